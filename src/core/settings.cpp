@@ -176,6 +176,34 @@ void Settings::readColorScheme()
 {
 }
 
+QMap<QString, QString> Settings::readShortcuts() const
+{
+    QMap<QString, QString> shortcuts;
+    m_options->beginGroup("Controls");
+    const QStringList entries = m_options->value("shortcuts").toStringList();
+    m_options->endGroup();
+    for (const QString &entry : entries) {
+        const QStringList parts = entry.split(QLatin1Char('='));
+        if (parts.size() < 2 || parts.at(0).isEmpty() || parts.at(1).isEmpty())
+            continue;
+        const QString shortcut = parts.at(1) == QLatin1String("eq") ? QStringLiteral("=") : parts.at(1);
+        shortcuts.insert(shortcut, parts.at(0));
+    }
+    return shortcuts;
+}
+
+void Settings::saveShortcuts(const QMap<QString, QString> &shortcuts)
+{
+    QStringList entries;
+    for (auto it = shortcuts.cbegin(); it != shortcuts.cend(); ++it) {
+        const QString shortcut = it.key() == QLatin1String("=") ? QStringLiteral("eq") : it.key();
+        entries << it.value() + QLatin1Char('=') + shortcut;
+    }
+    m_options->beginGroup("Controls");
+    m_options->setValue("shortcuts", entries);
+    m_options->endGroup();
+}
+
 void Settings::sync()
 {
     m_options->sync();

@@ -3,6 +3,7 @@
 #include "formattable.h"
 
 #include <QDir>
+#include <QMap>
 #include <QObject>
 #include <QSettings>
 #include <QStringList>
@@ -61,6 +62,10 @@ public:
     // application style sheet. The colour scheme and style sheet are not built yet, so this is
     // only the hook that start-up calls.
     void readColorScheme();
+
+    // Shortcut bindings of group "Controls", key "shortcuts": shortcut text -> action name.
+    QMap<QString, QString> readShortcuts() const;
+    void saveShortcuts(const QMap<QString, QString> &shortcuts);
 
     void sync();
 
