@@ -1,5 +1,7 @@
 #include "settings.h"
 
+#include "stylesheet.h"
+
 #include <QCoreApplication>
 #include <QImageReader>
 #include <QImageWriter>
@@ -172,8 +174,48 @@ void Settings::setVideoPlayback(bool mode)
     m_options->setValue("videoPlayback", mode);
 }
 
+const ThemeColors &Settings::colorScheme() const
+{
+    return m_colorScheme;
+}
+
+void Settings::setColorScheme(const ThemeColors &colors)
+{
+    m_colorScheme = colors;
+    loadStylesheet();
+}
+
 void Settings::readColorScheme()
 {
+    if (m_options->value("useSystemColorScheme", false).toBool()) {
+        m_colorScheme = ThemePresets::colors(0);
+    } else {
+        std::array<QColor, 12> base;
+        m_colors->beginGroup("Colors");
+        for (size_t i = 0; i < base.size(); ++i) {
+            const ThemeBaseColor &entry = themeBaseColors()[i];
+            // A name QColor does not know leaves the colour invalid; it paints as black.
+            base[i] = QColor::fromString(m_colors->value(entry.key, entry.defaultName).toString());
+        }
+        m_colors->endGroup();
+        m_colorScheme = themeColorsFromBase(base);
+    }
+    loadStylesheet();
+}
+
+void Settings::saveColorScheme()
+{
+    if (m_options->value("useSystemColorScheme", false).toBool())
+        return;
+    m_colors->beginGroup("Colors");
+    for (const ThemeBaseColor &entry : themeBaseColors())
+        m_colors->setValue(entry.key, (m_colorScheme.*entry.field).name());
+    m_colors->endGroup();
+}
+
+void Settings::loadStylesheet()
+{
+    StyleSheet::apply(m_colorScheme);
 }
 
 QMap<QString, QString> Settings::readShortcuts() const

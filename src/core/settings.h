@@ -1,6 +1,7 @@
 #pragma once
 
 #include "formattable.h"
+#include "themecolors.h"
 
 #include <QDir>
 #include <QMap>
@@ -58,10 +59,20 @@ public:
     bool videoPlayback() const;
     void setVideoPlayback(bool mode);
 
-    // Reads the colour scheme from the colours file (or the desktop palette) and applies the
-    // application style sheet. The colour scheme and style sheet are not built yet, so this is
-    // only the hook that start-up calls.
+    // Colour scheme and application style sheet. The record stays at one address for the
+    // store's lifetime; reading or setting a scheme changes its contents in place.
+    const ThemeColors &colorScheme() const;
+    // Replaces the scheme and rebuilds the style sheet; writes nothing and emits nothing.
+    void setColorScheme(const ThemeColors &colors);
+    // Takes the scheme from the desktop palette when "useSystemColorScheme" is on, otherwise from
+    // group "Colors" of the colours file, then rebuilds the style sheet.
     void readColorScheme();
+    // Writes the twelve base colours to group "Colors" of the colours file, unless the scheme
+    // follows the desktop palette.
+    void saveColorScheme();
+    // Fills the style-sheet template from the scheme and sets it on the application; without a
+    // template the current style sheet stays.
+    void loadStylesheet();
 
     // Shortcut bindings of group "Controls", key "shortcuts": shortcut text -> action name.
     QMap<QString, QString> readShortcuts() const;
@@ -88,6 +99,7 @@ private:
     QDir m_thumbnailCacheDir;
     QDir m_appDataDir;
     QDir m_cacheLocation;
+    ThemeColors m_colorScheme;
     FormatTable m_videoFormats;
     FormatTable m_pdfFormats;
 };
