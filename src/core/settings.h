@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QMap>
 #include <QObject>
+#include <QRect>
 #include <QSettings>
 #include <QStringList>
 
@@ -50,10 +51,132 @@ public:
     QStringList supportedMimeTypes() const;
     QList<QByteArray> supportedWriteFormats() const;
     QString supportedFormatsString() const; // the fixed "*.bmp *.png *.jpg"; nothing calls it
+    // The file-name pattern of supportedFormatsRegex over the given suffixes.
+    static QString fileNameRegex(const QList<QByteArray> &suffixes);
 
     // Fixed options without a stored key.
     bool pdfSupport() const { return true; }
     int mainPanelSize() const { return 80; }
+
+    // Options file, top level. Fixed options ignore their stored key; their setters still write it.
+    bool useSystemColorScheme() const;
+    void setUseSystemColorScheme(bool mode);
+    qreal backgroundOpacity() const; // 0.0 .. 1.0
+    void setBackgroundOpacity(qreal value);
+    bool blurBackground() const; // fixed false
+    void setBlurBackground(bool mode);
+    int sortingMode() const; // SortingMode, 0 .. 5
+    void setSortingMode(int mode);
+    bool playVideoSounds() const; // fixed true
+    void setPlayVideoSounds(bool mode);
+    int folderViewMode() const; // FolderViewMode, 0 .. 2
+    void setFolderViewMode(int mode);
+    bool usePreloader() const; // fixed true
+    void setUsePreloader(bool mode);
+    bool keepFitMode() const;
+    void setKeepFitMode(bool mode);
+    bool openInFullscreen() const;
+    void setOpenInFullscreen(bool mode);
+    bool panelEnabled() const; // fixed true
+    void setPanelEnabled(bool mode);
+    bool panelFullscreenOnly() const; // fixed false
+    void setPanelFullscreenOnly(bool mode);
+    int panelPosition() const; // fixed 1, the bottom edge (0 is the top edge)
+    void setPanelPosition(int edge);
+    int defaultFitMode() const; // IVImageFitMode, fixed 0
+    void setDefaultFitMode(int mode);
+    bool loopSlideshow() const;
+    void setLoopSlideshow(bool mode);
+    bool squareThumbnails() const; // fixed false
+    void setSquareThumbnails(bool mode);
+    bool drawTransparencyGrid() const;
+    void setDrawTransparencyGrid(bool mode);
+    bool enableSmoothScroll() const; // fixed true
+    void setEnableSmoothScroll(bool mode);
+    bool thumbnailCache() const; // fixed true
+    void setThumbnailCache(bool mode);
+    int slideshowInterval() const; // milliseconds, above 0
+    void setSlideshowInterval(int ms);
+    int thumbnailerThreads() const; // fixed 4
+    void setThumbnailerThreads(int count);
+    bool smoothUpscaling() const; // fixed true
+    void setSmoothUpscaling(bool mode);
+    int folderViewIconSize() const;
+    void setFolderViewIconSize(int size);
+    bool expandImage() const;
+    void setExpandImage(bool mode);
+    int expandLimit() const;
+    void setExpandLimit(int limit);
+    bool wheelZoom() const;
+    void setWheelZoom(bool mode);
+    int jpegSaveQuality() const; // fixed 95
+    void setJpegSaveQuality(int quality);
+    int scalingFilter() const; // 0 .. 2
+    void setScalingFilter(int filter);
+    bool smoothAnimatedImages() const; // fixed true
+    void setSmoothAnimatedImages(bool mode);
+    bool infoBarFullscreen() const; // fixed true
+    void setInfoBarFullscreen(bool mode);
+    bool infoBarWindowed() const; // fixed false
+    void setInfoBarWindowed(bool mode);
+    bool windowTitleExtendedInfo() const;
+    void setWindowTitleExtendedInfo(bool mode);
+    bool useOpenGL() const; // fixed false
+    void setUseOpenGL(bool mode);
+    bool showSaveOverlay() const; // fixed true
+    void setShowSaveOverlay(bool mode);
+    bool confirmDelete() const; // fixed true
+    void setConfirmDelete(bool mode);
+    bool confirmTrash() const; // fixed true
+    void setConfirmTrash(bool mode);
+    qreal zoomStep() const; // 0.02 .. 0.2
+    void setZoomStep(qreal step);
+    int zoomIndicatorMode() const; // fixed 2
+    void setZoomIndicatorMode(int mode);
+    int focusPointIn1to1Mode() const; // 0 .. 2
+    void setFocusPointIn1to1Mode(int mode);
+    int defaultCropAction() const; // 0 .. 1
+    void setDefaultCropAction(int action);
+    int imageScrolling() const; // fixed 1
+    void setImageScrolling(int mode);
+    int defaultViewMode() const; // fixed 1
+    void setDefaultViewMode(int mode);
+    int folderEndAction() const; // 0 .. 2
+    void setFolderEndAction(int action);
+
+    // State file.
+    int volume() const;
+    void setVolume(int volume);
+    bool maximizedWindow() const;
+    void setMaximizedWindow(bool mode);
+    int lastDisplay() const;
+    void setLastDisplay(int display);
+    QRect windowGeometry() const; // a valid rectangle, (100, 100, 900 x 600) when none is stored
+    void setWindowGeometry(const QRect &geometry);
+    QStringList savedPaths() const;
+    void setSavedPaths(const QStringList &paths);
+    QStringList bookmarks() const;
+    void setBookmarks(const QStringList &paths);
+    bool placesPanel() const;
+    void setPlacesPanel(bool mode);
+    bool placesPanelBookmarksExpanded() const;
+    void setPlacesPanelBookmarksExpanded(bool mode);
+    bool placesPanelTreeExpanded() const; // fixed true
+    void setPlacesPanelTreeExpanded(bool mode);
+    int placesPanelWidth() const;
+    void setPlacesPanelWidth(int width);
+    bool printLandscape() const;
+    void setPrintLandscape(bool mode);
+    bool printPdfDefault() const;
+    void setPrintPdfDefault(bool mode);
+    bool printColor() const;
+    void setPrintColor(bool mode);
+    bool printFitToPage() const;
+    void setPrintFitToPage(bool mode);
+    QString lastPrinter() const;
+    void setLastPrinter(const QString &name);
+    int language() const; // QLocale::Language; 0 follows the system language
+    void setLanguage(int language); // written to disk at once
 
     // Fixed option "videoPlayback".
     bool videoPlayback() const;
