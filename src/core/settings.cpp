@@ -823,7 +823,7 @@ void Settings::setColorScheme(const ThemeColors &colors)
 
 void Settings::readColorScheme()
 {
-    if (m_options->value("useSystemColorScheme", false).toBool()) {
+    if (useSystemColorScheme()) {
         m_colorScheme = ThemePresets::colors(0);
     } else {
         std::array<QColor, 12> base;
@@ -841,7 +841,7 @@ void Settings::readColorScheme()
 
 void Settings::saveColorScheme()
 {
-    if (m_options->value("useSystemColorScheme", false).toBool())
+    if (useSystemColorScheme())
         return;
     m_colors->beginGroup("Colors");
     for (const ThemeBaseColor &entry : themeBaseColors())
