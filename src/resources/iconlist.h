@@ -82,8 +82,8 @@ inline constexpr Entry entries[] = {
     {":/res/icons/common/qss/checkbox-checked.png", 16, Kind::Picture},
     {":/res/icons/common/qss/checkbox-unchecked-disabled.png", 16, Kind::Picture},
     {":/res/icons/common/qss/checkbox-checked-disabled.png", 16, Kind::Picture},
-    {":/res/icons/common/qss/radio-unchecked.png", 16, Kind::Picture},
-    {":/res/icons/common/qss/radio-checked.png", 16, Kind::Picture},
+    {":/res/icons/common/qss/checkbox-unchecked-hover.png", 16, Kind::Picture},
+    {":/res/icons/common/qss/checkbox-checked-hover.png", 16, Kind::Picture},
 
     // The application icon of the About box and the update checker's download window.
     {":/res/icons/common/app/app192.png", 192, Kind::Picture},
