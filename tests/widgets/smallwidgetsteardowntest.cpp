@@ -1,0 +1,123 @@
+#include "arrowpopupwidget.h"
+#include "busyspinner.h"
+#include "checkboxwordwrap.h"
+#include "clickablelabel.h"
+#include "iqswitchbutton.h"
+#include "qcontinuesslider.h"
+#include "qdoubleslider.h"
+#include "qhistogramwidget.h"
+#include "qtoast.h"
+#include "qwaitingdialog.h"
+#include "rsdoublevalidator.h"
+#include "rsintvalidator.h"
+#include "testregistry.h"
+#include "trianglepopupwidget.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <QVBoxLayout>
+
+// Windows are destroyed while their small widgets are busy: animating, timing out, fading.
+class SmallWidgetsTeardownTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windowWithEveryWidgetDestroysCleanly()
+    {
+        auto *window = new QWidget;
+        window->resize(640, 480);
+        auto *layout = new QVBoxLayout(window);
+
+        auto *intSlider = new QContinuesSlider(window);
+        intSlider->setRange(0, 100);
+        layout->addWidget(intSlider);
+        auto *doubleSlider = new QDoubleSlider(window);
+        doubleSlider->setRange(0.25, 4.0);
+        layout->addWidget(doubleSlider);
+        auto *histogram = new QHistogramWidget(window);
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        histogram->setImage(picture);
+        layout->addWidget(histogram);
+        layout->addWidget(new ClickableLabel(QStringLiteral("Bookmarks"), window));
+        layout->addWidget(new CheckBoxWordWrap(QStringLiteral("A long text that wraps"), window));
+        auto *switchButton = new IQSwitchButton(window);
+        switchButton->setFixedSize(60, 30);
+        switchButton->setAnimation(true);
+        layout->addWidget(switchButton);
+        auto *spinner = new BusySpinner(window);
+        spinner->startAnimation();
+        layout->addWidget(spinner);
+        auto *edit = new QLineEdit(window);
+        edit->setValidator(new RSIntValidator(1, 100, edit));
+        layout->addWidget(edit);
+        auto *decimal = new QLineEdit(window);
+        decimal->setValidator(new RSDoubleValidator(0.0, 10.0, 2, window));
+        layout->addWidget(decimal);
+
+        auto *waiting = new QWaitingDialog(window);
+        auto *toast = new QToast(window);
+        toast->setContent(new QLabel(QStringLiteral("Copied")));
+        toast->setDuration(5);
+        toast->resetPosition();
+        auto *triangle = new TrianglePopupWidget(QPoint(300, 300), QSize(120, 40), QRect(0, 0, 640, 480), window);
+        triangle->addWidget(new QLabel(QStringLiteral("Ratio")));
+
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        waiting->show();
+        toast->StartShowAnimation();
+        triangle->show();
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), switchButton->mapToGlobal(QPointF(5, 5)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(switchButton, &press);
+        ArrowPopupWidget::showPopup(QIcon(), QStringLiteral("Title"), QStringLiteral("Message"),
+                                    window->mapToGlobal(QPoint(100, 100)), 20, true, true, window);
+        QVERIFY(ArrowPopupWidget::isShown());
+        QTest::qWait(40);
+
+        QPointer<QToast> toastAlive = toast;
+        delete window;
+        QVERIFY(!ArrowPopupWidget::isShown());
+        QVERIFY(toastAlive.isNull());
+        // Let every timer, animation and deferred deletion that outlived the window run out.
+        QTest::qWait(60);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ArrowPopupWidget::closeCurrent();
+    }
+
+    void loosePopupsAndToastDestroyCleanly()
+    {
+        const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
+        ArrowPopupWidget::showPopup(QIcon(), QStringLiteral("First"), QString(), centre, 0, true, false, nullptr);
+        ArrowPopupWidget::showPopup(QIcon(), QStringLiteral("Second"), QString(), centre, 1, true, false, nullptr);
+        auto *toast = new QToast(nullptr);
+        toast->setDeleteOnHide(true);
+        toast->setContent(new QLabel(QStringLiteral("Done")));
+        toast->setDuration(1);
+        toast->setFadeOut(false);
+        QPointer<QToast> alive = toast;
+        toast->show();
+        QTRY_VERIFY(alive.isNull());
+        ArrowPopupWidget::closeCurrent();
+        // The first popup is no longer current; it goes with a close like any window.
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<ArrowPopupWidget *>(widget))
+                widget->close();
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const auto remaining = QApplication::topLevelWidgets();
+        for (QWidget *widget : remaining)
+            QVERIFY(!qobject_cast<ArrowPopupWidget *>(widget));
+    }
+};
+
+LUMENO_TEST(SmallWidgetsTeardownTest)
+#include "smallwidgetsteardowntest.moc"
