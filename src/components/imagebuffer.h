@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+// Pixel memory for big decoded pictures.
+namespace ImageBuffer {
+
+// An uninitialised image of size and format, laid out as QImage lays out its own (rows padded
+// to 4 bytes), ready for a decoder to fill. Big pictures get memory that the kernel may back
+// with huge pages, so the first write touches it in 2 MiB steps instead of 4 KiB ones: for a
+// photo of tens of megapixels that first touch otherwise costs as much as decoding it. A null
+// image when the size is invalid, exceeds the image readers' allocation limit, or no memory is
+// left.
+QImage allocate(QSize size, QImage::Format format);
+
+} // namespace ImageBuffer
