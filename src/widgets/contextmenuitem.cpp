@@ -1,0 +1,21 @@
+#include "contextmenuitem.h"
+
+#include "actionmanager.h"
+
+ContextMenuItem::ContextMenuItem(QWidget *parent)
+    : MenuItem(parent)
+{
+}
+
+void ContextMenuItem::setAction(const QString &action)
+{
+    m_action = action;
+    setShortcutText(ActionManager::init()->shortcutForAction(action));
+}
+
+void ContextMenuItem::onPress()
+{
+    emit pressed();
+    if (!m_action.isEmpty())
+        ActionManager::init()->invokeAction(m_action);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "menuitem.h"
+
+// A menu row that runs a named action of the action manager when it is pressed and shows the
+// action's shortcut.
+class ContextMenuItem : public MenuItem
+{
+    Q_OBJECT
+
+public:
+    explicit ContextMenuItem(QWidget *parent = nullptr);
+
+    // Binds the row to the action and shows the action's shortcut as it is bound now.
+    void setAction(const QString &action);
+
+signals:
+    void pressed();
+
+protected:
+    void onPress() override;
+
+private:
+    QString m_action;
+};

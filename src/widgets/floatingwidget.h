@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QSize>
+#include <QWidget>
+
+class FloatingWidgetContainer;
+
+// A child of a FloatingWidgetContainer that no layout manages: it places itself whenever the
+// container's size changes. Clicks and wheel turns on it stay with it, so they never reach the
+// container's own handlers. It starts hidden.
+class FloatingWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FloatingWidget(FloatingWidgetContainer *parent);
+
+    // The size last reported by the container; (-1, -1) until the first report.
+    QSize containerSize() const;
+    // Stores the size and places the widget; constructors call it with the container's current
+    // size so that the widget is placed before the first resize.
+    void setContainerSize(QSize size);
+
+    // Whether the container may pass its keyboard focus to this widget while it is visible.
+    bool acceptKeyboardFocus() const;
+    void setAcceptKeyboardFocus(bool mode);
+
+    // Places the widget inside the container; subclasses decide where.
+    virtual void recalculateGeometry();
+
+public slots:
+    // Hides the widget and, when the keyboard focus is still inside it, gives the focus to the
+    // parent widget.
+    void hide();
+    void onContainerResized(QSize size);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QSize m_containerSize{-1, -1};
+    bool m_acceptKeyboardFocus = false;
+};

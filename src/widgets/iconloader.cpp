@@ -1,0 +1,40 @@
+#include "iconloader.h"
+
+#include "imagetransforms.h"
+#include "settings.h"
+
+QString IconLoader::highResolutionPath(const QString &path)
+{
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    QString result = path;
+    if (dot > slash)
+        result.insert(dot, QStringLiteral("@2x"));
+    else
+        result.append(QStringLiteral("@2x"));
+    return result;
+}
+
+LoadedIcon IconLoader::load(const QString &path, qreal screenRatio)
+{
+    LoadedIcon icon;
+    if (screenRatio >= 1.001) {
+        icon.pixmap = QPixmap(highResolutionPath(path));
+        if (!icon.pixmap.isNull()) {
+            icon.highResolution = true;
+            icon.pixmapRatio = screenRatio >= 1.999 ? screenRatio : 2.0;
+            icon.pixmap.setDevicePixelRatio(icon.pixmapRatio);
+            return icon;
+        }
+    }
+    // Without a twin the picture is drawn at its own size, scaled by the screen.
+    icon.pixmap = QPixmap(path);
+    icon.pixmap.setDevicePixelRatio(1.0);
+    icon.pixmapRatio = screenRatio;
+    return icon;
+}
+
+void IconLoader::tint(QPixmap &pixmap)
+{
+    ImageTransforms::tintPixmap(pixmap, Settings::instance()->colorScheme().icons);
+}

@@ -1,0 +1,6 @@
+#include "sidepanelwidget.h"
+
+SidePanelWidget::SidePanelWidget(QWidget *parent)
+    : QWidget(parent)
+{
+}

@@ -1,0 +1,138 @@
+#include "actionbutton.h"
+#include "contextmenuitem.h"
+#include "floatingwidgetcontainer.h"
+#include "iconbutton.h"
+#include "iconwidget.h"
+#include "menuitem.h"
+#include "overlaywidget.h"
+#include "parentowneddeleter.h"
+#include "pathselectormenuitem.h"
+#include "pushbuttonfocusind.h"
+#include "scopedsettings.h"
+#include "sidepanelwidget.h"
+#include "slidehpanel.h"
+#include "slidevpanel.h"
+#include "spinboxinputfix.h"
+#include "styledcombobox.h"
+#include "testregistry.h"
+#include "videoslider.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+class CropSide : public SidePanelWidget
+{
+public:
+    using SidePanelWidget::SidePanelWidget;
+    int shown = 0;
+    void show() override
+    {
+        ++shown;
+        QWidget::show();
+    }
+};
+
+const QString icon = QStringLiteral(":/res/icons/common/menuitem/folder16.png");
+
+} // namespace
+
+// A window with one of each kind of widget is destroyed the way the program's windows are; run
+// under AddressSanitizer, a widget deleted twice or used after deletion fails the test.
+class WidgetBasesLifetimeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void destroyingAWindowWithEveryKindOfWidget()
+    {
+        ScopedSettings settings;
+        std::shared_ptr<QWidget> stripHeldElsewhere;
+        std::shared_ptr<QWidget> buttonsHeldElsewhere;
+        QPointer<QWidget> strip;
+        QPointer<QWidget> buttons;
+        QPointer<OverlayWidget> fading;
+        {
+            FloatingWidgetContainer window;
+            window.resize(800, 600);
+
+            auto *floating = new FloatingWidget(&window);
+            floating->setAcceptKeyboardFocus(true);
+
+            fading = new OverlayWidget(&window);
+            fading->setFadeEnabled(true);
+            fading->setFadeDuration(10000);
+            fading->setPosition(FloatingWidgetPosition::Bottom);
+            new QLabel(QStringLiteral("message"), fading);
+
+            auto *mainPanel = new SlideHPanel(&window);
+            mainPanel->setPosition(PanelHPosition::PanelBottom);
+            stripHeldElsewhere = parentOwned<QWidget>(new QLabel(QStringLiteral("strip")));
+            strip = stripHeldElsewhere.get();
+            mainPanel->setWidget(stripHeldElsewhere);
+
+            auto *navPanel = new SlideVPanel(&window);
+            buttonsHeldElsewhere = std::make_shared<QWidget>();
+            buttons = buttonsHeldElsewhere.get();
+            auto *buttonsLayout = new QVBoxLayout(buttonsHeldElsewhere.get());
+            buttonsLayout->addWidget(new ActionButton(QStringLiteral("nextImage"), icon, 48, nullptr));
+            navPanel->setWidget(buttonsHeldElsewhere);
+
+            auto *side = new CropSide(&window);
+            auto *sideLayout = new QVBoxLayout(side);
+            sideLayout->addWidget(new SpinBoxInputFix(side));
+            auto *combo = new StyledComboBox(side);
+            combo->setIconPath(icon);
+            sideLayout->addWidget(combo);
+            auto *push = new PushButtonFocusInd(side);
+            push->setHighlighted(true);
+            sideLayout->addWidget(push);
+
+            auto *menu = new QWidget(&window);
+            auto *menuLayout = new QVBoxLayout(menu);
+            auto *row = new MenuItem(menu);
+            row->setIconPath(icon);
+            menuLayout->addWidget(row);
+            auto *contextRow = new ContextMenuItem(menu);
+            contextRow->setAction(QStringLiteral("rotateLeft"));
+            menuLayout->addWidget(contextRow);
+            menuLayout->addWidget(new PathSelectorMenuItem(menu));
+
+            auto *iconWidget = new IconWidget(&window);
+            iconWidget->setIconPath(icon);
+            auto *iconButton = new IconButton(&window);
+            iconButton->setCheckable(true);
+            iconButton->setChecked(true);
+            new VideoSlider(&window);
+
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            fading->show();
+            mainPanel->show();
+            navPanel->show();
+            side->show();
+            QCOMPARE(side->shown, 1);
+            settings->sendChangeNotification();
+            window.grab();
+            // Destroyed in the middle of a fade.
+            fading->hideAnimated();
+            QTRY_VERIFY(fading->opacity() < 1.0);
+        }
+        QVERIFY(fading.isNull());
+        // The window owned the strip; its other holders never delete it.
+        QVERIFY(strip.isNull());
+        // The buttons' owning pointer is their one owner.
+        QVERIFY(!buttons.isNull());
+        buttonsHeldElsewhere.reset();
+        QVERIFY(buttons.isNull());
+        stripHeldElsewhere.reset();
+        // Nothing listens to the settings any longer.
+        settings->sendChangeNotification();
+    }
+};
+
+LUMENO_TEST(WidgetBasesLifetimeTest)
+#include "widgetbaseslifetimetest.moc"
