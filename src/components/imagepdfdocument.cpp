@@ -39,6 +39,8 @@ bool ImagePdfDocument::write(QIODevice *device) const
         if (i == 0) {
             if (!painter.begin(&writer))
                 return false;
+            // Pictures keep every pixel; QPdfWriter would otherwise store them as JPEG.
+            painter.setRenderHint(QPainter::LosslessImageRendering);
         } else {
             writer.setPageLayout(pageLayout(page.size));
             if (!writer.newPage())

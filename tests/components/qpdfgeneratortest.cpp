@@ -127,6 +127,34 @@ private slots:
         QVERIFY2(right.alpha() == 0 || right.lightness() > 200, qPrintable(right.name(QColor::HexArgb)));
     }
 
+    void picturesAreStoredWithoutLoss()
+    {
+        const QString path = m_dir.filePath("lossless.pdf");
+        // Fine detail that JPEG compression would blur.
+        QImage image(64, 64, QImage::Format_RGB32);
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x)
+                image.setPixel(x, y, ((x + y) % 2) ? qRgb(255, 255, 255) : qRgb(x * 4, 0, 255 - y * 4));
+        }
+        QPdfGenerator generator;
+        QVERIFY(generator.open(path));
+        QVERIFY(generator.addPage(0, image, 64, 64));
+        QVERIFY(generator.save());
+
+        QPdfDocument document;
+        QCOMPARE(document.load(path), QPdfDocument::Error::None);
+        const QImage page = document.render(0, QSize(64, 64)).convertToFormat(QImage::Format_RGB32);
+        int worst = 0;
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                const QRgb a = page.pixel(x, y);
+                const QRgb b = image.pixel(x, y);
+                worst = qMax(worst, qMax(qAbs(qRed(a) - qRed(b)), qMax(qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b)))));
+            }
+        }
+        QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
+    }
+
     void destructorWritesAnOpenDocument()
     {
         const QString path = m_dir.filePath("unsaved.pdf");
