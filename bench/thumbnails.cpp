@@ -3,7 +3,7 @@
 // cache).
 //
 //   bench_thumbnails generate DIR COUNT   writes COUNT 6000x4000 JPEGs (quality 90) into DIR
-//   bench_thumbnails run DIR              times the Thumbnailer on every JPEG in DIR
+//   bench_thumbnails run DIR ROUNDS       times the Thumbnailer on every JPEG in DIR (best of ROUNDS)
 
 #include "settings.h"
 #include "thumbnail.h"
@@ -107,7 +107,7 @@ void clearCache()
         dir.remove(name);
 }
 
-int run(const QString &dir)
+int run(const QString &dir, int rounds)
 {
     QTemporaryDir store;
     const QString root = store.path();
@@ -124,13 +124,16 @@ int run(const QString &dir)
     const int globalThreads = QThreadPool::globalInstance()->maxThreadCount();
     int made = 0;
 
-    // The Thumbnailer takes its thread count from the global pool's maximum.
+    // The Thumbnailer takes its thread count from the global pool's maximum. Each figure is the
+    // best of a few rounds: the machine is shared.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     double cold = 0;
     double warm = 0;
-    {
+    for (int round = 0; round < rounds; ++round) {
+        clearCache();
         Thumbnailer thumbnailer;
-        cold = timeRequests(thumbnailer, paths, &made);
+        const double ms = timeRequests(thumbnailer, paths, &made);
+        cold = round == 0 ? ms : qMin(cold, ms);
         if (made != n) {
             std::fprintf(stderr, "only %d of %d thumbnails made\n", made, n);
             return 1;
@@ -140,21 +143,31 @@ int run(const QString &dir)
             std::fprintf(stderr, "only %d of %d thumbnails stored\n", stored, n);
             return 1;
         }
-        // Warm: every thumbnail comes from the disk cache; best of a few rounds.
+    }
+    {
+        // Warm: every thumbnail comes from the disk cache.
+        Thumbnailer thumbnailer;
         for (int round = 0; round < 5; ++round) {
             const double ms = timeRequests(thumbnailer, paths, &made);
             warm = round == 0 ? ms : qMin(warm, ms);
         }
     }
 
-    clearCache();
     QThreadPool::globalInstance()->setMaxThreadCount(globalThreads);
+    const int poolThreads = qMin(globalThreads, Settings::instance()->thumbnailerThreads());
     double pooled = 0;
-    int poolThreads = 0;
-    {
+    double warmPooled = 0;
+    for (int round = 0; round < rounds; ++round) {
+        clearCache();
         Thumbnailer thumbnailer;
-        poolThreads = qMin(globalThreads, Settings::instance()->thumbnailerThreads());
-        pooled = timeRequests(thumbnailer, paths, &made);
+        const double ms = timeRequests(thumbnailer, paths, &made);
+        pooled = round == 0 ? ms : qMin(pooled, ms);
+        if (round == rounds - 1) {
+            for (int warmRound = 0; warmRound < 5; ++warmRound) {
+                const double warmMs = timeRequests(thumbnailer, paths, &made);
+                warmPooled = warmRound == 0 ? warmMs : qMin(warmPooled, warmMs);
+            }
+        }
     }
 
     std::printf("files %d\n", n);
@@ -162,6 +175,7 @@ int run(const QString &dir)
     std::printf("cold_pool_ms %.1f\n", pooled);
     std::printf("pool_threads %d\n", poolThreads);
     std::printf("warm_per_thumbnail_ms %.3f\n", warm / n);
+    std::printf("warm_pool_per_thumbnail_ms %.3f\n", warmPooled / n);
     Settings::destroyInstance();
     return 0;
 }
@@ -174,8 +188,8 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     if (args.size() == 4 && args[1] == QLatin1String("generate"))
         return generate(args[2], args[3].toInt());
-    if (args.size() == 3 && args[1] == QLatin1String("run"))
-        return run(args[2]);
-    std::fprintf(stderr, "usage: bench_thumbnails generate DIR COUNT | run DIR\n");
+    if (args.size() == 4 && args[1] == QLatin1String("run"))
+        return run(args[2], qMax(1, args[3].toInt()));
+    std::fprintf(stderr, "usage: bench_thumbnails generate DIR COUNT | run DIR ROUNDS\n");
     return 2;
 }

@@ -112,11 +112,8 @@ std::shared_ptr<Thumbnail> ThumbnailerRunnable::makeThumbnail(ThumbnailCache *ca
             cache->saveThumbnail(image.get(), id);
     }
 
-    auto pixmap = std::make_shared<QPixmap>(QPixmap::fromImage(*image));
-    pixmap->setDevicePixelRatio(devicePixelRatio);
-
     QString label;
-    if (pixmap->width() != 0) {
+    if (image->width() != 0) {
         switch (kind) {
         case DocumentKind::StillImage:
         case DocumentKind::AnimatedImage:
@@ -133,6 +130,10 @@ std::shared_ptr<Thumbnail> ThumbnailerRunnable::makeThumbnail(ThumbnailCache *ca
             break;
         }
     }
+
+    // The image is not needed any more: the pixmap may take over its pixels.
+    auto pixmap = std::make_shared<QPixmap>(QPixmap::fromImage(std::move(*image)));
+    pixmap->setDevicePixelRatio(devicePixelRatio);
     return std::make_shared<Thumbnail>(info.fileName(), label, size, std::move(pixmap));
 }
 
