@@ -160,12 +160,18 @@ void ThumbnailCache::saveThumbnail(const QImage *image, const QString &id) const
 
 std::unique_ptr<QImage> ThumbnailCache::readThumbnail(const QString &id) const
 {
-    QImageReader reader(thumbnailPath(id));
-    reader.setDecideFormatFromContent(true);
+    const QString path = thumbnailPath(id);
     auto image = std::make_unique<QImage>();
-    if (!reader.read(image.get()))
-        return nullptr;
-    return image;
+    // Every file written here is a PNG: asking that reader first spares probing every image
+    // plugin. Anything else is still recognised by its content.
+    QImageReader pngReader(path, "png");
+    if (pngReader.read(image.get()))
+        return image;
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    if (reader.read(image.get()))
+        return image;
+    return nullptr;
 }
 
 bool ThumbnailCache::exists(const QString &id) const

@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(read->pixelColor(5, 5), QColor(Qt::darkCyan));
         for (const char *key : {"originalWidth", "originalHeight", "lastModified"})
             QCOMPARE(read->text(key), image.text(key));
-        // The content decides the format, whatever the name says.
+        // Written as PNG.
         QCOMPARE(QImageReader(cache.thumbnailPath(QStringLiteral("id1"))).format(), QByteArray("png"));
     }
 
@@ -144,6 +144,17 @@ private slots:
         QCOMPARE(read->convertToFormat(QImage::Format_ARGB32), image.convertToFormat(QImage::Format_ARGB32));
         QCOMPARE(read->text(QStringLiteral("lastModified")), QStringLiteral("1700000000123"));
         QCOMPARE(read->text(QStringLiteral("label")), QStringLiteral(" \u00fcber \u20ac"));
+    }
+
+    void otherFormatsLoadByContent()
+    {
+        ScopedSettings settings;
+        ThumbnailCache cache;
+        QImage jpeg = taggedImage(Qt::yellow);
+        QVERIFY(jpeg.save(cache.thumbnailPath(QStringLiteral("jpeg")), "JPEG"));
+        const std::unique_ptr<QImage> read = cache.readThumbnail(QStringLiteral("jpeg"));
+        QVERIFY(read);
+        QCOMPARE(read->size(), jpeg.size());
     }
 
     void missingOrBrokenFilesAreMisses()
