@@ -21,8 +21,9 @@ public:
 
     QString dir() const { return m_dir; }
     QString thumbnailPath(const QString &id) const;
-    // Writes the image as PNG with quality 15. The file is replaced in one step, so a reader never
-    // sees half a thumbnail; a failed write leaves any older file in place and is not reported.
+    // Writes the image as PNG with its text entries. The file is replaced in one step, so a
+    // reader never sees half a thumbnail; a failed write leaves any older file in place and is
+    // not reported.
     void saveThumbnail(const QImage *image, const QString &id) const;
     // The stored image with its text entries; null when the file is missing, unreadable or
     // does not load.
