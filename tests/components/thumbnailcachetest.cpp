@@ -170,7 +170,7 @@ private slots:
         QVERIFY(!cache.exists(QStringLiteral("folder")));
     }
 
-    void nullImageWritesNothing()
+    void failedWritesLeaveNothing()
     {
         ScopedSettings settings;
         ThumbnailCache cache;
@@ -178,6 +178,13 @@ private slots:
         cache.saveThumbnail(&empty, QStringLiteral("empty"));
         cache.saveThumbnail(nullptr, QStringLiteral("none"));
         QVERIFY(QDir(cache.dir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+
+        // The folder vanished while the program runs: the write fails quietly.
+        QVERIFY(QDir(cache.dir()).removeRecursively());
+        const QImage image = taggedImage(Qt::red);
+        cache.saveThumbnail(&image, QStringLiteral("lost"));
+        QVERIFY(!cache.exists(QStringLiteral("lost")));
+        QVERIFY(!cache.readThumbnail(QStringLiteral("lost")));
     }
 
     void existingFileIsReplacedWhole()
