@@ -1,0 +1,195 @@
+// Thumbnail benchmark: 400-pixel thumbnails of large JPEGs through the Thumbnailer, cold (making
+// and storing every thumbnail) on one thread and on the full pool, and warm (served from the disk
+// cache).
+//
+//   bench_thumbnails generate DIR COUNT   writes COUNT 6000x4000 JPEGs (quality 90) into DIR
+//   bench_thumbnails run DIR ROUNDS       times the Thumbnailer on every JPEG in DIR (best of ROUNDS)
+
+#include "settings.h"
+#include "thumbnail.h"
+#include "thumbnailer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QtConcurrent>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kSize = 400;
+
+// A photo-like picture: a smooth two-colour gradient, soft shapes and fine grain, different for
+// every seed, so the encoder and decoder see realistic amounts of detail.
+QImage photoLike(quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QImage image(6000, 4000, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, 6000, 4000 * (random.bounded(100) / 100.0));
+    gradient.setColorAt(0, QColor::fromHsv(random.bounded(360), 120, 220));
+    gradient.setColorAt(1, QColor::fromHsv(random.bounded(360), 200, 90));
+    painter.fillRect(image.rect(), gradient);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    for (int i = 0; i < 60; ++i) {
+        QColor colour = QColor::fromHsv(random.bounded(360), random.bounded(256), random.bounded(256));
+        colour.setAlpha(60 + random.bounded(150));
+        painter.setBrush(colour);
+        const int w = 100 + random.bounded(1500);
+        const int h = 100 + random.bounded(1500);
+        painter.drawEllipse(random.bounded(6000) - w / 2, random.bounded(4000) - h / 2, w, h);
+    }
+    painter.end();
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const quint32 r = random.generate();
+            const int grain = int(r & 31) - 16;
+            const QRgb p = line[x];
+            line[x] = qRgb(qBound(0, qRed(p) + grain, 255), qBound(0, qGreen(p) + grain + int((r >> 8) & 7) - 4, 255),
+                           qBound(0, qBlue(p) + grain + int((r >> 16) & 7) - 4, 255));
+        }
+    }
+    return image;
+}
+
+int generate(const QString &dir, int count)
+{
+    QDir().mkpath(dir);
+    QList<int> indices;
+    for (int i = 0; i < count; ++i)
+        indices << i;
+    QThreadPool pool;
+    pool.setMaxThreadCount(4);
+    const QList<bool> results = QtConcurrent::blockingMapped(&pool, indices, [dir](int i) {
+        const QString path = QDir(dir).filePath(QStringLiteral("photo%1.jpg").arg(i, 3, 10, QLatin1Char('0')));
+        return photoLike(quint32(1000 + i)).save(path, "JPEG", 90);
+    });
+    return results.contains(false) ? 1 : 0;
+}
+
+// Requests every file and waits for all thumbnails; returns the elapsed milliseconds.
+double timeRequests(Thumbnailer &thumbnailer, const QStringList &paths, int *made)
+{
+    int ready = 0;
+    int withPixels = 0;
+    QEventLoop loop;
+    QObject::connect(&thumbnailer, &Thumbnailer::thumbnailReady, &loop,
+                     [&](std::shared_ptr<Thumbnail> thumbnail, const QString &) {
+                         if (thumbnail->pixmap() && !thumbnail->pixmap()->isNull())
+                             ++withPixels;
+                         if (++ready == paths.size())
+                             loop.quit();
+                     });
+    QElapsedTimer timer;
+    timer.start();
+    for (const QString &path : paths)
+        thumbnailer.getThumbnailAsync(path, kSize, false, false);
+    loop.exec();
+    const double ms = timer.nsecsElapsed() / 1e6;
+    QObject::disconnect(&thumbnailer, nullptr, &loop, nullptr);
+    *made = withPixels;
+    return ms;
+}
+
+void clearCache()
+{
+    QDir dir(Settings::instance()->thumbnailCacheDir());
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden))
+        dir.remove(name);
+}
+
+int run(const QString &dir, int rounds)
+{
+    QTemporaryDir store;
+    const QString root = store.path();
+    Settings::createInstance({root + "/appdata", root + "/cachelocation", root + "/work"});
+
+    QStringList paths;
+    for (const QString &name : QDir(dir).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name))
+        paths << QDir(dir).filePath(name);
+    if (paths.isEmpty()) {
+        std::fprintf(stderr, "no JPEG files in %s\n", qPrintable(dir));
+        return 1;
+    }
+    const int n = int(paths.size());
+    const int globalThreads = QThreadPool::globalInstance()->maxThreadCount();
+    int made = 0;
+
+    // The Thumbnailer takes its thread count from the global pool's maximum. Each figure is the
+    // best of a few rounds: the machine is shared.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    double cold = 0;
+    double warm = 0;
+    for (int round = 0; round < rounds; ++round) {
+        clearCache();
+        Thumbnailer thumbnailer;
+        const double ms = timeRequests(thumbnailer, paths, &made);
+        cold = round == 0 ? ms : qMin(cold, ms);
+        if (made != n) {
+            std::fprintf(stderr, "only %d of %d thumbnails made\n", made, n);
+            return 1;
+        }
+        const int stored = int(QDir(Settings::instance()->thumbnailCacheDir()).entryList(QDir::Files).size());
+        if (stored != n) {
+            std::fprintf(stderr, "only %d of %d thumbnails stored\n", stored, n);
+            return 1;
+        }
+    }
+    {
+        // Warm: every thumbnail comes from the disk cache.
+        Thumbnailer thumbnailer;
+        for (int round = 0; round < 5; ++round) {
+            const double ms = timeRequests(thumbnailer, paths, &made);
+            warm = round == 0 ? ms : qMin(warm, ms);
+        }
+    }
+
+    QThreadPool::globalInstance()->setMaxThreadCount(globalThreads);
+    const int poolThreads = qMin(globalThreads, Settings::instance()->thumbnailerThreads());
+    double pooled = 0;
+    double warmPooled = 0;
+    for (int round = 0; round < rounds; ++round) {
+        clearCache();
+        Thumbnailer thumbnailer;
+        const double ms = timeRequests(thumbnailer, paths, &made);
+        pooled = round == 0 ? ms : qMin(pooled, ms);
+        if (round == rounds - 1) {
+            for (int warmRound = 0; warmRound < 5; ++warmRound) {
+                const double warmMs = timeRequests(thumbnailer, paths, &made);
+                warmPooled = warmRound == 0 ? warmMs : qMin(warmPooled, warmMs);
+            }
+        }
+    }
+
+    std::printf("files %d\n", n);
+    std::printf("cold_one_thread_ms %.1f\n", cold);
+    std::printf("cold_pool_ms %.1f\n", pooled);
+    std::printf("pool_threads %d\n", poolThreads);
+    std::printf("warm_per_thumbnail_ms %.3f\n", warm / n);
+    std::printf("warm_pool_per_thumbnail_ms %.3f\n", warmPooled / n);
+    Settings::destroyInstance();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 4 && args[1] == QLatin1String("generate"))
+        return generate(args[2], args[3].toInt());
+    if (args.size() == 4 && args[1] == QLatin1String("run"))
+        return run(args[2], qMax(1, args[3].toInt()));
+    std::fprintf(stderr, "usage: bench_thumbnails generate DIR COUNT | run DIR ROUNDS\n");
+    return 2;
+}
