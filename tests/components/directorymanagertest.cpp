@@ -591,7 +591,10 @@ private slots:
         }
         qInstallMessageHandler(previousHandler);
         QCOMPARE(runningThreadWarnings.loadRelaxed(), 0);
-        QVERIFY(threadCount() <= threadsBefore);
+        // QThread::wait() returns once the thread has finished its work, but the system thread
+        // still unwinds for a moment after that (longer under the sanitizers on a busy machine):
+        // wait for it to leave the process instead of sampling the count once.
+        QTRY_VERIFY(threadCount() <= threadsBefore);
     }
 
     // The handlers of the watcher's reports, given names inside the watched folder.
