@@ -1,11 +1,11 @@
 #include "imagestatic.h"
 
+#include "fileactions.h"
 #include "imagebuffer.h"
 #include "imagereaderlimits.h"
 #include "imagetransforms.h"
 #include "settings.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -38,12 +38,6 @@ bool writeImageFile(const QImage &image, const QString &path, const QByteArray &
         return false;
     }
     return file.commit();
-}
-
-bool isTaken(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
 }
 
 bool sameContent(const QString &a, const QString &b)
@@ -230,17 +224,14 @@ bool ImageStatic::discardEdits()
 
 QString ImageStatic::tempFileName(const QString &path)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Md5).toHex());
+    return FileActions::pathHash(path);
 }
 
 QString ImageStatic::backupPathFor(const QString &destPath)
 {
-    const QString usual = destPath + QLatin1Char('_') + tempFileName(destPath);
-    if (!isTaken(usual))
-        return usual;
-    for (int i = 1; i < kMaxBackupNames; ++i) {
-        const QString candidate = usual + QLatin1Char('_') + QString::number(i);
-        if (!isTaken(candidate))
+    for (int attempt = 0; attempt < kMaxBackupNames; ++attempt) {
+        const QString candidate = FileActions::asideName(destPath, attempt);
+        if (!FileActions::isTaken(candidate))
             return candidate;
     }
     return {};
@@ -279,7 +270,7 @@ bool ImageStatic::save(const QString &destPath)
     // The file being replaced is copied aside first; the write itself goes through a temporary
     // file, and the copy is the last resort should the destination still end up damaged.
     QString backupPath;
-    if (isTaken(destPath)) {
+    if (FileActions::isTaken(destPath)) {
         backupPath = backupPathFor(destPath);
         if (backupPath.isEmpty() || !QFile::copy(destPath, backupPath))
             return false;
