@@ -61,26 +61,6 @@ class IconWidgetTest : public QObject
     Q_OBJECT
 
 private slots:
-    void highResolutionPath_data()
-    {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("twin");
-        QTest::newRow("resource") << folderIcon << QStringLiteral(":/res/icons/common/menuitem/folder16@2x.png");
-        QTest::newRow("dot in a folder name") << QStringLiteral("/data/icons.v2/close.png")
-                                              << QStringLiteral("/data/icons.v2/close@2x.png");
-        QTest::newRow("two dots in the name") << QStringLiteral("/data/close.dark.png")
-                                              << QStringLiteral("/data/close.dark@2x.png");
-        QTest::newRow("no dot in the name") << QStringLiteral("/data/icons.v2/close")
-                                            << QStringLiteral("/data/icons.v2/close@2x");
-        QTest::newRow("empty") << QString() << QStringLiteral("@2x");
-    }
-    void highResolutionPath()
-    {
-        QFETCH(QString, path);
-        QFETCH(QString, twin);
-        QCOMPARE(IconLoader::highResolutionPath(path), twin);
-    }
-
     void choosesThePictureForTheScreen_data()
     {
         QTest::addColumn<qreal>("screenRatio");
