@@ -1,5 +1,6 @@
 #include "fileactions.h"
 #include "fixtures.h"
+#include "scopedtrashhome.h"
 #include "testregistry.h"
 
 #include <QDateTime>
@@ -11,33 +12,6 @@
 #include <QTest>
 
 namespace {
-
-// Points the freedesktop trash at a temporary home for the lifetime of the object.
-class ScopedTrashHome
-{
-public:
-    explicit ScopedTrashHome(const QString &home)
-        : m_home(qgetenv("HOME"))
-        , m_dataHome(qgetenv("XDG_DATA_HOME"))
-        , m_hadDataHome(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
-    {
-        qputenv("HOME", QFile::encodeName(home));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(home + "/.local/share"));
-    }
-    ~ScopedTrashHome()
-    {
-        qputenv("HOME", m_home);
-        if (m_hadDataHome)
-            qputenv("XDG_DATA_HOME", m_dataHome);
-        else
-            qunsetenv("XDG_DATA_HOME");
-    }
-
-private:
-    QByteArray m_home;
-    QByteArray m_dataHome;
-    bool m_hadDataHome;
-};
 
 // Makes a folder the working directory for the lifetime of the object.
 class ScopedWorkingFolder
