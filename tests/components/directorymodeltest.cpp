@@ -1,6 +1,7 @@
 #include "directorymodel.h"
 #include "fileactions.h"
 #include "fixtures.h"
+#include "gatedbuilds.h"
 #include "imagecreator.h"
 #include "imagestatic.h"
 #include "scaler.h"
@@ -13,68 +14,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
-#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <map>
 #include <memory>
 
 namespace {
-
-// Builds documents for the model's background loads only when the test opens the gate of
-// their path, so the test decides which builds run, which wait and when each one ends.
-class GatedBuilds
-{
-public:
-    Loader::BuildFunction function()
-    {
-        return [this](const QString &path) {
-            const std::shared_ptr<QSemaphore> wait = gate(path);
-            {
-                QMutexLocker locker(&m_mutex);
-                m_order << QFileInfo(path).fileName();
-            }
-            m_started.release();
-            wait->acquire();
-            return ImageCreator::createImage(path);
-        };
-    }
-
-    void waitForStarts(int count) { m_started.acquire(count); }
-    void open(const QString &path) { gate(path)->release(1000); }
-    // Lets every build through, also those that have not asked yet (a test that failed
-    // half-way leaves its gates closed).
-    void openAll()
-    {
-        QMutexLocker locker(&m_mutex);
-        m_allOpen = true;
-        for (auto &[path, semaphore] : m_gates)
-            semaphore->release(1000);
-    }
-    QStringList order() const
-    {
-        QMutexLocker locker(&m_mutex);
-        return m_order;
-    }
-
-private:
-    std::shared_ptr<QSemaphore> gate(const QString &path)
-    {
-        QMutexLocker locker(&m_mutex);
-        auto &slot = m_gates[path];
-        if (!slot)
-            slot = std::make_shared<QSemaphore>(m_allOpen ? 1000 : 0);
-        return slot;
-    }
-
-    mutable QMutex m_mutex;
-    QSemaphore m_started;
-    std::map<QString, std::shared_ptr<QSemaphore>> m_gates;
-    QStringList m_order;
-    bool m_allOpen = false;
-};
 
 // Every signal of a model, as text with paths relative to the test folder, in emission order.
 class SignalLog : public QObject
@@ -213,7 +158,7 @@ class DirectoryModelTest : public QObject
     // Background builds of the model wait at gates from now on.
     GatedBuilds &gatedBuilds()
     {
-        m_builds = std::make_unique<GatedBuilds>();
+        m_builds = std::make_unique<GatedBuilds>(ImageCreator::createImage);
         m_model->setBuildFunction(m_builds->function());
         return *m_builds;
     }
@@ -451,7 +396,7 @@ private slots:
         QTRY_COMPARE(m_log->entries, QStringList{"imageReady folder/a.png"});
         QTest::qWait(30);
         QCOMPARE(m_log->entries.size(), 1);
-        QCOMPARE(builds.order(), QStringList{"a.png"});
+        QCOMPARE(builds.order(), QStringList{file("a.png")});
     }
 
     // The file the user goes to was only queued as a preload behind others: it is built next,
@@ -477,14 +422,14 @@ private slots:
 
         builds.open(file("a.png"));
         builds.waitForStarts(1);
-        QCOMPARE(builds.order().at(2), QString("d.png"));
+        QCOMPARE(builds.order().at(2), file("d.png"));
         for (const QString name : {"b.png", "c.png", "d.png"})
             builds.open(file(name));
         QTRY_COMPARE(m_log->entries.size(), 3);
         QVERIFY(m_log->entries.contains("imageReady folder/d.png"));
         QVERIFY(!m_log->entries.contains("imageReady folder/c.png"));
         QTRY_VERIFY(!m_model->isLoaderBusy());
-        QVERIFY(!builds.order().contains("c.png"));
+        QVERIFY(!builds.order().contains(file("c.png")));
     }
 
     // A preload that has finished is in the cache, and the next load answers from it at once.
