@@ -2,8 +2,8 @@
 #include "fixtures.h"
 #include "scopedsettings.h"
 #include "testregistry.h"
+#include "threadwarnings.h"
 
-#include <QAtomicInt>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -99,18 +99,6 @@ int threadCount()
             return line.mid(8).trimmed().toInt();
     }
     return -1;
-}
-
-// Counts the warnings about threads destroyed while they still run.
-QAtomicInt runningThreadWarnings;
-QtMessageHandler previousHandler = nullptr;
-
-void countRunningThreadWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.contains(QLatin1String("Destroyed while thread")))
-        runningThreadWarnings.ref();
-    if (previousHandler)
-        previousHandler(type, context, message);
 }
 
 } // namespace
@@ -575,8 +563,7 @@ private slots:
     void watcherEndsWithTheListing()
     {
         QVERIFY(QDir(m_dir->path()).mkdir("sub"));
-        runningThreadWarnings = 0;
-        previousHandler = qInstallMessageHandler(countRunningThreadWarnings);
+        const RunningThreadWarnings warnings;
         const int threadsBefore = threadCount();
         QVERIFY(threadsBefore > 0);
         {
@@ -589,8 +576,7 @@ private slots:
             manager.unwatchDirectory();
             manager.watchDirectoryIfSet(QString());
         }
-        qInstallMessageHandler(previousHandler);
-        QCOMPARE(runningThreadWarnings.loadRelaxed(), 0);
+        QCOMPARE(warnings.count(), 0);
         // QThread::wait() returns once the thread has finished its work, but the system thread
         // still unwinds for a moment after that (longer under the sanitizers on a busy machine):
         // wait for it to leave the process instead of sampling the count once.
