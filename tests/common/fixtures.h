@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
+#include <QColor>
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -16,10 +19,22 @@ bool runTool(const QString &program, const QStringList &arguments, int timeoutMs
 
 // Writes a file with the given bytes; true on success.
 bool writeFile(const QString &path, const QByteArray &bytes);
+// The bytes of a file; empty when it cannot be read.
+QByteArray readFile(const QString &path);
+
+// A w x h picture filled with one colour.
+QImage solidImage(int w, int h, const QColor &colour, QImage::Format format = QImage::Format_RGB32);
 
 // A w x h test picture with a gradient and a few coloured blocks, so that orientation,
 // cropping and scaling mistakes show.
 QImage patternImage(int w, int h, QImage::Format format = QImage::Format_RGB32);
+
+// One PNG chunk: the big-endian data length, the type, the data and the CRC of type and data.
+QByteArray pngChunk(const QByteArray &type, const QByteArray &data);
+
+// A PDF file made of the given objects, numbered from 1 with object 1 as the catalogue, and its
+// cross-reference table, so that hand-written pages (fractional sizes, odd boxes) can be tested.
+QByteArray pdfFromObjects(const QList<QByteArray> &objects);
 
 } // namespace Fixtures
 

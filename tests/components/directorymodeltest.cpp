@@ -107,11 +107,9 @@ struct InjectionGuard {
     }
 };
 
-QImage solid(QColor color, int w = 32, int h = 24)
+QImage solid(QColor color)
 {
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(color);
-    return image;
+    return Fixtures::solidImage(32, 24, color);
 }
 
 QColor colourOf(const std::shared_ptr<Image> &document)
@@ -680,17 +678,13 @@ private slots:
             QVERIFY(document->setEditedImage(std::make_unique<QImage>(solid(Qt::black))));
         }
         m_log->clear();
-        const QByteArray before = [&] {
-            QFile f(file("a.png"));
-            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        }();
+        const QByteArray before = Fixtures::readFile(file("a.png"));
 
         QVERIFY(!m_model->saveFile(sourcePath, dest.isEmpty() ? dest : m_root->filePath(dest)));
         QCOMPARE(m_log->entries, QStringList());
         QCOMPARE(m_model->fileCount(), 5);
-        QFile f(file("a.png"));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), before);
+        QVERIFY(!before.isEmpty());
+        QCOMPARE(Fixtures::readFile(file("a.png")), before);
         if (cache)
             QVERIFY(m_model->fetchImage(sourcePath)->isEdited());
     }

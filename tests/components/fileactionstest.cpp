@@ -414,9 +414,7 @@ private slots:
         QCOMPARE(result, FileOpResult::Success);
         QCOMPARE(names("dst"), before);
         QCOMPARE(contents("dst/b.jpg"), QByteArray("new"));
-        QFile file(leftover);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("leftover"));
+        QCOMPARE(Fixtures::readFile(leftover), QByteArray("leftover"));
     }
 
     void copyNothingToDo_data()
@@ -634,9 +632,7 @@ private slots:
         QCOMPARE(contents("dst/a.jpg"), QByteArray("new"));
         if (replace) {
             QCOMPARE(names("dst").size(), 2);
-            QFile old(aside(target));
-            QVERIFY(old.open(QIODevice::ReadOnly));
-            QCOMPARE(old.readAll(), QByteArray("old"));
+            QCOMPARE(Fixtures::readFile(aside(target)), QByteArray("old"));
         } else {
             QCOMPARE(names("dst"), QStringList{"a.jpg"});
         }

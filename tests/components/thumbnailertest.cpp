@@ -84,24 +84,11 @@ bool writePdf(const QString &path, int pages)
 // A one-page PDF with a page size in fractional points, which QPdfWriter would round.
 QByteArray fractionalPagePdf(const QByteArray &width, const QByteArray &height)
 {
-    QList<QByteArray> objects{
+    return Fixtures::pdfFromObjects({
         "<< /Type /Catalog /Pages 2 0 R >>",
         "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + width + " " + height + "] >>",
-    };
-    QByteArray pdf = "%PDF-1.4\n";
-    QList<qsizetype> offsets;
-    for (int i = 0; i < objects.size(); ++i) {
-        offsets << pdf.size();
-        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    const qsizetype xref = pdf.size();
-    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (qsizetype offset : offsets)
-        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-           QByteArray::number(xref) + "\n%%EOF\n";
-    return pdf;
+    });
 }
 } // namespace
 
@@ -247,8 +234,7 @@ private slots:
         QVERIFY(bands(800, 600, Qt::red, Qt::red, Qt::red).save(path));
         const QString id = ThumbnailerRunnable::thumbnailId(path, 200, false);
 
-        QImage fake(200, 150, QImage::Format_RGB32);
-        fake.fill(Qt::green);
+        QImage fake = Fixtures::solidImage(200, 150, Qt::green);
         fake.setText("originalWidth", "800");
         fake.setText("originalHeight", "600");
         fake.setText("lastModified", modificationText(path));
@@ -287,8 +273,7 @@ private slots:
         ThumbnailCache cache;
         const QString path = file("untimed.png");
         QVERIFY(bands(800, 600, Qt::red, Qt::red, Qt::red).save(path));
-        QImage fake(200, 150, QImage::Format_RGB32);
-        fake.fill(Qt::green);
+        QImage fake = Fixtures::solidImage(200, 150, Qt::green);
         cache.saveThumbnail(&fake, ThumbnailerRunnable::thumbnailId(path, 200, false));
         QVERIFY(near(pixmapColour(make(&cache, path, 200), 10, 10), Qt::red));
     }

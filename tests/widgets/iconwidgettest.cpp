@@ -1,3 +1,4 @@
+#include "fixtures.h"
 #include "iconloader.h"
 #include "iconwidget.h"
 #include "scopedsettings.h"
@@ -49,9 +50,7 @@ QImage paint(QWidget &widget)
 
 bool writePicture(const QString &path, int size, QColor colour)
 {
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(colour);
-    return image.save(path);
+    return Fixtures::solidImage(size, size, colour, QImage::Format_ARGB32).save(path);
 }
 
 } // namespace
