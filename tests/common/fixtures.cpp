@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QWidget>
 #include <QtEndian>
 
 #include <zlib.h>
@@ -70,6 +71,14 @@ QImage patternImage(int w, int h, QImage::Format format)
                      Qt::blue);
     painter.end();
     return image.convertToFormat(format);
+}
+
+QImage rendered(QWidget &widget, QImage::Format format)
+{
+    QImage image(widget.size(), format);
+    image.fill(Qt::transparent);
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
 }
 
 QByteArray pngChunk(const QByteArray &type, const QByteArray &data)

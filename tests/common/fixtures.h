@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 // Helpers that make test fixtures with the tools the install script provides.
 namespace Fixtures {
 
@@ -28,6 +30,9 @@ QImage solidImage(int w, int h, const QColor &colour, QImage::Format format = QI
 // A w x h test picture with a gradient and a few coloured blocks, so that orientation,
 // cropping and scaling mistakes show.
 QImage patternImage(int w, int h, QImage::Format format = QImage::Format_RGB32);
+
+// What a widget paints, children included, on a transparent picture of its size.
+QImage rendered(QWidget &widget, QImage::Format format = QImage::Format_ARGB32);
 
 // One PNG chunk: the big-endian data length, the type, the data and the CRC of type and data.
 QByteArray pngChunk(const QByteArray &type, const QByteArray &data);

@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QImage>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,10 +41,7 @@ Ink inkOf(const QImage &image)
 // What the widget paints, on a transparent background.
 QImage paint(QWidget &widget)
 {
-    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
+    return Fixtures::rendered(widget, QImage::Format_ARGB32_Premultiplied);
 }
 
 bool writePicture(const QString &path, int size, QColor colour)
