@@ -67,6 +67,16 @@ private:
                                             QDir::Name);
     }
 
+    // Moves or copies the file into the folder.
+    static void transfer(bool move, const QString &path, const QString &destDirectory, bool force,
+                         FileOpResult &result)
+    {
+        if (move)
+            FileActions::moveFileTo(path, destDirectory, force, result);
+        else
+            FileActions::copyFileTo(path, destDirectory, force, result);
+    }
+
     static QString aside(const QString &target) { return target + "_" + FileActions::pathHash(target); }
 
     // A name that fits the file system's 255-byte limit, but not with the aside suffix added.
@@ -436,10 +446,7 @@ private slots:
         link("src", "srclink");
         for (bool move : {false, true}) {
             FileOpResult result = FileOpResult::OtherError;
-            if (move)
-                FileActions::moveFileTo(at(source), at(destination), true, result);
-            else
-                FileActions::copyFileTo(at(source), at(destination), true, result);
+            transfer(move, at(source), at(destination), true, result);
             QCOMPARE(result, FileOpResult::NothingToDo);
             QCOMPARE(names("src"), QStringList{"a.jpg"});
             QCOMPARE(contents("src/a.jpg"), QByteArray("a"));
@@ -475,10 +482,7 @@ private slots:
         make("dst/sub/x.jpg", "x");
         for (bool move : {false, true}) {
             FileOpResult result = FileOpResult::Success;
-            if (move)
-                FileActions::moveFileTo(at(source), at(destination), force, result);
-            else
-                FileActions::copyFileTo(at(source), at(destination), force, result);
+            transfer(move, at(source), at(destination), force, result);
             QCOMPARE(result, expected);
             QCOMPARE(names("src"), (QStringList{"a.jpg", "b.jpg", "sub"}));
             QCOMPARE(names("dst"), (QStringList{"b.jpg", "sub"}));
@@ -514,10 +518,7 @@ private slots:
             QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
         }
         FileOpResult result = FileOpResult::OtherError;
-        if (move)
-            FileActions::moveFileTo(at("src/a.jpg"), at("dst"), replace, result);
-        else
-            FileActions::copyFileTo(at("src/a.jpg"), at("dst"), replace, result);
+        transfer(move, at("src/a.jpg"), at("dst"), replace, result);
         QCOMPARE(result, FileOpResult::Success);
         QCOMPARE(names("dst"), QStringList{"a.jpg"});
         QCOMPARE(names("src"), move ? QStringList() : QStringList{"a.jpg"});
@@ -556,10 +557,7 @@ private slots:
             return injected;
         });
         FileOpResult result = FileOpResult::Success;
-        if (move)
-            FileActions::moveFileTo(at("src/a.jpg"), at("dst"), true, result);
-        else
-            FileActions::copyFileTo(at("src/a.jpg"), at("dst"), true, result);
+        transfer(move, at("src/a.jpg"), at("dst"), true, result);
         QCOMPARE(result, FileOpResult::OtherError);
         QVERIFY(asideSeen);
         QCOMPARE(names("dst"), QStringList{"a.jpg"});
@@ -577,10 +575,7 @@ private slots:
         make("dst/" + longName(), "old");
         for (bool move : {false, true}) {
             FileOpResult result = FileOpResult::Success;
-            if (move)
-                FileActions::moveFileTo(at("src/" + longName()), at("dst"), true, result);
-            else
-                FileActions::copyFileTo(at("src/" + longName()), at("dst"), true, result);
+            transfer(move, at("src/" + longName()), at("dst"), true, result);
             QCOMPARE(result, FileOpResult::OtherError);
             QCOMPARE(names("dst"), QStringList{longName()});
             QCOMPARE(names("src"), QStringList{longName()});
