@@ -5,6 +5,7 @@
 //   bench_thumbnails generate DIR COUNT   writes COUNT 6000x4000 JPEGs (quality 90) into DIR
 //   bench_thumbnails run DIR ROUNDS       times the Thumbnailer on every JPEG in DIR (best of ROUNDS)
 
+#include "benchsupport.h"
 #include "settings.h"
 #include "thumbnail.h"
 #include "thumbnailer.h"
@@ -13,10 +14,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QImage>
-#include <QPainter>
-#include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QThreadPool>
 #include <QtConcurrent>
 
@@ -25,41 +22,6 @@
 namespace {
 
 constexpr int kSize = 400;
-
-// A photo-like picture: a smooth two-colour gradient, soft shapes and fine grain, different for
-// every seed, so the encoder and decoder see realistic amounts of detail.
-QImage photoLike(quint32 seed)
-{
-    QRandomGenerator random(seed);
-    QImage image(6000, 4000, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, 6000, 4000 * (random.bounded(100) / 100.0));
-    gradient.setColorAt(0, QColor::fromHsv(random.bounded(360), 120, 220));
-    gradient.setColorAt(1, QColor::fromHsv(random.bounded(360), 200, 90));
-    painter.fillRect(image.rect(), gradient);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    for (int i = 0; i < 60; ++i) {
-        QColor colour = QColor::fromHsv(random.bounded(360), random.bounded(256), random.bounded(256));
-        colour.setAlpha(60 + random.bounded(150));
-        painter.setBrush(colour);
-        const int w = 100 + random.bounded(1500);
-        const int h = 100 + random.bounded(1500);
-        painter.drawEllipse(random.bounded(6000) - w / 2, random.bounded(4000) - h / 2, w, h);
-    }
-    painter.end();
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const quint32 r = random.generate();
-            const int grain = int(r & 31) - 16;
-            const QRgb p = line[x];
-            line[x] = qRgb(qBound(0, qRed(p) + grain, 255), qBound(0, qGreen(p) + grain + int((r >> 8) & 7) - 4, 255),
-                           qBound(0, qBlue(p) + grain + int((r >> 16) & 7) - 4, 255));
-        }
-    }
-    return image;
-}
 
 int generate(const QString &dir, int count)
 {
@@ -71,7 +33,7 @@ int generate(const QString &dir, int count)
     pool.setMaxThreadCount(4);
     const QList<bool> results = QtConcurrent::blockingMapped(&pool, indices, [dir](int i) {
         const QString path = QDir(dir).filePath(QStringLiteral("photo%1.jpg").arg(i, 3, 10, QLatin1Char('0')));
-        return photoLike(quint32(1000 + i)).save(path, "JPEG", 90);
+        return Bench::writePhoto(path, quint32(1000 + i));
     });
     return results.contains(false) ? 1 : 0;
 }
@@ -109,9 +71,7 @@ void clearCache()
 
 int run(const QString &dir, int rounds)
 {
-    QTemporaryDir store;
-    const QString root = store.path();
-    Settings::createInstance({root + "/appdata", root + "/cachelocation", root + "/work"});
+    const Bench::ScopedBenchSettings settings;
 
     QStringList paths;
     for (const QString &name : QDir(dir).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name))
@@ -176,7 +136,6 @@ int run(const QString &dir, int rounds)
     std::printf("pool_threads %d\n", poolThreads);
     std::printf("warm_per_thumbnail_ms %.3f\n", warm / n);
     std::printf("warm_pool_per_thumbnail_ms %.3f\n", warmPooled / n);
-    Settings::destroyInstance();
     return 0;
 }
 
