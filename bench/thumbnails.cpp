@@ -18,6 +18,7 @@
 #include <QtConcurrent>
 
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -87,13 +88,13 @@ int run(const QString &dir, int rounds)
     // The Thumbnailer takes its thread count from the global pool's maximum. Each figure is the
     // best of a few rounds: the machine is shared.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
-    double cold = 0;
-    double warm = 0;
+    // Each best starts above any time measured.
+    double cold = std::numeric_limits<double>::infinity();
+    double warm = cold;
     for (int round = 0; round < rounds; ++round) {
         clearCache();
         Thumbnailer thumbnailer;
-        const double ms = timeRequests(thumbnailer, paths, &made);
-        cold = round == 0 ? ms : qMin(cold, ms);
+        cold = qMin(cold, timeRequests(thumbnailer, paths, &made));
         if (made != n) {
             std::fprintf(stderr, "only %d of %d thumbnails made\n", made, n);
             return 1;
@@ -107,26 +108,21 @@ int run(const QString &dir, int rounds)
     {
         // Warm: every thumbnail comes from the disk cache.
         Thumbnailer thumbnailer;
-        for (int round = 0; round < 5; ++round) {
-            const double ms = timeRequests(thumbnailer, paths, &made);
-            warm = round == 0 ? ms : qMin(warm, ms);
-        }
+        for (int round = 0; round < 5; ++round)
+            warm = qMin(warm, timeRequests(thumbnailer, paths, &made));
     }
 
     QThreadPool::globalInstance()->setMaxThreadCount(globalThreads);
     const int poolThreads = qMin(globalThreads, Settings::instance()->thumbnailerThreads());
-    double pooled = 0;
-    double warmPooled = 0;
+    double pooled = std::numeric_limits<double>::infinity();
+    double warmPooled = pooled;
     for (int round = 0; round < rounds; ++round) {
         clearCache();
         Thumbnailer thumbnailer;
-        const double ms = timeRequests(thumbnailer, paths, &made);
-        pooled = round == 0 ? ms : qMin(pooled, ms);
+        pooled = qMin(pooled, timeRequests(thumbnailer, paths, &made));
         if (round == rounds - 1) {
-            for (int warmRound = 0; warmRound < 5; ++warmRound) {
-                const double warmMs = timeRequests(thumbnailer, paths, &made);
-                warmPooled = warmRound == 0 ? warmMs : qMin(warmPooled, warmMs);
-            }
+            for (int warmRound = 0; warmRound < 5; ++warmRound)
+                warmPooled = qMin(warmPooled, timeRequests(thumbnailer, paths, &made));
         }
     }
 
