@@ -127,19 +127,9 @@ const Option &option(const QString &key)
     qFatal("no option %s", qPrintable(key));
 }
 
-QString optionsPath(const ScopedSettings &s)
-{
-    return s.root() + "/appdata/" + QCoreApplication::applicationName() + ".ini";
-}
-
-QString statePath(const ScopedSettings &s)
-{
-    return s.root() + "/appdata/savedState.ini";
-}
-
 QString pathOf(const ScopedSettings &s, File file)
 {
-    return file == File::Options ? optionsPath(s) : statePath(s);
+    return file == File::Options ? s.optionsFilePath() : s.stateFilePath();
 }
 
 // Puts INI text on disk as a user or an older version would have left it, and lets the store
@@ -225,7 +215,7 @@ private slots:
         writeIni(s, File::State, stateText);
         QCOMPARE(s->blurBackground(), false);
         // The store did pick the file up: the stored text is there, just not used.
-        QCOMPARE(QSettings(optionsPath(s), QSettings::IniFormat).value("confirmDelete").toBool(), false);
+        QCOMPARE(QSettings(s.optionsFilePath(), QSettings::IniFormat).value("confirmDelete").toBool(), false);
         for (const Option &o : options()) {
             if (o.fixed)
                 QVERIFY2(o.get(s.get()) == o.defaultValue, o.key);
@@ -346,7 +336,7 @@ private slots:
     {
         ScopedSettings s;
         s->setLanguage(QLocale::French);
-        QFile file(statePath(s));
+        QFile file(s.stateFilePath());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("language=" + QByteArray::number(int(QLocale::French))));
     }
@@ -391,7 +381,7 @@ private slots:
             {"=", "zoomIn"}, {"Ctrl+R", "rotateRight"}, {"F5", "refresh"}, {"Ctrl+,", "openSettings"}};
         s->saveShortcuts(shortcuts);
         s->sync();
-        QSettings file(optionsPath(s), QSettings::IniFormat);
+        QSettings file(s.optionsFilePath(), QSettings::IniFormat);
         file.beginGroup("Controls");
         QCOMPARE(file.value("shortcuts").toStringList(),
                  (QStringList{"zoomIn=eq", "openSettings=Ctrl+,", "rotateRight=Ctrl+R", "refresh=F5"}));
