@@ -14,12 +14,6 @@
 
 namespace {
 
-// The documents of the gated builds: only their path and identity matter here.
-std::shared_ptr<Image> fakeDocument(const QString &path)
-{
-    return std::make_shared<FakeDocument>(path);
-}
-
 // The start order, with the two builds that ran first sorted: which pool thread starts first
 // is up to the pool.
 QStringList startOrder(const GatedBuilds &builds)
