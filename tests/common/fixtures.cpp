@@ -38,6 +38,21 @@ bool runTool(const QString &program, const QStringList &arguments, int timeoutMs
     return ok;
 }
 
+bool makeVideo(const QString &path, const QString &graph, const QStringList &outputOptions)
+{
+    return runTool(QStringLiteral("ffmpeg"),
+                   QStringList{"-v", "error", "-y", "-f", "lavfi", "-i", graph} + outputOptions + QStringList{path});
+}
+
+bool makeGif(const QString &path, QSize size, const QStringList &colours)
+{
+    QStringList arguments{"-delay", "2", "-size", QStringLiteral("%1x%2").arg(size.width()).arg(size.height())};
+    for (const QString &colour : colours)
+        arguments << "xc:" + colour;
+    arguments << "-loop" << "0" << "gif:" + path;
+    return runTool(QStringLiteral("convert"), arguments);
+}
+
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,14 @@ bool haveTool(const QString &program);
 // Runs a program to completion (at most timeoutMs); true when it exited normally with code 0.
 // On failure the program's output is printed with qWarning, so a broken fixture explains itself.
 bool runTool(const QString &program, const QStringList &arguments, int timeoutMs = 60000);
+
+// A video made by ffmpeg from a lavfi filter graph ("testsrc=s=64x48:r=10:d=0.5"), written with
+// the given output options (codec, pixel format, length, container) to path.
+bool makeVideo(const QString &path, const QString &graph, const QStringList &outputOptions = {});
+
+// An endlessly looping GIF made by ImageMagick, one frame of the given size per colour name,
+// each shown for 20 ms.
+bool makeGif(const QString &path, QSize size, const QStringList &colours);
 
 // Writes a file with the given bytes; true on success.
 bool writeFile(const QString &path, const QByteArray &bytes);

@@ -285,8 +285,7 @@ private slots:
     void videoHoldsFirstFrame()
     {
         REQUIRE_TOOL(QStringLiteral("ffmpeg"));
-        QVERIFY(Fixtures::runTool("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=s=64x48:r=10:d=0.5",
-                                             "-pix_fmt", "yuv420p", path("clip.mp4")}));
+        QVERIFY(Fixtures::makeVideo(path("clip.mp4"), "testsrc=s=64x48:r=10:d=0.5", {"-pix_fmt", "yuv420p"}));
         const auto document = ImageCreator::createImage(path("clip.mp4"));
         QVERIFY(document);
         QCOMPARE(int(document->type()), int(DocumentKind::VideoFile));
@@ -299,8 +298,7 @@ private slots:
     void animationFramesAndMovies()
     {
         REQUIRE_TOOL(QStringLiteral("convert"));
-        QVERIFY(Fixtures::runTool("convert", {"-delay", "2", "-size", "32x24", "xc:red", "xc:green", "xc:blue",
-                                              "-loop", "0", path("anim.gif")}));
+        QVERIFY(Fixtures::makeGif(path("anim.gif"), QSize(32, 24), {"red", "green", "blue"}));
         auto document = std::dynamic_pointer_cast<ImageAnimated>(ImageCreator::createImage(path("anim.gif")));
         QVERIFY(document);
         QVERIFY(document->isLoaded());

@@ -242,8 +242,7 @@ private slots:
         ScopedSettings settings;
         QTemporaryDir dir;
         const QString file = dir.filePath("anim.gif");
-        QVERIFY(Fixtures::runTool("convert", {"-delay", "2", "-size", "16x16", "xc:red", "xc:green", "xc:blue",
-                                              "xc:white", "-loop", "0", file}));
+        QVERIFY(Fixtures::makeGif(file, QSize(16, 16), {"red", "green", "blue", "white"}));
         Loader loader;
         QSignalSpy finished(&loader, &Loader::loadFinished);
         loader.loadAsyncUrgent(file);

@@ -109,12 +109,11 @@ private:
         if (maker == "text")
             return Fixtures::writeFile(target, "just a few words of plain text, nothing else\n");
         if (maker == "convert:gif")
-            return Fixtures::runTool("convert", {"-size", "8x8", "xc:red", "gif:" + target});
+            return Fixtures::makeGif(target, QSize(8, 8), {"red"});
         if (maker == "convert:anim-gif")
-            return Fixtures::runTool("convert", {"-size", "8x8", "xc:red", "xc:blue", "-loop", "0", "gif:" + target});
+            return Fixtures::makeGif(target, QSize(8, 8), {"red", "blue"});
         if (maker.startsWith("ffmpeg:"))
-            return Fixtures::runTool("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=32x32:rate=25",
-                                                "-frames:v", "2", "-f", maker.mid(7), "-y", target});
+            return Fixtures::makeVideo(target, "testsrc=size=32x32:rate=25", {"-frames:v", "2", "-f", maker.mid(7)});
         if (maker == "avifenc") {
             const QString png = target + ".source.png";
             return Fixtures::patternImage(64, 64).save(png, "png")

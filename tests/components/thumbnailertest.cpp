@@ -404,9 +404,7 @@ private slots:
         REQUIRE_TOOL("ffmpeg");
         ScopedSettings settings;
         const QString path = file("clip.mp4");
-        QVERIFY(Fixtures::runTool("ffmpeg", {"-y", "-v", "error", "-f", "lavfi", "-i",
-                                             "testsrc=size=640x480:rate=10", "-t", "1", "-pix_fmt", "yuv420p",
-                                             path}));
+        QVERIFY(Fixtures::makeVideo(path, "testsrc=size=640x480:rate=10", {"-t", "1", "-pix_fmt", "yuv420p"}));
         Thumbnailer thumbnailer;
         QSignalSpy ready(&thumbnailer, &Thumbnailer::thumbnailReady);
         thumbnailer.getThumbnailAsync(path, 200, false, false);
