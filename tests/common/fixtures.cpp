@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QtEndian>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <zlib.h>
 
 namespace Fixtures {
@@ -57,6 +59,13 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+bool setModificationTime(const QString &path, const QDateTime &time)
+{
+    const qint64 msecs = time.toMSecsSinceEpoch();
+    const timespec times[2] = {{0, UTIME_OMIT}, {time_t(msecs / 1000), long(msecs % 1000) * 1000000}};
+    return utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
 }
 
 QByteArray readFile(const QString &path)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QDateTime>
 #include <QImage>
 #include <QList>
 #include <QSize>
@@ -30,6 +31,8 @@ bool makeGif(const QString &path, QSize size, const QStringList &colours);
 
 // Writes a file with the given bytes; true on success.
 bool writeFile(const QString &path, const QByteArray &bytes);
+// Sets the modification time of a file or folder (a link itself is not changed, its target is).
+bool setModificationTime(const QString &path, const QDateTime &time);
 // The bytes of a file; empty when it cannot be read.
 QByteArray readFile(const QString &path);
 

@@ -14,7 +14,6 @@
 
 #include <cstdio>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,8 +25,7 @@ constexpr qint64 baseTime = 1600000000; // seconds since the epoch
 
 bool setTime(const QString &path, qint64 secs)
 {
-    const timespec times[2] = {{time_t(secs), 0}, {time_t(secs), 0}};
-    return utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+    return Fixtures::setModificationTime(path, QDateTime::fromSecsSinceEpoch(secs));
 }
 
 // A file of the given size, modified at baseTime + offset seconds.

@@ -512,11 +512,7 @@ private slots:
         else
             makeDir("dst");
         const QDateTime stamp = QDateTime::fromSecsSinceEpoch(1000000000);
-        {
-            QFile file(at("src/a.jpg"));
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
-        }
+        QVERIFY(Fixtures::setModificationTime(at("src/a.jpg"), stamp));
         FileOpResult result = FileOpResult::OtherError;
         transfer(move, at("src/a.jpg"), at("dst"), replace, result);
         QCOMPARE(result, FileOpResult::Success);

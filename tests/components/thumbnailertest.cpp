@@ -37,12 +37,6 @@ QString modificationText(const QString &path)
     return QString::number(QFileInfo(path).fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch());
 }
 
-bool setModificationTime(const QString &path, const QDateTime &time)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadWrite) && file.setFileTime(time, QFileDevice::FileModificationTime);
-}
-
 QDateTime modificationTime(const QString &path)
 {
     return QFileInfo(path).fileTime(QFileDevice::FileModificationTime);
@@ -213,7 +207,7 @@ private slots:
         // Same modification time, content no reader understands: only the cache can answer.
         const QDateTime time = modificationTime(path);
         QVERIFY(Fixtures::writeFile(path, QByteArray(5000, '\x5a')));
-        QVERIFY(setModificationTime(path, time));
+        QVERIFY(Fixtures::setModificationTime(path, time));
         const auto served = make(&cache, path, 200);
         QCOMPARE(served->pixmap()->size(), QSize(200, 150));
         QVERIFY(near(pixmapColour(served, 100, 75), Qt::red));
@@ -257,7 +251,7 @@ private slots:
         QCOMPARE(before, modificationText(path));
 
         QVERIFY(bands(800, 600, Qt::blue, Qt::blue, Qt::blue).save(path));
-        QVERIFY(setModificationTime(path, modificationTime(path).addSecs(3600)));
+        QVERIFY(Fixtures::setModificationTime(path, modificationTime(path).addSecs(3600)));
         const auto remade = make(&cache, path, 200);
         QVERIFY(near(pixmapColour(remade, 100, 75), Qt::blue));
         const std::unique_ptr<QImage> stored = cache.readThumbnail(id);
