@@ -3,7 +3,6 @@
 #include "testregistry.h"
 
 #include <QDir>
-#include <QFile>
 #include <QPdfDocument>
 #include <QTemporaryDir>
 #include <QTest>
@@ -172,23 +171,17 @@ private slots:
 
         // Nothing saved yet: an existing file keeps its content until a save succeeds.
         const QString existing = m_dir.filePath("existing.pdf");
-        QFile file(existing);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("old content");
-        file.close();
+        QVERIFY(Fixtures::writeFile(existing, "old content"));
         QVERIFY(generator.open(existing));
         QVERIFY(generator.addPage(0, Fixtures::solidImage(10, 10, Qt::red), 100, 100));
         generator.close();
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("old content"));
-        file.close();
+        QCOMPARE(Fixtures::readFile(existing), QByteArray("old content"));
         QVERIFY(!generator.save());
 
         // Nothing to write.
         QVERIFY(generator.open(existing));
         QVERIFY(!generator.save());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("old content"));
+        QCOMPARE(Fixtures::readFile(existing), QByteArray("old content"));
         QCOMPARE(QDir(m_dir.path()).entryList({"existing.pdf*"}, QDir::Files | QDir::Hidden).size(), 1);
     }
 };

@@ -4,7 +4,6 @@
 #include "testregistry.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRect>
@@ -336,9 +335,7 @@ private slots:
     {
         ScopedSettings s;
         s->setLanguage(QLocale::French);
-        QFile file(s.stateFilePath());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.readAll().contains("language=" + QByteArray::number(int(QLocale::French))));
+        QVERIFY(Fixtures::readFile(s.stateFilePath()).contains("language=" + QByteArray::number(int(QLocale::French))));
     }
 
     void readShortcuts_data()
@@ -429,9 +426,7 @@ private slots:
         settings->setLanguage(QLocale::German);
         settings->setZoomStep(0.1);
         Settings::destroyInstance();
-        QFile appdata(root + "/appdata");
-        QVERIFY(appdata.open(QIODevice::ReadOnly));
-        QCOMPARE(appdata.readAll(), QByteArray("x"));
+        QCOMPARE(Fixtures::readFile(root + "/appdata"), QByteArray("x"));
     }
 };
 
