@@ -274,8 +274,10 @@ void removeDir(const QString &path, bool recursive, FileOpResult &result)
         result = FileOpResult::SourceDoesNotExist;
         return;
     }
-    if (QFileInfo(QDir::cleanPath(path)).isSymLink()) {
-        result = removePath(QDir::cleanPath(path)) ? FileOpResult::Success : FileOpResult::OtherError;
+    // Cleaned, so that a trailing slash does not make the link stand for its folder.
+    const QString cleaned = QDir::cleanPath(path);
+    if (QFileInfo(cleaned).isSymLink()) {
+        result = removePath(cleaned) ? FileOpResult::Success : FileOpResult::OtherError;
         return;
     }
     if (recursive ? removeTree(path) : removeEmptyFolder(path))
