@@ -20,6 +20,9 @@ const QString kIconMimeType = QStringLiteral("image/vnd.microsoft.icon");
 // Beyond this many taken names an interrupted save has left too many copies to guess at.
 constexpr int kMaxBackupNames = 1000;
 
+// Files are compared and copied a mebibyte at a time.
+constexpr qint64 kChunk = 1 << 20;
+
 ImageStatic::Writer &injectedWriter()
 {
     static ImageStatic::Writer writer;
@@ -46,10 +49,9 @@ bool sameContent(const QString &a, const QString &b)
     QFile fileB(b);
     if (!fileA.open(QIODevice::ReadOnly) || !fileB.open(QIODevice::ReadOnly) || fileA.size() != fileB.size())
         return false;
-    constexpr qint64 chunk = 1 << 20;
     while (!fileA.atEnd()) {
-        const QByteArray partA = fileA.read(chunk);
-        if (partA.isEmpty() || partA != fileB.read(chunk))
+        const QByteArray partA = fileA.read(kChunk);
+        if (partA.isEmpty() || partA != fileB.read(kChunk))
             return false;
     }
     return fileB.atEnd();
@@ -61,9 +63,8 @@ bool copyContentInto(const QString &source, const QString &dest)
     QSaveFile out(dest);
     if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
         return false;
-    constexpr qint64 chunk = 1 << 20;
     while (!in.atEnd()) {
-        const QByteArray part = in.read(chunk);
+        const QByteArray part = in.read(kChunk);
         if (part.isEmpty() || out.write(part) != part.size()) {
             out.cancelWriting();
             return false;
