@@ -183,8 +183,7 @@ void MediaFileInfo::detectType()
         m_type = DocumentKind::PdfDocument;
     } else {
         // Whatever the listing let through is tried as an image named by its suffix; whether it
-        // decodes is found out when the document loads.
-        // (A video suffix was taken by the branch above.)
+        // decodes is found out when the document loads. (A video suffix went to the branch above.)
         m_format = suffix == "jfif" ? QStringLiteral("jpg") : QString::fromUtf8(suffix);
         m_type = pdfs && pdfFormats.containsSuffix(suffix) ? DocumentKind::PdfDocument : DocumentKind::StillImage;
     }

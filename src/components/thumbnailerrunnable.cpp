@@ -99,8 +99,8 @@ std::shared_ptr<Thumbnail> ThumbnailerRunnable::makeThumbnail(ThumbnailCache *ca
         }
         image = std::make_unique<QImage>(std::move(source.image));
         if (!document)
-            image = ImageTransforms::applyExifTransform(std::move(image),
-                                                        QImageIOHandler::Transformations(info.exifTransformation()));
+            image = ImageTransforms::applyExifTransform(
+                std::move(image), QImageIOHandler::Transformations(info.exifTransformation()));
         if (!image->isNull()) {
             if (kind == DocumentKind::PdfDocument)
                 image->setText(kPageCount, QString::number(pageCount));
