@@ -1,12 +1,12 @@
 // Opens a folder with the folder listing in name order several times and prints the best time
 // in seconds and the number of files listed. Usage: bench_listing FOLDER [RUNS]
+#include "benchsupport.h"
 #include "directorymanager.h"
 #include "settings.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <limits>
@@ -26,9 +26,7 @@ int main(int argc, char *argv[])
     const int runs = args.size() > 2 ? qMax(1, args.at(2).toInt()) : 5;
 
     // A settings store of its own, in name order, so the user's settings play no part.
-    QTemporaryDir settingsDir;
-    const QString root = settingsDir.path();
-    Settings::createInstance({root + "/appdata", root + "/cachelocation", root + "/work"});
+    const Bench::ScopedBenchSettings settings;
     Settings::instance()->setSortingMode(int(SortingMode::NameAscending));
 
     // One untimed open reads the format plugins and warms the file-system caches, as the
@@ -52,6 +50,5 @@ int main(int argc, char *argv[])
         best = qMin(best, timer.nsecsElapsed());
     }
     std::printf("%.4f %d\n", double(best) / 1e9, count);
-    Settings::destroyInstance();
     return 0;
 }

@@ -4,15 +4,14 @@
 //                                 as the controller does (trim the cache, load, preload the
 //                                 neighbours), and prints one line per measured step and a
 //                                 summary line "median <ms> max <ms> steps <n>"
+#include "benchsupport.h"
 #include "directorymodel.h"
 #include "imagereaderlimits.h"
-#include "settings.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -35,8 +34,7 @@ bool waitForLoader(DirectoryModel &model)
 
 int runSteps(const QString &folder)
 {
-    QTemporaryDir dir;
-    Settings::createInstance({dir.filePath("appdata"), dir.filePath("cache"), dir.filePath("work")});
+    const Bench::ScopedBenchSettings settings;
     ImageReaderLimits::apply();
 
     std::vector<double> times;
@@ -94,7 +92,6 @@ int runSteps(const QString &folder)
         }
         waitForLoader(model);
     }
-    Settings::destroyInstance();
 
     std::vector<double> sorted = times;
     std::sort(sorted.begin(), sorted.end());

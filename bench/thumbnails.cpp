@@ -5,6 +5,7 @@
 //   bench_thumbnails generate DIR COUNT   writes COUNT 6000x4000 JPEGs (quality 90) into DIR
 //   bench_thumbnails run DIR ROUNDS       times the Thumbnailer on every JPEG in DIR (best of ROUNDS)
 
+#include "benchsupport.h"
 #include "settings.h"
 #include "thumbnail.h"
 #include "thumbnailer.h"
@@ -13,53 +14,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QImage>
-#include <QPainter>
-#include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QThreadPool>
 #include <QtConcurrent>
 
 #include <cstdio>
+#include <limits>
 
 namespace {
 
 constexpr int kSize = 400;
-
-// A photo-like picture: a smooth two-colour gradient, soft shapes and fine grain, different for
-// every seed, so the encoder and decoder see realistic amounts of detail.
-QImage photoLike(quint32 seed)
-{
-    QRandomGenerator random(seed);
-    QImage image(6000, 4000, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, 6000, 4000 * (random.bounded(100) / 100.0));
-    gradient.setColorAt(0, QColor::fromHsv(random.bounded(360), 120, 220));
-    gradient.setColorAt(1, QColor::fromHsv(random.bounded(360), 200, 90));
-    painter.fillRect(image.rect(), gradient);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    for (int i = 0; i < 60; ++i) {
-        QColor colour = QColor::fromHsv(random.bounded(360), random.bounded(256), random.bounded(256));
-        colour.setAlpha(60 + random.bounded(150));
-        painter.setBrush(colour);
-        const int w = 100 + random.bounded(1500);
-        const int h = 100 + random.bounded(1500);
-        painter.drawEllipse(random.bounded(6000) - w / 2, random.bounded(4000) - h / 2, w, h);
-    }
-    painter.end();
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const quint32 r = random.generate();
-            const int grain = int(r & 31) - 16;
-            const QRgb p = line[x];
-            line[x] = qRgb(qBound(0, qRed(p) + grain, 255), qBound(0, qGreen(p) + grain + int((r >> 8) & 7) - 4, 255),
-                           qBound(0, qBlue(p) + grain + int((r >> 16) & 7) - 4, 255));
-        }
-    }
-    return image;
-}
 
 int generate(const QString &dir, int count)
 {
@@ -71,7 +34,7 @@ int generate(const QString &dir, int count)
     pool.setMaxThreadCount(4);
     const QList<bool> results = QtConcurrent::blockingMapped(&pool, indices, [dir](int i) {
         const QString path = QDir(dir).filePath(QStringLiteral("photo%1.jpg").arg(i, 3, 10, QLatin1Char('0')));
-        return photoLike(quint32(1000 + i)).save(path, "JPEG", 90);
+        return Bench::writePhoto(path, quint32(1000 + i));
     });
     return results.contains(false) ? 1 : 0;
 }
@@ -109,9 +72,7 @@ void clearCache()
 
 int run(const QString &dir, int rounds)
 {
-    QTemporaryDir store;
-    const QString root = store.path();
-    Settings::createInstance({root + "/appdata", root + "/cachelocation", root + "/work"});
+    const Bench::ScopedBenchSettings settings;
 
     QStringList paths;
     for (const QString &name : QDir(dir).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name))
@@ -127,13 +88,13 @@ int run(const QString &dir, int rounds)
     // The Thumbnailer takes its thread count from the global pool's maximum. Each figure is the
     // best of a few rounds: the machine is shared.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
-    double cold = 0;
-    double warm = 0;
+    // Each best starts above any time measured.
+    double cold = std::numeric_limits<double>::infinity();
+    double warm = cold;
     for (int round = 0; round < rounds; ++round) {
         clearCache();
         Thumbnailer thumbnailer;
-        const double ms = timeRequests(thumbnailer, paths, &made);
-        cold = round == 0 ? ms : qMin(cold, ms);
+        cold = qMin(cold, timeRequests(thumbnailer, paths, &made));
         if (made != n) {
             std::fprintf(stderr, "only %d of %d thumbnails made\n", made, n);
             return 1;
@@ -147,26 +108,21 @@ int run(const QString &dir, int rounds)
     {
         // Warm: every thumbnail comes from the disk cache.
         Thumbnailer thumbnailer;
-        for (int round = 0; round < 5; ++round) {
-            const double ms = timeRequests(thumbnailer, paths, &made);
-            warm = round == 0 ? ms : qMin(warm, ms);
-        }
+        for (int round = 0; round < 5; ++round)
+            warm = qMin(warm, timeRequests(thumbnailer, paths, &made));
     }
 
     QThreadPool::globalInstance()->setMaxThreadCount(globalThreads);
     const int poolThreads = qMin(globalThreads, Settings::instance()->thumbnailerThreads());
-    double pooled = 0;
-    double warmPooled = 0;
+    double pooled = std::numeric_limits<double>::infinity();
+    double warmPooled = pooled;
     for (int round = 0; round < rounds; ++round) {
         clearCache();
         Thumbnailer thumbnailer;
-        const double ms = timeRequests(thumbnailer, paths, &made);
-        pooled = round == 0 ? ms : qMin(pooled, ms);
+        pooled = qMin(pooled, timeRequests(thumbnailer, paths, &made));
         if (round == rounds - 1) {
-            for (int warmRound = 0; warmRound < 5; ++warmRound) {
-                const double warmMs = timeRequests(thumbnailer, paths, &made);
-                warmPooled = warmRound == 0 ? warmMs : qMin(warmPooled, warmMs);
-            }
+            for (int warmRound = 0; warmRound < 5; ++warmRound)
+                warmPooled = qMin(warmPooled, timeRequests(thumbnailer, paths, &made));
         }
     }
 
@@ -176,7 +132,6 @@ int run(const QString &dir, int rounds)
     std::printf("pool_threads %d\n", poolThreads);
     std::printf("warm_per_thumbnail_ms %.3f\n", warm / n);
     std::printf("warm_pool_per_thumbnail_ms %.3f\n", warmPooled / n);
-    Settings::destroyInstance();
     return 0;
 }
 

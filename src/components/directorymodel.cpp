@@ -4,24 +4,7 @@
 #include "scaler.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
-
-namespace {
-
-// The form the listing gives to the folder it opens: absolute and cleaned, links kept.
-QString normalisedPath(const QString &path)
-{
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
-
-// The path of a name inside a folder; the root folder gets no second slash.
-QString childPath(const QString &folder, const QString &name)
-{
-    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
-}
-
-} // namespace
 
 DirectoryModel::DirectoryModel(QObject *parent)
     : QObject(parent)
@@ -304,7 +287,7 @@ bool DirectoryModel::saveFile(const QString &path, const QString &destPath)
     const std::shared_ptr<Image> document = m_cache.get(path);
     if (!document)
         return false;
-    const QString dest = normalisedPath(destPath);
+    const QString dest = DirectoryManager::normalisedPath(destPath);
     if (!document->save(dest))
         return false;
 
@@ -421,7 +404,7 @@ void DirectoryModel::moveFileTo(const QString &path, const QString &destDirector
     processPendingEvents(QEventLoop::ExcludeUserInputEvents);
     if (result != FileOpResult::Success)
         return;
-    if (normalisedPath(destDirectory) == directoryPath())
+    if (DirectoryManager::normalisedPath(destDirectory) == directoryPath())
         refreshReplacedFile(path, destDirectory);
     else
         m_manager.dropFromListing(path);
@@ -430,9 +413,9 @@ void DirectoryModel::moveFileTo(const QString &path, const QString &destDirector
 void DirectoryModel::refreshReplacedFile(const QString &path, const QString &destDirectory)
 {
     const QString folder = directoryPath();
-    if (folder.isEmpty() || normalisedPath(destDirectory) != folder)
+    if (folder.isEmpty() || DirectoryManager::normalisedPath(destDirectory) != folder)
         return;
-    const QString target = childPath(folder, QFileInfo(path).fileName());
+    const QString target = DirectoryManager::childPath(folder, QFileInfo(path).fileName());
     if (!containsFile(target))
         return;
     m_cache.remove(target);

@@ -70,13 +70,6 @@ bool trashPath(const QString &path)
     return false;
 }
 
-// Something stands at the path, a broken link included: such a name is never reused.
-bool isTaken(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
 // A real folder, not a link to one: it cannot be replaced by a file.
 bool isRealFolder(const QFileInfo &info)
 {
@@ -138,9 +131,8 @@ public:
     bool take(const QString &target)
     {
         const QString absolute = QFileInfo(target).absoluteFilePath();
-        const QString base = absolute + QLatin1Char('_') + pathHash(absolute);
         for (int attempt = 0; attempt < maxAttempts; ++attempt) {
-            const QString candidate = attempt == 0 ? base : base + QLatin1Char('_') + QString::number(attempt);
+            const QString candidate = asideName(absolute, attempt);
             if (isTaken(candidate))
                 continue;
             if (renamePath(target, candidate)) {
@@ -258,17 +250,22 @@ void transfer(const QString &path, const QString &destDirectory, bool force, boo
     result = FileOpResult::Success;
 }
 
+// Delete and trash: the item must exist and be writable before the step runs.
+FileOpResult takeAway(const QString &path, bool (*step)(const QString &))
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return FileOpResult::SourceDoesNotExist;
+    if (!info.isWritable())
+        return FileOpResult::SourceNotWritable;
+    return step(path) ? FileOpResult::Success : FileOpResult::OtherError;
+}
+
 } // namespace
 
 void removeFile(const QString &path, FileOpResult &result)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        result = FileOpResult::SourceDoesNotExist;
-    else if (!info.isWritable())
-        result = FileOpResult::SourceNotWritable;
-    else
-        result = removePath(path) ? FileOpResult::Success : FileOpResult::OtherError;
+    result = takeAway(path, removePath);
 }
 
 void removeDir(const QString &path, bool recursive, FileOpResult &result)
@@ -277,8 +274,10 @@ void removeDir(const QString &path, bool recursive, FileOpResult &result)
         result = FileOpResult::SourceDoesNotExist;
         return;
     }
-    if (QFileInfo(QDir::cleanPath(path)).isSymLink()) {
-        result = removePath(QDir::cleanPath(path)) ? FileOpResult::Success : FileOpResult::OtherError;
+    // Cleaned, so that a trailing slash does not make the link stand for its folder.
+    const QString cleaned = QDir::cleanPath(path);
+    if (QFileInfo(cleaned).isSymLink()) {
+        result = removePath(cleaned) ? FileOpResult::Success : FileOpResult::OtherError;
         return;
     }
     if (recursive ? removeTree(path) : removeEmptyFolder(path))
@@ -291,13 +290,7 @@ void removeDir(const QString &path, bool recursive, FileOpResult &result)
 
 void moveToTrash(const QString &path, FileOpResult &result)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        result = FileOpResult::SourceDoesNotExist;
-    else if (!info.isWritable())
-        result = FileOpResult::SourceNotWritable;
-    else
-        result = trashPath(path) ? FileOpResult::Success : FileOpResult::OtherError;
+    result = takeAway(path, trashPath);
 }
 
 void rename(const QString &path, const QString &newName, bool force, FileOpResult &result)
@@ -378,6 +371,18 @@ QString resultMessage(FileOpResult result)
 QString pathHash(const QString &path)
 {
     return QString::fromLatin1(QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Md5).toHex());
+}
+
+bool isTaken(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+QString asideName(const QString &path, int attempt)
+{
+    const QString usual = path + QLatin1Char('_') + pathHash(path);
+    return attempt == 0 ? usual : usual + QLatin1Char('_') + QString::number(attempt);
 }
 
 void setFailureInjector(FailureInjector injector)

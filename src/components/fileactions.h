@@ -32,6 +32,11 @@ void moveFileTo(const QString &path, const QString &destDirectory, bool force, F
 QString resultMessage(FileOpResult result);
 // MD5 of the path's UTF-8 bytes as 32 lower-case hexadecimal digits.
 QString pathHash(const QString &path);
+// Something stands at the path, a broken link included: such a name is never reused.
+bool isTaken(const QString &path);
+// The names beside path under which the file there waits while it is being replaced: path + "_"
+// + pathHash(path) for attempt 0, followed by "_1", "_2", ... for the later attempts.
+QString asideName(const QString &path, int attempt);
 
 // Test seam: file-system steps that root cannot be made to fail otherwise (a full disk, a file
 // that cannot be deleted). The injector sees every step before it runs and makes it fail by

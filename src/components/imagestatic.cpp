@@ -1,11 +1,11 @@
 #include "imagestatic.h"
 
+#include "fileactions.h"
 #include "imagebuffer.h"
 #include "imagereaderlimits.h"
 #include "imagetransforms.h"
 #include "settings.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -19,6 +19,9 @@ const QString kIconMimeType = QStringLiteral("image/vnd.microsoft.icon");
 
 // Beyond this many taken names an interrupted save has left too many copies to guess at.
 constexpr int kMaxBackupNames = 1000;
+
+// Files are compared and copied a mebibyte at a time.
+constexpr qint64 kChunk = 1 << 20;
 
 ImageStatic::Writer &injectedWriter()
 {
@@ -40,22 +43,15 @@ bool writeImageFile(const QImage &image, const QString &path, const QByteArray &
     return file.commit();
 }
 
-bool isTaken(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
 bool sameContent(const QString &a, const QString &b)
 {
     QFile fileA(a);
     QFile fileB(b);
     if (!fileA.open(QIODevice::ReadOnly) || !fileB.open(QIODevice::ReadOnly) || fileA.size() != fileB.size())
         return false;
-    constexpr qint64 chunk = 1 << 20;
     while (!fileA.atEnd()) {
-        const QByteArray partA = fileA.read(chunk);
-        if (partA.isEmpty() || partA != fileB.read(chunk))
+        const QByteArray partA = fileA.read(kChunk);
+        if (partA.isEmpty() || partA != fileB.read(kChunk))
             return false;
     }
     return fileB.atEnd();
@@ -67,9 +63,8 @@ bool copyContentInto(const QString &source, const QString &dest)
     QSaveFile out(dest);
     if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
         return false;
-    constexpr qint64 chunk = 1 << 20;
     while (!in.atEnd()) {
-        const QByteArray part = in.read(chunk);
+        const QByteArray part = in.read(kChunk);
         if (part.isEmpty() || out.write(part) != part.size()) {
             out.cancelWriting();
             return false;
@@ -230,17 +225,14 @@ bool ImageStatic::discardEdits()
 
 QString ImageStatic::tempFileName(const QString &path)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Md5).toHex());
+    return FileActions::pathHash(path);
 }
 
 QString ImageStatic::backupPathFor(const QString &destPath)
 {
-    const QString usual = destPath + QLatin1Char('_') + tempFileName(destPath);
-    if (!isTaken(usual))
-        return usual;
-    for (int i = 1; i < kMaxBackupNames; ++i) {
-        const QString candidate = usual + QLatin1Char('_') + QString::number(i);
-        if (!isTaken(candidate))
+    for (int attempt = 0; attempt < kMaxBackupNames; ++attempt) {
+        const QString candidate = FileActions::asideName(destPath, attempt);
+        if (!FileActions::isTaken(candidate))
             return candidate;
     }
     return {};
@@ -279,7 +271,7 @@ bool ImageStatic::save(const QString &destPath)
     // The file being replaced is copied aside first; the write itself goes through a temporary
     // file, and the copy is the last resort should the destination still end up damaged.
     QString backupPath;
-    if (isTaken(destPath)) {
+    if (FileActions::isTaken(destPath)) {
         backupPath = backupPathFor(destPath);
         if (backupPath.isEmpty() || !QFile::copy(destPath, backupPath))
             return false;

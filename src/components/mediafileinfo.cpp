@@ -183,14 +183,9 @@ void MediaFileInfo::detectType()
         m_type = DocumentKind::PdfDocument;
     } else {
         // Whatever the listing let through is tried as an image named by its suffix; whether it
-        // decodes is found out when the document loads.
+        // decodes is found out when the document loads. (A video suffix went to the branch above.)
         m_format = suffix == "jfif" ? QStringLiteral("jpg") : QString::fromUtf8(suffix);
-        if (videos && videoFormats.containsSuffix(suffix))
-            m_type = DocumentKind::VideoFile;
-        else if (pdfs && pdfFormats.containsSuffix(suffix))
-            m_type = DocumentKind::PdfDocument;
-        else
-            m_type = DocumentKind::StillImage;
+        m_type = pdfs && pdfFormats.containsSuffix(suffix) ? DocumentKind::PdfDocument : DocumentKind::StillImage;
     }
 
     readExifTransformation();

@@ -66,7 +66,9 @@ std::shared_ptr<Thumbnail> ThumbnailerRunnable::makeThumbnail(ThumbnailCache *ca
 {
     const MediaFileInfo info(path);
     const DocumentKind kind = info.type();
-    if (kind == DocumentKind::VideoFile || kind == DocumentKind::PdfDocument)
+    // Videos and PDF documents: a fixed size, and a picture that needs no turning upright.
+    const bool document = kind == DocumentKind::VideoFile || kind == DocumentKind::PdfDocument;
+    if (document)
         size = kDocumentThumbnailSize;
 
     const QString id = thumbnailId(path, size, crop);
@@ -95,12 +97,10 @@ std::shared_ptr<Thumbnail> ThumbnailerRunnable::makeThumbnail(ThumbnailCache *ca
             source = readScaledImage(info.absoluteFilePath(), info.format().toUtf8(), size, crop);
             break;
         }
-        if (kind == DocumentKind::VideoFile || kind == DocumentKind::PdfDocument) {
-            image = std::make_unique<QImage>(std::move(source.image));
-        } else {
-            image = ImageTransforms::applyExifTransform(std::make_unique<QImage>(std::move(source.image)),
-                                                        QImageIOHandler::Transformations(info.exifTransformation()));
-        }
+        image = std::make_unique<QImage>(std::move(source.image));
+        if (!document)
+            image = ImageTransforms::applyExifTransform(
+                std::move(image), QImageIOHandler::Transformations(info.exifTransformation()));
         if (!image->isNull()) {
             if (kind == DocumentKind::PdfDocument)
                 image->setText(kPageCount, QString::number(pageCount));

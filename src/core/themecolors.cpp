@@ -121,7 +121,7 @@ ThemeColors colors(int preset)
         return themeColorsFromBase(base);
     }
 
-    static const char *const sets[5][12] = {
+    static const char *const sets[4][12] = {
         {"#1a1a1a", "#1a1a1a", "#353535", "#55585c", "#ffffff", "#c3c3c3", "#719ccd", "#f2f2f2", "#ffffff",
          "#aaaaaa", "#d2d2d2", "#1a1a1a"},
         {"#000000", "#000000", "#b0b0b0", "#999999", "#080808", "#181818", "#3a3a3a", "#111111", "#111111",
@@ -130,13 +130,12 @@ ThemeColors colors(int preset)
          "#4b4b4b", "#d2d2d2", "#1a1a1a"},
         {"#18191a", "#18191a", "#cdd2d7", "#babec3", "#232629", "#26292d", "#336ca5", "#232629", "#31363b",
          "#42484f", "#d2d2d2", "#1a1a1a"},
-        // Preset 5 repeats preset 2.
-        {"#000000", "#000000", "#b0b0b0", "#999999", "#080808", "#181818", "#3a3a3a", "#111111", "#111111",
-         "#222222", "#666666", "#000000"},
     };
     if (preset >= 1 && preset <= 5) {
+        // Preset 5 repeats preset 2.
+        const int row = preset == 5 ? 1 : preset - 1;
         for (size_t i = 0; i < base.size(); ++i)
-            base[i] = QColor(QLatin1String(sets[preset - 1][i]));
+            base[i] = QColor(QLatin1String(sets[row][i]));
     }
     return themeColorsFromBase(base);
 }

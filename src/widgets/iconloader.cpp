@@ -2,24 +2,13 @@
 
 #include "imagetransforms.h"
 #include "settings.h"
-
-QString IconLoader::highResolutionPath(const QString &path)
-{
-    const int dot = path.lastIndexOf(QLatin1Char('.'));
-    const int slash = path.lastIndexOf(QLatin1Char('/'));
-    QString result = path;
-    if (dot > slash)
-        result.insert(dot, QStringLiteral("@2x"));
-    else
-        result.append(QStringLiteral("@2x"));
-    return result;
-}
+#include "stockpixmaps.h"
 
 LoadedIcon IconLoader::load(const QString &path, qreal screenRatio)
 {
     LoadedIcon icon;
     if (screenRatio >= 1.001) {
-        icon.pixmap = QPixmap(highResolutionPath(path));
+        icon.pixmap = QPixmap(StockPixmaps::doubleResolutionPath(path));
         if (!icon.pixmap.isNull()) {
             icon.highResolution = true;
             icon.pixmapRatio = screenRatio >= 1.999 ? screenRatio : 2.0;

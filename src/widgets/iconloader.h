@@ -12,14 +12,10 @@ struct LoadedIcon {
 };
 
 // Loads and tints the single-colour icon pictures of the resources. Every raster picture has a
-// high-density twin named with "@2x" before its extension.
+// high-density twin named with "@2x" before its extension (StockPixmaps::doubleResolutionPath).
 class IconLoader
 {
 public:
-    // The twin's path: "@2x" inserted before the last "." of the file name, or appended when the
-    // file name has no ".".
-    static QString highResolutionPath(const QString &path);
-
     // Loads the picture for a screen of the given device pixel ratio. From 1.001 on the twin is
     // loaded and drawn at ratio 2.0, or at the screen's ratio from 1.999 on; when the twin cannot
     // be loaded the picture itself is used at ratio 1. The result is not tinted.

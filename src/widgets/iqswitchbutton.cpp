@@ -7,6 +7,20 @@
 
 #include <algorithm>
 
+namespace {
+
+// Stores the new value of a look setting and repaints, when the value changes.
+template <typename T>
+void repaintOnChange(QWidget *button, T &field, const T &value)
+{
+    if (field == value)
+        return;
+    field = value;
+    button->update();
+}
+
+} // namespace
+
 IQSwitchButton::IQSwitchButton(QWidget *parent)
     : QWidget(parent)
     , m_timer(new QTimer(this))
@@ -65,18 +79,12 @@ void IQSwitchButton::updateValue()
 
 void IQSwitchButton::setSpace(int space)
 {
-    if (m_space != space) {
-        m_space = space;
-        update();
-    }
+    repaintOnChange(this, m_space, space);
 }
 
 void IQSwitchButton::setRadius(int radius)
 {
-    if (m_radius != radius) {
-        m_radius = radius;
-        update();
-    }
+    repaintOnChange(this, m_radius, radius);
 }
 
 void IQSwitchButton::setChecked(bool checked)
@@ -89,82 +97,52 @@ void IQSwitchButton::setChecked(bool checked)
 
 void IQSwitchButton::setShowText(bool show)
 {
-    if (m_showText != show) {
-        m_showText = show;
-        update();
-    }
+    repaintOnChange(this, m_showText, show);
 }
 
 void IQSwitchButton::setShowCircle(bool show)
 {
-    if (m_showCircle != show) {
-        m_showCircle = show;
-        update();
-    }
+    repaintOnChange(this, m_showCircle, show);
 }
 
 void IQSwitchButton::setAnimation(bool ok)
 {
-    if (m_animation != ok) {
-        m_animation = ok;
-        update();
-    }
+    repaintOnChange(this, m_animation, ok);
 }
 
 void IQSwitchButton::setBgColorOn(const QColor &color)
 {
-    if (m_bgColorOn != color) {
-        m_bgColorOn = color;
-        update();
-    }
+    repaintOnChange(this, m_bgColorOn, color);
 }
 
 void IQSwitchButton::setBgColorOff(const QColor &color)
 {
-    if (m_bgColorOff != color) {
-        m_bgColorOff = color;
-        update();
-    }
+    repaintOnChange(this, m_bgColorOff, color);
 }
 
 void IQSwitchButton::setSliderColorOn(const QColor &color)
 {
-    if (m_sliderColorOn != color) {
-        m_sliderColorOn = color;
-        update();
-    }
+    repaintOnChange(this, m_sliderColorOn, color);
 }
 
 void IQSwitchButton::setSliderColorOff(const QColor &color)
 {
-    if (m_sliderColorOff != color) {
-        m_sliderColorOff = color;
-        update();
-    }
+    repaintOnChange(this, m_sliderColorOff, color);
 }
 
 void IQSwitchButton::setTextColor(const QColor &color)
 {
-    if (m_textColor != color) {
-        m_textColor = color;
-        update();
-    }
+    repaintOnChange(this, m_textColor, color);
 }
 
 void IQSwitchButton::setTextOn(const QString &text)
 {
-    if (m_textOn != text) {
-        m_textOn = text;
-        update();
-    }
+    repaintOnChange(this, m_textOn, text);
 }
 
 void IQSwitchButton::setTextOff(const QString &text)
 {
-    if (m_textOff != text) {
-        m_textOff = text;
-        update();
-    }
+    repaintOnChange(this, m_textOff, text);
 }
 
 void IQSwitchButton::paintEvent(QPaintEvent *)

@@ -1,9 +1,8 @@
 #include "qcontinuesslider.h"
 
-#include "widgetmath.h"
+#include "sliderjump.h"
 
 #include <QMouseEvent>
-#include <QStyle>
 #include <QStyleOptionSlider>
 
 QContinuesSlider::QContinuesSlider(QWidget *parent)
@@ -31,14 +30,13 @@ void QContinuesSlider::mousePressEvent(QMouseEvent *event)
     m_jumped = false;
     QStyleOptionSlider option;
     initStyleOption(&option);
-    const QRect handle = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
-    if (handle.contains(event->position().toPoint())) {
+    const std::optional<int> position = sliderJumpPosition(*this, option, event);
+    if (!position) {
         QSlider::mousePressEvent(event);
         return;
     }
-    event->accept();
     m_jumped = true;
-    setValue(sliderPositionAt(event->position().x(), width(), QSlider::minimum(), QSlider::maximum()), false);
+    setValue(*position, false);
 }
 
 void QContinuesSlider::mouseReleaseEvent(QMouseEvent *event)

@@ -1,9 +1,9 @@
 #include "qdoubleslider.h"
 
+#include "sliderjump.h"
 #include "widgetmath.h"
 
 #include <QMouseEvent>
-#include <QStyle>
 #include <QStyleOptionSlider>
 
 QDoubleSlider::QDoubleSlider(QWidget *parent)
@@ -76,21 +76,18 @@ void QDoubleSlider::mousePressEvent(QMouseEvent *event)
     m_jumped = false;
     QStyleOptionSlider option;
     initStyleOption(&option);
-    const QRect handle = style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
-    if (handle.contains(event->position().toPoint())) {
+    const std::optional<int> position = sliderJumpPosition(*this, option, event);
+    if (!position) {
         QSlider::mousePressEvent(event);
         return;
     }
-    event->accept();
     m_jumped = true;
     // The click is a user move: it is reported even while signals are blocked, and the blocking
     // state is left as it was.
-    const int position =
-        sliderPositionAt(event->position().x(), width(), QAbstractSlider::minimum(), QAbstractSlider::maximum());
     const bool wasBlocked = signalsBlocked();
     blockSignals(false);
-    QAbstractSlider::setValue(position);
-    emit valueChanged(position / m_scale);
+    QAbstractSlider::setValue(*position);
+    emit valueChanged(*position / m_scale);
     blockSignals(wasBlocked);
 }
 

@@ -1,11 +1,8 @@
 #include "slidehpanel.h"
 
-#include <QGridLayout>
-
 SlideHPanel::SlideHPanel(FloatingWidgetContainer *parent)
     : SlidePanel(parent)
 {
-    gridLayout()->setContentsMargins(0, 0, 0, 0);
     recalculateGeometry();
 }
 

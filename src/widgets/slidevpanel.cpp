@@ -1,7 +1,5 @@
 #include "slidevpanel.h"
 
-#include <QGridLayout>
-
 namespace {
 constexpr int sideSlideDistance = 20;
 }
@@ -9,7 +7,6 @@ constexpr int sideSlideDistance = 20;
 SlideVPanel::SlideVPanel(FloatingWidgetContainer *parent)
     : SlidePanel(parent)
 {
-    gridLayout()->setContentsMargins(0, 0, 0, 0);
     setAnimationRange(QPoint(0, 0), QPoint(sideSlideDistance, 0));
     recalculateGeometry();
 }

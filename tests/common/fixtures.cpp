@@ -4,6 +4,12 @@
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QWidget>
+#include <QtEndian>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <zlib.h>
 
 namespace Fixtures {
 
@@ -34,10 +40,45 @@ bool runTool(const QString &program, const QStringList &arguments, int timeoutMs
     return ok;
 }
 
+bool makeVideo(const QString &path, const QString &graph, const QStringList &outputOptions)
+{
+    return runTool(QStringLiteral("ffmpeg"),
+                   QStringList{"-v", "error", "-y", "-f", "lavfi", "-i", graph} + outputOptions + QStringList{path});
+}
+
+bool makeGif(const QString &path, QSize size, const QStringList &colours)
+{
+    QStringList arguments{"-delay", "2", "-size", QStringLiteral("%1x%2").arg(size.width()).arg(size.height())};
+    for (const QString &colour : colours)
+        arguments << "xc:" + colour;
+    arguments << "-loop" << "0" << "gif:" + path;
+    return runTool(QStringLiteral("convert"), arguments);
+}
+
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+bool setModificationTime(const QString &path, const QDateTime &time)
+{
+    const qint64 msecs = time.toMSecsSinceEpoch();
+    const timespec times[2] = {{0, UTIME_OMIT}, {time_t(msecs / 1000), long(msecs % 1000) * 1000000}};
+    return utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QImage solidImage(int w, int h, const QColor &colour, QImage::Format format)
+{
+    QImage image(w, h, format);
+    image.fill(colour);
+    return image;
 }
 
 QImage patternImage(int w, int h, QImage::Format format)
@@ -54,6 +95,42 @@ QImage patternImage(int w, int h, QImage::Format format)
                      Qt::blue);
     painter.end();
     return image.convertToFormat(format);
+}
+
+QImage rendered(QWidget &widget, QImage::Format format)
+{
+    QImage image(widget.size(), format);
+    image.fill(Qt::transparent);
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
+{
+    QByteArray length(4, '\0');
+    qToBigEndian<quint32>(quint32(data.size()), length.data());
+    const QByteArray body = type + data;
+    QByteArray crc(4, '\0');
+    qToBigEndian<quint32>(quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()))),
+                          crc.data());
+    return length + body + crc;
+}
+
+QByteArray pdfFromObjects(const QList<QByteArray> &objects)
+{
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> offsets;
+    for (int i = 0; i < objects.size(); ++i) {
+        offsets << pdf.size();
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (qsizetype offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
+        + QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
 }
 
 } // namespace Fixtures

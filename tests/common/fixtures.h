@@ -1,8 +1,15 @@
 #pragma once
 
+#include <QByteArray>
+#include <QColor>
+#include <QDateTime>
 #include <QImage>
+#include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+
+class QWidget;
 
 // Helpers that make test fixtures with the tools the install script provides.
 namespace Fixtures {
@@ -14,12 +21,37 @@ bool haveTool(const QString &program);
 // On failure the program's output is printed with qWarning, so a broken fixture explains itself.
 bool runTool(const QString &program, const QStringList &arguments, int timeoutMs = 60000);
 
+// A video made by ffmpeg from a lavfi filter graph ("testsrc=s=64x48:r=10:d=0.5"), written with
+// the given output options (codec, pixel format, length, container) to path.
+bool makeVideo(const QString &path, const QString &graph, const QStringList &outputOptions = {});
+
+// An endlessly looping GIF made by ImageMagick, one frame of the given size per colour name,
+// each shown for 20 ms.
+bool makeGif(const QString &path, QSize size, const QStringList &colours);
+
 // Writes a file with the given bytes; true on success.
 bool writeFile(const QString &path, const QByteArray &bytes);
+// Sets the modification time of a file or folder (a link itself is not changed, its target is).
+bool setModificationTime(const QString &path, const QDateTime &time);
+// The bytes of a file; empty when it cannot be read.
+QByteArray readFile(const QString &path);
+
+// A w x h picture filled with one colour.
+QImage solidImage(int w, int h, const QColor &colour, QImage::Format format = QImage::Format_RGB32);
 
 // A w x h test picture with a gradient and a few coloured blocks, so that orientation,
 // cropping and scaling mistakes show.
 QImage patternImage(int w, int h, QImage::Format format = QImage::Format_RGB32);
+
+// What a widget paints, children included, on a transparent picture of its size.
+QImage rendered(QWidget &widget, QImage::Format format = QImage::Format_ARGB32);
+
+// One PNG chunk: the big-endian data length, the type, the data and the CRC of type and data.
+QByteArray pngChunk(const QByteArray &type, const QByteArray &data);
+
+// A PDF file made of the given objects, numbered from 1 with object 1 as the catalogue, and its
+// cross-reference table, so that hand-written pages (fractional sizes, odd boxes) can be tested.
+QByteArray pdfFromObjects(const QList<QByteArray> &objects);
 
 } // namespace Fixtures
 

@@ -2,6 +2,7 @@
 
 #include "settings.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 // Creates the settings store on fresh temporary folders for the lifetime of the object, so a
@@ -10,9 +11,8 @@ class ScopedSettings
 {
 public:
     ScopedSettings()
+        : m_settings(Settings::createInstance(locations()))
     {
-        const QString root = m_dir.path();
-        m_settings = Settings::createInstance({root + "/appdata", root + "/cachelocation", root + "/work"});
     }
     ~ScopedSettings() { Settings::destroyInstance(); }
     ScopedSettings(const ScopedSettings &) = delete;
@@ -22,7 +22,25 @@ public:
     Settings *get() const { return m_settings; }
     QString root() const { return m_dir.path(); }
 
+    // The store's files under the temporary folders.
+    QString optionsFilePath() const { return root() + "/appdata/" + QCoreApplication::applicationName() + ".ini"; }
+    QString stateFilePath() const { return root() + "/appdata/savedState.ini"; }
+    QString colorsFilePath() const { return root() + "/work/" + QCoreApplication::applicationName(); }
+
+    // Re-creates the store on the same folders, so that it reads what is on disk now.
+    Settings *reopen()
+    {
+        m_settings = Settings::createInstance(locations());
+        return m_settings;
+    }
+
 private:
+    SettingsLocations locations() const
+    {
+        const QString folder = root();
+        return {folder + "/appdata", folder + "/cachelocation", folder + "/work"};
+    }
+
     QTemporaryDir m_dir;
     Settings *m_settings = nullptr;
 };

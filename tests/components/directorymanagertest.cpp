@@ -2,8 +2,8 @@
 #include "fixtures.h"
 #include "scopedsettings.h"
 #include "testregistry.h"
+#include "threadwarnings.h"
 
-#include <QAtomicInt>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,7 +14,6 @@
 
 #include <cstdio>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,8 +25,7 @@ constexpr qint64 baseTime = 1600000000; // seconds since the epoch
 
 bool setTime(const QString &path, qint64 secs)
 {
-    const timespec times[2] = {{time_t(secs), 0}, {time_t(secs), 0}};
-    return utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+    return Fixtures::setModificationTime(path, QDateTime::fromSecsSinceEpoch(secs));
 }
 
 // A file of the given size, modified at baseTime + offset seconds.
@@ -99,18 +97,6 @@ int threadCount()
             return line.mid(8).trimmed().toInt();
     }
     return -1;
-}
-
-// Counts the warnings about threads destroyed while they still run.
-QAtomicInt runningThreadWarnings;
-QtMessageHandler previousHandler = nullptr;
-
-void countRunningThreadWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.contains(QLatin1String("Destroyed while thread")))
-        runningThreadWarnings.ref();
-    if (previousHandler)
-        previousHandler(type, context, message);
 }
 
 } // namespace
@@ -575,8 +561,7 @@ private slots:
     void watcherEndsWithTheListing()
     {
         QVERIFY(QDir(m_dir->path()).mkdir("sub"));
-        runningThreadWarnings = 0;
-        previousHandler = qInstallMessageHandler(countRunningThreadWarnings);
+        const RunningThreadWarnings warnings;
         const int threadsBefore = threadCount();
         QVERIFY(threadsBefore > 0);
         {
@@ -589,8 +574,7 @@ private slots:
             manager.unwatchDirectory();
             manager.watchDirectoryIfSet(QString());
         }
-        qInstallMessageHandler(previousHandler);
-        QCOMPARE(runningThreadWarnings.loadRelaxed(), 0);
+        QCOMPARE(warnings.count(), 0);
         // QThread::wait() returns once the thread has finished its work, but the system thread
         // still unwinds for a moment after that (longer under the sanitizers on a busy machine):
         // wait for it to leave the process instead of sampling the count once.

@@ -1,79 +1,25 @@
 #include "directorymodel.h"
 #include "fileactions.h"
 #include "fixtures.h"
+#include "gatedbuilds.h"
 #include "imagecreator.h"
 #include "imagestatic.h"
 #include "scaler.h"
 #include "scalerrequest.h"
 #include "scopedsettings.h"
+#include "scopedtrashhome.h"
 #include "testregistry.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
-#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <map>
 #include <memory>
 
 namespace {
-
-// Builds documents for the model's background loads only when the test opens the gate of
-// their path, so the test decides which builds run, which wait and when each one ends.
-class GatedBuilds
-{
-public:
-    Loader::BuildFunction function()
-    {
-        return [this](const QString &path) {
-            const std::shared_ptr<QSemaphore> wait = gate(path);
-            {
-                QMutexLocker locker(&m_mutex);
-                m_order << QFileInfo(path).fileName();
-            }
-            m_started.release();
-            wait->acquire();
-            return ImageCreator::createImage(path);
-        };
-    }
-
-    void waitForStarts(int count) { m_started.acquire(count); }
-    void open(const QString &path) { gate(path)->release(1000); }
-    // Lets every build through, also those that have not asked yet (a test that failed
-    // half-way leaves its gates closed).
-    void openAll()
-    {
-        QMutexLocker locker(&m_mutex);
-        m_allOpen = true;
-        for (auto &[path, semaphore] : m_gates)
-            semaphore->release(1000);
-    }
-    QStringList order() const
-    {
-        QMutexLocker locker(&m_mutex);
-        return m_order;
-    }
-
-private:
-    std::shared_ptr<QSemaphore> gate(const QString &path)
-    {
-        QMutexLocker locker(&m_mutex);
-        auto &slot = m_gates[path];
-        if (!slot)
-            slot = std::make_shared<QSemaphore>(m_allOpen ? 1000 : 0);
-        return slot;
-    }
-
-    mutable QMutex m_mutex;
-    QSemaphore m_started;
-    std::map<QString, std::shared_ptr<QSemaphore>> m_gates;
-    QStringList m_order;
-    bool m_allOpen = false;
-};
 
 // Every signal of a model, as text with paths relative to the test folder, in emission order.
 class SignalLog : public QObject
@@ -161,38 +107,9 @@ struct InjectionGuard {
     }
 };
 
-// Points the freedesktop trash at a temporary home for the lifetime of the object.
-class ScopedTrashHome
+QImage solid(QColor color)
 {
-public:
-    explicit ScopedTrashHome(const QString &home)
-        : m_home(qgetenv("HOME"))
-        , m_dataHome(qgetenv("XDG_DATA_HOME"))
-        , m_hadDataHome(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
-    {
-        qputenv("HOME", QFile::encodeName(home));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(home + "/.local/share"));
-    }
-    ~ScopedTrashHome()
-    {
-        qputenv("HOME", m_home);
-        if (m_hadDataHome)
-            qputenv("XDG_DATA_HOME", m_dataHome);
-        else
-            qunsetenv("XDG_DATA_HOME");
-    }
-
-private:
-    QByteArray m_home;
-    QByteArray m_dataHome;
-    bool m_hadDataHome;
-};
-
-QImage solid(QColor color, int w = 32, int h = 24)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(color);
-    return image;
+    return Fixtures::solidImage(32, 24, color);
 }
 
 QColor colourOf(const std::shared_ptr<Image> &document)
@@ -239,7 +156,7 @@ class DirectoryModelTest : public QObject
     // Background builds of the model wait at gates from now on.
     GatedBuilds &gatedBuilds()
     {
-        m_builds = std::make_unique<GatedBuilds>();
+        m_builds = std::make_unique<GatedBuilds>(ImageCreator::createImage);
         m_model->setBuildFunction(m_builds->function());
         return *m_builds;
     }
@@ -477,7 +394,7 @@ private slots:
         QTRY_COMPARE(m_log->entries, QStringList{"imageReady folder/a.png"});
         QTest::qWait(30);
         QCOMPARE(m_log->entries.size(), 1);
-        QCOMPARE(builds.order(), QStringList{"a.png"});
+        QCOMPARE(builds.order(), QStringList{file("a.png")});
     }
 
     // The file the user goes to was only queued as a preload behind others: it is built next,
@@ -503,14 +420,14 @@ private slots:
 
         builds.open(file("a.png"));
         builds.waitForStarts(1);
-        QCOMPARE(builds.order().at(2), QString("d.png"));
+        QCOMPARE(builds.order().at(2), file("d.png"));
         for (const QString name : {"b.png", "c.png", "d.png"})
             builds.open(file(name));
         QTRY_COMPARE(m_log->entries.size(), 3);
         QVERIFY(m_log->entries.contains("imageReady folder/d.png"));
         QVERIFY(!m_log->entries.contains("imageReady folder/c.png"));
         QTRY_VERIFY(!m_model->isLoaderBusy());
-        QVERIFY(!builds.order().contains("c.png"));
+        QVERIFY(!builds.order().contains(file("c.png")));
     }
 
     // A preload that has finished is in the cache, and the next load answers from it at once.
@@ -761,17 +678,13 @@ private slots:
             QVERIFY(document->setEditedImage(std::make_unique<QImage>(solid(Qt::black))));
         }
         m_log->clear();
-        const QByteArray before = [&] {
-            QFile f(file("a.png"));
-            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        }();
+        const QByteArray before = Fixtures::readFile(file("a.png"));
 
         QVERIFY(!m_model->saveFile(sourcePath, dest.isEmpty() ? dest : m_root->filePath(dest)));
         QCOMPARE(m_log->entries, QStringList());
         QCOMPARE(m_model->fileCount(), 5);
-        QFile f(file("a.png"));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), before);
+        QVERIFY(!before.isEmpty());
+        QCOMPARE(Fixtures::readFile(file("a.png")), before);
         if (cache)
             QVERIFY(m_model->fetchImage(sourcePath)->isEdited());
     }

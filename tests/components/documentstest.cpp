@@ -17,22 +17,9 @@
 #include <QTest>
 #include <QtEndian>
 
-#include <zlib.h>
-
 #include <memory>
 
 namespace {
-
-QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
-{
-    QByteArray length(4, '\0');
-    qToBigEndian<quint32>(quint32(data.size()), length.data());
-    const QByteArray body = type + data;
-    QByteArray crc(4, '\0');
-    qToBigEndian<quint32>(quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()))),
-                          crc.data());
-    return length + body + crc;
-}
 
 // A valid PNG header claiming a w x h RGBA picture, followed by a few bytes of image data.
 QByteArray pngClaiming(quint32 w, quint32 h)
@@ -42,33 +29,20 @@ QByteArray pngClaiming(quint32 w, quint32 h)
     qToBigEndian<quint32>(h, ihdr.data() + 4);
     ihdr[8] = 8; // bit depth
     ihdr[9] = 6; // RGBA
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr)
-        + pngChunk("IDAT", QByteArray::fromHex("789c63f8cfc0f01f0005fe02fe")) + pngChunk("IEND", {});
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + Fixtures::pngChunk("IHDR", ihdr)
+        + Fixtures::pngChunk("IDAT", QByteArray::fromHex("789c63f8cfc0f01f0005fe02fe")) + Fixtures::pngChunk("IEND", {});
 }
 
 // A one-page PDF whose page box is given in points as text, so that fractional sizes survive.
 QByteArray pdfWithPage(const QByteArray &width, const QByteArray &height)
 {
     const QByteArray content = "0 0 1 rg 10 10 100 100 re f";
-    const QList<QByteArray> objects = {
+    return Fixtures::pdfFromObjects({
         "<< /Type /Catalog /Pages 2 0 R >>",
         "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + width + " " + height + "] /Contents 4 0 R >>",
         "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream",
-    };
-    QByteArray pdf = "%PDF-1.4\n";
-    QList<qsizetype> offsets;
-    for (int i = 0; i < objects.size(); ++i) {
-        offsets << pdf.size();
-        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
-    }
-    const qsizetype xref = pdf.size();
-    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (qsizetype offset : offsets)
-        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
-        + QByteArray::number(xref) + "\n%%EOF\n";
-    return pdf;
+    });
 }
 
 } // namespace
@@ -311,8 +285,7 @@ private slots:
     void videoHoldsFirstFrame()
     {
         REQUIRE_TOOL(QStringLiteral("ffmpeg"));
-        QVERIFY(Fixtures::runTool("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=s=64x48:r=10:d=0.5",
-                                             "-pix_fmt", "yuv420p", path("clip.mp4")}));
+        QVERIFY(Fixtures::makeVideo(path("clip.mp4"), "testsrc=s=64x48:r=10:d=0.5", {"-pix_fmt", "yuv420p"}));
         const auto document = ImageCreator::createImage(path("clip.mp4"));
         QVERIFY(document);
         QCOMPARE(int(document->type()), int(DocumentKind::VideoFile));
@@ -325,8 +298,7 @@ private slots:
     void animationFramesAndMovies()
     {
         REQUIRE_TOOL(QStringLiteral("convert"));
-        QVERIFY(Fixtures::runTool("convert", {"-delay", "2", "-size", "32x24", "xc:red", "xc:green", "xc:blue",
-                                              "-loop", "0", path("anim.gif")}));
+        QVERIFY(Fixtures::makeGif(path("anim.gif"), QSize(32, 24), {"red", "green", "blue"}));
         auto document = std::dynamic_pointer_cast<ImageAnimated>(ImageCreator::createImage(path("anim.gif")));
         QVERIFY(document);
         QVERIFY(document->isLoaded());

@@ -2,6 +2,8 @@
 
 #include "image.h"
 
+#include <memory>
+
 // A document that loads nothing: for tests of the cache and the loader, which only care about
 // a document's path and identity. A path that names no file needs no settings store.
 class FakeDocument : public Image
@@ -22,3 +24,9 @@ public:
     bool save(const QString &) override { return false; }
     void load() override { m_loaded = true; }
 };
+
+// A fake document shared the way the cache and the loader hold documents.
+inline std::shared_ptr<Image> fakeDocument(const QString &path)
+{
+    return std::make_shared<FakeDocument>(path);
+}

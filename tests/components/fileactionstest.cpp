@@ -1,5 +1,6 @@
 #include "fileactions.h"
 #include "fixtures.h"
+#include "scopedtrashhome.h"
 #include "testregistry.h"
 
 #include <QDateTime>
@@ -11,33 +12,6 @@
 #include <QTest>
 
 namespace {
-
-// Points the freedesktop trash at a temporary home for the lifetime of the object.
-class ScopedTrashHome
-{
-public:
-    explicit ScopedTrashHome(const QString &home)
-        : m_home(qgetenv("HOME"))
-        , m_dataHome(qgetenv("XDG_DATA_HOME"))
-        , m_hadDataHome(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
-    {
-        qputenv("HOME", QFile::encodeName(home));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(home + "/.local/share"));
-    }
-    ~ScopedTrashHome()
-    {
-        qputenv("HOME", m_home);
-        if (m_hadDataHome)
-            qputenv("XDG_DATA_HOME", m_dataHome);
-        else
-            qunsetenv("XDG_DATA_HOME");
-    }
-
-private:
-    QByteArray m_home;
-    QByteArray m_dataHome;
-    bool m_hadDataHome;
-};
 
 // Makes a folder the working directory for the lifetime of the object.
 class ScopedWorkingFolder
@@ -91,6 +65,16 @@ private:
     {
         return QDir(at(relative)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                             QDir::Name);
+    }
+
+    // Moves or copies the file into the folder.
+    static void transfer(bool move, const QString &path, const QString &destDirectory, bool force,
+                         FileOpResult &result)
+    {
+        if (move)
+            FileActions::moveFileTo(path, destDirectory, force, result);
+        else
+            FileActions::copyFileTo(path, destDirectory, force, result);
     }
 
     static QString aside(const QString &target) { return target + "_" + FileActions::pathHash(target); }
@@ -440,9 +424,7 @@ private slots:
         QCOMPARE(result, FileOpResult::Success);
         QCOMPARE(names("dst"), before);
         QCOMPARE(contents("dst/b.jpg"), QByteArray("new"));
-        QFile file(leftover);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("leftover"));
+        QCOMPARE(Fixtures::readFile(leftover), QByteArray("leftover"));
     }
 
     void copyNothingToDo_data()
@@ -464,10 +446,7 @@ private slots:
         link("src", "srclink");
         for (bool move : {false, true}) {
             FileOpResult result = FileOpResult::OtherError;
-            if (move)
-                FileActions::moveFileTo(at(source), at(destination), true, result);
-            else
-                FileActions::copyFileTo(at(source), at(destination), true, result);
+            transfer(move, at(source), at(destination), true, result);
             QCOMPARE(result, FileOpResult::NothingToDo);
             QCOMPARE(names("src"), QStringList{"a.jpg"});
             QCOMPARE(contents("src/a.jpg"), QByteArray("a"));
@@ -503,10 +482,7 @@ private slots:
         make("dst/sub/x.jpg", "x");
         for (bool move : {false, true}) {
             FileOpResult result = FileOpResult::Success;
-            if (move)
-                FileActions::moveFileTo(at(source), at(destination), force, result);
-            else
-                FileActions::copyFileTo(at(source), at(destination), force, result);
+            transfer(move, at(source), at(destination), force, result);
             QCOMPARE(result, expected);
             QCOMPARE(names("src"), (QStringList{"a.jpg", "b.jpg", "sub"}));
             QCOMPARE(names("dst"), (QStringList{"b.jpg", "sub"}));
@@ -536,16 +512,9 @@ private slots:
         else
             makeDir("dst");
         const QDateTime stamp = QDateTime::fromSecsSinceEpoch(1000000000);
-        {
-            QFile file(at("src/a.jpg"));
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
-        }
+        QVERIFY(Fixtures::setModificationTime(at("src/a.jpg"), stamp));
         FileOpResult result = FileOpResult::OtherError;
-        if (move)
-            FileActions::moveFileTo(at("src/a.jpg"), at("dst"), replace, result);
-        else
-            FileActions::copyFileTo(at("src/a.jpg"), at("dst"), replace, result);
+        transfer(move, at("src/a.jpg"), at("dst"), replace, result);
         QCOMPARE(result, FileOpResult::Success);
         QCOMPARE(names("dst"), QStringList{"a.jpg"});
         QCOMPARE(names("src"), move ? QStringList() : QStringList{"a.jpg"});
@@ -584,10 +553,7 @@ private slots:
             return injected;
         });
         FileOpResult result = FileOpResult::Success;
-        if (move)
-            FileActions::moveFileTo(at("src/a.jpg"), at("dst"), true, result);
-        else
-            FileActions::copyFileTo(at("src/a.jpg"), at("dst"), true, result);
+        transfer(move, at("src/a.jpg"), at("dst"), true, result);
         QCOMPARE(result, FileOpResult::OtherError);
         QVERIFY(asideSeen);
         QCOMPARE(names("dst"), QStringList{"a.jpg"});
@@ -605,10 +571,7 @@ private slots:
         make("dst/" + longName(), "old");
         for (bool move : {false, true}) {
             FileOpResult result = FileOpResult::Success;
-            if (move)
-                FileActions::moveFileTo(at("src/" + longName()), at("dst"), true, result);
-            else
-                FileActions::copyFileTo(at("src/" + longName()), at("dst"), true, result);
+            transfer(move, at("src/" + longName()), at("dst"), true, result);
             QCOMPARE(result, FileOpResult::OtherError);
             QCOMPARE(names("dst"), QStringList{longName()});
             QCOMPARE(names("src"), QStringList{longName()});
@@ -660,9 +623,7 @@ private slots:
         QCOMPARE(contents("dst/a.jpg"), QByteArray("new"));
         if (replace) {
             QCOMPARE(names("dst").size(), 2);
-            QFile old(aside(target));
-            QVERIFY(old.open(QIODevice::ReadOnly));
-            QCOMPARE(old.readAll(), QByteArray("old"));
+            QCOMPARE(Fixtures::readFile(aside(target)), QByteArray("old"));
         } else {
             QCOMPARE(names("dst"), QStringList{"a.jpg"});
         }

@@ -82,9 +82,7 @@ class FirstVideoFrameTest : public QObject
 
     bool makeVideo(const char *name, const QString &graph, const QStringList &codec)
     {
-        return Fixtures::runTool(QStringLiteral("ffmpeg"),
-                                 QStringList{"-v", "error", "-y", "-f", "lavfi", "-i", graph}
-                                     + codec + QStringList{path(name)});
+        return Fixtures::makeVideo(path(name), graph, codec);
     }
 
 private slots:

@@ -1,6 +1,7 @@
 #include "directorywatcherprivate.h"
 #include "dummywatcher.h"
 #include "testregistry.h"
+#include "threadwarnings.h"
 #include "windowswatcher.h"
 #include "windowswatcherprivate.h"
 #include "windowsworker.h"
@@ -11,18 +12,6 @@
 #include <QThread>
 
 namespace {
-
-// Collects the warnings about threads destroyed while they still run.
-QAtomicInt runningThreadWarnings;
-QtMessageHandler previousHandler = nullptr;
-
-void countRunningThreadWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.contains(QLatin1String("Destroyed while thread is still running")))
-        runningThreadWarnings.ref();
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
 
 // Lets the test see the watcher's thread.
 template <typename Watcher>
@@ -92,8 +81,7 @@ private slots:
     {
         QFETCH(bool, windows);
         QFETCH(bool, observe);
-        runningThreadWarnings.storeRelaxed(0);
-        previousHandler = qInstallMessageHandler(countRunningThreadWarnings);
+        const RunningThreadWarnings warnings;
         QAtomicInt finished;
         {
             std::unique_ptr<DirectoryWatcher> watcher;
@@ -111,8 +99,7 @@ private slots:
             if (observe)
                 watcher->observe();
         }
-        qInstallMessageHandler(previousHandler);
-        QCOMPARE(runningThreadWarnings.loadRelaxed(), 0);
+        QCOMPARE(warnings.count(), 0);
         QCOMPARE(finished.loadRelaxed(), observe ? 1 : 0);
     }
 

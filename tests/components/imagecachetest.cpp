@@ -6,15 +6,6 @@
 
 #include <memory>
 
-namespace {
-
-std::shared_ptr<Image> document(const QString &path)
-{
-    return std::make_shared<FakeDocument>(path);
-}
-
-} // namespace
-
 class ImageCacheTest : public QObject
 {
     Q_OBJECT
@@ -23,8 +14,8 @@ private slots:
     void insertKeepsFirstDocument()
     {
         ImageCache cache;
-        const auto first = document("/no/such/folder/a.jpg");
-        const auto second = document("/no/such/folder/a.jpg");
+        const auto first = fakeDocument("/no/such/folder/a.jpg");
+        const auto second = fakeDocument("/no/such/folder/a.jpg");
         QVERIFY(cache.insert(first));
         QVERIFY(!cache.insert(second));
         QCOMPARE(cache.get("/no/such/folder/a.jpg").get(), first.get());
@@ -45,7 +36,7 @@ private slots:
     void absentPaths()
     {
         ImageCache cache;
-        QVERIFY(cache.insert(document("/x/a.jpg")));
+        QVERIFY(cache.insert(fakeDocument("/x/a.jpg")));
         cache.remove("/x/b.jpg");
         QVERIFY(!cache.get("/x/b.jpg"));
         QVERIFY(!cache.contains("/x/b.jpg"));
@@ -74,7 +65,7 @@ private slots:
         QFETCH(QStringList, left);
         ImageCache cache;
         for (const QString &path : {"/x/a.jpg", "/x/b.jpg", "/x/d.jpg"})
-            QVERIFY(cache.insert(document(path)));
+            QVERIFY(cache.insert(fakeDocument(path)));
         cache.trimTo(keep);
         QCOMPARE(cache.keys(), left);
     }
@@ -82,9 +73,9 @@ private slots:
     void removalDropsOnlyTheCacheShare()
     {
         ImageCache cache;
-        auto held = document("/x/a.jpg");
+        auto held = fakeDocument("/x/a.jpg");
         std::weak_ptr<Image> dropped = [&cache] {
-            auto other = document("/x/b.jpg");
+            auto other = fakeDocument("/x/b.jpg");
             cache.insert(other);
             return std::weak_ptr<Image>(other);
         }();
@@ -101,7 +92,7 @@ private slots:
         std::weak_ptr<Image> watched;
         {
             ImageCache cache;
-            auto item = document("/x/a.jpg");
+            auto item = fakeDocument("/x/a.jpg");
             watched = item;
             cache.insert(std::move(item));
             QVERIFY(!watched.expired());
@@ -112,7 +103,7 @@ private slots:
     void reservationAndRemoval()
     {
         ImageCache cache;
-        QVERIFY(cache.insert(document("/x/a.jpg")));
+        QVERIFY(cache.insert(fakeDocument("/x/a.jpg")));
         QVERIFY(cache.reserve("/x/a.jpg"));
         QVERIFY(cache.release("/x/a.jpg"));
         // Released, the entry goes without waiting.

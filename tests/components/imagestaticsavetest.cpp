@@ -17,12 +17,6 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // What the writer makes of image with this format and quality.
 QByteArray encoded(const QImage &image, const QByteArray &format, int quality)
 {
@@ -102,7 +96,7 @@ private slots:
         const QByteArray expected = encoded(*document->currentImage(), "jpg", 95);
         QVERIFY(!expected.isEmpty());
         QVERIFY(document->save());
-        QCOMPARE(readAll(path("photo.jpg")), expected);
+        QCOMPARE(Fixtures::readFile(path("photo.jpg")), expected);
         QCOMPARE(entries(), QStringList{"photo.jpg"});
         // The file information follows the new file.
         QCOMPARE(document->fileSize(), qint64(expected.size()));
@@ -142,17 +136,17 @@ private slots:
     {
         auto document = open("photo.jpg");
         QVERIFY(document->save(path("copy.PNG")));
-        QCOMPARE(readAll(path("copy.PNG")), encoded(*document->currentImage(), "png", 30));
+        QCOMPARE(Fixtures::readFile(path("copy.PNG")), encoded(*document->currentImage(), "png", 30));
         QCOMPARE(QImageReader(path("copy.PNG")).format(), QByteArray("png"));
     }
 
     void saveAsNewFileMakesNoBackup()
     {
         auto document = open("photo.jpg");
-        const QByteArray source = readAll(path("photo.jpg"));
+        const QByteArray source = Fixtures::readFile(path("photo.jpg"));
         QVERIFY(document->save(path("copy.png")));
         QCOMPARE(entries(), (QStringList{"copy.png", "photo.jpg"}));
-        QCOMPARE(readAll(path("photo.jpg")), source);
+        QCOMPARE(Fixtures::readFile(path("photo.jpg")), source);
     }
 
     void failedWriteLeavesDestinationIntact_data()
@@ -169,7 +163,7 @@ private slots:
         const QStringList before = entries();
         auto document = open("photo.jpg");
         QVERIFY(!document->save(path(name)));
-        QCOMPARE(readAll(path(name)), content);
+        QCOMPARE(Fixtures::readFile(path(name)), content);
         QCOMPARE(entries(), before);
     }
 
@@ -199,15 +193,15 @@ private slots:
         const QString leftover = dest + "_" + ImageStatic::tempFileName(dest);
         const QByteArray leftoverContent = "copy kept by an earlier, interrupted save";
         QVERIFY(Fixtures::writeFile(leftover, leftoverContent));
-        const QByteArray original = readAll(dest);
+        const QByteArray original = Fixtures::readFile(dest);
         const QStringList before = entries();
 
         auto document = open("photo.jpg");
         QCOMPARE(document->save(), !writeFails);
-        QCOMPARE(readAll(leftover), leftoverContent);
+        QCOMPARE(Fixtures::readFile(leftover), leftoverContent);
         QCOMPARE(entries(), before);
         if (writeFails)
-            QCOMPARE(readAll(dest), original);
+            QCOMPARE(Fixtures::readFile(dest), original);
     }
 
     void damagedDestinationIsRestored()
@@ -218,10 +212,10 @@ private slots:
             Fixtures::writeFile(dest, "half a picture");
             return false;
         });
-        const QByteArray original = readAll(path("photo.jpg"));
+        const QByteArray original = Fixtures::readFile(path("photo.jpg"));
         auto document = open("photo.jpg");
         QVERIFY(!document->save());
-        QCOMPARE(readAll(path("photo.jpg")), original);
+        QCOMPARE(Fixtures::readFile(path("photo.jpg")), original);
         QCOMPARE(entries(), QStringList{"photo.jpg"});
     }
 
@@ -235,11 +229,11 @@ private slots:
             return false;
         });
         const QString dest = path("photo.jpg");
-        const QByteArray original = readAll(dest);
+        const QByteArray original = Fixtures::readFile(dest);
         auto document = open("photo.jpg");
         QVERIFY(!document->save());
         const QString backup = dest + "_" + ImageStatic::tempFileName(dest);
-        QCOMPARE(readAll(backup), original);
+        QCOMPARE(Fixtures::readFile(backup), original);
     }
 
     void editedSavedOverItself()
@@ -258,7 +252,7 @@ private slots:
     void editedSavedElsewhereStaysEdited()
     {
         auto document = open("photo.jpg");
-        const QByteArray source = readAll(path("photo.jpg"));
+        const QByteArray source = Fixtures::readFile(path("photo.jpg"));
         const auto original = document->currentImage();
         QVERIFY(document->setEditedImage(std::make_unique<QImage>(Fixtures::patternImage(20, 10))));
         QVERIFY(document->save(path("edited.png")));
@@ -266,7 +260,7 @@ private slots:
         QVERIFY(document->isEdited());
         QCOMPARE(document->size(), QSize(20, 10));
         QCOMPARE(document->originalImage().get(), original.get());
-        QCOMPARE(readAll(path("photo.jpg")), source);
+        QCOMPARE(Fixtures::readFile(path("photo.jpg")), source);
     }
 
     void editedFailedSaveStaysEdited()
@@ -274,14 +268,14 @@ private slots:
         WriterGuard guard;
         ImageStatic::setWriter([](const QImage &, const QString &, const QByteArray &, int) { return false; });
         auto document = open("photo.jpg");
-        const QByteArray source = readAll(path("photo.jpg"));
+        const QByteArray source = Fixtures::readFile(path("photo.jpg"));
         const auto original = document->currentImage();
         QVERIFY(document->setEditedImage(std::make_unique<QImage>(Fixtures::patternImage(20, 10))));
         QVERIFY(!document->save());
         QVERIFY(document->isEdited());
         QCOMPARE(document->size(), QSize(20, 10));
         QCOMPARE(document->originalImage().get(), original.get());
-        QCOMPARE(readAll(path("photo.jpg")), source);
+        QCOMPARE(Fixtures::readFile(path("photo.jpg")), source);
         QCOMPARE(entries(), QStringList{"photo.jpg"});
     }
 
@@ -292,7 +286,7 @@ private slots:
         QVERIFY(document);
         QVERIFY(!document->save(path("out.png")));
         QVERIFY(!document->save());
-        QCOMPARE(readAll(path("broken.png")), QByteArray("not a picture"));
+        QCOMPARE(Fixtures::readFile(path("broken.png")), QByteArray("not a picture"));
         QVERIFY(!QFile::exists(path("out.png")));
     }
 };

@@ -1,82 +1,18 @@
 #include "fakedocument.h"
+#include "fixtures.h"
+#include "gatedbuilds.h"
 #include "imageanimated.h"
 #include "loader.h"
-#include "fixtures.h"
 #include "scopedsettings.h"
 #include "testregistry.h"
 
-#include <QMutex>
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <map>
 #include <memory>
 
 namespace {
-
-// A build function whose builds wait at a gate per path until the test opens it, so that the
-// test decides which tasks run, which wait in the queue and when each one finishes.
-class GatedBuilds
-{
-public:
-    Loader::BuildFunction function()
-    {
-        return [this](const QString &path) { return build(path); };
-    }
-
-    // Blocks until count more builds have started.
-    void waitForStarts(int count) { m_started.acquire(count); }
-    void open(const QString &path) { gate(path)->release(1000); }
-    // Paths whose build yields no document.
-    void failOn(const QString &path) { QMutexLocker locker(&m_mutex); m_failing << path; }
-
-    QStringList order() const
-    {
-        QMutexLocker locker(&m_mutex);
-        return m_order;
-    }
-    QList<std::weak_ptr<Image>> built() const
-    {
-        QMutexLocker locker(&m_mutex);
-        return m_built;
-    }
-
-private:
-    std::shared_ptr<QSemaphore> gate(const QString &path)
-    {
-        QMutexLocker locker(&m_mutex);
-        auto &slot = m_gates[path];
-        if (!slot)
-            slot = std::make_shared<QSemaphore>(0);
-        return slot;
-    }
-
-    std::shared_ptr<Image> build(const QString &path)
-    {
-        const auto wait = gate(path);
-        {
-            QMutexLocker locker(&m_mutex);
-            m_order << path;
-        }
-        m_started.release();
-        wait->acquire();
-        QMutexLocker locker(&m_mutex);
-        if (m_failing.contains(path))
-            return {};
-        auto document = std::make_shared<FakeDocument>(path);
-        m_built << document;
-        return document;
-    }
-
-    mutable QMutex m_mutex;
-    QSemaphore m_started;
-    std::map<QString, std::shared_ptr<QSemaphore>> m_gates;
-    QStringList m_order;
-    QStringList m_failing;
-    QList<std::weak_ptr<Image>> m_built;
-};
 
 // The start order, with the two builds that ran first sorted: which pool thread starts first
 // is up to the pool.
@@ -105,7 +41,7 @@ class LoaderTest : public QObject
 private slots:
     void preloadTwiceMakesOneTask()
     {
-        GatedBuilds builds;
+        GatedBuilds builds(fakeDocument);
         Loader loader;
         loader.setBuildFunction(builds.function());
         QSignalSpy finished(&loader, &Loader::loadFinished);
@@ -123,7 +59,7 @@ private slots:
 
     void urgentTakesBackQueuedTasks()
     {
-        GatedBuilds builds;
+        GatedBuilds builds(fakeDocument);
         Loader loader;
         loader.setBuildFunction(builds.function());
         QSignalSpy finished(&loader, &Loader::loadFinished);
@@ -159,7 +95,7 @@ private slots:
 
     void urgentForQueuedPathRequeuesIt()
     {
-        GatedBuilds builds;
+        GatedBuilds builds(fakeDocument);
         Loader loader;
         loader.setBuildFunction(builds.function());
         QSignalSpy finished(&loader, &Loader::loadFinished);
@@ -190,7 +126,7 @@ private slots:
 
     void urgentForRunningPathStartsNothing()
     {
-        GatedBuilds builds;
+        GatedBuilds builds(fakeDocument);
         Loader loader;
         loader.setBuildFunction(builds.function());
         QSignalSpy finished(&loader, &Loader::loadFinished);
@@ -207,7 +143,7 @@ private slots:
 
     void busyUntilResultHandled()
     {
-        GatedBuilds builds;
+        GatedBuilds builds(fakeDocument);
         Loader loader;
         loader.setBuildFunction(builds.function());
         QSignalSpy finished(&loader, &Loader::loadFinished);
@@ -231,7 +167,7 @@ private slots:
 
     void failureIsReported()
     {
-        GatedBuilds builds;
+        GatedBuilds builds(fakeDocument);
         Loader loader;
         loader.setBuildFunction(builds.function());
         builds.failOn("/x/bad");
@@ -261,7 +197,7 @@ private slots:
 
     void blockingLoadLeavesTaskAlone()
     {
-        GatedBuilds builds;
+        GatedBuilds builds(fakeDocument);
         Loader loader;
         loader.setBuildFunction(builds.function());
         QSignalSpy finished(&loader, &Loader::loadFinished);
@@ -278,7 +214,7 @@ private slots:
 
     void shutdownWithTasksInFlight()
     {
-        GatedBuilds builds;
+        GatedBuilds builds(fakeDocument);
         auto loader = std::make_unique<Loader>();
         loader->setBuildFunction(builds.function());
         int reports = 0;
@@ -306,8 +242,7 @@ private slots:
         ScopedSettings settings;
         QTemporaryDir dir;
         const QString file = dir.filePath("anim.gif");
-        QVERIFY(Fixtures::runTool("convert", {"-delay", "2", "-size", "16x16", "xc:red", "xc:green", "xc:blue",
-                                              "xc:white", "-loop", "0", file}));
+        QVERIFY(Fixtures::makeGif(file, QSize(16, 16), {"red", "green", "blue", "white"}));
         Loader loader;
         QSignalSpy finished(&loader, &Loader::loadFinished);
         loader.loadAsyncUrgent(file);

@@ -15,8 +15,6 @@
 #include <QTest>
 #include <QtEndian>
 
-#include <zlib.h>
-
 #include <memory>
 
 namespace {
@@ -24,17 +22,6 @@ namespace {
 using Entries = QList<QPair<QString, QString>>;
 
 const QStringList kFileLabels = {"File name", "File size", "File creation", "File modification"};
-
-QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
-{
-    QByteArray chunk(4, '\0');
-    qToBigEndian<quint32>(quint32(data.size()), chunk.data());
-    const QByteArray body = type + data;
-    QByteArray crc(4, '\0');
-    qToBigEndian<quint32>(quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()))),
-                          crc.data());
-    return chunk + body + crc;
-}
 
 // A chunk header that claims `length` bytes, without the data behind it.
 QByteArray pngChunkHeader(const QByteArray &type, quint32 length)
@@ -53,19 +40,19 @@ QByteArray pngIhdr()
     qToBigEndian<quint32>(1, data.data() + 4);
     data[8] = 8; // bit depth
     data[9] = 2; // RGB
-    return pngChunk("IHDR", data);
+    return Fixtures::pngChunk("IHDR", data);
 }
 
 QByteArray pngActl()
 {
     QByteArray data(8, '\0');
     qToBigEndian<quint32>(2, data.data()); // frames
-    return pngChunk("acTL", data);
+    return Fixtures::pngChunk("acTL", data);
 }
 
 QByteArray pngIdat()
 {
-    return pngChunk("IDAT", QByteArray::fromHex("789c63f8cfc0f01f0005fe02fe"));
+    return Fixtures::pngChunk("IDAT", QByteArray::fromHex("789c63f8cfc0f01f0005fe02fe"));
 }
 
 QByteArray webpHead(const QByteArray &chunkName, const QByteArray &rest)
@@ -122,12 +109,11 @@ private:
         if (maker == "text")
             return Fixtures::writeFile(target, "just a few words of plain text, nothing else\n");
         if (maker == "convert:gif")
-            return Fixtures::runTool("convert", {"-size", "8x8", "xc:red", "gif:" + target});
+            return Fixtures::makeGif(target, QSize(8, 8), {"red"});
         if (maker == "convert:anim-gif")
-            return Fixtures::runTool("convert", {"-size", "8x8", "xc:red", "xc:blue", "-loop", "0", "gif:" + target});
+            return Fixtures::makeGif(target, QSize(8, 8), {"red", "blue"});
         if (maker.startsWith("ffmpeg:"))
-            return Fixtures::runTool("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=32x32:rate=25",
-                                                "-frames:v", "2", "-f", maker.mid(7), "-y", target});
+            return Fixtures::makeVideo(target, "testsrc=size=32x32:rate=25", {"-frames:v", "2", "-f", maker.mid(7)});
         if (maker == "avifenc") {
             const QString png = target + ".source.png";
             return Fixtures::patternImage(64, 64).save(png, "png")
@@ -273,15 +259,15 @@ private slots:
         QTest::addColumn<bool>("animated");
 
         const QByteArray head = kPngSignature + pngIhdr();
-        const QByteArray tail = pngIdat() + pngChunk("IEND", {});
+        const QByteArray tail = pngIdat() + Fixtures::pngChunk("IEND", {});
         QTest::newRow("acTL after IHDR") << head + pngActl() + tail << true;
         QTest::newRow("acTL behind a large text chunk")
-            << head + pngChunk("tEXt", "Comment" + QByteArray(1, '\0') + QByteArray(5000, 'x')) + pngActl() + tail
+            << head + Fixtures::pngChunk("tEXt", "Comment" + QByteArray(1, '\0') + QByteArray(5000, 'x')) + pngActl() + tail
             << true;
         QTest::newRow("no acTL") << head + tail << false;
-        QTest::newRow("acTL after IDAT") << head + pngIdat() + pngActl() + pngChunk("IEND", {}) << false;
+        QTest::newRow("acTL after IDAT") << head + pngIdat() + pngActl() + Fixtures::pngChunk("IEND", {}) << false;
         QTest::newRow("the word acTL inside a text chunk")
-            << head + pngChunk("tEXt", QByteArray("Comment\0acTL acTL", 17)) + tail << false;
+            << head + Fixtures::pngChunk("tEXt", QByteArray("Comment\0acTL acTL", 17)) + tail << false;
         QTest::newRow("chunk longer than the file")
             << head + pngChunkHeader("tEXt", 100000) + pngActl() << false;
         QTest::newRow("length with the top bit set") << head + pngChunkHeader("tEXt", 0x80000000u) + pngActl()

@@ -1,20 +1,13 @@
+#include "fixtures.h"
 #include "qpdfgenerator.h"
 #include "testregistry.h"
 
 #include <QDir>
-#include <QFile>
 #include <QPdfDocument>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-QImage filled(int w, int h, QColor colour)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
 
 bool isRed(QColor c)
 {
@@ -56,14 +49,14 @@ private slots:
         const QString path = m_dir.filePath("pages.pdf");
         QPdfGenerator generator;
         QVERIFY(generator.open(path));
-        QVERIFY(generator.addPage(0, filled(40, 20, Qt::red), 595, 842));
-        QVERIFY(generator.addPage(1, filled(20, 40, Qt::green), 300, 200));
+        QVERIFY(generator.addPage(0, Fixtures::solidImage(40, 20, Qt::red), 595, 842));
+        QVERIFY(generator.addPage(1, Fixtures::solidImage(20, 40, Qt::green), 300, 200));
         // Before the first page.
-        QVERIFY(generator.addPage(0, filled(10, 10, Qt::blue), 100, 100));
+        QVERIFY(generator.addPage(0, Fixtures::solidImage(10, 10, Qt::blue), 100, 100));
         // Past the end: appended.
-        QVERIFY(generator.addPage(99, filled(10, 10, Qt::black), 842, 595));
+        QVERIFY(generator.addPage(99, Fixtures::solidImage(10, 10, Qt::black), 842, 595));
         QVERIFY(!generator.addPage(0, QImage(), 100, 100));
-        QVERIFY(!generator.addPage(0, filled(10, 10, Qt::blue), 0, 100));
+        QVERIFY(!generator.addPage(0, Fixtures::solidImage(10, 10, Qt::blue), 0, 100));
         QVERIFY(generator.save());
 
         QPdfDocument document;
@@ -82,8 +75,8 @@ private slots:
         {
             QPdfGenerator generator;
             QVERIFY(generator.open(path));
-            QVERIFY(generator.addPage(0, filled(200, 400, Qt::red), 100, 100));
-            QVERIFY(generator.addPage(1, filled(400, 200, Qt::red), 595, 842));
+            QVERIFY(generator.addPage(0, Fixtures::solidImage(200, 400, Qt::red), 100, 100));
+            QVERIFY(generator.addPage(1, Fixtures::solidImage(400, 200, Qt::red), 595, 842));
             QVERIFY(generator.save());
         }
         QPdfDocument document;
@@ -161,7 +154,7 @@ private slots:
         {
             QPdfGenerator generator;
             QVERIFY(generator.open(path));
-            QVERIFY(generator.addPage(0, filled(10, 10, Qt::red), 200, 200));
+            QVERIFY(generator.addPage(0, Fixtures::solidImage(10, 10, Qt::red), 200, 200));
         }
         QPdfDocument document;
         QCOMPARE(document.load(path), QPdfDocument::Error::None);
@@ -173,28 +166,22 @@ private slots:
         // A folder that does not exist.
         QPdfGenerator generator;
         QVERIFY(!generator.open(m_dir.filePath("missing/out.pdf")));
-        QVERIFY(!generator.addPage(0, filled(10, 10, Qt::red), 100, 100));
+        QVERIFY(!generator.addPage(0, Fixtures::solidImage(10, 10, Qt::red), 100, 100));
         QVERIFY(!generator.save());
 
         // Nothing saved yet: an existing file keeps its content until a save succeeds.
         const QString existing = m_dir.filePath("existing.pdf");
-        QFile file(existing);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("old content");
-        file.close();
+        QVERIFY(Fixtures::writeFile(existing, "old content"));
         QVERIFY(generator.open(existing));
-        QVERIFY(generator.addPage(0, filled(10, 10, Qt::red), 100, 100));
+        QVERIFY(generator.addPage(0, Fixtures::solidImage(10, 10, Qt::red), 100, 100));
         generator.close();
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("old content"));
-        file.close();
+        QCOMPARE(Fixtures::readFile(existing), QByteArray("old content"));
         QVERIFY(!generator.save());
 
         // Nothing to write.
         QVERIFY(generator.open(existing));
         QVERIFY(!generator.save());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("old content"));
+        QCOMPARE(Fixtures::readFile(existing), QByteArray("old content"));
         QCOMPARE(QDir(m_dir.path()).entryList({"existing.pdf*"}, QDir::Files | QDir::Hidden).size(), 1);
     }
 };

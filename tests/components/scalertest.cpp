@@ -1,3 +1,4 @@
+#include "fixtures.h"
 #include "imagecache.h"
 #include "imagecreator.h"
 #include "imagestatic.h"
@@ -80,13 +81,6 @@ public:
     QList<Delivery> list;
 };
 
-QImage solid(int w, int h, QColor color)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(color);
-    return image;
-}
-
 } // namespace
 
 class ScalerTest : public QObject
@@ -132,15 +126,15 @@ private slots:
         QCOMPARE(empty.path, QString());
         QCOMPARE(empty.filter, 1);
 
-        const auto doc = document("a.png", solid(8, 8, Qt::red));
+        const auto doc = document("a.png", Fixtures::solidImage(8, 8, Qt::red));
         QVERIFY(doc);
         const ScalerRequest a(doc, QSize(4, 4), "/one", 1);
         QVERIFY(a.isSameAs(ScalerRequest(doc, QSize(4, 4), "/other path", 1)));
         QVERIFY(!a.isSameAs(ScalerRequest(doc, QSize(4, 5), "/one", 1)));
         QVERIFY(!a.isSameAs(ScalerRequest(doc, QSize(4, 4), "/one", 0)));
-        QVERIFY(!a.isSameAs(ScalerRequest(document("b.png", solid(8, 8, Qt::red)), QSize(4, 4), "/one", 1)));
+        QVERIFY(!a.isSameAs(ScalerRequest(document("b.png", Fixtures::solidImage(8, 8, Qt::red)), QSize(4, 4), "/one", 1)));
         // The same document with another picture (an edit) is another request.
-        QVERIFY(doc->setEditedImage(std::make_unique<QImage>(solid(8, 8, Qt::blue))));
+        QVERIFY(doc->setEditedImage(std::make_unique<QImage>(Fixtures::solidImage(8, 8, Qt::blue))));
         QVERIFY(!a.isSameAs(ScalerRequest(doc, QSize(4, 4), "/one", 1)));
     }
 
@@ -155,7 +149,7 @@ private slots:
     void deliversExactSize()
     {
         QFETCH(QSize, size);
-        const auto doc = document("a.png", solid(120, 90, Qt::green));
+        const auto doc = document("a.png", Fixtures::solidImage(120, 90, Qt::green));
         QVERIFY(doc);
         Scaler scaler(&m_cache);
         Deliveries deliveries(&scaler);
@@ -233,7 +227,7 @@ private slots:
     // only the newest of the burst runs, and it is the only result delivered.
     void burstDeliversOnlyNewest()
     {
-        const auto doc = document("a.png", solid(200, 100, Qt::red));
+        const auto doc = document("a.png", Fixtures::solidImage(200, 100, Qt::red));
         QVERIFY(doc);
         GatedScale gate;
         Scaler scaler(&m_cache);
@@ -261,7 +255,7 @@ private slots:
     // and the last one runs next. The one in between never runs.
     void quickSuccessionFromIdle()
     {
-        const auto doc = document("a.png", solid(200, 100, Qt::red));
+        const auto doc = document("a.png", Fixtures::solidImage(200, 100, Qt::red));
         QVERIFY(doc);
         GatedScale gate;
         Scaler scaler(&m_cache);
@@ -282,7 +276,7 @@ private slots:
     // result is thrown away and the request runs again.
     void sameAsRunningRunsAgain()
     {
-        const auto doc = document("a.png", solid(200, 100, Qt::red));
+        const auto doc = document("a.png", Fixtures::solidImage(200, 100, Qt::red));
         QVERIFY(doc);
         GatedScale gate;
         Scaler scaler(&m_cache);
@@ -303,7 +297,7 @@ private slots:
     // After a result has been delivered the scaler is idle again and takes the next request.
     void idleAgainAfterDelivery()
     {
-        const auto doc = document("a.png", solid(200, 100, Qt::red));
+        const auto doc = document("a.png", Fixtures::solidImage(200, 100, Qt::red));
         QVERIFY(doc);
         Scaler scaler(&m_cache);
         Deliveries deliveries(&scaler);
@@ -318,13 +312,13 @@ private slots:
     // picture afterwards does not change what this request rescales.
     void requestCapturesPicture()
     {
-        const auto doc = document("a.png", solid(64, 64, Qt::red));
+        const auto doc = document("a.png", Fixtures::solidImage(64, 64, Qt::red));
         QVERIFY(doc);
         const std::shared_ptr<const QImage> before = doc->currentImage();
         const ScalerRequest request(doc, QSize(16, 16), "/a.png", 1);
         QCOMPARE(request.picture, before);
 
-        QVERIFY(doc->setEditedImage(std::make_unique<QImage>(solid(64, 64, Qt::blue))));
+        QVERIFY(doc->setEditedImage(std::make_unique<QImage>(Fixtures::solidImage(64, 64, Qt::blue))));
         Scaler scaler(&m_cache);
         Deliveries deliveries(&scaler);
         scaler.requestScaled(request);
@@ -339,7 +333,7 @@ private slots:
     // The request keeps the document alive while the cache and everyone else let go of it.
     void requestKeepsDocumentAlive()
     {
-        auto doc = document("a.png", solid(64, 64, Qt::red));
+        auto doc = document("a.png", Fixtures::solidImage(64, 64, Qt::red));
         QVERIFY(doc);
         const std::weak_ptr<Image> watch = doc;
         Scaler scaler(&m_cache);
@@ -366,7 +360,7 @@ private slots:
     // delivers nothing afterwards.
     void destroyWithRequestsInFlight()
     {
-        const auto doc = document("a.png", solid(200, 100, Qt::red));
+        const auto doc = document("a.png", Fixtures::solidImage(200, 100, Qt::red));
         QVERIFY(doc);
         GatedScale gate;
         int delivered = 0;

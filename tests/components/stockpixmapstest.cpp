@@ -20,6 +20,7 @@ private slots:
         QTest::newRow("two suffixes") << "/tmp/loading.tar.png" << "/tmp/loading.tar@2x.png";
         QTest::newRow("no suffix") << "/tmp/icons.v2/loading" << "/tmp/icons.v2/loading@2x";
         QTest::newRow("hidden file") << "/tmp/.loading" << "/tmp/.loading@2x";
+        QTest::newRow("empty") << "" << "@2x";
     }
 
     void doubleResolutionPath()

@@ -17,8 +17,7 @@ namespace {
 
 QImage taggedImage(const QColor &colour)
 {
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(colour);
+    QImage image = Fixtures::solidImage(40, 30, colour);
     image.setText(QStringLiteral("originalWidth"), QStringLiteral("4000"));
     image.setText(QStringLiteral("originalHeight"), QStringLiteral("3000"));
     image.setText(QStringLiteral("lastModified"), QStringLiteral("1700000000123"));

@@ -37,12 +37,6 @@ QString modificationText(const QString &path)
     return QString::number(QFileInfo(path).fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch());
 }
 
-bool setModificationTime(const QString &path, const QDateTime &time)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadWrite) && file.setFileTime(time, QFileDevice::FileModificationTime);
-}
-
 QDateTime modificationTime(const QString &path)
 {
     return QFileInfo(path).fileTime(QFileDevice::FileModificationTime);
@@ -84,24 +78,11 @@ bool writePdf(const QString &path, int pages)
 // A one-page PDF with a page size in fractional points, which QPdfWriter would round.
 QByteArray fractionalPagePdf(const QByteArray &width, const QByteArray &height)
 {
-    QList<QByteArray> objects{
+    return Fixtures::pdfFromObjects({
         "<< /Type /Catalog /Pages 2 0 R >>",
         "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + width + " " + height + "] >>",
-    };
-    QByteArray pdf = "%PDF-1.4\n";
-    QList<qsizetype> offsets;
-    for (int i = 0; i < objects.size(); ++i) {
-        offsets << pdf.size();
-        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    const qsizetype xref = pdf.size();
-    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (qsizetype offset : offsets)
-        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-           QByteArray::number(xref) + "\n%%EOF\n";
-    return pdf;
+    });
 }
 } // namespace
 
@@ -226,7 +207,7 @@ private slots:
         // Same modification time, content no reader understands: only the cache can answer.
         const QDateTime time = modificationTime(path);
         QVERIFY(Fixtures::writeFile(path, QByteArray(5000, '\x5a')));
-        QVERIFY(setModificationTime(path, time));
+        QVERIFY(Fixtures::setModificationTime(path, time));
         const auto served = make(&cache, path, 200);
         QCOMPARE(served->pixmap()->size(), QSize(200, 150));
         QVERIFY(near(pixmapColour(served, 100, 75), Qt::red));
@@ -247,8 +228,7 @@ private slots:
         QVERIFY(bands(800, 600, Qt::red, Qt::red, Qt::red).save(path));
         const QString id = ThumbnailerRunnable::thumbnailId(path, 200, false);
 
-        QImage fake(200, 150, QImage::Format_RGB32);
-        fake.fill(Qt::green);
+        QImage fake = Fixtures::solidImage(200, 150, Qt::green);
         fake.setText("originalWidth", "800");
         fake.setText("originalHeight", "600");
         fake.setText("lastModified", modificationText(path));
@@ -271,7 +251,7 @@ private slots:
         QCOMPARE(before, modificationText(path));
 
         QVERIFY(bands(800, 600, Qt::blue, Qt::blue, Qt::blue).save(path));
-        QVERIFY(setModificationTime(path, modificationTime(path).addSecs(3600)));
+        QVERIFY(Fixtures::setModificationTime(path, modificationTime(path).addSecs(3600)));
         const auto remade = make(&cache, path, 200);
         QVERIFY(near(pixmapColour(remade, 100, 75), Qt::blue));
         const std::unique_ptr<QImage> stored = cache.readThumbnail(id);
@@ -287,8 +267,7 @@ private slots:
         ThumbnailCache cache;
         const QString path = file("untimed.png");
         QVERIFY(bands(800, 600, Qt::red, Qt::red, Qt::red).save(path));
-        QImage fake(200, 150, QImage::Format_RGB32);
-        fake.fill(Qt::green);
+        QImage fake = Fixtures::solidImage(200, 150, Qt::green);
         cache.saveThumbnail(&fake, ThumbnailerRunnable::thumbnailId(path, 200, false));
         QVERIFY(near(pixmapColour(make(&cache, path, 200), 10, 10), Qt::red));
     }
@@ -419,9 +398,7 @@ private slots:
         REQUIRE_TOOL("ffmpeg");
         ScopedSettings settings;
         const QString path = file("clip.mp4");
-        QVERIFY(Fixtures::runTool("ffmpeg", {"-y", "-v", "error", "-f", "lavfi", "-i",
-                                             "testsrc=size=640x480:rate=10", "-t", "1", "-pix_fmt", "yuv420p",
-                                             path}));
+        QVERIFY(Fixtures::makeVideo(path, "testsrc=size=640x480:rate=10", {"-t", "1", "-pix_fmt", "yuv420p"}));
         Thumbnailer thumbnailer;
         QSignalSpy ready(&thumbnailer, &Thumbnailer::thumbnailReady);
         thumbnailer.getThumbnailAsync(path, 200, false, false);

@@ -4,7 +4,6 @@
 #include "testregistry.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRect>
@@ -127,19 +126,9 @@ const Option &option(const QString &key)
     qFatal("no option %s", qPrintable(key));
 }
 
-QString optionsPath(const ScopedSettings &s)
-{
-    return s.root() + "/appdata/" + QCoreApplication::applicationName() + ".ini";
-}
-
-QString statePath(const ScopedSettings &s)
-{
-    return s.root() + "/appdata/savedState.ini";
-}
-
 QString pathOf(const ScopedSettings &s, File file)
 {
-    return file == File::Options ? optionsPath(s) : statePath(s);
+    return file == File::Options ? s.optionsFilePath() : s.stateFilePath();
 }
 
 // Puts INI text on disk as a user or an older version would have left it, and lets the store
@@ -225,7 +214,7 @@ private slots:
         writeIni(s, File::State, stateText);
         QCOMPARE(s->blurBackground(), false);
         // The store did pick the file up: the stored text is there, just not used.
-        QCOMPARE(QSettings(optionsPath(s), QSettings::IniFormat).value("confirmDelete").toBool(), false);
+        QCOMPARE(QSettings(s.optionsFilePath(), QSettings::IniFormat).value("confirmDelete").toBool(), false);
         for (const Option &o : options()) {
             if (o.fixed)
                 QVERIFY2(o.get(s.get()) == o.defaultValue, o.key);
@@ -346,9 +335,7 @@ private slots:
     {
         ScopedSettings s;
         s->setLanguage(QLocale::French);
-        QFile file(statePath(s));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.readAll().contains("language=" + QByteArray::number(int(QLocale::French))));
+        QVERIFY(Fixtures::readFile(s.stateFilePath()).contains("language=" + QByteArray::number(int(QLocale::French))));
     }
 
     void readShortcuts_data()
@@ -391,7 +378,7 @@ private slots:
             {"=", "zoomIn"}, {"Ctrl+R", "rotateRight"}, {"F5", "refresh"}, {"Ctrl+,", "openSettings"}};
         s->saveShortcuts(shortcuts);
         s->sync();
-        QSettings file(optionsPath(s), QSettings::IniFormat);
+        QSettings file(s.optionsFilePath(), QSettings::IniFormat);
         file.beginGroup("Controls");
         QCOMPARE(file.value("shortcuts").toStringList(),
                  (QStringList{"zoomIn=eq", "openSettings=Ctrl+,", "rotateRight=Ctrl+R", "refresh=F5"}));
@@ -439,9 +426,7 @@ private slots:
         settings->setLanguage(QLocale::German);
         settings->setZoomStep(0.1);
         Settings::destroyInstance();
-        QFile appdata(root + "/appdata");
-        QVERIFY(appdata.open(QIODevice::ReadOnly));
-        QCOMPARE(appdata.readAll(), QByteArray("x"));
+        QCOMPARE(Fixtures::readFile(root + "/appdata"), QByteArray("x"));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "fixtures.h"
 #include "scopedsettings.h"
 #include "stylesheet.h"
 #include "testregistry.h"
@@ -353,11 +354,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("template.qss");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
         static const char bytes[] = "QLabel { color: %text%; }\0QLabel { color: %accent%; }";
-        file.write(bytes, sizeof(bytes) - 1);
-        file.close();
+        QVERIFY(Fixtures::writeFile(path, QByteArray(bytes, sizeof(bytes) - 1)));
         StyleSheet::setTemplatePath(path);
         ScopedSettings store;
         QCOMPARE(qApp->styleSheet(), QString("QLabel { color: #a4a4a4; }"));

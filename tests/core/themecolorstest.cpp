@@ -35,23 +35,6 @@ std::array<QColor, 12> baseWith(const char *key, const QColor &color)
     return base;
 }
 
-QString colorsFilePath(const ScopedSettings &store)
-{
-    return store.root() + "/work/" + QCoreApplication::applicationName();
-}
-
-QString optionsFilePath(const ScopedSettings &store)
-{
-    return store.root() + "/appdata/" + QCoreApplication::applicationName() + ".ini";
-}
-
-// Re-creates the store on the same folders, so it reads what is on disk now.
-Settings *reopen(const ScopedSettings &store)
-{
-    const QString root = store.root();
-    return Settings::createInstance({root + "/appdata", root + "/cachelocation", root + "/work"});
-}
-
 } // namespace
 
 class ThemeColorsTest : public QObject
@@ -347,8 +330,8 @@ private slots:
 
         ScopedSettings store;
         QDir().mkpath(store.root() + "/work");
-        QVERIFY(Fixtures::writeFile(colorsFilePath(store), "[Colors]\n" + line + "\naccent=#102030\n"));
-        Settings *settings = reopen(store);
+        QVERIFY(Fixtures::writeFile(store.colorsFilePath(), "[Colors]\n" + line + "\naccent=#102030\n"));
+        Settings *settings = store.reopen();
         QCOMPARE(settings->colorScheme().widget.name(), expected);
         QCOMPARE(settings->colorScheme().accent.name(), QString("#102030"));
         QCOMPARE(settings->colorScheme().text.name(), QString("#a4a4a4"));
@@ -361,9 +344,9 @@ private slots:
         store->setColorScheme(scheme);
         QCOMPARE(store->colorScheme().widget, scheme.widget);
         store->saveColorScheme();
-        Settings *settings = reopen(store); // writes the file, then reads it back
+        Settings *settings = store.reopen(); // writes the file, then reads it back
 
-        QSettings file(colorsFilePath(store), QSettings::IniFormat);
+        QSettings file(store.colorsFilePath(), QSettings::IniFormat);
         file.beginGroup("Colors");
         QCOMPARE(file.childKeys().size(), 12);
         for (const ThemeBaseColor &entry : themeBaseColors()) {
@@ -378,16 +361,16 @@ private slots:
     {
         ScopedSettings store;
         QDir().mkpath(store.root() + "/work");
-        QVERIFY(Fixtures::writeFile(colorsFilePath(store), "[Colors]\ntext=#ff0000\n"));
+        QVERIFY(Fixtures::writeFile(store.colorsFilePath(), "[Colors]\ntext=#ff0000\n"));
         {
-            QSettings options(optionsFilePath(store), QSettings::IniFormat);
+            QSettings options(store.optionsFilePath(), QSettings::IniFormat);
             options.setValue("useSystemColorScheme", true);
         }
         const QPalette saved = QApplication::palette();
         QPalette palette = saved;
         palette.setColor(QPalette::Text, QColor("#123456"));
         QApplication::setPalette(palette);
-        Settings *settings = reopen(store);
+        Settings *settings = store.reopen();
         QApplication::setPalette(saved);
 
         QCOMPARE(settings->colorScheme().text, QColor("#123456"));
@@ -395,7 +378,7 @@ private slots:
         settings->setColorScheme(ThemePresets::colors(1));
         settings->saveColorScheme();
         Settings::destroyInstance();
-        QSettings file(colorsFilePath(store), QSettings::IniFormat);
+        QSettings file(store.colorsFilePath(), QSettings::IniFormat);
         QCOMPARE(file.allKeys(), QStringList{"Colors/text"});
         QCOMPARE(file.value("Colors/text").toString(), QString("#ff0000"));
     }

@@ -1,12 +1,12 @@
 #include "arrowpopupwidget.h"
 #include "testregistry.h"
+#include "widgetinput.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
@@ -150,9 +150,7 @@ private slots:
         QVERIFY(ArrowPopupWidget::isShown());
 
         // A click closes it.
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 20), popup->mapToGlobal(QPointF(10, 20)),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(popup, &press);
+        WidgetInput::press(popup, QPoint(10, 20));
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(popup.isNull());
         QVERIFY(!ArrowPopupWidget::isShown());

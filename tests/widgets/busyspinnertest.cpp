@@ -1,4 +1,5 @@
 #include "busyspinner.h"
+#include "fixtures.h"
 #include "testregistry.h"
 
 #include <QAbstractEventDispatcher>
@@ -10,14 +11,6 @@ namespace {
 QList<QAbstractEventDispatcher::TimerInfo> timersOf(QObject *object)
 {
     return QAbstractEventDispatcher::instance()->registeredTimers(object);
-}
-
-QImage rendered(QWidget &widget)
-{
-    QImage image(widget.size(), QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
 }
 } // namespace
 
@@ -109,10 +102,10 @@ private slots:
         BusySpinner spinner(nullptr);
         spinner.resize(80, 80);
         spinner.setColor(Qt::white);
-        QCOMPARE(rendered(spinner).pixelColor(39, 12).alpha(), 0);
+        QCOMPARE(Fixtures::rendered(spinner).pixelColor(39, 12).alpha(), 0);
 
         spinner.startAnimation();
-        QImage running = rendered(spinner);
+        QImage running = Fixtures::rendered(spinner);
         // The opaque capsule points up, from 39 to 15 pixels above the centre (39, 39).
         QCOMPARE(running.pixelColor(39, 12), QColor(Qt::white));
         QCOMPARE(running.pixelColor(39, 2), QColor(Qt::white));
@@ -122,9 +115,9 @@ private slots:
         QVERIFY(qAbs(running.pixelColor(39, 66).alpha() - 128) <= 2);
 
         spinner.stopAnimation();
-        QCOMPARE(rendered(spinner).pixelColor(39, 12).alpha(), 0);
+        QCOMPARE(Fixtures::rendered(spinner).pixelColor(39, 12).alpha(), 0);
         spinner.setDisplayedWhenStopped(true);
-        QCOMPARE(rendered(spinner).pixelColor(39, 12), QColor(Qt::white));
+        QCOMPARE(Fixtures::rendered(spinner).pixelColor(39, 12), QColor(Qt::white));
     }
 };
 

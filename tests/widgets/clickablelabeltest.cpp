@@ -1,8 +1,7 @@
 #include "clickablelabel.h"
 #include "testregistry.h"
+#include "widgetinput.h"
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -29,13 +28,9 @@ private slots:
         label.resize(100, 20);
         QSignalSpy clicked(&label, &ClickableLabel::clicked);
 
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), label.mapToGlobal(QPointF(5, 5)), button, button,
-                          Qt::NoModifier);
-        QApplication::sendEvent(&label, &press);
+        WidgetInput::press(&label, QPoint(5, 5), button);
         QCOMPARE(clicked.count(), 0);
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(releaseAt), label.mapToGlobal(QPointF(releaseAt)),
-                            button, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(&label, &release);
+        WidgetInput::release(&label, releaseAt, button);
         QCOMPARE(clicked.count(), 1);
     }
 

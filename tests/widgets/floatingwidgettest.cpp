@@ -1,7 +1,7 @@
 #include "floatingwidget.h"
 #include "floatingwidgetcontainer.h"
 #include "testregistry.h"
-#include "widgetbasesinput.h"
+#include "widgetinput.h"
 
 #include <QApplication>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "iconbutton.h"
 #include "scopedsettings.h"
 #include "testregistry.h"
-#include "widgetbasesinput.h"
+#include "widgetinput.h"
 
 #include <QSignalSpy>
 #include <QTest>

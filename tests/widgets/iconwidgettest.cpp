@@ -1,3 +1,4 @@
+#include "fixtures.h"
 #include "iconloader.h"
 #include "iconwidget.h"
 #include "scopedsettings.h"
@@ -5,7 +6,6 @@
 
 #include <QDir>
 #include <QImage>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,17 +41,12 @@ Ink inkOf(const QImage &image)
 // What the widget paints, on a transparent background.
 QImage paint(QWidget &widget)
 {
-    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
+    return Fixtures::rendered(widget, QImage::Format_ARGB32_Premultiplied);
 }
 
 bool writePicture(const QString &path, int size, QColor colour)
 {
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(colour);
-    return image.save(path);
+    return Fixtures::solidImage(size, size, colour, QImage::Format_ARGB32).save(path);
 }
 
 } // namespace
@@ -61,26 +56,6 @@ class IconWidgetTest : public QObject
     Q_OBJECT
 
 private slots:
-    void highResolutionPath_data()
-    {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("twin");
-        QTest::newRow("resource") << folderIcon << QStringLiteral(":/res/icons/common/menuitem/folder16@2x.png");
-        QTest::newRow("dot in a folder name") << QStringLiteral("/data/icons.v2/close.png")
-                                              << QStringLiteral("/data/icons.v2/close@2x.png");
-        QTest::newRow("two dots in the name") << QStringLiteral("/data/close.dark.png")
-                                              << QStringLiteral("/data/close.dark@2x.png");
-        QTest::newRow("no dot in the name") << QStringLiteral("/data/icons.v2/close")
-                                            << QStringLiteral("/data/icons.v2/close@2x");
-        QTest::newRow("empty") << QString() << QStringLiteral("@2x");
-    }
-    void highResolutionPath()
-    {
-        QFETCH(QString, path);
-        QFETCH(QString, twin);
-        QCOMPARE(IconLoader::highResolutionPath(path), twin);
-    }
-
     void choosesThePictureForTheScreen_data()
     {
         QTest::addColumn<qreal>("screenRatio");

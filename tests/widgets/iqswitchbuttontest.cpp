@@ -1,20 +1,13 @@
+#include "fixtures.h"
 #include "iqswitchbutton.h"
 #include "testregistry.h"
+#include "widgetinput.h"
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 namespace {
-void press(QWidget *widget)
-{
-    QMouseEvent event(QEvent::MouseButtonPress, QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
 // Runs timer ticks by hand until the knob rests; answers the offsets passed on the way.
 QList<int> tickUntilResting(IQSwitchButton &button, int limit = 1000)
 {
@@ -24,14 +17,6 @@ QList<int> tickUntilResting(IQSwitchButton &button, int limit = 1000)
         offsets << button.startX();
     }
     return offsets;
-}
-
-QImage rendered(QWidget &widget)
-{
-    QImage image(widget.size(), QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
 }
 } // namespace
 
@@ -45,7 +30,7 @@ private slots:
         IQSwitchButton button(nullptr);
         button.resize(60, 30);
         QSignalSpy changed(&button, &IQSwitchButton::stateChanged);
-        press(&button);
+        WidgetInput::press(&button, QPoint(5, 5));
         QVERIFY(button.isChecked());
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.at(0).at(0).toBool(), true);
@@ -53,7 +38,7 @@ private slots:
         QCOMPARE(button.endX(), 30);
         QVERIFY(!button.timer()->isActive());
 
-        press(&button);
+        WidgetInput::press(&button, QPoint(5, 5));
         QCOMPARE(changed.last().at(0).toBool(), false);
         QCOMPARE(button.startX(), 0);
     }
@@ -74,7 +59,7 @@ private slots:
         IQSwitchButton button(nullptr);
         button.resize(size);
         button.setAnimation(true);
-        press(&button);
+        WidgetInput::press(&button, QPoint(5, 5));
         QVERIFY(button.timer()->isActive());
         QCOMPARE(button.timer()->interval(), 30);
         QCOMPARE(button.startX(), 0);
@@ -82,7 +67,7 @@ private slots:
         QVERIFY(!button.timer()->isActive());
 
         // And back to the start.
-        press(&button);
+        WidgetInput::press(&button, QPoint(5, 5));
         const QList<int> offTicks = tickUntilResting(button);
         QVERIFY(!button.timer()->isActive());
         QCOMPARE(offTicks.last(), 0);
@@ -94,7 +79,7 @@ private slots:
         IQSwitchButton button(nullptr);
         button.resize(9, 3);
         button.setAnimation(true);
-        press(&button);
+        WidgetInput::press(&button, QPoint(5, 5));
         QTRY_VERIFY(!button.timer()->isActive());
         QCOMPARE(button.startX(), 6);
     }
@@ -166,12 +151,12 @@ private slots:
     {
         IQSwitchButton button(nullptr);
         button.resize(60, 30);
-        QImage enabled = rendered(button);
+        QImage enabled = Fixtures::rendered(button);
         QCOMPARE(enabled.pixelColor(15, 15), QColor(Qt::white));
         QCOMPARE(enabled.pixelColor(45, 15), QColor("#e1e1e1"));
 
         button.setEnabled(false);
-        QImage disabled = rendered(button);
+        QImage disabled = Fixtures::rendered(button);
         QColor knobPlace = disabled.pixelColor(15, 15);
         QVERIFY(qAbs(knobPlace.alpha() - 128) <= 1);
         QVERIFY(qAbs(knobPlace.red() - 0xe1) <= 2);

@@ -4,7 +4,7 @@
 #include "pathselectormenuitem.h"
 #include "scopedsettings.h"
 #include "testregistry.h"
-#include "widgetbasesinput.h"
+#include "widgetinput.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "pushbuttonfocusind.h"
 #include "scopedsettings.h"
 #include "testregistry.h"
-#include "widgetbasesinput.h"
+#include "widgetinput.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,41 +1,9 @@
 #include "qcontinuesslider.h"
 #include "testregistry.h"
+#include "widgetinput.h"
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <QSignalSpy>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
-#include <QWheelEvent>
-
-namespace {
-void sendMouse(QWidget *widget, QEvent::Type type, QPointF pos, Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, pos, widget->mapToGlobal(pos), Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
-void click(QWidget *widget, QPointF pos)
-{
-    sendMouse(widget, QEvent::MouseButtonPress, pos, Qt::LeftButton);
-    sendMouse(widget, QEvent::MouseButtonRelease, pos, Qt::NoButton);
-}
-
-// Centre of the handle as the style places it.
-QPoint handleCentre(QSlider *slider)
-{
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.subControls = QStyle::SC_All;
-    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
-}
-} // namespace
 
 class QContinuesSliderTest : public QObject
 {
@@ -80,13 +48,13 @@ private slots:
         QSignalSpy changed(&slider, &QAbstractSlider::valueChanged);
         QSignalSpy changing(&slider, &QContinuesSlider::valueChanging);
 
-        sendMouse(&slider, QEvent::MouseButtonPress, QPointF(x, 10), Qt::LeftButton);
+        WidgetInput::press(&slider, QPointF(x, 10));
         QCOMPARE(slider.value(), expected);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.at(0).at(0).toInt(), expected);
 
         // The press already reported the value; the release adds nothing.
-        sendMouse(&slider, QEvent::MouseButtonRelease, QPointF(x, 10), Qt::NoButton);
+        WidgetInput::release(&slider, QPointF(x, 10));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changing.count(), 0);
     }
@@ -98,7 +66,7 @@ private slots:
         slider.resize(200, 20);
         slider.setValue(40, true);
         QSignalSpy changed(&slider, &QAbstractSlider::valueChanged);
-        click(&slider, handleCentre(&slider));
+        WidgetInput::click(&slider, WidgetInput::sliderHandleCentre(&slider));
         QCOMPARE(slider.value(), 40);
         // The settled value is reported once, at the release.
         QCOMPARE(changed.count(), 1);
@@ -113,14 +81,14 @@ private slots:
         QSignalSpy changed(&slider, &QAbstractSlider::valueChanged);
         QSignalSpy changing(&slider, &QContinuesSlider::valueChanging);
 
-        const QPoint start = handleCentre(&slider);
-        sendMouse(&slider, QEvent::MouseButtonPress, start, Qt::LeftButton);
-        sendMouse(&slider, QEvent::MouseMove, start + QPoint(40, 0), Qt::LeftButton);
-        sendMouse(&slider, QEvent::MouseMove, start + QPoint(90, 0), Qt::LeftButton);
+        const QPoint start = WidgetInput::sliderHandleCentre(&slider);
+        WidgetInput::press(&slider, start);
+        WidgetInput::move(&slider, start + QPoint(40, 0));
+        WidgetInput::move(&slider, start + QPoint(90, 0));
         QCOMPARE(changing.count(), 2);
         const int moved = changed.count();
         QCOMPARE(moved, 2);
-        sendMouse(&slider, QEvent::MouseButtonRelease, start + QPoint(90, 0), Qt::NoButton);
+        WidgetInput::release(&slider, start + QPoint(90, 0));
         QCOMPARE(changed.count(), moved + 1);
         QCOMPARE(changed.last().at(0).toInt(), slider.value());
         QVERIFY(slider.value() > 0);
@@ -164,11 +132,9 @@ private slots:
         slider->setRange(0, 100);
         slider->setValue(50, true);
         slider->resize(200, 20);
-        QWheelEvent wheel(QPointF(100, 10), slider->mapToGlobal(QPointF(100, 10)), QPoint(), QPoint(0, 120),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(slider, &wheel);
+        const bool accepted = WidgetInput::wheel(slider, QPoint(100, 10), 120);
         QCOMPARE(slider->value(), 50);
-        QVERIFY(!wheel.isAccepted());
+        QVERIFY(!accepted);
     }
 };
 

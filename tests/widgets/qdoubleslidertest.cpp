@@ -1,34 +1,11 @@
 #include "qdoubleslider.h"
 #include "testregistry.h"
+#include "widgetinput.h"
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <QSignalSpy>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
-#include <QWheelEvent>
 
 namespace {
-void sendMouse(QWidget *widget, QEvent::Type type, QPointF pos, Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, pos, widget->mapToGlobal(pos), Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
-QPoint handleCentre(QSlider *slider)
-{
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->QAbstractSlider::minimum();
-    option.maximum = slider->QAbstractSlider::maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->QAbstractSlider::value();
-    option.subControls = QStyle::SC_All;
-    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
-}
-
 int position(const QDoubleSlider &slider)
 {
     return slider.QAbstractSlider::value();
@@ -97,7 +74,7 @@ private slots:
         slider.resize(width, 20);
         QSignalSpy changed(&slider, qOverload<double>(&QDoubleSlider::valueChanged));
 
-        sendMouse(&slider, QEvent::MouseButtonPress, QPointF(x, 10), Qt::LeftButton);
+        WidgetInput::press(&slider, QPointF(x, 10));
         QCOMPARE(position(slider), expectedPosition);
         QCOMPARE(slider.value(), expectedPosition / 10000.0);
         // Once through the integer position, once from the click itself.
@@ -105,7 +82,7 @@ private slots:
         for (const auto &arguments : changed)
             QCOMPARE(arguments.at(0).toDouble(), expectedPosition / 10000.0);
 
-        sendMouse(&slider, QEvent::MouseButtonRelease, QPointF(x, 10), Qt::NoButton);
+        WidgetInput::release(&slider, QPointF(x, 10));
         QCOMPARE(changed.count(), 2);
     }
 
@@ -115,8 +92,8 @@ private slots:
         slider.setRange(0.0, 1.0);
         slider.resize(200, 20);
         slider.blockSignals(true);
-        sendMouse(&slider, QEvent::MouseButtonPress, QPointF(150, 10), Qt::LeftButton);
-        sendMouse(&slider, QEvent::MouseButtonRelease, QPointF(150, 10), Qt::NoButton);
+        WidgetInput::press(&slider, QPointF(150, 10));
+        WidgetInput::release(&slider, QPointF(150, 10));
         QCOMPARE(slider.value(), 0.75);
         QVERIFY(slider.signalsBlocked());
     }
@@ -129,16 +106,16 @@ private slots:
         QSignalSpy changed(&slider, qOverload<double>(&QDoubleSlider::valueChanged));
         QSignalSpy changing(&slider, qOverload<double>(&QDoubleSlider::valueChanging));
 
-        const QPoint start = handleCentre(&slider);
-        sendMouse(&slider, QEvent::MouseButtonPress, start, Qt::LeftButton);
-        sendMouse(&slider, QEvent::MouseMove, start + QPoint(50, 0), Qt::LeftButton);
-        sendMouse(&slider, QEvent::MouseMove, start + QPoint(100, 0), Qt::LeftButton);
+        const QPoint start = WidgetInput::sliderHandleCentre(&slider);
+        WidgetInput::press(&slider, start);
+        WidgetInput::move(&slider, start + QPoint(50, 0));
+        WidgetInput::move(&slider, start + QPoint(100, 0));
         QCOMPARE(changing.count(), 2);
         QCOMPARE(changed.count(), 2);
         QCOMPARE(changing.last().at(0).toDouble(), slider.value());
         QVERIFY(slider.value() > 0.0);
 
-        sendMouse(&slider, QEvent::MouseButtonRelease, start + QPoint(100, 0), Qt::NoButton);
+        WidgetInput::release(&slider, start + QPoint(100, 0));
         QCOMPARE(changed.count(), 3);
         QCOMPARE(changed.last().at(0).toDouble(), slider.value());
     }
@@ -188,11 +165,9 @@ private slots:
         slider->setRange(0.25, 4.0);
         slider->setValue(1.0, true);
         slider->resize(200, 20);
-        QWheelEvent wheel(QPointF(100, 10), slider->mapToGlobal(QPointF(100, 10)), QPoint(), QPoint(0, -120),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(slider, &wheel);
+        const bool accepted = WidgetInput::wheel(slider, QPoint(100, 10), -120);
         QCOMPARE(slider->value(), 1.0);
-        QVERIFY(!wheel.isAccepted());
+        QVERIFY(!accepted);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "fixtures.h"
 #include "qhistogramwidget.h"
 #include "testregistry.h"
 
@@ -8,9 +9,7 @@
 namespace {
 QImage filled(QSize size, QColor color)
 {
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(color);
-    return image;
+    return Fixtures::solidImage(size.width(), size.height(), color, QImage::Format_ARGB32);
 }
 
 double total(const QList<double> &bins)

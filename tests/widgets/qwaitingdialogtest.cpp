@@ -1,4 +1,5 @@
 #include "busyspinner.h"
+#include "fixtures.h"
 #include "qwaitingdialog.h"
 #include "testregistry.h"
 
@@ -64,9 +65,7 @@ private slots:
     void paintsRoundedBackground()
     {
         QWaitingDialog dialog(QColor(200, 0, 0), Qt::white, nullptr);
-        QImage image(dialog.size(), QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        dialog.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        const QImage image = Fixtures::rendered(dialog);
         QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
         QCOMPARE(image.pixelColor(52, 3), QColor(200, 0, 0));
     }

@@ -3,7 +3,7 @@
 #include "slidehpanel.h"
 #include "slidevpanel.h"
 #include "testregistry.h"
-#include "widgetbasesinput.h"
+#include "widgetinput.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>

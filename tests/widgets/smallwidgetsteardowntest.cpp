@@ -12,12 +12,12 @@
 #include "rsintvalidator.h"
 #include "testregistry.h"
 #include "trianglepopupwidget.h"
+#include "widgetinput.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -75,9 +75,7 @@ private slots:
         waiting->show();
         toast->StartShowAnimation();
         triangle->show();
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), switchButton->mapToGlobal(QPointF(5, 5)),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(switchButton, &press);
+        WidgetInput::press(switchButton, QPoint(5, 5));
         ArrowPopupWidget::showPopup(QIcon(), QStringLiteral("Title"), QStringLiteral("Message"),
                                     window->mapToGlobal(QPoint(100, 100)), 20, true, true, window);
         QVERIFY(ArrowPopupWidget::isShown());

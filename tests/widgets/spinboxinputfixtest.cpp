@@ -1,23 +1,9 @@
 #include "spinboxinputfix.h"
 #include "testregistry.h"
-#include "widgetbasesinput.h"
+#include "widgetinput.h"
 
 #include <QLineEdit>
 #include <QTest>
-
-namespace {
-
-// Receives the keys the field passes on.
-class KeyRecorder : public QWidget
-{
-public:
-    QList<int> keys;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override { keys << event->key(); }
-};
-
-} // namespace
 
 class SpinBoxInputFixTest : public QObject
 {
@@ -60,7 +46,7 @@ private slots:
         QFETCH(int, value);
         QFETCH(bool, passedOn);
 
-        KeyRecorder parent;
+        WidgetInput::KeyRecorder parent;
         auto *field = new SpinBoxInputFix(&parent);
         field->setRange(0, 100);
         field->setValue(5);
@@ -80,7 +66,7 @@ private slots:
     void enterConfirmsTheTypedNumber()
     {
         QFETCH(quint32, keycode);
-        KeyRecorder parent;
+        WidgetInput::KeyRecorder parent;
         auto *field = new SpinBoxInputFix(&parent);
         field->setRange(0, 100);
         field->setKeyboardTracking(false);

@@ -1,21 +1,12 @@
 #include "scopedsettings.h"
 #include "styledcombobox.h"
 #include "testregistry.h"
-#include "widgetbasesinput.h"
+#include "widgetinput.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-class KeyRecorder : public QWidget
-{
-public:
-    int keys = 0;
-
-protected:
-    void keyPressEvent(QKeyEvent *) override { ++keys; }
-};
 
 // Where the icon colour shows in what the box paints.
 QRect inkOfColour(const QImage &image, QColor colour)
@@ -51,13 +42,13 @@ private slots:
         QFETCH(int, qtKey);
         QFETCH(quint32, keycode);
         ScopedSettings settings;
-        KeyRecorder parent;
+        WidgetInput::KeyRecorder parent;
         auto *box = new StyledComboBox(&parent);
         box->addItems({QStringLiteral("Free"), QStringLiteral("Bravo"), QStringLiteral("4:3")});
         box->setCurrentIndex(1);
         WidgetInput::key(box, qtKey, Qt::NoModifier, keycode);
         QCOMPARE(box->currentIndex(), 1);
-        QCOMPARE(parent.keys, 1);
+        QCOMPARE(parent.keys, QList<int>{qtKey});
     }
 
     void drawsTheTintedIconAtTheRightEdge()

@@ -1,3 +1,4 @@
+#include "fixtures.h"
 #include "testregistry.h"
 #include "trianglepopupwidget.h"
 
@@ -60,9 +61,7 @@ private slots:
         TrianglePopupWidget popup(QPoint(400, 300), QSize(200, 100), QRect(0, 0, 800, 600), nullptr);
         popup.setColor(Qt::red);
         QCOMPARE(popup.color(), QColor(Qt::red));
-        QImage image(popup.size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        popup.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        const QImage image = Fixtures::rendered(popup, QImage::Format_ARGB32_Premultiplied);
         QCOMPARE(image.pixelColor(100, 50), QColor(Qt::red));
         // The triangle narrows towards the anchor at local (100, 110).
         QCOMPARE(image.pixelColor(100, 106), QColor(Qt::red));

@@ -1,6 +1,6 @@
 #include "testregistry.h"
 #include "videoslider.h"
-#include "widgetbasesinput.h"
+#include "widgetinput.h"
 
 #include <QSignalSpy>
 #include <QTest>

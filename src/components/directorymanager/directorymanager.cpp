@@ -29,17 +29,6 @@ QLocale collationLocale()
     return locale;
 }
 
-QString normalisedFolderPath(const QString &path)
-{
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
-
-// The path of a name inside a folder; the root folder gets no second slash.
-QString childPath(const QString &folder, const QString &name)
-{
-    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
-}
-
 // Invalid times go first, as QDateTime orders them.
 qint64 timeKey(const QDateTime &time)
 {
@@ -69,6 +58,16 @@ void permute(std::vector<DirectoryEntry> &entries, const std::vector<quint32> &o
 }
 
 } // namespace
+
+QString DirectoryManager::normalisedPath(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+QString DirectoryManager::childPath(const QString &folder, const QString &name)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
 
 DirectoryManager::DirectoryManager(QObject *parent)
     : QObject(parent)
@@ -108,7 +107,7 @@ bool DirectoryManager::openDirectory(const QString &path)
 {
     if (path.isEmpty())
         return false;
-    const QString folder = normalisedFolderPath(path);
+    const QString folder = normalisedPath(path);
     const QFileInfo info(folder);
     if (!info.exists() || !info.isDir() || !QDir(folder).isReadable())
         return false;

@@ -30,6 +30,11 @@ public:
     explicit DirectoryManager(QObject *parent = nullptr);
     ~DirectoryManager() override;
 
+    // The form the listing gives to the folder it opens: absolute and cleaned, links kept.
+    static QString normalisedPath(const QString &path);
+    // The path of a name inside a folder; the root folder gets no second slash.
+    static QString childPath(const QString &folder, const QString &name);
+
     // Replaces the listing with the folder's; false (and no change) for an empty path or a
     // folder that is missing, not a folder or unreadable.
     bool openDirectory(const QString &path);
