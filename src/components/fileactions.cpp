@@ -270,7 +270,8 @@ void removeFile(const QString &path, FileOpResult &result)
 
 void removeDir(const QString &path, bool recursive, FileOpResult &result)
 {
-    if (!QDir(path).exists()) {
+    // An empty path names no folder; QDir would take it for the working directory.
+    if (path.isEmpty() || !QDir(path).exists()) {
         result = FileOpResult::SourceDoesNotExist;
         return;
     }

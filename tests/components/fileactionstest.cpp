@@ -197,6 +197,27 @@ private slots:
         QCOMPARE(contents("file.jpg"), QByteArray("f"));
     }
 
+    // An empty path names no folder: the working directory and everything in it stay.
+    void removeDirWithEmptyPathRemovesNothing_data()
+    {
+        QTest::addColumn<bool>("recursive");
+        QTest::newRow("recursive") << true;
+        QTest::newRow("not recursive") << false;
+    }
+
+    void removeDirWithEmptyPathRemovesNothing()
+    {
+        QFETCH(bool, recursive);
+        makeDir("work/empty");
+        make("work/photo.jpg", "photo");
+        ScopedWorkingFolder working(at("work"));
+        FileOpResult result = FileOpResult::Success;
+        FileActions::removeDir(QString(), recursive, result);
+        QCOMPARE(names("work"), (QStringList{"empty", "photo.jpg"}));
+        QCOMPARE(contents("work/photo.jpg"), QByteArray("photo"));
+        QCOMPARE(result, FileOpResult::SourceDoesNotExist);
+    }
+
     // A linked folder is never entered: removing a tree removes the link, removing the link
     // itself removes only the link; the linked folder keeps everything.
     void removeDirNeverFollowsLinks_data()
