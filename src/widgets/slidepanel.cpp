@@ -70,11 +70,16 @@ void SlidePanel::releaseContent()
         m_layout->removeWidget(previous);
     const bool lastShare = m_content.use_count() == 1;
     const bool parentOwned = isParentOwned(m_content);
+    const bool child = previous && previous->parent() == this;
+    // A widget whose owning pointer lives on elsewhere leaves the panel, which would otherwise
+    // delete it as its Qt parent under that pointer.
+    if (child && !parentOwned && !lastShare)
+        previous->setParent(nullptr);
     // An owning pointer deletes the widget here when this was its last share.
     m_content.reset();
     m_contentGuard.clear();
     // A widget that nobody else holds any longer goes, as it would with an owning pointer.
-    if (previous && parentOwned && lastShare && previous->parent() == this)
+    if (child && parentOwned && lastShare)
         delete previous;
 }
 

@@ -295,6 +295,28 @@ private slots:
         QVERIFY(content.isNull());
     }
 
+    // Content replaced while its owning pointer is still held elsewhere leaves the panel: the
+    // panel going later must not delete it under that pointer.
+    void replacedContentHeldElsewhereOutlivesThePanel()
+    {
+        QPointer<QWidget> replaced;
+        std::shared_ptr<QWidget> otherShare;
+        {
+            FloatingWidgetContainer parent;
+            auto *panel = new SlideHPanel(&parent);
+            otherShare = std::make_shared<QLabel>(QStringLiteral("first"));
+            replaced = otherShare.get();
+            panel->setWidget(otherShare);
+            panel->setWidget(parentOwned(new QLabel(QStringLiteral("second"))));
+            QVERIFY(!replaced.isNull());
+            QVERIFY(replaced->parent() != panel);
+        } // the container deletes the panel; AddressSanitizer reports a second delete
+        QVERIFY(!replaced.isNull());
+        QVERIFY(!replaced->parent());
+        otherShare.reset();
+        QVERIFY(replaced.isNull());
+    }
+
     void subclassesSetOpacityTriggerAndCells()
     {
         FloatingWidgetContainer parent;
