@@ -7,6 +7,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/dict.h>
 #include <libavutil/frame.h>
 #include <libavutil/imgutils.h>
 #include <libswscale/swscale.h>
@@ -51,17 +52,45 @@ bool isImageDemuxer(const AVInputFormat *format)
            || name == "apng";
 }
 
+// Lists and playlists ("ffconcat", HLS, DASH, SDP) are text files that name the media to read:
+// a picture found through one would belong to another file, and a list that names itself would
+// be opened inside itself until the process runs out of file handles.
+bool isListDemuxer(const AVInputFormat *format)
+{
+    const std::string_view name = format && format->name ? format->name : "";
+    return name == "concat" || name == "hls" || name == "applehttp" || name == "dash" || name == "sdp";
+}
+
+// The demuxer that opening the file would choose, found the same way before anything is read
+// through it; null when none fits. Only a local file is read.
+const AVInputFormat *probeFormat(const std::string &path)
+{
+    AVDictionary *options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    AVIOContext *io = nullptr;
+    const int opened = avio_open2(&io, path.c_str(), AVIO_FLAG_READ, nullptr, &options);
+    av_dict_free(&options);
+    if (opened < 0)
+        return nullptr;
+    const AVInputFormat *format = nullptr;
+    if (av_probe_input_buffer2(io, &format, path.c_str(), nullptr, 0, 0) < 0)
+        format = nullptr;
+    avio_closep(&io);
+    return format;
+}
+
 bool openVideo(const std::string &path, VideoSource &source)
 {
+    const AVInputFormat *format = probeFormat(path);
+    if (!format || isImageDemuxer(format) || isListDemuxer(format))
+        return false;
     AVFormatContext *context = avformat_alloc_context();
     if (!context)
         return false;
     // On failure avformat_open_input frees the context itself.
-    if (avformat_open_input(&context, path.c_str(), nullptr, nullptr) != 0)
+    if (avformat_open_input(&context, path.c_str(), format, nullptr) != 0)
         return false;
     source.input.reset(context);
-    if (isImageDemuxer(context->iformat))
-        return false;
     if (avformat_find_stream_info(context, nullptr) < 0)
         return false;
     source.streamIndex = av_find_best_stream(context, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);

@@ -217,6 +217,30 @@ private slots:
         QCOMPARE(videoFrameSize(file), QSize(-1, -1));
     }
 
+    // A text file that only names other files is no video, even when one of the files it names
+    // is; one that names itself must not open itself over and over.
+    void fileListsGiveNull_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("list of a video") << "list.mp4" << QByteArray("ffconcat version 1.0\nfile plain.mp4\n");
+        QTest::newRow("list of itself") << "self.mp4" << QByteArray("ffconcat version 1.0\nfile self.mp4\n");
+        QTest::newRow("playlist of a video")
+            << "playlist.mp4"
+            << QByteArray("#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1.0,\nplain.mp4\n#EXT-X-ENDLIST\n");
+    }
+    void fileListsGiveNull()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        const QString file = m_dir.filePath(name);
+        QVERIFY(Fixtures::writeFile(file, content));
+        // On a pool thread, as the loader and the thumbnail maker call it.
+        QFuture<QImage> run = QtConcurrent::run(firstVideoFrame, utf8(file), qint64(-1));
+        QVERIFY(run.result().isNull());
+        QCOMPARE(videoFrameSize(utf8(file)), QSize(-1, -1));
+    }
+
     // A one-bit picture holds fewer bytes in its first plane than it has pixels.
     void readsOnlyWithinThePicture()
     {
