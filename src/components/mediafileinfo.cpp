@@ -120,6 +120,13 @@ QDateTime MediaFileInfo::lastModified() const
     return m_fileInfo.fileTime(QFileDevice::FileModificationTime);
 }
 
+int MediaFileInfo::exifTransformation() const
+{
+    if (!m_exifTransformationRead)
+        readExifTransformation();
+    return m_exifTransformation;
+}
+
 QList<QPair<QString, QString>> MediaFileInfo::exifSummary()
 {
     if (!m_exifLoaded)
@@ -187,12 +194,12 @@ void MediaFileInfo::detectType()
         m_format = suffix == "jfif" ? QStringLiteral("jpg") : QString::fromUtf8(suffix);
         m_type = pdfs && pdfFormats.containsSuffix(suffix) ? DocumentKind::PdfDocument : DocumentKind::StillImage;
     }
-
-    readExifTransformation();
 }
 
-void MediaFileInfo::readExifTransformation()
+void MediaFileInfo::readExifTransformation() const
 {
+    // Marked first, so a file whose header cannot be read is not tried again.
+    m_exifTransformationRead = true;
     if (m_type != DocumentKind::StillImage && m_type != DocumentKind::AnimatedImage)
         return;
     QImageReader reader(m_fileInfo.absoluteFilePath(), m_format.toUtf8());

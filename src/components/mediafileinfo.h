@@ -12,8 +12,8 @@
 
 // What the program knows about one file: its file-system facts, the MIME type sniffed from its
 // content, its document kind, the image-format name Qt's readers decode it with and its EXIF
-// orientation. Classification runs once, in the constructor; the information entries shown by
-// the image-information overlay are read on first request and kept.
+// orientation. Classification runs once, in the constructor; the orientation and the information
+// entries shown by the image-information overlay are read on first request and kept.
 class MediaFileInfo
 {
 public:
@@ -22,7 +22,11 @@ public:
     DocumentKind type() const { return m_type; }
     QString format() const { return m_format; }
     // The orientation as QImageIOHandler::Transformations; applied by whoever decodes the image.
-    int exifTransformation() const { return m_exifTransformation; }
+    // Only a decoder needs it (a thumbnail served from the disk cache or a listing that only
+    // wants the kind does not), so the file's header is read on the first call, where the
+    // decoding happens: a file changed after the constructor gives the orientation it has then.
+    // Like exifSummary(), not meant for first calls from two threads at once.
+    int exifTransformation() const;
     QMimeType mimeType() const { return m_mimeType; }
     // (label, value) entries in display order: four file entries, then the EXIF summary.
     QList<QPair<QString, QString>> exifSummary();
@@ -44,12 +48,13 @@ public:
 
 private:
     void detectType();
-    void readExifTransformation();
+    void readExifTransformation() const;
     void readExifSummary();
 
     QFileInfo m_fileInfo;
     DocumentKind m_type = DocumentKind::None;
-    int m_exifTransformation = 0;
+    mutable int m_exifTransformation = 0;
+    mutable bool m_exifTransformationRead = false;
     QString m_format;
     bool m_exifLoaded = false;
     QList<QPair<QString, QString>> m_exifSummary;

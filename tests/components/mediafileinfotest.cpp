@@ -358,6 +358,29 @@ private slots:
         QCOMPARE(MediaFileInfo(pdfLike).exifTransformation(), 0);
     }
 
+    void orientationIsReadOnFirstAskAndKept()
+    {
+        REQUIRE_TOOL("exiv2");
+        // The kind comes from the constructor; the orientation from the file as it is when a
+        // decoder first asks, and then stays.
+        const QString target = taggedJpeg("later.jpg", {"set Exif.Image.Orientation 6"});
+        QVERIFY(!target.isEmpty());
+        const MediaFileInfo info(target);
+        QVERIFY(!taggedJpeg("later.jpg", {"set Exif.Image.Orientation 3"}).isEmpty());
+        QCOMPARE(info.exifTransformation(), int(QImageIOHandler::TransformationRotate180));
+        QVERIFY(!taggedJpeg("later.jpg", {"set Exif.Image.Orientation 8"}).isEmpty());
+        QCOMPARE(info.exifTransformation(), int(QImageIOHandler::TransformationRotate180));
+        QCOMPARE(info.type(), DocumentKind::StillImage);
+
+        // Gone before anyone asked: no orientation, and no failure.
+        const QString gone = taggedJpeg("gone.jpg", {"set Exif.Image.Orientation 6"});
+        QVERIFY(!gone.isEmpty());
+        const MediaFileInfo goneInfo(gone);
+        QVERIFY(QFile::remove(gone));
+        QCOMPARE(goneInfo.exifTransformation(), 0);
+        QCOMPARE(goneInfo.type(), DocumentKind::StillImage);
+    }
+
     void summarisesExif_data()
     {
         QTest::addColumn<QStringList>("commands");

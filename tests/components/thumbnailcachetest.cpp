@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QColorSpace>
 #include <QTest>
+#include <QtEndian>
 
 #include <sys/stat.h>
 
@@ -22,6 +24,99 @@ QImage taggedImage(const QColor &colour)
     image.setText(QStringLiteral("originalHeight"), QStringLiteral("3000"));
     image.setText(QStringLiteral("lastModified"), QStringLiteral("1700000000123"));
     return image;
+}
+
+// PNG files made by hand, for reading them back.
+const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
+
+QByteArray ihdr(int width, int height, int bitDepth, int colorType, int interlace = 0)
+{
+    QByteArray data(13, '\0');
+    qToBigEndian<quint32>(quint32(width), data.data());
+    qToBigEndian<quint32>(quint32(height), data.data() + 4);
+    data[8] = char(bitDepth);
+    data[9] = char(colorType);
+    data[12] = char(interlace);
+    return Fixtures::pngChunk("IHDR", data);
+}
+
+// Rows of 8-bit samples, each led by its filter type, the types taken in turn from 0 to 4 (or
+// all `onlyFilter`): any bytes are valid filtered samples, so noise exercises every filter.
+QByteArray filteredRows(int width, int height, int channels, int onlyFilter = -1)
+{
+    QByteArray rows;
+    quint32 noise = 12345;
+    for (int y = 0; y < height; ++y) {
+        rows += char(onlyFilter >= 0 ? onlyFilter : y % 5);
+        for (int i = 0; i < width * channels; ++i) {
+            noise = noise * 1103515245u + 12345u;
+            rows += char(noise >> 23);
+        }
+    }
+    return rows;
+}
+
+// A zlib stream of data (qCompress puts the length in front of one).
+QByteArray zlibStream(const QByteArray &data)
+{
+    return qCompress(data, 6).mid(4);
+}
+
+QByteArray pngFile(const QByteArray &header, const QByteArray &beforeData, const QByteArray &stream,
+                   const QByteArray &afterData = {})
+{
+    return kPngSignature + header + beforeData + Fixtures::pngChunk("IDAT", stream) + afterData +
+           Fixtures::pngChunk("IEND", {});
+}
+
+QByteArray textChunk(const QByteArray &key, const QByteArray &value)
+{
+    return Fixtures::pngChunk("tEXt", key + '\0' + value);
+}
+
+QByteArray internationalTextChunk(const QByteArray &key, const QString &value, const QByteArray &language = {},
+                                  const QByteArray &translatedKey = {})
+{
+    return Fixtures::pngChunk("iTXt", key + QByteArray("\0\0\0", 3) + language + '\0' + translatedKey + '\0' +
+                                          value.toUtf8());
+}
+
+// What Qt's own readers make of a cache file: the PNG reader, then whatever its content says.
+QImage qtRead(const QString &path)
+{
+    QImage image;
+    QImageReader pngReader(path, "png");
+    if (pngReader.read(&image))
+        return image;
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    if (reader.read(&image))
+        return image;
+    return {};
+}
+
+// Fails the calling test unless the cache read the file exactly as Qt's readers do.
+void compareWithQt(const std::unique_ptr<QImage> &read, const QString &path)
+{
+    const QImage expected = qtRead(path);
+    QCOMPARE(bool(read), !expected.isNull());
+    if (!read)
+        return;
+    QCOMPARE(read->format(), expected.format());
+    QCOMPARE(read->size(), expected.size());
+    // Byte for byte: equality of images ignores the unused byte of RGB32 pixels.
+    const qsizetype lineBytes = qsizetype(expected.width()) * expected.depth() / 8;
+    for (int y = 0; y < expected.height(); ++y) {
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(read->constScanLine(y)), lineBytes),
+                 QByteArray(reinterpret_cast<const char *>(expected.constScanLine(y)), lineBytes));
+    }
+    QCOMPARE(read->textKeys(), expected.textKeys());
+    for (const QString &key : expected.textKeys())
+        QCOMPARE(read->text(key), expected.text(key));
+    QCOMPARE(read->dotsPerMeterX(), expected.dotsPerMeterX());
+    QCOMPARE(read->dotsPerMeterY(), expected.dotsPerMeterY());
+    QCOMPARE(read->colorSpace(), expected.colorSpace());
+    QCOMPARE(read->offset(), expected.offset());
 }
 
 mode_t folderMode(const QString &path)
@@ -143,6 +238,108 @@ private slots:
         QCOMPARE(read->convertToFormat(QImage::Format_ARGB32), image.convertToFormat(QImage::Format_ARGB32));
         QCOMPARE(read->text(QStringLiteral("lastModified")), QStringLiteral("1700000000123"));
         QCOMPARE(read->text(QStringLiteral("label")), QStringLiteral(" \u00fcber \u20ac"));
+        compareWithQt(read, cache.thumbnailPath(QStringLiteral("picture")));
+    }
+
+    void filesReadAsQtReadsThem_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        const QByteArray texts = textChunk("lastModified", "1700000000123") + textChunk("originalWidth", "\xe9t\xe9") +
+                                 internationalTextChunk("label", QStringLiteral(" \u00fcber \u20ac"));
+        const QByteArray rgb = filteredRows(13, 11, 3);
+        // Enough rows of each filter for the rarer turns of its arithmetic to come up.
+        const int width = 64;
+        const int height = 40;
+        // What the cache writes: 8-bit grey, RGB or RGBA with text before the image data.
+        QTest::newRow("rgb, every filter")
+            << pngFile(ihdr(width, height, 8, 2), texts, zlibStream(filteredRows(width, height, 3)));
+        QTest::newRow("rgba, every filter")
+            << pngFile(ihdr(width, height, 8, 6), texts, zlibStream(filteredRows(width, height, 4)));
+        QTest::newRow("grey, every filter")
+            << pngFile(ihdr(width, height, 8, 0), texts, zlibStream(filteredRows(width, height, 1)));
+        QTest::newRow("one pixel") << pngFile(ihdr(1, 1, 8, 2), {}, zlibStream(filteredRows(1, 1, 3, 4)));
+        QTest::newRow("no text") << pngFile(ihdr(13, 11, 8, 2), {}, zlibStream(rgb));
+        {
+            const QByteArray stream = zlibStream(rgb);
+            QTest::newRow("image data over several chunks")
+                << kPngSignature + ihdr(13, 11, 8, 2) + Fixtures::pngChunk("IDAT", stream.left(10)) +
+                       Fixtures::pngChunk("IDAT", {}) + Fixtures::pngChunk("IDAT", stream.mid(10)) +
+                       Fixtures::pngChunk("IEND", {});
+        }
+        QTest::newRow("text with language") << pngFile(
+            ihdr(13, 11, 8, 2), internationalTextChunk("label", QStringLiteral("\u20ac"), "de", "Etikett"),
+            zlibStream(rgb));
+        QTest::newRow("same key twice")
+            << pngFile(ihdr(13, 11, 8, 2), textChunk("label", "first") + textChunk("label", "second"), zlibStream(rgb));
+        QTest::newRow("empty text") << pngFile(ihdr(13, 11, 8, 2), textChunk("label", ""), zlibStream(rgb));
+        QTest::newRow("bytes after the end") << pngFile(ihdr(13, 11, 8, 2), texts, zlibStream(rgb)) + "trailing";
+
+        // Files the cache does not write, which must read as they always did.
+        QTest::newRow("palette") << pngFile(ihdr(4, 3, 8, 3), Fixtures::pngChunk("PLTE", "\xff\0\0\0\xff\0"),
+                                            zlibStream(QByteArray(3 * 5, '\1')));
+        QTest::newRow("16 bits") << pngFile(ihdr(5, 4, 16, 2), texts, zlibStream(filteredRows(5, 4, 6)));
+        QTest::newRow("interlaced") << pngFile(ihdr(1, 1, 8, 2, 1), {}, zlibStream(filteredRows(1, 1, 3, 0)));
+        QTest::newRow("pixel size") << pngFile(ihdr(13, 11, 8, 2),
+                                               Fixtures::pngChunk("pHYs", QByteArray::fromHex("000007d0000007d001")),
+                                               zlibStream(rgb));
+        QTest::newRow("gamma") << pngFile(ihdr(13, 11, 8, 2), Fixtures::pngChunk("gAMA", QByteArray::fromHex("0000b18f")),
+                                          zlibStream(rgb));
+        QTest::newRow("text after the image data")
+            << pngFile(ihdr(13, 11, 8, 2), textChunk("a", "before"), zlibStream(rgb), textChunk("b", "after"));
+        QTest::newRow("compressed text") << pngFile(
+            ihdr(13, 11, 8, 2), Fixtures::pngChunk("zTXt", QByteArray("label\0\0", 7) + zlibStream("packed")),
+            zlibStream(rgb));
+        QTest::newRow("compressed international text") << pngFile(
+            ihdr(13, 11, 8, 2),
+            Fixtures::pngChunk("iTXt", QByteArray("label\0\1\0\0\0", 10) + zlibStream("packed")), zlibStream(rgb));
+        QTest::newRow("empty keyword") << pngFile(ihdr(13, 11, 8, 2), textChunk("", "x"), zlibStream(rgb));
+        QTest::newRow("keyword of 80 bytes")
+            << pngFile(ihdr(13, 11, 8, 2), textChunk(QByteArray(80, 'k'), "x"), zlibStream(rgb));
+        QTest::newRow("NUL in text") << pngFile(ihdr(13, 11, 8, 2), textChunk("label", QByteArray("a\0b", 3)),
+                                                zlibStream(rgb));
+
+        // Damaged files.
+        QTest::newRow("unknown filter type")
+            << pngFile(ihdr(13, 11, 8, 2), {}, zlibStream(filteredRows(13, 11, 3, 5)));
+        QTest::newRow("too little image data") << pngFile(ihdr(13, 11, 8, 2), {}, zlibStream(rgb.left(rgb.size() - 40)));
+        QTest::newRow("too much image data") << pngFile(ihdr(13, 11, 8, 2), {}, zlibStream(rgb + QByteArray(40, '\0')));
+        {
+            QByteArray stream = zlibStream(rgb);
+            stream[stream.size() - 1] = char(stream.at(stream.size() - 1) ^ 0x55);
+            QTest::newRow("wrong stream checksum") << pngFile(ihdr(13, 11, 8, 2), texts, stream);
+        }
+        {
+            QByteArray file = pngFile(ihdr(13, 11, 8, 2), texts, zlibStream(rgb));
+            const qsizetype data = file.indexOf("IDAT") + 4;
+            file[data + 20] = char(file.at(data + 20) ^ 0x55);
+            QTest::newRow("damaged image data") << file;
+        }
+        {
+            QByteArray file = pngFile(ihdr(13, 11, 8, 2), texts, zlibStream(rgb));
+            const qsizetype text = file.indexOf("tEXt") + 6;
+            file[text] = char(file.at(text) ^ 0x20);
+            QTest::newRow("damaged text") << file;
+        }
+        {
+            const QByteArray file = pngFile(ihdr(13, 11, 8, 2), texts, zlibStream(rgb));
+            QTest::newRow("cut short") << file.left(file.size() - 30);
+            QTest::newRow("no end chunk") << file.left(file.size() - 12);
+        }
+        QTest::newRow("no header") << kPngSignature + Fixtures::pngChunk("IDAT", zlibStream(rgb)) +
+                                          Fixtures::pngChunk("IEND", {});
+        QTest::newRow("zero width") << pngFile(ihdr(0, 11, 8, 2), {}, zlibStream(QByteArray(11, '\0')));
+        QTest::newRow("chunk longer than the file")
+            << kPngSignature + ihdr(13, 11, 8, 2) + QByteArray::fromHex("7fffffff") + "IDAT" + zlibStream(rgb);
+    }
+
+    void filesReadAsQtReadsThem()
+    {
+        QFETCH(QByteArray, file);
+        ScopedSettings settings;
+        ThumbnailCache cache;
+        const QString path = cache.thumbnailPath(QStringLiteral("handmade"));
+        QVERIFY(Fixtures::writeFile(path, file));
+        compareWithQt(cache.readThumbnail(QStringLiteral("handmade")), path);
     }
 
     void otherFormatsLoadByContent()
