@@ -1,6 +1,7 @@
 #include "thumbnailerrunnable.h"
 
 #include "firstvideoframe.h"
+#include "imagereaderlimits.h"
 #include "imagetransforms.h"
 #include "mediafileinfo.h"
 #include "thumbnailcache.h"
@@ -8,6 +9,8 @@
 #include <QCryptographicHash>
 #include <QImageReader>
 #include <QPdfDocument>
+
+#include <cmath>
 
 namespace {
 
@@ -207,16 +210,37 @@ ThumbnailerRunnable::SourceImage ThumbnailerRunnable::renderPdfPage(const QStrin
         return result;
     }
     const QSizeF pageSize = document.pagePointSize(0);
+    // One pixel per point, taken straight to the thumbnail width: a page declared huge must not
+    // cost a huge bitmap first, and a small page comes out sharp instead of enlarged. A page
+    // whose picture would be absurdly large gets nothing, like an unreadable file.
+    const QSize renderSize = documentPictureSize(pageSize, width);
+    if (renderSize.isEmpty())
+        return {};
     result.width = int(pageSize.width());
     result.height = int(pageSize.height());
     pageCount = document.pageCount();
-    // One pixel per point, taken straight to the thumbnail width: a page declared huge must not
-    // cost a huge bitmap first, and a small page comes out sharp instead of enlarged.
-    QSize renderSize = pageSize.toSize();
-    if (width > 0 && pageSize.width() > 0 && pageSize.height() > 0)
-        renderSize = QSize(width, qMax(1, qRound(pageSize.height() * width / pageSize.width())));
-    if (renderSize.isEmpty())
-        return {};
     result.image = document.render(0, renderSize);
     return result;
+}
+
+QSize ThumbnailerRunnable::documentPictureSize(QSizeF source, int width)
+{
+    const double sourceWidth = source.width();
+    const double sourceHeight = source.height();
+    // Also refuses NaN: every comparison with it is false.
+    constexpr double intRange = 2147483648.0;
+    if (!(sourceWidth > 0 && sourceWidth < intRange && sourceHeight > 0 && sourceHeight < intRange))
+        return {};
+    double pictureWidth = std::round(sourceWidth);
+    double pictureHeight = std::round(sourceHeight);
+    if (width > 0) {
+        pictureWidth = width;
+        pictureHeight = qMax(1.0, std::round(sourceHeight * width / sourceWidth));
+    }
+    // A tall, narrow source taken to a fixed width grows without bound; past the limit that any
+    // image reader of the process keeps to, the picture is refused before anything is allocated.
+    const double bytes = pictureWidth * pictureHeight * 4;
+    if (!(bytes >= 1) || bytes > double(ImageReaderLimits::allocationLimitMiB) * 1024 * 1024)
+        return {};
+    return QSize(int(pictureWidth), int(pictureHeight));
 }

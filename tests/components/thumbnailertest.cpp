@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -75,8 +76,8 @@ bool writePdf(const QString &path, int pages)
     return painter.end();
 }
 
-// A one-page PDF with a page size in fractional points, which QPdfWriter would round.
-QByteArray fractionalPagePdf(const QByteArray &width, const QByteArray &height)
+// A one-page PDF of any page size, fractional points included, which QPdfWriter would round.
+QByteArray onePagePdf(const QByteArray &width, const QByteArray &height)
 {
     return Fixtures::pdfFromObjects({
         "<< /Type /Catalog /Pages 2 0 R >>",
@@ -359,7 +360,7 @@ private slots:
         ScopedSettings settings;
         ThumbnailCache cache;
         const QString path = file("fractional.pdf");
-        QVERIFY(Fixtures::writeFile(path, fractionalPagePdf("500.9", "700.8")));
+        QVERIFY(Fixtures::writeFile(path, onePagePdf("500.9", "700.8")));
         const auto thumbnail = make(&cache, path, 400);
         QCOMPARE(thumbnail->pixmap()->size(), QSize(400, 560));
         QCOMPARE(thumbnail->label(), QObject::tr("%1 Page(s)").arg(1));
@@ -367,6 +368,74 @@ private slots:
         QVERIFY(stored);
         QCOMPARE(stored->text("originalWidth"), QStringLiteral("500"));
         QCOMPARE(stored->text("originalHeight"), QStringLiteral("700"));
+    }
+
+    void documentPictureSize_data()
+    {
+        QTest::addColumn<QSizeF>("source");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QSize>("expected");
+        const double inf = std::numeric_limits<double>::infinity();
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("A4 page") << QSizeF(595.276, 841.89) << 400 << QSize(400, 566);
+        QTest::newRow("letter page") << QSizeF(612, 792) << 400 << QSize(400, 518);
+        QTest::newRow("landscape page") << QSizeF(842, 595) << 400 << QSize(400, 283);
+        QTest::newRow("small page enlarged") << QSizeF(100, 50) << 400 << QSize(400, 200);
+        QTest::newRow("very wide page keeps one row") << QSizeF(14400, 1) << 400 << QSize(400, 1);
+        QTest::newRow("page of absurd size but sane shape") << QSizeF(1e9, 2e9) << 400 << QSize(400, 800);
+        QTest::newRow("no width: one pixel per point") << QSizeF(595.276, 841.89) << 0 << QSize(595, 842);
+        QTest::newRow("no width: a page under half a point") << QSizeF(0.3, 0.3) << 0 << QSize();
+        QTest::newRow("tall narrow page") << QSizeF(1, 14400) << 400 << QSize();
+        QTest::newRow("height at the limit") << QSizeF(400, 671088) << 400 << QSize(400, 671088);
+        QTest::newRow("height past the limit") << QSizeF(400, 671089) << 400 << QSize();
+        QTest::newRow("no width: square at the limit") << QSizeF(16384, 16384) << 0 << QSize(16384, 16384);
+        QTest::newRow("no width: past the limit") << QSizeF(16384, 16385) << 0 << QSize();
+        QTest::newRow("width beyond int") << QSizeF(3e9, 3e9) << 400 << QSize();
+        QTest::newRow("height beyond int") << QSizeF(3e9, 1) << 400 << QSize();
+        QTest::newRow("zero width") << QSizeF(0, 800) << 400 << QSize();
+        QTest::newRow("zero height") << QSizeF(600, 0) << 400 << QSize();
+        QTest::newRow("negative") << QSizeF(-600, -800) << 400 << QSize();
+        QTest::newRow("infinite height") << QSizeF(600, inf) << 400 << QSize();
+        QTest::newRow("infinite width") << QSizeF(inf, 800) << 400 << QSize();
+        QTest::newRow("not a number") << QSizeF(nan, 800) << 400 << QSize();
+    }
+
+    void documentPictureSize()
+    {
+        QFETCH(QSizeF, source);
+        QFETCH(int, width);
+        QFETCH(QSize, expected);
+        QCOMPARE(ThumbnailerRunnable::documentPictureSize(source, width), expected);
+    }
+
+    void absurdPdfPageIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("width");
+        QTest::addColumn<QByteArray>("height");
+        // 400 x 5,760,000 pixels at the thumbnail width: about 9 GB.
+        QTest::newRow("tall narrow page") << QByteArray("1") << QByteArray("14400");
+        QTest::newRow("page beyond int") << QByteArray("3000000000") << QByteArray("3000000000");
+    }
+
+    void absurdPdfPageIsRefused()
+    {
+        QFETCH(QByteArray, width);
+        QFETCH(QByteArray, height);
+        ScopedSettings settings;
+        ThumbnailCache cache;
+        const QString path = file("absurd.pdf");
+        QVERIFY(Fixtures::writeFile(path, onePagePdf(width, height)));
+
+        int pageCount = -1;
+        const ThumbnailerRunnable::SourceImage page = ThumbnailerRunnable::renderPdfPage(path, 400, pageCount);
+        QVERIFY(page.image.isNull());
+        QCOMPARE(page.width, 0);
+        QCOMPARE(page.height, 0);
+
+        const auto thumbnail = make(&cache, path, 400);
+        QVERIFY(thumbnail->pixmap()->isNull());
+        QVERIFY(thumbnail->label().isEmpty());
+        QVERIFY(cacheFiles(cache).isEmpty());
     }
 
     void protectedPdfShowsTheLock()
