@@ -189,6 +189,10 @@ ThumbnailerRunnable::SourceImage ThumbnailerRunnable::readVideoFrame(const QStri
     QImage frame = firstVideoFrame(path.toUtf8().toStdString(), -1);
     if (frame.isNull())
         return result;
+    // A tall, narrow frame taken to the thumbnail width could ask for gigabytes: such a video
+    // gets nothing, like an unreadable file.
+    if (width > 0 && documentPictureSize(frame.size(), width).isEmpty())
+        return result;
     result.width = frame.width();
     result.height = frame.height();
     result.image = width > 0 ? frame.scaledToWidth(width, Qt::SmoothTransformation) : std::move(frame);

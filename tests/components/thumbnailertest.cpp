@@ -386,6 +386,8 @@ private slots:
         QTest::newRow("no width: one pixel per point") << QSizeF(595.276, 841.89) << 0 << QSize(595, 842);
         QTest::newRow("no width: a page under half a point") << QSizeF(0.3, 0.3) << 0 << QSize();
         QTest::newRow("tall narrow page") << QSizeF(1, 14400) << 400 << QSize();
+        QTest::newRow("tall narrow video frame") << QSizeF(2, 100000) << 400 << QSize();
+        QTest::newRow("portrait video frame") << QSizeF(1080, 1920) << 400 << QSize(400, 711);
         QTest::newRow("height at the limit") << QSizeF(400, 671088) << 400 << QSize(400, 671088);
         QTest::newRow("height past the limit") << QSizeF(400, 671089) << 400 << QSize();
         QTest::newRow("no width: square at the limit") << QSizeF(16384, 16384) << 0 << QSize(16384, 16384);
@@ -486,6 +488,32 @@ private slots:
         thumbnailer.getThumbnailAsync(path, 200, false, false);
         QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 2, 60000);
         QCOMPARE(ready.at(1).at(0).value<std::shared_ptr<Thumbnail>>()->size(), 400);
+    }
+
+    void absurdlyTallVideoIsRefused()
+    {
+        REQUIRE_TOOL("ffmpeg");
+        ScopedSettings settings;
+        ThumbnailCache cache;
+        // 2 x 3400 taken to 400 wide is 400 x 680,000 pixels: just past the allocation limit.
+        const QString path = file("tall.mkv");
+        // A gradient from top to bottom: a uniform frame would be passed over as a blank one.
+        QVERIFY(Fixtures::makeVideo(path, "nullsrc=size=2x3400:rate=1,geq=lum=Y*255/H:cb=128:cr=128",
+                                    {"-t", "1", "-pix_fmt", "yuv444p", "-c:v", "ffv1"}));
+
+        const ThumbnailerRunnable::SourceImage unscaled = ThumbnailerRunnable::readVideoFrame(path, 0);
+        QCOMPARE(unscaled.image.size(), QSize(2, 3400));
+
+        const ThumbnailerRunnable::SourceImage scaled = ThumbnailerRunnable::readVideoFrame(path, 400);
+        QVERIFY(scaled.image.isNull());
+        QCOMPARE(scaled.width, 0);
+        QCOMPARE(scaled.height, 0);
+
+        const auto thumbnail = make(&cache, path, 200);
+        QCOMPARE(thumbnail->size(), 400);
+        QVERIFY(thumbnail->pixmap()->isNull());
+        QVERIFY(thumbnail->label().isEmpty());
+        QVERIFY(cacheFiles(cache).isEmpty());
     }
 
     void concurrentRequests()
