@@ -59,7 +59,7 @@ QImage allocate(QSize size, QImage::Format format)
     const int depth = QImage::toPixelFormat(format).bitsPerPixel();
     const qint64 bytesPerLine = (qint64(size.width()) * depth + 31) / 32 * 4;
     const qint64 bytes = bytesPerLine * size.height();
-    if (depth <= 0 || bytes > qint64(ImageReaderLimits::allocationLimitMiB) * 1024 * 1024)
+    if (depth <= 0 || bytes > ImageReaderLimits::allocationLimitBytes)
         return {};
 #ifdef Q_OS_LINUX
     if (bytes >= kMinimumBytes) {

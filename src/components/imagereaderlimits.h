@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QSize>
+#include <QSizeF>
+#include <QtGlobal>
+
 // The one allocation limit of Qt's image readers in this process. Big photos and scans must
 // load, but a few bytes of a crafted header must not make several threads allocate gigabytes
 // each, so the limit is raised once to a finite size instead of being switched off.
@@ -7,6 +11,13 @@ namespace ImageReaderLimits {
 
 // Largest picture, in MiB, that any image reader of the process allocates.
 constexpr int allocationLimitMiB = 1024;
+constexpr qint64 allocationLimitBytes = qint64(allocationLimitMiB) * 1024 * 1024;
+
+// The size at which a page or frame of the given size is drawn: at the given width with the
+// height following the shape, or the source size rounded when width is 0 or less. Empty when
+// the source size is not finite and positive, or when a 32-bit picture of that size would be
+// larger than the limit: a crafted header must not ask for gigabytes.
+QSize pictureSize(QSizeF source, int width = 0);
 
 // Sets the limit; only the first call has an effect, so start-up and every still-image load
 // may call it. Safe on any thread.

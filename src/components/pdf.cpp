@@ -5,8 +5,6 @@
 #include <QPdfDocument>
 #include <QPdfDocumentRenderOptions>
 
-#include <cmath>
-
 Pdf::Pdf(std::unique_ptr<MediaFileInfo> info)
     : Image(std::move(info))
 {
@@ -28,12 +26,10 @@ void Pdf::load()
     QPdfDocument document;
     if (document.load(m_info->absoluteFilePath()) != QPdfDocument::Error::None)
         return;
-    const QSizeF points = document.pagePointSize(0);
-    const QSize pixels(int(std::round(points.width())), int(std::round(points.height())));
-    // A crafted page size could ask for a picture of many gigabytes; such a page gets the same
-    // refusal as an oversized image.
-    const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
-    if (pixels.isEmpty() || bytes > qint64(ImageReaderLimits::allocationLimitMiB) * 1024 * 1024)
+    // One pixel per point; a crafted page size that would ask for gigabytes is refused like an
+    // oversized image.
+    const QSize pixels = ImageReaderLimits::pictureSize(document.pagePointSize(0));
+    if (pixels.isEmpty())
         return;
     const QImage page = document.render(0, pixels, QPdfDocumentRenderOptions());
     if (page.isNull())

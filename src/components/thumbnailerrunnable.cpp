@@ -191,7 +191,7 @@ ThumbnailerRunnable::SourceImage ThumbnailerRunnable::readVideoFrame(const QStri
         return result;
     // A tall, narrow frame taken to the thumbnail width could ask for gigabytes: such a video
     // gets nothing, like an unreadable file.
-    if (width > 0 && documentPictureSize(frame.size(), width).isEmpty())
+    if (width > 0 && ImageReaderLimits::pictureSize(frame.size(), width).isEmpty())
         return result;
     result.width = frame.width();
     result.height = frame.height();
@@ -217,7 +217,7 @@ ThumbnailerRunnable::SourceImage ThumbnailerRunnable::renderPdfPage(const QStrin
     // One pixel per point, taken straight to the thumbnail width: a page declared huge must not
     // cost a huge bitmap first, and a small page comes out sharp instead of enlarged. A page
     // whose picture would be absurdly large gets nothing, like an unreadable file.
-    const QSize renderSize = documentPictureSize(pageSize, width);
+    const QSize renderSize = ImageReaderLimits::pictureSize(pageSize, width);
     if (renderSize.isEmpty())
         return {};
     result.width = int(pageSize.width());
@@ -227,24 +227,3 @@ ThumbnailerRunnable::SourceImage ThumbnailerRunnable::renderPdfPage(const QStrin
     return result;
 }
 
-QSize ThumbnailerRunnable::documentPictureSize(QSizeF source, int width)
-{
-    const double sourceWidth = source.width();
-    const double sourceHeight = source.height();
-    // Also refuses NaN: every comparison with it is false.
-    constexpr double intRange = 2147483648.0;
-    if (!(sourceWidth > 0 && sourceWidth < intRange && sourceHeight > 0 && sourceHeight < intRange))
-        return {};
-    double pictureWidth = std::round(sourceWidth);
-    double pictureHeight = std::round(sourceHeight);
-    if (width > 0) {
-        pictureWidth = width;
-        pictureHeight = qMax(1.0, std::round(sourceHeight * width / sourceWidth));
-    }
-    // A tall, narrow source taken to a fixed width grows without bound; past the limit that any
-    // image reader of the process keeps to, the picture is refused before anything is allocated.
-    const double bytes = pictureWidth * pictureHeight * 4;
-    if (!(bytes >= 1) || bytes > double(ImageReaderLimits::allocationLimitMiB) * 1024 * 1024)
-        return {};
-    return QSize(int(pictureWidth), int(pictureHeight));
-}

@@ -44,11 +44,6 @@ public:
     static SourceImage readScaledImage(const QString &path, const QByteArray &format, int size, bool crop);
     static SourceImage readVideoFrame(const QString &path, int width);
     static SourceImage renderPdfPage(const QString &path, int width, int &pageCount);
-    // The pixel size a video frame or PDF page of the given source size is made at: taken to
-    // width (at least 1 high) when width is above 0, otherwise the source size rounded. Empty
-    // when the source size is not finite, not positive or beyond int, or when the picture would
-    // pass the image readers' allocation limit.
-    static QSize documentPictureSize(QSizeF source, int width);
 
 signals:
     void taskStart(const QString &path, int size);

@@ -1,4 +1,5 @@
 #include "fixtures.h"
+#include "imagereaderlimits.h"
 #include "scopedsettings.h"
 #include "testregistry.h"
 #include "thumbnail.h"
@@ -407,7 +408,7 @@ private slots:
         QFETCH(QSizeF, source);
         QFETCH(int, width);
         QFETCH(QSize, expected);
-        QCOMPARE(ThumbnailerRunnable::documentPictureSize(source, width), expected);
+        QCOMPARE(ImageReaderLimits::pictureSize(source, width), expected);
     }
 
     void absurdPdfPageIsRefused_data()
