@@ -6,13 +6,13 @@
 #include <QPdfDocumentRenderOptions>
 
 Pdf::Pdf(std::unique_ptr<MediaFileInfo> info)
-    : Image(std::move(info))
+    : PictureDocument(std::move(info))
 {
     load();
 }
 
 Pdf::Pdf(const QString &path)
-    : Image(path)
+    : PictureDocument(path)
 {
     load();
 }
@@ -34,44 +34,5 @@ void Pdf::load()
     const QImage page = document.render(0, pixels, QPdfDocumentRenderOptions());
     if (page.isNull())
         return;
-    m_pageImage = std::make_shared<const QImage>(page);
-    m_loaded = true;
-}
-
-std::unique_ptr<QPixmap> Pdf::createPixmap() const
-{
-    auto pixmap = std::make_unique<QPixmap>();
-    if (m_pageImage)
-        pixmap->convertFromImage(*m_pageImage, Qt::NoFormatConversion);
-    return pixmap;
-}
-
-std::shared_ptr<const QImage> Pdf::currentImage() const
-{
-    return m_pageImage;
-}
-
-int Pdf::height() const
-{
-    return m_size.height();
-}
-
-int Pdf::width() const
-{
-    return m_size.width();
-}
-
-QSize Pdf::size() const
-{
-    return m_size;
-}
-
-bool Pdf::save()
-{
-    return false;
-}
-
-bool Pdf::save(const QString &)
-{
-    return false;
+    setPicture(page);
 }
