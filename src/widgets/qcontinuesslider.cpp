@@ -47,11 +47,6 @@ void QContinuesSlider::mouseReleaseEvent(QMouseEvent *event)
     m_jumped = false;
 }
 
-void QContinuesSlider::mouseMoveEvent(QMouseEvent *event)
-{
-    QSlider::mouseMoveEvent(event);
-}
-
 void QContinuesSlider::wheelEvent(QWheelEvent *event)
 {
     // The wheel belongs to the view behind the slider.

@@ -99,11 +99,6 @@ void QDoubleSlider::mouseReleaseEvent(QMouseEvent *event)
     m_jumped = false;
 }
 
-void QDoubleSlider::mouseMoveEvent(QMouseEvent *event)
-{
-    QSlider::mouseMoveEvent(event);
-}
-
 void QDoubleSlider::wheelEvent(QWheelEvent *event)
 {
     // The wheel belongs to the view behind the slider.
