@@ -1,6 +1,6 @@
 #include "benchsupport.h"
 
-#include "settings.h"
+#include "core/settings.h"
 
 #include <QImage>
 #include <QImageWriter>

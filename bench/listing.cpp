@@ -1,8 +1,8 @@
 // Opens a folder with the folder listing in name order several times and prints the best time
 // in seconds and the number of files listed. Usage: bench_listing FOLDER [RUNS]
 #include "benchsupport.h"
-#include "directorymanager.h"
-#include "settings.h"
+#include "model/listing/directorymanager.h"
+#include "core/settings.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,8 +4,8 @@
 //   bench_loading run <file.jpg> <runs>  builds the document runs times after one warm-up and
 //                                        prints the mean time per build in seconds
 #include "benchsupport.h"
-#include "imagecreator.h"
-#include "imagereaderlimits.h"
+#include "model/documents/imagecreator.h"
+#include "model/media/imagereaderlimits.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

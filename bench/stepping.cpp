@@ -5,8 +5,8 @@
 //                                 neighbours), and prints one line per measured step and a
 //                                 summary line "median <ms> max <ms> steps <n>"
 #include "benchsupport.h"
-#include "directorymodel.h"
-#include "imagereaderlimits.h"
+#include "model/directorymodel.h"
+#include "model/media/imagereaderlimits.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -6,9 +6,9 @@
 //   bench_thumbnails run DIR ROUNDS       times the Thumbnailer on every JPEG in DIR (best of ROUNDS)
 
 #include "benchsupport.h"
-#include "settings.h"
-#include "thumbnail.h"
-#include "thumbnailer.h"
+#include "core/settings.h"
+#include "model/thumbnails/thumbnail.h"
+#include "model/thumbnails/thumbnailer.h"
 
 #include <QApplication>
 #include <QDir>

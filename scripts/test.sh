@@ -4,7 +4,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$root/build-test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMENO_SANITIZE=ON \
+cmake -S "$root" -B "$root/build-test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMENO_SANITIZE=ON -DLUMENO_WERROR=ON \
       -DLUMENO_BUILD_TESTS=ON -DLUMENO_BUILD_BENCH=OFF >/dev/null
 cmake --build "$root/build-test"
 cd "$root/build-test"

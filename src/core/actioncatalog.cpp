@@ -1,4 +1,4 @@
-#include "actioncatalog.h"
+#include "core/actioncatalog.h"
 
 namespace {
 ActionCatalog *g_catalog = nullptr;

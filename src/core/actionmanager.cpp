@@ -1,9 +1,9 @@
-#include "actionmanager.h"
+#include "core/actionmanager.h"
 
-#include "actioncatalog.h"
-#include "scancodekeymap.h"
-#include "settings.h"
-#include "shortcutformatter.h"
+#include "core/actioncatalog.h"
+#include "core/scancodekeymap.h"
+#include "core/settings.h"
+#include "core/shortcutformatter.h"
 
 #include <QMetaObject>
 

@@ -1,4 +1,4 @@
-#include "formattable.h"
+#include "core/formattable.h"
 
 #include <algorithm>
 

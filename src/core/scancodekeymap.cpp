@@ -1,6 +1,6 @@
-#include "scancodekeymap.h"
+#include "core/scancodekeymap.h"
 
-#include "nativescancode.h"
+#include "platform/nativescancode.h"
 
 namespace {
 ScanCodeKeyMap *g_keyMap = nullptr;

@@ -1,6 +1,6 @@
-#include "settings.h"
+#include "core/settings.h"
 
-#include "stylesheet.h"
+#include "core/stylesheet.h"
 
 #include <QCoreApplication>
 #include <QImageReader>

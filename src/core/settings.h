@@ -1,7 +1,7 @@
 #pragma once
 
-#include "formattable.h"
-#include "themecolors.h"
+#include "core/formattable.h"
+#include "core/themecolors.h"
 
 #include <QDir>
 #include <QMap>

@@ -1,6 +1,6 @@
-#include "shortcutformatter.h"
+#include "core/shortcutformatter.h"
 
-#include "scancodekeymap.h"
+#include "core/scancodekeymap.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>

@@ -1,4 +1,4 @@
-#include "stylesheet.h"
+#include "core/stylesheet.h"
 
 #include <QApplication>
 #include <QFile>

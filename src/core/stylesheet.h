@@ -1,6 +1,6 @@
 #pragma once
 
-#include "themecolors.h"
+#include "core/themecolors.h"
 
 #include <QByteArray>
 #include <QString>

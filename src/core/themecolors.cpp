@@ -1,4 +1,4 @@
-#include "themecolors.h"
+#include "core/themecolors.h"
 
 #include <QPalette>
 

@@ -1,4 +1,4 @@
-#include "nativescancode.h"
+#include "platform/nativescancode.h"
 
 namespace {
 // XKB keycodes are evdev codes shifted past the eight codes X11 reserves.

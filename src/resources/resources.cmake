@@ -35,15 +35,15 @@ add_custom_command(OUTPUT ${lumeno_icon_outputs}
   DEPENDS lumeno_iconrender ${lumeno_icon_source_files}
   COMMENT "Rendering the icons"
   VERBATIM)
-qt_add_resources(lumeno lumeno_icons PREFIX "/" BASE ${lumeno_icon_output_root}
+qt_add_resources(lumeno_core lumeno_icons PREFIX "/" BASE ${lumeno_icon_output_root}
                  FILES ${lumeno_icon_outputs})
 
 # The style-sheet template is written by hand; it is compiled in as soon as it exists.
 file(GLOB lumeno_style_sheets CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/styles/*.qss)
 if(lumeno_style_sheets)
-  qt_add_resources(lumeno lumeno_styles PREFIX "/res" BASE ${CMAKE_CURRENT_LIST_DIR}
+  qt_add_resources(lumeno_core lumeno_styles PREFIX "/res" BASE ${CMAKE_CURRENT_LIST_DIR}
                    FILES ${lumeno_style_sheets})
 endif()
 
-qt_add_resources(lumeno lumeno_qtconf PREFIX "/qt/etc" BASE ${CMAKE_CURRENT_LIST_DIR}
+qt_add_resources(lumeno_core lumeno_qtconf PREFIX "/qt/etc" BASE ${CMAKE_CURRENT_LIST_DIR}
                  FILES ${CMAKE_CURRENT_LIST_DIR}/qt.conf)

@@ -1,6 +1,6 @@
-#include "actionbutton.h"
+#include "widgets/actionbutton.h"
 
-#include "actionmanager.h"
+#include "core/actionmanager.h"
 
 #include <QMouseEvent>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "iconbutton.h"
+#include "widgets/iconbutton.h"
 
 // When an action button runs its action.
 enum class ActionButtonTriggerMode : int {

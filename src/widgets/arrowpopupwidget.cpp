@@ -1,4 +1,4 @@
-#include "arrowpopupwidget.h"
+#include "widgets/arrowpopupwidget.h"
 
 #include <QCursor>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "busyspinner.h"
+#include "widgets/busyspinner.h"
 
 #include <QPainter>
 #include <QTimerEvent>

@@ -1,6 +1,6 @@
-#include "checkboxwordwrap.h"
+#include "widgets/checkboxwordwrap.h"
 
-#include "clickablelabel.h"
+#include "widgets/clickablelabel.h"
 
 #include <QHBoxLayout>
 #include <QStyle>

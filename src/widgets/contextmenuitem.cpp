@@ -1,6 +1,6 @@
-#include "contextmenuitem.h"
+#include "widgets/contextmenuitem.h"
 
-#include "actionmanager.h"
+#include "core/actionmanager.h"
 
 ContextMenuItem::ContextMenuItem(QWidget *parent)
     : MenuItem(parent)

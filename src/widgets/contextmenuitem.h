@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menuitem.h"
+#include "widgets/menuitem.h"
 
 // A menu row that runs a named action of the action manager when it is pressed and shows the
 // action's shortcut.

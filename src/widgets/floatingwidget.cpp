@@ -1,6 +1,6 @@
-#include "floatingwidget.h"
+#include "widgets/floatingwidget.h"
 
-#include "floatingwidgetcontainer.h"
+#include "widgets/floatingwidgetcontainer.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
-#include "floatingwidgetcontainer.h"
+#include "widgets/floatingwidgetcontainer.h"
 
-#include "floatingwidget.h"
+#include "widgets/floatingwidget.h"
 
 #include <QResizeEvent>
 

@@ -1,4 +1,4 @@
-#include "iconbutton.h"
+#include "widgets/iconbutton.h"
 
 #include <QMouseEvent>
 #include <QStyle>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "iconwidget.h"
+#include "widgets/iconwidget.h"
 
 // A clickable or checkable icon. Its pressed and checked states are also the dynamic properties
 // "pressed" and "checked", which the style sheet selects on; every change re-applies the style.

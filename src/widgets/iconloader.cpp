@@ -1,8 +1,8 @@
-#include "iconloader.h"
+#include "widgets/iconloader.h"
 
-#include "imagetransforms.h"
-#include "settings.h"
-#include "stockpixmaps.h"
+#include "model/media/imagetransforms.h"
+#include "core/settings.h"
+#include "model/thumbnails/stockpixmaps.h"
 
 LoadedIcon IconLoader::load(const QString &path, qreal screenRatio)
 {

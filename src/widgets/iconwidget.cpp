@@ -1,7 +1,7 @@
-#include "iconwidget.h"
+#include "widgets/iconwidget.h"
 
-#include "iconloader.h"
-#include "settings.h"
+#include "widgets/iconloader.h"
+#include "core/settings.h"
 
 #include <QPainter>
 #include <QStyleOption>

@@ -1,4 +1,4 @@
-#include "iqswitchbutton.h"
+#include "widgets/iqswitchbutton.h"
 
 #include <QMouseEvent>
 #include <QPainter>

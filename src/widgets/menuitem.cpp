@@ -1,6 +1,6 @@
-#include "menuitem.h"
+#include "widgets/menuitem.h"
 
-#include "iconbutton.h"
+#include "widgets/iconbutton.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

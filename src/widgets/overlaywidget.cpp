@@ -1,4 +1,4 @@
-#include "overlaywidget.h"
+#include "widgets/overlaywidget.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>

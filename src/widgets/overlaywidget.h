@@ -1,6 +1,6 @@
 #pragma once
 
-#include "floatingwidget.h"
+#include "widgets/floatingwidget.h"
 
 #include <memory>
 

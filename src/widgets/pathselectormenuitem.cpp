@@ -1,6 +1,6 @@
-#include "pathselectormenuitem.h"
+#include "widgets/pathselectormenuitem.h"
 
-#include "iconbutton.h"
+#include "widgets/iconbutton.h"
 
 #include <QFileDialog>
 

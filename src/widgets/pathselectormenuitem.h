@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menuitem.h"
+#include "widgets/menuitem.h"
 
 // A menu row for choosing a folder: the icon opens a folder dialog, the caption shows the
 // chosen folder's name, and pressing the row announces the folder.

@@ -1,6 +1,6 @@
-#include "pushbuttonfocusind.h"
+#include "widgets/pushbuttonfocusind.h"
 
-#include "settings.h"
+#include "core/settings.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "qcontinuesslider.h"
+#include "widgets/qcontinuesslider.h"
 
-#include "sliderjump.h"
+#include "widgets/sliderjump.h"
 
 #include <QMouseEvent>
 #include <QStyleOptionSlider>

@@ -1,7 +1,7 @@
-#include "qdoubleslider.h"
+#include "widgets/qdoubleslider.h"
 
-#include "sliderjump.h"
-#include "widgetmath.h"
+#include "widgets/sliderjump.h"
+#include "widgets/widgetmath.h"
 
 #include <QMouseEvent>
 #include <QStyleOptionSlider>

@@ -1,4 +1,4 @@
-#include "qtoast.h"
+#include "widgets/qtoast.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "qwaitingdialog.h"
+#include "widgets/qwaitingdialog.h"
 
-#include "busyspinner.h"
+#include "widgets/busyspinner.h"
 #include "ui_qwaitingdialog.h"
 
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "rsintvalidator.h"
+#include "widgets/rsintvalidator.h"
 
-#include "widgetmath.h"
+#include "widgets/widgetmath.h"
 
 RSIntValidator::RSIntValidator(double bottom, double top, QObject *parent)
     : QIntValidator(truncatedToInt(bottom), truncatedToInt(top), parent)

@@ -1,4 +1,4 @@
-#include "sidepanelwidget.h"
+#include "widgets/sidepanelwidget.h"
 
 SidePanelWidget::SidePanelWidget(QWidget *parent)
     : QWidget(parent)

@@ -1,4 +1,4 @@
-#include "slidehpanel.h"
+#include "widgets/slidehpanel.h"
 
 SlideHPanel::SlideHPanel(FloatingWidgetContainer *parent)
     : SlidePanel(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "slidepanel.h"
+#include "widgets/slidepanel.h"
 
 // The edge a full-width panel is docked to.
 enum class PanelHPosition : int {

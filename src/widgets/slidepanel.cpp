@@ -1,6 +1,6 @@
-#include "slidepanel.h"
+#include "widgets/slidepanel.h"
 
-#include "parentowneddeleter.h"
+#include "widgets/parentowneddeleter.h"
 
 #include <QCoreApplication>
 #include <QCursor>

@@ -1,6 +1,6 @@
-#include "sliderjump.h"
+#include "widgets/sliderjump.h"
 
-#include "widgetmath.h"
+#include "widgets/widgetmath.h"
 
 #include <QMouseEvent>
 #include <QSlider>

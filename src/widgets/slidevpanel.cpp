@@ -1,4 +1,4 @@
-#include "slidevpanel.h"
+#include "widgets/slidevpanel.h"
 
 namespace {
 constexpr int sideSlideDistance = 20;

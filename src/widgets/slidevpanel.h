@@ -1,6 +1,6 @@
 #pragma once
 
-#include "slidepanel.h"
+#include "widgets/slidepanel.h"
 
 // The edge a vertical panel is docked to.
 enum class PanelVPosition : int {

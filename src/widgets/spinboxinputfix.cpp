@@ -1,6 +1,6 @@
-#include "spinboxinputfix.h"
+#include "widgets/spinboxinputfix.h"
 
-#include "actionmanager.h"
+#include "core/actionmanager.h"
 
 #include <QKeyEvent>
 

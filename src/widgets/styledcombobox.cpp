@@ -1,7 +1,7 @@
-#include "styledcombobox.h"
+#include "widgets/styledcombobox.h"
 
-#include "iconloader.h"
-#include "settings.h"
+#include "widgets/iconloader.h"
+#include "core/settings.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "trianglepopupwidget.h"
+#include "widgets/trianglepopupwidget.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

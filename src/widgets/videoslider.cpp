@@ -1,4 +1,4 @@
-#include "videoslider.h"
+#include "widgets/videoslider.h"
 
 #include <QMouseEvent>
 #include <QSignalBlocker>

@@ -1,4 +1,4 @@
-#include "widgetmath.h"
+#include "widgets/widgetmath.h"
 
 #include <cmath>
 #include <limits>

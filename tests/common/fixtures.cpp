@@ -1,4 +1,4 @@
-#include "fixtures.h"
+#include "common/fixtures.h"
 
 #include <QFile>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "gatedbuilds.h"
+#include "common/gatedbuilds.h"
 
 namespace {
 // Enough to let every later build of a path through as well.

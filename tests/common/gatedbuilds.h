@@ -1,6 +1,6 @@
 #pragma once
 
-#include "loader.h"
+#include "model/loading/loader.h"
 
 #include <QList>
 #include <QMutex>

@@ -1,4 +1,4 @@
-#include "recordingdirectoryview.h"
+#include "common/recordingdirectoryview.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "idirectoryview.h"
-#include "thumbnail.h"
+#include "model/idirectoryview.h"
+#include "model/thumbnails/thumbnail.h"
 
 #include <QList>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "threadwarnings.h"
+#include "common/threadwarnings.h"
 
 #include <QAtomicInt>
 #include <QString>

@@ -1,5 +1,5 @@
-#include "actioncatalog.h"
-#include "testregistry.h"
+#include "core/actioncatalog.h"
+#include "common/testregistry.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "actioncatalog.h"
-#include "actionmanager.h"
-#include "scopedsettings.h"
-#include "testregistry.h"
+#include "core/actioncatalog.h"
+#include "core/actionmanager.h"
+#include "common/scopedsettings.h"
+#include "common/testregistry.h"
 
 #include <QKeyEvent>
 #include <QMetaMethod>

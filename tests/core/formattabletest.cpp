@@ -1,5 +1,5 @@
-#include "formattable.h"
-#include "testregistry.h"
+#include "core/formattable.h"
+#include "common/testregistry.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 #include "resources/iconlist.h"
-#include "testregistry.h"
+#include "common/testregistry.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,7 +1,7 @@
-#include "fixtures.h"
-#include "scopedsettings.h"
-#include "settings.h"
-#include "testregistry.h"
+#include "common/fixtures.h"
+#include "common/scopedsettings.h"
+#include "core/settings.h"
+#include "common/testregistry.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "nativescancode.h"
-#include "scancodekeymap.h"
-#include "shortcutformatter.h"
-#include "testregistry.h"
+#include "platform/nativescancode.h"
+#include "core/scancodekeymap.h"
+#include "core/shortcutformatter.h"
+#include "common/testregistry.h"
 
 #include <QHoverEvent>
 #include <QKeyEvent>

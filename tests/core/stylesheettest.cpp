@@ -1,7 +1,7 @@
-#include "fixtures.h"
-#include "scopedsettings.h"
-#include "stylesheet.h"
-#include "testregistry.h"
+#include "common/fixtures.h"
+#include "common/scopedsettings.h"
+#include "core/stylesheet.h"
+#include "common/testregistry.h"
 
 #include <QApplication>
 #include <QCheckBox>

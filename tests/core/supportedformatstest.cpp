@@ -1,6 +1,6 @@
-#include "scopedsettings.h"
-#include "settings.h"
-#include "testregistry.h"
+#include "common/scopedsettings.h"
+#include "core/settings.h"
+#include "common/testregistry.h"
 
 #include <QImageReader>
 #include <QImageWriter>

@@ -1,7 +1,7 @@
-#include "fixtures.h"
-#include "scopedsettings.h"
-#include "testregistry.h"
-#include "themecolors.h"
+#include "common/fixtures.h"
+#include "common/scopedsettings.h"
+#include "common/testregistry.h"
+#include "core/themecolors.h"
 
 #include <QApplication>
 #include <QFile>

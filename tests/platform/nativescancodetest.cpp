@@ -1,5 +1,5 @@
-#include "nativescancode.h"
-#include "testregistry.h"
+#include "platform/nativescancode.h"
+#include "common/testregistry.h"
 
 #include <QTest>
 

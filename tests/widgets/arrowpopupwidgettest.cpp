@@ -1,6 +1,6 @@
-#include "arrowpopupwidget.h"
-#include "testregistry.h"
-#include "widgetinput.h"
+#include "widgets/arrowpopupwidget.h"
+#include "common/testregistry.h"
+#include "common/widgetinput.h"
 
 #include <QApplication>
 #include <QCursor>

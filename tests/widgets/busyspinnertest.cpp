@@ -1,6 +1,6 @@
-#include "busyspinner.h"
-#include "fixtures.h"
-#include "testregistry.h"
+#include "widgets/busyspinner.h"
+#include "common/fixtures.h"
+#include "common/testregistry.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>

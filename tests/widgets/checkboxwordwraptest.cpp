@@ -1,5 +1,5 @@
-#include "checkboxwordwrap.h"
-#include "testregistry.h"
+#include "widgets/checkboxwordwrap.h"
+#include "common/testregistry.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "clickablelabel.h"
-#include "testregistry.h"
-#include "widgetinput.h"
+#include "widgets/clickablelabel.h"
+#include "common/testregistry.h"
+#include "common/widgetinput.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "floatingwidget.h"
-#include "floatingwidgetcontainer.h"
-#include "testregistry.h"
-#include "widgetinput.h"
+#include "widgets/floatingwidget.h"
+#include "widgets/floatingwidgetcontainer.h"
+#include "common/testregistry.h"
+#include "common/widgetinput.h"
 
 #include <QApplication>
 #include <QFile>

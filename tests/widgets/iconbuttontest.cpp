@@ -1,9 +1,9 @@
-#include "actionbutton.h"
-#include "actionmanager.h"
-#include "iconbutton.h"
-#include "scopedsettings.h"
-#include "testregistry.h"
-#include "widgetinput.h"
+#include "widgets/actionbutton.h"
+#include "core/actionmanager.h"
+#include "widgets/iconbutton.h"
+#include "common/scopedsettings.h"
+#include "common/testregistry.h"
+#include "common/widgetinput.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,8 +1,8 @@
-#include "fixtures.h"
-#include "iconloader.h"
-#include "iconwidget.h"
-#include "scopedsettings.h"
-#include "testregistry.h"
+#include "common/fixtures.h"
+#include "widgets/iconloader.h"
+#include "widgets/iconwidget.h"
+#include "common/scopedsettings.h"
+#include "common/testregistry.h"
 
 #include <QDir>
 #include <QImage>

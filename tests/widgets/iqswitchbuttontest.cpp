@@ -1,7 +1,7 @@
-#include "fixtures.h"
-#include "iqswitchbutton.h"
-#include "testregistry.h"
-#include "widgetinput.h"
+#include "common/fixtures.h"
+#include "widgets/iqswitchbutton.h"
+#include "common/testregistry.h"
+#include "common/widgetinput.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,10 +1,10 @@
-#include "actionmanager.h"
-#include "contextmenuitem.h"
-#include "menuitem.h"
-#include "pathselectormenuitem.h"
-#include "scopedsettings.h"
-#include "testregistry.h"
-#include "widgetinput.h"
+#include "core/actionmanager.h"
+#include "widgets/contextmenuitem.h"
+#include "widgets/menuitem.h"
+#include "widgets/pathselectormenuitem.h"
+#include "common/scopedsettings.h"
+#include "common/testregistry.h"
+#include "common/widgetinput.h"
 
 #include <QFile>
 #include <QLabel>

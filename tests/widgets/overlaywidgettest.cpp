@@ -1,6 +1,6 @@
-#include "floatingwidgetcontainer.h"
-#include "overlaywidget.h"
-#include "testregistry.h"
+#include "widgets/floatingwidgetcontainer.h"
+#include "widgets/overlaywidget.h"
+#include "common/testregistry.h"
 
 #include <QApplication>
 #include <QGraphicsOpacityEffect>

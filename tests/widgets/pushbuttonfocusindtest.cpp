@@ -1,7 +1,7 @@
-#include "pushbuttonfocusind.h"
-#include "scopedsettings.h"
-#include "testregistry.h"
-#include "widgetinput.h"
+#include "widgets/pushbuttonfocusind.h"
+#include "common/scopedsettings.h"
+#include "common/testregistry.h"
+#include "common/widgetinput.h"
 
 #include <QSignalSpy>
 #include <QTest>

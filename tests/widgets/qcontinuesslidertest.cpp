@@ -1,6 +1,6 @@
-#include "qcontinuesslider.h"
-#include "testregistry.h"
-#include "widgetinput.h"
+#include "widgets/qcontinuesslider.h"
+#include "common/testregistry.h"
+#include "common/widgetinput.h"
 
 #include <QSignalSpy>
 #include <QTest>

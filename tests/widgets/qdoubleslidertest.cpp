@@ -1,6 +1,6 @@
-#include "qdoubleslider.h"
-#include "testregistry.h"
-#include "widgetinput.h"
+#include "widgets/qdoubleslider.h"
+#include "common/testregistry.h"
+#include "common/widgetinput.h"
 
 #include <QSignalSpy>
 #include <QTest>

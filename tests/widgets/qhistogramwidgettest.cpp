@@ -1,6 +1,6 @@
-#include "fixtures.h"
-#include "qhistogramwidget.h"
-#include "testregistry.h"
+#include "common/fixtures.h"
+#include "widgets/qhistogramwidget.h"
+#include "common/testregistry.h"
 
 #include <QTest>
 

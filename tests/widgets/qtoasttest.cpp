@@ -1,5 +1,5 @@
-#include "qtoast.h"
-#include "testregistry.h"
+#include "widgets/qtoast.h"
+#include "common/testregistry.h"
 
 #include <QApplication>
 #include <QGraphicsOpacityEffect>

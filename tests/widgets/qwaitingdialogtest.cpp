@@ -1,7 +1,7 @@
-#include "busyspinner.h"
-#include "fixtures.h"
-#include "qwaitingdialog.h"
-#include "testregistry.h"
+#include "widgets/busyspinner.h"
+#include "common/fixtures.h"
+#include "widgets/qwaitingdialog.h"
+#include "common/testregistry.h"
 
 #include <QApplication>
 #include <QKeyEvent>

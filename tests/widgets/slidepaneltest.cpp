@@ -1,9 +1,9 @@
-#include "floatingwidgetcontainer.h"
-#include "parentowneddeleter.h"
-#include "slidehpanel.h"
-#include "slidevpanel.h"
-#include "testregistry.h"
-#include "widgetinput.h"
+#include "widgets/floatingwidgetcontainer.h"
+#include "widgets/parentowneddeleter.h"
+#include "widgets/slidehpanel.h"
+#include "widgets/slidevpanel.h"
+#include "common/testregistry.h"
+#include "common/widgetinput.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
-#include "spinboxinputfix.h"
-#include "testregistry.h"
-#include "widgetinput.h"
+#include "widgets/spinboxinputfix.h"
+#include "common/testregistry.h"
+#include "common/widgetinput.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "scopedsettings.h"
-#include "styledcombobox.h"
-#include "testregistry.h"
-#include "widgetinput.h"
+#include "common/scopedsettings.h"
+#include "widgets/styledcombobox.h"
+#include "common/testregistry.h"
+#include "common/widgetinput.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "fixtures.h"
-#include "testregistry.h"
-#include "trianglepopupwidget.h"
+#include "common/fixtures.h"
+#include "common/testregistry.h"
+#include "widgets/trianglepopupwidget.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

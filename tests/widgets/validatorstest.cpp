@@ -1,6 +1,6 @@
-#include "rsdoublevalidator.h"
-#include "rsintvalidator.h"
-#include "testregistry.h"
+#include "widgets/rsdoublevalidator.h"
+#include "widgets/rsintvalidator.h"
+#include "common/testregistry.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "testregistry.h"
-#include "videoslider.h"
-#include "widgetinput.h"
+#include "common/testregistry.h"
+#include "widgets/videoslider.h"
+#include "common/widgetinput.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,0 +1,423 @@
+#include "model/directorymodel.h"
+
+#include "model/files/fileactions.h"
+#include "model/loading/scaler.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+DirectoryModel::DirectoryModel(QObject *parent)
+    : QObject(parent)
+    , m_scaler(new Scaler(&m_cache))
+{
+    connect(&m_manager, &DirectoryManager::fileRemoved, this, &DirectoryModel::onFileRemoved);
+    connect(&m_manager, &DirectoryManager::fileAdded, this, &DirectoryModel::onFileAdded);
+    connect(&m_manager, &DirectoryManager::fileRenamed, this, &DirectoryModel::onFileRenamed);
+    connect(&m_manager, &DirectoryManager::fileModified, this, &DirectoryModel::onFileModified);
+    connect(&m_manager, &DirectoryManager::dirRemoved, this, &DirectoryModel::dirRemoved);
+    connect(&m_manager, &DirectoryManager::dirAdded, this, &DirectoryModel::dirAdded);
+    connect(&m_manager, &DirectoryManager::dirRenamed, this, &DirectoryModel::dirRenamed);
+    connect(&m_manager, &DirectoryManager::loaded, this, &DirectoryModel::loaded);
+    connect(&m_manager, &DirectoryManager::sortingChanged, this, &DirectoryModel::onSortingChanged);
+    connect(&m_loader, &Loader::loadFinished, this, &DirectoryModel::onImageReady);
+    connect(&m_loader, &Loader::loadFailed, this, &DirectoryModel::loadFailed);
+}
+
+DirectoryModel::~DirectoryModel()
+{
+    // No build or rescale may run once the cache and the loader are gone; the listing's
+    // watcher thread is joined when the listing goes.
+    m_loader.clearAndWait();
+    delete m_scaler;
+    m_scaler = nullptr;
+}
+
+Scaler *DirectoryModel::scaler() const
+{
+    return m_scaler;
+}
+
+void DirectoryModel::setBuildFunction(Loader::BuildFunction build)
+{
+    m_loader.setBuildFunction(std::move(build));
+}
+
+void DirectoryModel::processPendingEvents(QEventLoop::ProcessEventsFlags flags)
+{
+    QCoreApplication::processEvents(flags);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Queries
+
+int DirectoryModel::entryCount() const
+{
+    return m_manager.entryCount();
+}
+
+int DirectoryModel::fileCount() const
+{
+    return m_manager.fileCount();
+}
+
+int DirectoryModel::dirCount() const
+{
+    return m_manager.dirCount();
+}
+
+SortingMode DirectoryModel::sortingMode() const
+{
+    return m_manager.sortingMode();
+}
+
+const DirectoryEntry &DirectoryModel::fileEntryAt(int index) const
+{
+    return m_manager.fileEntryAt(index);
+}
+
+QString DirectoryModel::fileNameAt(int index) const
+{
+    return m_manager.fileNameAt(index);
+}
+
+QString DirectoryModel::filePathAt(int index) const
+{
+    return m_manager.filePathAt(index);
+}
+
+QString DirectoryModel::dirNameAt(int index) const
+{
+    return m_manager.dirNameAt(index);
+}
+
+QString DirectoryModel::dirPathAt(int index) const
+{
+    return m_manager.dirPathAt(index);
+}
+
+QString DirectoryModel::directoryPath() const
+{
+    return m_manager.directoryPath();
+}
+
+int DirectoryModel::listMode() const
+{
+    return m_manager.listMode();
+}
+
+bool DirectoryModel::isEmpty() const
+{
+    return m_manager.isEmpty();
+}
+
+QString DirectoryModel::firstFile() const
+{
+    return m_manager.firstFile();
+}
+
+QString DirectoryModel::lastFile() const
+{
+    return m_manager.lastFile();
+}
+
+int DirectoryModel::indexOfFile(const QString &path) const
+{
+    return m_manager.indexOfFile(path);
+}
+
+int DirectoryModel::indexOfDir(const QString &path) const
+{
+    return m_manager.indexOfDir(path);
+}
+
+bool DirectoryModel::containsFile(const QString &path) const
+{
+    return m_manager.containsFile(path);
+}
+
+bool DirectoryModel::containsDir(const QString &path) const
+{
+    return m_manager.containsDir(path);
+}
+
+QString DirectoryModel::nextOf(const QString &path) const
+{
+    return m_manager.nextOf(path);
+}
+
+QString DirectoryModel::prevOf(const QString &path) const
+{
+    return m_manager.prevOf(path);
+}
+
+QDateTime DirectoryModel::lastModified(const QString &path) const
+{
+    return m_manager.lastModified(path);
+}
+
+bool DirectoryModel::isLoaderBusy() const
+{
+    return m_loader.isBusy();
+}
+
+bool DirectoryModel::isCached(const QString &path) const
+{
+    return m_cache.contains(path);
+}
+
+bool DirectoryModel::isCachedAt(int index) const
+{
+    return m_cache.contains(filePathAt(index));
+}
+
+bool DirectoryModel::isWatching() const
+{
+    return m_manager.isWatching();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Folder and documents
+
+bool DirectoryModel::openDirectory(const QString &path)
+{
+    m_cache.clear();
+    return m_manager.openDirectory(path);
+}
+
+void DirectoryModel::setSortingMode(SortingMode mode)
+{
+    m_manager.setSortingMode(mode);
+}
+
+bool DirectoryModel::addFile(const QString &path)
+{
+    return m_manager.addFileToListing(path);
+}
+
+void DirectoryModel::load(const QString &path, bool async)
+{
+    if (!containsFile(path))
+        return;
+    if (m_loader.isLoading(path)) {
+        // The build under way answers; a preload still waiting in the queue is wanted now.
+        m_loader.promoteToUrgent(path);
+        return;
+    }
+    if (const std::shared_ptr<Image> cached = m_cache.get(path)) {
+        emit imageReady(cached, path);
+        return;
+    }
+    if (async) {
+        m_loader.loadAsyncUrgent(path);
+        return;
+    }
+    const std::shared_ptr<Image> document = m_loader.load(path);
+    if (!document) {
+        emit loadFailed(path);
+        return;
+    }
+    m_cache.insert(document);
+    emit imageReady(document, path);
+}
+
+void DirectoryModel::preload(const QString &path)
+{
+    if (containsFile(path) && !m_cache.contains(path))
+        m_loader.preloadAsync(path);
+}
+
+std::shared_ptr<Image> DirectoryModel::fetchImage(const QString &path)
+{
+    if (const std::shared_ptr<Image> cached = m_cache.get(path))
+        return cached;
+    if (path.isEmpty())
+        return {};
+    return m_loader.load(path);
+}
+
+std::shared_ptr<Image> DirectoryModel::fetchImageAt(int index)
+{
+    return fetchImage(filePathAt(index));
+}
+
+void DirectoryModel::trimCache(const QString &path, bool withNeighbours)
+{
+    QStringList keep{path};
+    if (withNeighbours)
+        keep << prevOf(path) << nextOf(path);
+    m_cache.trimTo(keep);
+}
+
+void DirectoryModel::unload(const QString &path)
+{
+    m_cache.remove(path);
+}
+
+void DirectoryModel::unloadAt(int index)
+{
+    unload(filePathAt(index));
+}
+
+void DirectoryModel::reload(const QString &path)
+{
+    if (!m_cache.contains(path))
+        return;
+    m_cache.remove(path);
+    m_manager.refreshFileInListing(path);
+    load(path, false);
+}
+
+void DirectoryModel::updateImage(const QString &path, std::shared_ptr<Image> img)
+{
+    if (!containsFile(path))
+        return;
+    m_cache.insert(std::move(img));
+    emit imageUpdated(path);
+}
+
+bool DirectoryModel::saveFile(const QString &path)
+{
+    return saveFile(path, path);
+}
+
+bool DirectoryModel::saveFile(const QString &path, const QString &destPath)
+{
+    if (destPath.isEmpty() || !containsFile(path))
+        return false;
+    const std::shared_ptr<Image> document = m_cache.get(path);
+    if (!document)
+        return false;
+    const QString dest = DirectoryManager::normalisedPath(destPath);
+    if (!document->save(dest))
+        return false;
+
+    if (dest == path) {
+        m_manager.refreshFileInListing(dest);
+        emit fileModified(dest);
+    } else if (QFileInfo(dest).absolutePath() == QFileInfo(path).absolutePath()) {
+        if (!containsFile(dest)) {
+            if (m_manager.addSupportedFile(dest))
+                emit fileModified(dest);
+        } else {
+            // Another listed file was written over: its cached document shows what is gone.
+            m_cache.remove(dest);
+            m_manager.refreshFileInListing(dest);
+        }
+    }
+    return true;
+}
+
+void DirectoryModel::onImageReady(std::shared_ptr<Image> img, const QString &path)
+{
+    if (!img) {
+        emit loadFailed(path);
+        return;
+    }
+    // A document with unsaved edits stays: a build from the file would silently drop them.
+    if (const std::shared_ptr<Image> cached = m_cache.get(path); cached && cached->isEdited()) {
+        emit imageReady(cached, path);
+        return;
+    }
+    m_cache.remove(path);
+    m_cache.insert(img);
+    emit imageReady(img, path);
+}
+
+void DirectoryModel::onSortingChanged()
+{
+    emit sortingChanged(sortingMode());
+}
+
+void DirectoryModel::onFileAdded(const QString &filePath)
+{
+    emit fileAdded(filePath);
+}
+
+void DirectoryModel::onFileRemoved(const QString &filePath, int index)
+{
+    m_cache.remove(filePath);
+    emit fileRemoved(filePath, index);
+}
+
+void DirectoryModel::onFileRenamed(const QString &fromPath, int indexFrom, const QString &toPath, int indexTo)
+{
+    m_cache.remove(fromPath);
+    emit fileRenamed(fromPath, indexFrom, toPath, indexTo);
+}
+
+void DirectoryModel::onFileModified(const QString &filePath)
+{
+    const QDateTime modified = lastModified(filePath);
+    if (!modified.isValid())
+        return;
+    const std::shared_ptr<Image> cached = m_cache.get(filePath);
+    if (cached && cached->lastModified() != modified)
+        reload(filePath);
+    emit fileModified(filePath);
+}
+
+// ---------------------------------------------------------------------------------------------
+// File operations
+
+void DirectoryModel::removeFile(const QString &path, bool trash, FileOpResult &result)
+{
+    if (trash)
+        FileActions::moveToTrash(path, result);
+    else
+        FileActions::removeFile(path, result);
+    if (result == FileOpResult::Success)
+        m_manager.dropFromListing(path);
+}
+
+void DirectoryModel::removeDir(const QString &path, bool trash, bool recursive, FileOpResult &result)
+{
+    if (trash)
+        FileActions::moveToTrash(path, result);
+    else
+        FileActions::removeDir(path, recursive, result);
+    if (result == FileOpResult::Success)
+        m_manager.dropDirFromListing(path);
+}
+
+void DirectoryModel::renameEntry(const QString &path, const QString &newName, bool force, FileOpResult &result)
+{
+    FileActions::rename(path, newName, force, result);
+    processPendingEvents(QEventLoop::ExcludeUserInputEvents);
+    if (result != FileOpResult::Success)
+        return;
+    if (containsDir(path))
+        m_manager.moveDirInListing(path, newName);
+    else
+        m_manager.moveInListing(path, newName);
+}
+
+void DirectoryModel::copyFileTo(const QString &path, const QString &destDirectory, bool force, FileOpResult &result)
+{
+    FileActions::copyFileTo(path, destDirectory, force, result);
+    if (result == FileOpResult::Success)
+        refreshReplacedFile(path, destDirectory);
+}
+
+void DirectoryModel::moveFileTo(const QString &path, const QString &destDirectory, bool force, FileOpResult &result)
+{
+    FileActions::moveFileTo(path, destDirectory, force, result);
+    processPendingEvents(QEventLoop::ExcludeUserInputEvents);
+    if (result != FileOpResult::Success)
+        return;
+    if (DirectoryManager::normalisedPath(destDirectory) == directoryPath())
+        refreshReplacedFile(path, destDirectory);
+    else
+        m_manager.dropFromListing(path);
+}
+
+void DirectoryModel::refreshReplacedFile(const QString &path, const QString &destDirectory)
+{
+    const QString folder = directoryPath();
+    if (folder.isEmpty() || DirectoryManager::normalisedPath(destDirectory) != folder)
+        return;
+    const QString target = DirectoryManager::childPath(folder, QFileInfo(path).fileName());
+    if (!containsFile(target))
+        return;
+    m_cache.remove(target);
+    m_manager.refreshFileInListing(target);
+}

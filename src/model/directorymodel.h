@@ -1,0 +1,148 @@
+#pragma once
+
+#include "model/listing/directoryentry.h"
+#include "model/listing/directorymanager.h"
+#include "model/files/fileopresult.h"
+#include "model/documents/image.h"
+#include "model/documents/imagecache.h"
+#include "model/loading/loader.h"
+#include "model/listing/sortingmode.h"
+
+#include <QDateTime>
+#include <QEventLoop>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class Scaler;
+
+// The open folder as the controller and the folder views see it: the sorted listing, the cache of
+// built documents, the loader that builds them in the background and the scaler that rescales
+// the shown picture. It hands out documents, keeps the cache trimmed around the current file,
+// runs the file operations that change the folder and reports every change by a signal.
+//
+// Lives on the GUI thread; every method is called there. Paths are absolute, with "/"
+// separators, exactly as the listing holds them, and compare as exact strings; folder paths given
+// to the model are made absolute and cleaned first, as the listing does.
+class DirectoryModel : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DirectoryModel(QObject *parent = nullptr);
+    // Drops queued background builds and waits for running ones and for a running rescale.
+    ~DirectoryModel() override;
+
+    // The rescaler of the shown picture; owned by the model.
+    Scaler *scaler() const;
+
+    // Queries, answered from the listing. Out of range: "" or an empty entry; absent: -1.
+    int entryCount() const;
+    int fileCount() const;
+    int dirCount() const;
+    SortingMode sortingMode() const;
+    const DirectoryEntry &fileEntryAt(int index) const;
+    QString fileNameAt(int index) const;
+    QString filePathAt(int index) const;
+    QString dirNameAt(int index) const;
+    QString dirPathAt(int index) const;
+    // The open folder, absolute and cleaned; "" before any folder was opened.
+    QString directoryPath() const;
+    int listMode() const;
+    bool isEmpty() const; // no files; subfolders do not count
+    QString firstFile() const;
+    QString lastFile() const;
+    int indexOfFile(const QString &path) const;
+    int indexOfDir(const QString &path) const;
+    bool containsFile(const QString &path) const;
+    bool containsDir(const QString &path) const;
+    QString nextOf(const QString &path) const;
+    QString prevOf(const QString &path) const;
+    // A listed file's modification time read afresh; invalid for anything else.
+    QDateTime lastModified(const QString &path) const;
+    bool isLoaderBusy() const;
+    bool isCached(const QString &path) const;
+    bool isCachedAt(int index) const;
+    bool isWatching() const;
+
+    // Empties the cache whatever the outcome, then reads and sorts the folder; false (listing
+    // unchanged) for a folder that is missing, not a folder or unreadable, or an empty path.
+    bool openDirectory(const QString &path);
+    void setSortingMode(SortingMode mode);
+    // Lists an existing regular file that is not listed yet, whatever its suffix.
+    bool addFile(const QString &path);
+
+    // Delivers a listed file's document by imageReady, or reports loadFailed. A cached document
+    // is answered at once; otherwise it is built on this thread (async false) or as an urgent
+    // background build. A path whose background build is under way is left to that build; one
+    // only queued as a preload is moved ahead of every other queued build.
+    void load(const QString &path, bool async);
+    // A low-priority background build of a listed, uncached file.
+    void preload(const QString &path);
+    // The cached document, or one built at once, neither cached nor reported; empty on failure.
+    std::shared_ptr<Image> fetchImage(const QString &path);
+    std::shared_ptr<Image> fetchImageAt(int index);
+    // Keeps only path (and, withNeighbours, its previous and next files) in the cache.
+    void trimCache(const QString &path, bool withNeighbours);
+    void unload(const QString &path);
+    void unloadAt(int index);
+    // Rebuilds a cached document at once from the file.
+    void reload(const QString &path);
+    // Caches an edited document (an entry already there stays) and reports imageUpdated.
+    void updateImage(const QString &path, std::shared_ptr<Image> img);
+    // Saves the cached document of a listed file to destPath and brings the listing up to
+    // date: a new file of the open folder is listed, and a listed file that was written over
+    // is re-read and loses its cached document. False when nothing was saved.
+    bool saveFile(const QString &path, const QString &destPath);
+    bool saveFile(const QString &path);
+
+    // File operations; the listing and the cache change only on Success, and a failure emits
+    // nothing.
+    void removeFile(const QString &path, bool trash, FileOpResult &result);
+    void removeDir(const QString &path, bool trash, bool recursive, FileOpResult &result);
+    void renameEntry(const QString &path, const QString &newName, bool force, FileOpResult &result);
+    void copyFileTo(const QString &path, const QString &destDirectory, bool force, FileOpResult &result);
+    void moveFileTo(const QString &path, const QString &destDirectory, bool force, FileOpResult &result);
+
+    // Replaces the function that builds documents (tests).
+    void setBuildFunction(Loader::BuildFunction build);
+
+signals:
+    void loaded(const QString &filePath);
+    void sortingChanged(SortingMode mode);
+    void fileAdded(const QString &filePath);
+    void fileRemoved(const QString &filePath, int index);
+    void fileRenamed(const QString &fromPath, int indexFrom, const QString &toPath, int indexTo);
+    void fileModified(const QString &filePath);
+    void dirAdded(const QString &dirPath);
+    void dirRemoved(const QString &dirPath, int index);
+    void dirRenamed(const QString &dirPath, int indexFrom, const QString &toPath, int indexTo);
+    void imageReady(std::shared_ptr<Image> img, const QString &path);
+    void loadFailed(const QString &path);
+    void imageUpdated(const QString &filePath);
+    // Declared for the views; the model never emits it.
+    void indexChanged(int oldIndex, int index);
+
+protected:
+    // Handles the events that piled up during a file operation. Keyboard and mouse input waits:
+    // a key press handled here could start another file operation in the middle of this one.
+    virtual void processPendingEvents(QEventLoop::ProcessEventsFlags flags);
+
+private slots:
+    void onImageReady(std::shared_ptr<Image> img, const QString &path);
+    void onSortingChanged();
+    void onFileAdded(const QString &filePath);
+    void onFileRemoved(const QString &filePath, int index);
+    void onFileRenamed(const QString &fromPath, int indexFrom, const QString &toPath, int indexTo);
+    void onFileModified(const QString &filePath);
+
+private:
+    // A file copied or moved into the open folder may have replaced a listed one.
+    void refreshReplacedFile(const QString &path, const QString &destDirectory);
+
+    Scaler *m_scaler;
+    DirectoryManager m_manager;
+    Loader m_loader;
+    ImageCache m_cache;
+};

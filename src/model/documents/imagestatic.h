@@ -1,0 +1,64 @@
+#pragma once
+
+#include "model/documents/image.h"
+
+#include <QByteArray>
+#include <QMutex>
+
+#include <functional>
+
+// A still image. Besides the picture as loaded (or as last saved over its own file) it may
+// hold an edit that has not been saved yet; currentImage() is the edit while there is one.
+// Pictures are shared and never changed in place, so a reader on another thread (the scaler)
+// keeps a consistent picture while the GUI thread edits.
+class ImageStatic : public Image
+{
+public:
+    explicit ImageStatic(std::unique_ptr<MediaFileInfo> info);
+    explicit ImageStatic(const QString &path);
+    ~ImageStatic() override;
+
+    std::unique_ptr<QPixmap> createPixmap() const override;
+    std::shared_ptr<const QImage> currentImage() const override;
+    int height() const override;
+    int width() const override;
+    QSize size() const override;
+    bool save() override;
+    // Writes the current picture to destPath in the format named by its suffix. The file is
+    // written through a temporary file and renamed into place, so a failed save leaves an
+    // existing destination as it was. An edit becomes the document's picture only when it was
+    // written over the document's own file; saved elsewhere, the document stays edited.
+    bool save(const QString &destPath) override;
+    void load() override;
+
+    // The picture as loaded or last saved, without the edit.
+    std::shared_ptr<const QImage> originalImage() const;
+
+    // Refuses (false, nothing changes) a missing or empty image.
+    bool setEditedImage(std::unique_ptr<QImage> image);
+    // False when there is no edit to drop.
+    bool discardEdits();
+
+    // The 32 lower-case hexadecimal digits of the MD5 of path in UTF-8; the copy of a file
+    // that a save overwrites is kept under path + "_" + this name while the save runs.
+    static QString tempFileName(const QString &path);
+    // The name for the copy of destPath: the usual one when it is free, otherwise the first
+    // free one of the usual name followed by "_1", "_2", ...; empty when none is free. A file
+    // already there may be the only copy left by an interrupted save and is never touched.
+    static QString backupPathFor(const QString &destPath);
+
+    // Writes image to path in format with quality; true when the file is in place.
+    using Writer = std::function<bool(const QImage &image, const QString &path, const QByteArray &format,
+                                      int quality)>;
+    // Replaces the file writer of every still image (tests inject failures); an empty
+    // function restores the real one.
+    static void setWriter(Writer writer);
+
+private:
+    void loadImage();
+    void loadIcon();
+
+    mutable QMutex m_mutex; // guards the two pictures and the edited flag
+    std::shared_ptr<const QImage> m_image;
+    std::shared_ptr<const QImage> m_editedImage;
+};

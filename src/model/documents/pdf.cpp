@@ -1,0 +1,38 @@
+#include "model/documents/pdf.h"
+
+#include "model/media/imagereaderlimits.h"
+
+#include <QPdfDocument>
+#include <QPdfDocumentRenderOptions>
+
+Pdf::Pdf(std::unique_ptr<MediaFileInfo> info)
+    : PictureDocument(std::move(info))
+{
+    load();
+}
+
+Pdf::Pdf(const QString &path)
+    : PictureDocument(path)
+{
+    load();
+}
+
+Pdf::~Pdf() = default;
+
+void Pdf::load()
+{
+    if (m_loaded)
+        return;
+    QPdfDocument document;
+    if (document.load(m_info->absoluteFilePath()) != QPdfDocument::Error::None)
+        return;
+    // One pixel per point; a crafted page size that would ask for gigabytes is refused like an
+    // oversized image.
+    const QSize pixels = ImageReaderLimits::pictureSize(document.pagePointSize(0));
+    if (pixels.isEmpty())
+        return;
+    const QImage page = document.render(0, pixels, QPdfDocumentRenderOptions());
+    if (page.isNull())
+        return;
+    setPicture(page);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "model/files/fileopresult.h"
+
+#include <QString>
+
+#include <functional>
+
+// The file-system operations behind delete, trash, rename, copy and move. Each runs on the
+// calling thread, shows nothing, leaves the folder listing alone and writes its outcome into the
+// last argument.
+//
+// An operation that replaces an existing destination file never deletes it first: the file is
+// renamed aside to a free name next to it, put back when the new content cannot be written, and
+// deleted only once the replacement is in place. Only files (and links) are replaced this way; a
+// folder standing at the destination is reported as DestinationNotWritable.
+namespace FileActions {
+
+void removeFile(const QString &path, FileOpResult &result);
+// A link to a folder is removed itself; the folder it points to is never touched. The recursive
+// removal does not descend into linked folders either.
+void removeDir(const QString &path, bool recursive, FileOpResult &result);
+void moveToTrash(const QString &path, FileOpResult &result);
+// newName is a bare file name in the same folder; a name with a path separator is refused.
+void rename(const QString &path, const QString &newName, bool force, FileOpResult &result);
+void copyFileTo(const QString &path, const QString &destDirectory, bool force, FileOpResult &result);
+// A copy followed by the removal of the source, never a rename, so the source stays in place
+// until its copy is complete.
+void moveFileTo(const QString &path, const QString &destDirectory, bool force, FileOpResult &result);
+
+// The fixed message of a result (not translated); "Other error." for any unknown value.
+QString resultMessage(FileOpResult result);
+// MD5 of the path's UTF-8 bytes as 32 lower-case hexadecimal digits.
+QString pathHash(const QString &path);
+// Something stands at the path, a broken link included: such a name is never reused.
+bool isTaken(const QString &path);
+// The names beside path under which the file there waits while it is being replaced: path + "_"
+// + pathHash(path) for attempt 0, followed by "_1", "_2", ... for the later attempts.
+QString asideName(const QString &path, int attempt);
+
+// Test seam: file-system steps that root cannot be made to fail otherwise (a full disk, a file
+// that cannot be deleted). The injector sees every step before it runs and makes it fail by
+// returning true. For Remove and Trash `to` is empty.
+enum class Step { Copy, Remove, Rename, Trash };
+using FailureInjector = std::function<bool(Step step, const QString &from, const QString &to)>;
+void setFailureInjector(FailureInjector injector);
+
+} // namespace FileActions

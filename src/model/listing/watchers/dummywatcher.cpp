@@ -1,0 +1,10 @@
+#include "model/listing/watchers/dummywatcher.h"
+
+#include "model/listing/watchers/dummywatcherprivate.h"
+#include "model/listing/watchers/dummywatcherworker.h"
+
+DummyWatcher::DummyWatcher(QObject *parent)
+    : DirectoryWatcher(parent)
+{
+    setPrivate(new DummyWatcherPrivate(this, new DummyWatcherWorker));
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "model/listing/watchers/directorywatcherprivate.h"
+#include "model/listing/watchers/windowsnotify.h"
+
+class WindowsWorker;
+
+// Turns the Windows worker's change records into the watcher's signals. A rename arrives as two
+// records, the old name and then the new one.
+class WindowsWatcherPrivate : public DirectoryWatcherPrivate
+{
+    Q_OBJECT
+
+public:
+    WindowsWatcherPrivate(DirectoryWatcher *owner, WindowsWorker *worker);
+
+    QString m_pendingOldName;
+
+public slots:
+    void dispatchNotify(const WindowsNotify::Record &notify);
+};

@@ -1,0 +1,287 @@
+#include "model/media/firstvideoframe.h"
+
+#include <cstdio>
+#include <memory>
+#include <string_view>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/dict.h>
+#include <libavutil/frame.h>
+#include <libavutil/imgutils.h>
+#include <libswscale/swscale.h>
+}
+
+namespace {
+
+struct InputCloser {
+    void operator()(AVFormatContext *context) const { avformat_close_input(&context); }
+};
+struct DecoderFreer {
+    void operator()(AVCodecContext *context) const { avcodec_free_context(&context); }
+};
+struct FrameFreer {
+    void operator()(AVFrame *frame) const { av_frame_free(&frame); }
+};
+struct PacketFreer {
+    void operator()(AVPacket *packet) const { av_packet_free(&packet); }
+};
+struct ScalerFreer {
+    void operator()(SwsContext *context) const { sws_freeContext(context); }
+};
+
+using Input = std::unique_ptr<AVFormatContext, InputCloser>;
+using Decoder = std::unique_ptr<AVCodecContext, DecoderFreer>;
+using Frame = std::unique_ptr<AVFrame, FrameFreer>;
+using Packet = std::unique_ptr<AVPacket, PacketFreer>;
+
+// An opened input with the decoder of its best video stream.
+struct VideoSource {
+    Input input;
+    Decoder decoder;
+    int streamIndex = -1;
+};
+
+// FFmpeg reads still and animated images too, through its image demuxers ("image2",
+// "image2pipe", one "<codec>_pipe" per image format, "gif" and "apng"); an image is no video.
+bool isImageDemuxer(const AVInputFormat *format)
+{
+    const std::string_view name = format && format->name ? format->name : "";
+    return name == "image2" || name == "image2pipe" || name.ends_with("_pipe") || name == "gif"
+           || name == "apng";
+}
+
+// Lists and playlists ("ffconcat", HLS, DASH, SDP) are text files that name the media to read:
+// a picture found through one would belong to another file, and a list that names itself would
+// be opened inside itself until the process runs out of file handles.
+bool isListDemuxer(const AVInputFormat *format)
+{
+    const std::string_view name = format && format->name ? format->name : "";
+    return name == "concat" || name == "hls" || name == "applehttp" || name == "dash" || name == "sdp";
+}
+
+// The demuxer that opening the file would choose, found the same way before anything is read
+// through it; null when none fits. Only a local file is read.
+const AVInputFormat *probeFormat(const std::string &path)
+{
+    AVDictionary *options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    AVIOContext *io = nullptr;
+    const int opened = avio_open2(&io, path.c_str(), AVIO_FLAG_READ, nullptr, &options);
+    av_dict_free(&options);
+    if (opened < 0)
+        return nullptr;
+    const AVInputFormat *format = nullptr;
+    if (av_probe_input_buffer2(io, &format, path.c_str(), nullptr, 0, 0) < 0)
+        format = nullptr;
+    avio_closep(&io);
+    return format;
+}
+
+bool openVideo(const std::string &path, VideoSource &source)
+{
+    const AVInputFormat *format = probeFormat(path);
+    if (!format || isImageDemuxer(format) || isListDemuxer(format))
+        return false;
+    AVFormatContext *context = avformat_alloc_context();
+    if (!context)
+        return false;
+    // On failure avformat_open_input frees the context itself.
+    if (avformat_open_input(&context, path.c_str(), format, nullptr) != 0)
+        return false;
+    source.input.reset(context);
+    if (avformat_find_stream_info(context, nullptr) < 0)
+        return false;
+    source.streamIndex = av_find_best_stream(context, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (source.streamIndex < 0)
+        return false;
+    const AVCodecParameters *parameters = context->streams[source.streamIndex]->codecpar;
+    const AVCodec *codec = avcodec_find_decoder(parameters->codec_id);
+    if (!codec)
+        return false;
+    source.decoder.reset(avcodec_alloc_context3(codec));
+    if (!source.decoder || avcodec_parameters_to_context(source.decoder.get(), parameters) < 0
+        || avcodec_open2(source.decoder.get(), codec, nullptr) != 0)
+        return false;
+    avcodec_flush_buffers(source.decoder.get());
+    return true;
+}
+
+// The rows of a picture's first plane without their padding: row r holds rowBytes bytes from
+// data + r * stride.
+struct PlaneRows {
+    const uint8_t *data = nullptr;
+    qint64 stride = 0;
+    qint64 rowBytes = 0;
+    qint64 rows = 0;
+};
+
+PlaneRows firstPlaneRows(const AVFrame *frame)
+{
+    PlaneRows plane;
+    if (!frame->data[0] || frame->linesize[0] <= 0 || frame->width <= 0 || frame->height <= 0)
+        return plane;
+    const int rowBytes = av_image_get_linesize(AVPixelFormat(frame->format), frame->width, 0);
+    if (rowBytes <= 0)
+        return plane;
+    plane.data = frame->data[0];
+    plane.stride = frame->linesize[0];
+    plane.rowBytes = qMin<qint64>(rowBytes, plane.stride);
+    plane.rows = frame->height;
+    // Only rows that lie wholly inside the frame's buffer are read.
+    const AVBufferRef *buffer = frame->buf[0];
+    if (buffer && plane.data >= buffer->data && plane.data < buffer->data + buffer->size) {
+        const qint64 available = buffer->data + buffer->size - plane.data;
+        if (available < plane.rowBytes)
+            plane.rows = 0;
+        else
+            plane.rows = qMin(plane.rows, (available - plane.rowBytes) / plane.stride + 1);
+    }
+    return plane;
+}
+
+enum class Verdict { Accept, Skip };
+
+// Judges a picture by the brightness of its first plane (the luma plane of YUV pictures), read
+// as width x height bytes, every third byte: a picture whose top sixth is as bright as the whole
+// is uniform, and one whose mean lies outside 49..239 is too dark or too bright. The plane is
+// read row by row without the padding at the end of each row, so that the padding neither
+// darkens the mean nor is read past the end of the plane.
+Verdict judgePicture(const AVFrame *frame, int frameCount)
+{
+    const PlaneRows plane = firstPlaneRows(frame);
+    // Formats with less than one byte per pixel in the first plane hold fewer than
+    // width x height bytes there.
+    const qint64 n = qMin(qint64(frame->width) * frame->height, plane.rowBytes * plane.rows);
+    if (n <= 0)
+        return Verdict::Skip;
+    qint64 sum = 0;
+    qint64 count = 0;
+    qint64 yHalf = -1;
+    for (qint64 i = 0; i < n; i += 3) {
+        sum += plane.data[(i / plane.rowBytes) * plane.stride + i % plane.rowBytes];
+        ++count;
+        if (yHalf < 0 && i > n / 6)
+            yHalf = sum / count;
+    }
+    const qint64 yValue = sum / count;
+    // A picture of a few pixels has no byte past its top sixth: it counts as uniform.
+    if (yHalf < 0)
+        yHalf = yValue;
+    if (yHalf == yValue) {
+        std::printf("decoded frame count = %d y_half=%d == y_value=%d, skip this frame!\n",
+                    frameCount, int(yHalf), int(yHalf));
+        std::fflush(stdout);
+        return Verdict::Skip;
+    }
+    if (yValue >= 49 && yValue <= 239) {
+        std::printf("frame_found = true -----------------------decoded frame count = %d\n",
+                    frameCount);
+        std::fflush(stdout);
+        return Verdict::Accept;
+    }
+    return Verdict::Skip;
+}
+
+enum class Outcome { Found, More, Failed };
+
+// Takes every picture the decoder has ready and judges it; frame holds the accepted one.
+Outcome receivePictures(AVCodecContext *decoder, AVFrame *frame, int &frameCount)
+{
+    for (;;) {
+        const int result = avcodec_receive_frame(decoder, frame);
+        if (result == AVERROR(EAGAIN) || result == AVERROR_EOF)
+            return Outcome::More;
+        if (result < 0)
+            return Outcome::Failed;
+        ++frameCount;
+        if (judgePicture(frame, frameCount) == Verdict::Accept)
+            return Outcome::Found;
+        av_frame_unref(frame);
+    }
+}
+
+// Sends one packet (null: the end of the stream) and judges what it yields.
+Outcome decodePacket(AVCodecContext *decoder, const AVPacket *packet, AVFrame *frame,
+                     int &frameCount)
+{
+    int result = avcodec_send_packet(decoder, packet);
+    if (result == AVERROR(EAGAIN)) {
+        // The decoder wants its pictures taken before it accepts more input.
+        const Outcome outcome = receivePictures(decoder, frame, frameCount);
+        if (outcome != Outcome::More)
+            return outcome;
+        result = avcodec_send_packet(decoder, packet);
+    }
+    if (result < 0 && result != AVERROR_EOF)
+        return Outcome::Failed;
+    return receivePictures(decoder, frame, frameCount);
+}
+
+QImage toRgbImage(const AVFrame *picture)
+{
+    const int width = picture->width;
+    const int height = picture->height;
+    std::unique_ptr<SwsContext, ScalerFreer> scaler(
+        sws_getCachedContext(nullptr, width, height, AVPixelFormat(picture->format), width,
+                             height, AV_PIX_FMT_RGB24, SWS_BICUBIC, nullptr, nullptr, nullptr));
+    if (!scaler)
+        return QImage();
+    Frame rgb(av_frame_alloc());
+    if (!rgb)
+        return QImage();
+    rgb->width = width;
+    rgb->height = height;
+    rgb->format = AV_PIX_FMT_RGB24;
+    if (av_frame_get_buffer(rgb.get(), 0) < 0)
+        return QImage();
+    if (sws_scale(scaler.get(), picture->data, picture->linesize, 0, height, rgb->data,
+                  rgb->linesize)
+        <= 0)
+        return QImage();
+    // The copy owns its pixels once the frame is freed.
+    return QImage(rgb->data[0], width, height, rgb->linesize[0], QImage::Format_RGB888).copy();
+}
+
+} // namespace
+
+QImage firstVideoFrame(const std::string &path, qint64 timestamp)
+{
+    VideoSource source;
+    if (!openVideo(path, source))
+        return QImage();
+    if (avformat_seek_file(source.input.get(), -1, -32768, timestamp, 32767, 0) < 0)
+        return QImage();
+
+    Frame frame(av_frame_alloc());
+    Packet packet(av_packet_alloc());
+    if (!frame || !packet)
+        return QImage();
+
+    int frameCount = 0;
+    Outcome outcome = Outcome::More;
+    while (outcome == Outcome::More) {
+        const int result = av_read_frame(source.input.get(), packet.get());
+        if (result < 0) {
+            // At the end of the file the decoder still holds pictures it has not given out yet.
+            if (result == AVERROR_EOF)
+                outcome = decodePacket(source.decoder.get(), nullptr, frame.get(), frameCount);
+            break;
+        }
+        if (packet->stream_index == source.streamIndex)
+            outcome = decodePacket(source.decoder.get(), packet.get(), frame.get(), frameCount);
+        av_packet_unref(packet.get());
+    }
+    if (outcome != Outcome::Found)
+        return QImage();
+    return toRgbImage(frame.get());
+}
+
+QSize videoFrameSize(const std::string &path)
+{
+    VideoSource source;
+    if (!openVideo(path, source))
+        return QSize(-1, -1);
+    return QSize(source.decoder->width, source.decoder->height);
+}

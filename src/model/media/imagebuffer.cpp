@@ -1,0 +1,78 @@
+#include "model/media/imagebuffer.h"
+
+#include "model/media/imagereaderlimits.h"
+
+#include <QtGlobal>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+
+#include <cstdint>
+
+namespace ImageBuffer {
+
+namespace {
+
+#ifdef Q_OS_LINUX
+constexpr size_t kHugePage = size_t(2) << 20;
+// Below this a picture takes only a few huge pages' worth of memory; not worth a mapping.
+constexpr qint64 kMinimumBytes = qint64(8) << 20;
+
+struct Mapping {
+    void *start;
+    size_t length;
+};
+
+void unmap(void *info)
+{
+    auto *mapping = static_cast<Mapping *>(info);
+    munmap(mapping->start, mapping->length);
+    delete mapping;
+}
+
+// Anonymous memory aligned to a huge page, with huge pages asked for; null when mapping fails.
+Mapping *mapAligned(size_t bytes)
+{
+    const size_t length = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    void *raw = mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED)
+        return nullptr;
+    const auto rawAddress = reinterpret_cast<std::uintptr_t>(raw);
+    const std::uintptr_t start = (rawAddress + kHugePage - 1) / kHugePage * kHugePage;
+    const size_t head = start - rawAddress;
+    if (head > 0)
+        munmap(raw, head);
+    if (kHugePage - head > 0)
+        munmap(reinterpret_cast<void *>(start + length), kHugePage - head);
+    madvise(reinterpret_cast<void *>(start), length, MADV_HUGEPAGE);
+    return new Mapping{reinterpret_cast<void *>(start), length};
+}
+#endif
+
+} // namespace
+
+QImage allocate(QSize size, QImage::Format format)
+{
+    if (size.isEmpty() || format == QImage::Format_Invalid)
+        return {};
+    const int depth = QImage::toPixelFormat(format).bitsPerPixel();
+    const qint64 bytesPerLine = (qint64(size.width()) * depth + 31) / 32 * 4;
+    const qint64 bytes = bytesPerLine * size.height();
+    if (depth <= 0 || bytes > ImageReaderLimits::allocationLimitBytes)
+        return {};
+#ifdef Q_OS_LINUX
+    if (bytes >= kMinimumBytes) {
+        if (Mapping *mapping = mapAligned(size_t(bytes))) {
+            QImage image(static_cast<uchar *>(mapping->start), size.width(), size.height(), bytesPerLine, format,
+                         unmap, mapping);
+            if (image.isNull())
+                unmap(mapping);
+            return image;
+        }
+    }
+#endif
+    return QImage(size, format);
+}
+
+} // namespace ImageBuffer

@@ -1,0 +1,122 @@
+#include "model/media/imagetransforms.h"
+
+#include <QPainter>
+#include <QTransform>
+
+namespace ImageTransforms {
+
+void tintPixmap(QPixmap &pixmap, QColor color)
+{
+    if (pixmap.isNull())
+        return;
+    QPainter painter(&pixmap);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    // The painter works in device-independent pixels; the pixmap's own rectangle in device
+    // pixels covers it whatever its pixel ratio.
+    painter.fillRect(pixmap.rect(), color);
+}
+
+QImage *rotateImage(const QImage &image, int degrees)
+{
+    if (image.isNull())
+        return new QImage();
+    QTransform transform;
+    transform.rotate(degrees, Qt::ZAxis);
+    return new QImage(image.transformed(transform, Qt::SmoothTransformation));
+}
+
+QImage *rotateImage(std::shared_ptr<const QImage> image, int degrees)
+{
+    return image ? rotateImage(*image, degrees) : new QImage();
+}
+
+QImage *cropImage(const QImage &image, QRect rect)
+{
+    if (!image.rect().contains(rect, false))
+        return new QImage();
+    return new QImage(image.copy(rect));
+}
+
+QImage *cropImage(std::shared_ptr<const QImage> image, QRect rect)
+{
+    return image ? cropImage(*image, rect) : new QImage();
+}
+
+QImage *flipHorizontal(const QImage *image)
+{
+    return image ? new QImage(image->mirrored(true, false)) : new QImage();
+}
+
+QImage *flipVertical(const QImage *image)
+{
+    return image ? new QImage(image->mirrored(false, true)) : new QImage();
+}
+
+QImage *flipHorizontal(std::shared_ptr<const QImage> image)
+{
+    return flipHorizontal(image.get());
+}
+
+QImage *flipVertical(std::shared_ptr<const QImage> image)
+{
+    return flipVertical(image.get());
+}
+
+std::unique_ptr<QImage> applyExifTransform(std::unique_ptr<QImage> image,
+                                           QImageIOHandler::Transformations orientation)
+{
+    if (!image)
+        return image;
+    const auto mirror = [&image](bool horizontal, bool vertical) {
+        image = std::make_unique<QImage>(image->mirrored(horizontal, vertical));
+    };
+    const auto rotate = [&image](int degrees) {
+        image.reset(rotateImage(*image, degrees));
+    };
+    switch (int(orientation)) {
+    case 1:
+        mirror(true, false);
+        break;
+    case 2:
+        mirror(false, true);
+        break;
+    case 3:
+        mirror(true, false);
+        mirror(false, true);
+        break;
+    case 4:
+        rotate(90);
+        break;
+    case 5:
+        mirror(true, false);
+        rotate(90);
+        break;
+    case 6:
+        mirror(false, true);
+        rotate(90);
+        break;
+    case 7:
+        rotate(-90);
+        break;
+    default:
+        break;
+    }
+    return image;
+}
+
+QImage *scaleImage(const QImage &image, QSize size, bool smooth)
+{
+    if (image.isNull() || size.isEmpty())
+        return new QImage();
+    return new QImage(image.scaled(size, Qt::IgnoreAspectRatio,
+                                   smooth ? Qt::SmoothTransformation : Qt::FastTransformation));
+}
+
+QImage *scaleShared(std::shared_ptr<const QImage> image, QSize size, IVScalingFilter filter)
+{
+    if (!image)
+        return new QImage();
+    return scaleImage(*image, size, filter != FilterNearest);
+}
+
+} // namespace ImageTransforms

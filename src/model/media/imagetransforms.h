@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/viewertypes.h"
+
+#include <QColor>
+#include <QImage>
+#include <QImageIOHandler>
+#include <QPixmap>
+#include <QRect>
+#include <QSize>
+
+#include <memory>
+
+// Stateless image operations shared by the edit commands, the loader, the thumbnail maker, the
+// scaler and the tinted icons. They may run on any thread and never change their source image.
+// Operations that return a QImage pointer hand a newly allocated image to the caller, who owns
+// it; a null source gives a new null image.
+namespace ImageTransforms {
+
+// Every pixel takes the colour and keeps its own alpha, so an icon keeps its shape.
+void tintPixmap(QPixmap &pixmap, QColor color);
+
+// Rotates clockwise by degrees (negative: counter-clockwise), with smooth transformation.
+QImage *rotateImage(const QImage &image, int degrees);
+QImage *rotateImage(std::shared_ptr<const QImage> image, int degrees);
+
+// A copy of rect in the source's pixel format; a null image when rect does not lie inside the
+// image (touching the edges counts as inside).
+QImage *cropImage(const QImage &image, QRect rect);
+QImage *cropImage(std::shared_ptr<const QImage> image, QRect rect);
+
+// Mirrored left to right / top to bottom.
+QImage *flipHorizontal(std::shared_ptr<const QImage> image);
+QImage *flipVertical(std::shared_ptr<const QImage> image);
+QImage *flipHorizontal(const QImage *image);
+QImage *flipVertical(const QImage *image);
+
+// Turns an image upright according to its EXIF orientation. Consumes the input; values other
+// than 1..7 return it unchanged.
+std::unique_ptr<QImage> applyExifTransform(std::unique_ptr<QImage> image,
+                                           QImageIOHandler::Transformations orientation);
+
+// Scales to exactly size, ignoring the aspect ratio.
+QImage *scaleImage(const QImage &image, QSize size, bool smooth);
+// FilterNearest scales fast; FilterBilinear and every other value smoothly.
+QImage *scaleShared(std::shared_ptr<const QImage> image, QSize size, IVScalingFilter filter);
+
+} // namespace ImageTransforms

@@ -1,0 +1,229 @@
+#include "model/thumbnails/thumbnailerrunnable.h"
+
+#include "model/media/firstvideoframe.h"
+#include "model/media/imagereaderlimits.h"
+#include "model/media/imagetransforms.h"
+#include "model/media/mediafileinfo.h"
+#include "model/thumbnails/thumbnailcache.h"
+
+#include <QCryptographicHash>
+#include <QImageReader>
+#include <QPdfDocument>
+
+#include <cmath>
+
+namespace {
+
+const QString kOriginalWidth = QStringLiteral("originalWidth");
+const QString kOriginalHeight = QStringLiteral("originalHeight");
+const QString kLastModified = QStringLiteral("lastModified");
+const QString kPageCount = QStringLiteral("pageCount");
+const QString kLabel = QStringLiteral("label");
+
+// Videos and PDF documents are always made at this size, whatever was asked.
+constexpr int kDocumentThumbnailSize = 400;
+
+// The centred size x size square of a picture scaled to target.
+QRect centredSquare(QSize target, int size)
+{
+    return QRect((target.width() - 1) / 2 - (size - 1) / 2, (target.height() - 1) / 2 - (size - 1) / 2, size,
+                 size);
+}
+
+QString dimensionsLabel(const QImage &image)
+{
+    return image.text(kOriginalWidth) + QLatin1Char('x') + image.text(kOriginalHeight) + image.text(kLabel);
+}
+
+} // namespace
+
+ThumbnailerRunnable::ThumbnailerRunnable(ThumbnailCache *cache, const QString &path, int size, bool crop,
+                                         bool force, qreal devicePixelRatio)
+    : m_cache(cache)
+    , m_path(path)
+    , m_size(size)
+    , m_crop(crop)
+    , m_force(force)
+    , m_devicePixelRatio(devicePixelRatio)
+{
+    setAutoDelete(true);
+}
+
+void ThumbnailerRunnable::run()
+{
+    emit taskStart(m_path, m_size);
+    auto thumbnail = makeThumbnail(m_cache, m_path, m_size, m_crop, m_force, m_devicePixelRatio);
+    emit taskEnd(std::move(thumbnail), m_path, m_size);
+}
+
+QString ThumbnailerRunnable::thumbnailId(const QString &path, int size, bool crop)
+{
+    QString key = path + QString::number(size);
+    if (crop)
+        key += QLatin1Char('s');
+    return QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Md5).toHex());
+}
+
+std::shared_ptr<Thumbnail> ThumbnailerRunnable::makeThumbnail(ThumbnailCache *cache, const QString &path, int size,
+                                                              bool crop, bool force, qreal devicePixelRatio)
+{
+    const MediaFileInfo info(path);
+    const DocumentKind kind = info.type();
+    // Videos and PDF documents: a fixed size, and a picture that needs no turning upright.
+    const bool document = kind == DocumentKind::VideoFile || kind == DocumentKind::PdfDocument;
+    if (document)
+        size = kDocumentThumbnailSize;
+
+    const QString id = thumbnailId(path, size, crop);
+    const QDateTime modified = info.lastModified();
+    const QString modifiedText = modified.isValid() ? QString::number(modified.toMSecsSinceEpoch()) : QString();
+
+    std::unique_ptr<QImage> image;
+    if (cache && !force && !modifiedText.isEmpty()) {
+        image = cache->readThumbnail(id);
+        // A file without the entry is as good as missing: it cannot be told apart from a stale one.
+        if (image && image->text(kLastModified) != modifiedText)
+            image.reset();
+    }
+
+    if (!image) {
+        SourceImage source;
+        int pageCount = 0;
+        switch (kind) {
+        case DocumentKind::VideoFile:
+            source = readVideoFrame(path, size);
+            break;
+        case DocumentKind::PdfDocument:
+            source = renderPdfPage(path, size, pageCount);
+            break;
+        default:
+            source = readScaledImage(info.absoluteFilePath(), info.format().toUtf8(), size, crop);
+            break;
+        }
+        image = std::make_unique<QImage>(std::move(source.image));
+        if (!document)
+            image = ImageTransforms::applyExifTransform(
+                std::move(image), QImageIOHandler::Transformations(info.exifTransformation()));
+        if (!image->isNull()) {
+            if (kind == DocumentKind::PdfDocument)
+                image->setText(kPageCount, QString::number(pageCount));
+            image->setText(kOriginalWidth, QString::number(source.width));
+            image->setText(kOriginalHeight, QString::number(source.height));
+            image->setText(kLastModified, modifiedText);
+        }
+        if (cache && size < qMax(source.width, source.height) && !image->isNull())
+            cache->saveThumbnail(image.get(), id);
+    }
+
+    QString label;
+    if (image->width() != 0) {
+        switch (kind) {
+        case DocumentKind::StillImage:
+        case DocumentKind::AnimatedImage:
+        case DocumentKind::VideoFile:
+            label = dimensionsLabel(*image);
+            break;
+        case DocumentKind::PdfDocument: {
+            const int pages = image->text(kPageCount).toInt();
+            if (pages > 0)
+                label = QObject::tr("%1 Page(s)").arg(pages);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    // The image is not needed any more: the pixmap may take over its pixels.
+    auto pixmap = std::make_shared<QPixmap>(QPixmap::fromImage(std::move(*image)));
+    pixmap->setDevicePixelRatio(devicePixelRatio);
+    return std::make_shared<Thumbnail>(info.fileName(), label, size, std::move(pixmap));
+}
+
+ThumbnailerRunnable::SourceImage ThumbnailerRunnable::readScaledImage(const QString &path, const QByteArray &format,
+                                                                      int size, bool crop)
+{
+    const Qt::AspectRatioMode aspectMode = crop ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio;
+    SourceImage result;
+    {
+        QImageReader reader(path, format);
+        // The stored orientation is kept here; the caller turns the picture upright, and the
+        // reported source size stays the stored one.
+        reader.setAutoTransform(false);
+        if (reader.supportsOption(QImageIOHandler::Size)) {
+            const QSize sourceSize = reader.size();
+            if (sourceSize.isValid() && !sourceSize.isEmpty()) {
+                // A JPEG decoder asked for a scaled size decodes at a fraction of the full size.
+                const QSize target = sourceSize.scaled(size, size, aspectMode).expandedTo(QSize(1, 1));
+                reader.setScaledSize(target);
+                if (crop)
+                    reader.setScaledClipRect(centredSquare(target, size));
+                if (reader.read(&result.image)) {
+                    result.width = sourceSize.width();
+                    result.height = sourceSize.height();
+                    return result;
+                }
+            }
+        }
+    }
+
+    QImageReader reader(path, format);
+    reader.setAutoTransform(false);
+    QImage full;
+    if (!reader.read(&full) || full.isNull())
+        return {};
+    const QSize target = full.size().scaled(size, size, aspectMode).expandedTo(QSize(1, 1));
+    result.image = full.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (crop) {
+        const std::unique_ptr<QImage> square(ImageTransforms::cropImage(result.image, centredSquare(target, size)));
+        result.image = *square;
+    }
+    result.width = full.width();
+    result.height = full.height();
+    return result;
+}
+
+ThumbnailerRunnable::SourceImage ThumbnailerRunnable::readVideoFrame(const QString &path, int width)
+{
+    SourceImage result;
+    QImage frame = firstVideoFrame(path.toUtf8().toStdString(), -1);
+    if (frame.isNull())
+        return result;
+    // A tall, narrow frame taken to the thumbnail width could ask for gigabytes: such a video
+    // gets nothing, like an unreadable file.
+    if (width > 0 && ImageReaderLimits::pictureSize(frame.size(), width).isEmpty())
+        return result;
+    result.width = frame.width();
+    result.height = frame.height();
+    result.image = width > 0 ? frame.scaledToWidth(width, Qt::SmoothTransformation) : std::move(frame);
+    return result;
+}
+
+ThumbnailerRunnable::SourceImage ThumbnailerRunnable::renderPdfPage(const QString &path, int width, int &pageCount)
+{
+    SourceImage result;
+    pageCount = 0;
+    QPdfDocument document;
+    const QPdfDocument::Error error = document.load(path);
+    if (error != QPdfDocument::Error::None) {
+        // Locked or broken: a picture that says so, with no source size, so it is never stored.
+        pageCount = document.pageCount();
+        result.image = QImage(QStringLiteral(":/res/icons/common/other/pdf_lock.png"));
+        if (width > 0 && !result.image.isNull())
+            result.image = result.image.scaledToWidth(width, Qt::SmoothTransformation);
+        return result;
+    }
+    const QSizeF pageSize = document.pagePointSize(0);
+    // One pixel per point, taken straight to the thumbnail width: a page declared huge must not
+    // cost a huge bitmap first, and a small page comes out sharp instead of enlarged. A page
+    // whose picture would be absurdly large gets nothing, like an unreadable file.
+    const QSize renderSize = ImageReaderLimits::pictureSize(pageSize, width);
+    if (renderSize.isEmpty())
+        return {};
+    result.width = int(pageSize.width());
+    result.height = int(pageSize.height());
+    pageCount = document.pageCount();
+    result.image = document.render(0, renderSize);
+    return result;
+}
+

@@ -1,0 +1,107 @@
+#include "widgets/filedialogs.h"
+
+#include <QFileDialog>
+#include <QImageReader>
+
+namespace {
+
+const QString jpegFilter = QStringLiteral("JPEG Image (*.jpeg *.jpg)");
+const QString pngFilter = QStringLiteral("PNG image (*.png)");
+const QString bmpFilter = QStringLiteral("Windows BMP image (*.bmp)");
+const QString gifFilter = QStringLiteral("GIF Image (*.gif)");
+
+QString suffixForFilter(const QString &filter)
+{
+    if (filter == bmpFilter)
+        return QStringLiteral("bmp");
+    if (filter == pngFilter)
+        return QStringLiteral("png");
+    if (filter == jpegFilter)
+        return QStringLiteral("jpg");
+    if (filter == gifFilter)
+        return QStringLiteral("gif");
+    return QString();
+}
+
+QString openFileFilter()
+{
+    QStringList formats;
+    for (const QByteArray &format : QImageReader::supportedImageFormats()) {
+        const QString name = QString::fromLatin1(format).toLower();
+        if (name != QLatin1String("xpm"))
+            formats << name;
+    }
+    QString all = QStringLiteral("All Images (");
+    QString each;
+    for (const QString &format : formats) {
+        all += QStringLiteral("*.") + format + QLatin1Char(' ');
+        each += QStringLiteral(";;") + format + QStringLiteral(" (*.") + format;
+        if (format == QLatin1String("tiff")) {
+            all += QStringLiteral("*.tif ");
+            each += QStringLiteral(" *.tif");
+        } else if (format == QLatin1String("jpeg")) {
+            all += QStringLiteral("*.jpg ");
+            each += QStringLiteral(" *.jpg");
+        }
+        each += QLatin1Char(')');
+    }
+    return all + QLatin1Char(')') + each;
+}
+
+} // namespace
+
+int showSaveFileDialog(QWidget *parent, QString &path, QString directory, QString selectedFilter)
+{
+    const QString filters = jpegFilter + QStringLiteral(";;") + pngFilter + QStringLiteral(";;")
+                            + bmpFilter;
+    QFileDialog dialog(parent, QObject::tr("Save File"), QString(), filters);
+    if (!directory.isEmpty())
+        dialog.setDirectory(directory);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QString initialFilter = selectedFilter.isEmpty() ? jpegFilter : selectedFilter;
+    dialog.selectNameFilter(initialFilter);
+    // The suffix follows the filter while the dialog is open, so that the dialog's own question
+    // before overwriting a file asks about the name that will really be written.
+    dialog.setDefaultSuffix(suffixForFilter(dialog.selectedNameFilter()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString &filter) {
+                         dialog.setDefaultSuffix(suffixForFilter(filter));
+                     });
+    const int result = dialog.exec();
+    if (result == QDialog::Accepted) {
+        dialog.setDefaultSuffix(suffixForFilter(dialog.selectedNameFilter()));
+        const QStringList files = dialog.selectedFiles();
+        if (!files.isEmpty())
+            path = files.first();
+    }
+    return result;
+}
+
+int showOpenFileDialog(QWidget *parent, QStringList &paths, QString directory, int fileMode)
+{
+    QFileDialog dialog(parent, QObject::tr("Open File"), QString(), openFileFilter());
+    if (!directory.isEmpty())
+        dialog.setDirectory(directory);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(static_cast<QFileDialog::FileMode>(fileMode));
+    const int result = dialog.exec();
+    if (result == QDialog::Accepted)
+        paths = dialog.selectedFiles();
+    return result;
+}
+
+int chooseDirectory(QWidget *parent, QString &path, QString directory)
+{
+    QFileDialog dialog(parent, QString(), QString(), QString());
+    if (!directory.isEmpty())
+        dialog.setDirectory(directory);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    const int result = dialog.exec();
+    if (result == QDialog::Accepted) {
+        const QStringList entries = dialog.selectedFiles();
+        if (!entries.isEmpty())
+            path = entries.first();
+    }
+    return result;
+}

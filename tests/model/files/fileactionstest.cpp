@@ -1,0 +1,672 @@
+#include "model/files/fileactions.h"
+#include "common/fixtures.h"
+#include "common/scopedtrashhome.h"
+#include "common/testregistry.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Makes a folder the working directory for the lifetime of the object.
+class ScopedWorkingFolder
+{
+public:
+    explicit ScopedWorkingFolder(const QString &folder)
+        : m_previous(QDir::currentPath())
+    {
+        QDir::setCurrent(folder);
+    }
+    ~ScopedWorkingFolder() { QDir::setCurrent(m_previous); }
+
+private:
+    QString m_previous;
+};
+
+} // namespace
+
+class FileActionsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_root;
+
+    QString at(const QString &relative) const { return m_root->filePath(relative); }
+
+    void make(const QString &relative, const QByteArray &bytes)
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(at(relative)).absolutePath()));
+        QVERIFY(Fixtures::writeFile(at(relative), bytes));
+    }
+
+    void makeDir(const QString &relative) { QVERIFY(QDir().mkpath(at(relative))); }
+
+    void link(const QString &target, const QString &relative)
+    {
+        QVERIFY(QFile::link(at(target), at(relative)));
+    }
+
+    QByteArray contents(const QString &relative) const
+    {
+        QFile file(at(relative));
+        if (!file.open(QIODevice::ReadOnly))
+            return QByteArray("<missing>");
+        return file.readAll();
+    }
+
+    // Every entry of a folder, hidden ones and links included: strays show up here.
+    QStringList names(const QString &relative = QString()) const
+    {
+        return QDir(at(relative)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                            QDir::Name);
+    }
+
+    // Moves or copies the file into the folder.
+    static void transfer(bool move, const QString &path, const QString &destDirectory, bool force,
+                         FileOpResult &result)
+    {
+        if (move)
+            FileActions::moveFileTo(path, destDirectory, force, result);
+        else
+            FileActions::copyFileTo(path, destDirectory, force, result);
+    }
+
+    static QString aside(const QString &target) { return target + "_" + FileActions::pathHash(target); }
+
+    // A name that fits the file system's 255-byte limit, but not with the aside suffix added.
+    static QString longName() { return QString(240, QLatin1Char('n')); }
+
+private slots:
+    void init()
+    {
+        m_root = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_root->isValid());
+    }
+
+    void cleanup()
+    {
+        FileActions::setFailureInjector({});
+        m_root.reset();
+    }
+
+    void resultMessages_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("0") << 0 << "Operation completed succesfully.";
+        QTest::newRow("1") << 1 << "Destination file exists.";
+        QTest::newRow("2") << 2 << "Source file is not writable.";
+        QTest::newRow("3") << 3 << "Destination is not writable.";
+        QTest::newRow("4") << 4 << "Source file does not exist.";
+        QTest::newRow("5") << 5 << "Destination does not exist.";
+        QTest::newRow("6") << 6 << "Directory is not empty.";
+        QTest::newRow("7") << 7 << "Nothing to do.";
+        QTest::newRow("8") << 8 << "Other error.";
+        QTest::newRow("9") << 9 << "Other error.";
+        QTest::newRow("-1") << -1 << "Other error.";
+    }
+
+    void resultMessages()
+    {
+        QFETCH(int, value);
+        QFETCH(QString, message);
+        QCOMPARE(FileActions::resultMessage(static_cast<FileOpResult>(value)), message);
+    }
+
+    void pathHashIsMd5OfUtf8()
+    {
+        QCOMPARE(FileActions::pathHash("abc"), QString("900150983cd24fb0d6963f7d28e17f72"));
+        QCOMPARE(FileActions::pathHash(QString::fromUtf8("\xc3\xa4")), QString("8419b71c87a225a2c70b50486fbee545"));
+    }
+
+    void removeFile()
+    {
+        make("a.jpg", "a");
+        makeDir("folder");
+        FileOpResult result = FileOpResult::OtherError;
+
+        FileActions::removeFile(at("missing.jpg"), result);
+        QCOMPARE(result, FileOpResult::SourceDoesNotExist);
+
+        FileActions::removeFile(at("folder"), result);
+        QCOMPARE(result, FileOpResult::OtherError);
+        QVERIFY(QFileInfo(at("folder")).isDir());
+
+        FileActions::setFailureInjector([](FileActions::Step step, const QString &, const QString &) {
+            return step == FileActions::Step::Remove;
+        });
+        FileActions::removeFile(at("a.jpg"), result);
+        QCOMPARE(result, FileOpResult::OtherError);
+        QCOMPARE(contents("a.jpg"), QByteArray("a"));
+
+        FileActions::setFailureInjector({});
+        FileActions::removeFile(at("a.jpg"), result);
+        QCOMPARE(result, FileOpResult::Success);
+        QCOMPARE(names(), QStringList{"folder"});
+    }
+
+    void removeDir_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("recursive");
+        QTest::addColumn<bool>("failRemoval");
+        QTest::addColumn<FileOpResult>("expected");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("missing") << "missing" << true << false << FileOpResult::SourceDoesNotExist
+                                 << QStringList{"empty", "file.jpg", "full"};
+        QTest::newRow("a file") << "file.jpg" << true << false << FileOpResult::SourceDoesNotExist
+                                << QStringList{"empty", "file.jpg", "full"};
+        QTest::newRow("empty") << "empty" << false << false << FileOpResult::Success
+                               << QStringList{"file.jpg", "full"};
+        QTest::newRow("not empty") << "full" << false << false << FileOpResult::DirectoryNotEmpty
+                                   << QStringList{"empty", "file.jpg", "full"};
+        QTest::newRow("recursive") << "full" << true << false << FileOpResult::Success
+                                   << QStringList{"empty", "file.jpg"};
+        QTest::newRow("recursive fails") << "full" << true << true << FileOpResult::OtherError
+                                         << QStringList{"empty", "file.jpg", "full"};
+        QTest::newRow("empty fails") << "empty" << false << true << FileOpResult::OtherError
+                                     << QStringList{"empty", "file.jpg", "full"};
+    }
+
+    void removeDir()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, recursive);
+        QFETCH(bool, failRemoval);
+        QFETCH(FileOpResult, expected);
+        QFETCH(QStringList, left);
+        makeDir("empty");
+        make("file.jpg", "f");
+        make("full/.hidden", "h");
+        make("full/sub/deep.jpg", "d");
+        if (failRemoval) {
+            FileActions::setFailureInjector([](FileActions::Step step, const QString &path, const QString &) {
+                return step == FileActions::Step::Remove && !path.endsWith("deep.jpg");
+            });
+        }
+        FileOpResult result = FileOpResult::Success;
+        FileActions::removeDir(at(target), recursive, result);
+        QCOMPARE(result, expected);
+        QCOMPARE(names(), left);
+        QCOMPARE(contents("file.jpg"), QByteArray("f"));
+    }
+
+    // An empty path names no folder: the working directory and everything in it stay.
+    void removeDirWithEmptyPathRemovesNothing_data()
+    {
+        QTest::addColumn<bool>("recursive");
+        QTest::newRow("recursive") << true;
+        QTest::newRow("not recursive") << false;
+    }
+
+    void removeDirWithEmptyPathRemovesNothing()
+    {
+        QFETCH(bool, recursive);
+        makeDir("work/empty");
+        make("work/photo.jpg", "photo");
+        ScopedWorkingFolder working(at("work"));
+        FileOpResult result = FileOpResult::Success;
+        FileActions::removeDir(QString(), recursive, result);
+        QCOMPARE(names("work"), (QStringList{"empty", "photo.jpg"}));
+        QCOMPARE(contents("work/photo.jpg"), QByteArray("photo"));
+        QCOMPARE(result, FileOpResult::SourceDoesNotExist);
+    }
+
+    // A linked folder is never entered: removing a tree removes the link, removing the link
+    // itself removes only the link; the linked folder keeps everything.
+    void removeDirNeverFollowsLinks_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("recursive");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("tree with a link") << "tree" << true << QStringList{"kept"};
+        QTest::newRow("link, recursive") << "tree/link" << true << QStringList{"kept", "tree"};
+        QTest::newRow("link, trailing slash") << "tree/link/" << true << QStringList{"kept", "tree"};
+        QTest::newRow("link, not recursive") << "tree/link" << false << QStringList{"kept", "tree"};
+    }
+
+    void removeDirNeverFollowsLinks()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, recursive);
+        QFETCH(QStringList, left);
+        make("kept/photo.jpg", "precious");
+        make("kept/sub/more.jpg", "more");
+        make("tree/own.jpg", "own");
+        link("kept", "tree/link");
+        FileOpResult result = FileOpResult::OtherError;
+        FileActions::removeDir(at(target), recursive, result);
+        QCOMPARE(result, FileOpResult::Success);
+        QCOMPARE(names(), left);
+        QCOMPARE(contents("kept/photo.jpg"), QByteArray("precious"));
+        QCOMPARE(contents("kept/sub/more.jpg"), QByteArray("more"));
+        QVERIFY(!QFileInfo(at("tree/link")).isSymLink());
+    }
+
+    void moveToTrash()
+    {
+        make("photo.jpg", "photo");
+        make("album/inner.jpg", "inner");
+        const QString home = at("home");
+        makeDir("home");
+        makeDir("work");
+        ScopedTrashHome trashHome(home);
+        ScopedWorkingFolder working(at("work"));
+        FileOpResult result = FileOpResult::OtherError;
+
+        FileActions::moveToTrash(at("missing.jpg"), result);
+        QCOMPARE(result, FileOpResult::SourceDoesNotExist);
+
+        FileActions::setFailureInjector([](FileActions::Step step, const QString &, const QString &) {
+            return step == FileActions::Step::Trash;
+        });
+        FileActions::moveToTrash(at("photo.jpg"), result);
+        QCOMPARE(result, FileOpResult::OtherError);
+        QCOMPARE(contents("photo.jpg"), QByteArray("photo"));
+        FileActions::setFailureInjector({});
+
+        FileActions::moveToTrash(at("photo.jpg"), result);
+        QCOMPARE(result, FileOpResult::Success);
+        FileActions::moveToTrash(at("album"), result);
+        QCOMPARE(result, FileOpResult::Success);
+        QCOMPARE(names(), (QStringList{"home", "work"}));
+        QCOMPARE(names("work"), QStringList());
+
+        // Both ended up in the trash under the temporary home, content intact.
+        QStringList trashed;
+        QDirIterator it(home, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo entry = it.nextFileInfo();
+            if (entry.absolutePath().endsWith("Trash/files"))
+                trashed << entry.fileName();
+            if (entry.fileName() == "inner.jpg") {
+                QFile file(entry.filePath());
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                QCOMPARE(file.readAll(), QByteArray("inner"));
+            }
+        }
+        trashed.sort();
+        QCOMPARE(trashed, (QStringList{"album", "photo.jpg"}));
+    }
+
+    // Without a place for the trash the item stays where it was and the failure is reported;
+    // nothing is put into the working folder instead.
+    void trashWithoutTrashFolderFails()
+    {
+        make("photo.jpg", "photo");
+        make("album/inner.jpg", "inner");
+        makeDir("work");
+        // Files where the data folders would have to be.
+        make("home/.local", "");
+        make("home/.qttest", "");
+        ScopedTrashHome trashHome(at("home"));
+        ScopedWorkingFolder working(at("work"));
+        for (const QString &item : {QStringLiteral("photo.jpg"), QStringLiteral("album")}) {
+            FileOpResult result = FileOpResult::Success;
+            FileActions::moveToTrash(at(item), result);
+            QCOMPARE(result, FileOpResult::OtherError);
+        }
+        QCOMPARE(names(), (QStringList{"album", "home", "photo.jpg", "work"}));
+        QCOMPARE(contents("photo.jpg"), QByteArray("photo"));
+        QCOMPARE(contents("album/inner.jpg"), QByteArray("inner"));
+        QCOMPARE(names("work"), QStringList());
+    }
+
+    void renameChecks_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("newName");
+        QTest::addColumn<bool>("force");
+        QTest::addColumn<FileOpResult>("expected");
+        QTest::newRow("missing source") << "missing.jpg" << "c.jpg" << true << FileOpResult::SourceDoesNotExist;
+        QTest::newRow("empty name") << "a.jpg" << "" << true << FileOpResult::NothingToDo;
+        QTest::newRow("own name") << "a.jpg" << "a.jpg" << true << FileOpResult::NothingToDo;
+        QTest::newRow("taken") << "a.jpg" << "b.jpg" << false << FileOpResult::DestinationFileExists;
+        QTest::newRow("folder, forced") << "a.jpg" << "folder" << true << FileOpResult::DestinationNotWritable;
+        QTest::newRow("folder") << "a.jpg" << "folder" << false << FileOpResult::DestinationNotWritable;
+        QTest::newRow("into a subfolder") << "a.jpg" << "folder/a.jpg" << true << FileOpResult::OtherError;
+        QTest::newRow("up a folder") << "a.jpg" << "../a.jpg" << true << FileOpResult::OtherError;
+        QTest::newRow("dot dot") << "a.jpg" << ".." << true << FileOpResult::OtherError;
+        QTest::newRow("name too long") << "a.jpg" << QString(300, 'x') << true << FileOpResult::OtherError;
+        QTest::newRow("link onto its file") << "link.jpg" << "a.jpg" << true << FileOpResult::NothingToDo;
+        QTest::newRow("file onto its link") << "a.jpg" << "link.jpg" << true << FileOpResult::NothingToDo;
+    }
+
+    // Refused renames change nothing at all.
+    void renameChecks()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, newName);
+        QFETCH(bool, force);
+        QFETCH(FileOpResult, expected);
+        make("a.jpg", "a");
+        make("b.jpg", "b");
+        make("folder/x.jpg", "x");
+        link("a.jpg", "link.jpg");
+        FileOpResult result = FileOpResult::Success;
+        FileActions::rename(at(source), newName, force, result);
+        QCOMPARE(result, expected);
+        QCOMPARE(names(), (QStringList{"a.jpg", "b.jpg", "folder", "link.jpg"}));
+        QCOMPARE(names("folder"), QStringList{"x.jpg"});
+        QCOMPARE(contents("a.jpg"), QByteArray("a"));
+        QCOMPARE(contents("b.jpg"), QByteArray("b"));
+        QVERIFY(QFileInfo(at("link.jpg")).isSymLink());
+    }
+
+    void renameMovesAndReplaces()
+    {
+        make("a.jpg", "a");
+        make("b.jpg", "b");
+        make("c.jpg", "c");
+        FileOpResult result = FileOpResult::OtherError;
+        FileActions::rename(at("a.jpg"), "d.jpg", false, result);
+        QCOMPARE(result, FileOpResult::Success);
+        FileActions::rename(at("d.jpg"), "b.jpg", true, result);
+        QCOMPARE(result, FileOpResult::Success);
+        QCOMPARE(names(), (QStringList{"b.jpg", "c.jpg"}));
+        QCOMPARE(contents("b.jpg"), QByteArray("a"));
+        QCOMPARE(contents("c.jpg"), QByteArray("c"));
+    }
+
+    // The replaced file waits under its aside name while the rename runs, and returns under its
+    // own name when the rename fails.
+    void renameFailurePutsReplacedFileBack()
+    {
+        make("a.jpg", "a");
+        make("b.jpg", "b");
+        const QString target = QFileInfo(at("b.jpg")).absoluteFilePath();
+        bool asideSeen = false;
+        FileActions::setFailureInjector([&](FileActions::Step step, const QString &from, const QString &) {
+            if (step != FileActions::Step::Rename || !from.endsWith("a.jpg"))
+                return false;
+            asideSeen = QFileInfo::exists(aside(target)) && !QFileInfo::exists(target);
+            return true;
+        });
+        FileOpResult result = FileOpResult::Success;
+        FileActions::rename(at("a.jpg"), "b.jpg", true, result);
+        QCOMPARE(result, FileOpResult::OtherError);
+        QVERIFY(asideSeen);
+        QCOMPARE(names(), (QStringList{"a.jpg", "b.jpg"}));
+        QCOMPARE(contents("a.jpg"), QByteArray("a"));
+        QCOMPARE(contents("b.jpg"), QByteArray("b"));
+    }
+
+    // When the existing file cannot be set aside (here the aside name is too long for the file
+    // system) nothing happens.
+    void renameFailsCleanlyWhenSetAsideFails()
+    {
+        make("a.jpg", "a");
+        make(longName(), "old");
+        FileOpResult result = FileOpResult::Success;
+        FileActions::rename(at("a.jpg"), longName(), true, result);
+        QCOMPARE(result, FileOpResult::OtherError);
+        QCOMPARE(names(), (QStringList{"a.jpg", longName()}));
+        QCOMPARE(contents("a.jpg"), QByteArray("a"));
+        QCOMPARE(contents(longName()), QByteArray("old"));
+    }
+
+    // A file under an aside name left by an interrupted earlier run may be the only copy of the
+    // user's data: it is never reused or deleted.
+    void leftoverAsideFilesSurvive_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("rename") << "rename";
+        QTest::newRow("copy") << "copy";
+        QTest::newRow("move") << "move";
+    }
+
+    void leftoverAsideFilesSurvive()
+    {
+        QFETCH(QString, operation);
+        make("src/b.jpg", "new");
+        make("dst/b.jpg", "old");
+        make("src/a.jpg", "a");
+        const QString target = QFileInfo(at("dst/b.jpg")).absoluteFilePath();
+        const QString leftover = aside(target);
+        QVERIFY(Fixtures::writeFile(leftover, "leftover"));
+        QVERIFY(Fixtures::writeFile(leftover + "_1", "second leftover"));
+        const QStringList before = names("dst");
+
+        FileOpResult result = FileOpResult::OtherError;
+        if (operation == "rename") {
+            QVERIFY(QFile::rename(at("src/b.jpg"), at("dst/c.jpg")));
+            FileActions::rename(at("dst/c.jpg"), "b.jpg", true, result);
+        } else if (operation == "copy") {
+            FileActions::copyFileTo(at("src/b.jpg"), at("dst"), true, result);
+        } else {
+            FileActions::moveFileTo(at("src/b.jpg"), at("dst"), true, result);
+        }
+        QCOMPARE(result, FileOpResult::Success);
+        QCOMPARE(names("dst"), before);
+        QCOMPARE(contents("dst/b.jpg"), QByteArray("new"));
+        QCOMPARE(Fixtures::readFile(leftover), QByteArray("leftover"));
+    }
+
+    void copyNothingToDo_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("destination");
+        QTest::newRow("same folder") << "src/a.jpg" << "src";
+        QTest::newRow("missing file, same folder") << "src/missing.jpg" << "src";
+        QTest::newRow("dot dot spelling") << "src/a.jpg" << "src/../src";
+        QTest::newRow("linked folder") << "src/a.jpg" << "srclink";
+        QTest::newRow("through the linked folder") << "srclink/a.jpg" << "src/";
+    }
+
+    void copyNothingToDo()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, destination);
+        make("src/a.jpg", "a");
+        link("src", "srclink");
+        for (bool move : {false, true}) {
+            FileOpResult result = FileOpResult::OtherError;
+            transfer(move, at(source), at(destination), true, result);
+            QCOMPARE(result, FileOpResult::NothingToDo);
+            QCOMPARE(names("src"), QStringList{"a.jpg"});
+            QCOMPARE(contents("src/a.jpg"), QByteArray("a"));
+        }
+    }
+
+    void copyChecks_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<bool>("force");
+        QTest::addColumn<FileOpResult>("expected");
+        QTest::newRow("missing source") << "src/missing.jpg" << "dst" << true << FileOpResult::SourceDoesNotExist;
+        QTest::newRow("missing destination") << "src/a.jpg" << "nowhere" << true
+                                             << FileOpResult::DestinationDoesNotExist;
+        QTest::newRow("destination is a file") << "src/a.jpg" << "dst/b.jpg" << true
+                                               << FileOpResult::DestinationDoesNotExist;
+        QTest::newRow("target exists") << "src/b.jpg" << "dst" << false << FileOpResult::DestinationFileExists;
+        QTest::newRow("target is a folder") << "src/sub" << "dst" << true << FileOpResult::DestinationNotWritable;
+    }
+
+    // Refused copies and moves change nothing.
+    void copyChecks()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, destination);
+        QFETCH(bool, force);
+        QFETCH(FileOpResult, expected);
+        make("src/a.jpg", "a");
+        make("src/b.jpg", "new b");
+        make("src/sub", "a file named like a folder");
+        make("dst/b.jpg", "old b");
+        make("dst/sub/x.jpg", "x");
+        for (bool move : {false, true}) {
+            FileOpResult result = FileOpResult::Success;
+            transfer(move, at(source), at(destination), force, result);
+            QCOMPARE(result, expected);
+            QCOMPARE(names("src"), (QStringList{"a.jpg", "b.jpg", "sub"}));
+            QCOMPARE(names("dst"), (QStringList{"b.jpg", "sub"}));
+            QCOMPARE(names("dst/sub"), QStringList{"x.jpg"});
+            QCOMPARE(contents("dst/b.jpg"), QByteArray("old b"));
+            QCOMPARE(contents("src/b.jpg"), QByteArray("new b"));
+        }
+    }
+
+    void copyAndMoveKeepModificationTime_data()
+    {
+        QTest::addColumn<bool>("move");
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("copy") << false << false;
+        QTest::newRow("forced copy") << false << true;
+        QTest::newRow("move") << true << false;
+        QTest::newRow("forced move") << true << true;
+    }
+
+    void copyAndMoveKeepModificationTime()
+    {
+        QFETCH(bool, move);
+        QFETCH(bool, replace);
+        make("src/a.jpg", "content of a");
+        if (replace)
+            make("dst/a.jpg", "old");
+        else
+            makeDir("dst");
+        const QDateTime stamp = QDateTime::fromSecsSinceEpoch(1000000000);
+        QVERIFY(Fixtures::setModificationTime(at("src/a.jpg"), stamp));
+        FileOpResult result = FileOpResult::OtherError;
+        transfer(move, at("src/a.jpg"), at("dst"), replace, result);
+        QCOMPARE(result, FileOpResult::Success);
+        QCOMPARE(names("dst"), QStringList{"a.jpg"});
+        QCOMPARE(names("src"), move ? QStringList() : QStringList{"a.jpg"});
+        QCOMPARE(contents("dst/a.jpg"), QByteArray("content of a"));
+        QCOMPARE(QFileInfo(at("dst/a.jpg")).fileTime(QFileDevice::FileModificationTime), stamp);
+    }
+
+    // A forced copy or move whose copy fails leaves the old destination file under its own
+    // name, the source in place and no other file behind.
+    void failedCopyKeepsOldFile_data()
+    {
+        QTest::addColumn<bool>("move");
+        QTest::addColumn<bool>("injected");
+        QTest::newRow("copy, source is a folder") << false << false;
+        QTest::newRow("copy, injected") << false << true;
+        QTest::newRow("move, source is a folder") << true << false;
+        QTest::newRow("move, injected") << true << true;
+    }
+
+    void failedCopyKeepsOldFile()
+    {
+        QFETCH(bool, move);
+        QFETCH(bool, injected);
+        // Copying a folder with QFile fails for root too.
+        if (injected)
+            make("src/a.jpg", "new");
+        else
+            make("src/a.jpg/inside.jpg", "inside");
+        make("dst/a.jpg", "old destination");
+        const QString target = QFileInfo(at("dst/a.jpg")).absoluteFilePath();
+        bool asideSeen = false;
+        FileActions::setFailureInjector([&](FileActions::Step step, const QString &, const QString &) {
+            if (step != FileActions::Step::Copy)
+                return false;
+            asideSeen = QFileInfo::exists(aside(target)) && !QFileInfo::exists(target);
+            return injected;
+        });
+        FileOpResult result = FileOpResult::Success;
+        transfer(move, at("src/a.jpg"), at("dst"), true, result);
+        QCOMPARE(result, FileOpResult::OtherError);
+        QVERIFY(asideSeen);
+        QCOMPARE(names("dst"), QStringList{"a.jpg"});
+        QCOMPARE(contents("dst/a.jpg"), QByteArray("old destination"));
+        QCOMPARE(names("src"), QStringList{"a.jpg"});
+        if (injected)
+            QCOMPARE(contents("src/a.jpg"), QByteArray("new"));
+        else
+            QCOMPARE(contents("src/a.jpg/inside.jpg"), QByteArray("inside"));
+    }
+
+    void copyFailsCleanlyWhenSetAsideFails()
+    {
+        make("src/" + longName(), "new");
+        make("dst/" + longName(), "old");
+        for (bool move : {false, true}) {
+            FileOpResult result = FileOpResult::Success;
+            transfer(move, at("src/" + longName()), at("dst"), true, result);
+            QCOMPARE(result, FileOpResult::OtherError);
+            QCOMPARE(names("dst"), QStringList{longName()});
+            QCOMPARE(names("src"), QStringList{longName()});
+            QCOMPARE(contents("dst/" + longName()), QByteArray("old"));
+            QCOMPARE(contents("src/" + longName()), QByteArray("new"));
+        }
+    }
+
+    // The source cannot be deleted after the copy: the copy is taken back and the old
+    // destination file returns; when the copy cannot be taken back either, the old file stays
+    // under its aside name rather than being lost.
+    void moveWithUndeletableSource_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<bool>("copyStuck");
+        QTest::addColumn<FileOpResult>("expected");
+        QTest::newRow("new target") << false << false << FileOpResult::OtherError;
+        QTest::newRow("replaced target") << true << false << FileOpResult::OtherError;
+        QTest::newRow("new target, copy stuck") << false << true << FileOpResult::SourceNotWritable;
+        QTest::newRow("replaced target, copy stuck") << true << true << FileOpResult::SourceNotWritable;
+    }
+
+    void moveWithUndeletableSource()
+    {
+        QFETCH(bool, replace);
+        QFETCH(bool, copyStuck);
+        QFETCH(FileOpResult, expected);
+        make("src/a.jpg", "new");
+        if (replace)
+            make("dst/a.jpg", "old");
+        else
+            makeDir("dst");
+        const QString source = QFileInfo(at("src/a.jpg")).absoluteFilePath();
+        const QString target = QFileInfo(at("dst/a.jpg")).absoluteFilePath();
+        FileActions::setFailureInjector([&](FileActions::Step step, const QString &from, const QString &) {
+            return step == FileActions::Step::Remove && (from == source || (copyStuck && from == target));
+        });
+        FileOpResult result = FileOpResult::Success;
+        FileActions::moveFileTo(at("src/a.jpg"), at("dst"), true, result);
+        QCOMPARE(result, expected);
+        QCOMPARE(names("src"), QStringList{"a.jpg"});
+        QCOMPARE(contents("src/a.jpg"), QByteArray("new"));
+        if (!copyStuck) {
+            QCOMPARE(names("dst"), replace ? QStringList{"a.jpg"} : QStringList());
+            if (replace)
+                QCOMPARE(contents("dst/a.jpg"), QByteArray("old"));
+            return;
+        }
+        QCOMPARE(contents("dst/a.jpg"), QByteArray("new"));
+        if (replace) {
+            QCOMPARE(names("dst").size(), 2);
+            QCOMPARE(Fixtures::readFile(aside(target)), QByteArray("old"));
+        } else {
+            QCOMPARE(names("dst"), QStringList{"a.jpg"});
+        }
+    }
+
+    // A link standing at the destination is replaced as a link: the file it points to is
+    // neither written through nor deleted.
+    void replacingALinkKeepsItsTarget()
+    {
+        make("src/a.jpg", "new");
+        make("elsewhere/a.jpg", "elsewhere");
+        makeDir("dst");
+        link("elsewhere/a.jpg", "dst/a.jpg");
+        FileOpResult result = FileOpResult::OtherError;
+        FileActions::copyFileTo(at("src/a.jpg"), at("dst"), true, result);
+        QCOMPARE(result, FileOpResult::Success);
+        QVERIFY(!QFileInfo(at("dst/a.jpg")).isSymLink());
+        QCOMPARE(contents("dst/a.jpg"), QByteArray("new"));
+        QCOMPARE(names("dst"), QStringList{"a.jpg"});
+        QCOMPARE(contents("elsewhere/a.jpg"), QByteArray("elsewhere"));
+    }
+};
+
+LUMENO_TEST(FileActionsTest)
+#include "fileactionstest.moc"

@@ -1,0 +1,269 @@
+#include "model/media/firstvideoframe.h"
+#include "common/fixtures.h"
+#include "common/testregistry.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtConcurrent>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+// Collects what a call prints on standard output.
+class StdoutCapture
+{
+public:
+    StdoutCapture()
+    {
+        std::fflush(stdout);
+        m_file = std::tmpfile();
+        m_saved = dup(STDOUT_FILENO);
+        if (m_file && m_saved >= 0)
+            dup2(fileno(m_file), STDOUT_FILENO);
+    }
+    ~StdoutCapture() { finish(); }
+
+    QStringList finish()
+    {
+        QStringList lines;
+        std::fflush(stdout);
+        if (m_saved >= 0) {
+            dup2(m_saved, STDOUT_FILENO);
+            close(m_saved);
+            m_saved = -1;
+        }
+        if (m_file) {
+            std::rewind(m_file);
+            char buffer[512];
+            while (std::fgets(buffer, sizeof buffer, m_file))
+                lines << QString::fromUtf8(buffer);
+            std::fclose(m_file);
+            m_file = nullptr;
+        }
+        return lines;
+    }
+
+private:
+    std::FILE *m_file = nullptr;
+    int m_saved = -1;
+};
+
+std::string utf8(const QString &path)
+{
+    return path.toStdString();
+}
+
+// Mean brightness of an RGB picture.
+int meanGrey(const QImage &image)
+{
+    if (image.isNull())
+        return -1;
+    qint64 sum = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            sum += qGray(image.pixel(x, y));
+    }
+    return int(sum / (qint64(image.width()) * image.height()));
+}
+
+} // namespace
+
+class FirstVideoFrameTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString path(const char *name) const { return m_dir.filePath(QString::fromUtf8(name)); }
+
+    bool makeVideo(const char *name, const QString &graph, const QStringList &codec)
+    {
+        return Fixtures::makeVideo(path(name), graph, codec);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        REQUIRE_TOOL(QStringLiteral("ffmpeg"));
+        QVERIFY(m_dir.isValid());
+        // H.264 with B-frames holds pictures back until the end of the stream is signalled.
+        const QStringList h264{"-c:v", "libx264", "-pix_fmt", "yuv420p", "-bf", "3"};
+        // Lossless, so that black stays exactly black.
+        const QStringList lossless{"-c:v", "ffv1", "-pix_fmt", "yuv420p"};
+        QVERIFY(makeVideo("plain.mp4", "testsrc=s=320x240:r=10:d=0.5", h264));
+        QVERIFY(makeVideo("blackstart.mkv",
+                          "color=black:s=160x120:r=10:d=1[a];smptebars=s=160x120:r=10:d=1[b];"
+                          "[a][b]concat=n=2:v=1:a=0",
+                          lossless));
+        QVERIFY(makeVideo("blacklast.mp4",
+                          "color=black:s=160x120:r=10:d=0.5[a];smptebars=s=160x120:r=10:d=0.1[b];"
+                          "[a][b]concat=n=2:v=1:a=0",
+                          h264));
+        QVERIFY(makeVideo("dark.mkv",
+                          "smptebars=s=160x120:r=10:d=0.3,lutyuv=y=val/6[a];"
+                          "smptebars=s=160x120:r=10:d=0.3[b];[a][b]concat=n=2:v=1:a=0",
+                          lossless));
+        QVERIFY(makeVideo("black.mkv", "color=black:s=64x48:r=10:d=0.4", lossless));
+        QVERIFY(makeVideo("odd.mkv", "testsrc=s=75x33:r=10:d=0.2", lossless));
+        QVERIFY(makeVideo("mono.mkv", "testsrc=s=640x16:r=10:d=0.2",
+                          QStringList{"-c:v", "png", "-pix_fmt", "monob"}));
+        QVERIFY(makeVideo("audio.wav", "sine=d=0.2", QStringList{}));
+        for (const char *image : {"image.png", "image.jpg"})
+            QVERIFY(Fixtures::patternImage(64, 48).save(path(image)));
+        QVERIFY(makeVideo("image.gif", "testsrc=s=64x48:r=10:d=0.3", QStringList{}));
+        QVERIFY(Fixtures::writeFile(path("garbage.mp4"), QByteArray(4096, '\x17')));
+        QVERIFY(QFile::copy(path("plain.mp4"), path("vidéo ü.mp4")));
+    }
+
+    void decodesAtFrameSize_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("h264") << "plain.mp4" << QSize(320, 240);
+        QTest::newRow("odd size") << "odd.mkv" << QSize(75, 33);
+        QTest::newRow("non-ASCII path") << "vidéo ü.mp4" << QSize(320, 240);
+    }
+    void decodesAtFrameSize()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        const QString file = m_dir.filePath(name);
+        StdoutCapture capture;
+        const QImage frame = firstVideoFrame(utf8(file), -1);
+        const QStringList lines = capture.finish();
+        QCOMPARE(frame.size(), size);
+        QCOMPARE(frame.format(), QImage::Format_RGB888);
+        QCOMPARE(lines, QStringList{"frame_found = true -----------------------decoded frame "
+                                    "count = 1\n"});
+        // The test picture's top-left area is not the colour of its bottom-right area.
+        QVERIFY(frame.pixel(2, 2) != frame.pixel(size.width() - 3, size.height() - 3));
+        QCOMPARE(videoFrameSize(utf8(file)), size);
+    }
+
+    void skipsUniformBlackPictures()
+    {
+        StdoutCapture capture;
+        const QImage frame = firstVideoFrame(utf8(path("blackstart.mkv")), -1);
+        const QStringList lines = capture.finish();
+        QCOMPARE(frame.size(), QSize(160, 120));
+        QVERIFY(meanGrey(frame) > 40);
+        QCOMPARE(lines.size(), 11);
+        for (int i = 0; i < 10; ++i) {
+            QCOMPARE(lines.at(i),
+                     QStringLiteral("decoded frame count = %1 y_half=16 == y_value=16, skip this "
+                                    "frame!\n")
+                         .arg(i + 1));
+        }
+        QCOMPARE(lines.last(),
+                 QStringLiteral("frame_found = true -----------------------decoded frame count = 11\n"));
+    }
+
+    void passesOverDarkPicturesSilently()
+    {
+        StdoutCapture capture;
+        const QImage frame = firstVideoFrame(utf8(path("dark.mkv")), -1);
+        const QStringList lines = capture.finish();
+        QVERIFY(meanGrey(frame) > 40);
+        QCOMPARE(lines, QStringList{"frame_found = true -----------------------decoded frame "
+                                    "count = 4\n"});
+    }
+
+    // The only usable picture is the last one, which the decoder gives out only at the end.
+    void judgesPicturesHeldUntilTheEnd()
+    {
+        StdoutCapture capture;
+        const QImage frame = firstVideoFrame(utf8(path("blacklast.mp4")), -1);
+        const QStringList lines = capture.finish();
+        QCOMPARE(frame.size(), QSize(160, 120));
+        QVERIFY(meanGrey(frame) > 40);
+        QVERIFY(!lines.isEmpty());
+        QVERIFY(lines.last().startsWith(QStringLiteral("frame_found = true")));
+    }
+
+    void videoWithoutUsablePictureGivesNull()
+    {
+        StdoutCapture capture;
+        const QImage frame = firstVideoFrame(utf8(path("black.mkv")), -1);
+        const QStringList lines = capture.finish();
+        QVERIFY(frame.isNull());
+        QCOMPARE(lines.size(), 4);
+        const QRegularExpression skip(
+            QStringLiteral("^decoded frame count = \\d y_half=16 == y_value=16, skip this frame!\n$"));
+        for (const QString &line : lines)
+            QVERIFY2(skip.match(line).hasMatch(), qPrintable(line));
+    }
+
+    void unusableFilesGiveNull_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("audio only") << "audio.wav";
+        QTest::newRow("png image") << "image.png";
+        QTest::newRow("jpeg image") << "image.jpg";
+        QTest::newRow("gif image") << "image.gif";
+        QTest::newRow("garbage") << "garbage.mp4";
+        QTest::newRow("missing") << "missing.mp4";
+        QTest::newRow("folder") << ".";
+        QTest::newRow("empty path") << "";
+    }
+    void unusableFilesGiveNull()
+    {
+        QFETCH(QString, name);
+        const std::string file = name.isEmpty() ? std::string() : utf8(m_dir.filePath(name));
+        QVERIFY(firstVideoFrame(file, -1).isNull());
+        QCOMPARE(videoFrameSize(file), QSize(-1, -1));
+    }
+
+    // A text file that only names other files is no video, even when one of the files it names
+    // is; one that names itself must not open itself over and over.
+    void fileListsGiveNull_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("list of a video") << "list.mp4" << QByteArray("ffconcat version 1.0\nfile plain.mp4\n");
+        QTest::newRow("list of itself") << "self.mp4" << QByteArray("ffconcat version 1.0\nfile self.mp4\n");
+        QTest::newRow("playlist of a video")
+            << "playlist.mp4"
+            << QByteArray("#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1.0,\nplain.mp4\n#EXT-X-ENDLIST\n");
+    }
+    void fileListsGiveNull()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        const QString file = m_dir.filePath(name);
+        QVERIFY(Fixtures::writeFile(file, content));
+        // On a pool thread, as the loader and the thumbnail maker call it.
+        QFuture<QImage> run = QtConcurrent::run(firstVideoFrame, utf8(file), qint64(-1));
+        QVERIFY(run.result().isNull());
+        QCOMPARE(videoFrameSize(utf8(file)), QSize(-1, -1));
+    }
+
+    // A one-bit picture holds fewer bytes in its first plane than it has pixels.
+    void readsOnlyWithinThePicture()
+    {
+        StdoutCapture capture;
+        const QImage frame = firstVideoFrame(utf8(path("mono.mkv")), -1);
+        QVERIFY(frame.isNull() || frame.size() == QSize(640, 16));
+        QCOMPARE(videoFrameSize(utf8(path("mono.mkv"))), QSize(640, 16));
+    }
+
+    void runsOnSeveralThreadsAtOnce()
+    {
+        const std::string first = utf8(path("plain.mp4"));
+        const std::string second = utf8(path("blackstart.mkv"));
+        StdoutCapture capture;
+        const QImage expectedFirst = firstVideoFrame(first, -1);
+        const QImage expectedSecond = firstVideoFrame(second, -1);
+        QList<QFuture<QImage>> runs;
+        for (int i = 0; i < 4; ++i)
+            runs << QtConcurrent::run(firstVideoFrame, i % 2 ? second : first, qint64(-1));
+        for (int i = 0; i < runs.size(); ++i)
+            QCOMPARE(runs[i].result(), i % 2 ? expectedSecond : expectedFirst);
+    }
+};
+
+LUMENO_TEST(FirstVideoFrameTest)
+#include "firstvideoframetest.moc"

@@ -1,0 +1,433 @@
+#include "common/fixtures.h"
+#include "common/scopedsettings.h"
+#include "common/testregistry.h"
+#include "model/thumbnails/thumbnail.h"
+#include "model/thumbnails/thumbnailcache.h"
+#include "model/thumbnails/thumbnailerrunnable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QColorSpace>
+#include <QTest>
+#include <QtEndian>
+
+#include <sys/stat.h>
+
+namespace {
+
+QImage taggedImage(const QColor &colour)
+{
+    QImage image = Fixtures::solidImage(40, 30, colour);
+    image.setText(QStringLiteral("originalWidth"), QStringLiteral("4000"));
+    image.setText(QStringLiteral("originalHeight"), QStringLiteral("3000"));
+    image.setText(QStringLiteral("lastModified"), QStringLiteral("1700000000123"));
+    return image;
+}
+
+// PNG files made by hand, for reading them back.
+const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
+
+QByteArray ihdr(int width, int height, int bitDepth, int colorType, int interlace = 0)
+{
+    QByteArray data(13, '\0');
+    qToBigEndian<quint32>(quint32(width), data.data());
+    qToBigEndian<quint32>(quint32(height), data.data() + 4);
+    data[8] = char(bitDepth);
+    data[9] = char(colorType);
+    data[12] = char(interlace);
+    return Fixtures::pngChunk("IHDR", data);
+}
+
+// Rows of 8-bit samples, each led by its filter type, the types taken in turn from 0 to 4 (or
+// all `onlyFilter`): any bytes are valid filtered samples, so noise exercises every filter.
+QByteArray filteredRows(int width, int height, int channels, int onlyFilter = -1)
+{
+    QByteArray rows;
+    quint32 noise = 12345;
+    for (int y = 0; y < height; ++y) {
+        rows += char(onlyFilter >= 0 ? onlyFilter : y % 5);
+        for (int i = 0; i < width * channels; ++i) {
+            noise = noise * 1103515245u + 12345u;
+            rows += char(noise >> 23);
+        }
+    }
+    return rows;
+}
+
+// A zlib stream of data (qCompress puts the length in front of one).
+QByteArray zlibStream(const QByteArray &data)
+{
+    return qCompress(data, 6).mid(4);
+}
+
+QByteArray pngFile(const QByteArray &header, const QByteArray &beforeData, const QByteArray &stream,
+                   const QByteArray &afterData = {})
+{
+    return kPngSignature + header + beforeData + Fixtures::pngChunk("IDAT", stream) + afterData +
+           Fixtures::pngChunk("IEND", {});
+}
+
+QByteArray textChunk(const QByteArray &key, const QByteArray &value)
+{
+    return Fixtures::pngChunk("tEXt", key + '\0' + value);
+}
+
+QByteArray internationalTextChunk(const QByteArray &key, const QString &value, const QByteArray &language = {},
+                                  const QByteArray &translatedKey = {})
+{
+    return Fixtures::pngChunk("iTXt", key + QByteArray("\0\0\0", 3) + language + '\0' + translatedKey + '\0' +
+                                          value.toUtf8());
+}
+
+// What Qt's own readers make of a cache file: the PNG reader, then whatever its content says.
+QImage qtRead(const QString &path)
+{
+    QImage image;
+    QImageReader pngReader(path, "png");
+    if (pngReader.read(&image))
+        return image;
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    if (reader.read(&image))
+        return image;
+    return {};
+}
+
+// Fails the calling test unless the cache read the file exactly as Qt's readers do.
+void compareWithQt(const std::unique_ptr<QImage> &read, const QString &path)
+{
+    const QImage expected = qtRead(path);
+    QCOMPARE(bool(read), !expected.isNull());
+    if (!read)
+        return;
+    QCOMPARE(read->format(), expected.format());
+    QCOMPARE(read->size(), expected.size());
+    // Byte for byte: equality of images ignores the unused byte of RGB32 pixels.
+    const qsizetype lineBytes = qsizetype(expected.width()) * expected.depth() / 8;
+    for (int y = 0; y < expected.height(); ++y) {
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(read->constScanLine(y)), lineBytes),
+                 QByteArray(reinterpret_cast<const char *>(expected.constScanLine(y)), lineBytes));
+    }
+    QCOMPARE(read->textKeys(), expected.textKeys());
+    for (const QString &key : expected.textKeys())
+        QCOMPARE(read->text(key), expected.text(key));
+    QCOMPARE(read->dotsPerMeterX(), expected.dotsPerMeterX());
+    QCOMPARE(read->dotsPerMeterY(), expected.dotsPerMeterY());
+    QCOMPARE(read->colorSpace(), expected.colorSpace());
+    QCOMPARE(read->offset(), expected.offset());
+}
+
+mode_t folderMode(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return 0;
+    return info.st_mode & 0777;
+}
+
+} // namespace
+
+class ThumbnailCacheTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void thumbnailId_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("crop");
+        QTest::addColumn<QString>("expected");
+        // Digests of the UTF-8 string path + size + "s" for crops, made with another MD5 tool.
+        const QString photo = QStringLiteral("/photos/holiday/IMG_0001.JPG");
+        QTest::newRow("200") << photo << 200 << false << QStringLiteral("ab35ce69dc17d49e78917b4d606b02e3");
+        QTest::newRow("400") << photo << 400 << false << QStringLiteral("f412856562864d9845f164de5cfbe978");
+        QTest::newRow("200 square") << photo << 200 << true << QStringLiteral("353dbc17e3aa2a8d88e9999bb85aca42");
+        QTest::newRow("non-ASCII path")
+            << QStringLiteral("/home/ana/Bilder/\u00c4rger \u00fcber Stra\u00dfe.png") << 400 << true
+            << QStringLiteral("5f86c5c8438284d5bad8b18d8ef5eed9");
+    }
+
+    void thumbnailId()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, size);
+        QFETCH(bool, crop);
+        QFETCH(QString, expected);
+        QCOMPARE(ThumbnailerRunnable::thumbnailId(path, size, crop), expected);
+    }
+
+    void pathIsInTheSettingsFolder()
+    {
+        ScopedSettings settings;
+        ThumbnailCache cache;
+        QCOMPARE(cache.dir(), settings->thumbnailCacheDir());
+        QVERIFY(cache.dir().endsWith('/'));
+        QCOMPARE(cache.thumbnailPath(QStringLiteral("abc")), settings->thumbnailCacheDir() + "abc.png");
+    }
+
+    void folderIsPrivate()
+    {
+        ScopedSettings settings;
+        const QString folder = settings->thumbnailCacheDir();
+        // A folder left open by an older start is closed to other users.
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                  QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                                  QFile::ExeOther));
+        QCOMPARE(folderMode(folder), mode_t(0755));
+        {
+            ThumbnailCache cache;
+        }
+        QCOMPARE(folderMode(folder), mode_t(0700));
+
+        // A missing folder is made private from the start.
+        QVERIFY(QDir(folder).removeRecursively());
+        ThumbnailCache cache;
+        QVERIFY(QFileInfo(folder).isDir());
+        QCOMPARE(folderMode(folder), mode_t(0700));
+    }
+
+    void textEntriesRoundTrip()
+    {
+        ScopedSettings settings;
+        ThumbnailCache cache;
+        const QImage image = taggedImage(Qt::darkCyan);
+        QVERIFY(!cache.exists(QStringLiteral("id1")));
+        cache.saveThumbnail(&image, QStringLiteral("id1"));
+        QVERIFY(cache.exists(QStringLiteral("id1")));
+
+        const std::unique_ptr<QImage> read = cache.readThumbnail(QStringLiteral("id1"));
+        QVERIFY(read);
+        QCOMPARE(read->size(), image.size());
+        QCOMPARE(read->pixelColor(5, 5), QColor(Qt::darkCyan));
+        for (const char *key : {"originalWidth", "originalHeight", "lastModified"})
+            QCOMPARE(read->text(key), image.text(key));
+        // Written as PNG.
+        QCOMPARE(QImageReader(cache.thumbnailPath(QStringLiteral("id1"))).format(), QByteArray("png"));
+    }
+
+    void picturesRoundTrip_data()
+    {
+        QTest::addColumn<QImage>("image");
+        QImage opaque = Fixtures::patternImage(64, 48);
+        QImage transparent = Fixtures::patternImage(64, 48, QImage::Format_ARGB32);
+        for (int y = 0; y < 48; ++y)
+            transparent.setPixel(10, y, qRgba(0, 0, 0, 0));
+        transparent.setPixel(20, 20, qRgba(255, 0, 0, 128));
+        QImage grey = Fixtures::patternImage(64, 48).convertToFormat(QImage::Format_Grayscale8);
+        QImage indexed = Fixtures::patternImage(64, 48).convertToFormat(QImage::Format_Indexed8);
+        QTest::newRow("opaque") << opaque;
+        QTest::newRow("transparent") << transparent;
+        QTest::newRow("grey") << grey;
+        QTest::newRow("indexed") << indexed;
+    }
+
+    void picturesRoundTrip()
+    {
+        QFETCH(QImage, image);
+        ScopedSettings settings;
+        ThumbnailCache cache;
+        image.setText(QStringLiteral("lastModified"), QStringLiteral("1700000000123"));
+        image.setText(QStringLiteral("label"), QStringLiteral(" \u00fcber \u20ac"));
+        cache.saveThumbnail(&image, QStringLiteral("picture"));
+        const std::unique_ptr<QImage> read = cache.readThumbnail(QStringLiteral("picture"));
+        QVERIFY(read);
+        QCOMPARE(read->hasAlphaChannel(), image.hasAlphaChannel());
+        QCOMPARE(read->convertToFormat(QImage::Format_ARGB32), image.convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(read->text(QStringLiteral("lastModified")), QStringLiteral("1700000000123"));
+        QCOMPARE(read->text(QStringLiteral("label")), QStringLiteral(" \u00fcber \u20ac"));
+        compareWithQt(read, cache.thumbnailPath(QStringLiteral("picture")));
+    }
+
+    void filesReadAsQtReadsThem_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        const QByteArray texts = textChunk("lastModified", "1700000000123") + textChunk("originalWidth", "\xe9t\xe9") +
+                                 internationalTextChunk("label", QStringLiteral(" \u00fcber \u20ac"));
+        const QByteArray rgb = filteredRows(13, 11, 3);
+        // Enough rows of each filter for the rarer turns of its arithmetic to come up.
+        const int width = 64;
+        const int height = 40;
+        // What the cache writes: 8-bit grey, RGB or RGBA with text before the image data.
+        QTest::newRow("rgb, every filter")
+            << pngFile(ihdr(width, height, 8, 2), texts, zlibStream(filteredRows(width, height, 3)));
+        QTest::newRow("rgba, every filter")
+            << pngFile(ihdr(width, height, 8, 6), texts, zlibStream(filteredRows(width, height, 4)));
+        QTest::newRow("grey, every filter")
+            << pngFile(ihdr(width, height, 8, 0), texts, zlibStream(filteredRows(width, height, 1)));
+        QTest::newRow("one pixel") << pngFile(ihdr(1, 1, 8, 2), {}, zlibStream(filteredRows(1, 1, 3, 4)));
+        QTest::newRow("no text") << pngFile(ihdr(13, 11, 8, 2), {}, zlibStream(rgb));
+        {
+            const QByteArray stream = zlibStream(rgb);
+            QTest::newRow("image data over several chunks")
+                << kPngSignature + ihdr(13, 11, 8, 2) + Fixtures::pngChunk("IDAT", stream.left(10)) +
+                       Fixtures::pngChunk("IDAT", {}) + Fixtures::pngChunk("IDAT", stream.mid(10)) +
+                       Fixtures::pngChunk("IEND", {});
+        }
+        QTest::newRow("text with language") << pngFile(
+            ihdr(13, 11, 8, 2), internationalTextChunk("label", QStringLiteral("\u20ac"), "de", "Etikett"),
+            zlibStream(rgb));
+        QTest::newRow("same key twice")
+            << pngFile(ihdr(13, 11, 8, 2), textChunk("label", "first") + textChunk("label", "second"), zlibStream(rgb));
+        QTest::newRow("empty text") << pngFile(ihdr(13, 11, 8, 2), textChunk("label", ""), zlibStream(rgb));
+        QTest::newRow("bytes after the end") << pngFile(ihdr(13, 11, 8, 2), texts, zlibStream(rgb)) + "trailing";
+
+        // Files the cache does not write, which must read as they always did.
+        QTest::newRow("palette") << pngFile(ihdr(4, 3, 8, 3), Fixtures::pngChunk("PLTE", "\xff\0\0\0\xff\0"),
+                                            zlibStream(QByteArray(3 * 5, '\1')));
+        QTest::newRow("16 bits") << pngFile(ihdr(5, 4, 16, 2), texts, zlibStream(filteredRows(5, 4, 6)));
+        QTest::newRow("interlaced") << pngFile(ihdr(1, 1, 8, 2, 1), {}, zlibStream(filteredRows(1, 1, 3, 0)));
+        QTest::newRow("pixel size") << pngFile(ihdr(13, 11, 8, 2),
+                                               Fixtures::pngChunk("pHYs", QByteArray::fromHex("000007d0000007d001")),
+                                               zlibStream(rgb));
+        QTest::newRow("gamma") << pngFile(ihdr(13, 11, 8, 2), Fixtures::pngChunk("gAMA", QByteArray::fromHex("0000b18f")),
+                                          zlibStream(rgb));
+        QTest::newRow("text after the image data")
+            << pngFile(ihdr(13, 11, 8, 2), textChunk("a", "before"), zlibStream(rgb), textChunk("b", "after"));
+        QTest::newRow("compressed text") << pngFile(
+            ihdr(13, 11, 8, 2), Fixtures::pngChunk("zTXt", QByteArray("label\0\0", 7) + zlibStream("packed")),
+            zlibStream(rgb));
+        QTest::newRow("compressed international text") << pngFile(
+            ihdr(13, 11, 8, 2),
+            Fixtures::pngChunk("iTXt", QByteArray("label\0\1\0\0\0", 10) + zlibStream("packed")), zlibStream(rgb));
+        QTest::newRow("empty keyword") << pngFile(ihdr(13, 11, 8, 2), textChunk("", "x"), zlibStream(rgb));
+        QTest::newRow("keyword of 80 bytes")
+            << pngFile(ihdr(13, 11, 8, 2), textChunk(QByteArray(80, 'k'), "x"), zlibStream(rgb));
+        QTest::newRow("NUL in text") << pngFile(ihdr(13, 11, 8, 2), textChunk("label", QByteArray("a\0b", 3)),
+                                                zlibStream(rgb));
+
+        // Damaged files.
+        QTest::newRow("unknown filter type")
+            << pngFile(ihdr(13, 11, 8, 2), {}, zlibStream(filteredRows(13, 11, 3, 5)));
+        QTest::newRow("too little image data") << pngFile(ihdr(13, 11, 8, 2), {}, zlibStream(rgb.left(rgb.size() - 40)));
+        QTest::newRow("too much image data") << pngFile(ihdr(13, 11, 8, 2), {}, zlibStream(rgb + QByteArray(40, '\0')));
+        {
+            QByteArray stream = zlibStream(rgb);
+            stream[stream.size() - 1] = char(stream.at(stream.size() - 1) ^ 0x55);
+            QTest::newRow("wrong stream checksum") << pngFile(ihdr(13, 11, 8, 2), texts, stream);
+        }
+        {
+            QByteArray file = pngFile(ihdr(13, 11, 8, 2), texts, zlibStream(rgb));
+            const qsizetype data = file.indexOf("IDAT") + 4;
+            file[data + 20] = char(file.at(data + 20) ^ 0x55);
+            QTest::newRow("damaged image data") << file;
+        }
+        {
+            QByteArray file = pngFile(ihdr(13, 11, 8, 2), texts, zlibStream(rgb));
+            const qsizetype text = file.indexOf("tEXt") + 6;
+            file[text] = char(file.at(text) ^ 0x20);
+            QTest::newRow("damaged text") << file;
+        }
+        {
+            const QByteArray file = pngFile(ihdr(13, 11, 8, 2), texts, zlibStream(rgb));
+            QTest::newRow("cut short") << file.left(file.size() - 30);
+            QTest::newRow("no end chunk") << file.left(file.size() - 12);
+        }
+        QTest::newRow("no header") << kPngSignature + Fixtures::pngChunk("IDAT", zlibStream(rgb)) +
+                                          Fixtures::pngChunk("IEND", {});
+        QTest::newRow("zero width") << pngFile(ihdr(0, 11, 8, 2), {}, zlibStream(QByteArray(11, '\0')));
+        QTest::newRow("chunk longer than the file")
+            << kPngSignature + ihdr(13, 11, 8, 2) + QByteArray::fromHex("7fffffff") + "IDAT" + zlibStream(rgb);
+    }
+
+    void filesReadAsQtReadsThem()
+    {
+        QFETCH(QByteArray, file);
+        ScopedSettings settings;
+        ThumbnailCache cache;
+        const QString path = cache.thumbnailPath(QStringLiteral("handmade"));
+        QVERIFY(Fixtures::writeFile(path, file));
+        compareWithQt(cache.readThumbnail(QStringLiteral("handmade")), path);
+    }
+
+    void otherFormatsLoadByContent()
+    {
+        ScopedSettings settings;
+        ThumbnailCache cache;
+        QImage jpeg = taggedImage(Qt::yellow);
+        QVERIFY(jpeg.save(cache.thumbnailPath(QStringLiteral("jpeg")), "JPEG"));
+        const std::unique_ptr<QImage> read = cache.readThumbnail(QStringLiteral("jpeg"));
+        QVERIFY(read);
+        QCOMPARE(read->size(), jpeg.size());
+    }
+
+    void missingOrBrokenFilesAreMisses()
+    {
+        ScopedSettings settings;
+        ThumbnailCache cache;
+        QVERIFY(!cache.readThumbnail(QStringLiteral("nothing")));
+        QVERIFY(Fixtures::writeFile(cache.thumbnailPath(QStringLiteral("broken")), "\x89PNG\r\n\x1a\nnot really"));
+        QVERIFY(!cache.readThumbnail(QStringLiteral("broken")));
+        // A folder where a file is expected.
+        QVERIFY(QDir().mkdir(cache.thumbnailPath(QStringLiteral("folder"))));
+        QVERIFY(!cache.readThumbnail(QStringLiteral("folder")));
+        QVERIFY(!cache.exists(QStringLiteral("folder")));
+    }
+
+    void failedWritesLeaveNothing()
+    {
+        ScopedSettings settings;
+        ThumbnailCache cache;
+        const QImage empty;
+        cache.saveThumbnail(&empty, QStringLiteral("empty"));
+        cache.saveThumbnail(nullptr, QStringLiteral("none"));
+        QVERIFY(QDir(cache.dir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+
+        // The folder vanished while the program runs: the write fails quietly.
+        QVERIFY(QDir(cache.dir()).removeRecursively());
+        const QImage image = taggedImage(Qt::red);
+        cache.saveThumbnail(&image, QStringLiteral("lost"));
+        QVERIFY(!cache.exists(QStringLiteral("lost")));
+        QVERIFY(!cache.readThumbnail(QStringLiteral("lost")));
+    }
+
+    void existingFileIsReplacedWhole()
+    {
+        ScopedSettings settings;
+        ThumbnailCache cache;
+        const QString id = QStringLiteral("replaced");
+        const QImage first = taggedImage(Qt::red);
+        cache.saveThumbnail(&first, id);
+
+        // A reader that already opened the old file goes on reading all of it: the new
+        // thumbnail arrives as a new file, never by rewriting the old one in place.
+        QFile reader(cache.thumbnailPath(id));
+        QVERIFY(reader.open(QIODevice::ReadOnly));
+        QImage second = taggedImage(Qt::blue);
+        second.setText(QStringLiteral("lastModified"), QStringLiteral("1800000000000"));
+        cache.saveThumbnail(&second, id);
+
+        QImage seenByReader;
+        QVERIFY(seenByReader.loadFromData(reader.readAll(), "PNG"));
+        QCOMPARE(seenByReader.pixelColor(0, 0), QColor(Qt::red));
+
+        const std::unique_ptr<QImage> now = cache.readThumbnail(id);
+        QVERIFY(now);
+        QCOMPARE(now->pixelColor(0, 0), QColor(Qt::blue));
+        QCOMPARE(now->text(QStringLiteral("lastModified")), QStringLiteral("1800000000000"));
+        // No temporary file stays behind.
+        QCOMPARE(QDir(cache.dir()).entryList(QDir::Files | QDir::Hidden), QStringList{id + ".png"});
+    }
+
+    void thumbnailRecord()
+    {
+        auto opaque = std::make_shared<QPixmap>(QPixmap::fromImage(taggedImage(Qt::red)));
+        QImage transparentImage(10, 10, QImage::Format_ARGB32);
+        transparentImage.fill(Qt::transparent);
+        auto transparent = std::make_shared<QPixmap>(QPixmap::fromImage(transparentImage));
+
+        const Thumbnail a(QStringLiteral("a.jpg"), QStringLiteral("4000x3000"), 200, opaque);
+        QCOMPARE(a.name(), QStringLiteral("a.jpg"));
+        QCOMPARE(a.label(), QStringLiteral("4000x3000"));
+        QCOMPARE(a.size(), 200);
+        QCOMPARE(a.pixmap(), opaque);
+        QVERIFY(!a.hasAlphaChannel());
+        QVERIFY(Thumbnail(QString(), QString(), 400, transparent).hasAlphaChannel());
+        QVERIFY(!Thumbnail(QStringLiteral("x"), QString(), 400, nullptr).hasAlphaChannel());
+    }
+};
+
+LUMENO_TEST(ThumbnailCacheTest)
+#include "thumbnailcachetest.moc"
