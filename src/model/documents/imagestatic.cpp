@@ -81,7 +81,7 @@ void restoreFromBackup(const QString &dest, const QString &backup)
         QFile::remove(backup);
         return;
     }
-    qWarning("Could not restore %s; its former content is kept in %s", qUtf8Printable(dest),
+    qCWarning(lcModel, "Could not restore %s; its former content is kept in %s", qUtf8Printable(dest),
              qUtf8Printable(backup));
 }
 
