@@ -1,6 +1,7 @@
 #include "model/documents/imagestatic.h"
 
 #include "model/files/fileactions.h"
+#include "model/logging.h"
 #include "model/media/imagebuffer.h"
 #include "model/media/imagereaderlimits.h"
 #include "model/media/imagetransforms.h"
