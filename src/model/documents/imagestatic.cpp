@@ -82,8 +82,8 @@ void restoreFromBackup(const QString &dest, const QString &backup)
         QFile::remove(backup);
         return;
     }
-    qCWarning(lcModel, "Could not restore %s; its former content is kept in %s", qUtf8Printable(dest),
-             qUtf8Printable(backup));
+    qCWarning(lcModel, "Could not restore %s; its former content is kept in %s",
+              qUtf8Printable(dest), qUtf8Printable(backup));
 }
 
 } // namespace
