@@ -1,25 +1,17 @@
 #include "widgets/iconloader.h"
 
-#include "model/media/imagetransforms.h"
+#include "core/highdensitypixmap.h"
 #include "core/settings.h"
-#include "model/thumbnails/stockpixmaps.h"
+#include "model/media/imagetransforms.h"
 
 LoadedIcon IconLoader::load(const QString &path, qreal screenRatio)
 {
+    const HighDensityPixmap::Loaded loaded = HighDensityPixmap::load(path, screenRatio);
     LoadedIcon icon;
-    if (screenRatio >= 1.001) {
-        icon.pixmap = QPixmap(StockPixmaps::doubleResolutionPath(path));
-        if (!icon.pixmap.isNull()) {
-            icon.highResolution = true;
-            icon.pixmapRatio = screenRatio >= 1.999 ? screenRatio : 2.0;
-            icon.pixmap.setDevicePixelRatio(icon.pixmapRatio);
-            return icon;
-        }
-    }
+    icon.pixmap = loaded.pixmap;
+    icon.highResolution = loaded.twin;
     // Without a twin the picture is drawn at its own size, scaled by the screen.
-    icon.pixmap = QPixmap(path);
-    icon.pixmap.setDevicePixelRatio(1.0);
-    icon.pixmapRatio = screenRatio;
+    icon.pixmapRatio = loaded.twin ? loaded.pixmap.devicePixelRatio() : screenRatio;
     return icon;
 }
 

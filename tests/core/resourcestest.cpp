@@ -1,3 +1,4 @@
+#include "core/highdensitypixmap.h"
 #include "resources/iconlist.h"
 #include "common/testregistry.h"
 
@@ -15,12 +16,6 @@
 #include <QTest>
 
 namespace {
-
-QString highDensityPath(QString path)
-{
-    // The rule of the icon widgets: every "." becomes "@2x.".
-    return path.replace(QLatin1Char('.'), QLatin1String("@2x."));
-}
 
 QSet<QString> listedPaths()
 {
@@ -81,7 +76,7 @@ private slots:
         QFETCH(bool, glyph);
 
         QCOMPARE(path.count(QLatin1Char('.')), 1);
-        const QString twin = highDensityPath(path);
+        const QString twin = HighDensityPixmap::twinPath(path);
         for (const auto &[file, side] : {std::pair(path, size), std::pair(twin, 2 * size)}) {
             const QImage image(file);
             QVERIFY2(!image.isNull(), qPrintable(file));

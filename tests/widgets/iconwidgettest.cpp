@@ -3,6 +3,7 @@
 #include "widgets/iconwidget.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
+#include "model/thumbnails/stockpixmaps.h"
 
 #include <QDir>
 #include <QImage>
@@ -108,6 +109,28 @@ private slots:
         const LoadedIcon twin = IconLoader::load(paired, 2.0);
         QVERIFY(twin.highResolution);
         QCOMPARE(twin.pixmap.width(), 32);
+    }
+
+    // Icon widgets and thumbnail placeholders pick the same picture for the same screen.
+    void iconsAndPlaceholdersPickAlike_data()
+    {
+        QTest::addColumn<qreal>("screenRatio");
+        QTest::newRow("1.0") << 1.0;
+        QTest::newRow("1.0009") << 1.0009;
+        QTest::newRow("1.25") << 1.25;
+        QTest::newRow("1.999") << 1.999;
+        QTest::newRow("3.0") << 3.0;
+    }
+    void iconsAndPlaceholdersPickAlike()
+    {
+        QFETCH(qreal, screenRatio);
+        const QString path = QStringLiteral(":/res/icons/common/other/loading72.png");
+        const LoadedIcon icon = IconLoader::load(path, screenRatio);
+        const QPixmap placeholder = StockPixmaps::loadForRatio(path, screenRatio);
+        QVERIFY(!icon.pixmap.isNull());
+        QCOMPARE(placeholder.size(), icon.pixmap.size());
+        QCOMPARE(placeholder.devicePixelRatio(), icon.pixmap.devicePixelRatio());
+        QCOMPARE(placeholder.toImage(), icon.pixmap.toImage());
     }
 
     void missingPictureLoadsNothing_data()

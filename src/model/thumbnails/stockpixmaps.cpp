@@ -1,5 +1,7 @@
 #include "model/thumbnails/stockpixmaps.h"
 
+#include "core/highdensitypixmap.h"
+
 StockPixmaps *StockPixmaps::instance()
 {
     // Never destroyed: its pixmaps must not outlive the application object, and cells may paint
@@ -21,21 +23,10 @@ QPixmap *StockPixmaps::placeholder(bool loading, qreal dpr)
 
 QString StockPixmaps::doubleResolutionPath(const QString &path)
 {
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    if (dot <= slash + 1) // no suffix, or a hidden file's leading dot
-        return path + QStringLiteral("@2x");
-    return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+    return HighDensityPixmap::twinPath(path);
 }
 
 QPixmap StockPixmaps::loadForRatio(const QString &path, qreal dpr)
 {
-    if (dpr >= 1.001) {
-        QPixmap pixmap(doubleResolutionPath(path));
-        if (!pixmap.isNull()) {
-            pixmap.setDevicePixelRatio(dpr >= 1.999 ? dpr : 2.0);
-            return pixmap;
-        }
-    }
-    return QPixmap(path);
+    return HighDensityPixmap::load(path, dpr).pixmap;
 }

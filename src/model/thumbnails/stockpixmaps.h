@@ -17,11 +17,9 @@ public:
     // the instance.
     QPixmap *placeholder(bool loading, qreal dpr);
 
-    // The double-resolution twin of an icon: "@2x" before the suffix's dot ("a.png" gives
-    // "a@2x.png"; a name without a suffix just gets "@2x" appended).
+    // The high-density twin of a picture and the picture for a screen of pixel ratio dpr, by the
+    // rule of HighDensityPixmap.
     static QString doubleResolutionPath(const QString &path);
-    // Loads the icon for a screen of pixel ratio dpr: from 1.001 on the "@2x" twin, marked 2.0 (or
-    // dpr itself from 1.999 on); the plain file when the twin is missing or below 1.001.
     static QPixmap loadForRatio(const QString &path, qreal dpr);
 
 private:
