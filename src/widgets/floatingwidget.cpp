@@ -42,9 +42,11 @@ void FloatingWidget::recalculateGeometry()
 {
 }
 
-void FloatingWidget::hide()
+void FloatingWidget::setVisible(bool visible)
 {
-    QWidget::hide();
+    QWidget::setVisible(visible);
+    if (visible)
+        return;
     // Qt moves the focus off a hidden widget only when another widget takes it; otherwise the
     // focus would stay on something the user cannot see.
     if ((hasFocus() || isAncestorOf(QApplication::focusWidget())) && parentWidget())

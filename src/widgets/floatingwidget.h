@@ -28,10 +28,12 @@ public:
     // Places the widget inside the container; subclasses decide where.
     virtual void recalculateGeometry();
 
+    // Hiding also gives the keyboard focus to the parent widget when it is still inside this
+    // one. Every way of hiding goes through here (hide(), setVisible(false), setHidden(true),
+    // also through a QWidget pointer); subclasses extend this instead of redeclaring hide().
+    void setVisible(bool visible) override;
+
 public slots:
-    // Hides the widget and, when the keyboard focus is still inside it, gives the focus to the
-    // parent widget.
-    void hide();
     void onContainerResized(QSize size);
 
 protected:

@@ -10,16 +10,15 @@ OverlayWidget::OverlayWidget(FloatingWidgetContainer *parent)
     m_opacityEffect->setOpacity(1.0);
     setGraphicsEffect(m_opacityEffect);
 
-    m_fadeAnimation = std::make_unique<QPropertyAnimation>(this, "opacity");
+    m_fadeAnimation = new QPropertyAnimation(this, "opacity", this);
     m_fadeAnimation->setDuration(120);
     m_fadeAnimation->setStartValue(1.0);
     m_fadeAnimation->setEndValue(0.0);
     m_fadeAnimation->setEasingCurve(QEasingCurve::OutQuad);
     // The faded overlay is gone from sight already: no focus hand-back at the end of a fade.
-    connect(m_fadeAnimation.get(), &QPropertyAnimation::finished, this, [this] { QWidget::hide(); });
+    connect(m_fadeAnimation, &QPropertyAnimation::finished, this,
+            [this] { QWidget::setVisible(false); });
 }
-
-OverlayWidget::~OverlayWidget() = default;
 
 void OverlayWidget::setPosition(FloatingWidgetPosition position)
 {
@@ -82,23 +81,18 @@ void OverlayWidget::recalculateGeometry()
     setGeometry(QRect(topLeft, hint));
 }
 
-void OverlayWidget::show()
+void OverlayWidget::setVisible(bool visible)
 {
     m_fadeAnimation->stop();
-    setOpacity(1.0);
-    QWidget::show();
-}
-
-void OverlayWidget::hide()
-{
-    m_fadeAnimation->stop();
-    FloatingWidget::hide();
+    if (visible)
+        setOpacity(1.0);
+    FloatingWidget::setVisible(visible);
 }
 
 void OverlayWidget::hideAnimated()
 {
     if (!m_fadeEnabled || isHidden()) {
-        FloatingWidget::hide();
+        hide();
         return;
     }
     m_fadeAnimation->stop();

@@ -2,8 +2,6 @@
 
 #include "widgets/floatingwidget.h"
 
-#include <memory>
-
 class QGraphicsOpacityEffect;
 class QPropertyAnimation;
 
@@ -29,7 +27,6 @@ class OverlayWidget : public FloatingWidget
 
 public:
     explicit OverlayWidget(FloatingWidgetContainer *parent);
-    ~OverlayWidget() override;
 
     void setPosition(FloatingWidgetPosition position);
     void setHorizontalMargin(int margin);
@@ -41,12 +38,12 @@ public:
     void setFadeDuration(int milliseconds);
 
     void recalculateGeometry() override;
+    // Showing ends a fade and makes the overlay fully opaque; hiding ends a fade and hands the
+    // focus back like every floating widget. show(), hide() and a call through a QWidget
+    // pointer all land here.
+    void setVisible(bool visible) override;
 
 public slots:
-    // Ends a fade, makes the overlay fully opaque and shows it.
-    void show();
-    // Ends a fade and hides the overlay, handing the focus back like every floating widget.
-    void hide();
     // Fades the overlay out when fading is on and it is visible; hides it at once otherwise.
     void hideAnimated();
     // The opacity of the whole overlay with its children.
@@ -57,9 +54,9 @@ private:
     int m_horizontalMargin = 5;
     int m_verticalMargin = 35;
     bool m_fadeEnabled = false;
-    // Owned by the widget once installed as its graphics effect.
+    // Both belong to the overlay: the effect once installed, the fade as its child.
     QGraphicsOpacityEffect *m_opacityEffect = nullptr;
-    std::unique_ptr<QPropertyAnimation> m_fadeAnimation;
+    QPropertyAnimation *m_fadeAnimation = nullptr;
     // Every overlay sets its place before it is first shown; until then it is centred.
     FloatingWidgetPosition m_position = FloatingWidgetPosition::Center;
 };

@@ -4,9 +4,10 @@
 
 #include <memory>
 
-// Deleter of a std::shared_ptr to a Qt object that its Qt parent owns. Several owners may hold
+// Deleter of a std::shared_ptr to a Qt object that its Qt parent owns. Several places may hold
 // such a widget through the shared pointer, but only the parent deletes it; releasing the last
-// share leaves it alone, so nothing is deleted twice when a window is destroyed.
+// share leaves it alone, so nothing is deleted twice when a window is destroyed. A share does not
+// keep the object alive: whoever must know whether it still exists holds a QPointer.
 struct ParentOwnedDeleter {
     void operator()(QObject *) const noexcept {}
 };

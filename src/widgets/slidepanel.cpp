@@ -1,5 +1,6 @@
 #include "widgets/slidepanel.h"
 
+#include "widgets/logging.h"
 #include "widgets/parentowneddeleter.h"
 
 #include <QCoreApplication>
@@ -36,15 +37,6 @@ SlidePanel::SlidePanel(FloatingWidgetContainer *parent)
     QWidget::hide();
 }
 
-SlidePanel::~SlidePanel()
-{
-    // A content widget owned by its shared pointer must not be deleted by this panel as its
-    // Qt parent while others still hold it.
-    if (m_contentGuard && !isParentOwned(m_content) && m_content.use_count() > 1
-        && m_contentGuard->parent() == this)
-        m_contentGuard->setParent(nullptr);
-}
-
 void SlidePanel::setWidget(std::shared_ptr<QWidget> content)
 {
     placeWidget(std::move(content), 0, 0);
@@ -54,43 +46,33 @@ void SlidePanel::placeWidget(std::shared_ptr<QWidget> content, int row, int colu
 {
     if (!content)
         return;
-    releaseContent();
-    m_content = std::move(content);
-    m_contentGuard = m_content.get();
-    m_content->setParent(this);
-    m_layout->addWidget(m_content.get(), row, column);
-}
-
-void SlidePanel::releaseContent()
-{
-    if (!m_content)
+    if (!isParentOwned(content)) {
+        qCWarning(lcWidgets) << "slide panel: refused content held by an owning pointer;"
+                                " hand it over as parentOwned(widget)" << content.get();
         return;
-    QWidget *previous = m_contentGuard.data();
+    }
+    QWidget *previous = m_content.data();
     if (previous)
         m_layout->removeWidget(previous);
-    const bool lastShare = m_content.use_count() == 1;
-    const bool parentOwned = isParentOwned(m_content);
-    const bool child = previous && previous->parent() == this;
-    // A widget whose owning pointer lives on elsewhere leaves the panel, which would otherwise
-    // delete it as its Qt parent under that pointer.
-    if (child && !parentOwned && !lastShare)
-        previous->setParent(nullptr);
-    // An owning pointer deletes the widget here when this was its last share.
-    m_content.reset();
-    m_contentGuard.clear();
-    // A widget that nobody else holds any longer goes, as it would with an owning pointer.
-    if (child && parentOwned && lastShare)
-        delete previous;
+    // The panel owns what is still its child. It goes later: the replacement may come from a
+    // slot of the old content.
+    if (previous && previous != content.get() && previous->parent() == this) {
+        previous->hide();
+        previous->deleteLater();
+    }
+    m_content = content.get();
+    m_content->setParent(this);
+    m_layout->addWidget(m_content, row, column);
 }
 
 bool SlidePanel::hasWidget() const
 {
-    return !m_contentGuard.isNull();
+    return !m_content.isNull();
 }
 
-std::shared_ptr<QWidget> SlidePanel::content() const
+QWidget *SlidePanel::content() const
 {
-    return m_contentGuard ? m_content : nullptr;
+    return m_content.data();
 }
 
 QGridLayout *SlidePanel::gridLayout() const
@@ -98,20 +80,16 @@ QGridLayout *SlidePanel::gridLayout() const
     return m_layout;
 }
 
-void SlidePanel::show()
+void SlidePanel::setVisible(bool visible)
 {
-    QWidget::show();
-}
-
-void SlidePanel::hide()
-{
-    m_timeLine->stop();
-    QWidget::hide();
+    if (!visible)
+        m_timeLine->stop();
+    FloatingWidget::setVisible(visible);
 }
 
 void SlidePanel::hideImmediately()
 {
-    QWidget::hide();
+    FloatingWidget::setVisible(false);
 }
 
 void SlidePanel::restoreOpacity()
@@ -162,7 +140,7 @@ void SlidePanel::setAnimationRange(QPoint start, QPoint end)
 
 void SlidePanel::onAnimationFinish()
 {
-    QWidget::hide();
+    hide();
     restoreOpacity();
     move(m_startPosition);
 }

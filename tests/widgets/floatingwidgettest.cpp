@@ -2,6 +2,7 @@
 #include "widgets/floatingwidgetcontainer.h"
 #include "common/testregistry.h"
 #include "common/widgetinput.h"
+#include "common/widgetvisibility.h"
 
 #include <QApplication>
 #include <QFile>
@@ -156,15 +157,23 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), want);
     }
 
+    // Also when the widget is hidden through a plain QWidget pointer, the way layouts, windows
+    // and other code hide it.
     void hidingGivesTheFocusBackToTheContainer_data()
     {
         QTest::addColumn<bool>("childHasFocus");
-        QTest::newRow("the floating widget itself") << false;
-        QTest::newRow("an editor inside it") << true;
+        QTest::addColumn<WidgetVisibility::Call>("call");
+        using C = WidgetVisibility::Call;
+        QTest::newRow("the floating widget itself") << false << C::ShowHide;
+        QTest::newRow("an editor inside it") << true << C::ShowHide;
+        QTest::newRow("itself, setVisible(false)") << false << C::SetVisible;
+        QTest::newRow("an editor, setVisible(false)") << true << C::SetVisible;
+        QTest::newRow("an editor, setHidden(true)") << true << C::SetHidden;
     }
     void hidingGivesTheFocusBackToTheContainer()
     {
         QFETCH(bool, childHasFocus);
+        QFETCH(WidgetVisibility::Call, call);
         FloatingWidgetContainer container;
         container.resize(300, 200);
         // No other widget takes the focus when Qt moves it off the hidden widget.
@@ -178,7 +187,8 @@ private slots:
         focused->setFocus();
         QCOMPARE(QApplication::focusWidget(), focused);
 
-        floating->hide();
+        WidgetVisibility::set(floating, call, false);
+        QVERIFY(floating->isHidden());
         QCOMPARE(QApplication::focusWidget(), &container);
     }
 

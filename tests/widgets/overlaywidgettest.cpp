@@ -1,10 +1,12 @@
 #include "widgets/floatingwidgetcontainer.h"
 #include "widgets/overlaywidget.h"
 #include "common/testregistry.h"
+#include "common/widgetvisibility.h"
 
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QLineEdit>
+#include <QPropertyAnimation>
 #include <QTest>
 
 namespace {
@@ -23,6 +25,12 @@ public:
 private:
     QSize m_hint;
 };
+
+// The fade, driven by the tests through its current time instead of by the clock.
+QPropertyAnimation *fadeOf(OverlayWidget &overlay)
+{
+    return overlay.findChild<QPropertyAnimation *>();
+}
 
 } // namespace
 
@@ -138,8 +146,8 @@ private slots:
         overlay.setFadeDuration(10000);
         overlay.hideAnimated();
         QVERIFY(overlay.isHidden());
-        // A fade would have changed the opacity by now.
-        QTest::qWait(40);
+        QVERIFY(fadeOf(overlay));
+        QCOMPARE(fadeOf(overlay)->state(), QAbstractAnimation::Stopped);
         QCOMPARE(overlay.opacity(), 1.0);
     }
 
@@ -162,7 +170,10 @@ private slots:
 
         overlay.hideAnimated();
         QVERIFY(overlay.isVisible());
-        QTRY_VERIFY(overlay.isHidden());
+        QPropertyAnimation *fade = fadeOf(overlay);
+        QVERIFY(fade);
+        fade->setCurrentTime(fade->duration());
+        QVERIFY(overlay.isHidden());
         QCOMPARE(overlay.opacity(), 0.0);
         QVERIFY(QApplication::focusWidget() != &parent);
 
@@ -171,15 +182,24 @@ private slots:
         QVERIFY(overlay.isVisible());
     }
 
+    // However the overlay is shown or hidden, also through a plain QWidget pointer, a running
+    // fade ends: showing makes it opaque again, hiding keeps the opacity it had.
     void showOrHideDuringAFadeStopsIt_data()
     {
         QTest::addColumn<bool>("showAgain");
-        QTest::newRow("show") << true;
-        QTest::newRow("hide") << false;
+        QTest::addColumn<WidgetVisibility::Call>("call");
+        using C = WidgetVisibility::Call;
+        QTest::newRow("show") << true << C::ShowHide;
+        QTest::newRow("hide") << false << C::ShowHide;
+        QTest::newRow("setVisible(true)") << true << C::SetVisible;
+        QTest::newRow("setVisible(false)") << false << C::SetVisible;
+        QTest::newRow("setHidden(false)") << true << C::SetHidden;
+        QTest::newRow("setHidden(true)") << false << C::SetHidden;
     }
     void showOrHideDuringAFadeStopsIt()
     {
         QFETCH(bool, showAgain);
+        QFETCH(WidgetVisibility::Call, call);
         FloatingWidgetContainer parent;
         parent.resize(400, 300);
         parent.show();
@@ -188,20 +208,47 @@ private slots:
         overlay.setFadeDuration(10000);
         overlay.show();
         overlay.hideAnimated();
-        QTRY_VERIFY(overlay.opacity() < 1.0);
+        QPropertyAnimation *fade = fadeOf(overlay);
+        QVERIFY(fade);
+        fade->setCurrentTime(5000);
+        QVERIFY(overlay.opacity() < 1.0);
         QVERIFY(overlay.isVisible());
 
-        if (showAgain) {
-            overlay.show();
+        WidgetVisibility::set(&overlay, call, showAgain);
+        if (showAgain)
             QCOMPARE(overlay.opacity(), 1.0);
-        } else {
-            overlay.hide();
-        }
-        const qreal stopped = overlay.opacity();
-        // A fade still running would keep lowering the opacity.
-        QTest::qWait(40);
-        QCOMPARE(overlay.opacity(), stopped);
+        else
+            QVERIFY(overlay.opacity() < 1.0);
+        QCOMPARE(fade->state(), QAbstractAnimation::Stopped);
         QCOMPARE(overlay.isVisible(), showAgain);
+    }
+
+    // Hiding through a plain QWidget pointer hands the focus back like hideAnimated without a
+    // fade does.
+    void hidingHandsTheFocusBack_data()
+    {
+        QTest::addColumn<WidgetVisibility::Call>("call");
+        WidgetVisibility::addRows("QWidget");
+    }
+    void hidingHandsTheFocusBack()
+    {
+        QFETCH(WidgetVisibility::Call, call);
+        FloatingWidgetContainer parent;
+        parent.resize(400, 300);
+        parent.setFocusPolicy(Qt::NoFocus);
+        FixedOverlay overlay(&parent, QSize(100, 30));
+        auto *editor = new QLineEdit(&overlay);
+        editor->resize(100, 30);
+        parent.show();
+        parent.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&parent));
+        WidgetVisibility::set(&overlay, call, true);
+        editor->setFocus();
+        QCOMPARE(QApplication::focusWidget(), editor);
+
+        WidgetVisibility::set(&overlay, call, false);
+        QVERIFY(overlay.isHidden());
+        QCOMPARE(QApplication::focusWidget(), &parent);
     }
 
     void hideAnimatedDuringAFadeStartsAgainFromOpaque()
@@ -214,7 +261,8 @@ private slots:
         overlay.setFadeDuration(10000);
         overlay.show();
         overlay.hideAnimated();
-        QTRY_VERIFY(overlay.opacity() < 0.995);
+        fadeOf(overlay)->setCurrentTime(100);
+        QVERIFY(overlay.opacity() < 0.995);
         overlay.hideAnimated();
         QVERIFY(overlay.opacity() > 0.995);
         QVERIFY(overlay.isVisible());

@@ -4,12 +4,17 @@
 #include "widgets/slidevpanel.h"
 #include "common/testregistry.h"
 #include "common/widgetinput.h"
+#include "common/widgetvisibility.h"
 
+#include <QCoreApplication>
+#include <QCursor>
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTimeLine>
 
 namespace {
 
@@ -27,7 +32,7 @@ public:
     void updateTriggerRect() override { setTriggerRect(panelRect().adjusted(0, -20, 0, 0)); }
     void setCentreWidget(std::shared_ptr<QWidget> widget) { placeWidget(std::move(widget), 0, 1); }
     QGridLayout *layoutForTest() const { return gridLayout(); }
-    std::shared_ptr<QWidget> contentForTest() const { return content(); }
+    QWidget *contentForTest() const { return content(); }
     qreal panelOpacityForTest() const { return panelOpacity(); }
 };
 
@@ -238,33 +243,81 @@ private slots:
         QCOMPARE(grid->itemAtPosition(0, 0)->widget(), second.get());
     }
 
-    void replacedContentGoesWhenNobodyHoldsIt()
+    // The panel owns its content: whatever shares others hold, replaced content goes. It goes
+    // later, since the replacement may come from one of its own slots, and is out of sight and
+    // out of the grid at once.
+    void replacedContentIsDeleted_data()
+    {
+        QTest::addColumn<bool>("othersHoldIt");
+        QTest::newRow("panel only") << false;
+        QTest::newRow("others hold shares") << true;
+    }
+    void replacedContentIsDeleted()
+    {
+        QFETCH(bool, othersHoldIt);
+        FloatingWidgetContainer parent;
+        parent.resize(400, 300);
+        parent.show();
+        SlideHPanel panel(&parent);
+        panel.show();
+        QPointer<QLabel> first = new QLabel(QStringLiteral("first"));
+        std::shared_ptr<QWidget> share = parentOwned<QWidget>(first.data());
+        panel.setWidget(share);
+        if (!othersHoldIt)
+            share.reset();
+        // The layout shows a new child once the event loop comes round.
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(first->isVisible());
+
+        auto second = parentOwned(new QLabel(QStringLiteral("second")));
+        panel.setWidget(second);
+        QVERIFY(!first.isNull());
+        QVERIFY(!first->isVisible());
+        QCOMPARE(panel.layout()->count(), 1);
+        QCOMPARE(panel.layout()->itemAt(0)->widget(), second.get());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first.isNull());
+        QVERIFY(panel.hasWidget());
+
+        // Handing over the current content again keeps it.
+        panel.setWidget(second);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(panel.layout()->itemAt(0)->widget(), second.get());
+        QCOMPARE(second->parentWidget(), &panel);
+    }
+
+    // Content that is no longer the panel's child, or no longer exists, is not the panel's to
+    // delete.
+    void contentTakenOrDeletedElsewhere()
     {
         FloatingWidgetContainer parent;
         SlideHPanel panel(&parent);
-        QPointer<QLabel> first = new QLabel;
-        panel.setWidget(parentOwned(first.data()));
-        QPointer<QLabel> kept = new QLabel;
-        auto keptShare = parentOwned(kept.data());
-        panel.setWidget(keptShare);
-        QVERIFY(first.isNull());
+        QWidget elsewhere;
+        QPointer<QLabel> taken = new QLabel;
+        panel.setWidget(parentOwned(taken.data()));
+        taken->setParent(&elsewhere);
         panel.setWidget(parentOwned(new QLabel));
-        QVERIFY(!kept.isNull());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!taken.isNull());
+        QCOMPARE(taken->parent(), &elsewhere);
+
+        QPointer<QLabel> deleted = new QLabel;
+        panel.setWidget(parentOwned(deleted.data()));
+        delete deleted.data();
+        QVERIFY(!panel.hasWidget());
+        panel.setWidget(parentOwned(new QLabel));
+        QVERIFY(panel.hasWidget());
     }
 
-    void contentIsDeletedOnceWhenThePanelGoes_data()
+    void contentGoesWithThePanel_data()
     {
-        QTest::addColumn<bool>("parentOwnedPointer");
-        QTest::addColumn<bool>("othersKeepIt");
-        QTest::newRow("parent-owned, shared with others") << true << true;
-        QTest::newRow("parent-owned, panel only") << true << false;
-        QTest::newRow("owning pointer, shared with others") << false << true;
-        QTest::newRow("owning pointer, panel only") << false << false;
+        QTest::addColumn<bool>("othersHoldIt");
+        QTest::newRow("panel only") << false;
+        QTest::newRow("others hold shares") << true;
     }
-    void contentIsDeletedOnceWhenThePanelGoes()
+    void contentGoesWithThePanel()
     {
-        QFETCH(bool, parentOwnedPointer);
-        QFETCH(bool, othersKeepIt);
+        QFETCH(bool, othersHoldIt);
 
         std::shared_ptr<QWidget> otherShare;
         QPointer<QWidget> content;
@@ -273,48 +326,105 @@ private slots:
             auto *panel = new SlideHPanel(&parent);
             auto *widget = new QLabel(QStringLiteral("strip"));
             content = widget;
-            std::shared_ptr<QWidget> share;
-            if (parentOwnedPointer)
-                share = parentOwned<QWidget>(widget);
-            else
-                share = std::shared_ptr<QWidget>(widget);
+            auto share = parentOwned<QWidget>(widget);
             panel->setWidget(share);
-            if (othersKeepIt)
+            if (othersHoldIt)
                 otherShare = share;
         } // the container deletes the panel; AddressSanitizer reports a second delete
-
-        if (parentOwnedPointer || !othersKeepIt) {
-            // The Qt parent (or the panel's own last share) deleted it.
-            QVERIFY(content.isNull());
-        } else {
-            // Its owning pointer still holds it, outside any window.
-            QVERIFY(!content.isNull());
-            QVERIFY(!content->parent());
-        }
-        otherShare.reset();
         QVERIFY(content.isNull());
+        // Releasing the last share deletes nothing.
+        otherShare.reset();
     }
 
-    // Content replaced while its owning pointer is still held elsewhere leaves the panel: the
-    // panel going later must not delete it under that pointer.
-    void replacedContentHeldElsewhereOutlivesThePanel()
+    // A pointer that owns its widget would delete it while the panel, as its Qt parent, also
+    // does: the panel refuses it and keeps what it had.
+    void owningPointerIsRefused_data()
     {
-        QPointer<QWidget> replaced;
-        std::shared_ptr<QWidget> otherShare;
+        QTest::addColumn<bool>("madeShared");
+        QTest::addColumn<bool>("hadContent");
+        QTest::newRow("make_shared, empty panel") << true << false;
+        QTest::newRow("make_shared, panel with content") << true << true;
+        QTest::newRow("owning shared_ptr, empty panel") << false << false;
+        QTest::newRow("owning shared_ptr, panel with content") << false << true;
+    }
+    void owningPointerIsRefused()
+    {
+        QFETCH(bool, madeShared);
+        QFETCH(bool, hadContent);
+
+        QPointer<QWidget> refused;
+        QPointer<QWidget> kept;
+        std::shared_ptr<QWidget> owner;
         {
             FloatingWidgetContainer parent;
             auto *panel = new SlideHPanel(&parent);
-            otherShare = std::make_shared<QLabel>(QStringLiteral("first"));
-            replaced = otherShare.get();
-            panel->setWidget(otherShare);
-            panel->setWidget(parentOwned(new QLabel(QStringLiteral("second"))));
-            QVERIFY(!replaced.isNull());
-            QVERIFY(replaced->parent() != panel);
+            if (hadContent) {
+                kept = new QLabel(QStringLiteral("kept"));
+                panel->setWidget(parentOwned(kept.data()));
+            }
+            owner = madeShared ? std::make_shared<QLabel>(QStringLiteral("refused"))
+                               : std::shared_ptr<QWidget>(new QLabel(QStringLiteral("refused")));
+            refused = owner.get();
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("refused content")));
+            panel->setWidget(owner);
+            QCOMPARE(panel->hasWidget(), hadContent);
+            QVERIFY(!refused->parent());
+            if (hadContent) {
+                QCOMPARE(panel->layout()->count(), 1);
+                QCOMPARE(panel->layout()->itemAt(0)->widget(), kept.data());
+            }
         } // the container deletes the panel; AddressSanitizer reports a second delete
-        QVERIFY(!replaced.isNull());
-        QVERIFY(!replaced->parent());
-        otherShare.reset();
-        QVERIFY(replaced.isNull());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(kept.isNull());
+        QVERIFY(!refused.isNull());
+        owner.reset();
+        QVERIFY(refused.isNull());
+    }
+
+    // Hiding stops a running slide however it is asked for; hideImmediately leaves the slide
+    // alone.
+    void hidingStopsTheSlide_data()
+    {
+        QTest::addColumn<int>("call"); // a WidgetVisibility::Call, or -1 for hideImmediately
+        QTest::addColumn<bool>("stops");
+        QTest::newRow("show/hide") << int(WidgetVisibility::Call::ShowHide) << true;
+        QTest::newRow("setVisible") << int(WidgetVisibility::Call::SetVisible) << true;
+        QTest::newRow("setHidden") << int(WidgetVisibility::Call::SetHidden) << true;
+        QTest::newRow("hideImmediately") << -1 << false;
+    }
+    void hidingStopsTheSlide()
+    {
+        QFETCH(int, call);
+        QFETCH(bool, stops);
+
+        FloatingWidgetContainer parent;
+        parent.resize(400, 300);
+        parent.show();
+        SlideHPanel panel(&parent);
+        panel.setContainerSize(parent.size());
+        panel.setPosition(PanelHPosition::PanelBottom);
+        QWidget *widget = &panel;
+        WidgetVisibility::set(widget, WidgetVisibility::Call::ShowHide, true);
+        QVERIFY(panel.isVisible());
+        // The pointer away from the panel, so that the slide does not stop by itself.
+        QCursor::setPos(parent.mapToGlobal(QPoint(200, 20)));
+
+        auto *slide = panel.findChild<QTimeLine *>();
+        QVERIFY(slide);
+        const QPoint placed = panel.pos();
+        slide->start();
+        slide->setCurrentTime(slide->duration() / 2);
+        QVERIFY(panel.pos().y() > placed.y());
+        QVERIFY(effectOpacity(&panel) < 1.0);
+
+        if (call < 0)
+            panel.hideImmediately();
+        else
+            WidgetVisibility::set(widget, WidgetVisibility::Call(call), false);
+        QVERIFY(panel.isHidden());
+        QCOMPARE(slide->state(), stops ? QTimeLine::NotRunning : QTimeLine::Running);
+        slide->stop();
     }
 
     void subclassesSetOpacityTriggerAndCells()
@@ -331,7 +441,7 @@ private slots:
         auto strip = parentOwned(new QLabel(QStringLiteral("strip")));
         panel.setCentreWidget(strip);
         QCOMPARE(panel.layoutForTest()->itemAtPosition(0, 1)->widget(), strip.get());
-        QCOMPARE(panel.contentForTest(), strip);
+        QCOMPARE(panel.contentForTest(), strip.get());
         QVERIFY(panel.hasWidget());
 
         // Something else changed the opacity; restoring brings the panel's own back.

@@ -19,6 +19,7 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QPropertyAnimation>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -75,7 +76,7 @@ private slots:
             mainPanel->setWidget(stripHeldElsewhere);
 
             auto *navPanel = new SlideVPanel(&window);
-            buttonsHeldElsewhere = std::make_shared<QWidget>();
+            buttonsHeldElsewhere = parentOwned(new QWidget);
             buttons = buttonsHeldElsewhere.get();
             auto *buttonsLayout = new QVBoxLayout(buttonsHeldElsewhere.get());
             buttonsLayout->addWidget(new ActionButton(QStringLiteral("nextImage"), icon, 48, nullptr));
@@ -119,15 +120,17 @@ private slots:
             window.grab();
             // Destroyed in the middle of a fade.
             fading->hideAnimated();
-            QTRY_VERIFY(fading->opacity() < 1.0);
+            auto *fade = fading->findChild<QPropertyAnimation *>();
+            QVERIFY(fade);
+            fade->setCurrentTime(fade->duration() / 2);
+            QVERIFY(fading->opacity() < 1.0);
+            QCOMPARE(fade->state(), QAbstractAnimation::Running);
         }
         QVERIFY(fading.isNull());
-        // The window owned the strip; its other holders never delete it.
+        // The window owned the strip and the buttons; their other holders never delete them.
         QVERIFY(strip.isNull());
-        // The buttons' owning pointer is their one owner.
-        QVERIFY(!buttons.isNull());
-        buttonsHeldElsewhere.reset();
         QVERIFY(buttons.isNull());
+        buttonsHeldElsewhere.reset();
         stripHeldElsewhere.reset();
         // Nothing listens to the settings any longer.
         settings->sendChangeNotification();
