@@ -55,9 +55,13 @@ QByteArray pdfFromObjects(const QList<QByteArray> &objects);
 
 } // namespace Fixtures
 
-// Skips the current test when a fixture tool is missing.
+// Fails the current test when a fixture tool is missing. Every such tool is installed by
+// scripts/install-deps.sh, so a missing one means a broken set-up, which must not pass as a
+// skipped test in CI. Something genuinely optional is checked by the test itself, with a QSKIP
+// that gives the reason.
 #define REQUIRE_TOOL(program)                                                                      \
     do {                                                                                           \
         if (!Fixtures::haveTool(program))                                                          \
-            QSKIP(qPrintable(QStringLiteral("fixture tool missing: ") + program));                \
+            QFAIL(qPrintable(QStringLiteral("fixture tool missing: ") + program                    \
+                             + QStringLiteral(" (scripts/install-deps.sh installs it)")));         \
     } while (false)

@@ -151,8 +151,8 @@ private slots:
     void styleSheetImagesExist()
     {
         QFile file(QStringLiteral(":/res/styles/style-template.qss"));
-        if (!file.open(QIODevice::ReadOnly))
-            QSKIP("no style-sheet template is compiled in");
+        // The template is compiled into the core like the icons: without it nothing is checked.
+        QVERIFY2(file.open(QIODevice::ReadOnly), "no style-sheet template is compiled in");
         const QString text = QString::fromLatin1(file.readAll())
                                  .replace(QLatin1String("%icontheme%"), QLatin1String("light"));
         const QSet<QString> listed = listedPaths();

@@ -154,7 +154,8 @@ private slots:
         toast.show();
         toast.startHideTimer(0);
         toast.startHideTimer(-5);
-        QTest::qWait(20);
+        // A zero-delay timer would be a posted call: delivering them all would hide the toast.
+        QCoreApplication::sendPostedEvents();
         QVERIFY(toast.isVisible());
         toast.startHideTimer(1);
         QTRY_VERIFY(!toast.isVisible());
@@ -199,12 +200,23 @@ private slots:
         QWidget parent;
         parent.show();
         auto *toast = new QToast(&parent);
-        toast->setContent(fixedContent(QSize(50, 20)));
+        QPointer<QWidget> content = fixedContent(QSize(50, 20));
+        toast->setContent(content);
         toast->StartShowAnimation();
         toast->StartHideAnimation();
+        QPointer<QPropertyAnimation> show = animation(*toast, "showAnimation");
+        QPointer<QPropertyAnimation> hide = animation(*toast, "hideAnimation");
+        QCOMPARE(hide->state(), QAbstractAnimation::Running);
         delete toast;
-        QTest::qWait(30);
+        // The animations outlive the toast only until the event loop comes round, and no longer
+        // run: a frame would write to the deleted effect.
+        QVERIFY(!show.isNull() && !hide.isNull());
+        QCOMPARE(show->state(), QAbstractAnimation::Stopped);
+        QCOMPARE(hide->state(), QAbstractAnimation::Stopped);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(show.isNull());
+        QVERIFY(hide.isNull());
+        QVERIFY(content.isNull());
     }
 };
 

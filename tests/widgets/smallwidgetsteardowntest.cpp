@@ -31,6 +31,8 @@ class SmallWidgetsTeardownTest : public QObject
 private slots:
     void windowWithEveryWidgetDestroysCleanly()
     {
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const qsizetype widgetsBefore = QApplication::allWidgets().size();
         auto *window = new QWidget;
         window->resize(640, 480);
         auto *layout = new QVBoxLayout(window);
@@ -79,15 +81,17 @@ private slots:
         ArrowPopupWidget::showPopup(QIcon(), QStringLiteral("Title"), QStringLiteral("Message"),
                                     window->mapToGlobal(QPoint(100, 100)), 20, true, true, window);
         QVERIFY(ArrowPopupWidget::isShown());
+        // The widgets are torn down in the middle of their animations and timers.
         QTest::qWait(40);
 
         QPointer<QToast> toastAlive = toast;
         delete window;
         QVERIFY(!ArrowPopupWidget::isShown());
         QVERIFY(toastAlive.isNull());
-        // Let every timer, animation and deferred deletion that outlived the window run out.
-        QTest::qWait(60);
+        // What the widgets handed to the event loop to delete goes now; after that no widget of
+        // the window is left, so no timer or animation of one can fire later.
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(QApplication::allWidgets().size(), widgetsBefore);
         ArrowPopupWidget::closeCurrent();
     }
 

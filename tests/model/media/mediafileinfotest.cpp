@@ -215,8 +215,9 @@ private slots:
         const QString tool = toolOf(maker);
         if (!tool.isEmpty())
             REQUIRE_TOOL(tool);
+        // The WebP writer comes with Qt's image format plugins, which the install script installs.
         if (maker == "qt:webp" && !QImageWriter::supportedImageFormats().contains("webp"))
-            QSKIP("no WebP writer");
+            QFAIL("fixture writer missing: Qt's WebP image plugin (qt6-image-formats-plugins)");
         const QString target = path(fileName);
         QVERIFY(make(maker, target));
 
