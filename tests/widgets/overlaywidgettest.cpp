@@ -211,14 +211,12 @@ private slots:
         QPropertyAnimation *fade = fadeOf(overlay);
         QVERIFY(fade);
         fade->setCurrentTime(5000);
-        QVERIFY(overlay.opacity() < 1.0);
+        const qreal midway = overlay.opacity();
+        QVERIFY(midway < 1.0);
         QVERIFY(overlay.isVisible());
 
         WidgetVisibility::set(&overlay, call, showAgain);
-        if (showAgain)
-            QCOMPARE(overlay.opacity(), 1.0);
-        else
-            QVERIFY(overlay.opacity() < 1.0);
+        QCOMPARE(overlay.opacity(), showAgain ? 1.0 : midway);
         QCOMPARE(fade->state(), QAbstractAnimation::Stopped);
         QCOMPARE(overlay.isVisible(), showAgain);
     }
