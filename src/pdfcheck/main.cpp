@@ -21,11 +21,17 @@
 #include <cmath>
 #include <cstdio>
 
+#include <unistd.h>
+
 namespace {
 
 // The first page is drawn into a box of this many pixels: enough to make the library walk the
 // page's content, as the viewer's own drawing will, at almost no cost.
 constexpr qreal kProbeSize = 64;
+
+// The viewer kills a helper that runs out of its time limit (10 s). Should the viewer itself die
+// first, the helper must not loop on for ever on its own: it ends itself well after that limit.
+constexpr unsigned kLifetimeSeconds = 60;
 
 bool drawable(QSizeF size)
 {
@@ -44,6 +50,7 @@ int answer(const QByteArray &line)
 
 int main(int argc, char *argv[])
 {
+    alarm(kLifetimeSeconds);
     QCoreApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 3 || arguments.at(1) != QLatin1String("--")) {
