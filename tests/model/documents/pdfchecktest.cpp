@@ -93,7 +93,8 @@ private slots:
         QVERIFY(Fixtures::writeFile(path("unchecked.pdf"), pagePdf(1)));
         QVERIFY(Fixtures::writeFile(path("garbage.pdf"), "%PDF-1.7\nnothing else here"));
         QVERIFY2(Fixtures::haveTool("qpdf"), "qpdf makes the password-protected fixture");
-        QVERIFY(Fixtures::runTool("qpdf", {"--encrypt", "u", "o", "256", "--", path("page.pdf"), path("locked.pdf")}));
+        QVERIFY(Fixtures::runTool("qpdf", {"--encrypt", "u", "o", "256", "--", path("page.pdf"),
+                                           path("locked.pdf")}));
     }
 
     void cleanup()
@@ -216,7 +217,8 @@ private slots:
 
         // Refused again without running a helper at all: a missing one makes no difference.
         PdfCheck::setHelperPath(path("no-such-helper"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("PDF not opened: it took too long to open before"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("PDF not opened: it took too long to open before"));
         QCOMPARE(int(PdfCheck::check(file).status), int(PdfCheck::Status::TimedOut));
 
         // Once rewritten, the file is checked afresh.
@@ -254,7 +256,8 @@ private slots:
         QTest::addColumn<QByteArray>("script");
         QTest::addColumn<QString>("warning");
         QTest::newRow("missing") << "no-such-helper" << QByteArray() << "PDF check program is missing";
-        QTest::newRow("fails") << "fails.sh" << QByteArray("#!/bin/sh\nexit 3\n") << "failed with exit code 3";
+        QTest::newRow("fails") << "fails.sh" << QByteArray("#!/bin/sh\nexit 3\n")
+                               << "failed with exit code 3";
         QTest::newRow("crashes") << "crashes.sh" << QByteArray("#!/bin/sh\nkill -KILL $$\n") << "crashed";
         QTest::newRow("says something else") << "chatters.sh" << QByteArray("#!/bin/sh\necho fine\n")
                                              << "gave no answer";
@@ -266,7 +269,8 @@ private slots:
         QFETCH(QString, warning);
         if (!script.isEmpty()) {
             QVERIFY(Fixtures::writeFile(path(helper), script));
-            QVERIFY(QFile::setPermissions(path(helper), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            QVERIFY(QFile::setPermissions(path(helper),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         }
         PdfCheck::setHelperPath(path(helper));
         const QRegularExpression message(QRegularExpression::escape(warning));
@@ -281,7 +285,8 @@ private slots:
 
         QTest::ignoreMessage(QtWarningMsg, message);
         ThumbnailCache cache;
-        const auto thumbnail = ThumbnailerRunnable::makeThumbnail(&cache, path("unchecked.pdf"), 400, false, true, 1.0);
+        const auto thumbnail =
+            ThumbnailerRunnable::makeThumbnail(&cache, path("unchecked.pdf"), 400, false, true, 1.0);
         QCOMPARE(thumbnail->pixmap()->size(), lockPictureSize());
         QVERIFY(thumbnail->label().isEmpty());
         QVERIFY(!stored(cache, path("unchecked.pdf")));
