@@ -16,5 +16,5 @@ if [ ${#names[@]} -eq 0 ]; then
 fi
 for name in "${names[@]}"; do
   echo "== $name"
-  BENCH_BIN="$root/build-bench/bench" "$root/bench/$name.sh"
+  BENCH_BIN="$root/build-bench/bin" "$root/bench/$name.sh"
 done

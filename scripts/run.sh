@@ -7,4 +7,4 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DLUMENO_BUILD_TESTS=OFF -DLUMENO_BUILD_BENCH=OFF >/dev/null
 cmake --build "$root/build" --target korvanelumeno
-exec "$root/build/src/korvanelumeno" "$@"
+exec "$root/build/bin/korvanelumeno" "$@"

@@ -1,5 +1,6 @@
 #include "model/documents/pdf.h"
 
+#include "model/documents/pdfcheck.h"
 #include "model/media/imagereaderlimits.h"
 
 #include <QPdfDocument>
@@ -22,6 +23,9 @@ Pdf::~Pdf() = default;
 void Pdf::load()
 {
     if (m_loaded)
+        return;
+    // A file that would hang the PDF library fails in the helper process instead of here.
+    if (PdfCheck::check(m_info->absoluteFilePath()).status != PdfCheck::Status::Ok)
         return;
     QPdfDocument document;
     if (document.load(m_info->absoluteFilePath()) != QPdfDocument::Error::None)

@@ -3,7 +3,8 @@
 #include "model/documents/picturedocument.h"
 
 // A PDF file, shown as the picture of its first page at one pixel per point. A file that Qt
-// PDF cannot open (damaged, or locked by a password) stays unloaded, without a picture.
+// PDF cannot open (damaged, or locked by a password), or that the PDF check does not pass in
+// time, stays unloaded, without a picture.
 class Pdf : public PictureDocument
 {
 public:

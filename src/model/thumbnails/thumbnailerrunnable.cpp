@@ -1,5 +1,6 @@
 #include "model/thumbnails/thumbnailerrunnable.h"
 
+#include "model/documents/pdfcheck.h"
 #include "model/media/firstvideoframe.h"
 #include "model/media/imagereaderlimits.h"
 #include "model/media/imagetransforms.h"
@@ -204,7 +205,9 @@ ThumbnailerRunnable::SourceImage ThumbnailerRunnable::renderPdfPage(const QStrin
     SourceImage result;
     pageCount = 0;
     QPdfDocument document;
-    const QPdfDocument::Error error = document.load(path);
+    // A file that would hang the PDF library fails in the helper process instead of here.
+    const bool vetted = PdfCheck::check(path).status == PdfCheck::Status::Ok;
+    const QPdfDocument::Error error = vetted ? document.load(path) : QPdfDocument::Error::Unknown;
     if (error != QPdfDocument::Error::None) {
         // Locked or broken: a picture that says so, with no source size, so it is never stored.
         pageCount = document.pageCount();
