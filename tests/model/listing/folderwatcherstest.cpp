@@ -18,7 +18,7 @@ template <typename Watcher>
 class ProbedWatcher : public Watcher
 {
 public:
-    QThread *thread() const { return this->d()->m_thread; }
+    QThread *thread() const { return this->d()->m_thread.get(); }
 };
 
 } // namespace
@@ -127,7 +127,7 @@ private slots:
         QFETCH(QStringList, events);
         WindowsWatcher watcher;
         record(&watcher);
-        WindowsWatcherPrivate dispatcher(&watcher, new WindowsWorker);
+        WindowsWatcherPrivate dispatcher(&watcher, std::make_unique<WindowsWorker>());
         for (const auto &notify : records)
             dispatcher.dispatchNotify(notify);
         QCOMPARE(m_events, events);

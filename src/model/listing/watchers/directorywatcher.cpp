@@ -18,9 +18,9 @@ DirectoryWatcher::~DirectoryWatcher()
         m_d->stopThread();
 }
 
-void DirectoryWatcher::setPrivate(DirectoryWatcherPrivate *d)
+void DirectoryWatcher::setPrivate(std::unique_ptr<DirectoryWatcherPrivate> d)
 {
-    m_d.reset(d);
+    m_d = std::move(d);
 }
 
 void DirectoryWatcher::setWatchPath(const QString &path)

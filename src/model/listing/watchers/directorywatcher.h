@@ -36,8 +36,8 @@ signals:
 
 protected:
     explicit DirectoryWatcher(QObject *parent = nullptr);
-    // Every concrete watcher installs its private part in its constructor; the watcher owns it.
-    void setPrivate(DirectoryWatcherPrivate *d);
+    // Every concrete watcher installs its private part in its constructor.
+    void setPrivate(std::unique_ptr<DirectoryWatcherPrivate> d);
     DirectoryWatcherPrivate *d() const { return m_d.get(); }
 
 private:

@@ -1,21 +1,16 @@
 #include "model/listing/watchers/directorywatcherprivate.h"
 
-#include "model/listing/watchers/watcherworker.h"
-
-#include <QThread>
-
-DirectoryWatcherPrivate::DirectoryWatcherPrivate(DirectoryWatcher *owner, WatcherWorker *worker)
+DirectoryWatcherPrivate::DirectoryWatcherPrivate(DirectoryWatcher *owner, std::unique_ptr<WatcherWorker> worker)
     : m_owner(owner)
-    , m_worker(worker)
-    , m_thread(new QThread)
+    , m_thread(std::make_unique<QThread>())
+    , m_worker(std::move(worker))
 {
 }
 
+// The thread is joined before the worker and the thread are destroyed.
 DirectoryWatcherPrivate::~DirectoryWatcherPrivate()
 {
     stopThread();
-    delete m_worker;
-    delete m_thread;
 }
 
 void DirectoryWatcherPrivate::stopThread()

@@ -6,5 +6,5 @@
 DummyWatcher::DummyWatcher(QObject *parent)
     : DirectoryWatcher(parent)
 {
-    setPrivate(new DummyWatcherPrivate(this, new DummyWatcherWorker));
+    setPrivate(std::make_unique<DummyWatcherPrivate>(this, std::make_unique<DummyWatcherWorker>()));
 }

@@ -36,17 +36,19 @@ HANDLE openFolder(const QString &path)
 WindowsWatcher::WindowsWatcher(QObject *parent)
     : DirectoryWatcher(parent)
 {
-    auto *worker = new WindowsWorker;
-    auto *d = new WindowsWatcherPrivate(this, worker);
-    setPrivate(d);
+    auto ownedWorker = std::make_unique<WindowsWorker>();
+    WindowsWorker *worker = ownedWorker.get();
+    auto ownedD = std::make_unique<WindowsWatcherPrivate>(this, std::move(ownedWorker));
+    WindowsWatcherPrivate *d = ownedD.get();
+    setPrivate(std::move(ownedD));
 
     qRegisterMetaType<WindowsNotify::Record>();
     // Queued: the worker emits on the watcher's thread, the records are handled here.
     connect(worker, &WindowsWorker::notifyEvent, d, &WindowsWatcherPrivate::dispatchNotify);
 
-    connect(d->m_thread, &QThread::started, worker, &WatcherWorker::run);
-    worker->moveToThread(d->m_thread);
-    connect(worker, &WatcherWorker::finished, d->m_thread, &QThread::quit);
+    connect(d->m_thread.get(), &QThread::started, worker, &WatcherWorker::run);
+    worker->moveToThread(d->m_thread.get());
+    connect(worker, &WatcherWorker::finished, d->m_thread.get(), &QThread::quit);
     connect(worker, &WatcherWorker::started, this, &DirectoryWatcher::observingStarted);
     connect(worker, &WatcherWorker::finished, this, &DirectoryWatcher::observingStopped);
 }
@@ -69,5 +71,5 @@ void WindowsWatcher::setWatchPath(const QString &path)
 
 WindowsWorker *WindowsWatcher::worker() const
 {
-    return static_cast<WindowsWorker *>(d()->m_worker);
+    return static_cast<WindowsWorker *>(d()->m_worker.get());
 }

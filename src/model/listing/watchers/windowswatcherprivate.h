@@ -3,6 +3,8 @@
 #include "model/listing/watchers/directorywatcherprivate.h"
 #include "model/listing/watchers/windowsnotify.h"
 
+#include <memory>
+
 class WindowsWorker;
 
 // Turns the Windows worker's change records into the watcher's signals. A rename arrives as two
@@ -12,7 +14,7 @@ class WindowsWatcherPrivate : public DirectoryWatcherPrivate
     Q_OBJECT
 
 public:
-    WindowsWatcherPrivate(DirectoryWatcher *owner, WindowsWorker *worker);
+    WindowsWatcherPrivate(DirectoryWatcher *owner, std::unique_ptr<WindowsWorker> worker);
 
     QString m_pendingOldName;
 
