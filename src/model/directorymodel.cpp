@@ -291,17 +291,18 @@ bool DirectoryModel::saveFile(const QString &path, const QString &destPath)
     if (!document->save(dest))
         return false;
 
-    if (dest == path) {
-        m_manager.refreshFileInListing(dest);
-        emit fileModified(dest);
-    } else if (QFileInfo(dest).absolutePath() == QFileInfo(path).absolutePath()) {
-        if (!containsFile(dest)) {
-            if (m_manager.addSupportedFile(dest))
-                emit fileModified(dest);
+    // The listed file written, however the destination was spelled.
+    const QString written = m_manager.listedPathOf(dest);
+    if (written == path) {
+        m_manager.refreshFileInListing(path);
+        emit fileModified(path);
+    } else if (!written.isEmpty()) {
+        if (!containsFile(written)) {
+            m_manager.updateFromDisk(written);
+            if (containsFile(written))
+                emit fileModified(written);
         } else {
-            // Another listed file was written over: its cached document shows what is gone.
-            m_cache.remove(dest);
-            m_manager.refreshFileInListing(dest);
+            takeWrittenFile(written);
         }
     }
     return true;
@@ -341,7 +342,9 @@ void DirectoryModel::onFileRemoved(const QString &filePath, int index)
 
 void DirectoryModel::onFileRenamed(const QString &fromPath, int indexFrom, const QString &toPath, int indexTo)
 {
-    m_cache.remove(fromPath);
+    // A file that only moved to another place in the order keeps its document.
+    if (fromPath != toPath)
+        m_cache.remove(fromPath);
     emit fileRenamed(fromPath, indexFrom, toPath, indexTo);
 }
 
@@ -359,65 +362,81 @@ void DirectoryModel::onFileModified(const QString &filePath)
 // ---------------------------------------------------------------------------------------------
 // File operations
 
+// Each operation finds the listed entries it touched by listedPathOf, which knows the open
+// folder by its device and inode however the paths were spelled, and then makes the listing
+// agree with the disk at those paths.
+
 void DirectoryModel::removeFile(const QString &path, bool trash, FileOpResult &result)
 {
+    const QString listed = m_manager.listedPathOf(path);
     if (trash)
         FileActions::moveToTrash(path, result);
     else
         FileActions::removeFile(path, result);
     if (result == FileOpResult::Success)
-        m_manager.dropFromListing(path);
+        m_manager.updateFromDisk(listed);
 }
 
 void DirectoryModel::removeDir(const QString &path, bool trash, bool recursive, FileOpResult &result)
 {
+    const QString listed = m_manager.listedPathOf(path);
     if (trash)
         FileActions::moveToTrash(path, result);
     else
         FileActions::removeDir(path, recursive, result);
     if (result == FileOpResult::Success)
-        m_manager.dropDirFromListing(path);
+        m_manager.updateFromDisk(listed);
 }
 
 void DirectoryModel::renameEntry(const QString &path, const QString &newName, bool force, FileOpResult &result)
 {
+    const QString listed = m_manager.listedPathOf(path);
     FileActions::rename(path, newName, force, result);
     processPendingEvents(QEventLoop::ExcludeUserInputEvents);
-    if (result != FileOpResult::Success)
+    if (result != FileOpResult::Success || listed.isEmpty())
         return;
-    if (containsDir(path))
-        m_manager.moveDirInListing(path, newName);
+    if (containsDir(listed))
+        m_manager.moveDirInListing(listed, newName);
     else
-        m_manager.moveInListing(path, newName);
+        m_manager.moveInListing(listed, newName);
+    m_manager.updateFromDisk(listed);
+    m_manager.updateFromDisk(DirectoryManager::childPath(directoryPath(), newName));
 }
 
 void DirectoryModel::copyFileTo(const QString &path, const QString &destDirectory, bool force, FileOpResult &result)
 {
     FileActions::copyFileTo(path, destDirectory, force, result);
     if (result == FileOpResult::Success)
-        refreshReplacedFile(path, destDirectory);
+        takeTransferredFile(path, destDirectory);
 }
 
 void DirectoryModel::moveFileTo(const QString &path, const QString &destDirectory, bool force, FileOpResult &result)
 {
+    const QString listed = m_manager.listedPathOf(path);
     FileActions::moveFileTo(path, destDirectory, force, result);
     processPendingEvents(QEventLoop::ExcludeUserInputEvents);
     if (result != FileOpResult::Success)
         return;
-    if (DirectoryManager::normalisedPath(destDirectory) == directoryPath())
-        refreshReplacedFile(path, destDirectory);
-    else
-        m_manager.dropFromListing(path);
+    const QString target = takeTransferredFile(path, destDirectory);
+    if (!listed.isEmpty() && listed != target)
+        m_manager.updateFromDisk(listed);
 }
 
-void DirectoryModel::refreshReplacedFile(const QString &path, const QString &destDirectory)
+QString DirectoryModel::takeTransferredFile(const QString &path, const QString &destDirectory)
 {
-    const QString folder = directoryPath();
-    if (folder.isEmpty() || DirectoryManager::normalisedPath(destDirectory) != folder)
-        return;
-    const QString target = DirectoryManager::childPath(folder, QFileInfo(path).fileName());
-    if (!containsFile(target))
-        return;
+    if (!m_manager.isOpenFolder(destDirectory))
+        return QString();
+    const QString target = DirectoryManager::childPath(directoryPath(), QFileInfo(path).fileName());
+    takeWrittenFile(target);
+    return target;
+}
+
+void DirectoryModel::takeWrittenFile(const QString &target)
+{
+    // A listed file written over: its cached document shows what is gone.
     m_cache.remove(target);
-    m_manager.refreshFileInListing(target);
+    if (containsFile(target))
+        m_manager.refreshFileInListing(target);
+    else
+        m_manager.updateFromDisk(target);
 }

@@ -93,12 +93,15 @@ public:
     void updateImage(const QString &path, std::shared_ptr<Image> img);
     // Saves the cached document of a listed file to destPath and brings the listing up to
     // date: a new file of the open folder is listed, and a listed file that was written over
-    // is re-read and loses its cached document. False when nothing was saved.
+    // is re-read and loses its cached document. The open folder counts however destPath names
+    // it (through a link, for one). False when nothing was saved.
     bool saveFile(const QString &path, const QString &destPath);
     bool saveFile(const QString &path);
 
     // File operations; the listing and the cache change only on Success, and a failure emits
-    // nothing.
+    // nothing. After a success the listing holds what a fresh read of the folder would at every
+    // path of the open folder the operation touched (also when a path names the folder through
+    // a link), and a listed file written over loses its cached document.
     void removeFile(const QString &path, bool trash, FileOpResult &result);
     void removeDir(const QString &path, bool trash, bool recursive, FileOpResult &result);
     void renameEntry(const QString &path, const QString &newName, bool force, FileOpResult &result);
@@ -138,8 +141,11 @@ private slots:
     void onFileModified(const QString &filePath);
 
 private:
-    // A file copied or moved into the open folder may have replaced a listed one.
-    void refreshReplacedFile(const QString &path, const QString &destDirectory);
+    // A file copied or moved into destDirectory: when that is the open folder, the file is
+    // listed or re-read there; returns its listed path, or "".
+    QString takeTransferredFile(const QString &path, const QString &destDirectory);
+    // A file of the open folder the program wrote: listed or re-read, its cached document gone.
+    void takeWrittenFile(const QString &target);
 
     Scaler *m_scaler;
     DirectoryManager m_manager;

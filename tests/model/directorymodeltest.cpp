@@ -14,10 +14,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -122,6 +126,12 @@ QColor colourOf(const std::shared_ptr<Image> &document)
 QColor colourOfFile(const QString &path)
 {
     return QImage(path).pixelColor(0, 0);
+}
+
+// A listed file as "name size time".
+QString describe(const DirectoryEntry &entry)
+{
+    return QString("%1 %2 %3").arg(entry.name).arg(entry.size).arg(entry.modified.toMSecsSinceEpoch());
 }
 
 // The names in the trash under home, wherever the test mode of the standard paths puts it.
@@ -908,12 +918,12 @@ private slots:
         QVERIFY(!QFile::exists(file("b.png")));
         QCOMPARE(colourOfFile(m_other + "/b.png"), QColor(Qt::green));
 
-        // Moved in from elsewhere: the listing does not follow.
+        // Moved in from elsewhere: the listing takes it in.
         m_log->clear();
         m_model->moveFileTo(m_other + "/x.png", m_folder, false, result);
         QCOMPARE(result, FileOpResult::Success);
-        QCOMPARE(m_log->entries, QStringList());
-        QCOMPARE(listedFiles().size(), 4);
+        QCOMPARE(m_log->entries, QStringList{"fileAdded folder/x.png"});
+        QCOMPARE(listedFiles(), (QStringList{"a.png", "c.png", "d.png", "e.png", "x.png"}));
     }
 
     // A file copied or moved into the open folder over a listed file: that entry is re-read and
@@ -947,6 +957,194 @@ private slots:
         QVERIFY(!m_model->isCached(file("c.png")));
         m_model->load(file("c.png"), false);
         QCOMPARE(colourOf(m_log->documents.first()), QColor(Qt::white));
+    }
+
+    void listingAgreesWithTheDiskAfterEachOperation_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<bool>("force");
+        QTest::addColumn<int>("mode");
+        // Paths are relative to the test folder; "link" is a link to the open folder, and the
+        // open folder holds "linkdir", a link to "other". other/c.png is larger and older than
+        // folder/c.png.
+        const int name = int(SortingMode::NameAscending);
+        const int size = int(SortingMode::SizeAscending);
+        const int time = int(SortingMode::TimeAscending);
+        QTest::newRow("rename a folder onto a listed file") << "rename" << "folder/sub" << "a.png" << true << name;
+        QTest::newRow("rename a file onto a link to a folder") << "rename" << "folder/a.png" << "linkdir" << true
+                                                               << name;
+        QTest::newRow("rename to a hidden name") << "rename" << "folder/a.png" << ".a.png" << false << name;
+        QTest::newRow("rename through the link") << "rename" << "link/b.png" << "z.png" << false << name;
+        QTest::newRow("copy in") << "copy" << "other/x.png" << "folder" << false << name;
+        QTest::newRow("copy in through the link") << "copy" << "other/x.png" << "link" << false << name;
+        QTest::newRow("forced copy over a listed file, time order") << "copy" << "other/c.png" << "folder" << true
+                                                                     << time;
+        QTest::newRow("move in") << "move" << "other/x.png" << "folder/" << false << name;
+        QTest::newRow("move in through the link") << "move" << "other/x.png" << "link" << false << name;
+        QTest::newRow("forced move over a listed file through the link, size order")
+            << "move" << "other/c.png" << "link" << true << size;
+        QTest::newRow("move out through the link") << "move" << "link/b.png" << "other" << false << name;
+        QTest::newRow("save as through the link") << "save" << "folder/a.png" << "link/new.png" << false << name;
+        QTest::newRow("save as over a listed file, size order") << "save" << "folder/a.png" << "folder/e.png" << false
+                                                                << size;
+        QTest::newRow("edit and save in place, size order") << "edit" << "folder/a.png" << "" << false << size;
+        QTest::newRow("edit and save in place, time order") << "edit" << "folder/a.png" << "" << false << time;
+        QTest::newRow("delete through the link") << "remove" << "link/c.png" << "" << false << name;
+        QTest::newRow("trash a file through the link") << "trash" << "link/c.png" << "" << false << name;
+        QTest::newRow("trash a folder") << "trash" << "folder/sub" << "" << false << name;
+        QTest::newRow("trash a folder as a folder") << "trashDir" << "folder/sub" << "" << false << name;
+        QTest::newRow("delete a folder through the link") << "removeDir" << "link/sub" << "" << false << name;
+    }
+
+    // After each operation the model lists exactly what a fresh read of the folder gives, in
+    // the same order; the files have distinct sizes and times, so every order is one answer.
+    void listingAgreesWithTheDiskAfterEachOperation()
+    {
+        QFETCH(QString, op);
+        QFETCH(QString, path);
+        QFETCH(QString, argument);
+        QFETCH(bool, force);
+        QFETCH(int, mode);
+        ScopedTrashHome home(m_root->filePath("home"));
+        const QStringList names{"a.png", "b.png", "c.png", "d.png", "e.png"};
+        for (int i = 0; i < names.size(); ++i) {
+            QFile grown(file(names.at(i)));
+            QVERIFY(grown.open(QIODevice::Append));
+            QVERIFY(grown.write(QByteArray(100 * (i + 1), '\0')) > 0);
+            grown.close();
+            QVERIFY(Fixtures::setModificationTime(grown.fileName(), QDateTime::fromSecsSinceEpoch(1600000000 + 60 * i)));
+        }
+        QVERIFY(Fixtures::patternImage(300, 200).save(m_other + "/c.png", "png"));
+        QVERIFY(Fixtures::setModificationTime(m_other + "/c.png", QDateTime::fromSecsSinceEpoch(1500000000)));
+        QVERIFY(QFile::link(m_folder, m_root->filePath("link")));
+        QVERIFY(QFile::link(m_other, file("linkdir")));
+        m_model->setSortingMode(SortingMode(mode));
+        QVERIFY(m_model->openDirectory(m_folder));
+        cacheAll();
+
+        const QString source = m_root->filePath(path);
+        FileOpResult result = FileOpResult::OtherError;
+        if (op == "rename") {
+            m_model->renameEntry(source, argument, force, result);
+        } else if (op == "copy") {
+            m_model->copyFileTo(source, m_root->filePath(argument), force, result);
+        } else if (op == "move") {
+            m_model->moveFileTo(source, m_root->filePath(argument), force, result);
+        } else if (op == "remove") {
+            m_model->removeFile(source, false, result);
+        } else if (op == "trash") {
+            m_model->removeFile(source, true, result);
+        } else if (op == "trashDir") {
+            m_model->removeDir(source, true, true, result);
+        } else if (op == "removeDir") {
+            m_model->removeDir(source, false, true, result);
+        } else if (op == "save") {
+            QVERIFY(m_model->saveFile(source, m_root->filePath(argument)));
+            result = FileOpResult::Success;
+        } else if (op == "edit") {
+            const auto document = std::dynamic_pointer_cast<ImageStatic>(m_model->fetchImage(source));
+            QVERIFY(document);
+            QVERIFY(document->setEditedImage(std::make_unique<QImage>(Fixtures::patternImage(300, 200))));
+            QVERIFY(m_model->saveFile(source));
+            result = FileOpResult::Success;
+        }
+        QCOMPARE(result, FileOpResult::Success);
+
+        DirectoryManager fresh;
+        fresh.setSortingMode(SortingMode(mode));
+        QVERIFY(fresh.openDirectory(m_folder));
+        QStringList freshFiles;
+        for (int i = 0; i < fresh.fileCount(); ++i)
+            freshFiles << describe(fresh.fileEntryAt(i));
+        QStringList listed;
+        for (int i = 0; i < m_model->fileCount(); ++i)
+            listed << describe(m_model->fileEntryAt(i));
+        QCOMPARE(listed, freshFiles);
+        QStringList freshDirs;
+        for (int i = 0; i < fresh.dirCount(); ++i)
+            freshDirs << fresh.dirNameAt(i);
+        QCOMPARE(listedDirs(), freshDirs);
+        // Nothing is cached for a path the listing no longer holds.
+        for (const QString &name : names) {
+            if (!m_model->containsFile(file(name)))
+                QVERIFY(!m_model->isCached(file(name)));
+        }
+    }
+
+    void writesThroughALinkedFolderDropTheCachedDocument_data()
+    {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("forced move") << "move" << QColor(Qt::white) << QSize(80, 80);
+        QTest::newRow("forced copy") << "copy" << QColor(Qt::white) << QSize(80, 80);
+        QTest::newRow("save as") << "save" << QColor(Qt::red) << QSize(32, 24);
+    }
+
+    // A file written over a listed one through a link to the open folder is the listed file:
+    // its cached document goes, so that the next edit and save start from the new content
+    // instead of writing the old picture back.
+    void writesThroughALinkedFolderDropTheCachedDocument()
+    {
+        QFETCH(QString, op);
+        QFETCH(QColor, colour);
+        QFETCH(QSize, size);
+        const QString link = m_root->filePath("link");
+        QVERIFY(QFile::link(m_folder, link));
+        QVERIFY(Fixtures::solidImage(80, 80, Qt::white).save(m_other + "/c.png", "png"));
+        cacheAll();
+
+        FileOpResult result = FileOpResult::OtherError;
+        if (op == "move")
+            m_model->moveFileTo(m_other + "/c.png", link, true, result);
+        else if (op == "copy")
+            m_model->copyFileTo(m_other + "/c.png", link, true, result);
+        else
+            result = m_model->saveFile(file("a.png"), link + "/c.png") ? FileOpResult::Success : FileOpResult::OtherError;
+        QCOMPARE(result, FileOpResult::Success);
+        QVERIFY(m_log->entries.contains("fileModified folder/c.png"));
+        QVERIFY(!m_model->isCached(file("c.png")));
+        QCOMPARE(listedFiles(), (QStringList{"a.png", "b.png", "c.png", "d.png", "e.png"}));
+        QCOMPARE(m_model->fileEntryAt(2).size, QFileInfo(file("c.png")).size());
+
+        m_log->clear();
+        m_model->load(file("c.png"), false);
+        QCOMPARE(m_log->entries, QStringList{"imageReady folder/c.png"});
+        const auto document = std::dynamic_pointer_cast<ImageStatic>(m_log->documents.first());
+        QVERIFY(document);
+        QCOMPARE(colourOf(document), colour);
+        QCOMPARE(document->currentImage()->size(), size);
+        QImage edited = document->currentImage()->mirrored(true, false);
+        QVERIFY(document->setEditedImage(std::make_unique<QImage>(edited)));
+        QVERIFY(m_model->saveFile(file("c.png")));
+        QCOMPARE(QImage(file("c.png")).size(), size);
+    }
+
+    // Of two names that decode alike, only the valid one is listed; deleting the listed entry
+    // deletes that file and never the one whose raw name is not valid.
+    void deletingANameTwinLeavesTheUndecodableFile()
+    {
+        const QByteArray raw = QFile::encodeName(m_folder) + "/bad\xff.png";
+        const QString twin = QFile::decodeName(raw);
+        QVERIFY(solid(Qt::black).save(twin, "png"));
+        const QByteArray bytes = Fixtures::readFile(twin);
+        std::FILE *stream = std::fopen(raw.constData(), "w");
+        QVERIFY(stream);
+        QCOMPARE(std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream), size_t(bytes.size()));
+        std::fclose(stream);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not valid in the file-name encoding"));
+        QVERIFY(m_model->openDirectory(m_folder));
+        QCOMPARE(m_model->fileCount(), 6);
+        QVERIFY(m_model->containsFile(twin));
+
+        FileOpResult result = FileOpResult::OtherError;
+        m_model->removeFile(twin, false, result);
+        QCOMPARE(result, FileOpResult::Success);
+        QVERIFY(!QFileInfo::exists(twin));
+        QCOMPARE(::access(raw.constData(), F_OK), 0);
+        QCOMPARE(listedFiles(), (QStringList{"a.png", "b.png", "c.png", "d.png", "e.png"}));
     }
 
     // Events that piled up during a file operation are handled, but keyboard and mouse input

@@ -2,6 +2,7 @@
 
 #include "model/listing/watchers/directorywatcher.h"
 #include "model/listing/watchers/dummywatcher.h"
+#include "model/logging.h"
 #include "core/settings.h"
 
 #include <QDir>
@@ -10,6 +11,8 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <numeric>
 
@@ -45,6 +48,44 @@ bool isRegularFile(const QString &path)
 {
     const QFileInfo info(path);
     return info.exists() && info.isFile();
+}
+
+// Names beginning with "." are hidden and never listed.
+bool isHiddenName(const QString &name)
+{
+    return name.startsWith(QLatin1Char('.'));
+}
+
+// Whether a name read from the disk comes back as the same bytes: a name that is not valid in
+// the file-name encoding decodes to another name, maybe that of a different file. Only names
+// with bytes above ASCII can fail, so the others are not encoded again.
+bool survivesDecoding(const char *raw, const QString &decoded)
+{
+    for (const char *c = raw; *c; ++c) {
+        if (uchar(*c) >= 0x80)
+            return QFile::encodeName(decoded) == raw;
+    }
+    return true;
+}
+
+// The last component of a path, and the folder part before it as written (not cleaned, so that
+// the system resolves "link/.." as it does for the file operations themselves).
+void splitPath(const QString &path, QString &folder, QString &name)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const qsizetype slash = absolute.lastIndexOf(QLatin1Char('/'));
+    folder = slash <= 0 ? QStringLiteral("/") : absolute.left(slash);
+    name = absolute.mid(slash + 1);
+}
+
+bool statFollowing(const QString &path, struct stat &st)
+{
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+bool sameKeys(const DirectoryEntry &a, const DirectoryEntry &b)
+{
+    return a.size == b.size && a.modified == b.modified;
 }
 
 // Puts entries into the order of the given permutation of their indexes.
@@ -97,7 +138,7 @@ bool DirectoryManager::passesNameFilter(const QString &name) const
 bool DirectoryManager::isSupportedFile(const QString &path) const
 {
     // The pattern is anchored at the end, so the path answers as its name would.
-    return isRegularFile(path) && passesNameFilter(path);
+    return !isHiddenName(QFileInfo(path).fileName()) && isRegularFile(path) && passesNameFilter(path);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -109,8 +150,10 @@ bool DirectoryManager::openDirectory(const QString &path)
         return false;
     const QString folder = normalisedPath(path);
     const QFileInfo info(folder);
-    if (!info.exists() || !info.isDir() || !QDir(folder).isReadable())
+    if (!info.exists() || !info.isDir()) {
+        qCWarning(lcModel) << "Cannot list" << folder << (info.exists() ? "(not a folder)" : "(missing)");
         return false;
+    }
     std::vector<DirectoryEntry> files;
     std::vector<DirectoryEntry> dirs;
     if (!readListing(folder, files, dirs))
@@ -134,13 +177,20 @@ bool DirectoryManager::readListing(const QString &folder, std::vector<DirectoryE
                                    std::vector<DirectoryEntry> &dirs) const
 {
     DIR *dir = opendir(QFile::encodeName(folder).constData());
-    if (!dir)
+    if (!dir) {
+        qCWarning(lcModel) << "Cannot list" << folder << ":" << std::strerror(errno);
         return false;
+    }
     const int fd = dirfd(dir);
     while (const dirent *item = readdir(dir)) {
         if (item->d_name[0] == '.')
             continue;
         const QString name = QFile::decodeName(item->d_name);
+        if (!survivesDecoding(item->d_name, name)) {
+            qCWarning(lcModel) << "Not listed, its name is not valid in the file-name encoding:"
+                               << QByteArray(item->d_name).toPercentEncoding("/") << "in" << folder;
+            continue;
+        }
         const bool knownFile = item->d_type == DT_REG;
         if (knownFile && !passesNameFilter(name))
             continue;
@@ -159,24 +209,52 @@ bool DirectoryManager::readListing(const QString &folder, std::vector<DirectoryE
     return true;
 }
 
-DirectoryManager::Comparator DirectoryManager::comparatorFor(SortingMode mode) const
+DirectoryManager::Kind DirectoryManager::readEntry(const QString &path, bool anySuffix,
+                                                   DirectoryEntry &entry) const
 {
-    using Entry = DirectoryEntry;
-    switch (mode) {
-    case SortingMode::NameDescending:
-        return [this](const Entry &a, const Entry &b) { return m_collator.compare(a.path, b.path) > 0; };
+    QString folder;
+    QString name;
+    splitPath(path, folder, name);
+    if (name.isEmpty() || isHiddenName(name))
+        return Kind::Nothing;
+    struct stat st;
+    if (!statFollowing(path, st))
+        return Kind::Nothing;
+    if (S_ISDIR(st.st_mode)) {
+        entry = DirectoryEntry(path, name, qint64(st.st_size), modificationTime(st), true);
+        return Kind::Folder;
+    }
+    if (!S_ISREG(st.st_mode) || (!anySuffix && !passesNameFilter(name)))
+        return Kind::Nothing;
+    entry = DirectoryEntry(path, name, qint64(st.st_size), modificationTime(st), false);
+    return Kind::File;
+}
+
+// The one definition of the listing's orders, for sorting a whole folder and for placing one
+// entry. Entries with equal keys are in no particular order.
+template <typename NameOrder>
+bool DirectoryManager::isBefore(const DirectoryEntry &a, const DirectoryEntry &b, NameOrder nameOrder) const
+{
+    switch (m_sortingMode) {
     case SortingMode::SizeAscending:
-        return [](const Entry &a, const Entry &b) { return a.size < b.size; };
+        return a.size < b.size;
     case SortingMode::SizeDescending:
-        return [](const Entry &a, const Entry &b) { return b.size < a.size; };
+        return b.size < a.size;
     case SortingMode::TimeAscending:
-        return [](const Entry &a, const Entry &b) { return timeKey(a.modified) < timeKey(b.modified); };
+        return timeKey(a.modified) < timeKey(b.modified);
     case SortingMode::TimeDescending:
-        return [](const Entry &a, const Entry &b) { return timeKey(b.modified) < timeKey(a.modified); };
+        return timeKey(b.modified) < timeKey(a.modified);
+    case SortingMode::NameDescending:
+        return nameOrder() > 0;
     case SortingMode::NameAscending:
     default:
-        return [this](const Entry &a, const Entry &b) { return m_collator.compare(a.path, b.path) < 0; };
+        return nameOrder() < 0;
     }
+}
+
+bool DirectoryManager::isBefore(const DirectoryEntry &a, const DirectoryEntry &b) const
+{
+    return isBefore(a, b, [&] { return m_collator.compare(a.path, b.path); });
 }
 
 void DirectoryManager::sortListing()
@@ -185,55 +263,43 @@ void DirectoryManager::sortListing()
     sortEntries(m_files);
 }
 
-// Sorts once by keys made once per entry: collator sort keys for the name orders (comparing
-// two keys gives the collator's answer without running its rules again) and plain numbers for
-// the others. Entries with equal keys end up in no particular order.
+// Sorts once, by the order isBefore defines; names compare through collator sort keys made once
+// per entry (comparing two keys gives the collator's answer without running its rules again).
 void DirectoryManager::sortEntries(std::vector<DirectoryEntry> &entries) const
 {
     if (entries.size() < 2)
         return;
     std::vector<quint32> order(entries.size());
     std::iota(order.begin(), order.end(), 0u);
-    switch (m_sortingMode) {
-    case SortingMode::SizeAscending:
-    case SortingMode::SizeDescending: {
-        const bool ascending = m_sortingMode == SortingMode::SizeAscending;
-        std::sort(order.begin(), order.end(), [&](quint32 a, quint32 b) {
-            return ascending ? entries[a].size < entries[b].size : entries[b].size < entries[a].size;
-        });
-        break;
-    }
-    case SortingMode::TimeAscending:
-    case SortingMode::TimeDescending: {
-        const bool ascending = m_sortingMode == SortingMode::TimeAscending;
-        std::vector<qint64> keys;
-        keys.reserve(entries.size());
-        for (const DirectoryEntry &entry : entries)
-            keys.push_back(timeKey(entry.modified));
-        std::sort(order.begin(), order.end(),
-                  [&](quint32 a, quint32 b) { return ascending ? keys[a] < keys[b] : keys[b] < keys[a]; });
-        break;
-    }
-    default: {
-        const bool ascending = m_sortingMode != SortingMode::NameDescending;
-        std::vector<QCollatorSortKey> keys;
+    std::vector<QCollatorSortKey> keys;
+    if (m_sortingMode == SortingMode::NameAscending || m_sortingMode == SortingMode::NameDescending) {
         keys.reserve(entries.size());
         for (const DirectoryEntry &entry : entries)
             keys.push_back(m_collator.sortKey(entry.path));
-        std::sort(order.begin(), order.end(), [&](quint32 a, quint32 b) {
-            const int result = keys[a].compare(keys[b]);
-            return ascending ? result < 0 : result > 0;
-        });
-        break;
     }
-    }
+    std::sort(order.begin(), order.end(), [&](quint32 a, quint32 b) {
+        return isBefore(entries[a], entries[b], [&] { return keys[a].compare(keys[b]); });
+    });
     permute(entries, order);
 }
 
 int DirectoryManager::insertSortedEntry(std::vector<DirectoryEntry> &entries, const DirectoryEntry &entry)
 {
-    const auto place = std::upper_bound(entries.begin(), entries.end(), entry, comparatorFor(m_sortingMode));
+    const auto place = std::upper_bound(entries.begin(), entries.end(), entry,
+                                        [this](const DirectoryEntry &a, const DirectoryEntry &b) { return isBefore(a, b); });
     return int(entries.insert(place, entry) - entries.begin());
+}
+
+int DirectoryManager::placeChangedEntry(std::vector<DirectoryEntry> &entries, int index)
+{
+    const DirectoryEntry &entry = entries[index];
+    const bool afterNext = index + 1 < int(entries.size()) && isBefore(entries[index + 1], entry);
+    const bool beforePrevious = index > 0 && isBefore(entry, entries[index - 1]);
+    if (!afterNext && !beforePrevious)
+        return index;
+    DirectoryEntry moved = std::move(entries[index]);
+    entries.erase(entries.begin() + index);
+    return insertSortedEntry(entries, moved);
 }
 
 void DirectoryManager::setSortingMode(SortingMode mode)
@@ -385,6 +451,28 @@ bool DirectoryManager::isWatching() const
     return m_watcher && m_watcher->isObserving();
 }
 
+bool DirectoryManager::isOpenFolder(const QString &folder) const
+{
+    if (m_directoryPath.isEmpty() || folder.isEmpty())
+        return false;
+    struct stat open;
+    struct stat other;
+    return statFollowing(m_directoryPath, open) && statFollowing(folder, other) && open.st_dev == other.st_dev
+        && open.st_ino == other.st_ino;
+}
+
+QString DirectoryManager::listedPathOf(const QString &path) const
+{
+    if (path.isEmpty() || m_directoryPath.isEmpty())
+        return QString();
+    QString folder;
+    QString name;
+    splitPath(path, folder, name);
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return QString();
+    return isOpenFolder(folder) ? childPath(m_directoryPath, name) : QString();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Changes
 
@@ -408,9 +496,39 @@ bool DirectoryManager::addDirToListing(const QString &path)
 {
     if (containsDir(path))
         return false;
-    insertSortedEntry(m_dirs, DirectoryEntry(path, QFileInfo(path).fileName(), true));
+    DirectoryEntry entry;
+    if (readEntry(path, false, entry) != Kind::Folder)
+        entry = DirectoryEntry(path, QFileInfo(path).fileName(), true);
+    insertSortedEntry(m_dirs, entry);
     emit dirAdded(path);
     return true;
+}
+
+void DirectoryManager::replaceFileEntry(int index, const DirectoryEntry &fresh, bool reportUnchanged)
+{
+    const QString path = m_files[index].path;
+    const bool changed = !sameKeys(m_files[index], fresh);
+    if (changed) {
+        m_files[index].size = fresh.size;
+        m_files[index].modified = fresh.modified;
+        const int indexTo = placeChangedEntry(m_files, index);
+        if (indexTo != index)
+            emit fileRenamed(path, index, path, indexTo);
+    }
+    if (changed || reportUnchanged)
+        emit fileModified(path);
+}
+
+void DirectoryManager::replaceDirEntry(int index, const DirectoryEntry &fresh)
+{
+    if (sameKeys(m_dirs[index], fresh))
+        return;
+    const QString path = m_dirs[index].path;
+    m_dirs[index].size = fresh.size;
+    m_dirs[index].modified = fresh.modified;
+    const int indexTo = placeChangedEntry(m_dirs, index);
+    if (indexTo != index)
+        emit dirRenamed(path, index, path, indexTo);
 }
 
 void DirectoryManager::refreshFileInListing(const QString &path)
@@ -418,10 +536,42 @@ void DirectoryManager::refreshFileInListing(const QString &path)
     const int index = indexOfFile(path);
     if (index == -1)
         return;
-    DirectoryEntry fresh(path);
-    if (fresh.modified != m_files[index].modified)
-        m_files[index] = std::move(fresh);
-    emit fileModified(path);
+    DirectoryEntry fresh;
+    if (readEntry(path, true, fresh) != Kind::File) {
+        updateFromDisk(path);
+        return;
+    }
+    replaceFileEntry(index, fresh, true);
+}
+
+void DirectoryManager::updateFromDisk(const QString &path)
+{
+    if (path.isEmpty() || m_directoryPath.isEmpty() || QFileInfo(path).absolutePath() != m_directoryPath)
+        return;
+    const int fileIndex = indexOfFile(path);
+    DirectoryEntry fresh;
+    // A file listed whatever its suffix stays listed while it is a regular file.
+    const Kind kind = readEntry(path, fileIndex != -1, fresh);
+    if (kind != Kind::File)
+        dropFromListing(path);
+    if (kind != Kind::Folder)
+        dropDirFromListing(path);
+    if (kind == Kind::File) {
+        if (fileIndex == -1) {
+            insertSortedEntry(m_files, fresh);
+            emit fileAdded(path);
+        } else {
+            replaceFileEntry(fileIndex, fresh, false);
+        }
+    } else if (kind == Kind::Folder) {
+        const int dirIndex = indexOfDir(path);
+        if (dirIndex == -1) {
+            insertSortedEntry(m_dirs, fresh);
+            emit dirAdded(path);
+        } else {
+            replaceDirEntry(dirIndex, fresh);
+        }
+    }
 }
 
 void DirectoryManager::dropFromListing(const QString &path)
@@ -445,6 +595,9 @@ void DirectoryManager::dropDirFromListing(const QString &path)
 void DirectoryManager::moveInListing(const QString &path, const QString &newName)
 {
     const QString newPath = childPath(QFileInfo(path).absolutePath(), newName);
+    // A folder listed at the new name (a link to a folder) was replaced by the file.
+    if (newPath != path && containsDir(newPath) && !QFileInfo(newPath).isDir())
+        dropDirFromListing(newPath);
     if (!containsFile(path)) {
         if (!containsFile(newPath))
             addSupportedFile(newPath);
@@ -477,13 +630,26 @@ void DirectoryManager::moveInListing(const QString &path, const QString &newName
 void DirectoryManager::moveDirInListing(const QString &path, const QString &newName)
 {
     const QString newPath = childPath(QFileInfo(path).absolutePath(), newName);
-    if (newPath == path || !containsDir(path))
+    if (newPath == path)
         return;
-    // A folder renamed onto an empty folder replaces it; the listing keeps each path once.
+    if (!containsDir(path)) {
+        updateFromDisk(newPath);
+        return;
+    }
+    DirectoryEntry entry;
+    if (readEntry(newPath, false, entry) != Kind::Folder) {
+        // Not a visible folder there (a hidden name, or the disk changed again).
+        dropDirFromListing(path);
+        updateFromDisk(newPath);
+        return;
+    }
+    // A folder renamed onto an empty folder or a file replaces it; the listing keeps each path
+    // once.
     dropDirFromListing(newPath);
+    dropFromListing(newPath);
     const int indexFrom = indexOfDir(path);
     m_dirs.erase(m_dirs.begin() + indexFrom);
-    const int indexTo = insertSortedEntry(m_dirs, DirectoryEntry(newPath, newName, true));
+    const int indexTo = insertSortedEntry(m_dirs, entry);
     emit dirRenamed(path, indexFrom, newPath, indexTo);
 }
 

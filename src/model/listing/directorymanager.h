@@ -9,7 +9,6 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,7 +20,13 @@ class DirectoryWatcher;
 // change is reported with the path and the index involved. Lives on the GUI thread.
 //
 // Paths compare as exact strings. The opened folder's path is made absolute and cleaned once
-// (links are kept as they are); entries read from it are that path, "/" and the name.
+// (links are kept as they are); entries read from it are that path, "/" and the name. A path
+// spelled another way (through a link to the folder, "..") is mapped to the listed spelling by
+// listedPathOf, which knows the open folder by its device and inode.
+//
+// Names that do not survive decoding and encoding again (bytes that are not valid in the
+// file-name encoding) are never listed: their decoded name is another file's name, and acting
+// on it would act on that file.
 class DirectoryManager : public QObject
 {
     Q_OBJECT
@@ -36,7 +41,7 @@ public:
     static QString childPath(const QString &folder, const QString &name);
 
     // Replaces the listing with the folder's; false (and no change) for an empty path or a
-    // folder that is missing, not a folder or unreadable.
+    // folder that is missing, not a folder or unreadable, which is logged.
     bool openDirectory(const QString &path);
     // The opened folder, as normalised by openDirectory.
     QString directoryPath() const;
@@ -71,17 +76,31 @@ public:
     QDateTime lastModified(const QString &path) const;
     QStringList fileList() const;
     bool isWatching() const;
+    // The listed spelling of a path whose folder is the open folder, however that folder is
+    // named (a link to it, "..", another mount of it): the open folder's path, "/" and the
+    // name; "" when the path lies elsewhere or no folder is open. The path need not exist.
+    QString listedPathOf(const QString &path) const;
+    // Whether folder is the open folder: the same device and inode.
+    bool isOpenFolder(const QString &folder) const;
 
     // Lists an existing regular file that is not listed yet, whatever its suffix.
     bool addFileToListing(const QString &path);
     // As addFileToListing, for files of supported formats only.
     bool addSupportedFile(const QString &path);
     bool addDirToListing(const QString &path);
-    // Re-reads a listed file; a changed entry keeps its place in the list.
+    // Re-reads a listed file and reports it modified; a changed entry moves to the place the
+    // order gives it (reported as a rename onto the same path). A path that is no longer a
+    // regular file is handled as updateFromDisk does.
     void refreshFileInListing(const QString &path);
+    // Makes the listing agree with the disk at one listed spelling of a path of the open folder:
+    // the entry a fresh read of the folder would give there (a file, a folder or nothing)
+    // replaces what the listing holds, and each change is reported. A listed file of an
+    // unsupported suffix stays while it is a regular file. Reports nothing when they agree.
+    void updateFromDisk(const QString &path);
     void dropFromListing(const QString &path);
     void dropDirFromListing(const QString &path);
-    // Follows a rename on disk of a file (newName is a bare name in the same folder).
+    // Follow a rename on disk of a file or a folder (newName is a bare name in the same
+    // folder); whatever the listing held at the new name is replaced.
     void moveInListing(const QString &path, const QString &newName);
     void moveDirInListing(const QString &path, const QString &newName);
 
@@ -109,16 +128,29 @@ private slots:
     void readSettings();
 
 private:
-    using Comparator = std::function<bool(const DirectoryEntry &, const DirectoryEntry &)>;
+    enum class Kind { Nothing, File, Folder };
 
-    // Whether a goes before b in the given order.
-    Comparator comparatorFor(SortingMode mode) const;
     bool readListing(const QString &folder, std::vector<DirectoryEntry> &files,
                      std::vector<DirectoryEntry> &dirs) const;
+    // What a fresh read of the folder would list at path; anySuffix also takes a regular file
+    // whose name the format filter refuses.
+    Kind readEntry(const QString &path, bool anySuffix, DirectoryEntry &entry) const;
+    // Whether a goes before b in the current order. Names compare through nameOrder, which
+    // gives the collator's answer for the two paths (<0, 0, >0).
+    template <typename NameOrder>
+    bool isBefore(const DirectoryEntry &a, const DirectoryEntry &b, NameOrder nameOrder) const;
+    bool isBefore(const DirectoryEntry &a, const DirectoryEntry &b) const;
     void sortListing();
     void sortEntries(std::vector<DirectoryEntry> &entries) const;
     // Inserts after every entry equal to it under the current order; returns its index.
     int insertSortedEntry(std::vector<DirectoryEntry> &entries, const DirectoryEntry &entry);
+    // Puts entries[index], whose keys changed, where the order wants it when its neighbours
+    // say it is out of place; returns its index.
+    int placeChangedEntry(std::vector<DirectoryEntry> &entries, int index);
+    // Replaces a listed file's entry by a fresh one; reports a move and, when
+    // reportUnchanged or the entry changed, a modification.
+    void replaceFileEntry(int index, const DirectoryEntry &fresh, bool reportUnchanged);
+    void replaceDirEntry(int index, const DirectoryEntry &fresh);
     bool passesNameFilter(const QString &name) const;
     bool isSupportedFile(const QString &path) const;
 

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -441,26 +442,223 @@ private slots:
         QCOMPARE(manager.dirPathAt(0), path("d"));
     }
 
-    // A refresh replaces the entry in place when the file changed and reports it either way.
-    void refreshKeepsThePlace()
+    void refreshPlacesTheEntryAfresh_data()
     {
-        (*m_settings)->setSortingMode(int(SortingMode::SizeAscending));
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("signalLines");
+        // a.jpg, c.jpg, e.jpg have sizes 1, 2, 3 and times +1, +2, +3; a.jpg becomes 9 bytes at
+        // +10 and c.jpg 4 bytes at its old time; then b.jpg (5 bytes, +5) is added.
+        QTest::newRow("size order") << int(SortingMode::SizeAscending)
+                                    << QStringList{"e.jpg", "c.jpg", "b.jpg", "a.jpg"}
+                                    << QStringList{"renamed a.jpg 0 a.jpg 2", "modified a.jpg",
+                                                   "renamed c.jpg 0 c.jpg 1", "modified c.jpg", "modified e.jpg",
+                                                   "added b.jpg"};
+        QTest::newRow("time order") << int(SortingMode::TimeDescending)
+                                    << QStringList{"a.jpg", "b.jpg", "e.jpg", "c.jpg"}
+                                    << QStringList{"renamed a.jpg 2 a.jpg 0", "modified a.jpg", "modified c.jpg",
+                                                   "modified e.jpg", "added b.jpg"};
+        QTest::newRow("name order") << int(SortingMode::NameAscending)
+                                    << QStringList{"a.jpg", "b.jpg", "c.jpg", "e.jpg"}
+                                    << QStringList{"modified a.jpg", "modified c.jpg", "modified e.jpg",
+                                                   "added b.jpg"};
+    }
+
+    // A refresh takes the file's new size and time (also a new size at the old time), moves the
+    // entry to the place the order gives it, reported as a rename onto the same path, and
+    // reports the file modified either way; later insertions land where a fresh read puts them.
+    void refreshPlacesTheEntryAfresh()
+    {
+        QFETCH(int, mode);
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, signalLines);
+        (*m_settings)->setSortingMode(mode);
         DirectoryManager manager;
-        openThreeFiles(manager);
+        QVERIFY(makeFile(path("a.jpg"), 1, 1));
+        QVERIFY(makeFile(path("c.jpg"), 2, 2));
+        QVERIFY(makeFile(path("e.jpg"), 3, 3));
+        QVERIFY(manager.openDirectory(m_dir->path()));
         SignalLog log(&manager);
 
         QVERIFY(makeFile(path("a.jpg"), 9, 10));
         manager.refreshFileInListing(path("a.jpg"));
-        QCOMPARE(fileNames(manager), QStringList({"a.jpg", "c.jpg", "e.jpg"}));
-        QCOMPARE(manager.fileEntryAt(0).size, qint64(9));
-
-        // Same time, new content: the entry stays as it was.
         QVERIFY(makeFile(path("c.jpg"), 4, 2));
         manager.refreshFileInListing(path("c.jpg"));
-        QCOMPARE(manager.fileEntryAt(1).size, qint64(2));
-
+        manager.refreshFileInListing(path("e.jpg"));
         manager.refreshFileInListing(path("x.jpg"));
-        QCOMPARE(log.lines, QStringList({"modified a.jpg", "modified c.jpg"}));
+        QVERIFY(makeFile(path("b.jpg"), 5, 5));
+        QVERIFY(manager.addFileToListing(path("b.jpg")));
+
+        QCOMPARE(log.lines, signalLines);
+        QCOMPARE(fileNames(manager), files);
+        QCOMPARE(manager.fileEntryAt(files.indexOf("a.jpg")).size, qint64(9));
+        QCOMPARE(manager.fileEntryAt(files.indexOf("c.jpg")).size, qint64(4));
+        DirectoryManager fresh;
+        QVERIFY(fresh.openDirectory(m_dir->path()));
+        QCOMPARE(fileNames(fresh), files);
+    }
+
+    void updateFromDiskFollowsTheDisk_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("signalLines");
+        // The folder holds a.jpg, c.jpg, e.jpg and the folder "sub"; each change is made on disk.
+        QTest::newRow("file gone") << "remove" << "c.jpg" << QStringList{"removed c.jpg 1"};
+        QTest::newRow("folder gone") << "remove" << "sub" << QStringList{"dirRemoved sub 0"};
+        QTest::newRow("new file") << "file" << "b.jpg" << QStringList{"added b.jpg"};
+        QTest::newRow("new file, unsupported") << "file" << "b.txt" << QStringList{};
+        QTest::newRow("new hidden file") << "file" << ".b.jpg" << QStringList{};
+        QTest::newRow("file became a folder") << "folder" << "c.jpg"
+                                              << QStringList{"removed c.jpg 1", "dirAdded c.jpg"};
+        QTest::newRow("folder became a file") << "file" << "sub" << QStringList{"dirRemoved sub 0"};
+        QTest::newRow("file rewritten") << "file" << "e.jpg" << QStringList{"modified e.jpg"};
+        QTest::newRow("nothing changed") << "" << "a.jpg" << QStringList{};
+        QTest::newRow("outside the folder") << "file" << "sub/x.jpg" << QStringList{};
+    }
+
+    // updateFromDisk leaves at one path what a fresh read of the folder would list there.
+    void updateFromDiskFollowsTheDisk()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, name);
+        QFETCH(QStringList, signalLines);
+        QVERIFY(QDir(m_dir->path()).mkdir("sub"));
+        DirectoryManager manager;
+        openThreeFiles(manager);
+        SignalLog log(&manager);
+        if (change == "remove" || change == "folder" || (change == "file" && QFileInfo(path(name)).isDir()))
+            QVERIFY(QFile::remove(path(name)) || QDir(path(name)).removeRecursively());
+        if (change == "folder")
+            QVERIFY(QDir(m_dir->path()).mkdir(name));
+        if (change == "file")
+            QVERIFY(makeFile(path(name), 40, 40));
+
+        manager.updateFromDisk(path(name));
+        QCOMPARE(log.lines, signalLines);
+        DirectoryManager fresh;
+        QVERIFY(fresh.openDirectory(m_dir->path()));
+        QCOMPARE(fileNames(manager), fileNames(fresh));
+        QCOMPARE(dirNames(manager), dirNames(fresh));
+        for (int i = 0; i < manager.fileCount(); ++i)
+            QCOMPARE(manager.fileEntryAt(i).size, fresh.fileEntryAt(i).size);
+    }
+
+    void renamesReplaceWhatStoodAtTheNewName_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QStringList>("signalLines");
+        // The folder holds a.jpg, c.jpg, e.jpg, the folder "sub" and "link" and "pics.jpg", links to
+        // a folder elsewhere; each rename is made on disk first, replacing what stood at the new
+        // name.
+        QTest::newRow("folder onto a listed file") << "sub" << "c.jpg"
+                                                   << QStringList{"removed c.jpg 1", "dirRenamed sub 2 c.jpg 0"};
+        QTest::newRow("file onto a link to a folder") << "a.jpg" << "link"
+                                                      << QStringList{"dirRemoved link 0", "removed a.jpg 0"};
+        QTest::newRow("file onto a link to a folder, supported name")
+            << "a.jpg" << "pics.jpg" << QStringList{"dirRemoved pics.jpg 1", "renamed a.jpg 0 pics.jpg 2"};
+        QTest::newRow("file to a hidden name") << "c.jpg" << ".c.jpg" << QStringList{"removed c.jpg 1"};
+        QTest::newRow("folder to a hidden name") << "sub" << ".sub" << QStringList{"dirRemoved sub 2"};
+        QTest::newRow("hidden folder to a visible name") << ".hid" << "shown" << QStringList{"dirAdded shown"};
+    }
+
+    // A rename followed in the listing leaves what a fresh read of the folder would list.
+    void renamesReplaceWhatStoodAtTheNewName()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QStringList, signalLines);
+        QTemporaryDir elsewhere;
+        QVERIFY(QDir(m_dir->path()).mkdir("sub"));
+        QVERIFY(QDir(m_dir->path()).mkdir(".hid"));
+        QVERIFY(QFile::link(elsewhere.path(), path("link")));
+        QVERIFY(QFile::link(elsewhere.path(), path("pics.jpg")));
+        DirectoryManager manager;
+        openThreeFiles(manager);
+        QCOMPARE(dirNames(manager), QStringList({"link", "pics.jpg", "sub"}));
+        SignalLog log(&manager);
+        if (QFileInfo(path(to)).isSymLink())
+            QVERIFY(QFile::remove(path(to)));
+        if (QFileInfo(path(to)).isFile())
+            QVERIFY(QFile::remove(path(to)));
+        QCOMPARE(::rename(QFile::encodeName(path(from)).constData(), QFile::encodeName(path(to)).constData()), 0);
+
+        if (QFileInfo(path(to)).isDir())
+            manager.moveDirInListing(path(from), to);
+        else
+            manager.moveInListing(path(from), to);
+        QCOMPARE(log.lines, signalLines);
+        DirectoryManager fresh;
+        QVERIFY(fresh.openDirectory(m_dir->path()));
+        QCOMPARE(fileNames(manager), fileNames(fresh));
+        QCOMPARE(dirNames(manager), dirNames(fresh));
+    }
+
+    void namesThatDoNotDecodeAreLeftOut_data()
+    {
+        QTest::addColumn<QByteArray>("rawName");
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("file, stray continuation byte") << QByteArray("bad\x80.jpg") << false;
+        QTest::newRow("file, Latin-1 name") << QByteArray("caf\xe9.jpg") << false;
+        QTest::newRow("file, cut-off sequence") << QByteArray("a\xe2\x82.jpg") << false;
+        QTest::newRow("folder") << QByteArray("dir\xff") << true;
+    }
+
+    // A name that is not valid in the file-name encoding decodes to another name, here that of
+    // a second file: it is left out (and logged), so that every listed entry names its own file.
+    void namesThatDoNotDecodeAreLeftOut()
+    {
+        QFETCH(QByteArray, rawName);
+        QFETCH(bool, folder);
+        const QString decoded = QFile::decodeName(rawName);
+        QVERIFY(QFile::encodeName(decoded) != rawName);
+        const QByteArray raw = QFile::encodeName(m_dir->path()) + '/' + rawName;
+        if (folder) {
+            QCOMPARE(::mkdir(raw.constData(), 0700), 0);
+            QVERIFY(QDir(m_dir->path()).mkdir(decoded));
+        } else {
+            std::FILE *file = std::fopen(raw.constData(), "w");
+            QVERIFY(file);
+            std::fclose(file);
+            QVERIFY(makeFile(path(decoded), 5));
+        }
+        QVERIFY(makeFile(path("ok.jpg")));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not valid in the file-name encoding"));
+        DirectoryManager manager;
+        QVERIFY(manager.openDirectory(m_dir->path()));
+        QCOMPARE(fileNames(manager), folder ? QStringList{"ok.jpg"} : QStringList({decoded, "ok.jpg"}));
+        QCOMPARE(dirNames(manager), folder ? QStringList{decoded} : QStringList());
+        // The listed twin is the file with the valid name.
+        struct stat listed;
+        struct stat twin;
+        const QString listedPath = folder ? manager.dirPathAt(0) : manager.filePathAt(0);
+        QCOMPARE(::stat(QFile::encodeName(listedPath).constData(), &listed), 0);
+        QCOMPARE(::stat(QFile::encodeName(path(decoded)).constData(), &twin), 0);
+        QCOMPARE(listed.st_ino, twin.st_ino);
+    }
+
+    // Paths that name the open folder another way map to the listed spelling.
+    void listedPathOfKnowsTheFolderByIdentity()
+    {
+        QVERIFY(QDir(m_dir->path()).mkpath("open/sub"));
+        QVERIFY(QDir(m_dir->path()).mkdir("other"));
+        QVERIFY(QFile::link(path("open"), path("alias")));
+        DirectoryManager manager;
+        QCOMPARE(manager.listedPathOf(path("open/a.jpg")), QString());
+        QVERIFY(manager.openDirectory(path("open")));
+        const QString listed = path("open/a.jpg");
+        QCOMPARE(manager.listedPathOf(listed), listed);
+        QCOMPARE(manager.listedPathOf(path("alias/a.jpg")), listed);
+        QCOMPARE(manager.listedPathOf(path("other/../open/a.jpg")), listed);
+        QCOMPARE(manager.listedPathOf(path("open/sub/../a.jpg")), listed);
+        QCOMPARE(manager.listedPathOf(path("alias/sub")), path("open/sub"));
+        QCOMPARE(manager.listedPathOf(path("other/a.jpg")), QString());
+        QCOMPARE(manager.listedPathOf(path("open/sub/a.jpg")), QString());
+        QCOMPARE(manager.listedPathOf(path("missing/a.jpg")), QString());
+        QVERIFY(manager.isOpenFolder(path("alias/")));
+        QVERIFY(!manager.isOpenFolder(path("other")));
     }
 
     void dropsAndQueries()
@@ -513,12 +711,15 @@ private slots:
         QTest::newRow("a file") << "a.jpg";
     }
 
+    // A folder that cannot be listed is logged; the listing stays as it was.
     void failedOpenKeepsTheListing()
     {
         QFETCH(QString, target);
         DirectoryManager manager;
         openThreeFiles(manager);
         QSignalSpy loaded(&manager, &DirectoryManager::loaded);
+        if (!target.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Cannot list"));
         QVERIFY(!manager.openDirectory(target.isEmpty() ? target : path(target)));
         QCOMPARE(loaded.count(), 0);
         QCOMPARE(manager.directoryPath(), m_dir->path());
