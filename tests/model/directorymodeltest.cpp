@@ -1014,7 +1014,8 @@ private slots:
             QVERIFY(grown.open(QIODevice::Append));
             QVERIFY(grown.write(QByteArray(100 * (i + 1), '\0')) > 0);
             grown.close();
-            QVERIFY(Fixtures::setModificationTime(grown.fileName(), QDateTime::fromSecsSinceEpoch(1600000000 + 60 * i)));
+            const QDateTime time = QDateTime::fromSecsSinceEpoch(1600000000 + 60 * i);
+            QVERIFY(Fixtures::setModificationTime(grown.fileName(), time));
         }
         QVERIFY(Fixtures::patternImage(300, 200).save(m_other + "/c.png", "png"));
         QVERIFY(Fixtures::setModificationTime(m_other + "/c.png", QDateTime::fromSecsSinceEpoch(1500000000)));
@@ -1102,7 +1103,8 @@ private slots:
         else if (op == "copy")
             m_model->copyFileTo(m_other + "/c.png", link, true, result);
         else
-            result = m_model->saveFile(file("a.png"), link + "/c.png") ? FileOpResult::Success : FileOpResult::OtherError;
+            result = m_model->saveFile(file("a.png"), link + "/c.png") ? FileOpResult::Success
+                                                                      : FileOpResult::OtherError;
         QCOMPARE(result, FileOpResult::Success);
         QVERIFY(m_log->entries.contains("fileModified folder/c.png"));
         QVERIFY(!m_model->isCached(file("c.png")));

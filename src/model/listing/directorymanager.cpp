@@ -285,8 +285,8 @@ void DirectoryManager::sortEntries(std::vector<DirectoryEntry> &entries) const
 
 int DirectoryManager::insertSortedEntry(std::vector<DirectoryEntry> &entries, const DirectoryEntry &entry)
 {
-    const auto place = std::upper_bound(entries.begin(), entries.end(), entry,
-                                        [this](const DirectoryEntry &a, const DirectoryEntry &b) { return isBefore(a, b); });
+    const auto before = [this](const DirectoryEntry &a, const DirectoryEntry &b) { return isBefore(a, b); };
+    const auto place = std::upper_bound(entries.begin(), entries.end(), entry, before);
     return int(entries.insert(place, entry) - entries.begin());
 }
 
