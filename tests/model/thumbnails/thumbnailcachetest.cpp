@@ -1,6 +1,7 @@
 #include "common/fixtures.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
+#include "model/thumbnails/cachepngreader.h"
 #include "model/thumbnails/thumbnail.h"
 #include "model/thumbnails/thumbnailcache.h"
 #include "model/thumbnails/thumbnailmaker.h"
@@ -292,11 +293,15 @@ private slots:
         QCOMPARE(read->text(QStringLiteral("lastModified")), QStringLiteral("1700000000123"));
         QCOMPARE(read->text(QStringLiteral("label")), QStringLiteral(" \u00fcber \u20ac"));
         compareWithQt(read, cache.thumbnailPath(QStringLiteral("picture")));
+        // Every file the cache writes takes the fast way back.
+        QVERIFY(!CachePngReader::read(Fixtures::readFile(cache.thumbnailPath(QStringLiteral("picture")))).isNull());
     }
 
     void filesReadAsQtReadsThem_data()
     {
         QTest::addColumn<QByteArray>("file");
+        // Whether the cache's own reader takes the file; Qt's readers get the others.
+        QTest::addColumn<bool>("own");
         const QByteArray texts = textChunk("lastModified", "1700000000123") + textChunk("originalWidth", "\xe9t\xe9") +
                                  internationalTextChunk("label", QStringLiteral(" \u00fcber \u20ac"));
         const QByteArray rgb = filteredRows(13, 11, 3);
@@ -305,89 +310,92 @@ private slots:
         const int height = 40;
         // What the cache writes: 8-bit grey, RGB or RGBA with text before the image data.
         QTest::newRow("rgb, every filter")
-            << pngFile(ihdr(width, height, 8, 2), texts, zlibStream(filteredRows(width, height, 3)));
+            << pngFile(ihdr(width, height, 8, 2), texts, zlibStream(filteredRows(width, height, 3))) << true;
         QTest::newRow("rgba, every filter")
-            << pngFile(ihdr(width, height, 8, 6), texts, zlibStream(filteredRows(width, height, 4)));
+            << pngFile(ihdr(width, height, 8, 6), texts, zlibStream(filteredRows(width, height, 4))) << true;
         QTest::newRow("grey, every filter")
-            << pngFile(ihdr(width, height, 8, 0), texts, zlibStream(filteredRows(width, height, 1)));
-        QTest::newRow("one pixel") << pngFile(ihdr(1, 1, 8, 2), {}, zlibStream(filteredRows(1, 1, 3, 4)));
-        QTest::newRow("no text") << pngFile(ihdr(13, 11, 8, 2), {}, zlibStream(rgb));
+            << pngFile(ihdr(width, height, 8, 0), texts, zlibStream(filteredRows(width, height, 1))) << true;
+        QTest::newRow("one pixel") << pngFile(ihdr(1, 1, 8, 2), {}, zlibStream(filteredRows(1, 1, 3, 4))) << true;
+        QTest::newRow("no text") << pngFile(ihdr(13, 11, 8, 2), {}, zlibStream(rgb)) << true;
         {
             const QByteArray stream = zlibStream(rgb);
             QTest::newRow("image data over several chunks")
                 << kPngSignature + ihdr(13, 11, 8, 2) + Fixtures::pngChunk("IDAT", stream.left(10)) +
                        Fixtures::pngChunk("IDAT", {}) + Fixtures::pngChunk("IDAT", stream.mid(10)) +
-                       Fixtures::pngChunk("IEND", {});
+                       Fixtures::pngChunk("IEND", {}) << true;
         }
         QTest::newRow("text with language") << pngFile(
             ihdr(13, 11, 8, 2), internationalTextChunk("label", QStringLiteral("\u20ac"), "de", "Etikett"),
-            zlibStream(rgb));
+            zlibStream(rgb)) << true;
         QTest::newRow("same key twice")
-            << pngFile(ihdr(13, 11, 8, 2), textChunk("label", "first") + textChunk("label", "second"), zlibStream(rgb));
-        QTest::newRow("empty text") << pngFile(ihdr(13, 11, 8, 2), textChunk("label", ""), zlibStream(rgb));
-        QTest::newRow("bytes after the end") << pngFile(ihdr(13, 11, 8, 2), texts, zlibStream(rgb)) + "trailing";
+            << pngFile(ihdr(13, 11, 8, 2), textChunk("label", "first") + textChunk("label", "second"), zlibStream(rgb))
+            << true;
+        QTest::newRow("empty text") << pngFile(ihdr(13, 11, 8, 2), textChunk("label", ""), zlibStream(rgb)) << true;
+        QTest::newRow("bytes after the end") << pngFile(ihdr(13, 11, 8, 2), texts, zlibStream(rgb)) + "trailing" << true;
 
         // Files the cache does not write, which must read as they always did.
         QTest::newRow("palette") << pngFile(ihdr(4, 3, 8, 3), Fixtures::pngChunk("PLTE", "\xff\0\0\0\xff\0"),
-                                            zlibStream(QByteArray(3 * 5, '\1')));
-        QTest::newRow("16 bits") << pngFile(ihdr(5, 4, 16, 2), texts, zlibStream(filteredRows(5, 4, 6)));
-        QTest::newRow("interlaced") << pngFile(ihdr(1, 1, 8, 2, 1), {}, zlibStream(filteredRows(1, 1, 3, 0)));
+                                            zlibStream(QByteArray(3 * 5, '\1'))) << false;
+        QTest::newRow("16 bits") << pngFile(ihdr(5, 4, 16, 2), texts, zlibStream(filteredRows(5, 4, 6))) << false;
+        QTest::newRow("interlaced") << pngFile(ihdr(1, 1, 8, 2, 1), {}, zlibStream(filteredRows(1, 1, 3, 0))) << false;
         QTest::newRow("pixel size") << pngFile(ihdr(13, 11, 8, 2),
                                                Fixtures::pngChunk("pHYs", QByteArray::fromHex("000007d0000007d001")),
-                                               zlibStream(rgb));
+                                               zlibStream(rgb)) << false;
         QTest::newRow("gamma") << pngFile(ihdr(13, 11, 8, 2), Fixtures::pngChunk("gAMA", QByteArray::fromHex("0000b18f")),
-                                          zlibStream(rgb));
+                                          zlibStream(rgb)) << false;
         QTest::newRow("text after the image data")
-            << pngFile(ihdr(13, 11, 8, 2), textChunk("a", "before"), zlibStream(rgb), textChunk("b", "after"));
+            << pngFile(ihdr(13, 11, 8, 2), textChunk("a", "before"), zlibStream(rgb), textChunk("b", "after")) << false;
         QTest::newRow("compressed text") << pngFile(
             ihdr(13, 11, 8, 2), Fixtures::pngChunk("zTXt", QByteArray("label\0\0", 7) + zlibStream("packed")),
-            zlibStream(rgb));
+            zlibStream(rgb)) << false;
         QTest::newRow("compressed international text") << pngFile(
             ihdr(13, 11, 8, 2),
-            Fixtures::pngChunk("iTXt", QByteArray("label\0\1\0\0\0", 10) + zlibStream("packed")), zlibStream(rgb));
-        QTest::newRow("empty keyword") << pngFile(ihdr(13, 11, 8, 2), textChunk("", "x"), zlibStream(rgb));
+            Fixtures::pngChunk("iTXt", QByteArray("label\0\1\0\0\0", 10) + zlibStream("packed")), zlibStream(rgb)) << false;
+        QTest::newRow("empty keyword") << pngFile(ihdr(13, 11, 8, 2), textChunk("", "x"), zlibStream(rgb)) << false;
         QTest::newRow("keyword of 80 bytes")
-            << pngFile(ihdr(13, 11, 8, 2), textChunk(QByteArray(80, 'k'), "x"), zlibStream(rgb));
+            << pngFile(ihdr(13, 11, 8, 2), textChunk(QByteArray(80, 'k'), "x"), zlibStream(rgb)) << false;
         QTest::newRow("NUL in text") << pngFile(ihdr(13, 11, 8, 2), textChunk("label", QByteArray("a\0b", 3)),
-                                                zlibStream(rgb));
+                                                zlibStream(rgb)) << false;
 
         // Damaged files.
         QTest::newRow("unknown filter type")
-            << pngFile(ihdr(13, 11, 8, 2), {}, zlibStream(filteredRows(13, 11, 3, 5)));
-        QTest::newRow("too little image data") << pngFile(ihdr(13, 11, 8, 2), {}, zlibStream(rgb.left(rgb.size() - 40)));
-        QTest::newRow("too much image data") << pngFile(ihdr(13, 11, 8, 2), {}, zlibStream(rgb + QByteArray(40, '\0')));
+            << pngFile(ihdr(13, 11, 8, 2), {}, zlibStream(filteredRows(13, 11, 3, 5))) << false;
+        QTest::newRow("too little image data") << pngFile(ihdr(13, 11, 8, 2), {}, zlibStream(rgb.left(rgb.size() - 40))) << false;
+        QTest::newRow("too much image data") << pngFile(ihdr(13, 11, 8, 2), {}, zlibStream(rgb + QByteArray(40, '\0'))) << false;
         {
             QByteArray stream = zlibStream(rgb);
             stream[stream.size() - 1] = char(stream.at(stream.size() - 1) ^ 0x55);
-            QTest::newRow("wrong stream checksum") << pngFile(ihdr(13, 11, 8, 2), texts, stream);
+            QTest::newRow("wrong stream checksum") << pngFile(ihdr(13, 11, 8, 2), texts, stream) << false;
         }
         {
             QByteArray file = pngFile(ihdr(13, 11, 8, 2), texts, zlibStream(rgb));
             const qsizetype data = file.indexOf("IDAT") + 4;
             file[data + 20] = char(file.at(data + 20) ^ 0x55);
-            QTest::newRow("damaged image data") << file;
+            QTest::newRow("damaged image data") << file << false;
         }
         {
             QByteArray file = pngFile(ihdr(13, 11, 8, 2), texts, zlibStream(rgb));
             const qsizetype text = file.indexOf("tEXt") + 6;
             file[text] = char(file.at(text) ^ 0x20);
-            QTest::newRow("damaged text") << file;
+            QTest::newRow("damaged text") << file << false;
         }
         {
             const QByteArray file = pngFile(ihdr(13, 11, 8, 2), texts, zlibStream(rgb));
-            QTest::newRow("cut short") << file.left(file.size() - 30);
-            QTest::newRow("no end chunk") << file.left(file.size() - 12);
+            QTest::newRow("cut short") << file.left(file.size() - 30) << false;
+            QTest::newRow("no end chunk") << file.left(file.size() - 12) << false;
         }
         QTest::newRow("no header") << kPngSignature + Fixtures::pngChunk("IDAT", zlibStream(rgb)) +
-                                          Fixtures::pngChunk("IEND", {});
-        QTest::newRow("zero width") << pngFile(ihdr(0, 11, 8, 2), {}, zlibStream(QByteArray(11, '\0')));
+                                          Fixtures::pngChunk("IEND", {}) << false;
+        QTest::newRow("zero width") << pngFile(ihdr(0, 11, 8, 2), {}, zlibStream(QByteArray(11, '\0'))) << false;
         QTest::newRow("chunk longer than the file")
-            << kPngSignature + ihdr(13, 11, 8, 2) + QByteArray::fromHex("7fffffff") + "IDAT" + zlibStream(rgb);
+            << kPngSignature + ihdr(13, 11, 8, 2) + QByteArray::fromHex("7fffffff") + "IDAT" + zlibStream(rgb) << false;
     }
 
     void filesReadAsQtReadsThem()
     {
         QFETCH(QByteArray, file);
+        QFETCH(bool, own);
+        QCOMPARE(!CachePngReader::read(file).isNull(), own);
         ScopedSettings settings;
         ThumbnailCache cache;
         const QString path = cache.thumbnailPath(QStringLiteral("handmade"));
