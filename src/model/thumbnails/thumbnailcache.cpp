@@ -120,6 +120,16 @@ bool writePng(QIODevice *device, const QImage &image)
                      int(texts.size()));
 }
 
+QByteArray fileName(const QString &id)
+{
+    return QFile::encodeName(id + QStringLiteral(".png"));
+}
+
+QString errorText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 // Opens the cache folder, making it when missing, and returns its descriptor when it may hold
 // the user's thumbnails: a real folder (a link is never followed, so nothing is ever changed
 // through one), owned by the user, private to them (tightened here, on the opened folder itself).
@@ -140,33 +150,22 @@ int openPrivateFolder(const QString &dir)
         const bool link = ::lstat(name.constData(), &facts) == 0 && S_ISLNK(facts.st_mode);
         qCWarning(lcModel).noquote() << "Thumbnail cache off:" << path
                                      << (link ? QStringLiteral("is a link, not a folder")
-                                              : QString::fromLocal8Bit(std::strerror(error)));
+                                              : errorText(error));
         return -1;
     }
     QString refusal;
     if (::fstat(folder, &facts) != 0)
-        refusal = QString::fromLocal8Bit(std::strerror(errno));
+        refusal = errorText(errno);
     else if (facts.st_uid != ::geteuid())
         refusal = QStringLiteral("the folder belongs to another user");
     else if ((facts.st_mode & 07777) != 0700 && ::fchmod(folder, 0700) != 0)
-        refusal = QStringLiteral("cannot make the folder private: ") +
-                  QString::fromLocal8Bit(std::strerror(errno));
+        refusal = QStringLiteral("cannot make the folder private: ") + errorText(errno);
     if (!refusal.isEmpty()) {
         qCWarning(lcModel).noquote() << "Thumbnail cache off:" << path << refusal;
         ::close(folder);
         return -1;
     }
     return folder;
-}
-
-QByteArray fileName(const QString &id)
-{
-    return QFile::encodeName(id + QStringLiteral(".png"));
-}
-
-QString errorText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 // Reads the whole of a small open file; false on a read error.
