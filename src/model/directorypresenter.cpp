@@ -3,7 +3,6 @@
 #include "model/directorymodel.h"
 #include "model/idirectoryview.h"
 #include "model/media/imagetransforms.h"
-#include "model/media/mediafileinfo.h"
 #include "core/settings.h"
 
 #include <QDir>
@@ -189,9 +188,9 @@ void DirectoryPresenter::generateThumbnails(const QList<int> &indexes, int size,
             m_view->setThumbnail(index, folderThumbnail(index, size));
             continue;
         }
-        const QString path = pathAt(index);
-        const MediaFileInfo info(path);
-        m_thumbnailer.getThumbnailAsync(path, thumbnailSizeFor(size, info.type()), crop, force);
+        // The kind is found by the task, off this thread: reading each file's header here would
+        // hold up the view. Videos and PDF documents go up to their fixed size there.
+        m_thumbnailer.getThumbnailAsync(pathAt(index), thumbnailSizeFor(size, DocumentKind::None), crop, force);
     }
 }
 

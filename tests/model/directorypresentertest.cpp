@@ -1,6 +1,7 @@
 #include "model/directorymodel.h"
 #include "model/directorypresenter.h"
 #include "common/recordingdirectoryview.h"
+#include "common/fixtures.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
 #include "model/thumbnails/thumbnail.h"
@@ -551,26 +552,40 @@ private slots:
         QCOMPARE(DirectoryPresenter::thumbnailSizeFor(requested, DocumentKind(kind)), chosen);
     }
 
+    // The presenter asks by the view's size alone; the thumbnail maker finds the file's kind
+    // itself and takes videos and PDF documents to their fixed size.
     void thumbnailSizeAskedOfTheMaker_data()
     {
+        QTest::addColumn<QString>("name");
         QTest::addColumn<int>("requested");
         QTest::addColumn<int>("made");
-        QTest::newRow("240") << 240 << 200;
-        QTest::newRow("320") << 320 << 400;
+        QTest::newRow("240") << "big.png" << 240 << 200;
+        QTest::newRow("320") << "big.png" << 320 << 400;
+        QTest::newRow("240 pdf") << "page.pdf" << 240 << 400;
     }
     void thumbnailSizeAskedOfTheMaker()
     {
+        QFETCH(QString, name);
         QFETCH(int, requested);
         QFETCH(int, made);
         ScopedSettings settings;
         QTemporaryDir root;
         QVERIFY(makeFolder(root.path(), {}, {}));
-        QVERIFY(writePicture(root.filePath("big.png"), 600, 450));
+        if (name.endsWith(".pdf")) {
+            QVERIFY(Fixtures::writeFile(root.filePath(name), Fixtures::pdfFromObjects({
+                                                                 "<< /Type /Catalog /Pages 2 0 R >>",
+                                                                 "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                                                                 "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 600 800] >>",
+                                                             })));
+        } else {
+            QVERIFY(writePicture(root.filePath(name), 600, 450));
+        }
         Rig rig(root.path(), false);
         rig.view->setRequestSize(requested);
         rig.view->requestThumbnails({0});
         QTRY_VERIFY(rig.view->thumbnailAt(0));
         QCOMPARE(rig.view->thumbnailAt(0)->size(), made);
+        QVERIFY(!rig.view->thumbnailAt(0)->pixmap()->isNull());
     }
 
     // A reload of a modified file makes its thumbnail afresh and rewrites the disk cache; an

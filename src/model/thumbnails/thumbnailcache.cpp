@@ -1,19 +1,25 @@
 #include "model/thumbnails/thumbnailcache.h"
 
 #include "core/settings.h"
+#include "model/logging.h"
+#include "model/thumbnails/cachepngreader.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <png.h>
-#include <zlib.h>
 
+#include <cerrno>
 #include <csetjmp>
-#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -114,275 +120,110 @@ bool writePng(QIODevice *device, const QImage &image)
                      int(texts.size()));
 }
 
-// Reading the files written above. A cache hit is mostly the inflating of the image data; Qt's
-// reader does it through libpng a row at a time with pixel transforms on top, while here the
-// whole stream is inflated in one call and the rows are undone in place, in a good part less
-// time. Only a file exactly as writePng makes it is read this way: 8-bit grey, RGB or RGBA, not
-// interlaced, with nothing but uncompressed text chunks before its image data and every checksum
-// right. Anything else goes to Qt's reader, so whatever it made of such files stays as it was.
-
-// Far above any thumbnail; larger files go to Qt's reader with its own limits.
-constexpr qint64 kMaxOwnPngFileSize = 64 * 1024 * 1024;
-constexpr qint64 kMaxOwnPngPixelBytes = 64 * 1024 * 1024;
-constexpr quint32 kMaxOwnPngTextLength = 64 * 1024;
-constexpr int kMaxOwnPngTexts = 100;
-
-quint32 bigEndian32(const uchar *bytes)
+QByteArray fileName(const QString &id)
 {
-    return quint32(bytes[0]) << 24 | quint32(bytes[1]) << 16 | quint32(bytes[2]) << 8 | quint32(bytes[3]);
+    return QFile::encodeName(id + QStringLiteral(".png"));
 }
 
-// A text chunk's key and value as Qt's reader gives them, or false for anything writePng does not
-// write (no keyword, a keyword of more than 79 bytes, compressed or NUL-holding text).
-bool parseTextChunk(const uchar *data, quint32 length, bool international, QString *key, QString *value)
+QString errorText(int error)
 {
-    const auto *begin = reinterpret_cast<const char *>(data);
-    const char *end = begin + length;
-    const auto *keyEnd = static_cast<const char *>(std::memchr(begin, 0, length));
-    if (!keyEnd || keyEnd == begin || keyEnd - begin > 79)
-        return false;
-    const char *text = keyEnd + 1;
-    if (international) {
-        // Compression flag and method, then the language tag and the translated keyword, each
-        // ended by NUL.
-        if (end - text < 2 || text[0] != 0 || text[1] != 0)
-            return false;
-        text += 2;
-        for (int field = 0; field < 2; ++field) {
-            const auto *fieldEnd = static_cast<const char *>(std::memchr(text, 0, size_t(end - text)));
-            if (!fieldEnd)
-                return false;
-            text = fieldEnd + 1;
-        }
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Opens the cache folder, making it when missing, and returns its descriptor when it may hold
+// the user's thumbnails: a real folder (a link is never followed, so nothing is ever changed
+// through one), owned by the user, private to them (tightened here, on the opened folder itself).
+// -1 with a warning otherwise.
+int openPrivateFolder(const QString &dir)
+{
+    const QString path = QDir::cleanPath(QFileInfo(dir).absoluteFilePath());
+    const QByteArray name = QFile::encodeName(path);
+    struct stat facts {};
+    if (::lstat(name.constData(), &facts) != 0 && errno == ENOENT) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        // Private from the start; a folder made by someone else meanwhile is checked below.
+        ::mkdir(name.constData(), 0700);
     }
-    if (std::memchr(text, 0, size_t(end - text)))
-        return false;
-    *key = QString::fromLatin1(begin, keyEnd - begin);
-    *value = international ? QString::fromUtf8(text, end - text) : QString::fromLatin1(text, end - text);
+    const int folder = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0) {
+        const int error = errno;
+        const bool link = ::lstat(name.constData(), &facts) == 0 && S_ISLNK(facts.st_mode);
+        qCWarning(lcModel).noquote() << "Thumbnail cache off:" << path
+                                     << (link ? QStringLiteral("is a link, not a folder")
+                                              : errorText(error));
+        return -1;
+    }
+    QString refusal;
+    if (::fstat(folder, &facts) != 0)
+        refusal = errorText(errno);
+    else if (facts.st_uid != ::geteuid())
+        refusal = QStringLiteral("the folder belongs to another user");
+    else if ((facts.st_mode & 07777) != 0700 && ::fchmod(folder, 0700) != 0)
+        refusal = QStringLiteral("cannot make the folder private: ") + errorText(errno);
+    if (!refusal.isEmpty()) {
+        qCWarning(lcModel).noquote() << "Thumbnail cache off:" << path << refusal;
+        ::close(folder);
+        return -1;
+    }
+    return folder;
+}
+
+// Reads the whole of a small open file; false on a read error.
+bool readAll(int fd, qint64 size, QByteArray *bytes)
+{
+    bytes->resize(size);
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t got = ::read(fd, bytes->data() + done, size_t(size - done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        done += got;
+    }
+    bytes->truncate(done);
     return true;
 }
 
-uchar paeth(uchar left, uchar up, uchar upLeft)
+// Qt's PNG reader first, then whatever the content says: every file written here is a PNG, and
+// asking that reader first spares probing every image plugin.
+std::unique_ptr<QImage> readWithQt(QIODevice *device)
 {
-    const int p = int(left) + int(up) - int(upLeft);
-    const int pa = std::abs(p - int(left));
-    const int pb = std::abs(p - int(up));
-    const int pc = std::abs(p - int(upLeft));
-    if (pa <= pb && pa <= pc)
-        return left;
-    return pb <= pc ? up : upLeft;
-}
-
-// Undoes one row's filter in place, given the row above (already undone; zeros above the first
-// row). Bytes take their left neighbours from registers rather than from the row just written,
-// which would make every byte wait for the one before. False for an unknown filter type.
-template<int BytesPerPixel>
-bool unfilterRow(uchar filter, uchar *__restrict row, const uchar *__restrict previous, int length)
-{
-    uchar left[BytesPerPixel] = {};
-    uchar upLeft[BytesPerPixel] = {};
-    switch (filter) {
-    case 0:
-        return true;
-    case 1:
-        for (int i = 0; i < length; i += BytesPerPixel) {
-            for (int c = 0; c < BytesPerPixel; ++c)
-                row[i + c] = left[c] = uchar(row[i + c] + left[c]);
-        }
-        return true;
-    case 2:
-        for (int i = 0; i < length; ++i)
-            row[i] = uchar(row[i] + previous[i]);
-        return true;
-    case 3:
-        for (int i = 0; i < length; i += BytesPerPixel) {
-            for (int c = 0; c < BytesPerPixel; ++c)
-                row[i + c] = left[c] = uchar(row[i + c] + ((int(left[c]) + int(previous[i + c])) >> 1));
-        }
-        return true;
-    case 4:
-        for (int i = 0; i < length; i += BytesPerPixel) {
-            for (int c = 0; c < BytesPerPixel; ++c) {
-                const uchar up = previous[i + c];
-                row[i + c] = left[c] = uchar(row[i + c] + paeth(left[c], up, upLeft[c]));
-                upLeft[c] = up;
-            }
-        }
-        return true;
-    default:
-        return false;
+    auto image = std::make_unique<QImage>();
+    {
+        QImageReader pngReader(device, "png");
+        if (pngReader.read(image.get()))
+            return image;
     }
-}
-
-// Undoes the filters of the inflated rows (each a filter-type byte, then the samples) and writes
-// the pixels into image, whose format matches the channel count.
-template<int Channels>
-bool decodeRows(uchar *raw, QImage *image)
-{
-    const int width = image->width();
-    const int length = width * Channels;
-    const std::vector<uchar> zeros(size_t(length), 0);
-    const uchar *previous = zeros.data();
-    for (int y = 0; y < image->height(); ++y) {
-        uchar *row = raw + qsizetype(y) * (length + 1);
-        uchar *pixels = row + 1;
-        if (!unfilterRow<Channels>(row[0], pixels, previous, length))
-            return false;
-        previous = pixels;
-        uchar *line = image->scanLine(y);
-        if constexpr (Channels == 1) {
-            std::memcpy(line, pixels, size_t(length));
-        } else {
-            auto *out = reinterpret_cast<QRgb *>(line);
-            for (int x = 0; x < width; ++x, pixels += Channels)
-                out[x] = qRgba(pixels[0], pixels[1], pixels[2], Channels == 4 ? pixels[3] : 0xff);
-        }
-    }
-    return true;
-}
-
-// The picture of a PNG as writePng makes it, in the format and with the text entries Qt's reader
-// gives; a null image for any other file.
-QImage readOwnPng(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return {};
-    const qint64 fileSize = file.size();
-    if (fileSize <= 0 || fileSize > kMaxOwnPngFileSize)
-        return {};
-    QByteArray bytes(fileSize, Qt::Uninitialized);
-    if (file.read(bytes.data(), fileSize) != fileSize)
-        return {};
-    file.close();
-
-    static const char signature[] = "\x89PNG\r\n\x1a\n";
-    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
-    const qint64 size = bytes.size();
-    if (size < 8 || std::memcmp(data, signature, 8) != 0)
-        return {};
-
-    quint32 width = 0;
-    quint32 height = 0;
-    int colorType = -1;
-    QStringList texts; // key, value, key, value, ...
-    QByteArray compressed;
-    enum class Stage { Header, BeforeData, Data } stage = Stage::Header;
-    bool ended = false;
-    for (qint64 position = 8; !ended;) {
-        if (size - position < 12)
-            return {};
-        const uchar *chunk = data + position;
-        const quint32 length = bigEndian32(chunk);
-        if (length > quint32(size - position - 12))
-            return {};
-        const uchar *type = chunk + 4;
-        const uchar *payload = chunk + 8;
-        if (bigEndian32(payload + length) != quint32(crc32(0, type, length + 4)))
-            return {};
-        position += 12 + qint64(length);
-
-        if (std::memcmp(type, "IHDR", 4) == 0) {
-            if (stage != Stage::Header || length != 13)
-                return {};
-            width = bigEndian32(payload);
-            height = bigEndian32(payload + 4);
-            colorType = payload[9];
-            // 8 bits per sample; deflate, the standard filters, no interlacing.
-            if (payload[8] != 8 || payload[10] != 0 || payload[11] != 0 || payload[12] != 0)
-                return {};
-            if (colorType != PNG_COLOR_TYPE_GRAY && colorType != PNG_COLOR_TYPE_RGB &&
-                colorType != PNG_COLOR_TYPE_RGB_ALPHA)
-                return {};
-            if (width == 0 || height == 0 || width > 65535 || height > 65535)
-                return {};
-            stage = Stage::BeforeData;
-        } else if (stage == Stage::Header) {
-            return {};
-        } else if (std::memcmp(type, "IDAT", 4) == 0) {
-            stage = Stage::Data;
-            compressed.append(reinterpret_cast<const char *>(payload), length);
-        } else if (std::memcmp(type, "IEND", 4) == 0) {
-            if (stage != Stage::Data || length != 0)
-                return {};
-            ended = true;
-        } else if (stage == Stage::BeforeData &&
-                   (std::memcmp(type, "tEXt", 4) == 0 || std::memcmp(type, "iTXt", 4) == 0)) {
-            if (length > kMaxOwnPngTextLength || texts.size() >= 2 * kMaxOwnPngTexts)
-                return {};
-            QString key;
-            QString value;
-            if (!parseTextChunk(payload, length, type[0] == 'i', &key, &value))
-                return {};
-            texts << key << value;
-        } else {
-            // Any other chunk, and anything between or after the image data chunks.
-            return {};
-        }
-    }
-
-    const int channels = colorType == PNG_COLOR_TYPE_GRAY ? 1 : colorType == PNG_COLOR_TYPE_RGB ? 3 : 4;
-    const QImage::Format format = colorType == PNG_COLOR_TYPE_GRAY  ? QImage::Format_Grayscale8
-                                  : colorType == PNG_COLOR_TYPE_RGB ? QImage::Format_RGB32
-                                                                    : QImage::Format_ARGB32;
-    const qint64 rowLength = qint64(width) * channels;
-    const qint64 rawSize = (rowLength + 1) * height;
-    if (rawSize > kMaxOwnPngPixelBytes || qint64(width) * height * 4 > kMaxOwnPngPixelBytes)
-        return {};
-
-    // The whole stream in one call, which must use up every byte and fill the rows exactly.
-    const auto raw = std::make_unique_for_overwrite<uchar[]>(size_t(rawSize));
-    z_stream stream{};
-    if (inflateInit(&stream) != Z_OK)
-        return {};
-    stream.next_in = reinterpret_cast<Bytef *>(compressed.data());
-    stream.avail_in = uInt(compressed.size());
-    stream.next_out = raw.get();
-    stream.avail_out = uInt(rawSize);
-    const int status = inflate(&stream, Z_FINISH);
-    const bool complete = status == Z_STREAM_END && stream.avail_in == 0 && stream.avail_out == 0;
-    inflateEnd(&stream);
-    if (!complete)
-        return {};
-
-    QImage image(int(width), int(height), format);
-    if (image.isNull())
-        return {};
-    const bool decoded = channels == 1   ? decodeRows<1>(raw.get(), &image)
-                         : channels == 3 ? decodeRows<3>(raw.get(), &image)
-                                         : decodeRows<4>(raw.get(), &image);
-    if (!decoded)
-        return {};
-    for (qsizetype i = 0; i + 1 < texts.size(); i += 2)
-        image.setText(texts.at(i), texts.at(i + 1));
-    return image;
-}
-
-constexpr QFile::Permissions kPrivateFolder =
-    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
-
-void makePrivateFolder(const QString &path)
-{
-    QDir folder(path);
-    if (!folder.exists()) {
-        const QString parent = QFileInfo(folder.absolutePath()).absolutePath();
-        QDir().mkpath(parent);
-        QDir().mkdir(folder.absolutePath(), kPrivateFolder);
-    }
-    // An older folder may have been made with the default mode, open to every local user.
-    const QString absolute = folder.absolutePath();
-    const QFileInfo info(absolute);
-    if (info.isDir() && (info.permissions() & ~kPrivateFolder) != 0)
-        QFile::setPermissions(absolute, kPrivateFolder);
+    if (!device->seek(0))
+        return nullptr;
+    QImageReader reader(device);
+    reader.setDecideFormatFromContent(true);
+    if (reader.read(image.get()))
+        return image;
+    return nullptr;
 }
 
 } // namespace
 
 ThumbnailCache::ThumbnailCache(QObject *parent)
-    : QObject(parent)
-    , m_dir(Settings::instance()->thumbnailCacheDir())
+    : ThumbnailCache(Settings::instance()->thumbnailCacheDir(), parent)
 {
-    makePrivateFolder(m_dir);
+}
+
+ThumbnailCache::ThumbnailCache(const QString &dir, QObject *parent)
+    : QObject(parent)
+    , m_dir(dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/'))
+    , m_folder(openPrivateFolder(dir))
+{
+}
+
+ThumbnailCache::~ThumbnailCache()
+{
+    if (m_folder >= 0)
+        ::close(m_folder);
 }
 
 QString ThumbnailCache::thumbnailPath(const QString &id) const
@@ -390,43 +231,90 @@ QString ThumbnailCache::thumbnailPath(const QString &id) const
     return m_dir + id + QStringLiteral(".png");
 }
 
-void ThumbnailCache::saveThumbnail(const QImage *image, const QString &id) const
+bool ThumbnailCache::saveThumbnail(const QImage *image, const QString &id) const
 {
-    if (!image || image->isNull())
-        return;
-    // The temporary file sits in the cache folder itself, so the final rename cannot cross file
-    // systems; tasks writing the same id each use their own temporary file.
-    QSaveFile file(thumbnailPath(id));
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    if (!writePng(&file, *image)) {
-        file.cancelWriting();
-        return;
+    if (!image || image->isNull() || m_folder < 0)
+        return false;
+    const QByteArray name = fileName(id);
+    // A new file beside the final one, so the rename cannot cross file systems; tasks writing the
+    // same id each make their own. Never an existing name, never through a link.
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+        temporary = '.' + name + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        fd = ::openat(m_folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                      0600);
+        if (fd < 0 && errno != EEXIST)
+            break;
     }
-    file.commit();
+    if (fd < 0) {
+        qCWarning(lcModel).noquote() << "Thumbnail cache: cannot write" << thumbnailPath(id) << errorText(errno);
+        return false;
+    }
+
+    bool written;
+    int error = 0;
+    {
+        QFile file;
+        written = file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) && writePng(&file, *image) &&
+                  file.flush();
+        if (!written)
+            error = errno;
+    }
+    if (::close(fd) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written && ::renameat(m_folder, temporary.constData(), m_folder, name.constData()) != 0) {
+        written = false;
+        error = errno;
+    }
+    if (!written) {
+        ::unlinkat(m_folder, temporary.constData(), 0);
+        qCWarning(lcModel).noquote() << "Thumbnail cache: cannot write" << thumbnailPath(id)
+                                     << (error != 0 ? errorText(error) : QStringLiteral("encoding failed"));
+    }
+    return written;
 }
 
 std::unique_ptr<QImage> ThumbnailCache::readThumbnail(const QString &id) const
 {
-    const QString path = thumbnailPath(id);
-    QImage own = readOwnPng(path);
+    if (m_folder < 0)
+        return nullptr;
+    // Without waiting: a FIFO or device planted at the name must not hold the thread.
+    const int fd = ::openat(m_folder, fileName(id).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return nullptr;
+    }
+    struct stat facts {};
+    if (::fstat(fd, &facts) != 0 || !S_ISREG(facts.st_mode)) {
+        qCWarning(lcModel).noquote() << "Thumbnail cache: not a regular file:" << thumbnailPath(id);
+        return nullptr;
+    }
+    if (facts.st_size > CachePngReader::kMaxFileSize)
+        return readWithQt(&file);
+
+    QByteArray bytes;
+    if (!readAll(fd, facts.st_size, &bytes))
+        return nullptr;
+    QImage own = CachePngReader::read(bytes);
     if (!own.isNull())
         return std::make_unique<QImage>(std::move(own));
-    auto image = std::make_unique<QImage>();
-    // Every file written here is a PNG: asking that reader first spares probing every image
-    // plugin. Anything else is still recognised by its content.
-    QImageReader pngReader(path, "png");
-    if (pngReader.read(image.get()))
-        return image;
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    if (reader.read(image.get()))
-        return image;
-    return nullptr;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readWithQt(&buffer);
 }
 
 bool ThumbnailCache::exists(const QString &id) const
 {
-    const QFileInfo info(thumbnailPath(id));
-    return info.isFile() && info.isReadable();
+    if (m_folder < 0)
+        return false;
+    const QByteArray name = fileName(id);
+    struct stat facts {};
+    return ::fstatat(m_folder, name.constData(), &facts, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(facts.st_mode) &&
+           ::faccessat(m_folder, name.constData(), R_OK, AT_EACCESS) == 0;
 }

@@ -1,8 +1,9 @@
 #include "model/thumbnails/thumbnailer.h"
 
 #include "core/settings.h"
+#include "model/backgroundtask.h"
 #include "model/thumbnails/thumbnailcache.h"
-#include "model/thumbnails/thumbnailerrunnable.h"
+#include "model/thumbnails/thumbnailmaker.h"
 
 #include <QGuiApplication>
 #include <QThread>
@@ -21,7 +22,7 @@ qreal guiDevicePixelRatio()
 } // namespace
 
 Thumbnailer::Thumbnailer()
-    : m_cache(new ThumbnailCache(this))
+    : m_cache(std::make_unique<ThumbnailCache>(Settings::instance()->thumbnailCacheDir()))
     , m_pool(new QThreadPool(this))
 {
     qRegisterMetaType<std::shared_ptr<Thumbnail>>("std::shared_ptr<Thumbnail>");
@@ -39,16 +40,22 @@ void Thumbnailer::getThumbnailAsync(const QString &path, int size, bool crop, bo
 {
     if (m_runningTasks.contains(path, size))
         return;
-    startTask(path, size, crop, force);
-}
-
-void Thumbnailer::startTask(const QString &path, int size, bool crop, bool force)
-{
-    ThumbnailCache *cache = Settings::instance()->thumbnailCache() ? m_cache : nullptr;
-    auto *runnable = new ThumbnailerRunnable(cache, path, size, crop, force, guiDevicePixelRatio());
-    connect(runnable, &ThumbnailerRunnable::taskStart, this, &Thumbnailer::onTaskStart);
-    connect(runnable, &ThumbnailerRunnable::taskEnd, this, &Thumbnailer::onTaskEnd);
-    m_pool->start(runnable, 0);
+    // Everything the task needs is taken here, on this thread; the cache outlives every task
+    // (the destructor waits for them) and a refused cache folder means no disk cache at all.
+    ThumbnailCache *cache =
+        Settings::instance()->thumbnailCache() && m_cache->isEnabled() ? m_cache.get() : nullptr;
+    const qreal devicePixelRatio = guiDevicePixelRatio();
+    auto *task = new BackgroundTask(this, [this, cache, path, size, crop, force, devicePixelRatio] {
+        // Recorded once the task runs: a task dropped from the queue never reports, so it must
+        // not hold back later requests for the same pair.
+        BackgroundTask::post(this, [this, path, size] { onTaskStart(path, size); });
+        std::shared_ptr<Thumbnail> thumbnail =
+            ThumbnailMaker::makeThumbnail(cache, path, size, crop, force, devicePixelRatio);
+        return [this, thumbnail = std::move(thumbnail), path, size]() mutable {
+            onTaskEnd(std::move(thumbnail), path, size);
+        };
+    });
+    m_pool->start(task, 0);
 }
 
 void Thumbnailer::clearTasks()
@@ -58,7 +65,7 @@ void Thumbnailer::clearTasks()
 
 std::shared_ptr<Thumbnail> Thumbnailer::getThumbnail(const QString &path, int size)
 {
-    return ThumbnailerRunnable::makeThumbnail(nullptr, path, size, false, false, guiDevicePixelRatio());
+    return ThumbnailMaker::makeThumbnail(nullptr, path, size, false, false, guiDevicePixelRatio());
 }
 
 void Thumbnailer::waitForDone()
@@ -73,7 +80,8 @@ void Thumbnailer::onTaskStart(const QString &filePath, int size)
 
 void Thumbnailer::onTaskEnd(std::shared_ptr<Thumbnail> thumbnail, const QString &filePath, int size)
 {
-    // One entry per started task: a second task for the same pair keeps its own.
+    // One entry per started task: a second task for the same pair keeps its own. size is the
+    // size asked for, which the start recorded; the thumbnail may have been made at another.
     const auto it = m_runningTasks.find(filePath, size);
     if (it != m_runningTasks.end())
         m_runningTasks.erase(it);

@@ -5,7 +5,7 @@
 #include "model/documents/pdfcheck.h"
 #include "model/loading/loader.h"
 #include "model/thumbnails/thumbnailcache.h"
-#include "model/thumbnails/thumbnailerrunnable.h"
+#include "model/thumbnails/thumbnailmaker.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -59,7 +59,7 @@ QSize lockPictureSize()
 // Thumbnails of PDF files are always made at 400.
 bool stored(const ThumbnailCache &cache, const QString &file)
 {
-    return cache.exists(ThumbnailerRunnable::thumbnailId(file, 400, false));
+    return cache.exists(ThumbnailMaker::thumbnailId(file, 400, false));
 }
 
 } // namespace
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(bool(document->currentImage()), loaded);
 
         ThumbnailCache cache;
-        const auto thumbnail = ThumbnailerRunnable::makeThumbnail(&cache, path(name), 200, false, true, 1.0);
+        const auto thumbnail = ThumbnailMaker::makeThumbnail(&cache, path(name), 200, false, true, 1.0);
         QCOMPARE(thumbnail->label(), label);
         QCOMPARE(thumbnail->pixmap()->size(), loaded ? QSize(400, 566) : lockPictureSize());
         // Only a drawn page is worth storing.
@@ -196,7 +196,7 @@ private slots:
             QVERIFY(!document->isLoaded());
             QVERIFY(!document->currentImage());
         } else {
-            const auto thumbnail = ThumbnailerRunnable::makeThumbnail(&cache, file, 200, false, false, 1.0);
+            const auto thumbnail = ThumbnailMaker::makeThumbnail(&cache, file, 200, false, false, 1.0);
             QCOMPARE(thumbnail->pixmap()->size(), lockPictureSize());
             QVERIFY(thumbnail->label().isEmpty());
             QVERIFY(!stored(cache, file));
@@ -286,7 +286,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, message);
         ThumbnailCache cache;
         const auto thumbnail =
-            ThumbnailerRunnable::makeThumbnail(&cache, path("unchecked.pdf"), 400, false, true, 1.0);
+            ThumbnailMaker::makeThumbnail(&cache, path("unchecked.pdf"), 400, false, true, 1.0);
         QCOMPARE(thumbnail->pixmap()->size(), lockPictureSize());
         QVERIFY(thumbnail->label().isEmpty());
         QVERIFY(!stored(cache, path("unchecked.pdf")));

@@ -1,19 +1,30 @@
 #include "common/fixtures.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
+#include "model/thumbnails/cachepngreader.h"
 #include "model/thumbnails/thumbnail.h"
 #include "model/thumbnails/thumbnailcache.h"
-#include "model/thumbnails/thumbnailerrunnable.h"
+#include "model/thumbnails/thumbnailmaker.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QColorSpace>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
+#include <chrono>
+#include <fcntl.h>
+#include <functional>
+#include <future>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -127,6 +138,49 @@ mode_t folderMode(const QString &path)
     return info.st_mode & 0777;
 }
 
+// The facts of the entry itself, a link not followed.
+struct stat linkFacts(const QString &path)
+{
+    struct stat info {};
+    ::lstat(QFile::encodeName(path).constData(), &info);
+    return info;
+}
+
+constexpr uid_t kNobody = 65534;
+
+// Runs check in a child process as user and group 65534 (the caller must be root) and returns
+// its exit code, or -1 when the child could not drop to that user or died.
+int runAsNobody(const std::function<int()> &check)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+            ::_exit(100);
+        ::_exit(check());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status) == 100 ? -1 : WEXITSTATUS(status);
+}
+
+// Runs work on another thread; false when it had not finished after ten seconds, in which case
+// the FIFO at fifo is opened for writing once, which lets a reader blocked on it go on.
+bool finishesPromptly(const std::function<void()> &work, const QString &fifo)
+{
+    std::packaged_task<void()> task(work);
+    std::future<void> done = task.get_future();
+    std::thread thread(std::move(task));
+    const bool prompt = done.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    if (!prompt) {
+        const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+    }
+    thread.join();
+    return prompt;
+}
+
 } // namespace
 
 class ThumbnailCacheTest : public QObject
@@ -156,7 +210,7 @@ private slots:
         QFETCH(int, size);
         QFETCH(bool, crop);
         QFETCH(QString, expected);
-        QCOMPARE(ThumbnailerRunnable::thumbnailId(path, size, crop), expected);
+        QCOMPARE(ThumbnailMaker::thumbnailId(path, size, crop), expected);
     }
 
     void pathIsInTheSettingsFolder()
@@ -239,11 +293,15 @@ private slots:
         QCOMPARE(read->text(QStringLiteral("lastModified")), QStringLiteral("1700000000123"));
         QCOMPARE(read->text(QStringLiteral("label")), QStringLiteral(" \u00fcber \u20ac"));
         compareWithQt(read, cache.thumbnailPath(QStringLiteral("picture")));
+        // Every file the cache writes takes the fast way back.
+        QVERIFY(!CachePngReader::read(Fixtures::readFile(cache.thumbnailPath(QStringLiteral("picture")))).isNull());
     }
 
     void filesReadAsQtReadsThem_data()
     {
         QTest::addColumn<QByteArray>("file");
+        // Whether the cache's own reader takes the file; Qt's readers get the others.
+        QTest::addColumn<bool>("own");
         const QByteArray texts = textChunk("lastModified", "1700000000123") + textChunk("originalWidth", "\xe9t\xe9") +
                                  internationalTextChunk("label", QStringLiteral(" \u00fcber \u20ac"));
         const QByteArray rgb = filteredRows(13, 11, 3);
@@ -252,89 +310,92 @@ private slots:
         const int height = 40;
         // What the cache writes: 8-bit grey, RGB or RGBA with text before the image data.
         QTest::newRow("rgb, every filter")
-            << pngFile(ihdr(width, height, 8, 2), texts, zlibStream(filteredRows(width, height, 3)));
+            << pngFile(ihdr(width, height, 8, 2), texts, zlibStream(filteredRows(width, height, 3))) << true;
         QTest::newRow("rgba, every filter")
-            << pngFile(ihdr(width, height, 8, 6), texts, zlibStream(filteredRows(width, height, 4)));
+            << pngFile(ihdr(width, height, 8, 6), texts, zlibStream(filteredRows(width, height, 4))) << true;
         QTest::newRow("grey, every filter")
-            << pngFile(ihdr(width, height, 8, 0), texts, zlibStream(filteredRows(width, height, 1)));
-        QTest::newRow("one pixel") << pngFile(ihdr(1, 1, 8, 2), {}, zlibStream(filteredRows(1, 1, 3, 4)));
-        QTest::newRow("no text") << pngFile(ihdr(13, 11, 8, 2), {}, zlibStream(rgb));
+            << pngFile(ihdr(width, height, 8, 0), texts, zlibStream(filteredRows(width, height, 1))) << true;
+        QTest::newRow("one pixel") << pngFile(ihdr(1, 1, 8, 2), {}, zlibStream(filteredRows(1, 1, 3, 4))) << true;
+        QTest::newRow("no text") << pngFile(ihdr(13, 11, 8, 2), {}, zlibStream(rgb)) << true;
         {
             const QByteArray stream = zlibStream(rgb);
             QTest::newRow("image data over several chunks")
                 << kPngSignature + ihdr(13, 11, 8, 2) + Fixtures::pngChunk("IDAT", stream.left(10)) +
                        Fixtures::pngChunk("IDAT", {}) + Fixtures::pngChunk("IDAT", stream.mid(10)) +
-                       Fixtures::pngChunk("IEND", {});
+                       Fixtures::pngChunk("IEND", {}) << true;
         }
         QTest::newRow("text with language") << pngFile(
             ihdr(13, 11, 8, 2), internationalTextChunk("label", QStringLiteral("\u20ac"), "de", "Etikett"),
-            zlibStream(rgb));
+            zlibStream(rgb)) << true;
         QTest::newRow("same key twice")
-            << pngFile(ihdr(13, 11, 8, 2), textChunk("label", "first") + textChunk("label", "second"), zlibStream(rgb));
-        QTest::newRow("empty text") << pngFile(ihdr(13, 11, 8, 2), textChunk("label", ""), zlibStream(rgb));
-        QTest::newRow("bytes after the end") << pngFile(ihdr(13, 11, 8, 2), texts, zlibStream(rgb)) + "trailing";
+            << pngFile(ihdr(13, 11, 8, 2), textChunk("label", "first") + textChunk("label", "second"), zlibStream(rgb))
+            << true;
+        QTest::newRow("empty text") << pngFile(ihdr(13, 11, 8, 2), textChunk("label", ""), zlibStream(rgb)) << true;
+        QTest::newRow("bytes after the end") << pngFile(ihdr(13, 11, 8, 2), texts, zlibStream(rgb)) + "trailing" << true;
 
         // Files the cache does not write, which must read as they always did.
         QTest::newRow("palette") << pngFile(ihdr(4, 3, 8, 3), Fixtures::pngChunk("PLTE", "\xff\0\0\0\xff\0"),
-                                            zlibStream(QByteArray(3 * 5, '\1')));
-        QTest::newRow("16 bits") << pngFile(ihdr(5, 4, 16, 2), texts, zlibStream(filteredRows(5, 4, 6)));
-        QTest::newRow("interlaced") << pngFile(ihdr(1, 1, 8, 2, 1), {}, zlibStream(filteredRows(1, 1, 3, 0)));
+                                            zlibStream(QByteArray(3 * 5, '\1'))) << false;
+        QTest::newRow("16 bits") << pngFile(ihdr(5, 4, 16, 2), texts, zlibStream(filteredRows(5, 4, 6))) << false;
+        QTest::newRow("interlaced") << pngFile(ihdr(1, 1, 8, 2, 1), {}, zlibStream(filteredRows(1, 1, 3, 0))) << false;
         QTest::newRow("pixel size") << pngFile(ihdr(13, 11, 8, 2),
                                                Fixtures::pngChunk("pHYs", QByteArray::fromHex("000007d0000007d001")),
-                                               zlibStream(rgb));
+                                               zlibStream(rgb)) << false;
         QTest::newRow("gamma") << pngFile(ihdr(13, 11, 8, 2), Fixtures::pngChunk("gAMA", QByteArray::fromHex("0000b18f")),
-                                          zlibStream(rgb));
+                                          zlibStream(rgb)) << false;
         QTest::newRow("text after the image data")
-            << pngFile(ihdr(13, 11, 8, 2), textChunk("a", "before"), zlibStream(rgb), textChunk("b", "after"));
+            << pngFile(ihdr(13, 11, 8, 2), textChunk("a", "before"), zlibStream(rgb), textChunk("b", "after")) << false;
         QTest::newRow("compressed text") << pngFile(
             ihdr(13, 11, 8, 2), Fixtures::pngChunk("zTXt", QByteArray("label\0\0", 7) + zlibStream("packed")),
-            zlibStream(rgb));
+            zlibStream(rgb)) << false;
         QTest::newRow("compressed international text") << pngFile(
             ihdr(13, 11, 8, 2),
-            Fixtures::pngChunk("iTXt", QByteArray("label\0\1\0\0\0", 10) + zlibStream("packed")), zlibStream(rgb));
-        QTest::newRow("empty keyword") << pngFile(ihdr(13, 11, 8, 2), textChunk("", "x"), zlibStream(rgb));
+            Fixtures::pngChunk("iTXt", QByteArray("label\0\1\0\0\0", 10) + zlibStream("packed")), zlibStream(rgb)) << false;
+        QTest::newRow("empty keyword") << pngFile(ihdr(13, 11, 8, 2), textChunk("", "x"), zlibStream(rgb)) << false;
         QTest::newRow("keyword of 80 bytes")
-            << pngFile(ihdr(13, 11, 8, 2), textChunk(QByteArray(80, 'k'), "x"), zlibStream(rgb));
+            << pngFile(ihdr(13, 11, 8, 2), textChunk(QByteArray(80, 'k'), "x"), zlibStream(rgb)) << false;
         QTest::newRow("NUL in text") << pngFile(ihdr(13, 11, 8, 2), textChunk("label", QByteArray("a\0b", 3)),
-                                                zlibStream(rgb));
+                                                zlibStream(rgb)) << false;
 
         // Damaged files.
         QTest::newRow("unknown filter type")
-            << pngFile(ihdr(13, 11, 8, 2), {}, zlibStream(filteredRows(13, 11, 3, 5)));
-        QTest::newRow("too little image data") << pngFile(ihdr(13, 11, 8, 2), {}, zlibStream(rgb.left(rgb.size() - 40)));
-        QTest::newRow("too much image data") << pngFile(ihdr(13, 11, 8, 2), {}, zlibStream(rgb + QByteArray(40, '\0')));
+            << pngFile(ihdr(13, 11, 8, 2), {}, zlibStream(filteredRows(13, 11, 3, 5))) << false;
+        QTest::newRow("too little image data") << pngFile(ihdr(13, 11, 8, 2), {}, zlibStream(rgb.left(rgb.size() - 40))) << false;
+        QTest::newRow("too much image data") << pngFile(ihdr(13, 11, 8, 2), {}, zlibStream(rgb + QByteArray(40, '\0'))) << false;
         {
             QByteArray stream = zlibStream(rgb);
             stream[stream.size() - 1] = char(stream.at(stream.size() - 1) ^ 0x55);
-            QTest::newRow("wrong stream checksum") << pngFile(ihdr(13, 11, 8, 2), texts, stream);
+            QTest::newRow("wrong stream checksum") << pngFile(ihdr(13, 11, 8, 2), texts, stream) << false;
         }
         {
             QByteArray file = pngFile(ihdr(13, 11, 8, 2), texts, zlibStream(rgb));
             const qsizetype data = file.indexOf("IDAT") + 4;
             file[data + 20] = char(file.at(data + 20) ^ 0x55);
-            QTest::newRow("damaged image data") << file;
+            QTest::newRow("damaged image data") << file << false;
         }
         {
             QByteArray file = pngFile(ihdr(13, 11, 8, 2), texts, zlibStream(rgb));
             const qsizetype text = file.indexOf("tEXt") + 6;
             file[text] = char(file.at(text) ^ 0x20);
-            QTest::newRow("damaged text") << file;
+            QTest::newRow("damaged text") << file << false;
         }
         {
             const QByteArray file = pngFile(ihdr(13, 11, 8, 2), texts, zlibStream(rgb));
-            QTest::newRow("cut short") << file.left(file.size() - 30);
-            QTest::newRow("no end chunk") << file.left(file.size() - 12);
+            QTest::newRow("cut short") << file.left(file.size() - 30) << false;
+            QTest::newRow("no end chunk") << file.left(file.size() - 12) << false;
         }
         QTest::newRow("no header") << kPngSignature + Fixtures::pngChunk("IDAT", zlibStream(rgb)) +
-                                          Fixtures::pngChunk("IEND", {});
-        QTest::newRow("zero width") << pngFile(ihdr(0, 11, 8, 2), {}, zlibStream(QByteArray(11, '\0')));
+                                          Fixtures::pngChunk("IEND", {}) << false;
+        QTest::newRow("zero width") << pngFile(ihdr(0, 11, 8, 2), {}, zlibStream(QByteArray(11, '\0'))) << false;
         QTest::newRow("chunk longer than the file")
-            << kPngSignature + ihdr(13, 11, 8, 2) + QByteArray::fromHex("7fffffff") + "IDAT" + zlibStream(rgb);
+            << kPngSignature + ihdr(13, 11, 8, 2) + QByteArray::fromHex("7fffffff") + "IDAT" + zlibStream(rgb) << false;
     }
 
     void filesReadAsQtReadsThem()
     {
         QFETCH(QByteArray, file);
+        QFETCH(bool, own);
+        QCOMPARE(!CachePngReader::read(file).isNull(), own);
         ScopedSettings settings;
         ThumbnailCache cache;
         const QString path = cache.thumbnailPath(QStringLiteral("handmade"));
@@ -375,10 +436,11 @@ private slots:
         cache.saveThumbnail(nullptr, QStringLiteral("none"));
         QVERIFY(QDir(cache.dir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
 
-        // The folder vanished while the program runs: the write fails quietly.
+        // The folder vanished while the program runs: the write fails with a warning.
         QVERIFY(QDir(cache.dir()).removeRecursively());
         const QImage image = taggedImage(Qt::red);
-        cache.saveThumbnail(&image, QStringLiteral("lost"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Thumbnail cache: cannot write .*lost\\.png"));
+        QVERIFY(!cache.saveThumbnail(&image, QStringLiteral("lost")));
         QVERIFY(!cache.exists(QStringLiteral("lost")));
         QVERIFY(!cache.readThumbnail(QStringLiteral("lost")));
     }
@@ -409,6 +471,195 @@ private slots:
         QCOMPARE(now->text(QStringLiteral("lastModified")), QStringLiteral("1800000000000"));
         // No temporary file stays behind.
         QCOMPARE(QDir(cache.dir()).entryList(QDir::Files | QDir::Hidden), QStringList{id + ".png"});
+    }
+
+    // Whatever sits at a thumbnail's name is replaced by a new file of the user's alone; a link
+    // there is never written through, whatever it points at.
+    void writeReplacesWhatIsAtTheName_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::newRow("nothing") << QString();
+        QTest::newRow("link to a file of the user") << QStringLiteral("file");
+        QTest::newRow("link to a missing file") << QStringLiteral("missing");
+        QTest::newRow("older thumbnail open to all") << QStringLiteral("open");
+    }
+
+    void writeReplacesWhatIsAtTheName()
+    {
+        QFETCH(QString, planted);
+        ScopedSettings settings;
+        QTemporaryDir elsewhere;
+        ThumbnailCache cache;
+        QVERIFY(cache.isEnabled());
+        const QString id = QStringLiteral("target");
+        const QString path = cache.thumbnailPath(id);
+        const QString victim = elsewhere.filePath("victim.txt");
+        const QByteArray victimBytes("the user's own words\n");
+        if (planted == "file") {
+            QVERIFY(Fixtures::writeFile(victim, victimBytes));
+            QVERIFY(QFile::link(victim, path));
+        } else if (planted == "missing") {
+            QVERIFY(QFile::link(victim, path));
+        } else if (planted == "open") {
+            QVERIFY(Fixtures::writeFile(path, "old"));
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                    QFile::ReadOther | QFile::WriteOther));
+        }
+
+        const QImage image = taggedImage(Qt::darkCyan);
+        QVERIFY(cache.saveThumbnail(&image, id));
+
+        const struct stat facts = linkFacts(path);
+        QVERIFY(S_ISREG(facts.st_mode));
+        QCOMPARE(facts.st_mode & 07777, mode_t(0600));
+        QCOMPARE(facts.st_uid, ::geteuid());
+        const std::unique_ptr<QImage> read = cache.readThumbnail(id);
+        QVERIFY(read);
+        QCOMPARE(read->pixelColor(5, 5), QColor(Qt::darkCyan));
+        if (planted == "file")
+            QCOMPARE(Fixtures::readFile(victim), victimBytes);
+        if (planted == "missing")
+            QVERIFY(!QFileInfo::exists(victim));
+        QCOMPARE(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 planted == "file" ? QStringList{"victim.txt"} : QStringList{});
+        QCOMPARE(QDir(cache.dir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{id + ".png"});
+    }
+
+    // A cache folder that is not a real folder of the user's turns the disk cache off: nothing is
+    // written, read or changed there, and a warning says why.
+    void foreignFolderTurnsTheCacheOff_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link to a shared folder") << QStringLiteral("link");
+        QTest::newRow("link to a missing folder") << QStringLiteral("dangling");
+        QTest::newRow("folder of another user") << QStringLiteral("foreign");
+        QTest::newRow("a file") << QStringLiteral("file");
+    }
+
+    void foreignFolderTurnsTheCacheOff()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir root;
+        const QString folder = root.filePath("thumbnails");
+        const QString shared = root.filePath("shared");
+        QVERIFY(QDir().mkdir(shared));
+        // A group folder whose members must keep their access.
+        QVERIFY(::chmod(QFile::encodeName(shared).constData(), 02775) == 0);
+        if (kind == "link") {
+            QVERIFY(QFile::link(shared, folder));
+        } else if (kind == "dangling") {
+            QVERIFY(QFile::link(root.filePath("nowhere"), folder));
+        } else if (kind == "foreign") {
+            if (::geteuid() != 0)
+                QSKIP("giving a folder to another user needs root");
+            QVERIFY(QDir().mkdir(folder));
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+            QVERIFY(::chown(QFile::encodeName(folder).constData(), kNobody, kNobody) == 0);
+        } else {
+            QVERIFY(Fixtures::writeFile(folder, "not a folder"));
+        }
+        const struct stat before = linkFacts(folder);
+        const struct stat sharedBefore = linkFacts(shared);
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Thumbnail cache off: .*thumbnails"));
+        ThumbnailCache cache(folder);
+        QVERIFY(!cache.isEnabled());
+        const QImage image = taggedImage(Qt::red);
+        QVERIFY(!cache.saveThumbnail(&image, QStringLiteral("id")));
+        QVERIFY(!cache.exists(QStringLiteral("id")));
+        QVERIFY(!cache.readThumbnail(QStringLiteral("id")));
+
+        const struct stat after = linkFacts(folder);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_uid, before.st_uid);
+        QCOMPARE(linkFacts(shared).st_mode, sharedBefore.st_mode);
+        QVERIFY(QDir(shared).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+        QVERIFY(!QFileInfo::exists(root.filePath("nowhere")));
+        if (kind == "foreign")
+            QVERIFY(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    }
+
+    // As an ordinary user: the user's own folder is tightened and used; a world-writable folder
+    // of someone else's, which the user cannot tighten, is left alone and not used.
+    void folderCheckedAsAnOrdinaryUser_data()
+    {
+        QTest::addColumn<uid_t>("owner");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("modeAfter");
+        QTest::newRow("own folder open to all") << kNobody << 0755 << true << 0700;
+        QTest::newRow("root's world-writable folder") << uid_t(0) << 0777 << false << 0777;
+        QTest::newRow("root's private folder") << uid_t(0) << 0700 << false << 0700;
+    }
+
+    void folderCheckedAsAnOrdinaryUser()
+    {
+        QFETCH(uid_t, owner);
+        QFETCH(int, mode);
+        QFETCH(bool, enabled);
+        QFETCH(int, modeAfter);
+        if (::geteuid() != 0)
+            QSKIP("switching to another user needs root");
+        QTemporaryDir root;
+        // The ordinary user must reach the folder.
+        QVERIFY(::chmod(QFile::encodeName(root.path()).constData(), 0755) == 0);
+        const QString folder = root.filePath("thumbnails");
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(::chown(QFile::encodeName(folder).constData(), owner, owner) == 0);
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), mode_t(mode)) == 0);
+
+        // 1: the cache is on and wrote its file; 2: it is off and wrote nothing.
+        const int result = runAsNobody([&folder] {
+            ThumbnailCache cache(folder);
+            const QImage image = Fixtures::solidImage(8, 8, Qt::red);
+            const bool saved = cache.saveThumbnail(&image, QStringLiteral("id"));
+            if (cache.isEnabled() && saved && cache.readThumbnail(QStringLiteral("id")))
+                return 1;
+            if (!cache.isEnabled() && !saved && !QFileInfo::exists(cache.thumbnailPath(QStringLiteral("id"))))
+                return 2;
+            return 3;
+        });
+        QCOMPARE(result, enabled ? 1 : 2);
+        QCOMPARE(int(linkFacts(folder).st_mode & 07777), modeAfter);
+        QCOMPARE(linkFacts(folder).st_uid, owner);
+    }
+
+    // Reading never waits on a FIFO or reads a device put at a thumbnail's name.
+    void specialFilesAreMisses_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << QStringLiteral("fifo");
+        QTest::newRow("link to a fifo") << QStringLiteral("link");
+        QTest::newRow("link to a device") << QStringLiteral("device");
+    }
+
+    void specialFilesAreMisses()
+    {
+        QFETCH(QString, kind);
+        ScopedSettings settings;
+        QTemporaryDir elsewhere;
+        ThumbnailCache cache;
+        const QString id = QStringLiteral("special");
+        const QString path = cache.thumbnailPath(id);
+        const QString fifo = kind == "fifo" ? path : elsewhere.filePath("pipe");
+        if (kind != "device")
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        if (kind == "link")
+            QVERIFY(QFile::link(fifo, path));
+        if (kind == "device")
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+
+        bool found = true;
+        bool read = true;
+        QVERIFY(finishesPromptly(
+            [&] {
+                found = cache.exists(id);
+                read = bool(cache.readThumbnail(id));
+            },
+            fifo));
+        QVERIFY(!found);
+        QVERIFY(!read);
     }
 
     void thumbnailRecord()

@@ -5,10 +5,11 @@
 #include "model/thumbnails/thumbnail.h"
 #include "model/thumbnails/thumbnailcache.h"
 #include "model/thumbnails/thumbnailer.h"
-#include "model/thumbnails/thumbnailerrunnable.h"
+#include "model/thumbnails/thumbnailmaker.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -18,8 +19,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <fcntl.h>
+#include <functional>
+#include <future>
 #include <limits>
 #include <memory>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -86,6 +94,23 @@ QByteArray onePagePdf(const QByteArray &width, const QByteArray &height)
         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + width + " " + height + "] >>",
     });
 }
+// Runs work on another thread; false when it had not finished after ten seconds, in which case
+// the FIFO at fifo is opened for writing once, which lets a reader blocked on it go on.
+bool finishesPromptly(const std::function<void()> &work, const QString &fifo)
+{
+    std::packaged_task<void()> task(work);
+    std::future<void> done = task.get_future();
+    std::thread thread(std::move(task));
+    const bool prompt = done.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    if (!prompt) {
+        const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+    }
+    thread.join();
+    return prompt;
+}
+
 } // namespace
 
 class ThumbnailerTest : public QObject
@@ -99,7 +124,7 @@ class ThumbnailerTest : public QObject
     std::shared_ptr<Thumbnail> make(ThumbnailCache *cache, const QString &path, int size, bool crop = false,
                                     bool force = false)
     {
-        return ThumbnailerRunnable::makeThumbnail(cache, path, size, crop, force, 1.0);
+        return ThumbnailMaker::makeThumbnail(cache, path, size, crop, force, 1.0);
     }
 
 private slots:
@@ -153,7 +178,7 @@ private slots:
         QCOMPARE(thumbnail->name(), name);
         QCOMPARE(thumbnail->size(), size);
 
-        const QString id = ThumbnailerRunnable::thumbnailId(path, size, crop);
+        const QString id = ThumbnailMaker::thumbnailId(path, size, crop);
         QCOMPARE(QFileInfo::exists(cache.thumbnailPath(id)), stored);
         QCOMPARE(cacheFiles(cache).size(), stored ? 1 : 0);
         if (stored) {
@@ -194,7 +219,7 @@ private slots:
     void pixelRatioIsTheCallers()
     {
         ScopedSettings settings;
-        const auto thumbnail = ThumbnailerRunnable::makeThumbnail(nullptr, file("tall.png"), 200, false, false, 2.0);
+        const auto thumbnail = ThumbnailMaker::makeThumbnail(nullptr, file("tall.png"), 200, false, false, 2.0);
         QCOMPARE(thumbnail->pixmap()->devicePixelRatio(), 2.0);
     }
 
@@ -206,9 +231,10 @@ private slots:
         QVERIFY(bands(800, 600, Qt::red, Qt::red, Qt::red).save(path, "JPEG", 95));
         QVERIFY(make(&cache, path, 200)->pixmap()->width() == 200);
 
-        // Same modification time, content no reader understands: only the cache can answer.
+        // Same modification time and size, content no reader understands: only the cache can
+        // answer.
         const QDateTime time = modificationTime(path);
-        QVERIFY(Fixtures::writeFile(path, QByteArray(5000, '\x5a')));
+        QVERIFY(Fixtures::writeFile(path, QByteArray(QFileInfo(path).size(), '\x5a')));
         QVERIFY(Fixtures::setModificationTime(path, time));
         const auto served = make(&cache, path, 200);
         QCOMPARE(served->pixmap()->size(), QSize(200, 150));
@@ -219,7 +245,7 @@ private slots:
         const auto forced = make(&cache, path, 200, false, true);
         QVERIFY(forced->pixmap()->isNull());
         QVERIFY(forced->label().isEmpty());
-        QVERIFY(cache.readThumbnail(ThumbnailerRunnable::thumbnailId(path, 200, false)));
+        QVERIFY(cache.readThumbnail(ThumbnailMaker::thumbnailId(path, 200, false)));
     }
 
     void forcedRequestRewritesTheFile()
@@ -228,7 +254,7 @@ private slots:
         ThumbnailCache cache;
         const QString path = file("forced.png");
         QVERIFY(bands(800, 600, Qt::red, Qt::red, Qt::red).save(path));
-        const QString id = ThumbnailerRunnable::thumbnailId(path, 200, false);
+        const QString id = ThumbnailMaker::thumbnailId(path, 200, false);
 
         QImage fake = Fixtures::solidImage(200, 150, Qt::green);
         fake.setText("originalWidth", "800");
@@ -248,7 +274,7 @@ private slots:
         const QString path = file("stale.png");
         QVERIFY(bands(800, 600, Qt::red, Qt::red, Qt::red).save(path));
         make(&cache, path, 200);
-        const QString id = ThumbnailerRunnable::thumbnailId(path, 200, false);
+        const QString id = ThumbnailMaker::thumbnailId(path, 200, false);
         const QString before = cache.readThumbnail(id)->text("lastModified");
         QCOMPARE(before, modificationText(path));
 
@@ -263,6 +289,87 @@ private slots:
         QCOMPARE(cacheFiles(cache).size(), 1);
     }
 
+    // A file rewritten with its modification time put back is told apart by its size; a stored
+    // file from before the size was kept is still judged by its time (forcedRequestRewritesTheFile).
+    void rewriteKeepingTheTimeIsRemade()
+    {
+        ScopedSettings settings;
+        ThumbnailCache cache;
+        const QString path = file("retimed.png");
+        QVERIFY(bands(800, 600, Qt::red, Qt::red, Qt::red).save(path));
+        QVERIFY(near(pixmapColour(make(&cache, path, 200), 100, 75), Qt::red));
+        const QString id = ThumbnailMaker::thumbnailId(path, 200, false);
+        QCOMPARE(cache.readThumbnail(id)->text("fileSize"), QString::number(QFileInfo(path).size()));
+
+        const QDateTime time = modificationTime(path);
+        const qint64 sizeBefore = QFileInfo(path).size();
+        QImage blue = bands(800, 600, Qt::blue, Qt::blue, Qt::blue);
+        blue.setText("comment", "makes the file longer");
+        QVERIFY(blue.save(path));
+        QVERIFY(Fixtures::setModificationTime(path, time));
+        QVERIFY(QFileInfo(path).size() != sizeBefore);
+
+        QVERIFY(near(pixmapColour(make(&cache, path, 200), 100, 75), Qt::blue));
+        const std::unique_ptr<QImage> stored = cache.readThumbnail(id);
+        QVERIFY(near(stored->pixelColor(100, 75), Qt::blue));
+        QCOMPARE(stored->text("fileSize"), QString::number(QFileInfo(path).size()));
+    }
+
+    // Only regular files are read: a FIFO or a device named like a picture gives an empty
+    // thumbnail at once, with a warning, and nothing stored.
+    void specialSourcesAreRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << QStringLiteral("fifo");
+        QTest::newRow("link to a fifo") << QStringLiteral("link");
+        QTest::newRow("link to a device") << QStringLiteral("device");
+    }
+
+    void specialSourcesAreRefused()
+    {
+        QFETCH(QString, kind);
+        ScopedSettings settings;
+        ThumbnailCache cache;
+        QTemporaryDir folder;
+        const QString path = folder.filePath("x.jpg");
+        const QString fifo = kind == "fifo" ? path : folder.filePath("pipe");
+        if (kind != "device")
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        if (kind == "link")
+            QVERIFY(QFile::link(fifo, path));
+        if (kind == "device")
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No thumbnail for .*x\\.jpg.* not a regular file"));
+        std::shared_ptr<Thumbnail> thumbnail;
+        QVERIFY(finishesPromptly([&] { thumbnail = make(&cache, path, 200); }, fifo));
+        QVERIFY(thumbnail);
+        QCOMPARE(thumbnail->name(), QStringLiteral("x.jpg"));
+        QVERIFY(thumbnail->pixmap()->isNull());
+        QVERIFY(thumbnail->label().isEmpty());
+        QVERIFY(cacheFiles(cache).isEmpty());
+    }
+
+    // A refused cache folder costs the disk cache only: thumbnails are still made and delivered.
+    void refusedCacheFolderStillGivesThumbnails()
+    {
+        ScopedSettings settings;
+        QTemporaryDir elsewhere;
+        const QString folder = QDir::cleanPath(settings->thumbnailCacheDir());
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(QFile::link(elsewhere.path(), folder));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Thumbnail cache off: .* is a link"));
+        Thumbnailer thumbnailer;
+        QSignalSpy ready(&thumbnailer, &Thumbnailer::thumbnailReady);
+        thumbnailer.getThumbnailAsync(file("large.jpg"), 200, false, false);
+        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 60000);
+        const auto thumbnail = ready.at(0).at(0).value<std::shared_ptr<Thumbnail>>();
+        QCOMPARE(thumbnail->pixmap()->size(), QSize(200, 150));
+        QCOMPARE(thumbnail->label(), QStringLiteral("4000x3000"));
+        QVERIFY(QDir(elsewhere.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    }
+
     void fileWithoutTimestampIsAMiss()
     {
         ScopedSettings settings;
@@ -270,7 +377,7 @@ private slots:
         const QString path = file("untimed.png");
         QVERIFY(bands(800, 600, Qt::red, Qt::red, Qt::red).save(path));
         QImage fake = Fixtures::solidImage(200, 150, Qt::green);
-        cache.saveThumbnail(&fake, ThumbnailerRunnable::thumbnailId(path, 200, false));
+        cache.saveThumbnail(&fake, ThumbnailMaker::thumbnailId(path, 200, false));
         QVERIFY(near(pixmapColour(make(&cache, path, 200), 10, 10), Qt::red));
     }
 
@@ -294,7 +401,7 @@ private slots:
         QVERIFY(near(pixmapColour(thumbnail, 50, 20), Qt::red));
         QVERIFY(near(pixmapColour(thumbnail, 50, 180), Qt::blue));
         QCOMPARE(thumbnail->label(), QStringLiteral("600x300"));
-        const std::unique_ptr<QImage> file = cache.readThumbnail(ThumbnailerRunnable::thumbnailId(path, 200, false));
+        const std::unique_ptr<QImage> file = cache.readThumbnail(ThumbnailMaker::thumbnailId(path, 200, false));
         QCOMPARE(file->size(), QSize(100, 200));
     }
 
@@ -345,8 +452,8 @@ private slots:
         QCOMPARE(thumbnail->label(), QObject::tr("%1 Page(s)").arg(3));
         QVERIFY(near(pixmapColour(thumbnail, 5, 5), Qt::darkGreen));
 
-        QVERIFY(!QFileInfo::exists(cache.thumbnailPath(ThumbnailerRunnable::thumbnailId(path, 200, false))));
-        const std::unique_ptr<QImage> stored = cache.readThumbnail(ThumbnailerRunnable::thumbnailId(path, 400, false));
+        QVERIFY(!QFileInfo::exists(cache.thumbnailPath(ThumbnailMaker::thumbnailId(path, 200, false))));
+        const std::unique_ptr<QImage> stored = cache.readThumbnail(ThumbnailMaker::thumbnailId(path, 400, false));
         QVERIFY(stored);
         QCOMPARE(stored->text("pageCount"), QStringLiteral("3"));
         QCOMPARE(stored->text("originalWidth"), QStringLiteral("500"));
@@ -365,7 +472,7 @@ private slots:
         const auto thumbnail = make(&cache, path, 400);
         QCOMPARE(thumbnail->pixmap()->size(), QSize(400, 560));
         QCOMPARE(thumbnail->label(), QObject::tr("%1 Page(s)").arg(1));
-        const std::unique_ptr<QImage> stored = cache.readThumbnail(ThumbnailerRunnable::thumbnailId(path, 400, false));
+        const std::unique_ptr<QImage> stored = cache.readThumbnail(ThumbnailMaker::thumbnailId(path, 400, false));
         QVERIFY(stored);
         QCOMPARE(stored->text("originalWidth"), QStringLiteral("500"));
         QCOMPARE(stored->text("originalHeight"), QStringLiteral("700"));
@@ -430,7 +537,7 @@ private slots:
         QVERIFY(Fixtures::writeFile(path, onePagePdf(width, height)));
 
         int pageCount = -1;
-        const ThumbnailerRunnable::SourceImage page = ThumbnailerRunnable::renderPdfPage(path, 400, pageCount);
+        const ThumbnailMaker::SourceImage page = ThumbnailMaker::renderPdfPage(path, 400, pageCount);
         QVERIFY(page.image.isNull());
         QCOMPARE(page.width, 0);
         QCOMPARE(page.height, 0);
@@ -482,8 +589,8 @@ private slots:
         QCOMPARE(thumbnail->label(), QStringLiteral("640x480"));
 
         const QString dir = settings->thumbnailCacheDir();
-        QVERIFY(QFileInfo::exists(dir + ThumbnailerRunnable::thumbnailId(path, 400, false) + ".png"));
-        QVERIFY(!QFileInfo::exists(dir + ThumbnailerRunnable::thumbnailId(path, 200, false) + ".png"));
+        QVERIFY(QFileInfo::exists(dir + ThumbnailMaker::thumbnailId(path, 400, false) + ".png"));
+        QVERIFY(!QFileInfo::exists(dir + ThumbnailMaker::thumbnailId(path, 200, false) + ".png"));
 
         // The task was recorded under the size asked for; once it ended, asking again runs again.
         thumbnailer.getThumbnailAsync(path, 200, false, false);
@@ -502,10 +609,10 @@ private slots:
         QVERIFY(Fixtures::makeVideo(path, "nullsrc=size=2x3400:rate=1,geq=lum=Y*255/H:cb=128:cr=128",
                                     {"-t", "1", "-pix_fmt", "yuv444p", "-c:v", "ffv1"}));
 
-        const ThumbnailerRunnable::SourceImage unscaled = ThumbnailerRunnable::readVideoFrame(path, 0);
+        const ThumbnailMaker::SourceImage unscaled = ThumbnailMaker::readVideoFrame(path, 0);
         QCOMPARE(unscaled.image.size(), QSize(2, 3400));
 
-        const ThumbnailerRunnable::SourceImage scaled = ThumbnailerRunnable::readVideoFrame(path, 400);
+        const ThumbnailMaker::SourceImage scaled = ThumbnailMaker::readVideoFrame(path, 400);
         QVERIFY(scaled.image.isNull());
         QCOMPARE(scaled.width, 0);
         QCOMPARE(scaled.height, 0);
@@ -574,13 +681,15 @@ private slots:
                 thumbnailer->getThumbnailAsync(path, 200 + 100 * round, round == 1, true);
         }
         QTRY_VERIFY_WITH_TIMEOUT(ready.count() > 0, 60000);
+        const qsizetype delivered = ready.count();
         thumbnailer.reset();
         // Nothing is half written: every task finished its file before the destructor returned.
         const QStringList left = QDir(settings->thumbnailCacheDir()).entryList(QDir::Files | QDir::Hidden);
         for (const QString &name : left)
             QVERIFY2(name.endsWith(".png") && name.size() == 36, qPrintable(name));
         // Queued reports of the finished tasks die with the thumbnail maker.
-        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(ready.count(), delivered);
     }
 };
 

@@ -1,23 +1,31 @@
-#include "model/thumbnails/thumbnailerrunnable.h"
+#include "model/thumbnails/thumbnailmaker.h"
 
 #include "model/documents/pdfcheck.h"
 #include "model/media/firstvideoframe.h"
 #include "model/media/imagereaderlimits.h"
 #include "model/media/imagetransforms.h"
 #include "model/media/mediafileinfo.h"
+#include "model/media/regularfile.h"
+#include "model/logging.h"
 #include "model/thumbnails/thumbnailcache.h"
 
 #include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPdfDocument>
 
 #include <cmath>
+#include <unistd.h>
 
 namespace {
 
 const QString kOriginalWidth = QStringLiteral("originalWidth");
 const QString kOriginalHeight = QStringLiteral("originalHeight");
 const QString kLastModified = QStringLiteral("lastModified");
+// The source's size in bytes: a file rewritten with its modification time kept still shows as
+// changed. Files stored before this entry existed are judged by their time alone.
+const QString kFileSize = QStringLiteral("fileSize");
 const QString kPageCount = QStringLiteral("pageCount");
 const QString kLabel = QStringLiteral("label");
 
@@ -36,28 +44,23 @@ QString dimensionsLabel(const QImage &image)
     return image.text(kOriginalWidth) + QLatin1Char('x') + image.text(kOriginalHeight) + image.text(kLabel);
 }
 
+// The modification time as Qt gives it, in milliseconds since the epoch: the form stored in the
+// cache files.
+QString modificationText(const struct stat &facts)
+{
+    return QString::number(qint64(facts.st_mtim.tv_sec) * 1000 + facts.st_mtim.tv_nsec / 1000000);
+}
+
+std::shared_ptr<Thumbnail> emptyThumbnail(const QString &path, int size, qreal devicePixelRatio)
+{
+    auto pixmap = std::make_shared<QPixmap>();
+    pixmap->setDevicePixelRatio(devicePixelRatio);
+    return std::make_shared<Thumbnail>(QFileInfo(path).fileName(), QString(), size, std::move(pixmap));
+}
+
 } // namespace
 
-ThumbnailerRunnable::ThumbnailerRunnable(ThumbnailCache *cache, const QString &path, int size, bool crop,
-                                         bool force, qreal devicePixelRatio)
-    : m_cache(cache)
-    , m_path(path)
-    , m_size(size)
-    , m_crop(crop)
-    , m_force(force)
-    , m_devicePixelRatio(devicePixelRatio)
-{
-    setAutoDelete(true);
-}
-
-void ThumbnailerRunnable::run()
-{
-    emit taskStart(m_path, m_size);
-    auto thumbnail = makeThumbnail(m_cache, m_path, m_size, m_crop, m_force, m_devicePixelRatio);
-    emit taskEnd(std::move(thumbnail), m_path, m_size);
-}
-
-QString ThumbnailerRunnable::thumbnailId(const QString &path, int size, bool crop)
+QString ThumbnailMaker::thumbnailId(const QString &path, int size, bool crop)
 {
     QString key = path + QString::number(size);
     if (crop)
@@ -65,9 +68,18 @@ QString ThumbnailerRunnable::thumbnailId(const QString &path, int size, bool cro
     return QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Md5).toHex());
 }
 
-std::shared_ptr<Thumbnail> ThumbnailerRunnable::makeThumbnail(ThumbnailCache *cache, const QString &path, int size,
-                                                              bool crop, bool force, qreal devicePixelRatio)
+std::shared_ptr<Thumbnail> ThumbnailMaker::makeThumbnail(ThumbnailCache *cache, const QString &path, int size,
+                                                         bool crop, bool force, qreal devicePixelRatio)
 {
+    // Only regular files are read: a FIFO named like a picture would hold the thread for ever,
+    // a device would stream without end.
+    struct stat facts {};
+    if (!isRegularFile(path, &facts)) {
+        if (QFileInfo::exists(path))
+            qCWarning(lcModel) << "No thumbnail for" << path << "- not a regular file";
+        return emptyThumbnail(path, size, devicePixelRatio);
+    }
+
     const MediaFileInfo info(path);
     const DocumentKind kind = info.type();
     // Videos and PDF documents: a fixed size, and a picture that needs no turning upright.
@@ -76,15 +88,19 @@ std::shared_ptr<Thumbnail> ThumbnailerRunnable::makeThumbnail(ThumbnailCache *ca
         size = kDocumentThumbnailSize;
 
     const QString id = thumbnailId(path, size, crop);
-    const QDateTime modified = info.lastModified();
-    const QString modifiedText = modified.isValid() ? QString::number(modified.toMSecsSinceEpoch()) : QString();
+    const QString modifiedText = modificationText(facts);
+    const QString sizeText = QString::number(qint64(facts.st_size));
 
     std::unique_ptr<QImage> image;
-    if (cache && !force && !modifiedText.isEmpty()) {
+    if (cache && !force) {
         image = cache->readThumbnail(id);
-        // A file without the entry is as good as missing: it cannot be told apart from a stale one.
-        if (image && image->text(kLastModified) != modifiedText)
-            image.reset();
+        // A file without the time is as good as missing: it cannot be told apart from a stale one.
+        // One without the size was stored before the size was kept, and is judged by time alone.
+        if (image) {
+            const QString storedSize = image->text(kFileSize);
+            if (image->text(kLastModified) != modifiedText || (!storedSize.isEmpty() && storedSize != sizeText))
+                image.reset();
+        }
     }
 
     if (!image) {
@@ -111,6 +127,7 @@ std::shared_ptr<Thumbnail> ThumbnailerRunnable::makeThumbnail(ThumbnailCache *ca
             image->setText(kOriginalWidth, QString::number(source.width));
             image->setText(kOriginalHeight, QString::number(source.height));
             image->setText(kLastModified, modifiedText);
+            image->setText(kFileSize, sizeText);
         }
         if (cache && size < qMax(source.width, source.height) && !image->isNull())
             cache->saveThumbnail(image.get(), id);
@@ -141,13 +158,24 @@ std::shared_ptr<Thumbnail> ThumbnailerRunnable::makeThumbnail(ThumbnailCache *ca
     return std::make_shared<Thumbnail>(info.fileName(), label, size, std::move(pixmap));
 }
 
-ThumbnailerRunnable::SourceImage ThumbnailerRunnable::readScaledImage(const QString &path, const QByteArray &format,
+ThumbnailMaker::SourceImage ThumbnailMaker::readScaledImage(const QString &path, const QByteArray &format,
                                                                       int size, bool crop)
 {
     const Qt::AspectRatioMode aspectMode = crop ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio;
+    // Read through a descriptor opened only for a regular file: a FIFO put in the file's place
+    // after it was looked at fails here instead of blocking the read.
+    QFile file;
+    const int fd = openRegularFile(path);
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
+        return {};
+    }
+    // Opened this way the reader cannot fall back on the name's suffix by itself.
+    const QByteArray readerFormat = format.isEmpty() ? QFileInfo(path).suffix().toLower().toLatin1() : format;
     SourceImage result;
     {
-        QImageReader reader(path, format);
+        QImageReader reader(&file, readerFormat);
         // The stored orientation is kept here; the caller turns the picture upright, and the
         // reported source size stays the stored one.
         reader.setAutoTransform(false);
@@ -168,7 +196,9 @@ ThumbnailerRunnable::SourceImage ThumbnailerRunnable::readScaledImage(const QStr
         }
     }
 
-    QImageReader reader(path, format);
+    if (!file.seek(0))
+        return {};
+    QImageReader reader(&file, readerFormat);
     reader.setAutoTransform(false);
     QImage full;
     if (!reader.read(&full) || full.isNull())
@@ -184,7 +214,7 @@ ThumbnailerRunnable::SourceImage ThumbnailerRunnable::readScaledImage(const QStr
     return result;
 }
 
-ThumbnailerRunnable::SourceImage ThumbnailerRunnable::readVideoFrame(const QString &path, int width)
+ThumbnailMaker::SourceImage ThumbnailMaker::readVideoFrame(const QString &path, int width)
 {
     SourceImage result;
     QImage frame = firstVideoFrame(path.toUtf8().toStdString(), -1);
@@ -200,7 +230,7 @@ ThumbnailerRunnable::SourceImage ThumbnailerRunnable::readVideoFrame(const QStri
     return result;
 }
 
-ThumbnailerRunnable::SourceImage ThumbnailerRunnable::renderPdfPage(const QString &path, int width, int &pageCount)
+ThumbnailMaker::SourceImage ThumbnailMaker::renderPdfPage(const QString &path, int width, int &pageCount)
 {
     SourceImage result;
     pageCount = 0;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "model/thumbnails/thumbnail.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+#include <memory>
+
+class ThumbnailCache;
+
+// Making one thumbnail, on whatever thread calls it: serves a valid file from the disk cache or
+// makes the thumbnail from the source by its document kind, and stores it when the source is
+// larger than the thumbnail. The source is classified here, once, so that nothing reads it on the
+// GUI thread; only regular files are read at all.
+class ThumbnailMaker
+{
+public:
+    // What a reader got from the source: the picture and the source's own width and height,
+    // both 0 when nothing was read.
+    struct SourceImage {
+        QImage image;
+        int width = 0;
+        int height = 0;
+    };
+
+    // Never returns null: a file that cannot be read gives a thumbnail with an empty pixmap.
+    // cache may be null (no disk cache). devicePixelRatio is the screen's, read on the GUI thread
+    // by whoever asks.
+    static std::shared_ptr<Thumbnail> makeThumbnail(ThumbnailCache *cache, const QString &path, int size,
+                                                    bool crop, bool force, qreal devicePixelRatio);
+    static QString thumbnailId(const QString &path, int size, bool crop);
+    static SourceImage readScaledImage(const QString &path, const QByteArray &format, int size, bool crop);
+    static SourceImage readVideoFrame(const QString &path, int width);
+    static SourceImage renderPdfPage(const QString &path, int width, int &pageCount);
+};
