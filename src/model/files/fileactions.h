@@ -35,8 +35,13 @@ QString pathHash(const QString &path);
 // Something stands at the path, a broken link included: such a name is never reused.
 bool isTaken(const QString &path);
 // The names beside path under which the file there waits while it is being replaced: path + "_"
-// + pathHash(path) for attempt 0, followed by "_1", "_2", ... for the later attempts.
+// + pathHash(path) for attempt 0, followed by "_1", "_2", ... for the later attempts. The name is
+// shortened as nameWithSuffix() does; the hash of the whole path keeps it unique.
 QString asideName(const QString &path, int attempt);
+// The path with suffix added to its file name. Where the name would pass the file-name limit of
+// 255 bytes (in the local 8-bit encoding) the end of the original name is cut, whole characters
+// at a time, to make room for the suffix.
+QString nameWithSuffix(const QString &path, const QString &suffix);
 
 // Test seam: file-system steps that root cannot be made to fail otherwise (a full disk, a file
 // that cannot be deleted). The injector sees every step before it runs and makes it fail by
