@@ -24,10 +24,14 @@ public:
     int width() const override;
     QSize size() const override;
     bool save() override;
-    // Writes the current picture to destPath in the format named by its suffix. The file is
-    // written through a temporary file and renamed into place, so a failed save leaves an
-    // existing destination as it was. An edit becomes the document's picture only when it was
-    // written over the document's own file; saved elsewhere, the document stays edited.
+    // Writes the current picture to destPath in the format named by its suffix. A failed save
+    // leaves an existing destination as it was. A file saved over keeps its owner, group, mode
+    // and links: it is replaced by a complete new file only when this user can give that file
+    // all of these, and otherwise written over in place after a backup copy. A link at destPath
+    // is saved through to its file and stays a link; anything but a regular file or a free name
+    // (a FIFO, a device, a folder, a link to nothing) and a file this user may not write are
+    // refused. An edit becomes the document's picture only when it was written over the
+    // document's own file; saved elsewhere, the document stays edited.
     bool save(const QString &destPath) override;
     void load() override;
 
@@ -47,7 +51,9 @@ public:
     // already there may be the only copy left by an interrupted save and is never touched.
     static QString backupPathFor(const QString &destPath);
 
-    // Writes image to path in format with quality; true when the file is in place.
+    // Writes image to path in format with quality; true when the file is in place. The path is
+    // the file a save writes (a link at the save path resolved), and a file there has been
+    // copied aside so that the writer may write over it in place.
     using Writer = std::function<bool(const QImage &image, const QString &path, const QByteArray &format,
                                       int quality)>;
     // Replaces the file writer of every still image (tests inject failures); an empty

@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -826,7 +827,7 @@ private slots:
         QTest::addColumn<bool>("move");
         QTest::newRow("fifo") << "fifo" << false;
         QTest::newRow("fifo, move") << "fifo" << true;
-        QTest::newRow("link to a device") << "device" << false;
+        QTest::newRow("device") << "device" << false;
     }
 
     void copyRefusesSpecialFiles()
@@ -837,8 +838,8 @@ private slots:
         make("dst/a.jpg", "old");
         if (kind == "fifo")
             QCOMPARE(mkfifo(QFile::encodeName(at("src/a.jpg")).constData(), 0644), 0);
-        else
-            QVERIFY(QFile::link("/dev/null", at("src/a.jpg")));
+        else if (mknod(QFile::encodeName(at("src/a.jpg")).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            QSKIP("making a device node needs root");
         const QString source = at("src/a.jpg");
         const QString destination = at("dst");
         const QByteArray outcome = ForkedChild::run(
