@@ -44,7 +44,8 @@ public:
     bool discardEdits();
 
     // The 32 lower-case hexadecimal digits of the MD5 of path in UTF-8; the copy of a file
-    // that a save overwrites is kept under path + "_" + this name while the save runs.
+    // that a save overwrites is kept under path + "_" + this name while the save runs (with the
+    // end of a long file name cut to fit the name limit, as FileActions::asideName does).
     static QString tempFileName(const QString &path);
     // The name for the copy of destPath: the usual one when it is free, otherwise the first
     // free one of the usual name followed by "_1", "_2", ...; empty when none is free. A file

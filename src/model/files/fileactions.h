@@ -23,9 +23,14 @@ void removeDir(const QString &path, bool recursive, FileOpResult &result);
 void moveToTrash(const QString &path, FileOpResult &result);
 // newName is a bare file name in the same folder; a name with a path separator is refused.
 void rename(const QString &path, const QString &newName, bool force, FileOpResult &result);
+// Only a regular file is copied (a FIFO or device is refused). The copy keeps the source's exact
+// permission bits and its access and modification times, and appears under its name only once
+// it is complete.
 void copyFileTo(const QString &path, const QString &destDirectory, bool force, FileOpResult &result);
 // A copy followed by the removal of the source, never a rename, so the source stays in place
-// until its copy is complete.
+// until its copy is complete. When the source vanishes (or is replaced) before it is removed,
+// the copy is kept, being the only complete one, and SourceDoesNotExist (OtherError for a
+// replaced source) is reported.
 void moveFileTo(const QString &path, const QString &destDirectory, bool force, FileOpResult &result);
 
 // The fixed message of a result (not translated); "Other error." for any unknown value.
