@@ -20,6 +20,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -352,6 +353,10 @@ private slots:
         // A folder shared with the group, as the unprivileged user needs it.
         QCOMPARE(chown(QFile::encodeName(m_dir->path()).constData(), 0, kGroup), 0);
         QCOMPARE(chmod(QFile::encodeName(m_dir->path()).constData(), 0775), 0);
+        // An extended attribute (a tag, an access list) stays with the file too, where the file
+        // system has them.
+        const QByteArray tag = "kept";
+        const bool tagged = setxattr(dest.constData(), "user.lumeno.test", tag.constData(), tag.size(), 0) == 0;
         struct stat before {};
         QCOMPARE(lstat(dest.constData(), &before), 0);
         const QStringList namesBefore = entries();
@@ -370,6 +375,11 @@ private slots:
         QCOMPARE(int(after.st_gid), group);
         QCOMPARE(int(after.st_mode & 07777), mode);
         QCOMPARE(after.st_ino == before.st_ino, inPlace);
+        if (tagged) {
+            QByteArray value(16, '\0');
+            const ssize_t length = getxattr(dest.constData(), "user.lumeno.test", value.data(), value.size());
+            QCOMPARE(value.left(qMax<ssize_t>(length, 0)), tag);
+        }
         QCOMPARE(int(after.st_nlink), hardLink ? 2 : 1);
         QCOMPARE(QImageReader(path("photo.jpg")).size(), QSize(20, 10));
         if (hardLink)
