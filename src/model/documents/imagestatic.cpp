@@ -1,18 +1,26 @@
 #include "model/documents/imagestatic.h"
 
 #include "model/files/fileactions.h"
+#include "model/files/filedescriptor.h"
+#include "model/files/replacementfile.h"
 #include "model/logging.h"
 #include "model/media/imagebuffer.h"
 #include "model/media/imagereaderlimits.h"
 #include "model/media/imagetransforms.h"
 #include "core/settings.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QMutexLocker>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -30,25 +38,105 @@ ImageStatic::Writer &injectedWriter()
     return writer;
 }
 
-bool writeImageFile(const QImage &image, const QString &path, const QByteArray &format, int quality)
+// The picture in format, in memory: a picture that cannot be encoded touches no file.
+QByteArray encodeImage(const QImage &image, const QByteArray &format, int quality)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, format);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
     writer.setQuality(quality);
     if (!writer.write(image)) {
-        file.cancelWriting();
+        qCWarning(lcModel, "Cannot encode the picture as %s: %s", format.constData(),
+                  qUtf8Printable(writer.errorString()));
+        return {};
+    }
+    return buffer.data();
+}
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Replaces the content of the regular file at path, the one described by expected, keeping its
+// inode and with it every link, the owner, group, mode and access list.
+bool writeInPlace(const QString &path, const struct stat &expected, const QByteArray &bytes)
+{
+    struct stat status {};
+    const FileDescriptor file = FileDescriptor::openRegular(path, O_WRONLY | O_NOFOLLOW, status);
+    if (!file.isValid() || !sameFile(status, expected)) {
+        qCWarning(lcModel, "Cannot write over %s: it changed or cannot be opened", qUtf8Printable(path));
         return false;
     }
-    return file.commit();
+    if (ftruncate(file.get(), 0) != 0 || !ReplacementFile::writeAll(file.get(), bytes)
+        || fsync(file.get()) != 0) {
+        qCWarning(lcModel, "Cannot write over %s: %s", qUtf8Printable(path), strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+// Writes bytes to path, a regular file or a free name, the way that keeps what the file is. A
+// new file and one this user can recreate exactly (same owner, group, access list and mode, and
+// no other link to it) are replaced at once by a complete new file; any other is written over in
+// place, which the caller has made safe with a backup copy.
+bool writeFileKeepingIdentity(const QString &path, const QByteArray &bytes)
+{
+    struct stat original {};
+    if (lstat(QFile::encodeName(path).constData(), &original) != 0) {
+        if (errno != ENOENT) {
+            qCWarning(lcModel, "Cannot save %s: %s", qUtf8Printable(path), strerror(errno));
+            return false;
+        }
+        ReplacementFile file(path);
+        // A new file gets the usual mode of new files.
+        return file.open(0666) && file.write(bytes) && file.commit(false);
+    }
+    if (!S_ISREG(original.st_mode)) {
+        qCWarning(lcModel, "Not saving over %s: not a regular file", qUtf8Printable(path));
+        return false;
+    }
+    if (original.st_nlink == 1) {
+        struct stat opened {};
+        const FileDescriptor source = FileDescriptor::openRegular(path, O_RDONLY | O_NOFOLLOW, opened);
+        ReplacementFile file(path);
+        if (source.isValid() && sameFile(opened, original) && file.open(0600)
+            && file.takeIdentityOf(original, source.get())) {
+            if (!file.write(bytes))
+                return false;
+            // Renamed only over the file examined, never over one that took its place meanwhile.
+            struct stat now {};
+            if (lstat(QFile::encodeName(path).constData(), &now) != 0 || !sameFile(now, original)) {
+                qCWarning(lcModel, "Not saving over %s: it was replaced meanwhile", qUtf8Printable(path));
+                return false;
+            }
+            return file.commit(true);
+        }
+    }
+    return writeInPlace(path, original, bytes);
+}
+
+bool writeImageFile(const QImage &image, const QString &path, const QByteArray &format, int quality)
+{
+    const QByteArray bytes = encodeImage(image, format, quality);
+    return !bytes.isEmpty() && writeFileKeepingIdentity(path, bytes);
+}
+
+// Opens a regular file for reading; a FIFO or device is never opened for a blocking read.
+bool openForReading(const QString &path, QFile &file, FileDescriptor &fd)
+{
+    struct stat status {};
+    fd = FileDescriptor::openRegular(path, O_RDONLY, status);
+    return fd.isValid() && file.open(fd.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
 }
 
 bool sameContent(const QString &a, const QString &b)
 {
-    QFile fileA(a);
-    QFile fileB(b);
-    if (!fileA.open(QIODevice::ReadOnly) || !fileB.open(QIODevice::ReadOnly) || fileA.size() != fileB.size())
+    QFile fileA;
+    QFile fileB;
+    FileDescriptor fdA;
+    FileDescriptor fdB;
+    if (!openForReading(a, fileA, fdA) || !openForReading(b, fileB, fdB) || fileA.size() != fileB.size())
         return false;
     while (!fileA.atEnd()) {
         const QByteArray partA = fileA.read(kChunk);
@@ -58,32 +146,86 @@ bool sameContent(const QString &a, const QString &b)
     return fileB.atEnd();
 }
 
-bool copyContentInto(const QString &source, const QString &dest)
+// Copies the regular file path (the one described by original) to the free name backup. The
+// copy is readable by its maker alone unless it can take the original's owner and group, so
+// that it never shows the content to anyone the original hides it from.
+bool makeBackup(const QString &path, const struct stat &original, const QString &backup)
 {
-    QFile in(source);
-    QSaveFile out(dest);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+    struct stat status {};
+    const FileDescriptor source = FileDescriptor::openRegular(path, O_RDONLY | O_NOFOLLOW, status);
+    if (!source.isValid() || !sameFile(status, original))
         return false;
-    while (!in.atEnd()) {
-        const QByteArray part = in.read(kChunk);
-        if (part.isEmpty() || out.write(part) != part.size()) {
-            out.cancelWriting();
-            return false;
-        }
+    const FileDescriptor copy(::open(QFile::encodeName(backup).constData(),
+                                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!copy.isValid())
+        return false;
+    const bool copied = ReplacementFile::copyAll(source.get(), copy.get()) && fsync(copy.get()) == 0;
+    if (copied && fchown(copy.get(), original.st_uid, original.st_gid) == 0)
+        fchmod(copy.get(), original.st_mode & 07777);
+    if (!copied)
+        ::unlink(QFile::encodeName(backup).constData());
+    return copied;
+}
+
+// Puts the backup's content back into dest, in place so that dest stays the same file; a dest
+// that is gone gets the backup itself back.
+bool putBack(const QString &dest, const QString &backup)
+{
+    struct stat destStatus {};
+    if (lstat(QFile::encodeName(dest).constData(), &destStatus) != 0) {
+        return errno == ENOENT
+            && ::link(QFile::encodeName(backup).constData(), QFile::encodeName(dest).constData()) == 0;
     }
-    return out.commit();
+    struct stat backupStatus {};
+    const FileDescriptor from = FileDescriptor::openRegular(backup, O_RDONLY | O_NOFOLLOW, backupStatus);
+    const FileDescriptor to = FileDescriptor::openRegular(dest, O_WRONLY | O_NOFOLLOW, destStatus);
+    return from.isValid() && to.isValid() && ftruncate(to.get(), 0) == 0
+        && ReplacementFile::copyAll(from.get(), to.get()) && fsync(to.get()) == 0;
 }
 
 // After a failed write: makes sure dest holds the backup's content again, and only then lets
 // the backup go. When that cannot be confirmed the backup stays as the only good copy.
 void restoreFromBackup(const QString &dest, const QString &backup)
 {
-    if (sameContent(dest, backup) || (copyContentInto(backup, dest) && sameContent(dest, backup))) {
+    if (sameContent(dest, backup) || (putBack(dest, backup) && sameContent(dest, backup))) {
         QFile::remove(backup);
         return;
     }
     qCWarning(lcModel, "Could not restore %s; its former content is kept in %s",
               qUtf8Printable(dest), qUtf8Printable(backup));
+}
+
+// Where a save to destPath writes: destPath itself, or, when it is a link, the file it leads to
+// (the user's file; the link stays). Only a regular file the user may write, or a free name, is
+// saved to. exists tells which, and original describes the file there.
+bool saveTarget(const QString &destPath, QString &target, struct stat &original, bool &exists)
+{
+    target = destPath;
+    exists = false;
+    if (lstat(QFile::encodeName(destPath).constData(), &original) != 0) {
+        if (errno == ENOENT)
+            return true;
+        qCWarning(lcModel, "Cannot save %s: %s", qUtf8Printable(destPath), strerror(errno));
+        return false;
+    }
+    if (S_ISLNK(original.st_mode)) {
+        target = QFileInfo(destPath).canonicalFilePath();
+        // A link to nothing is not followed: the file it would create could be anywhere.
+        if (target.isEmpty() || lstat(QFile::encodeName(target).constData(), &original) != 0) {
+            qCWarning(lcModel, "Not saving %s: the link leads nowhere", qUtf8Printable(destPath));
+            return false;
+        }
+    }
+    if (!S_ISREG(original.st_mode)) {
+        qCWarning(lcModel, "Not saving over %s: not a regular file", qUtf8Printable(target));
+        return false;
+    }
+    if (access(QFile::encodeName(target).constData(), W_OK) != 0) {
+        qCWarning(lcModel, "Not saving over %s: %s", qUtf8Printable(target), strerror(errno));
+        return false;
+    }
+    exists = true;
+    return true;
 }
 
 } // namespace
@@ -269,24 +411,34 @@ bool ImageStatic::save(const QString &destPath)
              || suffix.compare(QLatin1String("jpeg"), Qt::CaseInsensitive) == 0)
         quality = Settings::instance()->jpegSaveQuality();
 
-    // The file being replaced is copied aside first; the write itself goes through a temporary
-    // file, and the copy is the last resort should the destination still end up damaged.
+    QString target;
+    struct stat original {};
+    bool exists = false;
+    if (!saveTarget(destPath, target, original, exists))
+        return false;
+
+    // The file being replaced is copied aside first. The write either replaces it at once with
+    // a complete new file or, where that would change what the file is, writes over it in place;
+    // the copy is what a failed write in place is restored from.
     QString backupPath;
-    if (FileActions::isTaken(destPath)) {
-        backupPath = backupPathFor(destPath);
-        if (backupPath.isEmpty() || !QFile::copy(destPath, backupPath))
+    if (exists) {
+        backupPath = backupPathFor(target);
+        if (backupPath.isEmpty() || !makeBackup(target, original, backupPath)) {
+            qCWarning(lcModel, "Not saving over %s: no backup copy can be made beside it",
+                      qUtf8Printable(target));
             return false;
+        }
     }
 
     const Writer &writer = injectedWriter();
-    const bool written = writer ? writer(*picture, destPath, suffix.toUtf8(), quality)
-                                : writeImageFile(*picture, destPath, suffix.toUtf8(), quality);
+    const bool written = writer ? writer(*picture, target, suffix.toUtf8(), quality)
+                                : writeImageFile(*picture, target, suffix.toUtf8(), quality);
 
     if (!backupPath.isEmpty()) {
         if (written)
             QFile::remove(backupPath);
         else
-            restoreFromBackup(destPath, backupPath);
+            restoreFromBackup(target, backupPath);
     }
 
     if (written && destPath == m_path) {

@@ -24,10 +24,14 @@ public:
     int width() const override;
     QSize size() const override;
     bool save() override;
-    // Writes the current picture to destPath in the format named by its suffix. The file is
-    // written through a temporary file and renamed into place, so a failed save leaves an
-    // existing destination as it was. An edit becomes the document's picture only when it was
-    // written over the document's own file; saved elsewhere, the document stays edited.
+    // Writes the current picture to destPath in the format named by its suffix. A failed save
+    // leaves an existing destination as it was. A file saved over keeps its owner, group, mode
+    // and links: it is replaced by a complete new file only when this user can give that file
+    // all of these, and otherwise written over in place after a backup copy. A link at destPath
+    // is saved through to its file and stays a link; anything but a regular file or a free name
+    // (a FIFO, a device, a folder, a link to nothing) and a file this user may not write are
+    // refused. An edit becomes the document's picture only when it was written over the
+    // document's own file; saved elsewhere, the document stays edited.
     bool save(const QString &destPath) override;
     void load() override;
 
@@ -40,14 +44,17 @@ public:
     bool discardEdits();
 
     // The 32 lower-case hexadecimal digits of the MD5 of path in UTF-8; the copy of a file
-    // that a save overwrites is kept under path + "_" + this name while the save runs.
+    // that a save overwrites is kept under path + "_" + this name while the save runs (with the
+    // end of a long file name cut to fit the name limit, as FileActions::asideName does).
     static QString tempFileName(const QString &path);
     // The name for the copy of destPath: the usual one when it is free, otherwise the first
     // free one of the usual name followed by "_1", "_2", ...; empty when none is free. A file
     // already there may be the only copy left by an interrupted save and is never touched.
     static QString backupPathFor(const QString &destPath);
 
-    // Writes image to path in format with quality; true when the file is in place.
+    // Writes image to path in format with quality; true when the file is in place. The path is
+    // the file a save writes (a link at the save path resolved), and a file there has been
+    // copied aside so that the writer may write over it in place.
     using Writer = std::function<bool(const QImage &image, const QString &path, const QByteArray &format,
                                       int quality)>;
     // Replaces the file writer of every still image (tests inject failures); an empty

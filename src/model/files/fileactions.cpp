@@ -1,12 +1,21 @@
 #include "model/files/fileactions.h"
 
+#include "model/files/filedescriptor.h"
+#include "model/files/replacementfile.h"
+#include "model/logging.h"
+
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace FileActions {
 
@@ -24,10 +33,50 @@ bool injectedFailure(Step step, const QString &from, const QString &to = {})
     return injector && injector(step, from, to);
 }
 
-// The primitive steps, each behind the test seam.
-bool copyPath(const QString &from, const QString &to)
+// The longest file name the file systems in use take, in bytes.
+constexpr qsizetype kMaxNameBytes = 255;
+
+// Which file a path held: its device and inode, the same however it is spelled, and its size
+// and time of last status change, which tell a new file under a reused inode number from the old.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec changed{};
+};
+
+// Writes a copy of the regular file from under the free name to: the content, the exact
+// permission bits and the access and modification times. Special files are refused (reading a
+// FIFO would wait for a writer for ever). The copy appears under its name only once complete.
+bool copyRegularFile(const QString &from, const QString &to, FileIdentity &copied)
 {
-    return !injectedFailure(Step::Copy, from, to) && QFile::copy(from, to);
+    struct stat status {};
+    const FileDescriptor source = FileDescriptor::openRegular(from, O_RDONLY, status);
+    if (!source.isValid()) {
+        qCWarning(lcModel, "Not copying %s: %s", qUtf8Printable(from),
+                  errno == EINVAL ? "not a regular file" : strerror(errno));
+        return false;
+    }
+    ReplacementFile copy(to);
+    if (!copy.open(0600) || !copy.copyFrom(source.get()))
+        return false;
+    // The set-user and set-group bits only stay with the owner and group they were given by.
+    const mode_t mode = copy.ownedLike(status) ? status.st_mode : status.st_mode & 01777;
+    if (!copy.setMode(mode) || !copy.setTimes(status)) {
+        qCWarning(lcModel, "Cannot give %s the mode and times of %s: %s", qUtf8Printable(to),
+                  qUtf8Printable(from), strerror(errno));
+        return false;
+    }
+    if (!copy.commit(false))
+        return false;
+    copied = {status.st_dev, status.st_ino, status.st_size, status.st_ctim};
+    return true;
+}
+
+// The primitive steps, each behind the test seam.
+bool copyPath(const QString &from, const QString &to, FileIdentity &copied)
+{
+    return !injectedFailure(Step::Copy, from, to) && copyRegularFile(from, to, copied);
 }
 
 bool removePath(const QString &path)
@@ -110,14 +159,13 @@ bool removeTree(const QString &folder)
     return ok && removeEmptyFolder(folder);
 }
 
-// Best effort: a copy keeps the source's times; a failure here does not fail the operation.
-void applyFileTimes(const QString &path, const QDateTime &modified, const QDateTime &accessed)
+// Whether the file copied is still at path (links followed, as the copy followed them).
+bool stillThere(const QString &path, const FileIdentity &copied)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
-        return;
-    file.setFileTime(modified, QFileDevice::FileModificationTime);
-    file.setFileTime(accessed, QFileDevice::FileAccessTime);
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && status.st_dev == copied.device
+        && status.st_ino == copied.inode && status.st_size == copied.size
+        && status.st_ctim.tv_sec == copied.changed.tv_sec && status.st_ctim.tv_nsec == copied.changed.tv_nsec;
 }
 
 // An existing destination file moved out of the way while its replacement is written. The file
@@ -222,9 +270,8 @@ void transfer(const QString &path, const QString &destDirectory, bool force, boo
     if (!prepareDestination(target, force, aside, result))
         return;
 
-    const QDateTime modified = source.fileTime(QFileDevice::FileModificationTime);
-    const QDateTime accessed = source.fileTime(QFileDevice::FileAccessTime);
-    if (!copyPath(source.absoluteFilePath(), target)) {
+    FileIdentity copied;
+    if (!copyPath(source.absoluteFilePath(), target, copied)) {
         aside.restore();
         result = FileOpResult::OtherError;
         return;
@@ -233,6 +280,16 @@ void transfer(const QString &path, const QString &destDirectory, bool force, boo
     if (move) {
         FileOpResult removal = FileOpResult::OtherError;
         removeFile(source.absoluteFilePath(), removal);
+        if (removal != FileOpResult::Success && !stillThere(source.absoluteFilePath(), copied)) {
+            // The source went away (or was replaced) after it was copied: the copy may now be
+            // the only one left, so it stays, completing the replacement asked for.
+            qCWarning(lcModel, "%s vanished while it was moved; its copy %s is kept",
+                      qUtf8Printable(source.absoluteFilePath()), qUtf8Printable(target));
+            aside.discard();
+            result = QFileInfo::exists(source.absoluteFilePath()) ? FileOpResult::OtherError
+                                                                  : FileOpResult::SourceDoesNotExist;
+            return;
+        }
         if (removal != FileOpResult::Success) {
             // The source stays; take the copy back so that the old destination can return.
             // When the copy cannot be deleted the old file keeps its aside name.
@@ -245,7 +302,6 @@ void transfer(const QString &path, const QString &destDirectory, bool force, boo
         }
     }
 
-    applyFileTimes(target, modified, accessed);
     aside.discard();
     result = FileOpResult::Success;
 }
@@ -382,8 +438,24 @@ bool isTaken(const QString &path)
 
 QString asideName(const QString &path, int attempt)
 {
-    const QString usual = path + QLatin1Char('_') + pathHash(path);
-    return attempt == 0 ? usual : usual + QLatin1Char('_') + QString::number(attempt);
+    QString suffix = QLatin1Char('_') + pathHash(path);
+    if (attempt > 0)
+        suffix += QLatin1Char('_') + QString::number(attempt);
+    return nameWithSuffix(path, suffix);
+}
+
+QString nameWithSuffix(const QString &path, const QString &suffix)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    QString stem = path.mid(slash + 1);
+    const qsizetype room = kMaxNameBytes - QFile::encodeName(suffix).size();
+    while (!stem.isEmpty() && QFile::encodeName(stem).size() > room) {
+        // Whole characters only: a surrogate pair goes as one.
+        const bool pair = stem.size() >= 2 && stem.back().isLowSurrogate()
+            && stem.at(stem.size() - 2).isHighSurrogate();
+        stem.chop(pair ? 2 : 1);
+    }
+    return path.left(slash + 1) + stem + suffix;
 }
 
 void setFailureInjector(FailureInjector injector)

@@ -23,9 +23,14 @@ void removeDir(const QString &path, bool recursive, FileOpResult &result);
 void moveToTrash(const QString &path, FileOpResult &result);
 // newName is a bare file name in the same folder; a name with a path separator is refused.
 void rename(const QString &path, const QString &newName, bool force, FileOpResult &result);
+// Only a regular file is copied (a FIFO or device is refused). The copy keeps the source's exact
+// permission bits and its access and modification times, and appears under its name only once
+// it is complete.
 void copyFileTo(const QString &path, const QString &destDirectory, bool force, FileOpResult &result);
 // A copy followed by the removal of the source, never a rename, so the source stays in place
-// until its copy is complete.
+// until its copy is complete. When the source vanishes (or is replaced) before it is removed,
+// the copy is kept, being the only complete one, and SourceDoesNotExist (OtherError for a
+// replaced source) is reported.
 void moveFileTo(const QString &path, const QString &destDirectory, bool force, FileOpResult &result);
 
 // The fixed message of a result (not translated); "Other error." for any unknown value.
@@ -35,8 +40,13 @@ QString pathHash(const QString &path);
 // Something stands at the path, a broken link included: such a name is never reused.
 bool isTaken(const QString &path);
 // The names beside path under which the file there waits while it is being replaced: path + "_"
-// + pathHash(path) for attempt 0, followed by "_1", "_2", ... for the later attempts.
+// + pathHash(path) for attempt 0, followed by "_1", "_2", ... for the later attempts. The name is
+// shortened as nameWithSuffix() does; the hash of the whole path keeps it unique.
 QString asideName(const QString &path, int attempt);
+// The path with suffix added to its file name. Where the name would pass the file-name limit of
+// 255 bytes (in the local 8-bit encoding) the end of the original name is cut, whole characters
+// at a time, to make room for the suffix.
+QString nameWithSuffix(const QString &path, const QString &suffix);
 
 // Test seam: file-system steps that root cannot be made to fail otherwise (a full disk, a file
 // that cannot be deleted). The injector sees every step before it runs and makes it fail by

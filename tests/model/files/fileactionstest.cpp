@@ -1,5 +1,6 @@
 #include "model/files/fileactions.h"
 #include "common/fixtures.h"
+#include "common/forkedchild.h"
 #include "common/scopedtrashhome.h"
 #include "common/testregistry.h"
 
@@ -10,6 +11,13 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -79,8 +87,22 @@ private:
 
     static QString aside(const QString &target) { return target + "_" + FileActions::pathHash(target); }
 
-    // A name that fits the file system's 255-byte limit, but not with the aside suffix added.
-    static QString longName() { return QString(240, QLatin1Char('n')); }
+    // Makes the test folder reachable for the unprivileged user and hands it sub-folders.
+    void giveToNobody(const QStringList &relatives)
+    {
+        QCOMPARE(chmod(QFile::encodeName(m_root->path()).constData(), 0755), 0);
+        for (const QString &relative : relatives)
+            QCOMPARE(chown(QFile::encodeName(at(relative)).constData(), ForkedChild::kNobody,
+                           ForkedChild::kNobody), 0);
+    }
+
+    // Fails the step at the set-aside rename of the file at target, as a file system might.
+    static void failSetAside(const QString &target)
+    {
+        FileActions::setFailureInjector([target](FileActions::Step step, const QString &from, const QString &) {
+            return step == FileActions::Step::Rename && QFileInfo(from).absoluteFilePath() == target;
+        });
+    }
 
 private slots:
     void init()
@@ -397,18 +419,18 @@ private slots:
         QCOMPARE(contents("b.jpg"), QByteArray("b"));
     }
 
-    // When the existing file cannot be set aside (here the aside name is too long for the file
-    // system) nothing happens.
+    // When the existing file cannot be set aside nothing happens.
     void renameFailsCleanlyWhenSetAsideFails()
     {
         make("a.jpg", "a");
-        make(longName(), "old");
+        make("b.jpg", "old");
+        failSetAside(QFileInfo(at("b.jpg")).absoluteFilePath());
         FileOpResult result = FileOpResult::Success;
-        FileActions::rename(at("a.jpg"), longName(), true, result);
+        FileActions::rename(at("a.jpg"), "b.jpg", true, result);
         QCOMPARE(result, FileOpResult::OtherError);
-        QCOMPARE(names(), (QStringList{"a.jpg", longName()}));
+        QCOMPARE(names(), (QStringList{"a.jpg", "b.jpg"}));
         QCOMPARE(contents("a.jpg"), QByteArray("a"));
-        QCOMPARE(contents(longName()), QByteArray("old"));
+        QCOMPARE(contents("b.jpg"), QByteArray("old"));
     }
 
     // A file under an aside name left by an interrupted earlier run may be the only copy of the
@@ -588,16 +610,17 @@ private slots:
 
     void copyFailsCleanlyWhenSetAsideFails()
     {
-        make("src/" + longName(), "new");
-        make("dst/" + longName(), "old");
+        make("src/b.jpg", "new");
+        make("dst/b.jpg", "old");
+        failSetAside(QFileInfo(at("dst/b.jpg")).absoluteFilePath());
         for (bool move : {false, true}) {
             FileOpResult result = FileOpResult::Success;
-            transfer(move, at("src/" + longName()), at("dst"), true, result);
+            transfer(move, at("src/b.jpg"), at("dst"), true, result);
             QCOMPARE(result, FileOpResult::OtherError);
-            QCOMPARE(names("dst"), QStringList{longName()});
-            QCOMPARE(names("src"), QStringList{longName()});
-            QCOMPARE(contents("dst/" + longName()), QByteArray("old"));
-            QCOMPARE(contents("src/" + longName()), QByteArray("new"));
+            QCOMPARE(names("dst"), QStringList{"b.jpg"});
+            QCOMPARE(names("src"), QStringList{"b.jpg"});
+            QCOMPARE(contents("dst/b.jpg"), QByteArray("old"));
+            QCOMPARE(contents("src/b.jpg"), QByteArray("new"));
         }
     }
 
@@ -665,6 +688,282 @@ private slots:
         QCOMPARE(contents("dst/a.jpg"), QByteArray("new"));
         QCOMPARE(names("dst"), QStringList{"a.jpg"});
         QCOMPARE(contents("elsewhere/a.jpg"), QByteArray("elsewhere"));
+    }
+
+    // Names near the 255-byte limit: the aside names are shortened to fit, whole characters at
+    // a time, and stay apart for names that differ only at their end.
+    void asideNamesFitTheNameLimit_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("short") << QString("b.jpg");
+        QTest::newRow("222 bytes") << QString(222, 'n');
+        QTest::newRow("223 bytes") << QString(223, 'n');
+        QTest::newRow("240 bytes") << QString(240, 'n');
+        QTest::newRow("255 bytes") << QString(251, 'n') + ".jpg";
+        QTest::newRow("255 bytes, two-byte characters") << QString(127, QChar(0xe9)) + "x";
+        QTest::newRow("254 bytes, four-byte characters") << QString::fromUtf8("\xf0\x9f\x93\xb7").repeated(63) + "ab";
+    }
+
+    void asideNamesFitTheNameLimit()
+    {
+        QFETCH(QString, name);
+        const QString folder = m_root->path() + "/";
+        for (int attempt : {0, 1, 99}) {
+            const QString aside = FileActions::asideName(folder + name, attempt);
+            QVERIFY(aside.startsWith(folder));
+            const QString asideFileName = aside.mid(folder.size());
+            QVERIFY2(QFile::encodeName(asideFileName).size() <= 255, qPrintable(asideFileName));
+            // No character cut in half.
+            QCOMPARE(QFile::decodeName(QFile::encodeName(asideFileName)), asideFileName);
+            QVERIFY(Fixtures::writeFile(aside, "fits"));
+            // Another name with the same beginning gets another aside name.
+            QString other = name;
+            other.back() = other.back() == QLatin1Char('z') ? QLatin1Char('y') : QLatin1Char('z');
+            QVERIFY(FileActions::asideName(folder + other, attempt) != aside);
+        }
+        // A name with room to spare keeps the usual aside name.
+        if (QFile::encodeName(name).size() <= 222)
+            QCOMPARE(FileActions::asideName(folder + name, 0), aside(folder + name));
+    }
+
+    // Files with names of up to 255 bytes are replaced like any other, leaving nothing behind.
+    void longNamesAreReplaced_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("operation");
+        const QString ascii = QString(251, 'n') + ".jpg";
+        const QString wide = QString(125, QChar(0xe9)) + ".jpg";
+        for (const char *operation : {"rename", "copy", "move"}) {
+            QTest::addRow("223 bytes, %s", operation) << QString(219, 'n') + ".jpg" << QString(operation);
+            QTest::addRow("255 bytes, %s", operation) << ascii << QString(operation);
+            QTest::addRow("254 bytes in two-byte characters, %s", operation) << wide << QString(operation);
+        }
+    }
+
+    void longNamesAreReplaced()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, operation);
+        make("src/" + name, "new");
+        make("dst/" + name, "old");
+        FileOpResult result = FileOpResult::OtherError;
+        if (operation == "rename") {
+            make("dst/other.jpg", "new");
+            FileActions::rename(at("dst/other.jpg"), name, true, result);
+        } else {
+            transfer(operation == "move", at("src/" + name), at("dst"), true, result);
+        }
+        QCOMPARE(result, FileOpResult::Success);
+        QCOMPARE(names("dst"), QStringList{name});
+        QCOMPARE(contents("dst/" + name), QByteArray("new"));
+        QCOMPARE(names("src"), operation == "move" ? QStringList{} : QStringList{name});
+    }
+
+    // A copy has the source's exact permission bits and times (to the nanosecond), also when
+    // the source is read-only and the copy is made by its unprivileged owner.
+    void copyKeepsModeAndTimes_data()
+    {
+        QTest::addColumn<bool>("move");
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("asUser");
+        QTest::newRow("copy, read-only") << false << false << 0444 << false;
+        QTest::newRow("copy, read-only, as its owner") << false << false << 0444 << true;
+        QTest::newRow("forced copy, read-only, as its owner") << false << true << 0444 << true;
+        QTest::newRow("copy, private") << false << false << 0600 << false;
+        QTest::newRow("copy, group-readable, as its owner") << false << false << 0640 << true;
+        QTest::newRow("copy, executable") << false << false << 0755 << false;
+        QTest::newRow("move, read-only") << true << false << 0444 << false;
+        QTest::newRow("forced move, private, as its owner") << true << true << 0600 << true;
+    }
+
+    void copyKeepsModeAndTimes()
+    {
+        QFETCH(bool, move);
+        QFETCH(bool, replace);
+        QFETCH(int, mode);
+        QFETCH(bool, asUser);
+        if (asUser && !ForkedChild::canSwitchUser())
+            QSKIP("switching to the unprivileged user needs root");
+        make("src/a.jpg", "content of a");
+        if (replace)
+            make("dst/a.jpg", "old");
+        else
+            makeDir("dst");
+        if (asUser) {
+            giveToNobody({"src", "src/a.jpg", "dst"});
+            if (replace)
+                giveToNobody({"dst/a.jpg"});
+        }
+        const QByteArray source = QFile::encodeName(at("src/a.jpg"));
+        const timespec times[2] = {{1000000000, 123456789}, {1100000000, 987654321}};
+        QCOMPARE(utimensat(AT_FDCWD, source.constData(), times, 0), 0);
+        QCOMPARE(chmod(source.constData(), mode_t(mode)), 0);
+        const QString destination = at("dst");
+        const QByteArray copy = QFile::encodeName(at("dst/a.jpg"));
+        const auto operation = [&]() -> QByteArray {
+            FileOpResult result = FileOpResult::OtherError;
+            transfer(move, QString::fromUtf8(source), destination, replace, result);
+            CHILD_VERIFY(result == FileOpResult::Success);
+            struct stat status {};
+            CHILD_VERIFY(lstat(copy.constData(), &status) == 0);
+            if ((status.st_mode & 07777) != mode_t(mode))
+                return "mode " + QByteArray::number(status.st_mode & 07777, 8);
+            CHILD_VERIFY(status.st_atim.tv_sec == times[0].tv_sec && status.st_atim.tv_nsec == times[0].tv_nsec);
+            CHILD_VERIFY(status.st_mtim.tv_sec == times[1].tv_sec && status.st_mtim.tv_nsec == times[1].tv_nsec);
+            return {};
+        };
+        QCOMPARE(asUser ? ForkedChild::runAs({}, operation) : operation(), QByteArray());
+        QCOMPARE(names("dst"), QStringList{"a.jpg"});
+        QCOMPARE(contents("dst/a.jpg"), QByteArray("content of a"));
+        QCOMPARE(names("src"), move ? QStringList() : QStringList{"a.jpg"});
+    }
+
+    // A FIFO or a device is never read as a source (a FIFO would wait for a writer for ever):
+    // the copy fails at once and nothing changes.
+    void copyRefusesSpecialFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("move");
+        QTest::newRow("fifo") << "fifo" << false;
+        QTest::newRow("fifo, move") << "fifo" << true;
+        QTest::newRow("device") << "device" << false;
+    }
+
+    void copyRefusesSpecialFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, move);
+        makeDir("src");
+        make("dst/a.jpg", "old");
+        if (kind == "fifo")
+            QCOMPARE(mkfifo(QFile::encodeName(at("src/a.jpg")).constData(), 0644), 0);
+        else if (mknod(QFile::encodeName(at("src/a.jpg")).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            QSKIP("making a device node needs root");
+        const QString source = at("src/a.jpg");
+        const QString destination = at("dst");
+        const QByteArray outcome = ForkedChild::run(
+            [&]() -> QByteArray {
+                FileOpResult result = FileOpResult::Success;
+                transfer(move, source, destination, true, result);
+                CHILD_VERIFY(result == FileOpResult::OtherError);
+                return {};
+            },
+            10000);
+        QCOMPARE(outcome, QByteArray());
+        QCOMPARE(names("dst"), QStringList{"a.jpg"});
+        QCOMPARE(contents("dst/a.jpg"), QByteArray("old"));
+        QCOMPARE(names("src"), QStringList{"a.jpg"});
+    }
+
+    // The source of a move goes away (or is replaced) between its copy and its removal: the
+    // copy, now the only complete one, stays, and the move reports the failure.
+    void moveKeepsCopyWhenSourceVanishes_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<bool>("replacedSource");
+        QTest::addColumn<FileOpResult>("expected");
+        QTest::newRow("source deleted") << false << false << FileOpResult::SourceDoesNotExist;
+        QTest::newRow("source deleted, forced") << true << false << FileOpResult::SourceDoesNotExist;
+        QTest::newRow("source replaced") << false << true << FileOpResult::OtherError;
+        QTest::newRow("source replaced, forced") << true << true << FileOpResult::OtherError;
+    }
+
+    void moveKeepsCopyWhenSourceVanishes()
+    {
+        QFETCH(bool, replace);
+        QFETCH(bool, replacedSource);
+        QFETCH(FileOpResult, expected);
+        make("src/a.jpg", "moved");
+        if (replace)
+            make("dst/a.jpg", "old");
+        else
+            makeDir("dst");
+        const QString source = QFileInfo(at("src/a.jpg")).absoluteFilePath();
+        FileActions::setFailureInjector([&](FileActions::Step step, const QString &from, const QString &) {
+            if (step != FileActions::Step::Remove || from != source)
+                return false;
+            // Someone else deletes the source just before the move removes it.
+            QFile::remove(source);
+            if (!replacedSource)
+                return false;
+            Fixtures::writeFile(source, "another file");
+            return true;
+        });
+        FileOpResult result = FileOpResult::Success;
+        FileActions::moveFileTo(at("src/a.jpg"), at("dst"), true, result);
+        QCOMPARE(result, expected);
+        QCOMPARE(names("dst"), QStringList{"a.jpg"});
+        QCOMPARE(contents("dst/a.jpg"), QByteArray("moved"));
+        QCOMPARE(names("src"), replacedSource ? QStringList{"a.jpg"} : QStringList());
+        if (replacedSource)
+            QCOMPARE(contents("src/a.jpg"), QByteArray("another file"));
+    }
+
+    // A copy that cannot be completed, on a full file system or in a folder the user may not
+    // write, fails cleanly: the old destination file is intact under its own name and no
+    // partial or temporary file is left.
+    void copyFailsCleanlyWhenTheDiskIsFullOrReadOnly_data()
+    {
+        QTest::addColumn<QString>("condition");
+        QTest::addColumn<bool>("move");
+        QTest::addColumn<FileOpResult>("expected");
+        QTest::newRow("full tmpfs, copy") << "tmpfs" << false << FileOpResult::OtherError;
+        QTest::newRow("full tmpfs, move") << "tmpfs" << true << FileOpResult::OtherError;
+        QTest::newRow("file size limit, copy") << "limit" << false << FileOpResult::OtherError;
+        QTest::newRow("file size limit, move") << "limit" << true << FileOpResult::OtherError;
+        QTest::newRow("read-only folder, as user") << "read-only" << false << FileOpResult::DestinationNotWritable;
+    }
+
+    void copyFailsCleanlyWhenTheDiskIsFullOrReadOnly()
+    {
+        QFETCH(QString, condition);
+        QFETCH(bool, move);
+        QFETCH(FileOpResult, expected);
+        if (!ForkedChild::canSwitchUser())
+            QSKIP("mounting a tmpfs, limiting file sizes and switching users need root");
+        // Far more than the tmpfs and the size limit allow.
+        make("src/a.jpg", QByteArray(512 * 1024, 'x'));
+        make("dst/a.jpg", "old");
+        const QString source = at("src/a.jpg");
+        const QString destination = at("dst");
+        const QString old = at("dst/a.jpg");
+        const auto copyAndCheck = [&]() -> QByteArray {
+            FileOpResult result = FileOpResult::Success;
+            transfer(move, source, destination, true, result);
+            CHILD_VERIFY(result == expected);
+            CHILD_VERIFY(Fixtures::readFile(old) == "old");
+            CHILD_VERIFY(QDir(destination).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                     | QDir::NoDotAndDotDot)
+                         == QStringList{"a.jpg"});
+            CHILD_VERIFY(Fixtures::readFile(source).size() == 512 * 1024);
+            return {};
+        };
+        QByteArray outcome;
+        if (condition == "tmpfs") {
+            QByteArray whyNot;
+            outcome = ForkedChild::runOnTmpfs(
+                QFile::encodeName(destination), 64 * 1024,
+                [&]() -> QByteArray {
+                    CHILD_VERIFY(Fixtures::writeFile(old, "old"));
+                    return copyAndCheck();
+                },
+                whyNot);
+            if (!whyNot.isEmpty())
+                QSKIP(("no tmpfs here: " + whyNot).constData());
+        } else if (condition == "limit") {
+            outcome = ForkedChild::run([&]() -> QByteArray {
+                // Writing past the limit then fails with EFBIG instead of ending the process.
+                signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{64 * 1024, 64 * 1024};
+                CHILD_VERIFY(setrlimit(RLIMIT_FSIZE, &limit) == 0);
+                return copyAndCheck();
+            });
+        } else {
+            giveToNobody({"src", "src/a.jpg"});
+            outcome = ForkedChild::runAs({}, copyAndCheck);
+        }
+        QCOMPARE(outcome, QByteArray());
     }
 };
 

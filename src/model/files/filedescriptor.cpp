@@ -1,0 +1,40 @@
+#include "model/files/filedescriptor.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+FileDescriptor::~FileDescriptor()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+FileDescriptor &FileDescriptor::operator=(FileDescriptor &&other) noexcept
+{
+    if (this != &other) {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = other.m_fd;
+        other.m_fd = -1;
+    }
+    return *this;
+}
+
+FileDescriptor FileDescriptor::openRegular(const QString &path, int flags, struct stat &status)
+{
+    FileDescriptor file(::open(QFile::encodeName(path).constData(), flags | O_NONBLOCK | O_CLOEXEC));
+    if (!file.isValid() || fstat(file.get(), &status) != 0)
+        return FileDescriptor();
+    if (!S_ISREG(status.st_mode)) {
+        errno = EINVAL;
+        return FileDescriptor();
+    }
+    // Regular files never block; later reads and writes go the usual way.
+    const int current = fcntl(file.get(), F_GETFL);
+    if (current >= 0)
+        fcntl(file.get(), F_SETFL, current & ~O_NONBLOCK);
+    return file;
+}

@@ -1,0 +1,206 @@
+#include "model/files/replacementfile.h"
+
+#include "model/files/fileactions.h"
+#include "model/logging.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace {
+
+// Tries this many random names before giving up: each can only be taken by someone else.
+constexpr int kNameAttempts = 100;
+
+constexpr size_t kCopyChunk = 1 << 20;
+
+QByteArray encoded(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+// Copies every extended attribute of from onto to; false when one cannot be read or set.
+bool copyExtendedAttributes(int from, int to)
+{
+    ssize_t size = flistxattr(from, nullptr, 0);
+    if (size < 0)
+        return errno == ENOTSUP;
+    if (size == 0)
+        return true;
+    QByteArray names(size, '\0');
+    size = flistxattr(from, names.data(), names.size());
+    if (size < 0)
+        return false;
+    names.truncate(size);
+    for (const QByteArray &name : names.split('\0')) {
+        if (name.isEmpty())
+            continue;
+        const ssize_t length = fgetxattr(from, name.constData(), nullptr, 0);
+        if (length < 0)
+            return false;
+        QByteArray value(length, '\0');
+        if (fgetxattr(from, name.constData(), value.data(), value.size()) != length
+            || fsetxattr(to, name.constData(), value.constData(), value.size(), 0) != 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+ReplacementFile::ReplacementFile(const QString &destination)
+    : m_destination(destination)
+{
+}
+
+ReplacementFile::~ReplacementFile()
+{
+    discard();
+}
+
+bool ReplacementFile::open(mode_t mode)
+{
+    discard();
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const QString suffix = QStringLiteral(".part-")
+            + QString::number(QRandomGenerator::global()->generate(), 16);
+        const QString candidate = FileActions::nameWithSuffix(m_destination, suffix);
+        const int fd = ::open(encoded(candidate).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            m_fd = fd;
+            m_temporary = candidate;
+            return true;
+        }
+        if (errno != EEXIST) {
+            qCWarning(lcModel, "Cannot create a file beside %s: %s", qUtf8Printable(m_destination),
+                      strerror(errno));
+            return false;
+        }
+    }
+    qCWarning(lcModel, "No free temporary name beside %s", qUtf8Printable(m_destination));
+    return false;
+}
+
+bool ReplacementFile::write(const QByteArray &bytes)
+{
+    if (m_fd < 0 || !writeAll(m_fd, bytes)) {
+        qCWarning(lcModel, "Cannot write %s: %s", qUtf8Printable(m_destination), strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+bool ReplacementFile::copyFrom(int fd)
+{
+    if (m_fd < 0 || !copyAll(fd, m_fd)) {
+        qCWarning(lcModel, "Cannot write %s: %s", qUtf8Printable(m_destination), strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+bool ReplacementFile::takeIdentityOf(const struct stat &original, int originalFd)
+{
+    // The owner first: a change of owner clears the set-user and set-group bits, which the mode
+    // then sets again. The access list comes with the attributes; the mode last agrees with it.
+    return m_fd >= 0 && fchown(m_fd, original.st_uid, original.st_gid) == 0
+        && copyExtendedAttributes(originalFd, m_fd) && setMode(original.st_mode);
+}
+
+bool ReplacementFile::setMode(mode_t mode)
+{
+    return m_fd >= 0 && fchmod(m_fd, mode & 07777) == 0;
+}
+
+bool ReplacementFile::setTimes(const struct stat &original)
+{
+    const timespec times[2] = {original.st_atim, original.st_mtim};
+    return m_fd >= 0 && futimens(m_fd, times) == 0;
+}
+
+bool ReplacementFile::ownedLike(const struct stat &other) const
+{
+    struct stat own {};
+    return m_fd >= 0 && fstat(m_fd, &own) == 0 && own.st_uid == other.st_uid
+        && own.st_gid == other.st_gid;
+}
+
+bool ReplacementFile::commit(bool replace)
+{
+    if (m_fd < 0)
+        return false;
+    const bool flushed = fsync(m_fd) == 0;
+    const bool closed = ::close(m_fd) == 0;
+    m_fd = -1;
+    if (!flushed || !closed) {
+        qCWarning(lcModel, "Cannot write %s: %s", qUtf8Printable(m_destination), strerror(errno));
+        discard();
+        return false;
+    }
+    const QByteArray from = encoded(m_temporary);
+    const QByteArray to = encoded(m_destination);
+    int renamed = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(),
+                              replace ? 0 : RENAME_NOREPLACE);
+    // A file system without the no-replace rename: a hard link fails just as well on a taken name.
+    if (renamed != 0 && !replace && (errno == EINVAL || errno == ENOSYS)) {
+        renamed = ::link(from.constData(), to.constData());
+        if (renamed == 0)
+            ::unlink(from.constData());
+    }
+    if (renamed != 0) {
+        qCWarning(lcModel, "Cannot put %s in place: %s", qUtf8Printable(m_destination), strerror(errno));
+        discard();
+        return false;
+    }
+    m_temporary.clear();
+    return true;
+}
+
+void ReplacementFile::discard()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    if (!m_temporary.isEmpty())
+        ::unlink(encoded(m_temporary).constData());
+    m_temporary.clear();
+}
+
+bool ReplacementFile::writeAll(int fd, const QByteArray &bytes)
+{
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+bool ReplacementFile::copyAll(int from, int to)
+{
+    QByteArray buffer(kCopyChunk, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t got = ::read(from, buffer.data(), kCopyChunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            return true;
+        if (!writeAll(to, QByteArray::fromRawData(buffer.constData(), got)))
+            return false;
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <sys/stat.h>
+
+// A new file written beside its destination and renamed onto it only once it is complete, so
+// that the destination never holds half a file. The temporary file is created exclusively and
+// without following links (a name planted by someone else is never written through), and it is
+// removed again unless it was committed.
+class ReplacementFile
+{
+public:
+    explicit ReplacementFile(const QString &destination);
+    ~ReplacementFile();
+    ReplacementFile(const ReplacementFile &) = delete;
+    ReplacementFile &operator=(const ReplacementFile &) = delete;
+
+    // Creates the temporary file with mode (the umask applies). Its name is the destination's
+    // with a random ending, shortened to fit the file-name limit.
+    bool open(mode_t mode);
+    bool write(const QByteArray &bytes);
+    // Copies everything that can be read from fd.
+    bool copyFrom(int fd);
+    // Gives the file the owner, group, extended attributes (access lists among them) and
+    // permission bits of original. False when this user may not do so: the file would differ.
+    bool takeIdentityOf(const struct stat &original, int originalFd);
+    bool setMode(mode_t mode);
+    // The access and modification times of original, to the nanosecond.
+    bool setTimes(const struct stat &original);
+    // The owner and group the file got when it was created.
+    bool ownedLike(const struct stat &other) const;
+    // Flushes the file to disk and renames it onto the destination. Without replace an existing
+    // destination stays and the commit fails.
+    bool commit(bool replace);
+    // Closes and removes the temporary file.
+    void discard();
+
+    // Writes all of bytes to fd, resuming after interruptions and short writes.
+    static bool writeAll(int fd, const QByteArray &bytes);
+    // Copies from one descriptor to the other until the end of the input.
+    static bool copyAll(int from, int to);
+
+private:
+    QString m_destination;
+    QString m_temporary;
+    int m_fd = -1;
+};
