@@ -1,11 +1,32 @@
 #include "model/documents/imageanimated.h"
 
 #include "model/media/imagereaderlimits.h"
+#include "model/media/regularfile.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QThread>
+
+namespace {
+
+// The first picture of the file at path, or a null one when the file is refused or does not
+// decode; turned upright as the reader does by default unless the stored orientation is asked for.
+QImage readFirstPicture(const QString &path, const QByteArray &format, bool keepOrientation)
+{
+    ImageReaderLimits::apply();
+    QFile file;
+    if (!openRegularFile(file, path))
+        return {};
+    QImageReader reader(&file, format);
+    if (keepOrientation)
+        reader.setAutoTransform(false);
+    if (!ImageReaderLimits::allowsDeclaredSize(reader, path))
+        return {};
+    return reader.read();
+}
+
+} // namespace
 
 ImageAnimated::ImageAnimated(std::unique_ptr<MediaFileInfo> info)
     : Image(std::move(info))
@@ -37,8 +58,21 @@ std::unique_ptr<QMovie> ImageAnimated::createMovie()
 {
     ImageReaderLimits::apply();
     auto movie = std::make_unique<QMovie>();
-    movie->setFileName(m_path);
-    movie->setFormat(m_info->format().toUtf8());
+    // The movie reads a file opened here and owned by it: a FIFO or device in the file's place
+    // is refused, as is a source declaring a picture too big to read, and leaves an empty movie.
+    auto *file = new QFile(movie.get());
+    if (!openRegularFile(*file, m_path))
+        return movie;
+    const QByteArray format = m_info->format().toUtf8();
+    {
+        QImageReader header(file, format);
+        if (!ImageReaderLimits::allowsDeclaredSize(header, m_path))
+            return movie;
+    }
+    if (!file->seek(0))
+        return movie;
+    movie->setDevice(file);
+    movie->setFormat(format);
     movie->jumpToFrame(0);
     return movie;
 }
@@ -83,17 +117,14 @@ std::unique_ptr<QMovie> ImageAnimated::takeMovie()
 
 std::unique_ptr<QPixmap> ImageAnimated::createPixmap() const
 {
-    auto pixmap = std::make_unique<QPixmap>();
-    pixmap->load(m_path, m_info->format().toUtf8().constData());
-    return pixmap;
+    return std::make_unique<QPixmap>(
+        QPixmap::fromImage(readFirstPicture(m_path, m_info->format().toUtf8(), false)));
 }
 
 std::shared_ptr<const QImage> ImageAnimated::currentImage() const
 {
-    ImageReaderLimits::apply();
-    QImageReader reader(m_path, m_info->format().toUtf8());
-    reader.setAutoTransform(false);
-    return std::make_shared<const QImage>(reader.read());
+    return std::make_shared<const QImage>(
+        readFirstPicture(m_path, m_info->format().toUtf8(), true));
 }
 
 int ImageAnimated::height() const

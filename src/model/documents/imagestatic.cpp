@@ -7,6 +7,7 @@
 #include "model/media/imagebuffer.h"
 #include "model/media/imagereaderlimits.h"
 #include "model/media/imagetransforms.h"
+#include "model/media/regularfile.h"
 #include "core/settings.h"
 
 #include <QBuffer>
@@ -257,21 +258,28 @@ void ImageStatic::load()
 void ImageStatic::loadImage()
 {
     ImageReaderLimits::apply();
-    QImageReader reader(m_path, m_info->format().toUtf8());
-    // The orientation is applied below from the file information, exactly once.
-    reader.setAutoTransform(false);
     auto image = std::make_unique<QImage>();
-    // A JPEG decoder fills an image of the right size and format in place, so a big photo can
-    // go straight into memory that is cheap to touch for the first time.
-    const QByteArray decoder = reader.format();
-    const bool intoBuffer = decoder == "jpg" || decoder == "jpeg";
-    if (intoBuffer)
-        *image = ImageBuffer::allocate(reader.size(), reader.imageFormat());
-    // A file that does not decode leaves a null picture; the viewer finds out from that.
-    if (!reader.read(image.get()) && intoBuffer)
-        *image = QImage();
-    image = ImageTransforms::applyExifTransform(
-        std::move(image), QImageIOHandler::Transformations(m_info->exifTransformation()));
+    // A file that is refused or does not decode leaves a null picture; the viewer finds out
+    // from that.
+    QFile file;
+    if (openRegularFile(file, m_path)) {
+        QImageReader reader(&file, m_info->format().toUtf8());
+        // The orientation is applied below from the file information, exactly once.
+        reader.setAutoTransform(false);
+        // A JPEG decoder fills an image of the right size and format in place, so a big photo can
+        // go straight into memory that is cheap to touch for the first time.
+        const QByteArray decoder = reader.format();
+        const bool intoBuffer = decoder == "jpg" || decoder == "jpeg";
+        if (ImageReaderLimits::allowsDeclaredSize(reader, m_path)) {
+            if (intoBuffer)
+                *image = ImageBuffer::allocate(reader.size(), reader.imageFormat());
+            if (!reader.read(image.get()) && intoBuffer)
+                *image = QImage();
+        }
+    }
+    if (!image->isNull())
+        image = ImageTransforms::applyExifTransform(
+            std::move(image), QImageIOHandler::Transformations(m_info->exifTransformation()));
     if (image->format() == QImage::Format_Mono)
         *image = image->convertToFormat(QImage::Format_Grayscale8, Qt::AutoColor);
     QMutexLocker locker(&m_mutex);
@@ -283,15 +291,19 @@ void ImageStatic::loadIcon()
 {
     // An icon file holds one picture per size; the widest is shown, the first of equal widths.
     ImageReaderLimits::apply();
-    QImageReader reader(m_path, m_info->format().toUtf8());
     auto best = std::make_unique<QImage>();
-    const int count = qMax(1, reader.imageCount());
-    for (int i = 0; i < count; ++i) {
-        if (i > 0 && !reader.jumpToImage(i))
-            break;
-        QImage picture;
-        if (reader.read(&picture) && picture.width() > best->width())
-            *best = std::move(picture);
+    QFile file;
+    if (openRegularFile(file, m_path)) {
+        QImageReader reader(&file, m_info->format().toUtf8());
+        const int count = qMax(1, reader.imageCount());
+        for (int i = 0; i < count; ++i) {
+            if (i > 0 && !reader.jumpToImage(i))
+                break;
+            QImage picture;
+            if (ImageReaderLimits::allowsDeclaredSize(reader, m_path) && reader.read(&picture)
+                && picture.width() > best->width())
+                *best = std::move(picture);
+        }
     }
     QMutexLocker locker(&m_mutex);
     m_image = std::move(best);

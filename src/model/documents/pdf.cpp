@@ -2,6 +2,7 @@
 
 #include "model/documents/pdfcheck.h"
 #include "model/media/imagereaderlimits.h"
+#include "model/media/regularfile.h"
 
 #include <QPdfDocument>
 #include <QPdfDocumentRenderOptions>
@@ -23,6 +24,10 @@ Pdf::~Pdf() = default;
 void Pdf::load()
 {
     if (m_loaded)
+        return;
+    // The PDF library opens the file for a blocking read: a FIFO in its place would hold the
+    // thread, or the helper process, until it is given up.
+    if (!isRegularFile(m_info->absoluteFilePath()))
         return;
     // A file that would hang the PDF library fails in the helper process instead of here.
     if (PdfCheck::check(m_info->absoluteFilePath()).status != PdfCheck::Status::Ok)

@@ -1,8 +1,11 @@
 #include "model/media/firstvideoframe.h"
 
+#include "model/logging.h"
+
 #include <cstdio>
 #include <memory>
 #include <string_view>
+#include <sys/stat.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -65,6 +68,16 @@ bool isListDemuxer(const AVInputFormat *format)
 // through it; null when none fits. Only a local file is read.
 const AVInputFormat *probeFormat(const std::string &path)
 {
+    // FFmpeg opens a file for a blocking read: a FIFO would wait for a writer for ever, and a
+    // device might never end. Only a regular file, or a link to one, is read.
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0)
+        return nullptr;
+    if (!S_ISREG(status.st_mode)) {
+        qCWarning(lcModel) << "Not reading" << QString::fromStdString(path)
+                           << "- it is not a regular file";
+        return nullptr;
+    }
     AVDictionary *options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
     AVIOContext *io = nullptr;

@@ -1,5 +1,7 @@
 #include "model/media/imagereaderlimits.h"
 
+#include "model/logging.h"
+
 #include <QImageReader>
 
 #include <cmath>
@@ -33,6 +35,23 @@ QSize pictureSize(QSizeF source, int width)
     if (!(bytes >= 1) || bytes > double(allocationLimitBytes))
         return {};
     return QSize(int(pictureWidth), int(pictureHeight));
+}
+
+bool allowsDeclaredSize(QSize declared)
+{
+    if (declared.width() <= 0 || declared.height() <= 0)
+        return true;
+    return !pictureSize(QSizeF(declared)).isEmpty();
+}
+
+bool allowsDeclaredSize(QImageReader &reader, const QString &path)
+{
+    const QSize declared = reader.size();
+    if (allowsDeclaredSize(declared))
+        return true;
+    qCWarning(lcModel) << "Not decoding" << path << "- it declares" << declared.width() << "x"
+                       << declared.height() << "pixels, more than any picture is read at";
+    return false;
 }
 
 } // namespace ImageReaderLimits

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QSize>
+#include <QString>
 #include <QSizeF>
 #include <QtGlobal>
+
+class QImageReader;
 
 // The one allocation limit of Qt's image readers in this process. Big photos and scans must
 // load, but a few bytes of a crafted header must not make several threads allocate gigabytes
@@ -18,6 +21,18 @@ constexpr qint64 allocationLimitBytes = qint64(allocationLimitMiB) * 1024 * 1024
 // the source size is not finite and positive, or when a 32-bit picture of that size would be
 // larger than the limit: a crafted header must not ask for gigabytes.
 QSize pictureSize(QSizeF source, int width = 0);
+
+// True when a picture whose header declares this size may be decoded: its 32-bit picture stays
+// within the limit, the same rule as pictureSize. The allocation limit alone is not enough: a
+// reduced-size read allocates little, yet the decoder still walks every row the header declares,
+// so a few bytes declaring 65000 x 65000 keep a thread busy for minutes. A size the format does
+// not declare, or an empty one, is allowed: the allocation limit still guards the read, and a
+// decoder fails at once on an empty picture.
+bool allowsDeclaredSize(QSize declared);
+
+// Asks reader for the size its source declares (a header read every decode needs anyway) and
+// answers allowsDeclaredSize, warning with the file's name when the source is refused.
+bool allowsDeclaredSize(QImageReader &reader, const QString &path);
 
 // Sets the limit; only the first call has an effect, so start-up and every still-image load
 // may call it. Safe on any thread.

@@ -1,6 +1,8 @@
 #include "model/media/mediafileinfo.h"
 
 #include "core/settings.h"
+#include "model/media/imagereaderlimits.h"
+#include "model/media/regularfile.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -14,6 +16,7 @@
 #include <cmath>
 #include <memory>
 #include <mutex>
+#include <unistd.h>
 
 namespace {
 
@@ -94,6 +97,19 @@ QString valueText(const Exiv2::Exifdatum &datum)
     return QString::fromStdString(datum.value().toString());
 }
 
+// Opens a regular file without a word on refusal: the animation checks run after the file was
+// opened once for its type, where a refusal is reported.
+bool openQuietly(QFile &file, const QString &path)
+{
+    const int fd = openRegularFile(path);
+    if (fd < 0)
+        return false;
+    if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return true;
+    ::close(fd);
+    return false;
+}
+
 } // namespace
 
 const QStringList rawCameraSuffixes = {
@@ -111,7 +127,9 @@ bool isRawCameraFile(const QString &path)
 MediaFileInfo::MediaFileInfo(const QString &path)
     : m_fileInfo(path)
 {
-    if (m_fileInfo.isFile())
+    // Anything that is there and no folder is looked into, and refused (with a warning) unless it
+    // is a regular file: a FIFO or device would hold the reading thread.
+    if (m_fileInfo.exists() && !m_fileInfo.isDir())
         detectType();
 }
 
@@ -139,9 +157,13 @@ void MediaFileInfo::detectType()
     if (m_type != DocumentKind::None || m_fileInfo.isDir())
         return;
 
+    QFile file;
+    if (!openRegularFile(file, m_fileInfo.filePath()))
+        return;
     // Content only: a file's name says nothing reliable about what it holds.
     const QMimeDatabase mimeDatabase;
-    m_mimeType = mimeDatabase.mimeTypeForFile(m_fileInfo.filePath(), QMimeDatabase::MatchContent);
+    m_mimeType = mimeDatabase.mimeTypeForData(&file);
+    file.close();
     const QByteArray mime = m_mimeType.name().toUtf8();
     const QByteArray suffix = m_fileInfo.suffix().toLower().toUtf8();
 
@@ -202,8 +224,12 @@ void MediaFileInfo::readExifTransformation() const
     m_exifTransformationRead = true;
     if (m_type != DocumentKind::StillImage && m_type != DocumentKind::AnimatedImage)
         return;
-    QImageReader reader(m_fileInfo.absoluteFilePath(), m_format.toUtf8());
-    if (reader.canRead())
+    const QString path = m_fileInfo.absoluteFilePath();
+    QFile file;
+    if (!openRegularFile(file, path))
+        return;
+    QImageReader reader(&file, m_format.toUtf8());
+    if (reader.canRead() && ImageReaderLimits::allowsDeclaredSize(reader, path))
         m_exifTransformation = int(reader.transformation());
 }
 
@@ -225,6 +251,9 @@ void MediaFileInfo::readExifSummary()
     if (m_type != DocumentKind::StillImage && m_type != DocumentKind::AnimatedImage)
         return;
 
+    // Exiv2 opens the file by name itself: a FIFO put in the file's place is refused first.
+    if (!isRegularFile(m_fileInfo.absoluteFilePath()))
+        return;
     initExiv2();
     try {
         auto image = openLocalImage(m_fileInfo.absoluteFilePath());
@@ -264,10 +293,8 @@ void MediaFileInfo::readExifSummary()
 bool MediaFileInfo::isAnimatedPng(const QString &path)
 {
     // Only regular files: opening a FIFO would wait for a writer.
-    if (!QFileInfo(path).isFile())
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openQuietly(file, path))
         return false;
     static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
     if (file.read(signature.size()) != signature)
@@ -299,10 +326,8 @@ bool MediaFileInfo::isAnimatedPng(const QString &path)
 
 bool MediaFileInfo::isAnimatedWebp(const QString &path)
 {
-    if (!QFileInfo(path).isFile())
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openQuietly(file, path))
         return false;
     // "RIFF", the RIFF size and "WEBP", then the first chunk's name and size.
     if (file.read(12).size() != 12 || file.read(4) != "VP8X" || file.read(4).size() != 4)

@@ -118,7 +118,7 @@ std::shared_ptr<Thumbnail> ThumbnailMaker::makeThumbnail(ThumbnailCache *cache, 
             break;
         }
         image = std::make_unique<QImage>(std::move(source.image));
-        if (!document)
+        if (!document && !image->isNull())
             image = ImageTransforms::applyExifTransform(
                 std::move(image), QImageIOHandler::Transformations(info.exifTransformation()));
         if (!image->isNull()) {
@@ -179,6 +179,9 @@ ThumbnailMaker::SourceImage ThumbnailMaker::readScaledImage(const QString &path,
         // The stored orientation is kept here; the caller turns the picture upright, and the
         // reported source size stays the stored one.
         reader.setAutoTransform(false);
+        // Even a reduced read walks the whole declared picture: a huge one is refused unread.
+        if (!ImageReaderLimits::allowsDeclaredSize(reader, path))
+            return {};
         if (reader.supportsOption(QImageIOHandler::Size)) {
             const QSize sourceSize = reader.size();
             if (sourceSize.isValid() && !sourceSize.isEmpty()) {
@@ -234,6 +237,8 @@ ThumbnailMaker::SourceImage ThumbnailMaker::renderPdfPage(const QString &path, i
 {
     SourceImage result;
     pageCount = 0;
+    if (!isRegularFile(path))
+        return result;
     QPdfDocument document;
     // A file that would hang the PDF library fails in the helper process instead of here.
     const bool vetted = PdfCheck::check(path).status == PdfCheck::Status::Ok;
