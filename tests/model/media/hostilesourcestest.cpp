@@ -1,4 +1,5 @@
 #include "common/fixtures.h"
+#include "common/promptcall.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
 #include "model/documents/imageanimated.h"
@@ -23,51 +24,13 @@
 #include <QTest>
 #include <QtEndian>
 
-#include <chrono>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
-#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-// Long enough for any refusal, even on a loaded machine under the sanitizers; a reader that
-// waits on a FIFO never finishes by itself.
-constexpr auto kPrompt = std::chrono::seconds(5);
-
-// Runs call on a thread of its own and answers whether it finished within kPrompt. A call still
-// waiting then is released, so that a regression fails instead of hanging: every FIFO is opened
-// for writing (which lets a reader blocked in open() through) and closed again (which ends its
-// read), as often as it takes.
-bool finishesPromptly(const std::function<void()> &call, const QStringList &fifos)
-{
-    std::mutex mutex;
-    std::condition_variable finished;
-    bool done = false;
-    std::thread worker([&] {
-        call();
-        const std::lock_guard<std::mutex> lock(mutex);
-        done = true;
-        finished.notify_all();
-    });
-    std::unique_lock<std::mutex> lock(mutex);
-    const bool prompt = finished.wait_for(lock, kPrompt, [&] { return done; });
-    while (!done) {
-        for (const QString &fifo : fifos) {
-            const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0)
-                ::close(fd);
-        }
-        finished.wait_for(lock, std::chrono::milliseconds(20), [&] { return done; });
-    }
-    lock.unlock();
-    worker.join();
-    return prompt;
-}
 
 // A thumbnail made afresh, without the disk cache.
 std::shared_ptr<Thumbnail> freshThumbnail(const QString &path, int size)

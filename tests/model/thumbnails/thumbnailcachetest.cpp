@@ -1,4 +1,6 @@
 #include "common/fixtures.h"
+#include "common/forkedchild.h"
+#include "common/promptcall.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
 #include "model/thumbnails/cachepngreader.h"
@@ -16,14 +18,9 @@
 #include <QTest>
 #include <QtEndian>
 
-#include <chrono>
 #include <fcntl.h>
 #include <functional>
-#include <future>
-#include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -144,41 +141,6 @@ struct stat linkFacts(const QString &path)
     struct stat info {};
     ::lstat(QFile::encodeName(path).constData(), &info);
     return info;
-}
-
-constexpr uid_t kNobody = 65534;
-
-// Runs check in a child process as user and group 65534 (the caller must be root) and returns
-// its exit code, or -1 when the child could not drop to that user or died.
-int runAsNobody(const std::function<int()> &check)
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
-            ::_exit(100);
-        ::_exit(check());
-    }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status) == 100 ? -1 : WEXITSTATUS(status);
-}
-
-// Runs work on another thread; false when it had not finished after ten seconds, in which case
-// the FIFO at fifo is opened for writing once, which lets a reader blocked on it go on.
-bool finishesPromptly(const std::function<void()> &work, const QString &fifo)
-{
-    std::packaged_task<void()> task(work);
-    std::future<void> done = task.get_future();
-    std::thread thread(std::move(task));
-    const bool prompt = done.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
-    if (!prompt) {
-        const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
-        if (writer >= 0)
-            ::close(writer);
-    }
-    thread.join();
-    return prompt;
 }
 
 } // namespace
@@ -555,7 +517,7 @@ private slots:
                 QSKIP("giving a folder to another user needs root");
             QVERIFY(QDir().mkdir(folder));
             QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
-            QVERIFY(::chown(QFile::encodeName(folder).constData(), kNobody, kNobody) == 0);
+            QVERIFY(::chown(QFile::encodeName(folder).constData(), ForkedChild::kNobody, ForkedChild::kNobody) == 0);
         } else {
             QVERIFY(Fixtures::writeFile(folder, "not a folder"));
         }
@@ -588,7 +550,7 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<int>("modeAfter");
-        QTest::newRow("own folder open to all") << kNobody << 0755 << true << 0700;
+        QTest::newRow("own folder open to all") << ForkedChild::kNobody << 0755 << true << 0700;
         QTest::newRow("root's world-writable folder") << uid_t(0) << 0777 << false << 0777;
         QTest::newRow("root's private folder") << uid_t(0) << 0700 << false << 0700;
     }
@@ -609,18 +571,20 @@ private slots:
         QVERIFY(::chown(QFile::encodeName(folder).constData(), owner, owner) == 0);
         QVERIFY(::chmod(QFile::encodeName(folder).constData(), mode_t(mode)) == 0);
 
-        // 1: the cache is on and wrote its file; 2: it is off and wrote nothing.
-        const int result = runAsNobody([&folder] {
+        const QByteArray failure = ForkedChild::runAs({}, [&folder, enabled]() -> QByteArray {
             ThumbnailCache cache(folder);
             const QImage image = Fixtures::solidImage(8, 8, Qt::red);
             const bool saved = cache.saveThumbnail(&image, QStringLiteral("id"));
-            if (cache.isEnabled() && saved && cache.readThumbnail(QStringLiteral("id")))
-                return 1;
-            if (!cache.isEnabled() && !saved && !QFileInfo::exists(cache.thumbnailPath(QStringLiteral("id"))))
-                return 2;
-            return 3;
+            CHILD_VERIFY(cache.isEnabled() == enabled);
+            if (enabled) {
+                CHILD_VERIFY(saved && cache.readThumbnail(QStringLiteral("id")));
+            } else {
+                CHILD_VERIFY(!saved);
+                CHILD_VERIFY(!QFileInfo::exists(cache.thumbnailPath(QStringLiteral("id"))));
+            }
+            return {};
         });
-        QCOMPARE(result, enabled ? 1 : 2);
+        QVERIFY2(failure.isEmpty(), failure.constData());
         QCOMPARE(int(linkFacts(folder).st_mode & 07777), modeAfter);
         QCOMPARE(linkFacts(folder).st_uid, owner);
     }
@@ -657,7 +621,7 @@ private slots:
                 found = cache.exists(id);
                 read = bool(cache.readThumbnail(id));
             },
-            fifo));
+            {fifo}));
         QVERIFY(!found);
         QVERIFY(!read);
     }

@@ -1,4 +1,5 @@
 #include "common/fixtures.h"
+#include "common/promptcall.h"
 #include "model/media/imagereaderlimits.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
@@ -19,14 +20,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <chrono>
 #include <fcntl.h>
 #include <functional>
-#include <future>
 #include <limits>
 #include <memory>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -93,22 +91,6 @@ QByteArray onePagePdf(const QByteArray &width, const QByteArray &height)
         "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + width + " " + height + "] >>",
     });
-}
-// Runs work on another thread; false when it had not finished after ten seconds, in which case
-// the FIFO at fifo is opened for writing once, which lets a reader blocked on it go on.
-bool finishesPromptly(const std::function<void()> &work, const QString &fifo)
-{
-    std::packaged_task<void()> task(work);
-    std::future<void> done = task.get_future();
-    std::thread thread(std::move(task));
-    const bool prompt = done.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
-    if (!prompt) {
-        const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
-        if (writer >= 0)
-            ::close(writer);
-    }
-    thread.join();
-    return prompt;
 }
 
 } // namespace
@@ -342,7 +324,7 @@ private slots:
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No thumbnail for .*x\\.jpg.* not a regular file"));
         std::shared_ptr<Thumbnail> thumbnail;
-        QVERIFY(finishesPromptly([&] { thumbnail = make(&cache, path, 200); }, fifo));
+        QVERIFY(finishesPromptly([&] { thumbnail = make(&cache, path, 200); }, {fifo}));
         QVERIFY(thumbnail);
         QCOMPARE(thumbnail->name(), QStringLiteral("x.jpg"));
         QVERIFY(thumbnail->pixmap()->isNull());
