@@ -8,7 +8,7 @@
 
 DirectoryModel::DirectoryModel(QObject *parent)
     : QObject(parent)
-    , m_scaler(new Scaler(&m_cache))
+    , m_scaler(std::make_unique<Scaler>(&m_cache))
 {
     connect(&m_manager, &DirectoryManager::fileRemoved, this, &DirectoryModel::onFileRemoved);
     connect(&m_manager, &DirectoryManager::fileAdded, this, &DirectoryModel::onFileAdded);
@@ -28,13 +28,12 @@ DirectoryModel::~DirectoryModel()
     // No build or rescale may run once the cache and the loader are gone; the listing's
     // watcher thread is joined when the listing goes.
     m_loader.clearAndWait();
-    delete m_scaler;
-    m_scaler = nullptr;
+    m_scaler.reset();
 }
 
 Scaler *DirectoryModel::scaler() const
 {
-    return m_scaler;
+    return m_scaler.get();
 }
 
 void DirectoryModel::setBuildFunction(Loader::BuildFunction build)
@@ -211,9 +210,10 @@ void DirectoryModel::load(const QString &path, bool async)
         m_loader.loadAsyncUrgent(path);
         return;
     }
-    const std::shared_ptr<Image> document = m_loader.load(path);
+    QString reason;
+    const std::shared_ptr<Image> document = m_loader.load(path, &reason);
     if (!document) {
-        emit loadFailed(path);
+        emit loadFailed(path, reason);
         return;
     }
     m_cache.insert(document);
@@ -311,7 +311,7 @@ bool DirectoryModel::saveFile(const QString &path, const QString &destPath)
 void DirectoryModel::onImageReady(std::shared_ptr<Image> img, const QString &path)
 {
     if (!img) {
-        emit loadFailed(path);
+        emit loadFailed(path, QStringLiteral("no document could be built"));
         return;
     }
     // A document with unsaved edits stays: a build from the file would silently drop them.

@@ -34,7 +34,7 @@ public:
     // Drops queued background builds and waits for running ones and for a running rescale.
     ~DirectoryModel() override;
 
-    // The rescaler of the shown picture; owned by the model.
+    // The rescaler of the shown picture.
     Scaler *scaler() const;
 
     // Queries, answered from the listing. Out of range: "" or an empty entry; absent: -1.
@@ -122,7 +122,8 @@ signals:
     void dirRemoved(const QString &dirPath, int index);
     void dirRenamed(const QString &dirPath, int indexFrom, const QString &toPath, int indexTo);
     void imageReady(std::shared_ptr<Image> img, const QString &path);
-    void loadFailed(const QString &path);
+    // No document could be built; reason says why in a few words ("file missing", ...).
+    void loadFailed(const QString &path, const QString &reason);
     void imageUpdated(const QString &filePath);
     // Declared for the views; the model never emits it.
     void indexChanged(int oldIndex, int index);
@@ -147,7 +148,7 @@ private:
     // A file of the open folder the program wrote: listed or re-read, its cached document gone.
     void takeWrittenFile(const QString &target);
 
-    Scaler *m_scaler;
+    std::unique_ptr<Scaler> m_scaler;
     DirectoryManager m_manager;
     Loader m_loader;
     ImageCache m_cache;

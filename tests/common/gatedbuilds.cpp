@@ -10,9 +10,16 @@ GatedBuilds::GatedBuilds(Loader::BuildFunction builder)
 {
 }
 
+GatedBuilds::GatedBuilds(std::shared_ptr<Image> (*builder)(const QString &path))
+    : m_builder([builder](const QString &path, const MediaKinds &, QString *) { return builder(path); })
+{
+}
+
 Loader::BuildFunction GatedBuilds::function()
 {
-    return [this](const QString &path) { return build(path); };
+    return [this](const QString &path, const MediaKinds &kinds, QString *reason) {
+        return build(path, kinds, reason);
+    };
 }
 
 void GatedBuilds::waitForStarts(int count)
@@ -33,10 +40,10 @@ void GatedBuilds::openAll()
         semaphore->release(kOpenGate);
 }
 
-void GatedBuilds::failOn(const QString &path)
+void GatedBuilds::failOn(const QString &path, const QString &reason)
 {
     QMutexLocker locker(&m_mutex);
-    m_failing << path;
+    m_failing[path] = reason;
 }
 
 QStringList GatedBuilds::order() const
@@ -60,7 +67,7 @@ std::shared_ptr<QSemaphore> GatedBuilds::gate(const QString &path)
     return slot;
 }
 
-std::shared_ptr<Image> GatedBuilds::build(const QString &path)
+std::shared_ptr<Image> GatedBuilds::build(const QString &path, const MediaKinds &kinds, QString *reason)
 {
     const std::shared_ptr<QSemaphore> wait = gate(path);
     {
@@ -71,11 +78,14 @@ std::shared_ptr<Image> GatedBuilds::build(const QString &path)
     wait->acquire();
     {
         QMutexLocker locker(&m_mutex);
-        if (m_failing.contains(path))
+        if (const auto failing = m_failing.find(path); failing != m_failing.end()) {
+            if (reason)
+                *reason = failing->second;
             return {};
+        }
     }
     // Built outside the lock: builds of several paths run side by side.
-    std::shared_ptr<Image> document = m_builder(path);
+    std::shared_ptr<Image> document = m_builder(path, kinds, reason);
     QMutexLocker locker(&m_mutex);
     m_built << document;
     return document;

@@ -17,6 +17,8 @@ class GatedBuilds
 {
 public:
     explicit GatedBuilds(Loader::BuildFunction builder);
+    // A builder that needs neither the kinds nor a reason (fake documents).
+    explicit GatedBuilds(std::shared_ptr<Image> (*builder)(const QString &path));
 
     Loader::BuildFunction function();
 
@@ -26,8 +28,8 @@ public:
     // Lets every build through, also those that have not asked yet (a test that failed half-way
     // leaves its gates closed).
     void openAll();
-    // Paths whose build yields no document.
-    void failOn(const QString &path);
+    // Paths whose build yields no document, with reason as the reason.
+    void failOn(const QString &path, const QString &reason = QStringLiteral("refused by the test"));
 
     // The paths in the order their builds started.
     QStringList order() const;
@@ -35,14 +37,14 @@ public:
 
 private:
     std::shared_ptr<QSemaphore> gate(const QString &path);
-    std::shared_ptr<Image> build(const QString &path);
+    std::shared_ptr<Image> build(const QString &path, const MediaKinds &kinds, QString *reason);
 
     const Loader::BuildFunction m_builder;
     mutable QMutex m_mutex;
     QSemaphore m_started;
     std::map<QString, std::shared_ptr<QSemaphore>> m_gates;
     QStringList m_order;
-    QStringList m_failing;
+    std::map<QString, QString> m_failing;
     QList<std::weak_ptr<Image>> m_built;
     bool m_allOpen = false;
 };

@@ -52,7 +52,8 @@ public:
             documents.append(img);
             add("imageReady", p);
         });
-        connect(model, &DirectoryModel::loadFailed, this, [this](const QString &p) { add("loadFailed", p); });
+        connect(model, &DirectoryModel::loadFailed, this,
+                [this](const QString &p, const QString &reason) { add("loadFailed", p, reason); });
         connect(model, &DirectoryModel::imageUpdated, this, [this](const QString &p) { add("imageUpdated", p); });
         connect(model, &DirectoryModel::indexChanged, this, [this] { entries << "indexChanged"; });
     }
@@ -166,7 +167,7 @@ class DirectoryModelTest : public QObject
     // Background builds of the model wait at gates from now on.
     GatedBuilds &gatedBuilds()
     {
-        m_builds = std::make_unique<GatedBuilds>(ImageCreator::createImage);
+        m_builds = std::make_unique<GatedBuilds>(&ImageCreator::build);
         m_model->setBuildFunction(m_builds->function());
         return *m_builds;
     }
@@ -362,9 +363,10 @@ private slots:
         QFETCH(bool, async);
         m_model->load(m_other + "/x.png", async);
         m_model->load(file("sub/inner.png"), async);
-        QTest::qWait(30);
-        QCOMPARE(m_log->entries, QStringList());
+        // No build was queued, so nothing can arrive later.
         QVERIFY(!m_model->isLoaderBusy());
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(m_log->entries, QStringList());
     }
 
     void loadFailureIsReported_data()
@@ -379,7 +381,7 @@ private slots:
         QFETCH(bool, async);
         QVERIFY(QFile::remove(file("d.png")));
         m_model->load(file("d.png"), async);
-        QTRY_COMPARE(m_log->entries, QStringList{"loadFailed folder/d.png"});
+        QTRY_COMPARE(m_log->entries, QStringList{"loadFailed folder/d.png file missing"});
         QVERIFY(!m_model->isCached(file("d.png")));
         QVERIFY(!m_model->isLoaderBusy());
     }
@@ -388,7 +390,7 @@ private slots:
     {
         QVERIFY(QFile::remove(file("d.png")));
         m_model->preload(file("d.png"));
-        QTRY_COMPARE(m_log->entries, QStringList{"loadFailed folder/d.png"});
+        QTRY_COMPARE(m_log->entries, QStringList{"loadFailed folder/d.png file missing"});
     }
 
     // A load for a path whose background build is running leaves the answer to that build.
@@ -402,7 +404,9 @@ private slots:
         QCOMPARE(m_log->entries, QStringList());
         builds.open(file("a.png"));
         QTRY_COMPARE(m_log->entries, QStringList{"imageReady folder/a.png"});
-        QTest::qWait(30);
+        // The build's result is handled and no other build exists to answer again.
+        QVERIFY(!m_model->isLoaderBusy());
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(m_log->entries.size(), 1);
         QCOMPARE(builds.order(), QStringList{file("a.png")});
     }
@@ -1191,7 +1195,8 @@ private slots:
                 model.preload(m_folder + QString("/big%1.png").arg(i));
             model.load(m_folder + "/big5.png", true);
         }
-        QTest::qWait(30);
+        // Every thread is joined; what they posted went with the model.
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(reports, 0);
     }
 };

@@ -11,11 +11,14 @@
 #include <QSize>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
-// One opened file, ready to be shown. A document makes its one load attempt in its
-// constructor; afterwards it holds its picture, or none when the attempt failed. Documents
-// travel as std::shared_ptr<Image> between the loader's threads, the cache and the GUI thread.
+// One opened file, ready to be shown. A document is constructed unloaded and makes its one load
+// attempt when load() is called (ImageCreator does both), so that the load of the most derived
+// class runs; afterwards it holds its picture, or none when the attempt failed, with the reason
+// in loadError(). Documents travel as std::shared_ptr<Image> between the loader's threads, the
+// cache and the GUI thread.
 class Image
 {
 public:
@@ -37,12 +40,16 @@ public:
     // Writes the current picture over the document's own file.
     virtual bool save() = 0;
     virtual bool save(const QString &destPath) = 0;
-    // The one load attempt; does nothing once the document is loaded.
+    // The one load attempt; does nothing once the document is loaded. Not from a constructor:
+    // there an override of a subclass would not run.
     virtual void load() = 0;
 
     QString filePath() const { return m_path; }
     bool isLoaded() const { return m_loaded; }
     bool isEdited() const { return m_edited; }
+    // Why the load attempt gave nothing to show; empty when it did, or before load(). Set by
+    // load() before the document is handed to anyone else.
+    QString loadError() const { return m_loadError; }
     DocumentKind type() const { return m_info->type(); }
     QString fileName() const { return m_info->fileName(); }
     QString baseName() const { return m_info->baseName(); }
@@ -52,7 +59,12 @@ public:
 
 protected:
     std::unique_ptr<MediaFileInfo> m_info;
-    bool m_loaded = false;
-    bool m_edited = false;
+    // Written by the thread that loads or edits the document, read by any thread that holds it
+    // (the GUI thread asks while the scaler or a loader thread works on the document). Each is
+    // a single flag that no other field has to agree with at the moment of reading, so atomics
+    // are enough; the pictures themselves are guarded by the subclasses' locks.
+    std::atomic<bool> m_loaded = false;
+    std::atomic<bool> m_edited = false;
+    QString m_loadError;
     QString m_path;
 };

@@ -31,13 +31,11 @@ QImage readFirstPicture(const QString &path, const QByteArray &format, bool keep
 ImageAnimated::ImageAnimated(std::unique_ptr<MediaFileInfo> info)
     : Image(std::move(info))
 {
-    load();
 }
 
 ImageAnimated::ImageAnimated(const QString &path)
     : Image(path)
 {
-    load();
 }
 
 ImageAnimated::~ImageAnimated()
@@ -83,6 +81,8 @@ void ImageAnimated::loadMovie()
     std::unique_ptr<QMovie> movie = createMovie();
     m_frameSize = movie->frameRect().size();
     m_frameCount = qMax(0, movie->frameCount());
+    if (!movie->isValid() || m_frameSize.isEmpty())
+        m_loadError = QStringLiteral("decoder error: %1").arg(movie->lastErrorString());
     // A QMovie drives its frames with a timer that stays on the thread that made the movie,
     // even when the movie itself is moved. Documents are built on the loader's threads, which
     // run no event loop, so a movie made there would never get past its first frame: off the

@@ -2,15 +2,16 @@
 
 #include "model/documents/imagecacheitem.h"
 
-#include <QMap>
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <memory>
 
 // The built documents of the open folder, by absolute file path. The cache decides nothing
 // about what stays: its owner inserts, removes and trims. Removing an entry drops only the
-// cache's share of the document; whoever else holds it keeps it. Used on the GUI thread.
+// cache's share of the document; whoever else holds it keeps it. Used on the GUI thread only,
+// so nothing in it ever waits.
 class ImageCache
 {
 public:
@@ -26,16 +27,19 @@ public:
     // Keys the document by its file path. An empty pointer changes nothing and answers true; a
     // path already cached keeps its first document and answers false.
     bool insert(std::shared_ptr<Image> image);
-    // Waits while the entry is reserved.
+    // A reserved entry stays until its last reservation is released, and goes then.
     void remove(const QString &path);
+    // Removes every entry, reserved or not.
     void clear();
-    // Removes every entry whose path is not in keep.
+    // Removes every entry whose path is not in keep (reserved ones when released).
     void trimTo(const QStringList &keep);
-    // Takes the entry's lock, so that its removal waits until release; false when absent.
+    // Keeps the entry through removals until release; reservations count. False when absent.
     bool reserve(const QString &path);
+    // Ends one reservation, and with the last one a removal asked for meanwhile. False when
+    // the path is absent or not reserved.
     bool release(const QString &path);
     QStringList keys() const;
 
 private:
-    QMap<QString, ImageCacheItem *> m_items;
+    std::map<QString, std::unique_ptr<ImageCacheItem>> m_items;
 };

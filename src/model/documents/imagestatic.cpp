@@ -229,18 +229,22 @@ bool saveTarget(const QString &destPath, QString &target, struct stat &original,
     return true;
 }
 
+// The reason given for a picture whose header declares more than any picture is read at.
+QString tooLarge(QSize declared)
+{
+    return QStringLiteral("too large (%1 x %2 pixels)").arg(declared.width()).arg(declared.height());
+}
+
 } // namespace
 
 ImageStatic::ImageStatic(std::unique_ptr<MediaFileInfo> info)
     : Image(std::move(info))
 {
-    load();
 }
 
 ImageStatic::ImageStatic(const QString &path)
     : Image(path)
 {
-    load();
 }
 
 ImageStatic::~ImageStatic() = default;
@@ -259,10 +263,13 @@ void ImageStatic::loadImage()
 {
     ImageReaderLimits::apply();
     auto image = std::make_unique<QImage>();
-    // A file that is refused or does not decode leaves a null picture; the viewer finds out
-    // from that.
+    // A file that is refused or does not decode leaves a null picture, and the reason; the
+    // viewer finds out from the picture.
+    QString error;
     QFile file;
-    if (openRegularFile(file, m_path)) {
+    if (!openRegularFile(file, m_path)) {
+        error = QStringLiteral("not a readable regular file");
+    } else {
         QImageReader reader(&file, m_info->format().toUtf8());
         // The orientation is applied below from the file information, exactly once.
         reader.setAutoTransform(false);
@@ -270,11 +277,16 @@ void ImageStatic::loadImage()
         // go straight into memory that is cheap to touch for the first time.
         const QByteArray decoder = reader.format();
         const bool intoBuffer = decoder == "jpg" || decoder == "jpeg";
-        if (ImageReaderLimits::allowsDeclaredSize(reader, m_path)) {
+        if (!ImageReaderLimits::allowsDeclaredSize(reader, m_path)) {
+            error = tooLarge(reader.size());
+        } else {
             if (intoBuffer)
                 *image = ImageBuffer::allocate(reader.size(), reader.imageFormat());
-            if (!reader.read(image.get()) && intoBuffer)
-                *image = QImage();
+            if (!reader.read(image.get())) {
+                error = QStringLiteral("decoder error: %1").arg(reader.errorString());
+                if (intoBuffer)
+                    *image = QImage();
+            }
         }
     }
     if (!image->isNull())
@@ -284,6 +296,7 @@ void ImageStatic::loadImage()
         *image = image->convertToFormat(QImage::Format_Grayscale8, Qt::AutoColor);
     QMutexLocker locker(&m_mutex);
     m_image = std::move(image);
+    m_loadError = error;
     m_loaded = true;
 }
 
@@ -306,6 +319,8 @@ void ImageStatic::loadIcon()
         }
     }
     QMutexLocker locker(&m_mutex);
+    if (best->isNull())
+        m_loadError = QStringLiteral("no picture in the icon file could be read");
     m_image = std::move(best);
     m_loaded = true;
 }

@@ -10,13 +10,11 @@
 Pdf::Pdf(std::unique_ptr<MediaFileInfo> info)
     : PictureDocument(std::move(info))
 {
-    load();
 }
 
 Pdf::Pdf(const QString &path)
     : PictureDocument(path)
 {
-    load();
 }
 
 Pdf::~Pdf() = default;

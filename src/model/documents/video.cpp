@@ -5,13 +5,11 @@
 Video::Video(std::unique_ptr<MediaFileInfo> info)
     : PictureDocument(std::move(info))
 {
-    load();
 }
 
 Video::Video(const QString &path)
     : PictureDocument(path)
 {
-    load();
 }
 
 Video::~Video() = default;

@@ -1,13 +1,25 @@
 #include "model/loading/loader.h"
 
+#include "model/backgroundtask.h"
 #include "model/documents/imagecreator.h"
 
 #include <QMetaType>
+#include <QThreadPool>
+
+namespace {
+
+// What a build that gives no document and names no reason is reported with.
+QString reasonOrDefault(const QString &reason)
+{
+    return reason.isEmpty() ? QStringLiteral("no document could be built") : reason;
+}
+
+} // namespace
 
 Loader::Loader(QObject *parent)
     : QObject(parent)
-    , m_pool(new QThreadPool(this))
-    , m_build(&ImageCreator::createImage)
+    , m_pool(std::make_unique<QThreadPool>())
+    , m_build(&ImageCreator::build)
 {
     registerMetaTypes();
     m_pool->setMaxThreadCount(2);
@@ -16,6 +28,7 @@ Loader::Loader(QObject *parent)
 Loader::~Loader()
 {
     clearAndWait();
+    // Completions still on their way are dropped with this object's posted events.
 }
 
 void Loader::registerMetaTypes()
@@ -25,12 +38,16 @@ void Loader::registerMetaTypes()
 
 void Loader::setBuildFunction(BuildFunction build)
 {
-    m_build = build ? std::move(build) : BuildFunction(&ImageCreator::createImage);
+    m_build = build ? std::move(build) : BuildFunction(&ImageCreator::build);
 }
 
-std::shared_ptr<Image> Loader::load(const QString &path)
+std::shared_ptr<Image> Loader::load(const QString &path, QString *reason)
 {
-    return m_build(path);
+    QString why;
+    std::shared_ptr<Image> document = m_build(path, MediaKinds::fromSettings(), &why);
+    if (!document && reason)
+        *reason = reasonOrDefault(why);
+    return document;
 }
 
 void Loader::preloadAsync(const QString &path)
@@ -65,7 +82,7 @@ bool Loader::isLoading(const QString &path) const
 bool Loader::isQueued(const QString &path) const
 {
     const auto it = m_tasks.constFind(path);
-    return it != m_tasks.constEnd() && !it->state->started;
+    return it != m_tasks.constEnd() && !*it->started;
 }
 
 void Loader::clearTasks()
@@ -73,7 +90,7 @@ void Loader::clearTasks()
     for (auto it = m_tasks.begin(); it != m_tasks.end();) {
         // A started task may already be deleted; its pointer must not even be offered to the
         // pool, where a new task could have taken the same address.
-        if (!it->state->started && m_pool->tryTake(it->runnable)) {
+        if (!*it->started && m_pool->tryTake(it->runnable)) {
             // Taken back unstarted: the pool handed ownership back.
             delete it->runnable;
             it = m_tasks.erase(it);
@@ -93,19 +110,32 @@ void Loader::startLoad(const QString &path, int priority)
 {
     if (m_tasks.contains(path))
         return;
-    auto *runnable = new LoaderRunnable(this, path, m_build);
-    m_tasks.insert(path, Task{runnable, runnable->state()});
-    m_pool->start(runnable, priority);
+    auto started = std::make_shared<std::atomic<bool>>(false);
+    // The work gets copies of everything it needs, the settings included; only its completion,
+    // run back on this thread, touches the loader.
+    auto *task = new BackgroundTask(
+        this, [this, path, started, build = m_build, kinds = MediaKinds::fromSettings()]() -> BackgroundTask::Completion {
+            *started = true;
+            QString reason;
+            std::shared_ptr<Image> document = build ? build(path, kinds, &reason) : nullptr;
+            return [this, path, started, document = std::move(document), reason]() mutable {
+                onBuilt(path, started, std::move(document), reason);
+            };
+        });
+    m_tasks.insert(path, Task{task, started});
+    m_pool->start(task, priority);
 }
 
-void Loader::onLoadFinished(std::shared_ptr<Image> image, const QString &path,
-                            const std::shared_ptr<LoaderRunnable::State> &state)
+void Loader::onBuilt(const QString &path, const std::shared_ptr<std::atomic<bool>> &started,
+                     std::shared_ptr<Image> image, const QString &reason)
 {
+    // A newer task of the same path (after this one was taken back and queued again) keeps its
+    // entry.
     const auto it = m_tasks.constFind(path);
-    if (it != m_tasks.constEnd() && it->state == state)
+    if (it != m_tasks.constEnd() && it->started == started)
         m_tasks.erase(it);
     if (image)
         emit loadFinished(std::move(image), path);
     else
-        emit loadFailed(path);
+        emit loadFailed(path, reasonOrDefault(reason));
 }

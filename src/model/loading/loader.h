@@ -1,15 +1,18 @@
 #pragma once
 
 #include "model/documents/image.h"
-#include "model/loading/loaderrunnable.h"
+#include "model/media/mediakinds.h"
 
 #include <QHash>
 #include <QObject>
 #include <QString>
-#include <QThreadPool>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+
+class BackgroundTask;
+class QThreadPool;
 
 // Builds documents from paths: at once on the calling thread, or in the background on a pool
 // of two threads. Background results come back to the loader's thread as loadFinished or
@@ -21,15 +24,19 @@ class Loader : public QObject
     Q_OBJECT
 
 public:
-    using BuildFunction = LoaderRunnable::BuildFunction;
+    // Builds the document for path with the given kinds (read from the settings on the loader's
+    // thread when the build was asked for); without a document, says why in reason.
+    using BuildFunction =
+        std::function<std::shared_ptr<Image>(const QString &path, const MediaKinds &kinds, QString *reason)>;
 
     // Also registers the meta type "std::shared_ptr<Image>" for queued connections.
     explicit Loader(QObject *parent = nullptr);
     ~Loader() override;
 
-    // Builds on the calling thread; empty when no document could be built. Leaves the
-    // background tasks alone and emits nothing.
-    std::shared_ptr<Image> load(const QString &path);
+    // Builds on the calling thread (the GUI thread: it reads the settings); empty when no
+    // document could be built, with the reason in reason when given. Leaves the background
+    // tasks alone and emits nothing.
+    std::shared_ptr<Image> load(const QString &path, QString *reason = nullptr);
     // A background build at low priority; nothing new when the path is already under way.
     void preloadAsync(const QString &path);
     // Takes back every task that has not started, then queues path at high priority. A path
@@ -54,30 +61,30 @@ public:
     void clearAndWait();
 
     // Replaces the function that builds a document (tests); an empty one restores
-    // ImageCreator::createImage. Affects tasks started afterwards.
+    // ImageCreator::build. Affects tasks started afterwards.
     void setBuildFunction(BuildFunction build);
 
     static void registerMetaTypes();
 
 signals:
     void loadFinished(std::shared_ptr<Image> image, const QString &path);
-    void loadFailed(const QString &path);
+    // No document could be built; reason says why in a few words ("file missing", ...).
+    void loadFailed(const QString &path, const QString &reason);
 
 private:
-    friend class LoaderRunnable;
-
     struct Task {
-        // Only ever compared with the pool's queue, never followed: the pool deletes the
-        // runnable once it has run.
-        LoaderRunnable *runnable = nullptr;
-        std::shared_ptr<LoaderRunnable::State> state;
+        // Only ever compared with the pool's queue, never followed: the pool deletes the task
+        // once it has run.
+        BackgroundTask *runnable = nullptr;
+        // Set by the task when it begins; from then on the pool may delete it at any time.
+        std::shared_ptr<std::atomic<bool>> started;
     };
 
     void startLoad(const QString &path, int priority);
-    void onLoadFinished(std::shared_ptr<Image> image, const QString &path,
-                        const std::shared_ptr<LoaderRunnable::State> &state);
+    void onBuilt(const QString &path, const std::shared_ptr<std::atomic<bool>> &started,
+                 std::shared_ptr<Image> image, const QString &reason);
 
     QHash<QString, Task> m_tasks;
-    QThreadPool *m_pool;
+    const std::unique_ptr<QThreadPool> m_pool;
     BuildFunction m_build;
 };

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "model/loading/scalejob.h"
 #include "model/loading/scalerrequest.h"
-#include "model/loading/scalerrunnable.h"
 
-#include <QImage>
-#include <QMutex>
 #include <QObject>
 #include <QPixmap>
 
-#include <atomic>
 #include <memory>
+#include <optional>
 
 class ImageCache;
 class QThreadPool;
@@ -19,7 +17,8 @@ class QThreadPool;
 // whenever a request waits, so that while requests keep coming only the newest one is delivered.
 // A delivered result reaches the GUI thread as a QImage and becomes a QPixmap there.
 //
-// Lives on the GUI thread. Destroying it waits for a running rescale and drops its result.
+// Lives on the GUI thread, where all its bookkeeping happens; the worker only rescales. Destroying
+// it waits for a running rescale and drops its result.
 class Scaler : public QObject
 {
     Q_OBJECT
@@ -30,9 +29,12 @@ public:
     explicit Scaler(ImageCache *cache, QObject *parent = nullptr);
     ~Scaler() override;
 
-    // Replaces the rescale itself (tests); an empty function restores the real one. Call while
-    // no request is under way.
-    void setScaleFunction(ScalerRunnable::ScaleFunction scale);
+    // Replaces the rescale itself (tests); an empty function restores the real one. Affects
+    // rescales started afterwards.
+    void setScaleFunction(ScaleJob::ScaleFunction scale);
+
+    // A rescale runs, or its result has not been handled yet: more may be delivered.
+    bool isBusy() const;
 
 public slots:
     // GUI thread: starts the request at once, or makes it the waiting one.
@@ -42,30 +44,16 @@ signals:
     // GUI thread: a result that is still wanted, of exactly the requested size.
     void scalingFinished(const QPixmap &result, const ScalerRequest &request);
 
-    // Internal: a kept result on its way to the GUI thread.
-    void acceptScalingResult(const QImage &image, const ScalerRequest &req);
-    // Internal: starts the waiting request on the worker thread.
-    void startBufferedRequest();
-
-private slots:
-    void onTaskStart(const ScalerRequest &req);
-    void onTaskFinish(const QImage &scaled, const ScalerRequest &req);
-    void slotStartBufferedRequest();
-    void slotForwardScaledResult(const QImage &image, const ScalerRequest &req);
-    void readSettings();
-
 private:
-    // Called with m_mutex held.
+    void readSettings();
     void startRequest(const ScalerRequest &req);
+    void onScaled(const QImage &scaled, const ScalerRequest &req);
 
     ImageCache *m_cache;
-    QThreadPool *m_pool;
-    std::unique_ptr<ScalerRunnable> m_runnable;
-    QMutex m_mutex; // guards the three fields below and m_stopping
-    bool m_buffered = false;
+    const std::unique_ptr<QThreadPool> m_pool;
+    ScaleJob::ScaleFunction m_scale;
     bool m_running = false;
-    ScalerRequest m_bufferedRequest;
-    bool m_stopping = false;
-    // Read on the GUI thread and handed to each run, so the worker never reads the settings.
-    std::atomic<bool> m_smoothUpscaling = true;
+    std::optional<ScalerRequest> m_waiting;
+    // Read on this thread and handed to each rescale, so the worker never reads the settings.
+    bool m_smoothUpscaling = true;
 };

@@ -1,6 +1,5 @@
 #include "model/media/mediafileinfo.h"
 
-#include "core/settings.h"
 #include "model/media/imagereaderlimits.h"
 #include "model/media/regularfile.h"
 
@@ -128,9 +127,17 @@ MediaFileInfo::MediaFileInfo(const QString &path)
     : m_fileInfo(path)
 {
     // Anything that is there and no folder is looked into, and refused (with a warning) unless it
-    // is a regular file: a FIFO or device would hold the reading thread.
+    // is a regular file: a FIFO or device would hold the reading thread. A path that names
+    // nothing needs no settings store.
     if (m_fileInfo.exists() && !m_fileInfo.isDir())
-        detectType();
+        detectType(MediaKinds::fromSettings());
+}
+
+MediaFileInfo::MediaFileInfo(const QString &path, const MediaKinds &kinds)
+    : m_fileInfo(path)
+{
+    if (m_fileInfo.exists() && !m_fileInfo.isDir())
+        detectType(kinds);
 }
 
 QDateTime MediaFileInfo::lastModified() const
@@ -152,7 +159,7 @@ QList<QPair<QString, QString>> MediaFileInfo::exifSummary()
     return m_exifSummary;
 }
 
-void MediaFileInfo::detectType()
+void MediaFileInfo::detectType(const MediaKinds &kinds)
 {
     if (m_type != DocumentKind::None || m_fileInfo.isDir())
         return;
@@ -167,11 +174,10 @@ void MediaFileInfo::detectType()
     const QByteArray mime = m_mimeType.name().toUtf8();
     const QByteArray suffix = m_fileInfo.suffix().toLower().toUtf8();
 
-    const Settings *settings = Settings::instance();
-    const bool videos = settings->videoPlayback();
-    const bool pdfs = settings->pdfSupport();
-    const FormatTable videoFormats = settings->videoFormats();
-    const FormatTable pdfFormats = settings->pdfFormats();
+    const bool videos = kinds.videos;
+    const bool pdfs = kinds.pdfs;
+    const FormatTable &videoFormats = kinds.videoFormats;
+    const FormatTable &pdfFormats = kinds.pdfFormats;
 
     if (mime == "image/jpeg") {
         m_format = QStringLiteral("jpg");

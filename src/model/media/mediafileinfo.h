@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/media/documentkind.h"
+#include "model/media/mediakinds.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -17,7 +18,10 @@
 class MediaFileInfo
 {
 public:
+    // Reads which kinds are recognised from the settings when path is a file: GUI thread only.
     explicit MediaFileInfo(const QString &path);
+    // For any thread: kinds is what the settings said when the work was handed out.
+    MediaFileInfo(const QString &path, const MediaKinds &kinds);
 
     DocumentKind type() const { return m_type; }
     QString format() const { return m_format; }
@@ -47,7 +51,7 @@ public:
     static bool isAnimatedWebp(const QString &path);
 
 private:
-    void detectType();
+    void detectType(const MediaKinds &kinds);
     void readExifTransformation() const;
     void readExifSummary();
 

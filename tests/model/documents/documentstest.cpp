@@ -17,7 +17,11 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <QRegularExpression>
+
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -43,6 +47,39 @@ QByteArray pdfWithPage(const QByteArray &width, const QByteArray &height)
         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + width + " " + height + "] /Contents 4 0 R >>",
         "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream",
     });
+}
+
+// A document class of a given kind whose own load() notes whether it ran on an unloaded
+// document, as an override that completes the loading of its base would.
+template<typename Base>
+class RecordingDocument : public Base
+{
+public:
+    explicit RecordingDocument(const QString &path)
+        : Base(path)
+    {
+    }
+    void load() override
+    {
+        ranUnloaded = ranUnloaded || !this->isLoaded();
+        ++calls;
+        Base::load();
+    }
+    bool ranUnloaded = false;
+    int calls = 0;
+};
+
+// Constructs, checks that nothing was loaded yet, loads; answers the loaded document.
+template<typename Base>
+std::shared_ptr<Image> constructThenLoad(const QString &path)
+{
+    auto document = std::make_shared<RecordingDocument<Base>>(path);
+    if (document->isLoaded() || document->calls != 0)
+        return {};
+    document->load();
+    if (document->calls != 1 || !document->ranUnloaded)
+        return {};
+    return document;
 }
 
 } // namespace
@@ -320,6 +357,103 @@ private slots:
         QVERIFY(document->save(path("anim-copy.gif")));
         QVERIFY(!document->save(path("anim-copy.gif")));
         QVERIFY(!document->save(path("anim.gif")));
+    }
+
+    // A constructor does not load: a subclass's override of load() would be skipped there.
+    void overrideOfLoadRuns_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("pictureSize");
+        QTest::newRow("still") << "still" << "picture.png" << QSize(40, 30);
+        QTest::newRow("animated") << "animated" << "picture.png" << QSize(40, 30);
+        QTest::newRow("pdf") << "pdf" << "page.pdf" << QSize(595, 842);
+    }
+    void overrideOfLoadRuns()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        QFETCH(QSize, pictureSize);
+        std::shared_ptr<Image> document;
+        if (kind == "still")
+            document = constructThenLoad<ImageStatic>(path(name));
+        else if (kind == "animated")
+            document = constructThenLoad<ImageAnimated>(path(name));
+        else
+            document = constructThenLoad<Pdf>(path(name));
+        QVERIFY(document);
+        QVERIFY(document->isLoaded());
+        QVERIFY(document->currentImage());
+        QCOMPARE(document->currentImage()->size(), pictureSize);
+        // A second call changes nothing.
+        const auto picture = document->currentImage();
+        document->load();
+        if (kind != "animated")
+            QCOMPARE(document->currentImage().get(), picture.get());
+    }
+
+    // A load attempt that gives no picture says why, and the creator logs it; the document is
+    // still handed out, and its view finds out from the empty picture.
+    void loadErrorNamesTheReason_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("decodes") << "photo.jpg" << "";
+        QTest::newRow("does not decode") << "garbage.jpg" << "^decoder error: .+";
+        QTest::newRow("too large") << "huge.png" << "^too large \\(40000 x 40000 pixels\\)$";
+        QTest::newRow("broken animation") << "broken.gif" << "^decoder error: .+";
+    }
+    void loadErrorNamesTheReason()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, error);
+        QVERIFY(Fixtures::writeFile(path("huge.png"), pngClaiming(40000, 40000)));
+        QVERIFY(Fixtures::writeFile(path("broken.gif"), "GIF89a"));
+        if (!error.isEmpty()) {
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("Could not load .*" + QRegularExpression::escape(name) + ": "
+                                                    + error.mid(1)));
+        }
+        const auto document = ImageCreator::createImage(path(name));
+        QVERIFY(document);
+        if (error.isEmpty())
+            QCOMPARE(document->loadError(), QString());
+        else
+            QVERIFY2(QRegularExpression(error).match(document->loadError()).hasMatch(),
+                     qPrintable(document->loadError()));
+    }
+
+    // Work on another thread gets the kinds of files to recognise with the request instead of
+    // asking the settings: what it is given decides.
+    void buildUsesTheKindsItIsGiven()
+    {
+        const auto asPicture = ImageCreator::build(path("page.pdf"), MediaKinds{});
+        QVERIFY(asPicture);
+        QCOMPARE(int(asPicture->type()), int(DocumentKind::StillImage));
+        const auto asPdf = ImageCreator::build(path("page.pdf"), MediaKinds::fromSettings());
+        QVERIFY(asPdf);
+        QCOMPARE(int(asPdf->type()), int(DocumentKind::PdfDocument));
+    }
+
+    // isEdited and isLoaded are asked on one thread while another edits the document.
+    void flagsReadWhileAnotherThreadEdits()
+    {
+        auto document = std::dynamic_pointer_cast<ImageStatic>(ImageCreator::createImage(path("picture.png")));
+        QVERIFY(document);
+        std::atomic<bool> done = false;
+        std::thread editor([&document, &done] {
+            for (int i = 0; i < 2000; ++i) {
+                document->setEditedImage(std::make_unique<QImage>(4, 4, QImage::Format_RGB32));
+                document->discardEdits();
+            }
+            done = true;
+        });
+        bool alwaysLoaded = true;
+        while (!done)
+            alwaysLoaded = document->isEdited() ? alwaysLoaded : alwaysLoaded && document->isLoaded();
+        editor.join();
+        QVERIFY(alwaysLoaded);
+        QVERIFY(!document->isEdited());
     }
 
     void unreadableAnimationIsEmpty()

@@ -12,7 +12,6 @@ public:
     explicit FakeDocument(const QString &path)
         : Image(path)
     {
-        load();
     }
 
     std::unique_ptr<QPixmap> createPixmap() const override { return std::make_unique<QPixmap>(); }
@@ -28,5 +27,7 @@ public:
 // A fake document shared the way the cache and the loader hold documents.
 inline std::shared_ptr<Image> fakeDocument(const QString &path)
 {
-    return std::make_shared<FakeDocument>(path);
+    auto document = std::make_shared<FakeDocument>(path);
+    document->load();
+    return document;
 }

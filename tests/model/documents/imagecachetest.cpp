@@ -110,6 +110,54 @@ private slots:
         cache.remove("/x/a.jpg");
         QVERIFY(!cache.contains("/x/a.jpg"));
     }
+
+    // The cache lives on one thread, so a removal of a reserved entry cannot wait for the
+    // release (it used to, for ever): it is put off until the last reservation ends.
+    void removalOfReservedEntryWaitsForRelease_data()
+    {
+        QTest::addColumn<int>("removal");
+        QTest::newRow("remove") << 0;
+        QTest::newRow("trim") << 1;
+    }
+    void removalOfReservedEntryWaitsForRelease()
+    {
+        QFETCH(int, removal);
+        ImageCache cache;
+        auto document = fakeDocument("/x/a.jpg");
+        const std::weak_ptr<Image> watched = document;
+        QVERIFY(cache.insert(std::move(document)));
+        QVERIFY(cache.insert(fakeDocument("/x/b.jpg")));
+        QVERIFY(cache.reserve("/x/a.jpg"));
+        QVERIFY(cache.reserve("/x/a.jpg"));
+        if (removal == 0) {
+            cache.remove("/x/a.jpg");
+            cache.remove("/x/b.jpg");
+        } else {
+            cache.trimTo({});
+        }
+        QCOMPARE(cache.keys(), QStringList{"/x/a.jpg"});
+        QVERIFY(cache.get("/x/a.jpg"));
+        QVERIFY(cache.release("/x/a.jpg"));
+        QVERIFY(cache.contains("/x/a.jpg"));
+        QVERIFY(cache.release("/x/a.jpg"));
+        QVERIFY(!cache.contains("/x/a.jpg"));
+        QVERIFY(watched.expired());
+        QVERIFY(!cache.release("/x/a.jpg"));
+    }
+
+    // A reservation without a removal changes nothing; clearing the whole cache does not wait.
+    void reservationAloneKeepsEntryAsItIs()
+    {
+        ImageCache cache;
+        QVERIFY(cache.insert(fakeDocument("/x/a.jpg")));
+        QVERIFY(!cache.release("/x/a.jpg"));
+        QVERIFY(cache.reserve("/x/a.jpg"));
+        QVERIFY(cache.release("/x/a.jpg"));
+        QVERIFY(cache.contains("/x/a.jpg"));
+        QVERIFY(cache.reserve("/x/a.jpg"));
+        cache.clear();
+        QVERIFY(cache.keys().isEmpty());
+    }
 };
 
 LUMENO_TEST(ImageCacheTest)

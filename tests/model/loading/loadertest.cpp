@@ -6,11 +6,15 @@
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
 
+#include <QDir>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -38,7 +42,13 @@ class LoaderTest : public QObject
 {
     Q_OBJECT
 
+    // Requests read which kinds of files are recognised from the store, on this thread.
+    std::unique_ptr<ScopedSettings> m_settings;
+
 private slots:
+    void initTestCase() { m_settings = std::make_unique<ScopedSettings>(); }
+    void cleanupTestCase() { m_settings.reset(); }
+
     void preloadTwiceMakesOneTask()
     {
         GatedBuilds builds(fakeDocument);
@@ -170,29 +180,58 @@ private slots:
         GatedBuilds builds(fakeDocument);
         Loader loader;
         loader.setBuildFunction(builds.function());
-        builds.failOn("/x/bad");
+        builds.failOn("/x/bad", "decoder error: broken");
+        builds.failOn("/x/silent", QString());
         builds.open("/x/bad");
+        builds.open("/x/silent");
         QSignalSpy finished(&loader, &Loader::loadFinished);
         QSignalSpy failed(&loader, &Loader::loadFailed);
         loader.loadAsyncUrgent("/x/bad");
         QTRY_COMPARE(failed.count(), 1);
         QCOMPARE(failed.first().at(0).toString(), QStringLiteral("/x/bad"));
+        QCOMPARE(failed.first().at(1).toString(), QStringLiteral("decoder error: broken"));
+        // A build that gives no reason still reports one.
+        loader.preloadAsync("/x/silent");
+        QTRY_COMPARE(failed.count(), 2);
+        QCOMPARE(failed.at(1).at(1).toString(), QStringLiteral("no document could be built"));
         QCOMPARE(finished.count(), 0);
         QVERIFY(!loader.isLoading("/x/bad"));
         QVERIFY(!loader.isBusy());
     }
 
-    void missingFileFailsWithRealBuilder()
+    // Without a document the real builder says why, the same way at once and in the
+    // background, and logs it.
+    void realBuilderNamesTheReason_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "missing.jpg" << "file missing";
+        QTest::newRow("dangling link") << "dangling.jpg" << "file missing";
+        QTest::newRow("folder") << "folder.jpg" << "not a regular file";
+        QTest::newRow("fifo") << "pipe.jpg" << "not a regular file";
+        QTest::newRow("no path") << "" << "no path given";
+    }
+    void realBuilderNamesTheReason()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("folder.jpg"));
+        QVERIFY(QFile::link(dir.filePath("gone.jpg"), dir.filePath("dangling.jpg")));
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("pipe.jpg")).constData(), 0600), 0);
+        const QString path = name.isEmpty() ? QString() : dir.filePath(name);
+
         Loader loader;
         QSignalSpy failed(&loader, &Loader::loadFailed);
-        const QString missing = dir.filePath("missing.jpg");
-        QVERIFY(!loader.load(missing));
-        loader.loadAsyncUrgent(missing);
+        QString why;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No document for .*: " + reason));
+        QVERIFY(!loader.load(path, &why));
+        QCOMPARE(why, reason);
+        loader.loadAsyncUrgent(path);
         QTRY_COMPARE(failed.count(), 1);
-        QCOMPARE(failed.first().at(0).toString(), missing);
-        QVERIFY(!loader.isLoading(missing));
+        QCOMPARE(failed.first().at(0).toString(), path);
+        QCOMPARE(failed.first().at(1).toString(), reason);
+        QVERIFY(!loader.isLoading(path));
     }
 
     void blockingLoadLeavesTaskAlone()

@@ -27,7 +27,7 @@ namespace {
 class GatedScale
 {
 public:
-    ScalerRunnable::ScaleFunction function()
+    ScaleJob::ScaleFunction function()
     {
         return [this](const std::shared_ptr<const QImage> &picture, QSize size, IVScalingFilter filter) {
             {
@@ -80,6 +80,15 @@ public:
     }
     QList<Delivery> list;
 };
+
+// Once the scaler is idle on this thread no rescale runs and no result is on its way: whatever
+// is still posted is handled here and must bring nothing.
+void expectNoMoreDeliveries(const Scaler &scaler, const Deliveries &deliveries, int count)
+{
+    QVERIFY(!scaler.isBusy());
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(deliveries.list.size(), count);
+}
 
 } // namespace
 
@@ -160,8 +169,7 @@ private slots:
         QCOMPARE(delivery.request.path, QString("/shown/a.png"));
         QCOMPARE(delivery.request.image, std::shared_ptr<Image>(doc));
         QCOMPARE(delivery.pixmap.toImage().pixelColor(0, 0), QColor(Qt::green));
-        QTest::qWait(20);
-        QCOMPARE(deliveries.list.size(), 1);
+        expectNoMoreDeliveries(scaler, deliveries, 1);
     }
 
     void filterChoice_data()
@@ -186,7 +194,7 @@ private slots:
         QFETCH(int, targetWidth);
         QFETCH(bool, smoothUpscaling);
         QFETCH(int, chosen);
-        QCOMPARE(int(ScalerRunnable::chooseFilter(filter, pictureWidth, targetWidth, smoothUpscaling)), chosen);
+        QCOMPARE(int(ScaleJob::chooseFilter(filter, pictureWidth, targetWidth, smoothUpscaling)), chosen);
     }
 
     // Black and white side by side, enlarged: nearest keeps only the two colours, smooth
@@ -240,14 +248,14 @@ private slots:
         for (int width = 10; width <= 90; width += 10)
             scaler.requestScaled(ScalerRequest(doc, QSize(width, 5), "/a.png", 1));
         gate.letGo(1);
-        gate.waitForStarts(1);
+        // The waiting request starts once the first result has come back to this thread.
+        QTRY_COMPARE(gate.sizes().size(), 2);
         gate.letGo(1);
         QTRY_COMPARE(deliveries.list.size(), 1);
         QCOMPARE(deliveries.list.first().pixmap.size(), QSize(90, 5));
         QCOMPARE(deliveries.list.first().request.size, QSize(90, 5));
         QCOMPARE(gate.sizes(), (QList<QSize>{QSize(100, 50), QSize(90, 5)}));
-        QTest::qWait(20);
-        QCOMPARE(deliveries.list.size(), 1);
+        expectNoMoreDeliveries(scaler, deliveries, 1);
     }
 
     // Requests in quick succession while idle: the first one has been handed to the pool
@@ -289,9 +297,8 @@ private slots:
         scaler.requestScaled(ScalerRequest(doc, QSize(50, 25), "/a.png", 1));
         gate.letGo(2);
         QTRY_COMPARE(deliveries.list.size(), 1);
-        QTRY_COMPARE(gate.sizes().size(), 2);
-        QTest::qWait(20);
-        QCOMPARE(deliveries.list.size(), 1);
+        QCOMPARE(gate.sizes().size(), 2);
+        expectNoMoreDeliveries(scaler, deliveries, 1);
     }
 
     // After a result has been delivered the scaler is idle again and takes the next request.
@@ -375,7 +382,8 @@ private slots:
             gate.letGo(2);
             scaler.reset();
         }
-        QTest::qWait(20);
+        // The run has ended; its result was posted to the scaler and went with it.
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(delivered, 0);
     }
 };
