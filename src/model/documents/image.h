@@ -24,7 +24,8 @@ class Image
 public:
     // Takes over the file information; the path becomes its absolute file path.
     explicit Image(std::unique_ptr<MediaFileInfo> info);
-    // Builds its own file information and keeps the path exactly as given.
+    // Builds its own file information and keeps the path exactly as given. For a file that
+    // reads which kinds are recognised from the settings: GUI thread only.
     explicit Image(const QString &path);
     virtual ~Image();
 
