@@ -74,7 +74,8 @@ std::shared_ptr<Image> ImageCreator::buildFrom(const QString &path, std::unique_
     // The document is still handed out: its view finds out from the empty picture (and a locked
     // PDF asks for its password there).
     if (!document->loadError().isEmpty())
-        qCWarning(lcModel, "Could not load %s: %s", qUtf8Printable(path), qUtf8Printable(document->loadError()));
+        qCWarning(lcModel, "Could not load %s: %s", qUtf8Printable(path),
+                  qUtf8Printable(document->loadError()));
     else if (!document->isLoaded())
         qCWarning(lcModel, "Could not load %s: nothing to show was made from the file", qUtf8Printable(path));
     return document;

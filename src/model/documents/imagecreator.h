@@ -17,7 +17,8 @@ public:
     // The same for any thread, with the kinds the settings named when the work was handed out.
     // Without a document, reason (when given) says why in a few words; every failure, also a
     // document whose load attempt gave nothing to show, is logged as a warning.
-    static std::shared_ptr<Image> build(const QString &path, const MediaKinds &kinds, QString *reason = nullptr);
+    static std::shared_ptr<Image> build(const QString &path, const MediaKinds &kinds,
+                                        QString *reason = nullptr);
 
 private:
     static std::shared_ptr<Image> buildFrom(const QString &path, std::unique_ptr<MediaFileInfo> info,

@@ -113,15 +113,16 @@ void Loader::startLoad(const QString &path, int priority)
     auto started = std::make_shared<std::atomic<bool>>(false);
     // The work gets copies of everything it needs, the settings included; only its completion,
     // run back on this thread, touches the loader.
-    auto *task = new BackgroundTask(
-        this, [this, path, started, build = m_build, kinds = MediaKinds::fromSettings()]() -> BackgroundTask::Completion {
-            *started = true;
-            QString reason;
-            std::shared_ptr<Image> document = build ? build(path, kinds, &reason) : nullptr;
-            return [this, path, started, document = std::move(document), reason]() mutable {
-                onBuilt(path, started, std::move(document), reason);
-            };
-        });
+    BackgroundTask::Work work = [this, path, started, build = m_build,
+                                 kinds = MediaKinds::fromSettings()]() -> BackgroundTask::Completion {
+        *started = true;
+        QString reason;
+        std::shared_ptr<Image> document = build ? build(path, kinds, &reason) : nullptr;
+        return [this, path, started, document = std::move(document), reason]() mutable {
+            onBuilt(path, started, std::move(document), reason);
+        };
+    };
+    auto *task = new BackgroundTask(this, std::move(work));
     m_tasks.insert(path, Task{task, started});
     m_pool->start(task, priority);
 }

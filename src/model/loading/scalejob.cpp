@@ -29,6 +29,7 @@ IVScalingFilter ScaleJob::chooseFilter(int filter, int pictureWidth, int targetW
 QImage ScaleJob::run(const ScalerRequest &request, bool smoothUpscaling, const ScaleFunction &scale)
 {
     const int pictureWidth = request.picture ? request.picture->width() : 0;
-    const IVScalingFilter filter = chooseFilter(request.filter, pictureWidth, request.size.width(), smoothUpscaling);
+    const IVScalingFilter filter =
+        chooseFilter(request.filter, pictureWidth, request.size.width(), smoothUpscaling);
     return scale(request.picture, request.size, filter);
 }

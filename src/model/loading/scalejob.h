@@ -15,8 +15,8 @@ class ScaleJob
 {
 public:
     // Scales picture to exactly size with the filter.
-    using ScaleFunction =
-        std::function<QImage(const std::shared_ptr<const QImage> &picture, QSize size, IVScalingFilter filter)>;
+    using ScaleFunction = std::function<QImage(const std::shared_ptr<const QImage> &picture, QSize size,
+                                               IVScalingFilter filter)>;
 
     // ImageTransforms::scaleShared.
     static ScaleFunction defaultFunction();
