@@ -236,9 +236,9 @@ private slots:
         PdfCheck::setTimeLimit(kShortLimitMs);
         QSemaphore started;
         auto loader = std::make_unique<Loader>();
-        loader->setBuildFunction([&started](const QString &path) {
+        loader->setBuildFunction([&started](const QString &path, const MediaKinds &kinds, QString *reason) {
             started.release();
-            return ImageCreator::createImage(path);
+            return ImageCreator::build(path, kinds, reason);
         });
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("PDF not opened: it did not open within"));
         loader->preloadAsync(file);
