@@ -7,6 +7,7 @@
 #include "common/testregistry.h"
 
 #include <QDir>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -232,6 +233,34 @@ private slots:
         QCOMPARE(failed.first().at(0).toString(), path);
         QCOMPARE(failed.first().at(1).toString(), reason);
         QVERIFY(!loader.isLoading(path));
+    }
+
+    // A background build gets the settings' choice of file kinds with the request, taken on
+    // this thread, so it never asks the settings from the pool.
+    void buildsGetTheKindsOfTheRequest()
+    {
+        Loader loader;
+        QMutex mutex;
+        QList<MediaKinds> given;
+        loader.setBuildFunction([&](const QString &path, const MediaKinds &kinds, QString *) {
+            QMutexLocker locker(&mutex);
+            given << kinds;
+            return fakeDocument(path);
+        });
+        QSignalSpy finished(&loader, &Loader::loadFinished);
+        loader.preloadAsync("/x/a");
+        QVERIFY(loader.load("/x/b"));
+        QTRY_COMPARE(finished.count(), 1);
+        const MediaKinds expected = MediaKinds::fromSettings();
+        QMutexLocker locker(&mutex);
+        QCOMPARE(given.size(), 2);
+        for (const MediaKinds &kinds : std::as_const(given)) {
+            QCOMPARE(kinds.videos, expected.videos);
+            QCOMPARE(kinds.pdfs, expected.pdfs);
+            QCOMPARE(kinds.videoFormats.pairs(), expected.videoFormats.pairs());
+            QCOMPARE(kinds.pdfFormats.pairs(), expected.pdfFormats.pairs());
+            QVERIFY(!kinds.pdfFormats.isEmpty());
+        }
     }
 
     void blockingLoadLeavesTaskAlone()
