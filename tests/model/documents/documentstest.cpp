@@ -410,9 +410,8 @@ private slots:
         QVERIFY(Fixtures::writeFile(path("huge.png"), pngClaiming(40000, 40000)));
         QVERIFY(Fixtures::writeFile(path("broken.gif"), "GIF89a"));
         if (!error.isEmpty()) {
-            QTest::ignoreMessage(QtWarningMsg,
-                                 QRegularExpression("Could not load .*" + QRegularExpression::escape(name) + ": "
-                                                    + error.mid(1)));
+            const QString logged = "Could not load .*" + QRegularExpression::escape(name) + ": " + error.mid(1);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(logged));
         }
         const auto document = ImageCreator::createImage(path(name));
         QVERIFY(document);
@@ -438,7 +437,8 @@ private slots:
     // isEdited and isLoaded are asked on one thread while another edits the document.
     void flagsReadWhileAnotherThreadEdits()
     {
-        auto document = std::dynamic_pointer_cast<ImageStatic>(ImageCreator::createImage(path("picture.png")));
+        auto document =
+            std::dynamic_pointer_cast<ImageStatic>(ImageCreator::createImage(path("picture.png")));
         QVERIFY(document);
         std::atomic<bool> done = false;
         std::thread editor([&document, &done] {

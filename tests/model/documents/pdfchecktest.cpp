@@ -236,7 +236,8 @@ private slots:
         PdfCheck::setTimeLimit(kShortLimitMs);
         QSemaphore started;
         auto loader = std::make_unique<Loader>();
-        loader->setBuildFunction([&started](const QString &path, const MediaKinds &kinds, QString *reason) {
+        loader->setBuildFunction([&started](const QString &path, const MediaKinds &kinds,
+                                            QString *reason) {
             started.release();
             return ImageCreator::build(path, kinds, reason);
         });
