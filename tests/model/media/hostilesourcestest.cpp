@@ -100,20 +100,28 @@ QString refusalFault(EntryPoint entry, const QString &path)
         return ImageCreator::createImage(path) ? QStringLiteral("a document was made") : QString();
     case EntryPoint::StaticDocument: {
         ImageStatic document(path);
+        document.load();
         const bool empty = document.size().isEmpty() && document.currentImage()->isNull();
         return empty ? QString() : QStringLiteral("a picture");
     }
     case EntryPoint::AnimatedDocument: {
         ImageAnimated document(path);
+        document.load();
         if (!document.size().isEmpty() || !document.currentImage()->isNull()
             || !document.createPixmap()->isNull())
             return QStringLiteral("a picture");
         return {};
     }
-    case EntryPoint::PdfDocument:
-        return Pdf(path).size().isEmpty() ? QString() : QStringLiteral("a page");
-    case EntryPoint::VideoDocument:
-        return Video(path).size().isEmpty() ? QString() : QStringLiteral("a frame");
+    case EntryPoint::PdfDocument: {
+        Pdf document(path);
+        document.load();
+        return document.currentImage() ? QStringLiteral("a page") : QString();
+    }
+    case EntryPoint::VideoDocument: {
+        Video document(path);
+        document.load();
+        return document.currentImage() ? QStringLiteral("a frame") : QString();
+    }
     case EntryPoint::FileInfo: {
         MediaFileInfo info(path);
         if (info.type() != DocumentKind::None)
