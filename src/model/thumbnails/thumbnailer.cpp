@@ -45,12 +45,13 @@ void Thumbnailer::getThumbnailAsync(const QString &path, int size, bool crop, bo
     ThumbnailCache *cache =
         Settings::instance()->thumbnailCache() && m_cache->isEnabled() ? m_cache.get() : nullptr;
     const qreal devicePixelRatio = guiDevicePixelRatio();
-    auto *task = new BackgroundTask(this, [this, cache, path, size, crop, force, devicePixelRatio] {
+    auto *task = new BackgroundTask(this, [this, cache, path, size, crop, force, devicePixelRatio,
+                                           kinds = MediaKinds::fromSettings()] {
         // Recorded once the task runs: a task dropped from the queue never reports, so it must
         // not hold back later requests for the same pair.
         BackgroundTask::post(this, [this, path, size] { onTaskStart(path, size); });
         std::shared_ptr<Thumbnail> thumbnail =
-            ThumbnailMaker::makeThumbnail(cache, path, size, crop, force, devicePixelRatio);
+            ThumbnailMaker::makeThumbnail(cache, path, size, crop, force, devicePixelRatio, kinds);
         return [this, thumbnail = std::move(thumbnail), path, size]() mutable {
             onTaskEnd(std::move(thumbnail), path, size);
         };
@@ -65,7 +66,8 @@ void Thumbnailer::clearTasks()
 
 std::shared_ptr<Thumbnail> Thumbnailer::getThumbnail(const QString &path, int size)
 {
-    return ThumbnailMaker::makeThumbnail(nullptr, path, size, false, false, guiDevicePixelRatio());
+    return ThumbnailMaker::makeThumbnail(nullptr, path, size, false, false, guiDevicePixelRatio(),
+                                         MediaKinds::fromSettings());
 }
 
 void Thumbnailer::waitForDone()

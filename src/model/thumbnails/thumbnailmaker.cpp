@@ -68,8 +68,10 @@ QString ThumbnailMaker::thumbnailId(const QString &path, int size, bool crop)
     return QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Md5).toHex());
 }
 
-std::shared_ptr<Thumbnail> ThumbnailMaker::makeThumbnail(ThumbnailCache *cache, const QString &path, int size,
-                                                         bool crop, bool force, qreal devicePixelRatio)
+std::shared_ptr<Thumbnail> ThumbnailMaker::makeThumbnail(ThumbnailCache *cache, const QString &path,
+                                                         int size, bool crop, bool force,
+                                                         qreal devicePixelRatio,
+                                                         const MediaKinds &kinds)
 {
     // Only regular files are read: a FIFO named like a picture would hold the thread for ever,
     // a device would stream without end.
@@ -80,7 +82,7 @@ std::shared_ptr<Thumbnail> ThumbnailMaker::makeThumbnail(ThumbnailCache *cache, 
         return emptyThumbnail(path, size, devicePixelRatio);
     }
 
-    const MediaFileInfo info(path);
+    const MediaFileInfo info(path, kinds);
     const DocumentKind kind = info.type();
     // Videos and PDF documents: a fixed size, and a picture that needs no turning upright.
     const bool document = kind == DocumentKind::VideoFile || kind == DocumentKind::PdfDocument;

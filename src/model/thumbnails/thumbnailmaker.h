@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/media/mediakinds.h"
+
 #include "model/thumbnails/thumbnail.h"
 
 #include <QByteArray>
@@ -26,10 +28,12 @@ public:
     };
 
     // Never returns null: a file that cannot be read gives a thumbnail with an empty pixmap.
-    // cache may be null (no disk cache). devicePixelRatio is the screen's, read on the GUI thread
-    // by whoever asks.
-    static std::shared_ptr<Thumbnail> makeThumbnail(ThumbnailCache *cache, const QString &path, int size,
-                                                    bool crop, bool force, qreal devicePixelRatio);
+    // cache may be null (no disk cache). devicePixelRatio is the screen's and kinds the
+    // settings' choice of videos and PDFs, both read on the GUI thread by whoever asks.
+    static std::shared_ptr<Thumbnail> makeThumbnail(ThumbnailCache *cache, const QString &path,
+                                                    int size, bool crop, bool force,
+                                                    qreal devicePixelRatio,
+                                                    const MediaKinds &kinds);
     static QString thumbnailId(const QString &path, int size, bool crop);
     static SourceImage readScaledImage(const QString &path, const QByteArray &format, int size, bool crop);
     static SourceImage readVideoFrame(const QString &path, int width);

@@ -151,7 +151,8 @@ private slots:
         QCOMPARE(bool(document->currentImage()), loaded);
 
         ThumbnailCache cache;
-        const auto thumbnail = ThumbnailMaker::makeThumbnail(&cache, path(name), 200, false, true, 1.0);
+        const auto thumbnail = ThumbnailMaker::makeThumbnail(&cache, path(name), 200, false, true, 1.0,
+            MediaKinds::fromSettings());
         QCOMPARE(thumbnail->label(), label);
         QCOMPARE(thumbnail->pixmap()->size(), loaded ? QSize(400, 566) : lockPictureSize());
         // Only a drawn page is worth storing.
@@ -196,7 +197,8 @@ private slots:
             QVERIFY(!document->isLoaded());
             QVERIFY(!document->currentImage());
         } else {
-            const auto thumbnail = ThumbnailMaker::makeThumbnail(&cache, file, 200, false, false, 1.0);
+            const auto thumbnail = ThumbnailMaker::makeThumbnail(&cache, file, 200, false, false, 1.0,
+                MediaKinds::fromSettings());
             QCOMPARE(thumbnail->pixmap()->size(), lockPictureSize());
             QVERIFY(thumbnail->label().isEmpty());
             QVERIFY(!stored(cache, file));
@@ -287,7 +289,8 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, message);
         ThumbnailCache cache;
         const auto thumbnail =
-            ThumbnailMaker::makeThumbnail(&cache, path("unchecked.pdf"), 400, false, true, 1.0);
+            ThumbnailMaker::makeThumbnail(&cache, path("unchecked.pdf"), 400, false, true, 1.0,
+                MediaKinds::fromSettings());
         QCOMPARE(thumbnail->pixmap()->size(), lockPictureSize());
         QVERIFY(thumbnail->label().isEmpty());
         QVERIFY(!stored(cache, path("unchecked.pdf")));

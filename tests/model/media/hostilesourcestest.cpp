@@ -35,7 +35,8 @@ namespace {
 // A thumbnail made afresh, without the disk cache.
 std::shared_ptr<Thumbnail> freshThumbnail(const QString &path, int size)
 {
-    return ThumbnailMaker::makeThumbnail(nullptr, path, size, false, true, 1.0);
+    return ThumbnailMaker::makeThumbnail(nullptr, path, size, false, true, 1.0,
+        MediaKinds::fromSettings());
 }
 
 std::string native(const QString &path)

@@ -106,7 +106,8 @@ class ThumbnailerTest : public QObject
     std::shared_ptr<Thumbnail> make(ThumbnailCache *cache, const QString &path, int size, bool crop = false,
                                     bool force = false)
     {
-        return ThumbnailMaker::makeThumbnail(cache, path, size, crop, force, 1.0);
+        return ThumbnailMaker::makeThumbnail(cache, path, size, crop, force, 1.0,
+            MediaKinds::fromSettings());
     }
 
 private slots:
@@ -201,7 +202,8 @@ private slots:
     void pixelRatioIsTheCallers()
     {
         ScopedSettings settings;
-        const auto thumbnail = ThumbnailMaker::makeThumbnail(nullptr, file("tall.png"), 200, false, false, 2.0);
+        const auto thumbnail = ThumbnailMaker::makeThumbnail(nullptr, file("tall.png"), 200, false, false, 2.0,
+            MediaKinds::fromSettings());
         QCOMPARE(thumbnail->pixmap()->devicePixelRatio(), 2.0);
     }
 
