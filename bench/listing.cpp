@@ -27,7 +27,7 @@ int main(int argc, char *argv[])
 
     // A settings store of its own, in name order, so the user's settings play no part.
     const Bench::ScopedBenchSettings settings;
-    Settings::instance()->setSortingMode(int(SortingMode::NameAscending));
+    Settings::instance()->setSortingMode(SortingMode::NameAscending);
 
     // One untimed open reads the format plugins and warms the file-system caches, as the
     // peer's first run does.

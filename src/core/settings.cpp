@@ -8,13 +8,13 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
-#include <optional>
+#include <string_view>
 
 namespace {
-Settings *g_settings = nullptr;
+std::unique_ptr<Settings> g_settings;
 
 QDir ensureFolder(const QString &path)
 {
@@ -36,22 +36,22 @@ Settings *Settings::instance()
 {
     if (!g_settings)
         createInstance(SettingsLocations::standard());
-    return g_settings;
+    return g_settings.get();
 }
 
 Settings *Settings::createInstance(const SettingsLocations &locations)
 {
     destroyInstance();
-    g_settings = new Settings(locations);
+    // The constructor is private, so make_unique cannot reach it.
+    g_settings.reset(new Settings(locations));
     g_settings->createCacheFolders();
     g_settings->readColorScheme();
-    return g_settings;
+    return g_settings.get();
 }
 
 void Settings::destroyInstance()
 {
-    delete g_settings;
-    g_settings = nullptr;
+    g_settings.reset();
 }
 
 Settings::Settings(const SettingsLocations &locations)
@@ -175,15 +175,203 @@ QString Settings::supportedFormatsString() const
 }
 
 namespace {
-// Qt's number parsing accepts "nan" and "inf" too; no option can use them, so they count as
-// text that is not a number.
-std::optional<qreal> finiteReal(const QVariant &stored)
+
+enum class File : quint8 { Options, State };
+
+// How a row's value is stored and converted.
+enum class Type : quint8 {
+    Bool,
+    Int,
+    Real,
+    Rect,
+    String,
+    StringList,
+    EdgeName, // an edge number held by name: 0 "top", 1 "bottom", any other number ""
+};
+
+// Stored: the getter reads the key. Fixed: the option is not configurable in this program; the
+// getter returns the row's value and never reads the key, though the setter still writes it.
+enum class Source : quint8 { Stored, Fixed };
+
+// Whether a setter leaves writing the file to QSettings or writes it out at once.
+enum class Flush : quint8 { Later, AtOnce };
+
+// A range rule, applied by the getter to the stored value or by the setter to the given one.
+struct Rule {
+    enum Kind : quint8 {
+        Any,       // every value stands
+        Replace,   // a value outside [low, high] becomes fallback
+        Clamp,     // a value outside [low, high] becomes the nearer bound; NaN becomes low
+        ValidRect, // a rectangle that is not valid becomes kDefaultWindowGeometry
+    };
+    Kind kind = Any;
+    double low = 0;
+    double high = 0;
+    double fallback = 0;
+};
+
+constexpr Rule any{};
+constexpr Rule validRect{Rule::ValidRect};
+constexpr Rule replaceOutside(double low, double high, double fallback)
 {
-    bool ok = false;
-    const qreal value = stored.toReal(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
+    return {Rule::Replace, low, high, fallback};
+}
+constexpr Rule clampTo(double low, double high)
+{
+    return {Rule::Clamp, low, high, 0};
+}
+
+constexpr QRect kDefaultWindowGeometry(100, 100, 900, 600);
+constexpr double kIntMin = std::numeric_limits<int>::min();
+constexpr double kIntMax = std::numeric_limits<int>::max();
+
+// One key of the options or state file. For a bool or int row, value is a whole number; string,
+// list and rectangle rows have no default beyond the empty value (the rectangle has its rule).
+struct Row {
+    const char *key;
+    File file;
+    Type type;
+    Source source;
+    double value; // the default when nothing usable is stored; for a fixed row, the constant
+    Rule read = any;
+    Rule write = any;
+    Flush flush = Flush::Later;
+};
+
+// Every configurable key of the options file (top level) and the state file. The shortcut list
+// (group "Controls") and the colours file have their own formats below.
+constexpr auto kRows = [] {
+    using enum File;
+    using enum Type;
+    using enum Source;
+    return std::to_array<Row>({
+        // key, file, type, source, default or constant, read rule, write rule
+        {"videoPlayback", Options, Bool, Fixed, 1},
+        {"useSystemColorScheme", Options, Bool, Stored, 0},
+        // Qt reads "nan" and "inf" as numbers; here they count as no number, that is 0.0.
+        {"backgroundOpacity", Options, Real, Stored, 1.0, clampTo(0, 1), clampTo(0, 1)},
+        {"blurBackground", Options, Bool, Fixed, 0},
+        // The setter lets negative numbers through; only the getter catches them.
+        {"sortingMode", Options, Int, Stored, 0, replaceOutside(0, 5, 0),
+         replaceOutside(kIntMin, 5, 0)},
+        {"playVideoSounds", Options, Bool, Fixed, 1},
+        {"folderViewMode", Options, Int, Stored, 1, replaceOutside(0, 2, 2)},
+        {"usePreloader", Options, Bool, Fixed, 1},
+        {"keepFitMode", Options, Bool, Stored, 0},
+        {"openInFullscreen", Options, Bool, Stored, 0},
+        {"panelEnabled", Options, Bool, Fixed, 1},
+        {"panelFullscreenOnly", Options, Bool, Fixed, 0},
+        {"panelPosition", Options, EdgeName, Fixed, 1},
+        {"defaultFitMode", Options, Int, Fixed, 0, any, replaceOutside(0, 2, 0)},
+        {"loopSlideshow", Options, Bool, Stored, 0},
+        {"squareThumbnails", Options, Bool, Fixed, 0},
+        {"drawTransparencyGrid", Options, Bool, Stored, 0},
+        {"enableSmoothScroll", Options, Bool, Fixed, 1},
+        {"thumbnailCache", Options, Bool, Fixed, 1},
+        {"slideshowInterval", Options, Int, Stored, 3000, replaceOutside(1, kIntMax, 3000)},
+        {"thumbnailerThreads", Options, Int, Fixed, 4},
+        {"smoothUpscaling", Options, Bool, Fixed, 1},
+        {"folderViewIconSize", Options, Int, Stored, 120},
+        {"expandImage", Options, Bool, Stored, 0},
+        {"expandLimit", Options, Int, Stored, 2},
+        {"wheelZoom", Options, Bool, Stored, 1},
+        {"JPEGSaveQuality", Options, Int, Fixed, 95},
+        {"scalingFilter", Options, Int, Stored, 1, replaceOutside(0, 2, 1)},
+        {"smoothAnimatedImages", Options, Bool, Fixed, 1},
+        {"infoBarFullscreen", Options, Bool, Fixed, 1},
+        {"infoBarWindowed", Options, Bool, Fixed, 0},
+        {"windowTitleExtendedInfo", Options, Bool, Stored, 1},
+        {"useOpenGL", Options, Bool, Fixed, 0},
+        {"showSaveOverlay", Options, Bool, Fixed, 1},
+        {"confirmDelete", Options, Bool, Fixed, 1},
+        {"confirmTrash", Options, Bool, Fixed, 1},
+        // The setter writes any step; only the getter keeps it in range.
+        {"zoomStep", Options, Real, Stored, 0.05, replaceOutside(0.02, 0.2, 0.05)},
+        {"zoomIndicatorMode", Options, Int, Fixed, 2},
+        {"focusPointIn1to1Mode", Options, Int, Stored, 1, replaceOutside(0, 2, 1)},
+        {"defaultCropAction", Options, Int, Stored, 0, replaceOutside(0, 1, 0)},
+        {"imageScrolling", Options, Int, Fixed, 1},
+        {"defaultViewMode", Options, Int, Fixed, 1},
+        {"folderEndAction", Options, Int, Stored, 0, replaceOutside(0, 2, 0)},
+
+        {"volume", State, Int, Stored, 100},
+        {"maximizedWindow", State, Bool, Stored, 0},
+        {"lastDisplay", State, Int, Stored, 0},
+        {"windowGeometry", State, Rect, Stored, 0, validRect},
+        {"savedPaths", State, StringList, Stored, 0},
+        {"bookmarks", State, StringList, Stored, 0},
+        {"placesPanel", State, Bool, Stored, 1},
+        {"placesPanelBookmarksExpanded", State, Bool, Stored, 1},
+        {"placesPanelTreeExpanded", State, Bool, Fixed, 1},
+        {"placesPanelWidth", State, Int, Stored, 260},
+        {"printLandscape", State, Bool, Stored, 0},
+        {"printPdfDefault", State, Bool, Stored, 0},
+        {"printColor", State, Bool, Stored, 0},
+        {"printFitToPage", State, Bool, Stored, 1},
+        {"lastPrinter", State, String, Stored, 0},
+        // The language takes effect at the next start: keep it even if the process ends abruptly.
+        {"language", State, Int, Stored, 0, any, any, Flush::AtOnce},
+    });
+}();
+
+constexpr bool keysAreUnique()
+{
+    for (size_t i = 0; i < kRows.size(); ++i) {
+        for (size_t j = i + 1; j < kRows.size(); ++j) {
+            if (std::string_view(kRows[i].key) == kRows[j].key)
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(keysAreUnique(), "a settings key is listed twice");
+
+// The index of a key's row, found while compiling: a key missing from the table fails the build.
+consteval int rowOf(std::string_view key)
+{
+    for (size_t i = 0; i < kRows.size(); ++i) {
+        if (key == kRows[i].key)
+            return int(i);
+    }
+    throw "no such settings key";
+}
+
+constexpr std::array<const char *, 2> kEdgeNames = {"top", "bottom"};
+
+double applyRule(const Rule &rule, double value)
+{
+    switch (rule.kind) {
+    case Rule::Replace:
+        // Written so that NaN is outside the range too.
+        return value >= rule.low && value <= rule.high ? value : rule.fallback;
+    case Rule::Clamp:
+        return qBound(rule.low, value, rule.high);
+    case Rule::Any:
+    case Rule::ValidRect:
+        break;
+    }
     return value;
+}
+
+// The row's default, or its constant, with the row's type.
+QVariant constantOf(const Row &row)
+{
+    switch (row.type) {
+    case Type::Bool:
+        return row.value != 0;
+    case Type::Int:
+    case Type::EdgeName:
+        return int(row.value);
+    case Type::Real:
+        return row.value;
+    case Type::Rect:
+        return kDefaultWindowGeometry;
+    case Type::String:
+        return QString();
+    case Type::StringList:
+        return QStringList();
+    }
+    return {};
 }
 
 // QVariant::toInt silently wraps a number that does not fit an int ("99999999999" would give an
@@ -197,617 +385,672 @@ int storedInt(const QVariant &stored)
     return int(value);
 }
 
-int inRange(int value, int low, int high, int fallback)
+// Qt's number parsing accepts "nan" and "inf" too; no option can use them, so they count as
+// text that is not a number and read, like any failed conversion, as 0.
+qreal storedReal(const QVariant &stored)
 {
-    return value >= low && value <= high ? value : fallback;
+    bool ok = false;
+    const qreal value = stored.toReal(&ok);
+    return ok && std::isfinite(value) ? value : 0.0;
 }
+
 } // namespace
+
+QVariant Settings::value(int index) const
+{
+    const Row &row = kRows[size_t(index)];
+    if (row.source == Source::Fixed)
+        return constantOf(row);
+    const QSettings &file = row.file == File::Options ? *m_options : *m_state;
+    switch (row.type) {
+    case Type::Bool:
+        return file.value(row.key, constantOf(row)).toBool();
+    case Type::Int:
+        return int(applyRule(row.read, storedInt(file.value(row.key, constantOf(row)))));
+    case Type::Real:
+        return applyRule(row.read, storedReal(file.value(row.key, constantOf(row))));
+    case Type::Rect: {
+        const QRect rect = file.value(row.key).toRect();
+        return row.read.kind == Rule::ValidRect && !rect.isValid() ? kDefaultWindowGeometry : rect;
+    }
+    case Type::String:
+        return file.value(row.key, QString()).toString();
+    case Type::StringList:
+        return file.value(row.key, QStringList()).toStringList();
+    case Type::EdgeName: {
+        const QString name = file.value(row.key).toString();
+        for (size_t edge = 0; edge < kEdgeNames.size(); ++edge) {
+            if (name == QLatin1String(kEdgeNames[edge]))
+                return int(edge);
+        }
+        return constantOf(row);
+    }
+    }
+    return constantOf(row);
+}
+
+void Settings::setValue(int index, const QVariant &value)
+{
+    const Row &row = kRows[size_t(index)];
+    QSettings &file = row.file == File::Options ? *m_options : *m_state;
+    switch (row.type) {
+    case Type::Int:
+        file.setValue(row.key, int(applyRule(row.write, value.toInt())));
+        break;
+    case Type::Real:
+        file.setValue(row.key, applyRule(row.write, value.toDouble()));
+        break;
+    case Type::EdgeName: {
+        const int edge = value.toInt();
+        const bool named = edge >= 0 && size_t(edge) < kEdgeNames.size();
+        file.setValue(row.key, named ? QString::fromLatin1(kEdgeNames[size_t(edge)]) : QString());
+        break;
+    }
+    case Type::Bool:
+    case Type::Rect:
+    case Type::String:
+    case Type::StringList:
+        file.setValue(row.key, value);
+        break;
+    }
+    if (row.flush == Flush::AtOnce)
+        file.sync();
+}
+
+// The named getters and setters. Each names its key once more; rowOf checks it while compiling.
 
 // Options file, top level.
 
 bool Settings::useSystemColorScheme() const
 {
-    return m_options->value("useSystemColorScheme", false).toBool();
+    return value(rowOf("useSystemColorScheme")).toBool();
 }
 
 void Settings::setUseSystemColorScheme(bool mode)
 {
-    m_options->setValue("useSystemColorScheme", mode);
+    setValue(rowOf("useSystemColorScheme"), mode);
 }
 
 qreal Settings::backgroundOpacity() const
 {
-    const std::optional<qreal> value = finiteReal(m_options->value("backgroundOpacity", 1.0));
-    return value ? std::clamp(*value, 0.0, 1.0) : 0.0;
+    return value(rowOf("backgroundOpacity")).toReal();
 }
 
-void Settings::setBackgroundOpacity(qreal value)
+void Settings::setBackgroundOpacity(qreal opacity)
 {
-    // qBound keeps a NaN out of the file: it comes back as the lower bound.
-    m_options->setValue("backgroundOpacity", qBound(0.0, value, 1.0));
+    setValue(rowOf("backgroundOpacity"), opacity);
 }
 
 bool Settings::blurBackground() const
 {
-    return false;
+    return value(rowOf("blurBackground")).toBool();
 }
 
 void Settings::setBlurBackground(bool mode)
 {
-    m_options->setValue("blurBackground", mode);
+    setValue(rowOf("blurBackground"), mode);
 }
 
-int Settings::sortingMode() const
+SortingMode Settings::sortingMode() const
 {
-    return inRange(storedInt(m_options->value("sortingMode", 0)), 0, 5, 0);
+    return static_cast<SortingMode>(value(rowOf("sortingMode")).toInt());
 }
 
-void Settings::setSortingMode(int mode)
+void Settings::setSortingMode(SortingMode mode)
 {
-    m_options->setValue("sortingMode", mode >= 6 ? 0 : mode);
+    setValue(rowOf("sortingMode"), int(mode));
 }
 
 bool Settings::playVideoSounds() const
 {
-    return true;
+    return value(rowOf("playVideoSounds")).toBool();
 }
 
 void Settings::setPlayVideoSounds(bool mode)
 {
-    m_options->setValue("playVideoSounds", mode);
+    setValue(rowOf("playVideoSounds"), mode);
 }
 
-int Settings::folderViewMode() const
+FolderViewMode Settings::folderViewMode() const
 {
-    const int value = storedInt(m_options->value("folderViewMode", 1));
-    return inRange(value, 0, 2, 2);
+    return static_cast<FolderViewMode>(value(rowOf("folderViewMode")).toInt());
 }
 
-void Settings::setFolderViewMode(int mode)
+void Settings::setFolderViewMode(FolderViewMode mode)
 {
-    m_options->setValue("folderViewMode", mode);
+    setValue(rowOf("folderViewMode"), int(mode));
 }
 
 bool Settings::usePreloader() const
 {
-    return true;
+    return value(rowOf("usePreloader")).toBool();
 }
 
 void Settings::setUsePreloader(bool mode)
 {
-    m_options->setValue("usePreloader", mode);
+    setValue(rowOf("usePreloader"), mode);
 }
 
 bool Settings::keepFitMode() const
 {
-    return m_options->value("keepFitMode", false).toBool();
+    return value(rowOf("keepFitMode")).toBool();
 }
 
 void Settings::setKeepFitMode(bool mode)
 {
-    m_options->setValue("keepFitMode", mode);
+    setValue(rowOf("keepFitMode"), mode);
 }
 
 bool Settings::openInFullscreen() const
 {
-    return m_options->value("openInFullscreen", false).toBool();
+    return value(rowOf("openInFullscreen")).toBool();
 }
 
 void Settings::setOpenInFullscreen(bool mode)
 {
-    m_options->setValue("openInFullscreen", mode);
+    setValue(rowOf("openInFullscreen"), mode);
 }
 
 bool Settings::panelEnabled() const
 {
-    return true;
+    return value(rowOf("panelEnabled")).toBool();
 }
 
 void Settings::setPanelEnabled(bool mode)
 {
-    m_options->setValue("panelEnabled", mode);
+    setValue(rowOf("panelEnabled"), mode);
 }
 
 bool Settings::panelFullscreenOnly() const
 {
-    return false;
+    return value(rowOf("panelFullscreenOnly")).toBool();
 }
 
 void Settings::setPanelFullscreenOnly(bool mode)
 {
-    m_options->setValue("panelFullscreenOnly", mode);
+    setValue(rowOf("panelFullscreenOnly"), mode);
 }
 
-int Settings::panelPosition() const
+PanelHPosition Settings::panelPosition() const
 {
-    return 1;
+    return static_cast<PanelHPosition>(value(rowOf("panelPosition")).toInt());
 }
 
-void Settings::setPanelPosition(int edge)
+void Settings::setPanelPosition(PanelHPosition edge)
 {
-    const QString name = edge == 0 ? QStringLiteral("top") : edge == 1 ? QStringLiteral("bottom") : QString();
-    m_options->setValue("panelPosition", name);
+    setValue(rowOf("panelPosition"), int(edge));
 }
 
-int Settings::defaultFitMode() const
+IVImageFitMode Settings::defaultFitMode() const
 {
-    return 0;
+    return static_cast<IVImageFitMode>(value(rowOf("defaultFitMode")).toInt());
 }
 
-void Settings::setDefaultFitMode(int mode)
+void Settings::setDefaultFitMode(IVImageFitMode mode)
 {
-    m_options->setValue("defaultFitMode", inRange(mode, 0, 2, 0));
+    setValue(rowOf("defaultFitMode"), int(mode));
 }
 
 bool Settings::loopSlideshow() const
 {
-    return m_options->value("loopSlideshow", false).toBool();
+    return value(rowOf("loopSlideshow")).toBool();
 }
 
 void Settings::setLoopSlideshow(bool mode)
 {
-    m_options->setValue("loopSlideshow", mode);
+    setValue(rowOf("loopSlideshow"), mode);
 }
 
 bool Settings::squareThumbnails() const
 {
-    return false;
+    return value(rowOf("squareThumbnails")).toBool();
 }
 
 void Settings::setSquareThumbnails(bool mode)
 {
-    m_options->setValue("squareThumbnails", mode);
+    setValue(rowOf("squareThumbnails"), mode);
 }
 
 bool Settings::drawTransparencyGrid() const
 {
-    return m_options->value("drawTransparencyGrid", false).toBool();
+    return value(rowOf("drawTransparencyGrid")).toBool();
 }
 
 void Settings::setDrawTransparencyGrid(bool mode)
 {
-    m_options->setValue("drawTransparencyGrid", mode);
+    setValue(rowOf("drawTransparencyGrid"), mode);
 }
 
 bool Settings::enableSmoothScroll() const
 {
-    return true;
+    return value(rowOf("enableSmoothScroll")).toBool();
 }
 
 void Settings::setEnableSmoothScroll(bool mode)
 {
-    m_options->setValue("enableSmoothScroll", mode);
+    setValue(rowOf("enableSmoothScroll"), mode);
 }
 
 bool Settings::thumbnailCache() const
 {
-    return true;
+    return value(rowOf("thumbnailCache")).toBool();
 }
 
 void Settings::setThumbnailCache(bool mode)
 {
-    m_options->setValue("thumbnailCache", mode);
+    setValue(rowOf("thumbnailCache"), mode);
 }
 
 int Settings::slideshowInterval() const
 {
-    const int value = storedInt(m_options->value("slideshowInterval", 3000));
-    return value > 0 ? value : 3000;
+    return value(rowOf("slideshowInterval")).toInt();
 }
 
 void Settings::setSlideshowInterval(int ms)
 {
-    m_options->setValue("slideshowInterval", ms);
+    setValue(rowOf("slideshowInterval"), ms);
 }
 
 int Settings::thumbnailerThreads() const
 {
-    return 4;
+    return value(rowOf("thumbnailerThreads")).toInt();
 }
 
 void Settings::setThumbnailerThreads(int count)
 {
-    m_options->setValue("thumbnailerThreads", count);
+    setValue(rowOf("thumbnailerThreads"), count);
 }
 
 bool Settings::smoothUpscaling() const
 {
-    return true;
+    return value(rowOf("smoothUpscaling")).toBool();
 }
 
 void Settings::setSmoothUpscaling(bool mode)
 {
-    m_options->setValue("smoothUpscaling", mode);
+    setValue(rowOf("smoothUpscaling"), mode);
 }
 
 int Settings::folderViewIconSize() const
 {
-    return storedInt(m_options->value("folderViewIconSize", 120));
+    return value(rowOf("folderViewIconSize")).toInt();
 }
 
 void Settings::setFolderViewIconSize(int size)
 {
-    m_options->setValue("folderViewIconSize", size);
+    setValue(rowOf("folderViewIconSize"), size);
 }
 
 bool Settings::expandImage() const
 {
-    return m_options->value("expandImage", false).toBool();
+    return value(rowOf("expandImage")).toBool();
 }
 
 void Settings::setExpandImage(bool mode)
 {
-    m_options->setValue("expandImage", mode);
+    setValue(rowOf("expandImage"), mode);
 }
 
 int Settings::expandLimit() const
 {
-    return storedInt(m_options->value("expandLimit", 2));
+    return value(rowOf("expandLimit")).toInt();
 }
 
 void Settings::setExpandLimit(int limit)
 {
-    m_options->setValue("expandLimit", limit);
+    setValue(rowOf("expandLimit"), limit);
 }
 
 bool Settings::wheelZoom() const
 {
-    return m_options->value("wheelZoom", true).toBool();
+    return value(rowOf("wheelZoom")).toBool();
 }
 
 void Settings::setWheelZoom(bool mode)
 {
-    m_options->setValue("wheelZoom", mode);
+    setValue(rowOf("wheelZoom"), mode);
 }
 
 int Settings::jpegSaveQuality() const
 {
-    return 95;
+    return value(rowOf("JPEGSaveQuality")).toInt();
 }
 
 void Settings::setJpegSaveQuality(int quality)
 {
-    m_options->setValue("JPEGSaveQuality", quality);
+    setValue(rowOf("JPEGSaveQuality"), quality);
 }
 
-int Settings::scalingFilter() const
+IVScalingFilter Settings::scalingFilter() const
 {
-    const int value = storedInt(m_options->value("scalingFilter", 1));
-    return inRange(value, 0, 2, 1);
+    return static_cast<IVScalingFilter>(value(rowOf("scalingFilter")).toInt());
 }
 
-void Settings::setScalingFilter(int filter)
+void Settings::setScalingFilter(IVScalingFilter filter)
 {
-    m_options->setValue("scalingFilter", filter);
+    setValue(rowOf("scalingFilter"), int(filter));
 }
 
 bool Settings::smoothAnimatedImages() const
 {
-    return true;
+    return value(rowOf("smoothAnimatedImages")).toBool();
 }
 
 void Settings::setSmoothAnimatedImages(bool mode)
 {
-    m_options->setValue("smoothAnimatedImages", mode);
+    setValue(rowOf("smoothAnimatedImages"), mode);
 }
 
 bool Settings::infoBarFullscreen() const
 {
-    return true;
+    return value(rowOf("infoBarFullscreen")).toBool();
 }
 
 void Settings::setInfoBarFullscreen(bool mode)
 {
-    m_options->setValue("infoBarFullscreen", mode);
+    setValue(rowOf("infoBarFullscreen"), mode);
 }
 
 bool Settings::infoBarWindowed() const
 {
-    return false;
+    return value(rowOf("infoBarWindowed")).toBool();
 }
 
 void Settings::setInfoBarWindowed(bool mode)
 {
-    m_options->setValue("infoBarWindowed", mode);
+    setValue(rowOf("infoBarWindowed"), mode);
 }
 
 bool Settings::windowTitleExtendedInfo() const
 {
-    return m_options->value("windowTitleExtendedInfo", true).toBool();
+    return value(rowOf("windowTitleExtendedInfo")).toBool();
 }
 
 void Settings::setWindowTitleExtendedInfo(bool mode)
 {
-    m_options->setValue("windowTitleExtendedInfo", mode);
+    setValue(rowOf("windowTitleExtendedInfo"), mode);
 }
 
 bool Settings::useOpenGL() const
 {
-    return false;
+    return value(rowOf("useOpenGL")).toBool();
 }
 
 void Settings::setUseOpenGL(bool mode)
 {
-    m_options->setValue("useOpenGL", mode);
+    setValue(rowOf("useOpenGL"), mode);
 }
 
 bool Settings::showSaveOverlay() const
 {
-    return true;
+    return value(rowOf("showSaveOverlay")).toBool();
 }
 
 void Settings::setShowSaveOverlay(bool mode)
 {
-    m_options->setValue("showSaveOverlay", mode);
+    setValue(rowOf("showSaveOverlay"), mode);
 }
 
 bool Settings::confirmDelete() const
 {
-    return true;
+    return value(rowOf("confirmDelete")).toBool();
 }
 
 void Settings::setConfirmDelete(bool mode)
 {
-    m_options->setValue("confirmDelete", mode);
+    setValue(rowOf("confirmDelete"), mode);
 }
 
 bool Settings::confirmTrash() const
 {
-    return true;
+    return value(rowOf("confirmTrash")).toBool();
 }
 
 void Settings::setConfirmTrash(bool mode)
 {
-    m_options->setValue("confirmTrash", mode);
+    setValue(rowOf("confirmTrash"), mode);
 }
 
 qreal Settings::zoomStep() const
 {
-    const std::optional<qreal> value = finiteReal(m_options->value("zoomStep", 0.05));
-    return value && *value >= 0.02 && *value <= 0.2 ? *value : 0.05;
+    return value(rowOf("zoomStep")).toReal();
 }
 
 void Settings::setZoomStep(qreal step)
 {
-    m_options->setValue("zoomStep", step);
+    setValue(rowOf("zoomStep"), step);
 }
 
 int Settings::zoomIndicatorMode() const
 {
-    return 2;
+    return value(rowOf("zoomIndicatorMode")).toInt();
 }
 
 void Settings::setZoomIndicatorMode(int mode)
 {
-    m_options->setValue("zoomIndicatorMode", mode);
+    setValue(rowOf("zoomIndicatorMode"), mode);
 }
 
-int Settings::focusPointIn1to1Mode() const
+FocusPointMode Settings::focusPointIn1to1Mode() const
 {
-    const int value = storedInt(m_options->value("focusPointIn1to1Mode", 1));
-    return inRange(value, 0, 2, 1);
+    return static_cast<FocusPointMode>(value(rowOf("focusPointIn1to1Mode")).toInt());
 }
 
-void Settings::setFocusPointIn1to1Mode(int mode)
+void Settings::setFocusPointIn1to1Mode(FocusPointMode mode)
 {
-    m_options->setValue("focusPointIn1to1Mode", mode);
+    setValue(rowOf("focusPointIn1to1Mode"), int(mode));
 }
 
 int Settings::defaultCropAction() const
 {
-    const int value = storedInt(m_options->value("defaultCropAction", 0));
-    return inRange(value, 0, 1, 0);
+    return value(rowOf("defaultCropAction")).toInt();
 }
 
 void Settings::setDefaultCropAction(int action)
 {
-    m_options->setValue("defaultCropAction", action);
+    setValue(rowOf("defaultCropAction"), action);
 }
 
 int Settings::imageScrolling() const
 {
-    return 1;
+    return value(rowOf("imageScrolling")).toInt();
 }
 
 void Settings::setImageScrolling(int mode)
 {
-    m_options->setValue("imageScrolling", mode);
+    setValue(rowOf("imageScrolling"), mode);
 }
 
 int Settings::defaultViewMode() const
 {
-    return 1;
+    return value(rowOf("defaultViewMode")).toInt();
 }
 
 void Settings::setDefaultViewMode(int mode)
 {
-    m_options->setValue("defaultViewMode", mode);
+    setValue(rowOf("defaultViewMode"), mode);
 }
 
 int Settings::folderEndAction() const
 {
-    const int value = storedInt(m_options->value("folderEndAction", 0));
-    return inRange(value, 0, 2, 0);
+    return value(rowOf("folderEndAction")).toInt();
 }
 
 void Settings::setFolderEndAction(int action)
 {
-    m_options->setValue("folderEndAction", action);
+    setValue(rowOf("folderEndAction"), action);
 }
 
 // State file.
 
 int Settings::volume() const
 {
-    return storedInt(m_state->value("volume", 100));
+    return value(rowOf("volume")).toInt();
 }
 
 void Settings::setVolume(int volume)
 {
-    m_state->setValue("volume", volume);
+    setValue(rowOf("volume"), volume);
 }
 
 bool Settings::maximizedWindow() const
 {
-    return m_state->value("maximizedWindow", false).toBool();
+    return value(rowOf("maximizedWindow")).toBool();
 }
 
 void Settings::setMaximizedWindow(bool mode)
 {
-    m_state->setValue("maximizedWindow", mode);
+    setValue(rowOf("maximizedWindow"), mode);
 }
 
 int Settings::lastDisplay() const
 {
-    return storedInt(m_state->value("lastDisplay", 0));
+    return value(rowOf("lastDisplay")).toInt();
 }
 
 void Settings::setLastDisplay(int display)
 {
-    m_state->setValue("lastDisplay", display);
+    setValue(rowOf("lastDisplay"), display);
 }
 
 QRect Settings::windowGeometry() const
 {
-    const QRect geometry = m_state->value("windowGeometry").toRect();
-    return geometry.isValid() ? geometry : QRect(100, 100, 900, 600);
+    return value(rowOf("windowGeometry")).toRect();
 }
 
 void Settings::setWindowGeometry(const QRect &geometry)
 {
-    m_state->setValue("windowGeometry", geometry);
+    setValue(rowOf("windowGeometry"), geometry);
 }
 
 QStringList Settings::savedPaths() const
 {
-    return m_state->value("savedPaths", QStringList()).toStringList();
+    return value(rowOf("savedPaths")).toStringList();
 }
 
-void Settings::setSavedPaths(const QStringList & paths)
+void Settings::setSavedPaths(const QStringList &paths)
 {
-    m_state->setValue("savedPaths", paths);
+    setValue(rowOf("savedPaths"), paths);
 }
 
 QStringList Settings::bookmarks() const
 {
-    return m_state->value("bookmarks", QStringList()).toStringList();
+    return value(rowOf("bookmarks")).toStringList();
 }
 
-void Settings::setBookmarks(const QStringList & paths)
+void Settings::setBookmarks(const QStringList &paths)
 {
-    m_state->setValue("bookmarks", paths);
+    setValue(rowOf("bookmarks"), paths);
 }
 
 bool Settings::placesPanel() const
 {
-    return m_state->value("placesPanel", true).toBool();
+    return value(rowOf("placesPanel")).toBool();
 }
 
 void Settings::setPlacesPanel(bool mode)
 {
-    m_state->setValue("placesPanel", mode);
+    setValue(rowOf("placesPanel"), mode);
 }
 
 bool Settings::placesPanelBookmarksExpanded() const
 {
-    return m_state->value("placesPanelBookmarksExpanded", true).toBool();
+    return value(rowOf("placesPanelBookmarksExpanded")).toBool();
 }
 
 void Settings::setPlacesPanelBookmarksExpanded(bool mode)
 {
-    m_state->setValue("placesPanelBookmarksExpanded", mode);
+    setValue(rowOf("placesPanelBookmarksExpanded"), mode);
 }
 
 bool Settings::placesPanelTreeExpanded() const
 {
-    return true;
+    return value(rowOf("placesPanelTreeExpanded")).toBool();
 }
 
 void Settings::setPlacesPanelTreeExpanded(bool mode)
 {
-    m_state->setValue("placesPanelTreeExpanded", mode);
+    setValue(rowOf("placesPanelTreeExpanded"), mode);
 }
 
 int Settings::placesPanelWidth() const
 {
-    return storedInt(m_state->value("placesPanelWidth", 260));
+    return value(rowOf("placesPanelWidth")).toInt();
 }
 
 void Settings::setPlacesPanelWidth(int width)
 {
-    m_state->setValue("placesPanelWidth", width);
+    setValue(rowOf("placesPanelWidth"), width);
 }
 
 bool Settings::printLandscape() const
 {
-    return m_state->value("printLandscape", false).toBool();
+    return value(rowOf("printLandscape")).toBool();
 }
 
 void Settings::setPrintLandscape(bool mode)
 {
-    m_state->setValue("printLandscape", mode);
+    setValue(rowOf("printLandscape"), mode);
 }
 
 bool Settings::printPdfDefault() const
 {
-    return m_state->value("printPdfDefault", false).toBool();
+    return value(rowOf("printPdfDefault")).toBool();
 }
 
 void Settings::setPrintPdfDefault(bool mode)
 {
-    m_state->setValue("printPdfDefault", mode);
+    setValue(rowOf("printPdfDefault"), mode);
 }
 
 bool Settings::printColor() const
 {
-    return m_state->value("printColor", false).toBool();
+    return value(rowOf("printColor")).toBool();
 }
 
 void Settings::setPrintColor(bool mode)
 {
-    m_state->setValue("printColor", mode);
+    setValue(rowOf("printColor"), mode);
 }
 
 bool Settings::printFitToPage() const
 {
-    return m_state->value("printFitToPage", true).toBool();
+    return value(rowOf("printFitToPage")).toBool();
 }
 
 void Settings::setPrintFitToPage(bool mode)
 {
-    m_state->setValue("printFitToPage", mode);
+    setValue(rowOf("printFitToPage"), mode);
 }
 
 QString Settings::lastPrinter() const
 {
-    return m_state->value("lastPrinter", QString()).toString();
+    return value(rowOf("lastPrinter")).toString();
 }
 
-void Settings::setLastPrinter(const QString & name)
+void Settings::setLastPrinter(const QString &name)
 {
-    m_state->setValue("lastPrinter", name);
+    setValue(rowOf("lastPrinter"), name);
 }
 
 int Settings::language() const
 {
-    return storedInt(m_state->value("language", 0));
+    return value(rowOf("language")).toInt();
 }
 
 void Settings::setLanguage(int language)
 {
-    // The language takes effect at the next start: keep it even if the process ends abruptly.
-    m_state->setValue("language", language);
-    m_state->sync();
+    setValue(rowOf("language"), language);
 }
 
 bool Settings::videoPlayback() const
 {
-    return true;
+    return value(rowOf("videoPlayback")).toBool();
 }
 
 void Settings::setVideoPlayback(bool mode)
 {
-    m_options->setValue("videoPlayback", mode);
+    setValue(rowOf("videoPlayback"), mode);
 }
 
 const ThemeColors &Settings::colorScheme() const

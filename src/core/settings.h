@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/folderviewmode.h"
 #include "core/formattable.h"
+#include "core/panelhposition.h"
+#include "core/sortingmode.h"
 #include "core/themecolors.h"
+#include "core/viewertypes.h"
 
 #include <QDir>
 #include <QMap>
@@ -23,8 +27,10 @@ struct SettingsLocations {
 };
 
 // The one settings store of the process: the options, state and colours INI files, the cache
-// folders and the supported-format tables. Getters read their key on every call and apply the
-// key's range rule; fixed options return their constant and never read the stored key.
+// folders and the supported-format tables. One table in settings.cpp gives every key its file,
+// type, default, range rules and whether its value is fixed; the named getters and setters below
+// go through it. Getters read their key on every call and apply the key's range rule; fixed
+// options return their constant and never read the stored key, so they are safe on any thread.
 class Settings : public QObject
 {
     Q_OBJECT
@@ -62,15 +68,15 @@ public:
     bool useSystemColorScheme() const;
     void setUseSystemColorScheme(bool mode);
     qreal backgroundOpacity() const; // 0.0 .. 1.0
-    void setBackgroundOpacity(qreal value);
+    void setBackgroundOpacity(qreal opacity);
     bool blurBackground() const; // fixed false
     void setBlurBackground(bool mode);
-    int sortingMode() const; // SortingMode, 0 .. 5
-    void setSortingMode(int mode);
+    SortingMode sortingMode() const; // 0 .. 5
+    void setSortingMode(SortingMode mode); // 6 and above write 0
     bool playVideoSounds() const; // fixed true
     void setPlayVideoSounds(bool mode);
-    int folderViewMode() const; // FolderViewMode, 0 .. 2
-    void setFolderViewMode(int mode);
+    FolderViewMode folderViewMode() const; // 0 .. 2
+    void setFolderViewMode(FolderViewMode mode);
     bool usePreloader() const; // fixed true
     void setUsePreloader(bool mode);
     bool keepFitMode() const;
@@ -81,10 +87,10 @@ public:
     void setPanelEnabled(bool mode);
     bool panelFullscreenOnly() const; // fixed false
     void setPanelFullscreenOnly(bool mode);
-    int panelPosition() const; // fixed 1, the bottom edge (0 is the top edge)
-    void setPanelPosition(int edge);
-    int defaultFitMode() const; // IVImageFitMode, fixed 0
-    void setDefaultFitMode(int mode);
+    PanelHPosition panelPosition() const; // fixed PanelBottom
+    void setPanelPosition(PanelHPosition edge); // stored as "top", "bottom" or empty
+    IVImageFitMode defaultFitMode() const; // fixed FitWindow
+    void setDefaultFitMode(IVImageFitMode mode); // values outside 0 .. 2 write 0
     bool loopSlideshow() const;
     void setLoopSlideshow(bool mode);
     bool squareThumbnails() const; // fixed false
@@ -111,8 +117,8 @@ public:
     void setWheelZoom(bool mode);
     int jpegSaveQuality() const; // fixed 95
     void setJpegSaveQuality(int quality);
-    int scalingFilter() const; // 0 .. 2
-    void setScalingFilter(int filter);
+    IVScalingFilter scalingFilter() const; // 0 .. 2
+    void setScalingFilter(IVScalingFilter filter);
     bool smoothAnimatedImages() const; // fixed true
     void setSmoothAnimatedImages(bool mode);
     bool infoBarFullscreen() const; // fixed true
@@ -133,8 +139,8 @@ public:
     void setZoomStep(qreal step);
     int zoomIndicatorMode() const; // fixed 2
     void setZoomIndicatorMode(int mode);
-    int focusPointIn1to1Mode() const; // 0 .. 2
-    void setFocusPointIn1to1Mode(int mode);
+    FocusPointMode focusPointIn1to1Mode() const; // 0 .. 2
+    void setFocusPointIn1to1Mode(FocusPointMode mode);
     int defaultCropAction() const; // 0 .. 1
     void setDefaultCropAction(int action);
     int imageScrolling() const; // fixed 1
@@ -211,6 +217,11 @@ public slots:
 
 private:
     explicit Settings(const SettingsLocations &locations);
+    // The value of the table row with the given index (see settings.cpp), after its range rule;
+    // a fixed row gives its constant.
+    QVariant value(int row) const;
+    // Writes the value to the row's key after the row's write rule.
+    void setValue(int row, const QVariant &value);
     void fillVideoFormats();
     void fillPdfFormats();
     void createCacheFolders();

@@ -1,9 +1,9 @@
 #pragma once
 
-// Enums shared by the image viewer, the compare window, the scaler and the image operations.
-// Both carry a fixed underlying type: the scaling-filter setting may deliver values outside the
-// named ones (every value other than FilterNearest scales smoothly), and such values must stay
-// valid values of the type.
+// Enums shared by the image viewer, the compare window, the scaler, the image operations and the
+// settings store. Each carries a fixed underlying type: the scaling-filter setting may deliver
+// values outside the named ones (every value other than FilterNearest scales smoothly), and such
+// values must stay valid values of the type.
 
 enum IVImageFitMode : int {
     FitWindow = 0,   // the whole image in the viewport
@@ -15,4 +15,11 @@ enum IVImageFitMode : int {
 enum IVScalingFilter : int {
     FilterNearest = 0,
     FilterBilinear = 1
+};
+
+// Where the viewer keeps its focus when it goes to a fixed scale (setting "focusPointIn1to1Mode").
+enum FocusPointMode : int {
+    FocusTop = 0,    // the top edge of the image
+    FocusCenter = 1, // the centre of the view
+    FocusCursor = 2  // the point under the cursor
 };

@@ -6,7 +6,7 @@
 #include "model/documents/image.h"
 #include "model/documents/imagecache.h"
 #include "model/loading/loader.h"
-#include "model/listing/sortingmode.h"
+#include "core/sortingmode.h"
 
 #include <QDateTime>
 #include <QEventLoop>

@@ -1,12 +1,7 @@
 #pragma once
 
+#include "core/panelhposition.h"
 #include "widgets/slidepanel.h"
-
-// The edge a full-width panel is docked to.
-enum class PanelHPosition : int {
-    PanelTop = 0,
-    PanelBottom = 1,
-};
 
 // A slide panel across the full width of its container at the top or bottom edge.
 class SlideHPanel : public SlidePanel

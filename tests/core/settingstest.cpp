@@ -34,6 +34,12 @@ struct Option {
     [](const Settings *s) { return QVariant::fromValue<Type>(s->getter()); },                      \
         [](Settings *s, const QVariant &v) { s->setter(v.value<Type>()); }
 
+// The enum-typed accessors, driven by the stored numbers: values outside the named ones are
+// valid values of these types and must pass through unchanged to the store's rules.
+#define ENUM_ACCESSORS(getter, setter, Enum)                                                       \
+    [](const Settings *s) { return QVariant::fromValue<int>(int(s->getter())); },                  \
+        [](Settings *s, const QVariant &v) { s->setter(static_cast<Enum>(v.value<int>())); }
+
 const std::vector<Option> &options()
 {
     const File O = File::Options;
@@ -45,17 +51,17 @@ const std::vector<Option> &options()
         {"backgroundOpacity", O, false, qreal(1.0), qreal(0.25),
          ACCESSORS(backgroundOpacity, setBackgroundOpacity, qreal)},
         {"blurBackground", O, true, false, true, ACCESSORS(blurBackground, setBlurBackground, bool)},
-        {"sortingMode", O, false, 0, 3, ACCESSORS(sortingMode, setSortingMode, int)},
+        {"sortingMode", O, false, 0, 3, ENUM_ACCESSORS(sortingMode, setSortingMode, SortingMode)},
         {"playVideoSounds", O, true, true, false, ACCESSORS(playVideoSounds, setPlayVideoSounds, bool)},
-        {"folderViewMode", O, false, 1, 0, ACCESSORS(folderViewMode, setFolderViewMode, int)},
+        {"folderViewMode", O, false, 1, 0, ENUM_ACCESSORS(folderViewMode, setFolderViewMode, FolderViewMode)},
         {"usePreloader", O, true, true, false, ACCESSORS(usePreloader, setUsePreloader, bool)},
         {"keepFitMode", O, false, false, true, ACCESSORS(keepFitMode, setKeepFitMode, bool)},
         {"openInFullscreen", O, false, false, true, ACCESSORS(openInFullscreen, setOpenInFullscreen, bool)},
         {"panelEnabled", O, true, true, false, ACCESSORS(panelEnabled, setPanelEnabled, bool)},
         {"panelFullscreenOnly", O, true, false, true,
          ACCESSORS(panelFullscreenOnly, setPanelFullscreenOnly, bool)},
-        {"panelPosition", O, true, 1, 0, ACCESSORS(panelPosition, setPanelPosition, int)},
-        {"defaultFitMode", O, true, 0, 2, ACCESSORS(defaultFitMode, setDefaultFitMode, int)},
+        {"panelPosition", O, true, 1, 0, ENUM_ACCESSORS(panelPosition, setPanelPosition, PanelHPosition)},
+        {"defaultFitMode", O, true, 0, 2, ENUM_ACCESSORS(defaultFitMode, setDefaultFitMode, IVImageFitMode)},
         {"loopSlideshow", O, false, false, true, ACCESSORS(loopSlideshow, setLoopSlideshow, bool)},
         {"squareThumbnails", O, true, false, true, ACCESSORS(squareThumbnails, setSquareThumbnails, bool)},
         {"drawTransparencyGrid", O, false, false, true,
@@ -71,7 +77,7 @@ const std::vector<Option> &options()
         {"expandLimit", O, false, 2, 4, ACCESSORS(expandLimit, setExpandLimit, int)},
         {"wheelZoom", O, false, true, false, ACCESSORS(wheelZoom, setWheelZoom, bool)},
         {"JPEGSaveQuality", O, true, 95, 50, ACCESSORS(jpegSaveQuality, setJpegSaveQuality, int)},
-        {"scalingFilter", O, false, 1, 0, ACCESSORS(scalingFilter, setScalingFilter, int)},
+        {"scalingFilter", O, false, 1, 0, ENUM_ACCESSORS(scalingFilter, setScalingFilter, IVScalingFilter)},
         {"smoothAnimatedImages", O, true, true, false,
          ACCESSORS(smoothAnimatedImages, setSmoothAnimatedImages, bool)},
         {"infoBarFullscreen", O, true, true, false, ACCESSORS(infoBarFullscreen, setInfoBarFullscreen, bool)},
@@ -84,7 +90,7 @@ const std::vector<Option> &options()
         {"confirmTrash", O, true, true, false, ACCESSORS(confirmTrash, setConfirmTrash, bool)},
         {"zoomStep", O, false, qreal(0.05), qreal(0.1), ACCESSORS(zoomStep, setZoomStep, qreal)},
         {"zoomIndicatorMode", O, true, 2, 0, ACCESSORS(zoomIndicatorMode, setZoomIndicatorMode, int)},
-        {"focusPointIn1to1Mode", O, false, 1, 2, ACCESSORS(focusPointIn1to1Mode, setFocusPointIn1to1Mode, int)},
+        {"focusPointIn1to1Mode", O, false, 1, 2, ENUM_ACCESSORS(focusPointIn1to1Mode, setFocusPointIn1to1Mode, FocusPointMode)},
         {"defaultCropAction", O, false, 0, 1, ACCESSORS(defaultCropAction, setDefaultCropAction, int)},
         {"imageScrolling", O, true, 1, 0, ACCESSORS(imageScrolling, setImageScrolling, int)},
         {"defaultViewMode", O, true, 1, 0, ACCESSORS(defaultViewMode, setDefaultViewMode, int)},
@@ -329,6 +335,21 @@ private slots:
         const QSettings file(pathOf(s, o.file), QSettings::IniFormat);
         QVERIFY(file.contains(key));
         QCOMPARE(converted(file.value(key), written), written);
+    }
+
+    // A store that replaces another starts after the first has written its pending changes, so
+    // it reads them, and the process-wide instance is the new store.
+    void replacingTheStoreKeepsPendingChanges()
+    {
+        ScopedSettings s;
+        s->setVolume(35);
+        s->setSortingMode(SortingMode::TimeDescending);
+        Settings *replaced = s.reopen();
+        QCOMPARE(Settings::instance(), replaced);
+        QCOMPARE(replaced->volume(), 35);
+        QCOMPARE(replaced->sortingMode(), SortingMode::TimeDescending);
+        Settings::destroyInstance();
+        QCOMPARE(QSettings(s.stateFilePath(), QSettings::IniFormat).value("volume").toInt(), 35);
     }
 
     void languageIsOnDiskAtOnce()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/listing/directoryentry.h"
-#include "model/listing/sortingmode.h"
+#include "core/sortingmode.h"
 
 #include <QCollator>
 #include <QDateTime>

@@ -293,7 +293,7 @@ private slots:
         QVERIFY(setTime(path("x"), baseTime));
         QVERIFY(setTime(path("Y"), baseTime + 5));
 
-        (*m_settings)->setSortingMode(mode);
+        (*m_settings)->setSortingMode(SortingMode(mode));
         DirectoryManager stored;
         QCOMPARE(int(stored.sortingMode()), mode);
         QVERIFY(stored.openDirectory(m_dir->path()));
@@ -301,7 +301,7 @@ private slots:
         if (!dirs.isEmpty())
             QCOMPARE(dirNames(stored), dirs);
 
-        (*m_settings)->setSortingMode(mode == 0 ? 1 : 0);
+        (*m_settings)->setSortingMode(SortingMode(mode == 0 ? 1 : 0));
         DirectoryManager switched;
         QVERIFY(switched.openDirectory(m_dir->path()));
         QSignalSpy changed(&switched, &DirectoryManager::sortingChanged);
@@ -311,7 +311,7 @@ private slots:
         if (!dirs.isEmpty())
             QCOMPARE(dirNames(switched), dirs);
         // The listing never writes the mode back.
-        QCOMPARE((*m_settings)->sortingMode(), mode == 0 ? 1 : 0);
+        QCOMPARE(int((*m_settings)->sortingMode()), mode == 0 ? 1 : 0);
 
         // Taking one entry out and adding it again puts it back where the order says.
         for (const QString &name : files) {
@@ -324,7 +324,7 @@ private slots:
     // An entry whose key equals existing ones goes after all of them.
     void equalKeysInsertLast()
     {
-        (*m_settings)->setSortingMode(int(SortingMode::SizeAscending));
+        (*m_settings)->setSortingMode(SortingMode::SizeAscending);
         QVERIFY(makeFile(path("a.jpg"), 1));
         QVERIFY(makeFile(path("b.jpg"), 5));
         QVERIFY(makeFile(path("c.jpg"), 5));
@@ -472,7 +472,7 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QStringList, files);
         QFETCH(QStringList, signalLines);
-        (*m_settings)->setSortingMode(mode);
+        (*m_settings)->setSortingMode(SortingMode(mode));
         DirectoryManager manager;
         QVERIFY(makeFile(path("a.jpg"), 1, 1));
         QVERIFY(makeFile(path("c.jpg"), 2, 2));
