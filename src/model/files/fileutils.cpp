@@ -1,5 +1,7 @@
 #include "model/files/fileutils.h"
 
+#include "model/media/mediafileinfo.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -36,8 +38,8 @@ bool isHeifSuffix(QString path)
 
 bool isRawSuffix(QString path)
 {
-    return suffixIn(path, {"arw", "sr2", "srf", "nef", "nrw", "dng", "orf", "crw", "cr2", "cr3",
-                           "raw", "rw2", "pef", "raf", "x3f", "mrw"});
+    // File classification owns the one list of camera-RAW suffixes.
+    return isRawCameraFile(path);
 }
 
 QString uniqueFileName(QString fileName, QString directory)

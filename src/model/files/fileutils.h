@@ -9,7 +9,7 @@
 // suffix.
 bool isSupportedImageFile(QString path);
 bool isHeifSuffix(QString path);
-bool isRawSuffix(QString path);
+bool isRawSuffix(QString path); // the suffix is one of rawCameraSuffixes (model/media)
 
 // The first free path in directory for fileName: the name itself, then base_1.suffix,
 // base_2.suffix, ...

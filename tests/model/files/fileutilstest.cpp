@@ -1,4 +1,5 @@
 #include "model/files/fileutils.h"
+#include "model/media/mediafileinfo.h"
 #include "common/fixtures.h"
 #include "common/testregistry.h"
 
@@ -38,6 +39,22 @@ private slots:
         QFETCH(bool, raw);
         QCOMPARE(isHeifSuffix(path), heif);
         QCOMPARE(isRawSuffix(path), raw);
+    }
+
+    // The file helpers and the file classification answer from the same list: every camera-RAW
+    // suffix the classification knows is one here too, in any letter case.
+    void rawSuffixesMatchTheClassification_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        for (const QString &suffix : rawCameraSuffixes)
+            QTest::newRow(qPrintable(suffix)) << suffix;
+    }
+    void rawSuffixesMatchTheClassification()
+    {
+        QFETCH(QString, suffix);
+        QVERIFY(isRawSuffix("/photos/a." + suffix));
+        QVERIFY(isRawSuffix("/photos/a." + suffix.toUpper()));
+        QVERIFY(isRawCameraFile("/photos/a." + suffix.toUpper()));
     }
 
     void supportedImageFiles()
