@@ -1,5 +1,5 @@
 #include "common/fixtures.h"
-#include "common/promptcall.h"
+#include "common/specialfiles.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
 #include "model/documents/imageanimated.h"

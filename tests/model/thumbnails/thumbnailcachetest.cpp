@@ -1,6 +1,6 @@
 #include "common/fixtures.h"
 #include "common/forkedchild.h"
-#include "common/promptcall.h"
+#include "common/specialfiles.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
 #include "model/thumbnails/cachepngreader.h"
@@ -606,13 +606,8 @@ private slots:
         ThumbnailCache cache;
         const QString id = QStringLiteral("special");
         const QString path = cache.thumbnailPath(id);
-        const QString fifo = kind == "fifo" ? path : elsewhere.filePath("pipe");
-        if (kind != "device")
-            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        if (kind == "link")
-            QVERIFY(QFile::link(fifo, path));
-        if (kind == "device")
-            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        const QString fifo = plantSpecialFile(kind, path, elsewhere.path());
+        QVERIFY(!fifo.isEmpty());
 
         bool found = true;
         bool read = true;

@@ -1,5 +1,5 @@
 #include "common/fixtures.h"
-#include "common/promptcall.h"
+#include "common/specialfiles.h"
 #include "model/media/imagereaderlimits.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
@@ -316,13 +316,8 @@ private slots:
         ThumbnailCache cache;
         QTemporaryDir folder;
         const QString path = folder.filePath("x.jpg");
-        const QString fifo = kind == "fifo" ? path : folder.filePath("pipe");
-        if (kind != "device")
-            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        if (kind == "link")
-            QVERIFY(QFile::link(fifo, path));
-        if (kind == "device")
-            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        const QString fifo = plantSpecialFile(kind, path, folder.path());
+        QVERIFY(!fifo.isEmpty());
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No thumbnail for .*x\\.jpg.* not a regular file"));
         std::shared_ptr<Thumbnail> thumbnail;

@@ -1,4 +1,4 @@
-#include "common/promptcall.h"
+#include "common/specialfiles.h"
 
 #include <QFile>
 
@@ -7,6 +7,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 bool finishesPromptly(const std::function<void()> &call, const QStringList &fifos,
@@ -34,4 +35,16 @@ bool finishesPromptly(const std::function<void()> &call, const QStringList &fifo
     lock.unlock();
     worker.join();
     return prompt;
+}
+
+QString plantSpecialFile(const QString &kind, const QString &path, const QString &scratchFolder)
+{
+    const QString fifo = kind == QLatin1String("fifo") ? path : scratchFolder + QStringLiteral("/pipe");
+    if (kind != QLatin1String("device") && ::mkfifo(QFile::encodeName(fifo).constData(), 0600) != 0)
+        return QString();
+    if (kind == QLatin1String("link") && !QFile::link(fifo, path))
+        return QString();
+    if (kind == QLatin1String("device") && !QFile::link(QStringLiteral("/dev/zero"), path))
+        return QString();
+    return fifo;
 }
