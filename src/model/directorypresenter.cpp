@@ -190,7 +190,8 @@ void DirectoryPresenter::generateThumbnails(const QList<int> &indexes, int size,
         }
         // The kind is found by the task, off this thread: reading each file's header here would
         // hold up the view. Videos and PDF documents go up to their fixed size there.
-        m_thumbnailer.getThumbnailAsync(pathAt(index), thumbnailSizeFor(size, DocumentKind::None), crop, force);
+        m_thumbnailer.getThumbnailAsync(pathAt(index), thumbnailSizeFor(size, DocumentKind::None),
+                                        crop, force);
     }
 }
 

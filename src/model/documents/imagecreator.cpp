@@ -40,13 +40,14 @@ std::shared_ptr<Image> ImageCreator::createImage(const QString &path)
     return buildFrom(path, std::make_unique<MediaFileInfo>(path), nullptr);
 }
 
-std::shared_ptr<Image> ImageCreator::build(const QString &path, const MediaKinds &kinds, QString *reason)
+std::shared_ptr<Image> ImageCreator::build(const QString &path, const MediaKinds &kinds,
+                                           QString *reason)
 {
     return buildFrom(path, std::make_unique<MediaFileInfo>(path, kinds), reason);
 }
 
-std::shared_ptr<Image> ImageCreator::buildFrom(const QString &path, std::unique_ptr<MediaFileInfo> info,
-                                               QString *reason)
+std::shared_ptr<Image> ImageCreator::buildFrom(const QString &path,
+                                               std::unique_ptr<MediaFileInfo> info, QString *reason)
 {
     std::shared_ptr<Image> document;
     switch (info->type()) {
@@ -77,6 +78,7 @@ std::shared_ptr<Image> ImageCreator::buildFrom(const QString &path, std::unique_
         qCWarning(lcModel, "Could not load %s: %s", qUtf8Printable(path),
                   qUtf8Printable(document->loadError()));
     else if (!document->isLoaded())
-        qCWarning(lcModel, "Could not load %s: nothing to show was made from the file", qUtf8Printable(path));
+        qCWarning(lcModel, "Could not load %s: nothing to show was made from the file",
+                  qUtf8Printable(path));
     return document;
 }

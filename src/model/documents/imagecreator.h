@@ -21,6 +21,6 @@ public:
                                         QString *reason = nullptr);
 
 private:
-    static std::shared_ptr<Image> buildFrom(const QString &path, std::unique_ptr<MediaFileInfo> info,
-                                            QString *reason);
+    static std::shared_ptr<Image> buildFrom(const QString &path,
+                                            std::unique_ptr<MediaFileInfo> info, QString *reason);
 };

@@ -66,7 +66,8 @@ bool writeInPlace(const QString &path, const struct stat &expected, const QByteA
     struct stat status {};
     const FileDescriptor file = FileDescriptor::openRegular(path, O_WRONLY | O_NOFOLLOW, status);
     if (!file.isValid() || !sameFile(status, expected)) {
-        qCWarning(lcModel, "Cannot write over %s: it changed or cannot be opened", qUtf8Printable(path));
+        qCWarning(lcModel, "Cannot write over %s: it changed or cannot be opened",
+                  qUtf8Printable(path));
         return false;
     }
     if (ftruncate(file.get(), 0) != 0 || !ReplacementFile::writeAll(file.get(), bytes)
@@ -99,7 +100,8 @@ bool writeFileKeepingIdentity(const QString &path, const QByteArray &bytes)
     }
     if (original.st_nlink == 1) {
         struct stat opened {};
-        const FileDescriptor source = FileDescriptor::openRegular(path, O_RDONLY | O_NOFOLLOW, opened);
+        const FileDescriptor source
+            = FileDescriptor::openRegular(path, O_RDONLY | O_NOFOLLOW, opened);
         ReplacementFile file(path);
         if (source.isValid() && sameFile(opened, original) && file.open(0600)
             && file.takeIdentityOf(original, source.get())) {
@@ -108,7 +110,8 @@ bool writeFileKeepingIdentity(const QString &path, const QByteArray &bytes)
             // Renamed only over the file examined, never over one that took its place meanwhile.
             struct stat now {};
             if (lstat(QFile::encodeName(path).constData(), &now) != 0 || !sameFile(now, original)) {
-                qCWarning(lcModel, "Not saving over %s: it was replaced meanwhile", qUtf8Printable(path));
+                qCWarning(lcModel, "Not saving over %s: it was replaced meanwhile",
+                          qUtf8Printable(path));
                 return false;
             }
             return file.commit(true);
@@ -137,7 +140,8 @@ bool sameContent(const QString &a, const QString &b)
     QFile fileB;
     FileDescriptor fdA;
     FileDescriptor fdB;
-    if (!openForReading(a, fileA, fdA) || !openForReading(b, fileB, fdB) || fileA.size() != fileB.size())
+    if (!openForReading(a, fileA, fdA) || !openForReading(b, fileB, fdB)
+        || fileA.size() != fileB.size())
         return false;
     while (!fileA.atEnd()) {
         const QByteArray partA = fileA.read(kChunk);
@@ -160,7 +164,8 @@ bool makeBackup(const QString &path, const struct stat &original, const QString 
                                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!copy.isValid())
         return false;
-    const bool copied = ReplacementFile::copyAll(source.get(), copy.get()) && fsync(copy.get()) == 0;
+    const bool copied
+        = ReplacementFile::copyAll(source.get(), copy.get()) && fsync(copy.get()) == 0;
     if (copied && fchown(copy.get(), original.st_uid, original.st_gid) == 0)
         fchmod(copy.get(), original.st_mode & 07777);
     if (!copied)
@@ -175,10 +180,12 @@ bool putBack(const QString &dest, const QString &backup)
     struct stat destStatus {};
     if (lstat(QFile::encodeName(dest).constData(), &destStatus) != 0) {
         return errno == ENOENT
-            && ::link(QFile::encodeName(backup).constData(), QFile::encodeName(dest).constData()) == 0;
+               && ::link(QFile::encodeName(backup).constData(), QFile::encodeName(dest).constData())
+                      == 0;
     }
     struct stat backupStatus {};
-    const FileDescriptor from = FileDescriptor::openRegular(backup, O_RDONLY | O_NOFOLLOW, backupStatus);
+    const FileDescriptor from
+        = FileDescriptor::openRegular(backup, O_RDONLY | O_NOFOLLOW, backupStatus);
     const FileDescriptor to = FileDescriptor::openRegular(dest, O_WRONLY | O_NOFOLLOW, destStatus);
     return from.isValid() && to.isValid() && ftruncate(to.get(), 0) == 0
         && ReplacementFile::copyAll(from.get(), to.get()) && fsync(to.get()) == 0;
@@ -232,7 +239,9 @@ bool saveTarget(const QString &destPath, QString &target, struct stat &original,
 // The reason given for a picture whose header declares more than any picture is read at.
 QString tooLarge(QSize declared)
 {
-    return QStringLiteral("too large (%1 x %2 pixels)").arg(declared.width()).arg(declared.height());
+    return QStringLiteral("too large (%1 x %2 pixels)")
+        .arg(declared.width())
+        .arg(declared.height());
 }
 
 } // namespace

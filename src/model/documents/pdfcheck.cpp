@@ -74,7 +74,8 @@ PdfCheck::Result parseAnswer(const QByteArray &output)
         bool widthOk = false;
         bool heightOk = false;
         result.pageCount = words.at(1).toInt(&countOk);
-        result.firstPageSize = QSizeF(words.at(2).toDouble(&widthOk), words.at(3).toDouble(&heightOk));
+        result.firstPageSize
+            = QSizeF(words.at(2).toDouble(&widthOk), words.at(3).toDouble(&heightOk));
         if (countOk && widthOk && heightOk && result.pageCount >= 0)
             result.status = PdfCheck::Status::Ok;
         else
@@ -94,8 +95,8 @@ PdfCheck::Result PdfCheck::check(const QString &path)
         QMutexLocker locker(&shared().mutex);
         const auto it = shared().timedOut.constFind(file);
         if (it != shared().timedOut.constEnd() && *it == stamp) {
-            qCWarning(lcModel) << "PDF not opened: it took too long to open before, unchanged since:"
-                               << file;
+            qCWarning(lcModel)
+                << "PDF not opened: it took too long to open before, unchanged since:" << file;
             return timedOut();
         }
     }

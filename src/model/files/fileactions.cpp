@@ -163,9 +163,10 @@ bool removeTree(const QString &folder)
 bool stillThere(const QString &path, const FileIdentity &copied)
 {
     struct stat status {};
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && status.st_dev == copied.device
-        && status.st_ino == copied.inode && status.st_size == copied.size
-        && status.st_ctim.tv_sec == copied.changed.tv_sec && status.st_ctim.tv_nsec == copied.changed.tv_nsec;
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0
+           && status.st_dev == copied.device && status.st_ino == copied.inode
+           && status.st_size == copied.size && status.st_ctim.tv_sec == copied.changed.tv_sec
+           && status.st_ctim.tv_nsec == copied.changed.tv_nsec;
 }
 
 // An existing destination file moved out of the way while its replacement is written. The file
@@ -286,8 +287,9 @@ void transfer(const QString &path, const QString &destDirectory, bool force, boo
             qCWarning(lcModel, "%s vanished while it was moved; its copy %s is kept",
                       qUtf8Printable(source.absoluteFilePath()), qUtf8Printable(target));
             aside.discard();
-            result = QFileInfo::exists(source.absoluteFilePath()) ? FileOpResult::OtherError
-                                                                  : FileOpResult::SourceDoesNotExist;
+            result = QFileInfo::exists(source.absoluteFilePath())
+                         ? FileOpResult::OtherError
+                         : FileOpResult::SourceDoesNotExist;
             return;
         }
         if (removal != FileOpResult::Success) {

@@ -25,7 +25,8 @@ FileDescriptor &FileDescriptor::operator=(FileDescriptor &&other) noexcept
 
 FileDescriptor FileDescriptor::openRegular(const QString &path, int flags, struct stat &status)
 {
-    FileDescriptor file(::open(QFile::encodeName(path).constData(), flags | O_NONBLOCK | O_CLOEXEC));
+    FileDescriptor file(
+        ::open(QFile::encodeName(path).constData(), flags | O_NONBLOCK | O_CLOEXEC));
     if (!file.isValid() || fstat(file.get(), &status) != 0)
         return FileDescriptor();
     if (!S_ISREG(status.st_mode)) {

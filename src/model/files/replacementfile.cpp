@@ -155,7 +155,8 @@ bool ReplacementFile::commit(bool replace)
             ::unlink(from.constData());
     }
     if (renamed != 0) {
-        qCWarning(lcModel, "Cannot put %s in place: %s", qUtf8Printable(m_destination), strerror(errno));
+        qCWarning(lcModel, "Cannot put %s in place: %s", qUtf8Printable(m_destination),
+                  strerror(errno));
         discard();
         return false;
     }

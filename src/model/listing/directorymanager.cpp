@@ -138,7 +138,8 @@ bool DirectoryManager::passesNameFilter(const QString &name) const
 bool DirectoryManager::isSupportedFile(const QString &path) const
 {
     // The pattern is anchored at the end, so the path answers as its name would.
-    return !isHiddenName(QFileInfo(path).fileName()) && isRegularFile(path) && passesNameFilter(path);
+    return !isHiddenName(QFileInfo(path).fileName()) && isRegularFile(path)
+           && passesNameFilter(path);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -151,7 +152,8 @@ bool DirectoryManager::openDirectory(const QString &path)
     const QString folder = normalisedPath(path);
     const QFileInfo info(folder);
     if (!info.exists() || !info.isDir()) {
-        qCWarning(lcModel) << "Cannot list" << folder << (info.exists() ? "(not a folder)" : "(missing)");
+        qCWarning(lcModel) << "Cannot list" << folder
+                           << (info.exists() ? "(not a folder)" : "(missing)");
         return false;
     }
     std::vector<DirectoryEntry> files;
@@ -232,8 +234,9 @@ DirectoryManager::Kind DirectoryManager::readEntry(const QString &path, bool any
 
 // The one definition of the listing's orders, for sorting a whole folder and for placing one
 // entry. Entries with equal keys are in no particular order.
-template <typename NameOrder>
-bool DirectoryManager::isBefore(const DirectoryEntry &a, const DirectoryEntry &b, NameOrder nameOrder) const
+template<typename NameOrder>
+bool DirectoryManager::isBefore(const DirectoryEntry &a, const DirectoryEntry &b,
+                                NameOrder nameOrder) const
 {
     switch (m_sortingMode) {
     case SortingMode::SizeAscending:
@@ -272,7 +275,8 @@ void DirectoryManager::sortEntries(std::vector<DirectoryEntry> &entries) const
     std::vector<quint32> order(entries.size());
     std::iota(order.begin(), order.end(), 0u);
     std::vector<QCollatorSortKey> keys;
-    if (m_sortingMode == SortingMode::NameAscending || m_sortingMode == SortingMode::NameDescending) {
+    if (m_sortingMode == SortingMode::NameAscending
+        || m_sortingMode == SortingMode::NameDescending) {
         keys.reserve(entries.size());
         for (const DirectoryEntry &entry : entries)
             keys.push_back(m_collator.sortKey(entry.path));
@@ -285,7 +289,8 @@ void DirectoryManager::sortEntries(std::vector<DirectoryEntry> &entries) const
 
 int DirectoryManager::insertSortedEntry(std::vector<DirectoryEntry> &entries, const DirectoryEntry &entry)
 {
-    const auto before = [this](const DirectoryEntry &a, const DirectoryEntry &b) { return isBefore(a, b); };
+    const auto before
+        = [this](const DirectoryEntry &a, const DirectoryEntry &b) { return isBefore(a, b); };
     const auto place = std::upper_bound(entries.begin(), entries.end(), entry, before);
     return int(entries.insert(place, entry) - entries.begin());
 }
@@ -457,8 +462,8 @@ bool DirectoryManager::isOpenFolder(const QString &folder) const
         return false;
     struct stat open;
     struct stat other;
-    return statFollowing(m_directoryPath, open) && statFollowing(folder, other) && open.st_dev == other.st_dev
-        && open.st_ino == other.st_ino;
+    return statFollowing(m_directoryPath, open) && statFollowing(folder, other)
+           && open.st_dev == other.st_dev && open.st_ino == other.st_ino;
 }
 
 QString DirectoryManager::listedPathOf(const QString &path) const
@@ -504,7 +509,8 @@ bool DirectoryManager::addDirToListing(const QString &path)
     return true;
 }
 
-void DirectoryManager::replaceFileEntry(int index, const DirectoryEntry &fresh, bool reportUnchanged)
+void DirectoryManager::replaceFileEntry(int index, const DirectoryEntry &fresh,
+                                        bool reportUnchanged)
 {
     const QString path = m_files[index].path;
     const bool changed = !sameKeys(m_files[index], fresh);
@@ -546,7 +552,8 @@ void DirectoryManager::refreshFileInListing(const QString &path)
 
 void DirectoryManager::updateFromDisk(const QString &path)
 {
-    if (path.isEmpty() || m_directoryPath.isEmpty() || QFileInfo(path).absolutePath() != m_directoryPath)
+    if (path.isEmpty() || m_directoryPath.isEmpty()
+        || QFileInfo(path).absolutePath() != m_directoryPath)
         return;
     const int fileIndex = indexOfFile(path);
     DirectoryEntry fresh;

@@ -113,8 +113,9 @@ void Loader::startLoad(const QString &path, int priority)
     auto started = std::make_shared<std::atomic<bool>>(false);
     // The work gets copies of everything it needs, the settings included; only its completion,
     // run back on this thread, touches the loader.
-    BackgroundTask::Work work = [this, path, started, build = m_build,
-                                 kinds = MediaKinds::fromSettings()]() -> BackgroundTask::Completion {
+    BackgroundTask::Work work
+        = [this, path, started, build = m_build,
+           kinds = MediaKinds::fromSettings()]() -> BackgroundTask::Completion {
         *started = true;
         QString reason;
         std::shared_ptr<Image> document = build ? build(path, kinds, &reason) : nullptr;

@@ -26,8 +26,8 @@ class Loader : public QObject
 public:
     // Builds the document for path with the given kinds (read from the settings on the loader's
     // thread when the build was asked for); without a document, says why in reason.
-    using BuildFunction =
-        std::function<std::shared_ptr<Image>(const QString &path, const MediaKinds &kinds, QString *reason)>;
+    using BuildFunction = std::function<std::shared_ptr<Image>(
+        const QString &path, const MediaKinds &kinds, QString *reason)>;
 
     // Also registers the meta type "std::shared_ptr<Image>" for queued connections.
     explicit Loader(QObject *parent = nullptr);

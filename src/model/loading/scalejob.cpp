@@ -4,7 +4,8 @@
 
 namespace {
 
-QImage scaleWithTransforms(const std::shared_ptr<const QImage> &picture, QSize size, IVScalingFilter filter)
+QImage scaleWithTransforms(const std::shared_ptr<const QImage> &picture, QSize size,
+                           IVScalingFilter filter)
 {
     const std::unique_ptr<QImage> scaled(ImageTransforms::scaleShared(picture, size, filter));
     return scaled ? std::move(*scaled) : QImage();
@@ -17,7 +18,8 @@ ScaleJob::ScaleFunction ScaleJob::defaultFunction()
     return &scaleWithTransforms;
 }
 
-IVScalingFilter ScaleJob::chooseFilter(int filter, int pictureWidth, int targetWidth, bool smoothUpscaling)
+IVScalingFilter ScaleJob::chooseFilter(int filter, int pictureWidth, int targetWidth,
+                                       bool smoothUpscaling)
 {
     if (filter == FilterNearest)
         return FilterNearest;

@@ -15,16 +15,18 @@ class ScaleJob
 {
 public:
     // Scales picture to exactly size with the filter.
-    using ScaleFunction = std::function<QImage(const std::shared_ptr<const QImage> &picture, QSize size,
-                                               IVScalingFilter filter)>;
+    using ScaleFunction = std::function<QImage(const std::shared_ptr<const QImage> &picture,
+                                               QSize size, IVScalingFilter filter)>;
 
     // ImageTransforms::scaleShared.
     static ScaleFunction defaultFunction();
 
     // The filter a run uses: nearest when asked for, or when the picture would be enlarged
     // and smooth enlarging is off; the asked one otherwise.
-    static IVScalingFilter chooseFilter(int filter, int pictureWidth, int targetWidth, bool smoothUpscaling);
+    static IVScalingFilter chooseFilter(int filter, int pictureWidth, int targetWidth,
+                                        bool smoothUpscaling);
 
     // The request's picture at the request's size.
-    static QImage run(const ScalerRequest &request, bool smoothUpscaling, const ScaleFunction &scale);
+    static QImage run(const ScalerRequest &request, bool smoothUpscaling,
+                      const ScaleFunction &scale);
 };

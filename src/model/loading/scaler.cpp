@@ -54,7 +54,8 @@ void Scaler::startRequest(const ScalerRequest &req)
 {
     m_running = true;
     m_pool->start(new BackgroundTask(
-        this, [this, req, smooth = m_smoothUpscaling, scale = m_scale]() -> BackgroundTask::Completion {
+        this,
+        [this, req, smooth = m_smoothUpscaling, scale = m_scale]() -> BackgroundTask::Completion {
             QImage scaled = ScaleJob::run(req, smooth, scale);
             return [this, scaled = std::move(scaled), req] { onScaled(scaled, req); };
         }));

@@ -20,12 +20,14 @@ constexpr int kMaxTexts = 100;
 
 quint32 bigEndian32(const uchar *bytes)
 {
-    return quint32(bytes[0]) << 24 | quint32(bytes[1]) << 16 | quint32(bytes[2]) << 8 | quint32(bytes[3]);
+    return quint32(bytes[0]) << 24 | quint32(bytes[1]) << 16 | quint32(bytes[2]) << 8
+           | quint32(bytes[3]);
 }
 
 // A text chunk's key and value as Qt's reader gives them, or false for anything the cache does not
 // write (no keyword, a keyword of more than 79 bytes, compressed or NUL-holding text).
-bool parseTextChunk(const uchar *data, quint32 length, bool international, QString *key, QString *value)
+bool parseTextChunk(const uchar *data, quint32 length, bool international, QString *key,
+                    QString *value)
 {
     const auto *begin = reinterpret_cast<const char *>(data);
     const char *end = begin + length;
@@ -40,7 +42,8 @@ bool parseTextChunk(const uchar *data, quint32 length, bool international, QStri
             return false;
         text += 2;
         for (int field = 0; field < 2; ++field) {
-            const auto *fieldEnd = static_cast<const char *>(std::memchr(text, 0, size_t(end - text)));
+            const auto *fieldEnd
+                = static_cast<const char *>(std::memchr(text, 0, size_t(end - text)));
             if (!fieldEnd)
                 return false;
             text = fieldEnd + 1;
@@ -49,7 +52,8 @@ bool parseTextChunk(const uchar *data, quint32 length, bool international, QStri
     if (std::memchr(text, 0, size_t(end - text)))
         return false;
     *key = QString::fromLatin1(begin, keyEnd - begin);
-    *value = international ? QString::fromUtf8(text, end - text) : QString::fromLatin1(text, end - text);
+    *value = international ? QString::fromUtf8(text, end - text)
+                           : QString::fromLatin1(text, end - text);
     return true;
 }
 
@@ -88,7 +92,8 @@ bool unfilterRow(uchar filter, uchar *__restrict row, const uchar *__restrict pr
     case 3:
         for (int i = 0; i < length; i += BytesPerPixel) {
             for (int c = 0; c < BytesPerPixel; ++c)
-                row[i + c] = left[c] = uchar(row[i + c] + ((int(left[c]) + int(previous[i + c])) >> 1));
+                row[i + c] = left[c]
+                    = uchar(row[i + c] + ((int(left[c]) + int(previous[i + c])) >> 1));
         }
         return true;
     case 4:
@@ -203,7 +208,9 @@ QImage CachePngReader::read(const QByteArray &bytes)
         }
     }
 
-    const int channels = colorType == PNG_COLOR_TYPE_GRAY ? 1 : colorType == PNG_COLOR_TYPE_RGB ? 3 : 4;
+    const int channels = colorType == PNG_COLOR_TYPE_GRAY  ? 1
+                         : colorType == PNG_COLOR_TYPE_RGB ? 3
+                                                           : 4;
     const QImage::Format format = colorType == PNG_COLOR_TYPE_GRAY  ? QImage::Format_Grayscale8
                                   : colorType == PNG_COLOR_TYPE_RGB ? QImage::Format_RGB32
                                                                     : QImage::Format_ARGB32;

@@ -241,14 +241,16 @@ bool ThumbnailCache::saveThumbnail(const QImage *image, const QString &id) const
     QByteArray temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
-        temporary = '.' + name + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
-        fd = ::openat(m_folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                      0600);
+        temporary
+            = '.' + name + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        fd = ::openat(m_folder, temporary.constData(),
+                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0 && errno != EEXIST)
             break;
     }
     if (fd < 0) {
-        qCWarning(lcModel).noquote() << "Thumbnail cache: cannot write" << thumbnailPath(id) << errorText(errno);
+        qCWarning(lcModel).noquote()
+            << "Thumbnail cache: cannot write" << thumbnailPath(id) << errorText(errno);
         return false;
     }
 
@@ -256,8 +258,8 @@ bool ThumbnailCache::saveThumbnail(const QImage *image, const QString &id) const
     int error = 0;
     {
         QFile file;
-        written = file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) && writePng(&file, *image) &&
-                  file.flush();
+        written = file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)
+                  && writePng(&file, *image) && file.flush();
         if (!written)
             error = errno;
     }
@@ -271,8 +273,9 @@ bool ThumbnailCache::saveThumbnail(const QImage *image, const QString &id) const
     }
     if (!written) {
         ::unlinkat(m_folder, temporary.constData(), 0);
-        qCWarning(lcModel).noquote() << "Thumbnail cache: cannot write" << thumbnailPath(id)
-                                     << (error != 0 ? errorText(error) : QStringLiteral("encoding failed"));
+        qCWarning(lcModel).noquote()
+            << "Thumbnail cache: cannot write" << thumbnailPath(id)
+            << (error != 0 ? errorText(error) : QStringLiteral("encoding failed"));
     }
     return written;
 }
@@ -282,7 +285,8 @@ std::unique_ptr<QImage> ThumbnailCache::readThumbnail(const QString &id) const
     if (m_folder < 0)
         return nullptr;
     // Without waiting: a FIFO or device planted at the name must not hold the thread.
-    const int fd = ::openat(m_folder, fileName(id).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::openat(m_folder, fileName(id).constData(),
+                            O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return nullptr;
     QFile file;
@@ -315,6 +319,7 @@ bool ThumbnailCache::exists(const QString &id) const
         return false;
     const QByteArray name = fileName(id);
     struct stat facts {};
-    return ::fstatat(m_folder, name.constData(), &facts, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(facts.st_mode) &&
-           ::faccessat(m_folder, name.constData(), R_OK, AT_EACCESS) == 0;
+    return ::fstatat(m_folder, name.constData(), &facts, AT_SYMLINK_NOFOLLOW) == 0
+           && S_ISREG(facts.st_mode)
+           && ::faccessat(m_folder, name.constData(), R_OK, AT_EACCESS) == 0;
 }

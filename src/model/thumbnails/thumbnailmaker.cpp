@@ -55,7 +55,8 @@ std::shared_ptr<Thumbnail> emptyThumbnail(const QString &path, int size, qreal d
 {
     auto pixmap = std::make_shared<QPixmap>();
     pixmap->setDevicePixelRatio(devicePixelRatio);
-    return std::make_shared<Thumbnail>(QFileInfo(path).fileName(), QString(), size, std::move(pixmap));
+    return std::make_shared<Thumbnail>(QFileInfo(path).fileName(), QString(), size,
+                                       std::move(pixmap));
 }
 
 } // namespace
@@ -100,7 +101,8 @@ std::shared_ptr<Thumbnail> ThumbnailMaker::makeThumbnail(ThumbnailCache *cache, 
         // One without the size was stored before the size was kept, and is judged by time alone.
         if (image) {
             const QString storedSize = image->text(kFileSize);
-            if (image->text(kLastModified) != modifiedText || (!storedSize.isEmpty() && storedSize != sizeText))
+            if (image->text(kLastModified) != modifiedText
+                || (!storedSize.isEmpty() && storedSize != sizeText))
                 image.reset();
         }
     }
@@ -160,8 +162,8 @@ std::shared_ptr<Thumbnail> ThumbnailMaker::makeThumbnail(ThumbnailCache *cache, 
     return std::make_shared<Thumbnail>(info.fileName(), label, size, std::move(pixmap));
 }
 
-ThumbnailMaker::SourceImage ThumbnailMaker::readScaledImage(const QString &path, const QByteArray &format,
-                                                                      int size, bool crop)
+ThumbnailMaker::SourceImage
+ThumbnailMaker::readScaledImage(const QString &path, const QByteArray &format, int size, bool crop)
 {
     const Qt::AspectRatioMode aspectMode = crop ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio;
     // Read through a descriptor opened only for a regular file: a FIFO put in the file's place
@@ -174,7 +176,8 @@ ThumbnailMaker::SourceImage ThumbnailMaker::readScaledImage(const QString &path,
         return {};
     }
     // Opened this way the reader cannot fall back on the name's suffix by itself.
-    const QByteArray readerFormat = format.isEmpty() ? QFileInfo(path).suffix().toLower().toLatin1() : format;
+    const QByteArray readerFormat
+        = format.isEmpty() ? QFileInfo(path).suffix().toLower().toLatin1() : format;
     SourceImage result;
     {
         QImageReader reader(&file, readerFormat);
@@ -235,7 +238,8 @@ ThumbnailMaker::SourceImage ThumbnailMaker::readVideoFrame(const QString &path, 
     return result;
 }
 
-ThumbnailMaker::SourceImage ThumbnailMaker::renderPdfPage(const QString &path, int width, int &pageCount)
+ThumbnailMaker::SourceImage ThumbnailMaker::renderPdfPage(const QString &path, int width,
+                                                          int &pageCount)
 {
     SourceImage result;
     pageCount = 0;

@@ -35,7 +35,8 @@ public:
                                                     qreal devicePixelRatio,
                                                     const MediaKinds &kinds);
     static QString thumbnailId(const QString &path, int size, bool crop);
-    static SourceImage readScaledImage(const QString &path, const QByteArray &format, int size, bool crop);
+    static SourceImage readScaledImage(const QString &path, const QByteArray &format, int size,
+                                       bool crop);
     static SourceImage readVideoFrame(const QString &path, int width);
     static SourceImage renderPdfPage(const QString &path, int width, int &pageCount);
 };

@@ -1,6 +1,7 @@
 #include "model/listing/watchers/directorywatcherprivate.h"
 
-DirectoryWatcherPrivate::DirectoryWatcherPrivate(DirectoryWatcher *owner, std::unique_ptr<WatcherWorker> worker)
+DirectoryWatcherPrivate::DirectoryWatcherPrivate(DirectoryWatcher *owner,
+                                                 std::unique_ptr<WatcherWorker> worker)
     : m_owner(owner)
     , m_thread(std::make_unique<QThread>())
     , m_worker(std::move(worker))

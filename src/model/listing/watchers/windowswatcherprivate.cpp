@@ -3,7 +3,8 @@
 #include "model/listing/watchers/directorywatcher.h"
 #include "model/listing/watchers/windowsworker.h"
 
-WindowsWatcherPrivate::WindowsWatcherPrivate(DirectoryWatcher *owner, std::unique_ptr<WindowsWorker> worker)
+WindowsWatcherPrivate::WindowsWatcherPrivate(DirectoryWatcher *owner,
+                                             std::unique_ptr<WindowsWorker> worker)
     : DirectoryWatcherPrivate(owner, std::move(worker))
 {
 }
