@@ -90,7 +90,7 @@ private slots:
         QFETCH(bool, withPicture);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString path = dir.filePath(QStringLiteral("single.png"));
+        const QString path = dir.filePath(QStringLiteral("only.one.png"));
         if (withPicture)
             QVERIFY(writePicture(path, 16));
 
@@ -103,13 +103,31 @@ private slots:
         }
     }
 
-    void compiledInPictureHasItsTwin()
+    void compiledInPicturePerRatio_data()
     {
+        QTest::addColumn<qreal>("screenRatio");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<qreal>("marked");
+        QTest::newRow("1.0") << 1.0 << 72 << 1.0;
+        QTest::newRow("just above 1") << 1.0005 << 72 << 1.0;
+        QTest::newRow("1.25") << 1.25 << 144 << 2.0;
+        QTest::newRow("2.0") << 2.0 << 144 << 2.0;
+        QTest::newRow("2.5") << 2.5 << 144 << 2.5;
+    }
+    void compiledInPicturePerRatio()
+    {
+        QFETCH(qreal, screenRatio);
+        QFETCH(int, pixels);
+        QFETCH(qreal, marked);
         const QString path = QStringLiteral(":/res/icons/common/other/loading72.png");
-        const HighDensityPixmap::Loaded loaded = HighDensityPixmap::load(path, 2.0);
-        QVERIFY(loaded.twin);
-        QCOMPARE(loaded.pixmap.width(), 144);
-        QCOMPARE(loaded.pixmap.deviceIndependentSize(), QSizeF(72, 72));
+        const HighDensityPixmap::Loaded loaded = HighDensityPixmap::load(path, screenRatio);
+        QCOMPARE(loaded.twin, pixels == 144);
+        QCOMPARE(loaded.pixmap.width(), pixels);
+        QCOMPARE(loaded.pixmap.devicePixelRatio(), marked);
+        if (loaded.twin) {
+            const qreal side = 72 * 2.0 / marked;
+            QCOMPARE(loaded.pixmap.deviceIndependentSize(), QSizeF(side, side));
+        }
     }
 };
 

@@ -1,9 +1,9 @@
+#include "core/highdensitypixmap.h"
 #include "common/fixtures.h"
 #include "widgets/iconloader.h"
 #include "widgets/iconwidget.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
-#include "model/thumbnails/stockpixmaps.h"
 
 #include <QDir>
 #include <QImage>
@@ -126,7 +126,7 @@ private slots:
         QFETCH(qreal, screenRatio);
         const QString path = QStringLiteral(":/res/icons/common/other/loading72.png");
         const LoadedIcon icon = IconLoader::load(path, screenRatio);
-        const QPixmap placeholder = StockPixmaps::loadForRatio(path, screenRatio);
+        const QPixmap placeholder = HighDensityPixmap::load(path, screenRatio).pixmap;
         QVERIFY(!icon.pixmap.isNull());
         QCOMPARE(placeholder.size(), icon.pixmap.size());
         QCOMPARE(placeholder.devicePixelRatio(), icon.pixmap.devicePixelRatio());

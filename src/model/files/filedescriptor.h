@@ -23,6 +23,13 @@ public:
     FileDescriptor &operator=(const FileDescriptor &) = delete;
 
     int get() const { return m_fd; }
+    // Hands the descriptor over to the caller, who closes it.
+    int release()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
     bool isValid() const { return m_fd >= 0; }
 
     // Opens path with flags (O_CLOEXEC and O_NONBLOCK added) and fills status. Anything that is

@@ -1,5 +1,6 @@
 #include "model/media/regularfile.h"
 
+#include "model/files/filedescriptor.h"
 #include "model/logging.h"
 
 #include <QFile>
@@ -10,27 +11,17 @@
 
 int openRegularFile(const QString &path, struct stat *info)
 {
-    const QByteArray native = QFile::encodeName(path);
+    // Checked before the open, so that a FIFO or device is never opened at all; the open checks
+    // again, so that one swapped in since is refused as well.
     if (!isRegularFile(path))
         return -1;
-    // O_NONBLOCK: should a FIFO have taken the file's place since the check, opening it for
-    // reading does not wait for a writer, and the check below refuses it.
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
     struct stat facts {};
-    const bool known = ::fstat(fd, &facts) == 0;
-    if (!known || !S_ISREG(facts.st_mode)) {
-        const int error = known ? EINVAL : errno;
-        ::close(fd);
-        errno = error;
+    FileDescriptor file = FileDescriptor::openRegular(path, O_RDONLY, facts);
+    if (!file.isValid())
         return -1;
-    }
-    // Regular files never block, but readers expect the ordinary mode.
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (info)
         *info = facts;
-    return fd;
+    return file.release();
 }
 
 bool isRegularFile(const QString &path, struct stat *info)

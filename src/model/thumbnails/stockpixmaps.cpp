@@ -16,17 +16,7 @@ QPixmap *StockPixmaps::placeholder(bool loading, qreal dpr)
     if (!field) {
         const QString path = loading ? QStringLiteral(":/res/icons/common/other/loading72.png")
                                      : QStringLiteral(":/res/icons/common/other/loading-error72.png");
-        field = std::make_unique<QPixmap>(loadForRatio(path, dpr));
+        field = std::make_unique<QPixmap>(HighDensityPixmap::load(path, dpr).pixmap);
     }
     return field.get();
-}
-
-QString StockPixmaps::doubleResolutionPath(const QString &path)
-{
-    return HighDensityPixmap::twinPath(path);
-}
-
-QPixmap StockPixmaps::loadForRatio(const QString &path, qreal dpr)
-{
-    return HighDensityPixmap::load(path, dpr).pixmap;
 }

@@ -17,11 +17,6 @@ public:
     // the instance.
     QPixmap *placeholder(bool loading, qreal dpr);
 
-    // The high-density twin of a picture and the picture for a screen of pixel ratio dpr, by the
-    // rule of HighDensityPixmap.
-    static QString doubleResolutionPath(const QString &path);
-    static QPixmap loadForRatio(const QString &path, qreal dpr);
-
 private:
     StockPixmaps() = default;
 
