@@ -126,22 +126,11 @@ bool writeImageFile(const QImage &image, const QString &path, const QByteArray &
     return !bytes.isEmpty() && writeFileKeepingIdentity(path, bytes);
 }
 
-// Opens a regular file for reading; a FIFO or device is never opened for a blocking read.
-bool openForReading(const QString &path, QFile &file, FileDescriptor &fd)
-{
-    struct stat status {};
-    fd = FileDescriptor::openRegular(path, O_RDONLY, status);
-    return fd.isValid() && file.open(fd.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
-}
-
 bool sameContent(const QString &a, const QString &b)
 {
     QFile fileA;
     QFile fileB;
-    FileDescriptor fdA;
-    FileDescriptor fdB;
-    if (!openForReading(a, fileA, fdA) || !openForReading(b, fileB, fdB)
-        || fileA.size() != fileB.size())
+    if (!openRegularFile(fileA, a) || !openRegularFile(fileB, b) || fileA.size() != fileB.size())
         return false;
     while (!fileA.atEnd()) {
         const QByteArray partA = fileA.read(kChunk);
