@@ -15,9 +15,9 @@ packages=(
   fonts-dejavu-core
   # tests
   xvfb xauth ffmpeg imagemagick ghostscript libheif-examples libavif-bin apngasm apngdis
-  qpdf libraw-bin exiv2
+  qpdf libraw-bin exiv2 xdotool libx11-dev libxtst-dev clang libclang-rt-14-dev
   # benchmarks
-  libjpeg-turbo-progs libvips-tools
+  libjpeg-turbo-progs libvips-tools eog geeqie
 )
 
 missing=()

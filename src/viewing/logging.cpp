@@ -1,0 +1,3 @@
+#include "viewing/logging.h"
+
+Q_LOGGING_CATEGORY(lcViewing, "lumeno.viewing", QtInfoMsg)
