@@ -17,6 +17,9 @@ InstanceServer::InstanceServer(const QString &key, bool notifyOnSecondary, QObje
 
 InstanceServer::~InstanceServer()
 {
+    // The sockets are our children and close as they go: no handler of ours may run then.
+    for (QLocalSocket *socket : m_peers.keys())
+        disconnect(socket, nullptr, this, nullptr);
     if (m_server)
         m_server->close();
 }

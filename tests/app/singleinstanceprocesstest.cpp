@@ -11,6 +11,7 @@
 #include <QUuid>
 
 #include <memory>
+#include <vector>
 #include <sys/stat.h>
 
 // Whole starts of a program that uses the guard as the viewer does: one primary, secondaries
@@ -109,6 +110,34 @@ private slots:
 
         // Numbers go on counting.
         QCOMPARE(runSecondary({QStringLiteral("/c.jpg")}), QStringLiteral("secondary 2 1"));
+        stop(*primary);
+    }
+
+    void simultaneousStartsMakeOnePrimary()
+    {
+        std::vector<std::unique_ptr<QProcess>> starts;
+        for (int i = 0; i < 4; ++i)
+            starts.push_back(start({}));
+        QProcess *primary = nullptr;
+        QStringList secondaries;
+        for (auto &process : starts) {
+            const QString line = readLine(*process);
+            if (line.startsWith(QLatin1String("primary "))) {
+                QVERIFY2(!primary, "two primaries");
+                primary = process.get();
+            } else {
+                secondaries << line;
+            }
+        }
+        QVERIFY(primary);
+        secondaries.sort();
+        QCOMPARE(secondaries, (QStringList{"secondary 1 1", "secondary 2 1", "secondary 3 1"}));
+        for (auto &process : starts) {
+            if (process.get() == primary)
+                continue;
+            QVERIFY(process->waitForFinished(15000));
+            QCOMPARE(process->exitCode(), 0);
+        }
         stop(*primary);
     }
 

@@ -1,5 +1,9 @@
 #include "app/translations.h"
+#include "common/scopedsettings.h"
 #include "common/testregistry.h"
+#include "core/kvenv.h"
+
+#include <QCoreApplication>
 
 #include <QFile>
 #include <QTest>
@@ -115,6 +119,31 @@ private slots:
     {
         QCOMPARE(interfaceLanguage(int(QLocale::German)), QLocale::German);
         QCOMPARE(interfaceLanguage(0), QLocale().language());
+    }
+
+    // Installed once per start; the test loads twice over to see both ways of choosing.
+    void loadTranslationsInstallsTheInterfaceLanguage()
+    {
+        ScopedSettings settings;
+        const QLocale old;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        loadTranslations();
+        const QString englishFile = QCoreApplication::translate("MW", "IDS_FILE");
+        const QString englishGuide = KVEnv::instance()->guideUrl();
+
+        settings->setLanguage(int(QLocale::German));
+        loadTranslations();
+        const QString germanFile = QCoreApplication::translate("MW", "IDS_FILE");
+        const QString germanCancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+        const QString germanGuide = KVEnv::instance()->guideUrl();
+        QLocale::setDefault(old);
+
+        QCOMPARE(englishFile, QStringLiteral("File"));
+        QCOMPARE(englishGuide, QStringLiteral("https://www.korvane.example/lumeno/guide"));
+        QCOMPARE(germanFile, QStringLiteral("Datei"));
+        QCOMPARE(germanCancel, QStringLiteral("Abbrechen")); // Qt's own catalogue
+        // A chosen language also chooses the help pages.
+        QCOMPARE(germanGuide, QStringLiteral("https://de.korvane.example/lumeno/guide"));
     }
 
     void catalogueFilesAreCompiledIn()
