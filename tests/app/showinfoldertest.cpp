@@ -54,11 +54,10 @@ private slots:
 
     void asksTheFileManagerOverTheSessionBus()
     {
-        // The bus daemon is not something the install script provides; without it there is
-        // nothing to talk to.
+        // A private session bus (the install script provides the daemon) with a fake file
+        // manager on it.
+        REQUIRE_TOOL("dbus-daemon");
         const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (daemon.isEmpty())
-            QSKIP("dbus-daemon is not installed: no private session bus for a fake file manager");
         QProcess bus;
         bus.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"),
                            QStringLiteral("--print-address=1")});
