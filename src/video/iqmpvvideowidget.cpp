@@ -306,6 +306,13 @@ void IQMPVVideoWidget::rewindAfterEnd()
     // pause is written straight to mpv rather than through the state it would be compared with.
     seek(0);
     setMpvProperty(QStringLiteral("pause"), true);
+    // mpv reports no change when it had already paused itself, so the player says it here:
+    // the video stands paused on its first frame, and playing it again must work.
+    if (m_state == PlayState::Finished) {
+        m_state = PlayState::Paused;
+        emit stateChanged(m_state);
+        emit videoPaused(true);
+    }
 }
 
 void IQMPVVideoWidget::fail()

@@ -196,9 +196,9 @@ private slots:
         player.resize(320, 240);
         player.show();
         QSignalSpy paused(&player, &IQMPVVideoWidget::videoPaused);
+        QSignalSpy duration(&player, &IQMPVVideoWidget::durationChanged);
         QVERIFY(player.openMedia(m_clip));
-        QTRY_COMPARE_WITH_TIMEOUT(player.playState(), IQMPVVideoWidget::PlayState::Playing,
-                                  playTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!duration.isEmpty(), playTimeout);
         for (const QString &step : operation.split(QLatin1Char(','))) {
             const auto before = player.playState();
             if (step == QLatin1String("pause"))
@@ -221,9 +221,10 @@ private slots:
         player.resize(320, 240);
         player.show();
         QSignalSpy position(&player, &IQMPVVideoWidget::positionChanged);
+        QSignalSpy duration(&player, &IQMPVVideoWidget::durationChanged);
         QVERIFY(player.openMedia(m_clip));
-        QTRY_COMPARE_WITH_TIMEOUT(player.playState(), IQMPVVideoWidget::PlayState::Playing,
-                                  playTimeout);
+        // mpv takes seeks once the file is open, which its length shows.
+        QTRY_VERIFY_WITH_TIMEOUT(!duration.isEmpty(), playTimeout);
         player.setPaused(true);
         QTRY_COMPARE_WITH_TIMEOUT(player.playState(), IQMPVVideoWidget::PlayState::Paused,
                                   playTimeout);
