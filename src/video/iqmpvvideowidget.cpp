@@ -93,7 +93,9 @@ IQMPVVideoWidget::IQMPVVideoWidget(QWidget *parent, Rendering rendering)
 IQMPVVideoWidget::~IQMPVVideoWidget()
 {
     mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
-    // Render contexts go before the core.
+    // Playback ends first, so that mpv does not try to bring its video output back while the
+    // render contexts go; they go before the core.
+    command({QStringLiteral("stop")});
     delete m_glSurface;
     if (m_softwareContext) {
         mpv_render_context_free(m_softwareContext);
