@@ -1,6 +1,6 @@
 // Video: openMedia to the first frame drawn for a 1080p H.264 clip, and the frames mpv drops
 // while a 1080p 30 fps clip plays. Run under an X server (bench/video.sh uses xvfb-run).
-//   bench_video first-frame CLIP RUNS OUT   writes the mean seconds from openMedia to the first frame
+//   bench_video first-frame CLIP RUNS OUT   writes the mean seconds from openMedia to 1st frame
 //   bench_video playback CLIP SECONDS OUT   writes "<dropped> <shown>" after playing that long
 // mpv writes its own lines to the terminal, so the figures go to the file OUT.
 #include "benchsupport.h"
@@ -81,10 +81,12 @@ int playback(const QString &clip, int seconds, const QString &out)
     QEventLoop loop;
     QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
     loop.exec();
-    const qint64 dropped = player.mpvProperty(QStringLiteral("frame-drop-count")).toLongLong()
-                           + player.mpvProperty(QStringLiteral("decoder-frame-drop-count")).toLongLong();
+    const qint64 dropped =
+        player.mpvProperty(QStringLiteral("frame-drop-count")).toLongLong()
+        + player.mpvProperty(QStringLiteral("decoder-frame-drop-count")).toLongLong();
     player.stop();
-    return writeResult(out, QByteArray::number(dropped) + ' ' + QByteArray::number(shown) + '\n') ? 0 : 1;
+    const QByteArray text = QByteArray::number(dropped) + ' ' + QByteArray::number(shown) + '\n';
+    return writeResult(out, text) ? 0 : 1;
 }
 
 } // namespace
@@ -99,6 +101,7 @@ int main(int argc, char *argv[])
         return firstFrame(args.at(2), qMax(1, args.at(3).toInt()), args.at(4));
     if (args.size() == 5 && args.at(1) == QLatin1String("playback"))
         return playback(args.at(2), qMax(1, args.at(3).toInt()), args.at(4));
-    std::fprintf(stderr, "usage: bench_video first-frame CLIP RUNS OUT | playback CLIP SECONDS OUT\n");
+    std::fprintf(stderr,
+                 "usage: bench_video first-frame CLIP RUNS OUT | playback CLIP SECONDS OUT\n");
     return 2;
 }

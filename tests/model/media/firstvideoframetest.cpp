@@ -286,8 +286,9 @@ private slots:
         }
         const QString turned = m_dir.filePath(QStringLiteral("turned%1.mp4").arg(rotate));
         QVERIFY(Fixtures::runTool(QStringLiteral("ffmpeg"),
-                                  {"-v", "error", "-y", "-i", plain, "-c", "copy", "-metadata:s:v:0",
-                                   QStringLiteral("rotate=%1").arg(rotate), turned}));
+                                  {"-v", "error", "-y", "-i", plain, "-c", "copy",
+                                   "-metadata:s:v:0", QStringLiteral("rotate=%1").arg(rotate),
+                                   turned}));
         const QString reference = m_dir.filePath(QStringLiteral("reference%1.png").arg(rotate));
         QVERIFY(Fixtures::runTool(QStringLiteral("ffmpeg"),
                                   {"-v", "error", "-y", "-i", turned, "-frames:v", "1", reference}));
@@ -321,7 +322,8 @@ private slots:
         const QStringList lines = capture.finish();
         QVERIFY(frame.isNull());
         // 3000 pictures in the file; the search stops after ten seconds (250 of them).
-        QVERIFY2(lines.size() >= 200 && lines.size() <= 300, qPrintable(QString::number(lines.size())));
+        QVERIFY2(lines.size() >= 200 && lines.size() <= 300,
+                 qPrintable(QString::number(lines.size())));
     }
 };
 
