@@ -34,6 +34,9 @@ constexpr int minimumFrameDelay = 20;
 // A plain wheel notch this long after the last wheel scroll is handed to the window, whose wheel
 // shortcuts step through the folder.
 constexpr qint64 wheelNotchPassOnAfter = 100;
+// While the wheel zooms, frames are drawn with the fast transformation; the smooth one returns
+// this long after the last turn.
+constexpr int wheelRestDelay = 150;
 
 bool isTouchpad(const QWheelEvent *event)
 {
@@ -71,6 +74,15 @@ ImageViewerV2::ImageViewerV2(QWidget *parent)
     m_animationTimer->setTimerType(Qt::PreciseTimer);
     connect(m_animationTimer, &QTimer::timeout, this, &ImageViewerV2::onAnimationTimer, Qt::UniqueConnection);
 
+    m_wheelRestTimer = new QTimer(this);
+    m_wheelRestTimer->setObjectName("wheelRestTimer");
+    m_wheelRestTimer->setSingleShot(true);
+    m_wheelRestTimer->setInterval(wheelRestDelay);
+    connect(m_wheelRestTimer, &QTimer::timeout, this, [this] {
+        m_wheelZoomFast = false;
+        applyTransformationMode();
+    });
+
     m_scaleTimer = new QTimer(this);
     m_scaleTimer->setObjectName("scaleTimer");
     m_scaleTimer->setSingleShot(true);
@@ -104,6 +116,7 @@ ImageViewerV2::~ImageViewerV2()
     // a half-destroyed object.
     m_animationTimer->stop();
     m_scaleTimer->stop();
+    m_wheelRestTimer->stop();
     m_scrollTimeLineX->stop();
     m_scrollTimeLineY->stop();
 }
@@ -208,6 +221,7 @@ void ImageViewerV2::reset()
     m_pixmapItem->setScale(1.0);
     m_pixmap.reset();
     m_rescalePending = false;
+    m_wheelZoomScale = 0.0f;
     {
         const QSignalBlocker blocker(this);
         stopAnimation();
@@ -259,14 +273,15 @@ void ImageViewerV2::replacePixmap(std::unique_ptr<QPixmap> pixmap)
 
 bool ImageViewerV2::showAnimation(std::unique_ptr<QMovie> movie)
 {
-    if (!movie || !movie->isValid()) {
+    // A movie whose first frame cannot be read shows nothing: refuse it and keep the view as it
+    // is, so the caller learns that the document is not on screen.
+    if (!movie || !movie->isValid() || !movie->jumpToFrame(0) || movie->currentPixmap().isNull()) {
         qCWarning(lcViewing) << "Refusing an animation that cannot be played"
                              << (movie ? movie->fileName() : QString());
         return false;
     }
     reset();
     m_movie = std::move(movie);
-    m_movie->jumpToFrame(0);
     m_pixmapItem->setTransformationMode(m_smoothAnimatedImages ? Qt::SmoothTransformation
                                                                : Qt::FastTransformation);
     updatePixmap(std::make_unique<QPixmap>(m_movie->currentPixmap()));
@@ -345,7 +360,7 @@ void ImageViewerV2::setScale(float scale)
 
 Qt::TransformationMode ImageViewerV2::transformationMode() const
 {
-    if (m_forceFastTransform)
+    if (m_forceFastTransform || m_wheelZoomFast)
         return Qt::FastTransformation;
     const float scale = currentScale();
     if (m_movie) {
@@ -1067,9 +1082,24 @@ void ImageViewerV2::wheelEvent(QWheelEvent *event)
         event->accept();
         m_mouseState = MouseWheelZoom;
         const int delta = event->angleDelta().y();
-        // The point under the wheel stays where it is.
-        if (delta != 0 && !isHidden())
-            zoomAt(delta > 0 ? 1.0 + m_zoomStep : 1.0 - m_zoomStep, event->position().toPoint());
+        if (delta == 0 || isHidden() || !m_pixmap)
+            return;
+        // The image point under the wheel stays where it is. While the wheel turns at one spot
+        // and nothing else moved the view, the anchor of the previous turn is kept: anchoring
+        // again on the rounded view position would let the point creep with every turn.
+        const QPoint point = event->position().toPoint();
+        const bool sameSpot = point == m_anchorViewportPoint && currentScale() == m_wheelZoomScale
+                              && visibleSceneCenter() == m_wheelZoomCenter;
+        if (!sameSpot)
+            saveAnchor(point);
+        m_wheelZoomFast = true;
+        m_wheelRestTimer->start();
+        zoomAnchored(float((delta > 0 ? 1.0 + m_zoomStep : 1.0 - m_zoomStep) * currentScale()));
+        centerIfSmaller();
+        snapEdges();
+        applyZoomFitRule();
+        m_wheelZoomScale = currentScale();
+        m_wheelZoomCenter = visibleSceneCenter();
         return;
     }
     if (event->modifiers() != Qt::NoModifier) {

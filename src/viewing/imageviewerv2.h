@@ -205,6 +205,7 @@ private:
     QGraphicsPixmapItem *m_pixmapItemScaled = nullptr;
     QTimer *m_animationTimer = nullptr;
     QTimer *m_scaleTimer = nullptr;
+    QTimer *m_wheelRestTimer = nullptr;
     QTimeLine *m_scrollTimeLineX = nullptr;
     QTimeLine *m_scrollTimeLineY = nullptr;
 
@@ -241,8 +242,14 @@ private:
     bool m_loopPlayback = true;
     bool m_mouseInteraction = true;
     bool m_forceFastTransform = false;
+    // Set while the wheel zooms (until m_wheelRestTimer fires): each frame must paint quickly.
+    bool m_wheelZoomFast = false;
     // A rescaled pixmap has been asked for and not arrived: large downscales are drawn with the
     // fast transformation meanwhile, so that opening or zooming a big photo never stalls a paint.
     bool m_rescalePending = false;
     MouseInteractionState m_mouseState = MouseNone;
+    // Scale and view centre after the last wheel zoom: a turn that finds both unchanged keeps
+    // that turn's anchor.
+    float m_wheelZoomScale = 0.0f;
+    QPointF m_wheelZoomCenter;
 };
