@@ -420,9 +420,16 @@ QPointF ImageViewerV2::sceneCenter() const
     return QPointF(0, 0);
 }
 
-QPoint ImageViewerV2::viewportCenter() const
+QPointF ImageViewerV2::viewportCenter() const
 {
-    return QPoint((viewport()->width() - 1) / 2, (viewport()->height() - 1) / 2);
+    return QPointF(viewport()->width() / 2.0, viewport()->height() / 2.0);
+}
+
+// The scene point at the viewport's top-left corner. The view is never transformed, so a
+// viewport point p lies at sceneOrigin() + p, without the rounding of mapToScene(QPoint).
+QPointF ImageViewerV2::sceneOrigin() const
+{
+    return QPointF(mapToScene(QPoint(0, 0)));
 }
 
 void ImageViewerV2::centerIfSmaller()
@@ -467,20 +474,21 @@ void ImageViewerV2::centerOnImage()
     centerOn(m_pixmapItem->sceneBoundingRect().center());
 }
 
-void ImageViewerV2::saveAnchor(QPoint viewportPoint)
+void ImageViewerV2::saveAnchor(QPointF viewportPoint)
 {
     m_anchorViewportPoint = viewportPoint;
-    m_anchorItemPoint = m_pixmapItem->mapFromScene(mapToScene(viewportPoint));
+    m_anchorItemPoint = m_pixmapItem->mapFromScene(sceneOrigin() + viewportPoint);
 }
 
 void ImageViewerV2::zoomAnchored(float scale)
 {
     if (currentScale() == scale)
         return;
-    const QPointF center = visibleSceneCenter();
     setScale(scale);
-    const QPointF v = mapFromScene(m_pixmapItem->mapToScene(m_anchorItemPoint));
-    centerOn(center.x() - (m_anchorViewportPoint.x() - v.x()), center.y() - (m_anchorViewportPoint.y() - v.y()));
+    // Centre the view so that the anchored image point lands on the anchor again. Worked in
+    // scene coordinates, so a zoom from a small scale does not multiply a pixel of rounding.
+    const QPointF anchor = m_pixmapItem->mapToScene(m_anchorItemPoint);
+    centerOn(anchor - m_anchorViewportPoint + viewportCenter());
     requestScaling();
 }
 
@@ -489,7 +497,7 @@ void ImageViewerV2::applyZoomFitRule()
     m_fitMode = (currentScale() == m_fitWindowScale) ? FitWindow : FitFree;
 }
 
-void ImageViewerV2::zoomAt(double factor, QPoint viewportPoint)
+void ImageViewerV2::zoomAt(double factor, QPointF viewportPoint)
 {
     if (!m_pixmap)
         return;
@@ -512,10 +520,11 @@ void ImageViewerV2::zoomStepAt(double factor, bool atCursor)
 {
     if (isHidden())
         return;
-    QPoint point = viewportCenter();
-    if (atCursor)
-        cursorOverViewer(&point);
-    zoomAt(factor, point);
+    QPoint cursorPoint;
+    if (atCursor && cursorOverViewer(&cursorPoint))
+        zoomAt(factor, cursorPoint);
+    else
+        zoomAt(factor, viewportCenter());
 }
 
 void ImageViewerV2::zoomIn()
@@ -602,7 +611,7 @@ void ImageViewerV2::fitNormal(float scale)
         break;
     case FocusCursor:
     default: {
-        QPoint point = viewportCenter();
+        QPoint point;
         if (!cursorOverViewer(&point))
             point = viewport()->mapFromGlobal(QCursor::pos());
         saveAnchor(point);
@@ -1087,7 +1096,7 @@ void ImageViewerV2::wheelEvent(QWheelEvent *event)
         // The image point under the wheel stays where it is. While the wheel turns at one spot
         // and nothing else moved the view, the anchor of the previous turn is kept: anchoring
         // again on the rounded view position would let the point creep with every turn.
-        const QPoint point = event->position().toPoint();
+        const QPointF point = event->position();
         const bool sameSpot = point == m_anchorViewportPoint && currentScale() == m_wheelZoomScale
                               && visibleSceneCenter() == m_wheelZoomCenter;
         if (!sameSpot)

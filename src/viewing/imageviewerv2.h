@@ -170,14 +170,15 @@ private:
     bool scaledImageFits() const;
     QPointF visibleSceneCenter() const;
     QPointF sceneCenter() const;
-    QPoint viewportCenter() const;
+    QPointF viewportCenter() const;
+    QPointF sceneOrigin() const;
     void centerIfSmaller();
     void snapEdges();
     void centerOnImage();
-    void saveAnchor(QPoint viewportPoint);
+    void saveAnchor(QPointF viewportPoint);
     void zoomAnchored(float scale);
     void zoomStepAt(double factor, bool atCursor);
-    void zoomAt(double factor, QPoint viewportPoint);
+    void zoomAt(double factor, QPointF viewportPoint);
     void applyZoomFitRule();
     void fitWindow();
     void fitWidth();
@@ -236,7 +237,7 @@ private:
     float m_lockScale = 1.0f;
     QPointF m_lockViewCenter{0.5, 0.5};
     QPointF m_anchorItemPoint;
-    QPoint m_anchorViewportPoint;
+    QPointF m_anchorViewportPoint;
     const float m_scalingThreshold = 1.0f;
     bool m_fullscreen = false;
     bool m_loopPlayback = true;

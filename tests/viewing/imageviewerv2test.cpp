@@ -259,6 +259,73 @@ private slots:
         QCOMPARE(viewer.currentScale(), 0.2f);
     }
 
+    void fixedScalesPlaceTheImage_data()
+    {
+        QTest::addColumn<QSize>("image");
+        QTest::addColumn<int>("focus"); // FocusPointMode
+        QTest::addColumn<IVImageFitMode>("mode");
+        QTest::addColumn<float>("scale");
+        QTest::addColumn<bool>("topEdge"); // else centred vertically
+
+        QTest::newRow("fit width of a tall image shows its top") << QSize(400, 3000) << int(FocusCenter) << FitWidth
+                                                                 << 1.0f << true;
+        QTest::newRow("fit width of a wide image") << QSize(3200, 1200) << int(FocusCenter) << FitWidth << 0.25f
+                                                   << false;
+        QTest::newRow("1:1 with top focus shows the top") << QSize(1600, 3000) << int(FocusTop) << FitOriginal << 1.0f
+                                                          << true;
+        QTest::newRow("1:1 with centre focus") << QSize(1600, 3000) << int(FocusCenter) << FitOriginal << 1.0f
+                                               << false;
+    }
+
+    void fixedScalesPlaceTheImage()
+    {
+        QFETCH(QSize, image);
+        QFETCH(int, focus);
+        QFETCH(IVImageFitMode, mode);
+        QFETCH(float, scale);
+        QFETCH(bool, topEdge);
+
+        (*m_settings)->setFocusPointIn1to1Mode(FocusPointMode(focus));
+        ImageViewerV2 &viewer = makeViewer();
+        viewer.showImage(pixmapOf(image));
+        viewer.setFitMode(mode);
+        QCOMPARE(viewer.fitMode(), mode);
+        QCOMPARE(viewer.currentScale(), scale);
+        const QRect shown = viewer.imageRect();
+        if (shown.width() >= viewSize.width())
+            QVERIFY(shown.left() <= 0 && shown.right() >= viewSize.width() - 2);
+        else
+            QVERIFY(qAbs(shown.center().x() - (viewSize.width() - 1) / 2) <= 1);
+        if (topEdge)
+            QCOMPARE(shown.top(), 0);
+        else
+            QVERIFY2(qAbs(shown.center().y() - (viewSize.height() - 1) / 2) <= 1,
+                     qPrintable(QStringLiteral("%1,%2 %3x%4").arg(shown.x()).arg(shown.y()).arg(shown.width())
+                                    .arg(shown.height())));
+    }
+
+    void lockViewKeepsThePlaceForTheNextImage()
+    {
+        ImageViewerV2 &viewer = makeViewer();
+        viewer.showImage(pixmapOf(QSize(4000, 3000)));
+        viewer.setFitOriginal();
+        // Pan to the bottom right corner, then lock.
+        WidgetInput::press(viewer.viewport(), QPoint(700, 500));
+        for (int i = 1; i <= 50; ++i)
+            WidgetInput::move(viewer.viewport(), QPoint(700 - 100 * i, 500 - 100 * i));
+        WidgetInput::release(viewer.viewport(), QPoint(-4300, -4500));
+        // Flush: the image's outer corner lands on the view's outer corner.
+        const QPoint corner(viewSize.width(), viewSize.height());
+        QCOMPARE(viewer.imageRect().bottomRight(), corner);
+        viewer.toggleLockView();
+        QVERIFY(viewer.lockViewEnabled());
+        viewer.showImage(pixmapOf(QSize(3000, 2000)));
+        QCOMPARE(viewer.currentScale(), 1.0f);
+        QVERIFY((viewer.imageRect().bottomRight() - corner).manhattanLength() <= 2);
+        viewer.toggleLockView();
+        QCOMPARE(viewer.lockMode(), LockNone);
+    }
+
     void zoomAtTheCursorKeepsThePointUnderIt_data()
     {
         QTest::addColumn<QPoint>("cursor");
