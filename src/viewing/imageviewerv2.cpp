@@ -1,6 +1,7 @@
 #include "viewing/imageviewerv2.h"
 
 #include "core/settings.h"
+#include "viewing/framepacing.h"
 #include "viewing/logging.h"
 
 #include <QCursor>
@@ -28,9 +29,6 @@ constexpr double pixelDeltaFactor = 0.7;
 constexpr int dragOutThreshold = 10;
 constexpr int largeViewportArea = 1920 * 1080;
 constexpr int scaleRequestDelay = 80;
-// A frame delay of 0 (common in GIFs) would spin the frame timer; browsers treat such delays as
-// "as fast as reasonable", and so does the viewer.
-constexpr int minimumFrameDelay = 20;
 // A plain wheel notch this long after the last wheel scroll is handed to the window, whose wheel
 // shortcuts step through the folder.
 constexpr qint64 wheelNotchPassOnAfter = 100;
@@ -1197,16 +1195,14 @@ void ImageViewerV2::showEvent(QShowEvent *event)
 // ---------------------------------------------------------------------------------------------
 // Animation: the movie is never started; the viewer pulls its frames.
 
-void ImageViewerV2::startAnimationTimer(qint64 lateness)
+void ImageViewerV2::startAnimationTimer(bool continuing, qint64 readMs)
 {
-    // The time spent reading and showing a frame, and a late timer, come off the next delay, so
-    // the animation keeps its declared rate instead of drifting slower by that time per frame.
-    const int delay = std::max(minimumFrameDelay, m_movie->nextFrameDelay());
-    const int interval = delay - int(std::clamp<qint64>(lateness, 0, delay));
+    const qint64 delay = FramePacing::frameDelay(m_movie->nextFrameDelay(), readMs);
     if (!m_frameClock.isValid())
         m_frameClock.start();
-    m_frameDueAt = m_frameClock.elapsed() + interval;
-    m_animationTimer->start(interval);
+    const qint64 now = m_frameClock.elapsed();
+    m_frameDueAt = FramePacing::nextFrameDue(m_frameDueAt, delay, now, continuing);
+    m_animationTimer->start(int(m_frameDueAt - now));
 }
 
 void ImageViewerV2::startAnimation()
@@ -1215,7 +1211,7 @@ void ImageViewerV2::startAnimation()
         return;
     stopAnimation();
     emit animationPaused(false);
-    startAnimationTimer();
+    startAnimationTimer(false, 0);
 }
 
 void ImageViewerV2::stopAnimation()
@@ -1240,7 +1236,8 @@ void ImageViewerV2::onAnimationTimer()
 {
     if (!m_movie)
         return;
-    const qint64 lateness = m_frameClock.isValid() ? m_frameClock.elapsed() - m_frameDueAt : 0;
+    QElapsedTimer reading;
+    reading.start();
     if (m_movie->frameCount() == m_movie->currentFrameNumber() + 1) {
         if (!m_loopPlayback) {
             emit animationPaused(true);
@@ -1253,9 +1250,10 @@ void ImageViewerV2::onAnimationTimer()
         stopAnimation();
         return;
     }
+    const qint64 readMs = reading.elapsed();
     emit frameChanged(m_movie->currentFrameNumber());
     updatePixmap(std::make_unique<QPixmap>(m_movie->currentPixmap()));
-    startAnimationTimer(lateness);
+    startAnimationTimer(true, readMs);
 }
 
 void ImageViewerV2::setLoopPlayback(bool mode)

@@ -195,7 +195,7 @@ private:
     void stopScrollTimeLines();
     void scrollByDelta(QPointF delta);
     void updatePixmap(std::unique_ptr<QPixmap> frame);
-    void startAnimationTimer(qint64 lateness = 0);
+    void startAnimationTimer(bool continuing, qint64 readMs);
     void setCursorIfDifferent(Qt::CursorShape shape);
 
     QGraphicsScene *m_scene = nullptr;

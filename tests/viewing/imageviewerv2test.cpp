@@ -731,11 +731,11 @@ private slots:
         QTest::addColumn<int>("shortest");
         QTest::addColumn<int>("longest");
 
-        // The movie itself takes the time since its last frame off a delay, hence a range.
+        // Frame reading time is measured around the movie's own, hence a range.
         QTest::newRow("one frame never starts the timer") << 1 << 100 << false << 0 << 0;
         QTest::newRow("0 ms delay is floored to 20 ms") << 3 << 0 << true << 20 << 20;
         QTest::newRow("10 ms delay is floored to 20 ms") << 3 << 10 << true << 20 << 20;
-        QTest::newRow("50 ms delay is kept") << 3 << 50 << true << 30 << 50;
+        QTest::newRow("50 ms delay is kept") << 3 << 50 << true << 40 << 60;
     }
 
     void frameDelays()
