@@ -75,9 +75,11 @@ class InputHost : public QWidget
 {
 public:
     int releases = 0;
+    int moves = 0;
 
 protected:
     void mouseReleaseEvent(QMouseEvent *) override { ++releases; }
+    void mouseMoveEvent(QMouseEvent *) override { ++moves; }
 };
 
 } // namespace
@@ -209,6 +211,42 @@ private slots:
         } else {
             QCOMPARE(requests.count(), 0);
         }
+    }
+
+    // The document view may hand over the first image before the window is on screen.
+    void openedBeforeTheViewIsShown_data()
+    {
+        QTest::addColumn<QSize>("image");
+        QTest::addColumn<IVImageFitMode>("mode");
+        QTest::addColumn<float>("scale");
+
+        QTest::newRow("fit window") << QSize(4000, 3000) << FitWindow << 0.2f;
+        QTest::newRow("fit width") << QSize(3200, 1200) << FitWidth << 0.25f;
+        QTest::newRow("small image") << QSize(400, 300) << FitWindow << 1.0f;
+    }
+
+    void openedBeforeTheViewIsShown()
+    {
+        QFETCH(QSize, image);
+        QFETCH(IVImageFitMode, mode);
+        QFETCH(float, scale);
+
+        (*m_settings)->setKeepFitMode(true);
+        m_host = std::make_unique<InputHost>();
+        m_viewer = new ImageViewerV2(m_host.get());
+        m_viewer->setDevicePixelRatioUsed(1.0);
+        m_viewer->readSettings();
+        m_viewer->showImage(pixmapOf(QSize(64, 64)));
+        m_viewer->show();
+        m_viewer->setFitMode(mode);
+        m_viewer->showImage(pixmapOf(image));
+        m_host->resize(viewSize);
+        m_viewer->resize(viewSize);
+        m_host->show();
+        QCOMPARE(m_viewer->currentScale(), scale);
+        const QRect shown = m_viewer->imageRect();
+        QVERIFY(qAbs(shown.center().x() - (viewSize.width() - 1) / 2) <= 1);
+        QVERIFY(qAbs(shown.center().y() - (viewSize.height() - 1) / 2) <= 1);
     }
 
     void zoomStepsAndLimits_data()
@@ -584,6 +622,8 @@ private slots:
         WidgetInput::press(viewer.viewport(), QPoint(400, 300));
         WidgetInput::move(viewer.viewport(), to);
         QCOMPARE(spy.count(), draggedOut ? 1 : 0);
+        // Moves always go on to the document view as well (its panels follow the cursor).
+        QCOMPARE(m_host->moves, 1);
         WidgetInput::release(viewer.viewport(), to);
         QCOMPARE(viewer.mouseState(), MouseNone);
     }
