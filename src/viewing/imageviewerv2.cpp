@@ -35,6 +35,9 @@ constexpr qint64 wheelNotchPassOnAfter = 100;
 // While the wheel zooms, frames are drawn with the fast transformation; the smooth one returns
 // this long after the last turn.
 constexpr int wheelRestDelay = 150;
+// A rescaled pixmap that has not come after this long is not waited for any more: the item
+// then draws smoothly by itself.
+constexpr int rescaleWait = 400;
 
 bool isTouchpad(const QWheelEvent *event)
 {
@@ -81,6 +84,15 @@ ImageViewerV2::ImageViewerV2(QWidget *parent)
         applyTransformationMode();
     });
 
+    m_rescaleWaitTimer = new QTimer(this);
+    m_rescaleWaitTimer->setObjectName("rescaleWaitTimer");
+    m_rescaleWaitTimer->setSingleShot(true);
+    m_rescaleWaitTimer->setInterval(rescaleWait);
+    connect(m_rescaleWaitTimer, &QTimer::timeout, this, [this] {
+        m_rescalePending = false;
+        applyTransformationMode();
+    });
+
     m_scaleTimer = new QTimer(this);
     m_scaleTimer->setObjectName("scaleTimer");
     m_scaleTimer->setSingleShot(true);
@@ -115,6 +127,7 @@ ImageViewerV2::~ImageViewerV2()
     m_animationTimer->stop();
     m_scaleTimer->stop();
     m_wheelRestTimer->stop();
+    m_rescaleWaitTimer->stop();
     m_scrollTimeLineX->stop();
     m_scrollTimeLineY->stop();
 }
@@ -219,6 +232,7 @@ void ImageViewerV2::reset()
     m_pixmapItem->setScale(1.0);
     m_pixmap.reset();
     m_rescalePending = false;
+    m_rescaleWaitTimer->stop();
     m_wheelZoomScale = 0.0f;
     {
         const QSignalBlocker blocker(this);
@@ -776,6 +790,10 @@ void ImageViewerV2::requestScaling()
                         && scale < m_scalingThreshold;
     // Only a listener can answer; without one the item keeps drawing smoothly by itself.
     m_rescalePending = wanted && isSignalConnected(QMetaMethod::fromSignal(&ImageViewerV2::scalingRequested));
+    if (m_rescalePending)
+        m_rescaleWaitTimer->start();
+    else
+        m_rescaleWaitTimer->stop();
     applyTransformationMode();
     if (!wanted)
         return;
@@ -796,6 +814,7 @@ void ImageViewerV2::setScaledPixmap(std::unique_ptr<QPixmap> pixmap)
     m_pixmapScaled->setDevicePixelRatio(m_dpr);
     placeItem(m_pixmapItemScaled, *m_pixmapScaled);
     m_rescalePending = false;
+    m_rescaleWaitTimer->stop();
     m_pixmapItem->hide();
     m_pixmapItemScaled->show();
 }

@@ -207,6 +207,7 @@ private:
     QTimer *m_animationTimer = nullptr;
     QTimer *m_scaleTimer = nullptr;
     QTimer *m_wheelRestTimer = nullptr;
+    QTimer *m_rescaleWaitTimer = nullptr;
     QTimeLine *m_scrollTimeLineX = nullptr;
     QTimeLine *m_scrollTimeLineY = nullptr;
 
@@ -245,8 +246,9 @@ private:
     bool m_forceFastTransform = false;
     // Set while the wheel zooms (until m_wheelRestTimer fires): each frame must paint quickly.
     bool m_wheelZoomFast = false;
-    // A rescaled pixmap has been asked for and not arrived: large downscales are drawn with the
-    // fast transformation meanwhile, so that opening or zooming a big photo never stalls a paint.
+    // A rescaled pixmap has been asked for and not arrived: downscales are drawn with the fast
+    // transformation meanwhile, so that opening or zooming a big photo never stalls a paint.
+    // m_rescaleWaitTimer ends the wait when no pixmap comes.
     bool m_rescalePending = false;
     MouseInteractionState m_mouseState = MouseNone;
     // Scale and view centre after the last wheel zoom: a turn that finds both unchanged keeps

@@ -468,6 +468,11 @@ private slots:
         // At 1:1 nothing is pending and the item draws smoothly again.
         viewer.setFitOriginal();
         QCOMPARE(imageItem(viewer)->transformationMode(), Qt::SmoothTransformation);
+
+        // A pixmap that never comes is not waited for for ever.
+        viewer.setFitWindow();
+        QCOMPARE(imageItem(viewer)->transformationMode(), Qt::FastTransformation);
+        QTRY_COMPARE(imageItem(viewer)->transformationMode(), Qt::SmoothTransformation);
     }
 
     void wheelZoomDrawsFastUntilTheWheelRests()
