@@ -1,9 +1,12 @@
 #include "viewing/mainpanel.h"
 
+#include "browsing/thumbnailstrip.h"
+#include "browsing/thumbnailstripproxy.h"
 #include "core/settings.h"
 #include "model/media/mediafileinfo.h"
 #include "widgets/actionbutton.h"
 #include "widgets/floatingwidgetcontainer.h"
+#include "widgets/parentowneddeleter.h"
 #include "widgets/qdoubleslider.h"
 
 #include <QGridLayout>
@@ -58,6 +61,9 @@ MainPanel::MainPanel(FloatingWidgetContainer *parent)
     m_leftGroup->setMinimumWidth(180);
     gridLayout()->addWidget(m_leftGroup, 0, 0);
 
+    m_thumbnailStrip = parentOwned(new ThumbnailStripProxy(this));
+    setWidget(m_thumbnailStrip);
+
     setButtonsForKind(DocumentKind::None);
     if (parent)
         setContainerSize(parent->size());
@@ -84,6 +90,16 @@ ActionButton *MainPanel::button(const QString &action) const
             return candidate;
     }
     return nullptr;
+}
+
+std::shared_ptr<ThumbnailStripProxy> MainPanel::getThumbnailStrip() const
+{
+    return m_thumbnailStrip;
+}
+
+void MainPanel::setupThumbnailStrip()
+{
+    m_thumbnailStrip->init();
 }
 
 void MainPanel::setButtonsForKind(DocumentKind kind)

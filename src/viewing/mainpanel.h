@@ -6,6 +6,7 @@
 #include <memory>
 
 class ActionButton;
+class ThumbnailStripProxy;
 class QDoubleSlider;
 
 // The hover panel at the bottom of the document view: the folder's thumbnail strip in the middle,
@@ -26,6 +27,11 @@ public:
     // Puts the widget into the middle cell in place of the previous one, which is deleted. The
     // pointer must not own the widget (see SlidePanel::setWidget).
     void setWidget(std::shared_ptr<QWidget> content);
+
+    // The folder's thumbnail strip; the panel owns it (the pointer does not), so it lives as long
+    // as the panel. The strip itself is built by setupThumbnailStrip or on its first show.
+    std::shared_ptr<ThumbnailStripProxy> getThumbnailStrip() const;
+    void setupThumbnailStrip();
 
     QDoubleSlider *zoomSlider() const { return m_zoomSlider; }
     // The button bound to the action, or null.
@@ -57,4 +63,5 @@ private:
     ActionButton *m_fitWindow = nullptr;
     ActionButton *m_fitNormal = nullptr;
     QDoubleSlider *m_zoomSlider = nullptr;
+    std::shared_ptr<ThumbnailStripProxy> m_thumbnailStrip;
 };

@@ -552,6 +552,17 @@ void ViewerWidget::setPanelButtonsForFile(const QString &path)
     m_mainPanel->setButtonsForFile(path);
 }
 
+void ViewerWidget::setupMainPanel()
+{
+    if (m_panelEnabled)
+        m_mainPanel->setupThumbnailStrip();
+}
+
+std::shared_ptr<ThumbnailStripProxy> ViewerWidget::getThumbnailPanel() const
+{
+    return m_mainPanel->getThumbnailStrip();
+}
+
 void ViewerWidget::showPanelTimed(int ms)
 {
     if (!m_panelHideTimer) {

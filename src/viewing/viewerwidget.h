@@ -19,6 +19,7 @@ class PdfViewer;
 class QHBoxLayout;
 class QMovie;
 class QTimer;
+class ThumbnailStripProxy;
 class VideoControlsProxyWrapper;
 class ZoomIndicatorOverlayHolder;
 
@@ -80,6 +81,10 @@ public:
     // Shows the main panel and hides it again after ms unless the pointer is over it.
     void showPanelTimed(int ms);
     void setPanelButtonsForFile(const QString &path);
+    // Builds the thumbnail strip when the panel is enabled.
+    void setupMainPanel();
+    // The main panel's strip, for the controller's strip presenter; the panel owns it.
+    std::shared_ptr<ThumbnailStripProxy> getThumbnailPanel() const;
 
     ImageViewerV2 *imageViewer() const { return m_imageViewer; }
     VideoPlayerInitProxy *videoPlayer() const { return m_videoPlayer; }

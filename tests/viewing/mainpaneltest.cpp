@@ -1,9 +1,12 @@
+#include "browsing/thumbnailstrip.h"
+#include "browsing/thumbnailstripproxy.h"
 #include "core/actionmanager.h"
 #include "core/settings.h"
 #include "viewing/mainpanel.h"
 #include "viewing/navpanel.h"
 #include "widgets/actionbutton.h"
 #include "widgets/floatingwidgetcontainer.h"
+#include "widgets/parentowneddeleter.h"
 #include "widgets/qdoubleslider.h"
 #include "common/fixtures.h"
 #include "common/scopedsettings.h"
@@ -11,6 +14,8 @@
 #include "common/widgetinput.h"
 #include "pdffixtures.h"
 
+#include <QGridLayout>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -169,6 +174,29 @@ private slots:
         // Runs on the press, before the pointer moves on.
         WidgetInput::press(panel.button(action), QPointF(5, 5));
         QCOMPARE(spy.count(), 1);
+    }
+
+    // The strip sits between the button groups, is built only on request, and goes with the
+    // panel even while others still hold a share of it.
+    void thumbnailStrip()
+    {
+        FloatingWidgetContainer view;
+        view.resize(1000, 600);
+        auto panel = std::make_unique<MainPanel>(&view);
+        std::shared_ptr<ThumbnailStripProxy> strip = panel->getThumbnailStrip();
+        QVERIFY(strip);
+        QVERIFY(isParentOwned(strip));
+        QCOMPARE(strip->parentWidget(), panel.get());
+        auto *grid = qobject_cast<QGridLayout *>(panel->layout());
+        QVERIFY(grid);
+        QCOMPARE(grid->itemAtPosition(0, 1)->widget(), strip.get());
+        QVERIFY(strip->view() == nullptr);
+        panel->setupThumbnailStrip();
+        QVERIFY(strip->view() != nullptr);
+        QPointer<QWidget> watch = strip.get();
+        panel.reset();
+        QVERIFY(watch.isNull());
+        strip.reset();
     }
 
     void navTriggerAreas_data()
