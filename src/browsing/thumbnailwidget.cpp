@@ -1,0 +1,344 @@
+#include "browsing/thumbnailwidget.h"
+
+#include "core/settings.h"
+#include "model/media/imagetransforms.h"
+#include "model/thumbnails/stockpixmaps.h"
+#include "model/thumbnails/thumbnail.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QGraphicsSceneHoverEvent>
+#include <QPainter>
+#include <QPixmapCache>
+
+namespace {
+
+// The label fonts of every cell. Lines are measured with the bold metrics and drawn in normal
+// weight, which leaves them a little room.
+struct CellFonts {
+    QFont nameFont;
+    QFont infoFont;
+    QFontMetrics nameMetrics;
+    QFontMetrics infoMetrics;
+
+    static QFont boldFont(qreal scale)
+    {
+        QFont font;
+        if (scale != 1.0 && font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * scale);
+        font.setWeight(QFont::Bold);
+        return font;
+    }
+
+    CellFonts()
+        : nameFont(boldFont(1.0)),
+          infoFont(boldFont(0.85)),
+          nameMetrics(nameFont),
+          infoMetrics(infoFont)
+    {
+        nameFont.setWeight(QFont::Normal);
+    }
+};
+
+const CellFonts &cellFonts()
+{
+    static const CellFonts fonts;
+    return fonts;
+}
+
+struct PlaceholderKey {
+    bool loading;
+    qreal dpr;
+    QRgb tint;
+    bool half;
+    bool operator==(const PlaceholderKey &o) const
+    {
+        return loading == o.loading && dpr == o.dpr && tint == o.tint && half == o.half;
+    }
+};
+
+size_t qHash(const PlaceholderKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.loading, key.dpr, key.tint, key.half);
+}
+
+} // namespace
+
+ThumbnailWidget::ThumbnailWidget(bool compact, QGraphicsItem *parent)
+    : QGraphicsWidget(parent),
+      m_compact(compact)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAcceptHoverEvents(true);
+    m_highlightColor = Settings::instance()->colorScheme().accent;
+}
+
+ThumbnailWidget::~ThumbnailWidget() = default;
+
+const QFont &ThumbnailWidget::nameFont()
+{
+    return cellFonts().nameFont;
+}
+
+const QFontMetrics &ThumbnailWidget::nameMetrics()
+{
+    return cellFonts().nameMetrics;
+}
+
+const QFont &ThumbnailWidget::infoFont()
+{
+    return cellFonts().infoFont;
+}
+
+int ThumbnailWidget::textHeight() const
+{
+    return nameMetrics().height();
+}
+
+void ThumbnailWidget::readSettings()
+{
+    m_highlightColor = Settings::instance()->colorScheme().accent;
+    update();
+}
+
+void ThumbnailWidget::setThumbnail(std::shared_ptr<Thumbnail> thumbnail, bool fits)
+{
+    if (!thumbnail)
+        return;
+    m_thumbnail = std::move(thumbnail);
+    m_isLoaded = fits;
+    updateThumbnailDrawRect();
+    updateLabelRects();
+    updateHighlightRect();
+    update();
+}
+
+void ThumbnailWidget::unsetThumbnail()
+{
+    m_thumbnail.reset();
+    m_isLoaded = false;
+}
+
+void ThumbnailWidget::reset()
+{
+    m_thumbnail.reset();
+    m_isLoaded = false;
+    m_highlighted = false;
+    m_hovered = false;
+    update();
+}
+
+void ThumbnailWidget::setHighlighted(bool mode)
+{
+    if (m_highlighted == mode)
+        return;
+    m_highlighted = mode;
+    update();
+}
+
+void ThumbnailWidget::setDropHovered(bool mode)
+{
+    if (m_dropHovered == mode)
+        return;
+    m_dropHovered = mode;
+    update();
+}
+
+void ThumbnailWidget::setThumbnailSize(int size)
+{
+    if (size <= 0 || size == m_thumbnailSize)
+        return;
+    m_isLoaded = false;
+    m_thumbnailSize = size;
+    updateBoundingRect();
+    QGraphicsWidget::updateGeometry();
+    updateThumbnailDrawRect();
+    updateHighlightRect();
+    updateLabelRects();
+    update();
+}
+
+void ThumbnailWidget::setPadding(int padding)
+{
+    m_padding = padding;
+    updateBoundingRect();
+}
+
+void ThumbnailWidget::setDrawLabel(bool mode)
+{
+    if (m_drawLabel == mode)
+        return;
+    m_drawLabel = mode;
+    updateBoundingRect();
+    updateThumbnailDrawRect();
+    updateLabelRects();
+    updateHighlightRect();
+    QGraphicsWidget::updateGeometry();
+    update();
+}
+
+QRectF ThumbnailWidget::geometryRect() const
+{
+    return QRectF(geometry().topLeft(), m_boundingRect.size());
+}
+
+void ThumbnailWidget::setGeometry(const QRectF &rect)
+{
+    QGraphicsWidget::setGeometry(QRectF(rect.topLeft(), m_boundingRect.size()));
+}
+
+QRectF ThumbnailWidget::boundingRect() const
+{
+    return m_boundingRect;
+}
+
+QSizeF ThumbnailWidget::sizeHint(Qt::SizeHint which, const QSizeF &constraint) const
+{
+    Q_UNUSED(which)
+    Q_UNUSED(constraint)
+    return m_boundingRect.size();
+}
+
+void ThumbnailWidget::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
+{
+    event->ignore();
+    if (!m_hovered) {
+        m_hovered = true;
+        update();
+    }
+}
+
+void ThumbnailWidget::hoverLeaveEvent(QGraphicsSceneHoverEvent *event)
+{
+    event->ignore();
+    if (m_hovered) {
+        m_hovered = false;
+        update();
+    }
+}
+
+QPixmap ThumbnailWidget::placeholder(bool loading, qreal dpr, const QColor &tint, bool half)
+{
+    const QPixmap *stock = StockPixmaps::instance()->placeholder(loading, dpr);
+    if (!stock || stock->isNull())
+        return QPixmap();
+    if (!tint.isValid() && !half)
+        return *stock;
+    // A few variants at most (two pictures, two tints, two widths): kept for the session.
+    static QHash<PlaceholderKey, QPixmap> variants;
+    const PlaceholderKey key{loading, dpr, tint.isValid() ? tint.rgba() : 0, half};
+    auto found = variants.constFind(key);
+    if (found != variants.constEnd())
+        return *found;
+    QPixmap copy = stock->copy();
+    if (tint.isValid())
+        ImageTransforms::tintPixmap(copy, tint);
+    if (half) {
+        const qreal ratio = copy.devicePixelRatio();
+        copy = copy.scaled(copy.width() / 2, copy.height(), Qt::IgnoreAspectRatio,
+                           Qt::SmoothTransformation);
+        copy.setDevicePixelRatio(ratio);
+    }
+    variants.insert(key, copy);
+    return copy;
+}
+
+void ThumbnailWidget::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    Q_UNUSED(option)
+    Q_UNUSED(widget)
+    painter->setRenderHint(QPainter::Antialiasing);
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : qApp->devicePixelRatio();
+    const ThemeColors &colors = Settings::instance()->colorScheme();
+
+    if (m_hovered && !m_highlighted)
+        drawHoverBg(painter);
+    if (m_highlighted)
+        drawHighlight(painter);
+
+    if (m_thumbnail) {
+        const std::shared_ptr<QPixmap> pixmap = m_thumbnail->pixmap();
+        if (pixmap && !pixmap->isNull()) {
+            drawThumbnail(painter, *pixmap);
+            if (m_hovered)
+                drawHoverHighlight(painter);
+        } else {
+            drawIcon(painter, placeholder(false, dpr, m_highlighted ? colors.accent : QColor(), m_compact));
+        }
+        if (m_drawLabel)
+            drawLabel(painter);
+    } else {
+        drawIcon(painter, placeholder(true, dpr, m_highlighted ? colors.accent : colors.folderview_hc2, m_compact));
+    }
+
+    if (m_dropHovered)
+        drawDropHover(painter);
+}
+
+void ThumbnailWidget::drawThumbnail(QPainter *painter, const QPixmap &pixmap)
+{
+    painter->drawPixmap(m_drawRect, pixmap);
+}
+
+void ThumbnailWidget::drawIcon(QPainter *painter, const QPixmap &pixmap)
+{
+    const QSizeF size = pixmap.deviceIndependentSize();
+    painter->drawPixmap(QPointF(m_boundingRect.width() / 2 - size.width() / 2,
+                                m_boundingRect.height() / 2 - size.height() / 2),
+                        pixmap);
+}
+
+void ThumbnailWidget::drawHighlight(QPainter *painter)
+{
+    painter->fillRect(m_highlightRect, m_highlightColor);
+}
+
+void ThumbnailWidget::drawHoverBg(QPainter *painter)
+{
+    painter->fillRect(m_highlightRect, Settings::instance()->colorScheme().folderview_hc);
+}
+
+void ThumbnailWidget::drawHoverHighlight(QPainter *painter)
+{
+    if (!m_thumbnail || !m_thumbnail->pixmap())
+        return;
+    const QPainter::CompositionMode mode = painter->compositionMode();
+    const qreal opacity = painter->opacity();
+    painter->setCompositionMode(QPainter::CompositionMode_Plus);
+    painter->setOpacity(0.2);
+    painter->drawPixmap(m_drawRect, *m_thumbnail->pixmap());
+    painter->setOpacity(opacity);
+    painter->setCompositionMode(mode);
+}
+
+void ThumbnailWidget::drawLabel(QPainter *painter)
+{
+    Q_UNUSED(painter)
+}
+
+void ThumbnailWidget::drawDropHover(QPainter *painter)
+{
+    const QPainter::RenderHints hints = painter->renderHints();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QColor color(190, 60, 25);
+    const qreal opacity = painter->opacity();
+    painter->setOpacity(0.1 * opacity);
+    painter->fillRect(m_highlightRect, color);
+    painter->setOpacity(opacity);
+    painter->setPen(QPen(color, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(m_highlightRect.adjusted(1, 1, -1, -1));
+    painter->setRenderHints(hints, true);
+    painter->setRenderHints(~hints, false);
+}
+
+void ThumbnailWidget::updateHighlightRect()
+{
+    m_highlightRect = m_boundingRect;
+}
+
+void ThumbnailWidget::updateBoundingRect()
+{
+    prepareGeometryChange();
+    m_boundingRect = QRectF(0, 0, m_thumbnailSize + 2 * m_padding, m_thumbnailSize + 2 * m_padding);
+}

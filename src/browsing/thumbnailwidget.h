@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGraphicsWidget>
+#include <QRect>
+#include <QRectF>
+
+#include <memory>
+
+class Thumbnail;
+
+// One item of a thumbnail view: a graphics widget in the view's scene that shows a placeholder
+// until its thumbnail arrives, then the thumbnail with an optional two-line label (name and
+// information text), and marks its states (selected, under the pointer, drop target).
+//
+// This base keeps the state, the sizes and the paint sequence; ThumbnailGridWidget supplies the
+// geometry and the drawing. Fonts and their metrics are the same for every cell and are shared,
+// so that a folder of many thousands of files costs little per item. GUI thread only.
+class ThumbnailWidget : public QGraphicsWidget
+{
+    Q_OBJECT
+
+public:
+    // The item type of every cell; the views recognise cells among scene items by it.
+    enum { Type = QGraphicsItem::UserType + 1 };
+
+    explicit ThumbnailWidget(bool compact = false, QGraphicsItem *parent = nullptr);
+    ~ThumbnailWidget() override;
+
+    int type() const override { return Type; }
+
+    // Ignored for an empty pointer. fits tells whether the thumbnail was made for what the view
+    // now asks; such a cell counts as loaded and is not asked for again.
+    void setThumbnail(std::shared_ptr<Thumbnail> thumbnail, bool fits);
+    // Lets the thumbnail go (no repaint: used for cells far outside the visible area).
+    void unsetThumbnail();
+    // No thumbnail, not loaded, not selected, not hovered.
+    void reset();
+    bool isLoaded() const { return m_isLoaded; }
+    bool hasThumbnail() const { return m_thumbnail != nullptr; }
+    std::shared_ptr<Thumbnail> thumbnail() const { return m_thumbnail; }
+
+    void setHighlighted(bool mode);
+    bool isHighlighted() const { return m_highlighted; }
+    void setDropHovered(bool mode);
+    bool isDropHovered() const { return m_dropHovered; }
+    bool isHovered() const { return m_hovered; }
+
+    // Ignored unless size > 0 and differs from the present one; a new size is never loaded.
+    void setThumbnailSize(int size);
+    int thumbnailSize() const { return m_thumbnailSize; }
+    void setPadding(int padding);
+    int padding() const { return m_padding; }
+    void setDrawLabel(bool mode);
+    bool drawsLabel() const { return m_drawLabel; }
+    bool isCompact() const { return m_compact; }
+
+    // The cell's position with the size of its bounding rectangle.
+    virtual QRectF geometryRect() const;
+    // A layout cannot stretch or shrink a cell: only the position is taken.
+    void setGeometry(const QRectF &rect) override;
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+    // Where the thumbnail pixmap is drawn, and the areas of the marks and label lines, in item
+    // coordinates.
+    QRect drawRect() const { return m_drawRect; }
+    QRectF highlightRect() const { return m_highlightRect; }
+    QRectF nameRect() const { return m_nameRect; }
+    int textHeight() const;
+
+    // The label font and its metrics, shared by every cell.
+    static const QFont &nameFont();
+    static const QFontMetrics &nameMetrics();
+    static const QFont &infoFont();
+
+public slots:
+    // Re-reads the colours; the views call it for their cells when the settings change.
+    virtual void readSettings();
+
+protected:
+    QSizeF sizeHint(Qt::SizeHint which, const QSizeF &constraint = QSizeF()) const override;
+    void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
+
+    virtual void updateLabelRects() {}
+    virtual void drawThumbnail(QPainter *painter, const QPixmap &pixmap);
+    virtual void drawIcon(QPainter *painter, const QPixmap &pixmap);
+    virtual void drawHighlight(QPainter *painter);
+    virtual void drawHoverBg(QPainter *painter);
+    virtual void drawHoverHighlight(QPainter *painter);
+    virtual void drawLabel(QPainter *painter);
+    virtual void drawDropHover(QPainter *painter);
+    virtual void updateHighlightRect();
+    virtual void updateThumbnailDrawRect() {}
+    virtual void updateBoundingRect();
+
+    // A placeholder for painting: the shared stock picture, tinted and halved as asked. Tinted
+    // and halved variants are copies kept apart; the shared picture itself is never changed.
+    static QPixmap placeholder(bool loading, qreal dpr, const QColor &tint, bool half);
+
+    bool m_isLoaded = false;
+    bool m_highlighted = false;
+    bool m_hovered = false;
+    bool m_drawLabel = true;
+    bool m_dropHovered = false;
+    const bool m_compact;
+    int m_thumbnailSize = 100;
+    int m_padding = 5;
+    std::shared_ptr<Thumbnail> m_thumbnail;
+    QRectF m_highlightRect;
+    QRectF m_nameRect;
+    QRect m_drawRect;
+    QRectF m_boundingRect;
+    QColor m_highlightColor;
+};
