@@ -17,14 +17,27 @@ namespace {
 
 const QString kFolderPicture = QStringLiteral(":/res/icons/common/other/folder32-scalable.svg");
 
-// A folder path in a form where "is inside" is a plain prefix test: absolute, cleaned and
-// ending in the separator, so that /a/bc does not count as inside /a/b.
+// A path in a form where "is inside" is a plain prefix test: canonical where the path exists
+// (a folder reached through a link is the folder itself), else absolute and cleaned, and ending
+// in the separator, so that /a/bc does not count as inside /a/b.
 QString folderPrefix(const QString &path)
 {
-    QString cleaned = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    QString cleaned = canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
     if (!cleaned.endsWith(QLatin1Char('/')))
         cleaned += QLatin1Char('/');
     return cleaned;
+}
+
+// The same for a dropped entry: its folder is resolved, the entry itself is not, since moving a
+// link moves the link and not what it points to.
+QString droppedPrefix(const QString &path)
+{
+    const QFileInfo info(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    if (info.fileName().isEmpty())
+        return folderPrefix(path);
+    return folderPrefix(info.absolutePath()) + info.fileName() + QLatin1Char('/');
 }
 
 } // namespace
@@ -281,7 +294,7 @@ void DirectoryPresenter::onDroppedInto(const QMimeData *data, QObject *source, i
     const QList<QUrl> urls = data->urls();
     for (const QUrl &url : urls) {
         const QString path = url.toLocalFile();
-        if (path.isEmpty() || destinationPrefix.startsWith(folderPrefix(path)))
+        if (path.isEmpty() || destinationPrefix.startsWith(droppedPrefix(path)))
             continue;
         paths << path;
     }

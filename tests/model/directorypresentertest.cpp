@@ -522,6 +522,48 @@ private slots:
         QCOMPARE(droppedInto.first().at(1).toString(), expand(destination));
     }
 
+    // Folders compare as what they are on disk: the open folder reached through a link still
+    // contains its subfolders, while a dropped link is moved as a link.
+    void dropThroughLinks_data()
+    {
+        QTest::addColumn<QString>("dropped");
+        QTest::addColumn<QStringList>("paths");
+        QTest::newRow("the real folder onto itself reached through the link")
+            << "REAL/f1" << QStringList{};
+        QTest::newRow("the real open folder onto its subfolder") << "REAL" << QStringList{};
+        QTest::newRow("a link to the open folder moves as a link")
+            << "OUT/back" << QStringList{"OUT/back"};
+    }
+    void dropThroughLinks()
+    {
+        QFETCH(QString, dropped);
+        QFETCH(QStringList, paths);
+
+        ScopedSettings settings;
+        QTemporaryDir real;
+        QTemporaryDir out;
+        QVERIFY(makeFolder(real.path(), {"f", "f1", "g"}, kFiveFiles));
+        const QString link = out.path() + "/open";
+        QVERIFY(QFile::link(real.path(), link));
+        QVERIFY(QFile::link(real.path(), out.path() + "/back"));
+        Rig rig(link, true);
+        QVERIFY(rig.model->directoryPath().endsWith("/open"));
+        auto expand = [&](QString text) {
+            return text.replace("REAL", real.path()).replace("OUT", out.path());
+        };
+
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(expand(dropped))});
+        QSignalSpy droppedInto(&rig.presenter, &DirectoryPresenter::droppedInto);
+        emit rig.view->droppedInto(&data, nullptr, rig.viewIndexOf("f1"));
+        QCOMPARE(droppedInto.count(), 1);
+        QStringList expected;
+        for (const QString &path : paths)
+            expected << expand(path);
+        QCOMPARE(droppedInto.first().at(0).toStringList(), expected);
+        QCOMPARE(droppedInto.first().at(1).toString(), rig.path("f1"));
+    }
+
     // The size passed in is the view's thumbnail size times the device pixel ratio, truncated.
     void thumbnailSizeChoice_data()
     {
