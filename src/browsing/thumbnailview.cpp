@@ -196,7 +196,10 @@ void ThumbnailView::populate(int count)
     fitSceneToContents();
     if (m_scrollTimeLine)
         m_scrollTimeLine->stop();
+    // One pass at the end, not another one from the scroll bar's move back to the start.
+    m_passesHeld = true;
     m_scrollBar->setValue(0);
+    m_passesHeld = false;
     setUpdatesEnabled(true);
     loadVisibleThumbnails();
 }
@@ -371,7 +374,7 @@ void ThumbnailView::selectAll()
 void ThumbnailView::loadVisibleThumbnails()
 {
     m_loadTimer.stop();
-    if (!isVisible())
+    if (!isVisible() || m_passesHeld)
         return;
     const QRectF visible = mapToScene(viewport()->rect()).boundingRect();
     const qreal m = m_offscreenPreloadArea;

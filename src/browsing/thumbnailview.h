@@ -185,4 +185,6 @@ private:
     // the cell list for every collected cell.
     mutable QHash<const ThumbnailWidget *, int> m_positions;
     mutable bool m_positionsValid = false;
+    // Set while populate moves the scroll bar.
+    bool m_passesHeld = false;
 };
