@@ -15,7 +15,7 @@ const QColor kShadowColor(0, 0, 0, 60);
 ThumbnailGridWidget::ThumbnailGridWidget(bool compact, QGraphicsItem *parent)
     : ThumbnailWidget(compact, parent)
 {
-    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    m_cachePictures = true;
     // A cell of the default size already has its marks and label lines.
     updateBoundingRect();
     updateThumbnailDrawRect();

@@ -107,6 +107,10 @@ protected:
     bool m_drawLabel = true;
     bool m_dropHovered = false;
     const bool m_compact;
+    // Cells with a picture are cached in device pixels, so that scrolling repaints cached
+    // pixels; a cell showing its placeholder draws it directly and keeps no cache, which saves
+    // the cache's bookkeeping for every item far from view.
+    bool m_cachePictures = false;
     int m_thumbnailSize = 100;
     int m_padding = 5;
     std::shared_ptr<Thumbnail> m_thumbnail;
