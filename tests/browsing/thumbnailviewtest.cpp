@@ -4,6 +4,7 @@
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
 
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -334,6 +335,27 @@ private slots:
         grid.show();
         QCOMPARE(requests.count(), 1);
         QVERIFY(requestedIndexes(requests).contains(0));
+    }
+
+    // Rebuilding and showing deliver no pending events: a click queued meanwhile must not reach
+    // cells that are being replaced.
+    void populateAndShowDeliverNothingPending()
+    {
+        FolderGridView grid;
+        grid.resize(400, 300);
+        grid.populate(10);
+        bool delivered = false;
+        QMetaObject::invokeMethod(&grid, [&delivered] { delivered = true; }, Qt::QueuedConnection);
+        QMouseEvent *click = new QMouseEvent(QEvent::MouseButtonPress, QPointF(60, 60), QPointF(60, 60),
+                                             Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::postEvent(grid.viewport(), click);
+        grid.show();
+        grid.populate(20);
+        grid.populate(20);
+        QVERIFY(!delivered);
+        QCOMPARE(grid.selection(), QList<int>{});
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(delivered);
     }
 
     // Cropping changes every thumbnail: all are let go and the visible ones asked for again,
