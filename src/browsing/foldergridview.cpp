@@ -99,7 +99,9 @@ QRectF FolderGridView::contentsRect() const
 {
     if (m_thumbnails.isEmpty())
         return QRectF();
-    return m_holderWidget.geometry();
+    // The height the rows take in the holder's width; the scene's index need not be asked.
+    const qreal w = m_holderWidget.geometry().width();
+    return QRectF(0, 0, w, m_flowLayout->doLayout(QRectF(0, 0, w, 0), false).height);
 }
 
 void FolderGridView::fitSceneToContents()

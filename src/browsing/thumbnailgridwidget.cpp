@@ -15,7 +15,7 @@ const QColor kShadowColor(0, 0, 0, 60);
 ThumbnailGridWidget::ThumbnailGridWidget(bool compact, QGraphicsItem *parent)
     : ThumbnailWidget(compact, parent)
 {
-    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    m_cachePictures = true;
     // A cell of the default size already has its marks and label lines.
     updateBoundingRect();
     updateThumbnailDrawRect();
@@ -137,12 +137,16 @@ void ThumbnailGridWidget::drawLabel(QPainter *painter)
 void ThumbnailGridWidget::drawSingleLineText(QPainter *painter, const QRectF &rect, const QString &text,
                                              const QColor &color)
 {
-    QString shown = text;
-    // A text as wide as the line is shortened too: the normal-weight drawing would touch the
-    // edges.
-    if (nameMetrics().horizontalAdvance(text) >= rect.width())
-        shown = nameMetrics().elidedText(text, Qt::ElideMiddle, static_cast<int>(rect.width()));
     painter->setFont(nameFont());
     painter->setPen(color);
-    painter->drawText(rect, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+    painter->drawText(rect, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, lineText(text, rect.width()));
+}
+
+QString ThumbnailGridWidget::lineText(const QString &text, qreal width)
+{
+    // A text exactly as wide as the line is shortened too, leaving the line's edges free (the
+    // metrics keep a text that fits whole, hence one pixel less).
+    if (nameMetrics().horizontalAdvance(text) >= width)
+        return nameMetrics().elidedText(text, Qt::ElideMiddle, static_cast<int>(width) - 1);
+    return text;
 }

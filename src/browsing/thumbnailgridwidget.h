@@ -15,6 +15,8 @@ public:
     explicit ThumbnailGridWidget(bool compact = false, QGraphicsItem *parent = nullptr);
 
     QRectF infoRect() const { return m_infoRect; }
+    // The text a label line of this width shows: shortened in the middle unless it fits.
+    static QString lineText(const QString &text, qreal width);
 
     static constexpr int kLabelSpacing = 9;
     static constexpr int kMargin = 2;

@@ -110,12 +110,17 @@ void ThumbnailStrip::resizeEvent(QResizeEvent *event)
 {
     ThumbnailView::resizeEvent(event);
     fitSceneToContents();
-    if (event->size().height() != event->oldSize().height()) {
-        const int size = thumbnailSizeForHeight(event->size().height());
-        if (size != m_thumbnailSize && size >= kMinimumThumbnailSize)
-            setStripThumbnailSize(size);
+    // The strip's own size counts, not the viewport's (whose resizes arrive here too and which
+    // loses the scroll bar's height).
+    const QSize now = size();
+    if (now.height() != m_lastSize.height()) {
+        const int thumbnailSize = thumbnailSizeForHeight(now.height());
+        if (thumbnailSize != m_thumbnailSize && thumbnailSize >= kMinimumThumbnailSize)
+            setStripThumbnailSize(thumbnailSize);
     }
-    if (event->size().width() > event->oldSize().width())
+    const bool wider = now.width() > m_lastSize.width();
+    m_lastSize = now;
+    if (wider)
         loadVisibleThumbnailsDelayed();
 }
 

@@ -40,4 +40,5 @@ protected:
 
 private:
     int m_itemSpacing = 0;
+    QSize m_lastSize;
 };

@@ -18,6 +18,7 @@
 #include <QTimeLine>
 #include <QWheelEvent>
 
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -83,7 +84,6 @@ ThumbnailView::~ThumbnailView()
         m_scrollTimeLine->stop();
     setScene(nullptr);
     m_thumbnails.clear();
-    m_positions.clear();
 }
 
 int ThumbnailView::pixmapCacheNeededKb(QSize screenSize, qreal dpr)
@@ -131,14 +131,15 @@ ThumbnailWidget *ThumbnailView::thumbnailWidget(int index) const
 
 int ThumbnailView::positionOf(const ThumbnailWidget *widget) const
 {
-    if (!m_positionsValid) {
-        m_positions.clear();
-        m_positions.reserve(m_thumbnails.size());
-        for (int i = 0; i < m_thumbnails.size(); ++i)
-            m_positions.insert(m_thumbnails.at(i), i);
-        m_positionsValid = true;
+    if (!widget)
+        return -1;
+    if (m_firstStalePosition < m_thumbnails.size()) {
+        for (int i = m_firstStalePosition; i < m_thumbnails.size(); ++i)
+            m_thumbnails.at(i)->setViewPosition(i);
     }
-    return m_positions.value(widget, -1);
+    m_firstStalePosition = INT_MAX;
+    const int position = widget->viewPosition();
+    return checkRange(position) && m_thumbnails.at(position) == widget ? position : -1;
 }
 
 int ThumbnailView::itemAt(QPoint viewPos) const
@@ -182,7 +183,7 @@ void ThumbnailView::populate(int count)
                 cell->reset();
         } else {
             removeAll();
-            invalidatePositions();
+            invalidatePositions(0);
             m_thumbnails.reserve(count);
             for (int i = 0; i < count; ++i) {
                 ThumbnailWidget *cell = createThumbnailWidget();
@@ -196,7 +197,10 @@ void ThumbnailView::populate(int count)
     fitSceneToContents();
     if (m_scrollTimeLine)
         m_scrollTimeLine->stop();
+    // One pass at the end, not another one from the scroll bar's move back to the start.
+    m_passesHeld = true;
     m_scrollBar->setValue(0);
+    m_passesHeld = false;
     setUpdatesEnabled(true);
     loadVisibleThumbnails();
 }
@@ -211,7 +215,7 @@ void ThumbnailView::insertItem(int index)
     index = qBound(0, index, itemCount());
     ThumbnailWidget *cell = createThumbnailWidget();
     m_thumbnails.insert(index, cell);
-    invalidatePositions();
+    invalidatePositions(index);
     addItemToLayout(cell, index);
     updateLayout();
     fitSceneToContents();
@@ -233,7 +237,7 @@ void ThumbnailView::removeItem(int index)
     clearSelection();
     removeItemFromLayout(index);
     ThumbnailWidget *cell = m_thumbnails.takeAt(index);
-    invalidatePositions();
+    invalidatePositions(index);
     delete cell;
     updateLayout();
     fitSceneToContents();
@@ -371,7 +375,7 @@ void ThumbnailView::selectAll()
 void ThumbnailView::loadVisibleThumbnails()
 {
     m_loadTimer.stop();
-    if (!isVisible())
+    if (!isVisible() || m_passesHeld)
         return;
     const QRectF visible = mapToScene(viewport()->rect()).boundingRect();
     const qreal m = m_offscreenPreloadArea;

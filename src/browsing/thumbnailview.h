@@ -179,10 +179,12 @@ protected:
 private:
     void onScrollFrame(int value);
     void onScrollFinished();
-    void invalidatePositions() { m_positionsValid = false; }
+    void invalidatePositions(int from) { m_firstStalePosition = qMin(m_firstStalePosition, from); }
 
-    // Cell -> position, rebuilt after inserts and removals, so that a load pass does not search
-    // the cell list for every collected cell.
-    mutable QHash<const ThumbnailWidget *, int> m_positions;
-    mutable bool m_positionsValid = false;
+    // Cells from this position on have not been told their position since the last insert or
+    // removal; the next lookup renumbers them, so that a pass finds a cell's position without
+    // searching the cell list.
+    mutable int m_firstStalePosition = 0;
+    // Set while populate moves the scroll bar.
+    bool m_passesHeld = false;
 };

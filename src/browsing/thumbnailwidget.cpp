@@ -107,6 +107,8 @@ void ThumbnailWidget::setThumbnail(std::shared_ptr<Thumbnail> thumbnail, bool fi
         return;
     m_thumbnail = std::move(thumbnail);
     m_isLoaded = fits;
+    if (m_cachePictures && cacheMode() == QGraphicsItem::NoCache)
+        setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     updateThumbnailDrawRect();
     updateLabelRects();
     updateHighlightRect();
@@ -117,6 +119,9 @@ void ThumbnailWidget::unsetThumbnail()
 {
     m_thumbnail.reset();
     m_isLoaded = false;
+    // A cell far from view gives its cached picture back as well.
+    if (cacheMode() != QGraphicsItem::NoCache)
+        setCacheMode(QGraphicsItem::NoCache);
 }
 
 void ThumbnailWidget::reset()

@@ -56,6 +56,9 @@ public:
     void setDrawLabel(bool mode);
     bool drawsLabel() const { return m_drawLabel; }
     bool isCompact() const { return m_compact; }
+    // The cell's position in its view, kept by the view.
+    int viewPosition() const { return m_viewPosition; }
+    void setViewPosition(int position) { m_viewPosition = position; }
 
     // The cell's position with the size of its bounding rectangle.
     virtual QRectF geometryRect() const;
@@ -107,7 +110,12 @@ protected:
     bool m_drawLabel = true;
     bool m_dropHovered = false;
     const bool m_compact;
+    // Cells with a picture are cached in device pixels, so that scrolling repaints cached
+    // pixels; a cell showing its placeholder draws it directly and keeps no cache, which saves
+    // the cache's bookkeeping for every item far from view.
+    bool m_cachePictures = false;
     int m_thumbnailSize = 100;
+    int m_viewPosition = -1;
     int m_padding = 5;
     std::shared_ptr<Thumbnail> m_thumbnail;
     QRectF m_highlightRect;

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The folder grid, offscreen at 1920 x 1080: populating 10,000 items, 1,000 scroll steps with
+# their paint, the grid's memory per item, and a folder of camera-size JPEGs with an empty
+# thumbnail cache shown through the real model and presenter, beside the thumbnailer's own time
+# for the same files.
+# Targets: populate < 100 ms; median frame < 4 ms; requests over a loaded band 0;
+# memory < 1 KiB per item; cold grid / thumbnailer <= 1.2.
+set -euo pipefail
+bin=${BENCH_BIN:?BENCH_BIN must name the benchmark build folder}
+count=${GRID_BENCH_COUNT:-50}
+rounds=${GRID_BENCH_ROUNDS:-3}
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+echo "generating $count JPEGs of 6000x4000..."
+"$bin/bench_grid" generate "$work/photos" "$count"
+cat "$work"/photos/*.jpg >/dev/null
+
+ours=$(QT_QPA_PLATFORM=offscreen "$bin/bench_grid" run "$work/photos" "$rounds")
+value() { echo "$ours" | awk -v key="$1" '$1 == key { print $2 }'; }
+
+echo "populate 10,000 items to the first frame: $(value populate_10000_ms) ms (target < 100)"
+echo "scroll, 1,000 steps of 40 px with paint: median $(value scroll_median_frame_ms) ms," \
+     "95th percentile $(value scroll_p95_frame_ms) ms (target median < 4)"
+echo "thumbnail requests from $(value rest_passes) passes over the loaded band: $(value rest_requests) (target 0)"
+echo "scrolling 400 px back and forth: $(value sweep_cells_per_pass) cells asked per pass" \
+     "(the band holds $(value band_cells); only cells crossing its edges are asked for)"
+echo "memory per item, without thumbnails: $(value bytes_per_item) bytes (target < 1024)"
+echo "cold cache, $(value cold_files) files (best of $rounds):"
+echo "  ours (grid until every visible cell shows its thumbnail): $(value cold_grid_ms) ms"
+echo "  peer (the thumbnailer alone on the same files):           $(value cold_thumbnailer_ms) ms"
+awk -v a="$(value cold_grid_ms)" -v b="$(value cold_thumbnailer_ms)" \
+    'BEGIN { printf "  ratio ours/peer: %.2f (target <= 1.2)\n", a / b }'
