@@ -21,6 +21,8 @@ RenameOverlay::RenameOverlay(FloatingWidgetContainer *parent)
     m_ui->headerIcon->setIconPath(QStringLiteral(":res/icons/common/overlay/edit16.png"));
     m_ui->closeButton->setIconPath(QStringLiteral(":res/icons/common/overlay/close-dim16.png"));
     m_ui->okButton->setHighlighted(true);
+    // The box's background is dark whatever the colour scheme; a refusal must stand out on it.
+    m_ui->refusalLabel->setStyleSheet(QStringLiteral("color:#ff9e80"));
     m_ui->refusalLabel->hide();
 
     connect(m_ui->okButton, &QPushButton::clicked, this, &RenameOverlay::rename);
