@@ -58,10 +58,11 @@ MainMenu::MainMenu(QWidget *window)
     connect(cropAction, &QAction::triggered, actions, &ActionManager::crop);
 
     QMenu *view = m_menuBar->addMenu(caption("IDS_VIEW", "View"));
-    fitWindowAction = addEntry(view, caption("IDS_MENU_FITIN", "Fit In"), QKeySequence(Qt::CTRL | Qt::Key_0));
+    fitWindowAction =
+        addEntry(view, caption("IDS_MENU_FITIN", "Fit In"), QKeySequence(Qt::CTRL | Qt::Key_0));
     connect(fitWindowAction, &QAction::triggered, this, &MainMenu::fitWindowRequested);
-    fitOriginalAction =
-        addEntry(view, caption("IDS_MENU_ACTUALSIZE", "Actual Size"), QKeySequence(Qt::CTRL | Qt::Key_9));
+    fitOriginalAction = addEntry(view, caption("IDS_MENU_ACTUALSIZE", "Actual Size"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_9));
     connect(fitOriginalAction, &QAction::triggered, this, &MainMenu::fitOriginalRequested);
     zoomInAction = addEntry(view, caption("IDS_MENU_ZOOMIN", "Zoom In"), QKeySequence::ZoomIn);
     zoomInAction->setAutoRepeat(true);
@@ -71,8 +72,9 @@ MainMenu::MainMenu(QWidget *window)
     connect(zoomOutAction, &QAction::triggered, this, &MainMenu::zoomOutRequested);
     view->addSeparator();
     QMenu *sort = view->addMenu(tr("Sort"));
-    const char *sortTexts[] = {QT_TR_NOOP("By Name"), QT_TR_NOOP("By Name (DESC)"), QT_TR_NOOP("By Size"),
-                               QT_TR_NOOP("By Size (DESC)"), QT_TR_NOOP("By Time"), QT_TR_NOOP("By Time (DESC)")};
+    const char *sortTexts[] = {QT_TR_NOOP("By Name"), QT_TR_NOOP("By Name (DESC)"),
+                               QT_TR_NOOP("By Size"), QT_TR_NOOP("By Size (DESC)"),
+                               QT_TR_NOOP("By Time"), QT_TR_NOOP("By Time (DESC)")};
     for (int mode = 0; mode < 6; ++mode) {
         QAction *entry = addEntry(sort, tr(sortTexts[mode]), QKeySequence());
         entry->setCheckable(true);
@@ -152,8 +154,8 @@ void MainMenu::setLanguages(QList<MenuLanguage> languages, int currentLanguage)
         languageMenu->removeAction(old);
         old->deleteLater();
     }
-    std::stable_sort(languages.begin(), languages.end(),
-                     [](const MenuLanguage &a, const MenuLanguage &b) { return a.language < b.language; });
+    const auto byValue = [](const MenuLanguage &a, const MenuLanguage &b) { return a.language < b.language; };
+    std::stable_sort(languages.begin(), languages.end(), byValue);
     for (const MenuLanguage &entry : languages) {
         QAction *action = languageMenu->addAction(entry.nativeName);
         action->setCheckable(true);

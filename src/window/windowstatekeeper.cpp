@@ -145,7 +145,9 @@ void WindowStateKeeper::showFullScreen()
     if (!m_window->isHidden())
         saveWindowState();
     const QList<QScreen *> screens = QGuiApplication::screens();
-    if (m_currentDisplay >= 0 && m_currentDisplay < screens.size() && m_currentDisplay != primaryScreenIndex())
+    const bool otherScreen = m_currentDisplay >= 0 && m_currentDisplay < screens.size()
+                             && m_currentDisplay != primaryScreenIndex();
+    if (otherScreen)
         m_window->move(screens.at(m_currentDisplay)->geometry().topLeft());
     if (m_menuBar)
         m_menuBar->hide();

@@ -2,19 +2,21 @@
 
 #include <QCoreApplication>
 
-TitleTexts WindowTitle::compose(const CurrentInfo &info, const TitleOptions &options, const QLocale &locale)
+TitleTexts WindowTitle::compose(const CurrentInfo &info, const TitleOptions &options,
+                                const QLocale &locale)
 {
-    const QString position = info.fileCount != 0
-                                 ? QStringLiteral("[ %1/%2 ]").arg(info.fileIndex + 1).arg(info.fileCount)
-                                 : QString();
+    QString position;
+    if (info.fileCount != 0)
+        position = QStringLiteral("[ %1/%2 ]").arg(info.fileIndex + 1).arg(info.fileCount);
     // A size or byte count the controller could not tell (negative, or the (-1, -1) of no size)
     // is left out rather than shown as "-1 x -1".
-    const QString resolution = info.imageSize.width() > 0 && info.imageSize.height() > 0
-                                   ? QStringLiteral("%1 x %2").arg(info.imageSize.width()).arg(info.imageSize.height())
-                                   : QString();
-    const QString size = info.fileSize > 0
-                             ? locale.formattedDataSize(info.fileSize, 1, QLocale::DataSizeTraditionalFormat)
-                             : QString();
+    QString resolution;
+    const QSize pixels = info.imageSize;
+    if (pixels.width() > 0 && pixels.height() > 0)
+        resolution = QStringLiteral("%1 x %2").arg(pixels.width()).arg(pixels.height());
+    QString size;
+    if (info.fileSize > 0)
+        size = locale.formattedDataSize(info.fileSize, 1, QLocale::DataSizeTraditionalFormat);
 
     if (options.folderPage || info.fileName.isEmpty()) {
         return {options.applicationName, QString(), QCoreApplication::translate("MW", "No file opened"),

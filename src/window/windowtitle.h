@@ -30,5 +30,6 @@ struct TitleOptions {
 class WindowTitle
 {
 public:
-    static TitleTexts compose(const CurrentInfo &info, const TitleOptions &options, const QLocale &locale);
+    static TitleTexts compose(const CurrentInfo &info, const TitleOptions &options,
+                              const QLocale &locale);
 };

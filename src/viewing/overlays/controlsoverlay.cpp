@@ -8,7 +8,8 @@
 ControlsOverlay::ControlsOverlay(FloatingWidgetContainer *parent)
     : FloatingWidget(parent)
     , m_closeButton(new ActionButton(QStringLiteral("closeFullScreenOrBackFolderView"),
-                                     QStringLiteral(":/res/icons/common/buttons/panel/close16.png"), 30, this))
+                                     QStringLiteral(":/res/icons/common/buttons/panel/close16.png"),
+                                     30, this))
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -19,8 +19,8 @@ QImage ImageInfoOverlayHolder::histogramSample(const QImage &image)
     if (image.isNull())
         return QImage();
     // Scale first, convert the small copy: converting the whole picture is what costs.
-    return image
-        .scaled(QHistogramWidget::sampleSize(image.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    const QSize sample = QHistogramWidget::sampleSize(image.size());
+    return image.scaled(sample, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_ARGB32);
 }
 
