@@ -8,6 +8,8 @@
 #include "viewing/navpanel.h"
 #include "viewing/pdfviewer.h"
 #include "viewing/viewerwidget.h"
+#include "viewing/zoomindicatoroverlay.h"
+#include "viewing/zoomindicatoroverlayholder.h"
 #include "widgets/actionbutton.h"
 #include "widgets/contextmenuitem.h"
 #include "widgets/qdoubleslider.h"
@@ -19,6 +21,7 @@
 #include "fakevideoplayer.h"
 #include "pdffixtures.h"
 
+#include <QCursor>
 #include <QMovie>
 #include <QPointer>
 #include <QSignalSpy>
@@ -49,6 +52,7 @@ public:
     }
     // How many receivers the view's own signal has.
     int links(const char *signal) const { return receivers(signal); }
+    bool tabMovesFocus() { return focusNextPrevChild(true); }
 
     FakeVideoPlayer *player = nullptr;
     int prompts = 0;
@@ -376,6 +380,76 @@ private slots:
         MainPanel *panel = view.mainPanel();
         QCOMPARE(panel->button(QStringLiteral("crop"))->isVisibleTo(panel), crop);
         QCOMPARE(panel->button(QStringLiteral("fitWindow"))->isVisibleTo(panel), fit);
+    }
+
+    void keys_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<bool>("playerPauses"); // else the key's action runs
+        QTest::newRow("space in a video") << Kind::Video << true;
+        QTest::newRow("space on an image") << Kind::Image << false;
+        QTest::newRow("space on a pdf") << Kind::Pdf << false;
+    }
+
+    void keys()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(bool, playerPauses);
+        ActionManager *actions = ActionManager::init();
+        actions->removeShortcut(QStringLiteral("Space"));
+        actions->addShortcut(QStringLiteral("Space"), QStringLiteral("flipH"));
+        QSignalSpy ran(actions, &ActionManager::flipH);
+        ProbeView view;
+        view.show();
+        QVERIFY(show(view, Kind::Video)); // the player exists in every row
+        QVERIFY(show(view, kind));
+        view.player->calls.clear();
+        QVERIFY(WidgetInput::key(&view, Qt::Key_Space, Qt::NoModifier, 65, QStringLiteral(" ")));
+        QCOMPARE(view.player->calls.contains(QStringLiteral("pauseResume")), playerPauses);
+        QCOMPARE(ran.count(), playerPauses ? 0 : 1);
+        // Tab does not move the focus away from the view.
+        QVERIFY(!view.tabMovesFocus());
+    }
+
+    // Every scale report flashes the zoom indicator and moves the zoom slider, except that the
+    // indicator stays away while interaction is off.
+    void scaleFeedback_data()
+    {
+        QTest::addColumn<bool>("interaction");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("zoomed") << true << 2.5;
+        QTest::newRow("at 100 %") << true << 1.0;
+        QTest::newRow("interaction off") << false << 2.5;
+    }
+
+    void scaleFeedback()
+    {
+        QFETCH(bool, interaction);
+        QFETCH(double, scale);
+        ProbeView view;
+        view.show();
+        QVERIFY(show(view, Kind::Image));
+        view.mainPanel()->onScaleRangeChanged(0.1, 10.0);
+        if (!interaction)
+            view.disableInteraction();
+        emit view.imageViewer()->scaleChanged(scale);
+        QWidget *indicator = view.zoomIndicator()->overlay();
+        QCOMPARE(indicator && indicator->isVisible(), interaction);
+        QCOMPARE(view.mainPanel()->zoomSlider()->value(), scale);
+    }
+
+    void panelShownForAWhile()
+    {
+        ProbeView view;
+        view.show();
+        QVERIFY(show(view, Kind::Image));
+        QCursor::setPos(view.mapToGlobal(QPoint(500, 100)));
+        view.showPanelTimed(1);
+        QVERIFY(view.mainPanel()->isVisible());
+        // While the timer runs, moves away from the panel leave it up.
+        WidgetInput::mouse(&view, QEvent::MouseMove, Qt::NoButton, QPointF(500, 100));
+        QVERIFY(view.mainPanel()->isVisible());
+        QTRY_VERIFY(!view.mainPanel()->isVisible());
     }
 
     // The view goes with everything it made alive: menu open, panel timer running, control bar
