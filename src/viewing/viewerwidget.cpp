@@ -86,7 +86,8 @@ ViewerWidget::~ViewerWidget()
 {
     // The children go here, while the view is still whole: a child that reports something while
     // it is being destroyed must not reach a view that is half gone.
-    disconnect(Settings::instance(), nullptr, this, nullptr);
+    if (Settings *settings = Settings::instance())
+        disconnect(settings, nullptr, this, nullptr);
     for (QObject *child : children())
         disconnect(child, nullptr, this, nullptr);
     m_videoControls.reset();
