@@ -1,0 +1,507 @@
+#include "video/iqmpvvideowidget.h"
+
+#include "core/settings.h"
+#include "model/media/regularfile.h"
+#include "video/logging.h"
+#include "video/mpvglsurface.h"
+#include "video/mpvnode.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QPainter>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <mpv/client.h>
+#include <mpv/render.h>
+
+#include <clocale>
+#include <stdexcept>
+
+namespace {
+
+const QColor background(0x24, 0x24, 0x24);
+
+} // namespace
+
+IQMPVVideoWidget::IQMPVVideoWidget(QWidget *parent, Rendering rendering)
+    : QWidget(parent)
+{
+    setMouseTracking(true);
+    // mpv parses numbers with the C library and refuses to start under a locale that writes
+    // them differently.
+    std::setlocale(LC_NUMERIC, "C");
+    m_mpv = mpv_create();
+    if (!m_mpv)
+        throw std::runtime_error("could not create mpv context");
+
+    const std::pair<const char *, const char *> options[] = {
+        {"osc", "no"},
+        {"load-stats-overlay", "no"},
+        {"ytdl", "no"},
+        {"load-osd-console", "no"},
+        {"load-scripts", "no"},
+        {"term-osd", "no"},
+        {"terminal", "yes"},
+        // The console is the user's, not the player's: no keys are read from it.
+        {"input-terminal", "no"},
+        {"keep-open", "yes"},
+        {"background", "#242424"},
+        {"video-rotate", "0"},
+        // A playlist, a reference file or a text file dressed as a video must not make mpv
+        // open other files or addresses.
+        {"access-references", "no"},
+        {"load-unsafe-playlists", "no"},
+    };
+    for (const auto &[name, value] : options)
+        mpv_set_option_string(m_mpv, name, value);
+
+    mpv_observe_property(m_mpv, 0, "duration", MPV_FORMAT_DOUBLE);
+    mpv_observe_property(m_mpv, 0, "time-pos", MPV_FORMAT_DOUBLE);
+    mpv_observe_property(m_mpv, 0, "pause", MPV_FORMAT_FLAG);
+    mpv_observe_property(m_mpv, 0, "eof-reached", MPV_FORMAT_FLAG);
+    mpv_set_wakeup_callback(m_mpv, wakeupCallback, this);
+    mpv_set_option_string(m_mpv, "vo", "libmpv");
+
+    if (mpv_initialize(m_mpv) < 0) {
+        // The handle is ours until the constructor succeeds.
+        mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
+        mpv_terminate_destroy(m_mpv);
+        m_mpv = nullptr;
+        throw std::runtime_error("could not initialize mpv context");
+    }
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (rendering == Rendering::Automatic && openGLAvailable()) {
+        m_glSurface = new MpvGlSurface(m_mpv, this);
+        layout->addWidget(m_glSurface);
+        connect(m_glSurface, &MpvGlSurface::ready, this, &IQMPVVideoWidget::loadPendingFile);
+        connect(m_glSurface, &MpvGlSurface::frameRendered, this, &IQMPVVideoWidget::frameRendered);
+        // The surface must not be deleted while it is still inside its own initialisation.
+        connect(m_glSurface, &MpvGlSurface::failed, this, &IQMPVVideoWidget::switchToSoftware,
+                Qt::QueuedConnection);
+    } else {
+        switchToSoftware();
+    }
+}
+
+IQMPVVideoWidget::~IQMPVVideoWidget()
+{
+    mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
+    // Render contexts go before the core.
+    delete m_glSurface;
+    if (m_softwareContext) {
+        mpv_render_context_free(m_softwareContext);
+        m_softwareContext = nullptr;
+    }
+    mpv_terminate_destroy(m_mpv);
+    m_mpv = nullptr;
+}
+
+bool IQMPVVideoWidget::openGLAvailable()
+{
+    static const bool available = [] {
+        const QString platform = QGuiApplication::platformName();
+        // Showing an OpenGL widget on these platforms crashes or shows nothing.
+        if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+            return false;
+        QOpenGLContext context;
+        if (!context.create())
+            return false;
+        QOffscreenSurface surface;
+        surface.setFormat(context.format());
+        surface.create();
+        if (!surface.isValid() || !context.makeCurrent(&surface))
+            return false;
+        context.doneCurrent();
+        return true;
+    }();
+    return available;
+}
+
+void IQMPVVideoWidget::switchToSoftware()
+{
+    if (m_glSurface) {
+        qCWarning(lcVideo) << "no OpenGL for video: drawing it in software";
+        delete m_glSurface;
+    }
+    if (m_softwareContext)
+        return;
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    if (!createSoftwareContext()) {
+        qCWarning(lcVideo) << "mpv's software renderer could not be set up: video has no picture";
+        return;
+    }
+    loadPendingFile();
+}
+
+bool IQMPVVideoWidget::createSoftwareContext()
+{
+    char apiType[] = MPV_RENDER_API_TYPE_SW;
+    mpv_render_param params[] = {
+        {MPV_RENDER_PARAM_API_TYPE, apiType},
+        {MPV_RENDER_PARAM_INVALID, nullptr},
+    };
+    if (mpv_render_context_create(&m_softwareContext, m_mpv, params) < 0) {
+        m_softwareContext = nullptr;
+        return false;
+    }
+    mpv_render_context_set_update_callback(m_softwareContext, softwareUpdateCallback, this);
+    return true;
+}
+
+bool IQMPVVideoWidget::renderReady() const
+{
+    return m_softwareContext || (m_glSurface && m_glSurface->hasRenderContext());
+}
+
+bool IQMPVVideoWidget::softwareRendering() const
+{
+    return m_softwareContext != nullptr;
+}
+
+QImage IQMPVVideoWidget::softwareFrame() const
+{
+    return m_softwareFrame;
+}
+
+void IQMPVVideoWidget::wakeupCallback(void *context)
+{
+    // Runs on one of mpv's threads: only hand the news to the GUI thread, once per batch.
+    auto *widget = static_cast<IQMPVVideoWidget *>(context);
+    if (!widget->m_eventsPosted.exchange(true))
+        QMetaObject::invokeMethod(widget, "on_mpv_events", Qt::QueuedConnection);
+}
+
+void IQMPVVideoWidget::softwareUpdateCallback(void *context)
+{
+    auto *widget = static_cast<IQMPVVideoWidget *>(context);
+    if (!widget->m_updatePosted.exchange(true))
+        QMetaObject::invokeMethod(widget, "on_mpv_update", Qt::QueuedConnection);
+}
+
+void IQMPVVideoWidget::on_mpv_update()
+{
+    m_updatePosted = false;
+    if (!m_softwareContext)
+        return;
+    if (mpv_render_context_update(m_softwareContext) & MPV_RENDER_UPDATE_FRAME) {
+        renderSoftware();
+        emit frameRendered();
+    }
+}
+
+void IQMPVVideoWidget::renderSoftware()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize target(int(width() * ratio), int(height() * ratio));
+    if (!m_softwareContext || target.isEmpty())
+        return;
+    if (m_softwareFrame.size() != target) {
+        m_softwareFrame = QImage(target, QImage::Format_RGBX8888);
+        if (m_softwareFrame.isNull())
+            return;
+        m_softwareFrame.setDevicePixelRatio(ratio);
+    }
+    int size[2] = {target.width(), target.height()};
+    char format[] = "rgb0";
+    size_t stride = size_t(m_softwareFrame.bytesPerLine());
+    mpv_render_param params[] = {
+        {MPV_RENDER_PARAM_SW_SIZE, size},
+        {MPV_RENDER_PARAM_SW_FORMAT, format},
+        {MPV_RENDER_PARAM_SW_STRIDE, &stride},
+        {MPV_RENDER_PARAM_SW_POINTER, m_softwareFrame.bits()},
+        {MPV_RENDER_PARAM_INVALID, nullptr},
+    };
+    if (mpv_render_context_render(m_softwareContext, params) < 0) {
+        m_softwareFrame.fill(background);
+    } else {
+        // mpv leaves the fourth byte of each pixel undefined (often 0), while the picture's
+        // format promises it is opaque: painted as it is, the video could come out transparent.
+        for (int y = 0; y < m_softwareFrame.height(); ++y) {
+            uchar *line = m_softwareFrame.scanLine(y);
+            for (int x = 0; x < m_softwareFrame.width(); ++x)
+                line[4 * x + 3] = 0xff;
+        }
+    }
+    update();
+}
+
+void IQMPVVideoWidget::paintEvent(QPaintEvent *)
+{
+    if (m_glSurface)
+        return;
+    QPainter painter(this);
+    if (m_softwareFrame.isNull())
+        painter.fillRect(rect(), background);
+    else
+        painter.drawImage(rect(), m_softwareFrame);
+}
+
+void IQMPVVideoWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_softwareContext && !m_file.isEmpty())
+        renderSoftware();
+}
+
+void IQMPVVideoWidget::on_mpv_events()
+{
+    m_eventsPosted = false;
+    while (m_mpv) {
+        const mpv_event *event = mpv_wait_event(m_mpv, 0);
+        if (!event || event->event_id == MPV_EVENT_NONE)
+            break;
+        switch (event->event_id) {
+        case MPV_EVENT_PROPERTY_CHANGE:
+            processMpvEvent(*static_cast<const mpv_event_property *>(event->data));
+            break;
+        case MPV_EVENT_END_FILE: {
+            const auto *end = static_cast<const mpv_event_end_file *>(event->data);
+            // Only the end of the file loaded last counts: an older one may still be reported
+            // after the next file was asked for.
+            const bool current = m_entryId < 0 || end->playlist_entry_id == m_entryId;
+            if (current && end->reason == MPV_END_FILE_REASON_ERROR) {
+                qCWarning(lcVideo) << "mpv could not play" << m_file << "-"
+                                   << mpv_error_string(end->error);
+                fail();
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+void IQMPVVideoWidget::processMpvEvent(const mpv_event_property &property)
+{
+    const QByteArray name(property.name ? property.name : "");
+    if (name == "duration" && property.format == MPV_FORMAT_DOUBLE) {
+        m_duration = qint64(*static_cast<double *>(property.data));
+        emit durationChanged(m_duration);
+    } else if (name == "time-pos" && property.format == MPV_FORMAT_DOUBLE) {
+        emit positionChanged(qint64(*static_cast<double *>(property.data)));
+    } else if (name == "pause" && property.format == MPV_FORMAT_FLAG) {
+        m_state = *static_cast<int *>(property.data) ? PlayState::Paused : PlayState::Playing;
+        emit stateChanged(m_state);
+        emit videoPaused(m_state == PlayState::Paused);
+    } else if (name == "eof-reached" && property.format == MPV_FORMAT_FLAG
+               && *static_cast<int *>(property.data)) {
+        m_state = PlayState::Finished;
+        emit stateChanged(m_state);
+        emit videoFinished();
+        QTimer::singleShot(0, this, &IQMPVVideoWidget::rewindAfterEnd);
+    }
+}
+
+void IQMPVVideoWidget::rewindAfterEnd()
+{
+    // mpv pauses at the end by itself; its report of that may still be on its way, so the
+    // pause is written straight to mpv rather than through the state it would be compared with.
+    seek(0);
+    setMpvProperty(QStringLiteral("pause"), true);
+}
+
+void IQMPVVideoWidget::fail()
+{
+    m_state = PlayState::Failed;
+    emit stateChanged(m_state);
+    emit videoFailed(m_file);
+}
+
+bool IQMPVVideoWidget::openMedia(const QString &path)
+{
+    if (!QFile::exists(path))
+        return false;
+    if (!isRegularFile(path)) {
+        qCWarning(lcVideo) << "Not playing" << path << "- it is not a regular file";
+        return false;
+    }
+    m_file = path;
+    m_state = PlayState::Failed;
+    // An absolute path is never taken for an address or a protocol prefix.
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (!renderReady()) {
+        // Loaded before the picture has somewhere to go, mpv would play the sound alone.
+        m_pendingFile = absolute;
+        return true;
+    }
+    m_pendingFile.clear();
+    loadFile(absolute);
+    return true;
+}
+
+void IQMPVVideoWidget::loadPendingFile()
+{
+    if (m_pendingFile.isEmpty() || !renderReady())
+        return;
+    const QString path = m_pendingFile;
+    m_pendingFile.clear();
+    loadFile(path);
+}
+
+void IQMPVVideoWidget::loadFile(const QString &path)
+{
+    QVariant result;
+    if (command({QStringLiteral("loadfile"), path}, &result) < 0) {
+        qCWarning(lcVideo) << "mpv refused to load" << m_file;
+        m_entryId = -1;
+        fail();
+        return;
+    }
+    m_entryId = result.toMap().value(QStringLiteral("playlist_entry_id"), qint64(-1)).toLongLong();
+    m_state = PlayState::Playing;
+    setMpvProperty(QStringLiteral("pause"), false);
+    setMpvProperty(QStringLiteral("volume"), qBound(0, m_storedVolume, 100));
+    emit videoPaused(false);
+    emit stateChanged(m_state);
+}
+
+void IQMPVVideoWidget::setPlayState(PlayState wanted)
+{
+    if (m_state == wanted)
+        return;
+    switch (wanted) {
+    case PlayState::Playing:
+        setMpvProperty(QStringLiteral("pause"), false);
+        break;
+    case PlayState::Paused:
+        setMpvProperty(QStringLiteral("pause"), true);
+        break;
+    case PlayState::Stopped:
+        m_pendingFile.clear();
+        command({QStringLiteral("stop")});
+        break;
+    case PlayState::Finished:
+    case PlayState::Failed:
+        break;
+    }
+}
+
+void IQMPVVideoWidget::seek(int seconds)
+{
+    command({QStringLiteral("seek"), seconds, QStringLiteral("absolute")});
+}
+
+void IQMPVVideoWidget::stop()
+{
+    m_pendingFile.clear();
+    setPlayState(PlayState::Stopped);
+}
+
+void IQMPVVideoWidget::pauseResume()
+{
+    if (m_state == PlayState::Playing)
+        setPlayState(PlayState::Paused);
+    else if (m_state == PlayState::Paused)
+        setPlayState(PlayState::Playing);
+}
+
+void IQMPVVideoWidget::setPaused(bool paused)
+{
+    setPlayState(paused ? PlayState::Paused : PlayState::Playing);
+}
+
+void IQMPVVideoWidget::setMuted(bool muted)
+{
+    setMpvProperty(QStringLiteral("mute"), muted);
+}
+
+bool IQMPVVideoWidget::muted()
+{
+    return mpvProperty(QStringLiteral("mute")).toBool();
+}
+
+void IQMPVVideoWidget::setVolume(int volume)
+{
+    m_storedVolume = volume;
+    // A value from a damaged state file is kept for the steps but never handed to mpv.
+    setMpvProperty(QStringLiteral("volume"), qBound(0, volume, 100));
+}
+
+int IQMPVVideoWidget::volume()
+{
+    const QVariant value = mpvProperty(QStringLiteral("volume"));
+    return value.isValid() ? qRound(value.toDouble()) : 0;
+}
+
+void IQMPVVideoWidget::volumeUp()
+{
+    const int v = m_storedVolume < 100 ? m_storedVolume + 5 : m_storedVolume;
+    setVolume(qBound(0, v, 100));
+}
+
+void IQMPVVideoWidget::volumeDown()
+{
+    const int v = m_storedVolume > 0 ? m_storedVolume - 5 : m_storedVolume;
+    setVolume(qBound(0, v, 100));
+}
+
+void IQMPVVideoWidget::frameStep()
+{
+    command({QStringLiteral("frame-step")});
+}
+
+void IQMPVVideoWidget::frameStepBack()
+{
+    command({QStringLiteral("frame-back-step")});
+}
+
+QWidget *IQMPVVideoWidget::widget()
+{
+    return this;
+}
+
+IQMPVVideoWidget::PlayState IQMPVVideoWidget::playState() const
+{
+    return m_state;
+}
+
+int IQMPVVideoWidget::storedVolume() const
+{
+    return m_storedVolume;
+}
+
+void IQMPVVideoWidget::wheelEvent(QWheelEvent *event)
+{
+    Settings *settings = Settings::instance();
+    if (settings && settings->wheelZoom())
+        event->accept();
+    else
+        QWidget::wheelEvent(event);
+}
+
+int IQMPVVideoWidget::command(const QVariantList &arguments, QVariant *result)
+{
+    MpvNode node(arguments);
+    mpv_node reply{};
+    const int error = mpv_command_node(m_mpv, node.node(), &reply);
+    if (error < 0)
+        return error;
+    if (result)
+        *result = MpvNode::toVariant(reply);
+    mpv_free_node_contents(&reply);
+    return 0;
+}
+
+void IQMPVVideoWidget::setMpvProperty(const QString &name, const QVariant &value)
+{
+    MpvNode node(value);
+    mpv_set_property(m_mpv, name.toUtf8().constData(), MPV_FORMAT_NODE, node.node());
+}
+
+QVariant IQMPVVideoWidget::mpvProperty(const QString &name) const
+{
+    mpv_node value{};
+    if (mpv_get_property(m_mpv, name.toUtf8().constData(), MPV_FORMAT_NODE, &value) < 0)
+        return QVariant();
+    const QVariant converted = MpvNode::toVariant(value);
+    mpv_free_node_contents(&value);
+    return converted;
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "video/videoplayerwidgetprotocol.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+
+#include <atomic>
+
+struct mpv_handle;
+struct mpv_render_context;
+struct mpv_event_property;
+class MpvGlSurface;
+
+// The video player: one libmpv core that demuxes, decodes, plays the sound and keeps them in
+// step on its own threads, and a surface that shows its pictures. Pictures go through mpv's
+// OpenGL render interface into a child OpenGL widget; where no OpenGL context can be made (the
+// offscreen platform, a broken driver) mpv's software renderer draws into a picture that the
+// widget paints itself. At the end of a file the player rewinds and stands paused on the first
+// frame. Construction throws std::runtime_error when libmpv cannot be set up.
+class IQMPVVideoWidget : public QWidget, public VideoPlayerWidgetProtocol
+{
+    Q_OBJECT
+
+public:
+    enum class PlayState { Playing = 0, Paused = 1, Finished = 2, Stopped = 3, Failed = 4 };
+    Q_ENUM(PlayState)
+
+    enum class Rendering { Automatic, Software };
+
+    explicit IQMPVVideoWidget(QWidget *parent = nullptr, Rendering rendering = Rendering::Automatic);
+    ~IQMPVVideoWidget() override;
+
+    bool openMedia(const QString &path) override;
+    void seek(int seconds) override;
+    void stop() override;
+    void pauseResume() override;
+    void setPaused(bool paused) override;
+    void setMuted(bool muted) override;
+    bool muted() override;
+    void setVolume(int volume) override;
+    int volume() override;
+    void volumeUp() override;
+    void volumeDown() override;
+    void frameStep() override;
+    void frameStepBack() override;
+    QWidget *widget() override;
+
+    PlayState playState() const;
+    int storedVolume() const;
+    bool softwareRendering() const;
+    // The picture the software renderer drew last; null on the OpenGL path.
+    QImage softwareFrame() const;
+    // A property of the mpv core; invalid when it cannot be read.
+    QVariant mpvProperty(const QString &name) const;
+
+    // Whether this process can make an OpenGL context for a widget.
+    static bool openGLAvailable();
+
+signals:
+    void durationChanged(qint64 value);
+    void positionChanged(qint64 value);
+    void videoPaused(bool paused);
+    void videoFinished();
+    void videoFailed(QString file);
+    void stateChanged(IQMPVVideoWidget::PlayState state);
+    // A new video frame has been drawn.
+    void frameRendered();
+
+protected:
+    void wheelEvent(QWheelEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private slots:
+    void on_mpv_events();
+    void on_mpv_update();
+    void switchToSoftware();
+    void loadPendingFile();
+
+private:
+    static void wakeupCallback(void *context);
+    static void softwareUpdateCallback(void *context);
+
+    bool renderReady() const;
+    bool createSoftwareContext();
+    void renderSoftware();
+    void loadFile(const QString &path);
+    void processMpvEvent(const mpv_event_property &property);
+    void setPlayState(PlayState wanted);
+    void rewindAfterEnd();
+    int command(const QVariantList &arguments, QVariant *result = nullptr);
+    void setMpvProperty(const QString &name, const QVariant &value);
+    void fail();
+
+    QString m_file;
+    QString m_pendingFile;
+    mpv_handle *m_mpv = nullptr;
+    mpv_render_context *m_softwareContext = nullptr;
+    QPointer<MpvGlSurface> m_glSurface;
+    PlayState m_state = PlayState::Stopped;
+    qint64 m_duration = 0;
+    int m_storedVolume = 100;
+    qint64 m_entryId = -1;
+    QImage m_softwareFrame;
+    std::atomic<bool> m_eventsPosted{false};
+    std::atomic<bool> m_updatePosted{false};
+};

@@ -1,0 +1,1262 @@
+#include "viewing/imageviewerv2.h"
+
+#include "core/settings.h"
+#include "viewing/logging.h"
+
+#include <QCursor>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QInputDevice>
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QMovie>
+#include <QScrollBar>
+#include <QTimeLine>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int scrollStep = 220;
+constexpr int scrollDuration = 150;
+constexpr int scrollUpdateInterval = 7;
+constexpr double scrollAcceleration = 1.3;
+constexpr double pixelDeltaFactor = 0.7;
+constexpr int dragOutThreshold = 10;
+constexpr int largeViewportArea = 1920 * 1080;
+constexpr int scaleRequestDelay = 80;
+// A frame delay of 0 (common in GIFs) would spin the frame timer; browsers treat such delays as
+// "as fast as reasonable", and so does the viewer.
+constexpr int minimumFrameDelay = 20;
+// A plain wheel notch this long after the last wheel scroll is handed to the window, whose wheel
+// shortcuts step through the folder.
+constexpr qint64 wheelNotchPassOnAfter = 100;
+
+bool isTouchpad(const QWheelEvent *event)
+{
+    const QInputDevice *device = event->device();
+    return device && device->type() == QInputDevice::DeviceType::TouchPad;
+}
+
+} // namespace
+
+ImageViewerV2::ImageViewerV2(QWidget *parent)
+    : QGraphicsView(parent)
+{
+    setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent, true);
+    setFocusPolicy(Qt::NoFocus);
+    setAcceptDrops(false);
+
+    m_dpr = metric(QPaintDevice::PdmDevicePixelRatioScaled) / double(QPaintDevice::devicePixelRatioFScale());
+
+    m_scrollTimeLineX = new QTimeLine(scrollDuration, this);
+    m_scrollTimeLineY = new QTimeLine(scrollDuration, this);
+    for (QTimeLine *timeLine : {m_scrollTimeLineX, m_scrollTimeLineY}) {
+        timeLine->setEasingCurve(QEasingCurve::OutSine);
+        timeLine->setUpdateInterval(scrollUpdateInterval);
+        connect(timeLine, &QTimeLine::finished, this, &ImageViewerV2::onScrollTimelineFinished);
+    }
+    m_scrollTimeLineX->setObjectName("scrollTimeLineX");
+    m_scrollTimeLineY->setObjectName("scrollTimeLineY");
+    connect(m_scrollTimeLineX, &QTimeLine::frameChanged, this, &ImageViewerV2::scrollToX);
+    connect(m_scrollTimeLineY, &QTimeLine::frameChanged, this, &ImageViewerV2::scrollToY);
+
+    m_animationTimer = new QTimer(this);
+    m_animationTimer->setObjectName("animationTimer");
+    m_animationTimer->setSingleShot(true);
+    m_animationTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_animationTimer, &QTimer::timeout, this, &ImageViewerV2::onAnimationTimer, Qt::UniqueConnection);
+
+    m_scaleTimer = new QTimer(this);
+    m_scaleTimer->setObjectName("scaleTimer");
+    m_scaleTimer->setSingleShot(true);
+    m_scaleTimer->setInterval(scaleRequestDelay);
+    connect(m_scaleTimer, &QTimer::timeout, this, &ImageViewerV2::requestScaling);
+
+    // The scene and its items belong to the viewer alone (the scene is a Qt child, the items
+    // belong to the scene).
+    m_scene = new QGraphicsScene(this);
+    m_pixmapItem = new QGraphicsPixmapItem();
+    m_pixmapItem->setTransformationMode(Qt::SmoothTransformation);
+    m_pixmapItem->setScale(1.0);
+    m_pixmapItemScaled = new QGraphicsPixmapItem();
+    m_pixmapItemScaled->setScale(1.0);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scene->addItem(m_pixmapItem);
+    m_scene->addItem(m_pixmapItemScaled);
+    m_pixmapItemScaled->hide();
+    setFrameShape(QFrame::NoFrame);
+    setScene(m_scene);
+    updateSceneRect();
+
+    readSettings();
+    connect(Settings::instance(), &Settings::settingsChanged, this, &ImageViewerV2::readSettings);
+}
+
+ImageViewerV2::~ImageViewerV2()
+{
+    // The timers and time lines die with the viewer; stop them first so that nothing fires into
+    // a half-destroyed object.
+    m_animationTimer->stop();
+    m_scaleTimer->stop();
+    m_scrollTimeLineX->stop();
+    m_scrollTimeLineY->stop();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Queries
+
+IVImageFitMode ImageViewerV2::fitMode() const
+{
+    return m_fitMode;
+}
+
+QRect ImageViewerV2::imageRect() const
+{
+    const QRectF r = m_pixmapItem->sceneBoundingRect();
+    return QRect(mapFromScene(r.topLeft()), mapFromScene(r.bottomRight()));
+}
+
+float ImageViewerV2::currentScale() const
+{
+    return float(m_pixmapItem->scale());
+}
+
+QSize ImageViewerV2::sourceSize() const
+{
+    return m_pixmap ? m_pixmap->size() : QSize(0, 0);
+}
+
+bool ImageViewerV2::isDisplaying() const
+{
+    return m_pixmap != nullptr;
+}
+
+bool ImageViewerV2::imageFits() const
+{
+    if (!m_pixmap)
+        return true;
+    const QSize vs = viewport()->size();
+    return m_dpr * vs.width() >= m_pixmap->width() && m_dpr * vs.height() >= m_pixmap->height();
+}
+
+IVScalingFilter ImageViewerV2::scalingFilter() const
+{
+    return m_scalingFilter;
+}
+
+QWidget *ImageViewerV2::widget()
+{
+    return this;
+}
+
+bool ImageViewerV2::hasAnimation() const
+{
+    return m_movie != nullptr;
+}
+
+qreal ImageViewerV2::devicePixelRatioUsed() const
+{
+    return m_dpr;
+}
+
+void ImageViewerV2::setDevicePixelRatioUsed(qreal dpr)
+{
+    if (dpr > 0)
+        m_dpr = dpr;
+}
+
+float ImageViewerV2::minScale() const
+{
+    return m_minScale;
+}
+
+float ImageViewerV2::maxScale() const
+{
+    return m_maxScale;
+}
+
+float ImageViewerV2::fitWindowScale() const
+{
+    return m_fitWindowScale;
+}
+
+ViewLockMode ImageViewerV2::lockMode() const
+{
+    return m_lockMode;
+}
+
+MouseInteractionState ImageViewerV2::mouseState() const
+{
+    return m_mouseState;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Showing
+
+void ImageViewerV2::reset()
+{
+    stopScrollTimeLines();
+    m_pixmapItemScaled->setPixmap(QPixmap());
+    m_pixmapScaled.reset();
+    m_pixmapItem->setPixmap(QPixmap());
+    m_pixmapItem->setScale(1.0);
+    m_pixmap.reset();
+    m_rescalePending = false;
+    {
+        const QSignalBlocker blocker(this);
+        stopAnimation();
+    }
+    m_movie.reset();
+    updateSceneRect();
+    centerOn(sceneCenter());
+    viewport()->update();
+}
+
+void ImageViewerV2::placeItem(QGraphicsPixmapItem *item, const QPixmap &pixmap)
+{
+    // The pixmap's centre sits on the scene origin; scaling about the bounding rectangle's
+    // centre keeps it there.
+    item->setPixmap(pixmap);
+    item->setOffset(-pixmap.width() / (2.0 * m_dpr), -pixmap.height() / (2.0 * m_dpr));
+    item->setTransformOriginPoint(item->boundingRect().center());
+}
+
+void ImageViewerV2::showImage(std::unique_ptr<QPixmap> pixmap)
+{
+    reset();
+    if (!pixmap || pixmap->isNull())
+        return;
+    m_pixmapItemScaled->hide();
+    m_pixmap = std::shared_ptr<QPixmap>(pixmap.release());
+    m_pixmap->setDevicePixelRatio(m_dpr);
+    placeItem(m_pixmapItem, *m_pixmap);
+    m_pixmapItem->setTransformationMode(m_scalingFilter == FilterNearest ? Qt::FastTransformation
+                                                                         : Qt::SmoothTransformation);
+    m_pixmapItem->show();
+    updateSceneRect();
+    updateMinScale();
+    applyFitModeForNewImage();
+    requestScaling();
+    viewport()->update();
+}
+
+void ImageViewerV2::replacePixmap(std::unique_ptr<QPixmap> pixmap)
+{
+    if (!pixmap || pixmap->isNull())
+        return;
+    m_pixmap = std::shared_ptr<QPixmap>(pixmap.release());
+    m_pixmap->setDevicePixelRatio(m_dpr);
+    placeItem(m_pixmapItem, *m_pixmap);
+    updateSceneRect();
+    m_pixmapItem->update();
+}
+
+bool ImageViewerV2::showAnimation(std::unique_ptr<QMovie> movie)
+{
+    if (!movie || !movie->isValid()) {
+        qCWarning(lcViewing) << "Refusing an animation that cannot be played"
+                             << (movie ? movie->fileName() : QString());
+        return false;
+    }
+    reset();
+    m_movie = std::move(movie);
+    m_movie->jumpToFrame(0);
+    m_pixmapItem->setTransformationMode(m_smoothAnimatedImages ? Qt::SmoothTransformation
+                                                               : Qt::FastTransformation);
+    updatePixmap(std::make_unique<QPixmap>(m_movie->currentPixmap()));
+    emit durationChanged(m_movie->frameCount());
+    emit frameChanged(0);
+    updateMinScale();
+    applyFitModeForNewImage();
+    startAnimation();
+    return true;
+}
+
+void ImageViewerV2::updatePixmap(std::unique_ptr<QPixmap> frame)
+{
+    m_pixmap = std::shared_ptr<QPixmap>(frame.release());
+    m_pixmap->setDevicePixelRatio(m_dpr);
+    placeItem(m_pixmapItem, *m_pixmap);
+    m_pixmapItem->show();
+    updateSceneRect();
+    m_pixmapItem->update();
+}
+
+void ImageViewerV2::closeImage()
+{
+    reset();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scale
+
+void ImageViewerV2::updateFitWindowScale()
+{
+    if (!m_pixmap)
+        return;
+    const QSize vs = viewport()->size();
+    const float sx = float((m_dpr * vs.width()) / m_pixmap->width());
+    const float sy = float((m_dpr * vs.height()) / m_pixmap->height());
+    m_fitWindowScale = std::min(sx, sy);
+    if (m_expandImage && m_fitWindowScale > m_expandLimit)
+        m_fitWindowScale = m_expandLimit;
+}
+
+void ImageViewerV2::updateMinScale()
+{
+    updateFitWindowScale();
+    m_minScale = imageFits() ? 1.0f : m_fitWindowScale;
+    if (m_lockMode != LockNone && m_minScale > m_lockScale)
+        m_minScale = m_lockScale;
+    emit scaleRangeChanged(m_minScale, m_maxScale);
+}
+
+void ImageViewerV2::updateSceneRect()
+{
+    // The scene is the image plus one viewport on every side: any point of the image can be
+    // centred however far it is zoomed, and an image smaller than the view can be centred too.
+    const QSize vs = viewport()->size();
+    QRectF r = m_pixmap ? m_pixmapItem->sceneBoundingRect() : QRectF();
+    r.adjust(-vs.width(), -vs.height(), vs.width(), vs.height());
+    if (r != sceneRect())
+        setSceneRect(r);
+}
+
+void ImageViewerV2::setScale(float scale)
+{
+    if (!m_pixmap)
+        return;
+    scale = std::min(scale, m_maxScale);
+    scale = std::max(scale, m_minScale);
+    const QPointF center = visibleSceneCenter();
+    m_pixmapItem->setScale(scale);
+    updateSceneRect();
+    centerOn(center);
+    applyTransformationMode();
+    hideScaledPixmap();
+    emit scaleChanged(scale);
+}
+
+Qt::TransformationMode ImageViewerV2::transformationMode() const
+{
+    if (m_forceFastTransform)
+        return Qt::FastTransformation;
+    const float scale = currentScale();
+    if (m_movie) {
+        if (!m_smoothAnimatedImages)
+            return Qt::FastTransformation;
+        if (scale > 1.0f)
+            return m_smoothUpscaling ? Qt::SmoothTransformation : Qt::FastTransformation;
+        return Qt::SmoothTransformation;
+    }
+    if (scale > 1.0f && !m_smoothUpscaling)
+        return Qt::FastTransformation;
+    if (m_scalingFilter == FilterNearest)
+        return Qt::FastTransformation;
+    if (m_rescalePending && scale < 1.0f)
+        return Qt::FastTransformation;
+    return Qt::SmoothTransformation;
+}
+
+void ImageViewerV2::applyTransformationMode()
+{
+    const Qt::TransformationMode mode = transformationMode();
+    if (m_pixmapItem->transformationMode() != mode)
+        m_pixmapItem->setTransformationMode(mode);
+}
+
+void ImageViewerV2::hideScaledPixmap()
+{
+    if (!m_pixmap || !m_pixmapItemScaled->isVisible())
+        return;
+    m_pixmapItemScaled->hide();
+    m_pixmapItemScaled->setPixmap(QPixmap());
+    m_pixmapScaled.reset();
+    m_pixmapItem->show();
+}
+
+QSize ImageViewerV2::scaledSize() const
+{
+    if (!m_pixmap)
+        return QSize(0, 0);
+    const QRectF r = m_pixmapItem->sceneBoundingRect();
+    return QSize(qRound(r.width()), qRound(r.height()));
+}
+
+bool ImageViewerV2::scaledImageFits() const
+{
+    const QSize s = scaledSize();
+    return viewport()->width() >= s.width() && viewport()->height() >= s.height();
+}
+
+QPointF ImageViewerV2::visibleSceneCenter() const
+{
+    return mapToScene(viewport()->rect()).boundingRect().center();
+}
+
+QPointF ImageViewerV2::sceneCenter() const
+{
+    return QPointF(0, 0);
+}
+
+QPoint ImageViewerV2::viewportCenter() const
+{
+    return QPoint((viewport()->width() - 1) / 2, (viewport()->height() - 1) / 2);
+}
+
+void ImageViewerV2::centerIfSmaller()
+{
+    if (!m_pixmap)
+        return;
+    QPointF center = visibleSceneCenter();
+    const QSize s = scaledSize();
+    if (viewport()->width() >= s.width())
+        center.setX(sceneCenter().x());
+    if (viewport()->height() >= s.height())
+        center.setY(sceneCenter().y());
+    centerOn(center);
+}
+
+void ImageViewerV2::snapEdges()
+{
+    if (!m_pixmap)
+        return;
+    const QRectF r = m_pixmapItem->sceneBoundingRect();
+    const QPoint topLeft = mapFromScene(r.topLeft());
+    const QPoint bottomRight = mapFromScene(r.bottomRight());
+    const int vw = viewport()->width();
+    const int vh = viewport()->height();
+    auto shift = [](int lo, int hi, int extent) {
+        if (hi - lo <= extent - 1)
+            return 0;
+        if (lo > 0)
+            return lo;
+        if (hi <= extent - 1)
+            return hi - extent;
+        return 0;
+    };
+    const int dx = shift(topLeft.x(), bottomRight.x(), vw);
+    const int dy = shift(topLeft.y(), bottomRight.y(), vh);
+    if (dx != 0 || dy != 0)
+        centerOn(visibleSceneCenter() + QPointF(dx, dy));
+}
+
+void ImageViewerV2::centerOnImage()
+{
+    centerOn(m_pixmapItem->sceneBoundingRect().center());
+}
+
+void ImageViewerV2::saveAnchor(QPoint viewportPoint)
+{
+    m_anchorViewportPoint = viewportPoint;
+    m_anchorItemPoint = m_pixmapItem->mapFromScene(mapToScene(viewportPoint));
+}
+
+void ImageViewerV2::zoomAnchored(float scale)
+{
+    if (currentScale() == scale)
+        return;
+    const QPointF center = visibleSceneCenter();
+    setScale(scale);
+    const QPointF v = mapFromScene(m_pixmapItem->mapToScene(m_anchorItemPoint));
+    centerOn(center.x() - (m_anchorViewportPoint.x() - v.x()), center.y() - (m_anchorViewportPoint.y() - v.y()));
+    requestScaling();
+}
+
+void ImageViewerV2::applyZoomFitRule()
+{
+    m_fitMode = (currentScale() == m_fitWindowScale) ? FitWindow : FitFree;
+}
+
+void ImageViewerV2::zoomAt(double factor, QPoint viewportPoint)
+{
+    if (!m_pixmap)
+        return;
+    saveAnchor(viewportPoint);
+    zoomAnchored(float(factor * currentScale()));
+    centerIfSmaller();
+    snapEdges();
+    applyZoomFitRule();
+}
+
+bool ImageViewerV2::cursorOverViewer(QPoint *viewportPoint) const
+{
+    if (!testAttribute(Qt::WA_UnderMouse))
+        return false;
+    *viewportPoint = viewport()->mapFromGlobal(QCursor::pos());
+    return true;
+}
+
+void ImageViewerV2::zoomStepAt(double factor, bool atCursor)
+{
+    if (isHidden())
+        return;
+    QPoint point = viewportCenter();
+    if (atCursor)
+        cursorOverViewer(&point);
+    zoomAt(factor, point);
+}
+
+void ImageViewerV2::zoomIn()
+{
+    zoomStepAt(1.0 + m_zoomStep, false);
+}
+
+void ImageViewerV2::zoomOut()
+{
+    zoomStepAt(1.0 - m_zoomStep, false);
+}
+
+void ImageViewerV2::zoomInCursor()
+{
+    zoomStepAt(1.0 + m_zoomStep, true);
+}
+
+void ImageViewerV2::zoomOutCursor()
+{
+    zoomStepAt(1.0 - m_zoomStep, true);
+}
+
+void ImageViewerV2::zoom(float scale)
+{
+    if (!m_pixmap)
+        return;
+    saveAnchor(viewportCenter());
+    zoomAnchored(scale);
+    centerIfSmaller();
+    snapEdges();
+    applyZoomFitRule();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fit modes
+
+void ImageViewerV2::fitWindow()
+{
+    if (!m_pixmap)
+        return;
+    if (imageFits() && !m_expandImage) {
+        fitNormal(1.0f);
+        return;
+    }
+    if (currentScale() != m_fitWindowScale) {
+        hideScaledPixmap();
+        setScale(m_fitWindowScale);
+    }
+    centerOnImage();
+}
+
+void ImageViewerV2::fitWidth()
+{
+    if (!m_pixmap)
+        return;
+    float scale = float((m_dpr * viewport()->width()) / m_pixmap->width());
+    if (!m_expandImage)
+        scale = std::min(1.0f, scale);
+    scale = std::min(m_expandLimit, scale);
+    if (currentScale() != scale) {
+        hideScaledPixmap();
+        setScale(scale);
+    }
+    centerIfSmaller();
+    if (scaledSize().height() > viewport()->height())
+        centerOn(visibleSceneCenter().x(), m_pixmapItem->sceneBoundingRect().top());
+    snapEdges();
+}
+
+void ImageViewerV2::fitNormal(float scale)
+{
+    if (!m_pixmap || isHidden())
+        return;
+    switch (m_focusPointIn1to1Mode) {
+    case FocusTop:
+        setScale(scale);
+        centerIfSmaller();
+        if (scaledSize().height() > viewport()->height())
+            centerOn(sceneCenter().x(), m_pixmapItem->sceneBoundingRect().top());
+        snapEdges();
+        return;
+    case FocusCenter:
+        saveAnchor(viewportCenter());
+        break;
+    case FocusCursor:
+    default: {
+        QPoint point = viewportCenter();
+        if (!cursorOverViewer(&point))
+            point = viewport()->mapFromGlobal(QCursor::pos());
+        saveAnchor(point);
+        break;
+    }
+    }
+    zoomAnchored(scale);
+    centerIfSmaller();
+    snapEdges();
+}
+
+void ImageViewerV2::setFitMode(IVImageFitMode mode)
+{
+    if (isHidden())
+        return;
+    m_scaleTimer->stop();
+    stopScrollTimeLines();
+    m_fitMode = mode;
+    switch (mode) {
+    case FitWindow:
+        fitWindow();
+        break;
+    case FitWidth:
+        fitWidth();
+        break;
+    case FitOriginal:
+        fitNormal(1.0f);
+        break;
+    case FitFree:
+        break;
+    }
+    requestScaling();
+}
+
+void ImageViewerV2::setFitOriginal()
+{
+    setFitMode(FitOriginal);
+}
+
+void ImageViewerV2::setFitWidth()
+{
+    setFitMode(FitWidth);
+    requestScaling();
+}
+
+void ImageViewerV2::setFitWindow()
+{
+    setFitMode(FitWindow);
+    requestScaling();
+}
+
+void ImageViewerV2::setExpandImage(bool mode)
+{
+    m_expandImage = mode;
+    if (m_pixmap)
+        updateMinScale();
+    switch (m_fitMode) {
+    case FitWindow:
+        fitWindow();
+        break;
+    case FitWidth:
+        fitWidth();
+        break;
+    case FitOriginal:
+        fitNormal(1.0f);
+        break;
+    case FitFree:
+        break;
+    }
+    requestScaling();
+}
+
+void ImageViewerV2::applyFitModeForNewImage()
+{
+    if (!m_keepFitMode || m_fitMode == FitFree)
+        m_fitMode = m_defaultFitMode;
+    if (m_lockMode != LockNone) {
+        m_fitMode = FitFree;
+        fitNormal(m_lockScale);
+        if (m_lockMode == LockView)
+            restoreViewCenter();
+        return;
+    }
+    switch (m_fitMode) {
+    case FitWidth:
+        fitWidth();
+        break;
+    case FitOriginal:
+        fitNormal(1.0f);
+        break;
+    case FitWindow:
+        fitWindow();
+        break;
+    case FitFree:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Locks
+
+void ImageViewerV2::toggleLockZoom()
+{
+    if (!isDisplaying())
+        return;
+    if (m_lockMode == LockZoom) {
+        m_lockMode = LockNone;
+        return;
+    }
+    m_lockMode = LockZoom;
+    m_lockScale = currentScale();
+    m_fitMode = FitFree;
+}
+
+bool ImageViewerV2::lockZoomEnabled() const
+{
+    return m_lockMode == LockZoom;
+}
+
+void ImageViewerV2::toggleLockView()
+{
+    if (!isDisplaying())
+        return;
+    if (m_lockMode == LockView) {
+        m_lockMode = LockNone;
+        return;
+    }
+    m_lockMode = LockView;
+    m_lockScale = currentScale();
+    m_fitMode = FitFree;
+    saveViewCenter();
+}
+
+bool ImageViewerV2::lockViewEnabled() const
+{
+    return m_lockMode == LockView;
+}
+
+void ImageViewerV2::saveViewCenter()
+{
+    if (!m_pixmap)
+        return;
+    const QPointF c = mapToScene(viewport()->rect().center());
+    const QRectF r = m_pixmapItem->sceneBoundingRect();
+    m_lockViewCenter = QPointF(std::clamp((c.x() + 1 - r.x()) / r.width(), 0.0, 1.0),
+                               std::clamp((c.y() + 1 - r.y()) / r.height(), 0.0, 1.0));
+}
+
+void ImageViewerV2::restoreViewCenter()
+{
+    const QRectF r = m_pixmapItem->sceneBoundingRect();
+    centerOn(r.x() + r.width() * m_lockViewCenter.x(), r.y() + r.height() * m_lockViewCenter.y());
+    centerIfSmaller();
+    snapEdges();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Background rescaling and filters
+
+void ImageViewerV2::requestScaling()
+{
+    const float scale = currentScale();
+    const bool wanted = m_pixmap && !m_movie && scale != 1.0f && (m_smoothUpscaling || scale < 1.0f)
+                        && scale < m_scalingThreshold;
+    // Only a listener can answer; without one the item keeps drawing smoothly by itself.
+    m_rescalePending = wanted && isSignalConnected(QMetaMethod::fromSignal(&ImageViewerV2::scalingRequested));
+    applyTransformationMode();
+    if (!wanted)
+        return;
+    const QSize s = scaledSize();
+    emit scalingRequested(QSize(qRound(s.width() * m_dpr), qRound(s.height() * m_dpr)), m_scalingFilter);
+}
+
+void ImageViewerV2::setScaledPixmap(std::unique_ptr<QPixmap> pixmap)
+{
+    // A rescaled still would cover an animation's frames; the size test below only makes sense
+    // for still images.
+    if (m_movie || !m_pixmap || !pixmap || pixmap->isNull())
+        return;
+    const QSize s = scaledSize();
+    if (pixmap->width() != qRound(s.width() * m_dpr) || pixmap->height() != qRound(s.height() * m_dpr))
+        return;
+    m_pixmapScaled = std::move(pixmap);
+    m_pixmapScaled->setDevicePixelRatio(m_dpr);
+    placeItem(m_pixmapItemScaled, *m_pixmapScaled);
+    m_rescalePending = false;
+    m_pixmapItem->hide();
+    m_pixmapItemScaled->show();
+}
+
+void ImageViewerV2::setScalingFilter(IVScalingFilter filter)
+{
+    if (filter == m_scalingFilter)
+        return;
+    m_scalingFilter = filter;
+    applyTransformationMode();
+    if (filter == FilterNearest)
+        hideScaledPixmap();
+    requestScaling();
+}
+
+void ImageViewerV2::setFilterNearest()
+{
+    if (m_scalingFilter != FilterNearest)
+        setScalingFilter(FilterNearest);
+}
+
+void ImageViewerV2::setFilterBilinear()
+{
+    if (m_scalingFilter == FilterBilinear)
+        return;
+    m_scalingFilter = FilterBilinear;
+    applyTransformationMode();
+    requestScaling();
+}
+
+void ImageViewerV2::toggleTransparencyGrid()
+{
+    m_drawTransparencyGrid = !m_drawTransparencyGrid;
+    requestScaling();
+}
+
+void ImageViewerV2::readSettings()
+{
+    Settings *settings = Settings::instance();
+    m_smoothAnimatedImages = settings->smoothAnimatedImages();
+    m_smoothUpscaling = settings->smoothUpscaling();
+    m_expandImage = settings->expandImage();
+    m_expandLimit = float(settings->expandLimit());
+    if (m_expandLimit < 1.0f)
+        m_expandLimit = m_maxScale;
+    m_keepFitMode = settings->keepFitMode();
+    m_defaultFitMode = settings->defaultFitMode();
+    m_zoomStep = settings->zoomStep();
+    m_drawTransparencyGrid = settings->drawTransparencyGrid();
+    m_focusPointIn1to1Mode = settings->focusPointIn1to1Mode();
+    m_wheelZoom = settings->wheelZoom();
+    onFullscreenModeChanged(m_fullscreen);
+    setScalingFilter(settings->scalingFilter());
+    m_fitMode = m_defaultFitMode;
+}
+
+void ImageViewerV2::show()
+{
+    setAttribute(Qt::WA_MouseTracking, false);
+    QWidget::show();
+    setAttribute(Qt::WA_MouseTracking, true);
+}
+
+void ImageViewerV2::hide()
+{
+    setAttribute(Qt::WA_MouseTracking, false);
+    QWidget::hide();
+}
+
+void ImageViewerV2::onFullscreenModeChanged(bool mode)
+{
+    m_fullscreen = mode;
+    QColor colour;
+    if (mode) {
+        colour = Settings::instance()->colorScheme().background_fullscreen;
+        colour.setAlphaF(1.0f);
+    } else {
+        colour = QColor("#242424");
+        colour.setAlphaF(float(Settings::instance()->backgroundOpacity()));
+    }
+    m_scene->setBackgroundBrush(colour);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scrolling
+
+void ImageViewerV2::stopScrollTimeLines()
+{
+    if (m_scrollTimeLineX->state() == QTimeLine::Running)
+        m_scrollTimeLineX->stop();
+    if (m_scrollTimeLineY->state() == QTimeLine::Running)
+        m_scrollTimeLineY->stop();
+}
+
+void ImageViewerV2::scrollAxis(QTimeLine *timeLine, int delta, bool horizontal)
+{
+    if (delta == 0)
+        return;
+    const int step = delta < 0 ? -scrollStep : scrollStep;
+    const int value = horizontal ? horizontalScrollBar()->value() : verticalScrollBar()->value();
+    const int endFrame = timeLine->endFrame();
+    int target;
+    if ((step < 0 && endFrame > value) || (step > 0 && endFrame < value))
+        target = value + step;
+    else if (timeLine->state() == QTimeLine::Running)
+        target = endFrame + int(step * scrollAcceleration);
+    else
+        target = value + step;
+    timeLine->stop();
+    timeLine->setFrameRange(value, target);
+    timeLine->start();
+}
+
+void ImageViewerV2::scrollBy(int dx, int dy)
+{
+    scrollAxis(m_scrollTimeLineX, dx, true);
+    scrollAxis(m_scrollTimeLineY, dy, false);
+    if (m_lockMode == LockView)
+        saveViewCenter();
+}
+
+void ImageViewerV2::scrollUp()
+{
+    scrollBy(0, -scrollStep);
+}
+
+void ImageViewerV2::scrollDown()
+{
+    scrollBy(0, scrollStep);
+}
+
+void ImageViewerV2::scrollLeft()
+{
+    scrollBy(-scrollStep, 0);
+}
+
+void ImageViewerV2::scrollRight()
+{
+    scrollBy(scrollStep, 0);
+}
+
+// Each time-line frame only schedules a repaint: painting happens in the normal event loop,
+// never by processing events from inside a scroll step (which could re-enter the viewer
+// through any queued call, a close or a new image among them).
+void ImageViewerV2::scrollToX(int x)
+{
+    horizontalScrollBar()->setValue(x);
+    centerIfSmaller();
+    snapEdges();
+    viewport()->update();
+}
+
+void ImageViewerV2::scrollToY(int y)
+{
+    verticalScrollBar()->setValue(y);
+    centerIfSmaller();
+    snapEdges();
+    viewport()->update();
+}
+
+void ImageViewerV2::onScrollTimelineFinished()
+{
+    if (m_lockMode == LockView)
+        saveViewCenter();
+}
+
+void ImageViewerV2::scrollImmediate(int dx, int dy)
+{
+    stopScrollTimeLines();
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + dx);
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + dy);
+    centerIfSmaller();
+    snapEdges();
+    if (m_lockMode == LockView)
+        saveViewCenter();
+}
+
+void ImageViewerV2::scrollByDelta(QPointF delta)
+{
+    stopScrollTimeLines();
+    horizontalScrollBar()->setValue(int(horizontalScrollBar()->value() - delta.x() * pixelDeltaFactor));
+    verticalScrollBar()->setValue(int(verticalScrollBar()->value() - delta.y() * pixelDeltaFactor));
+    centerIfSmaller();
+    snapEdges();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Input
+
+void ImageViewerV2::setCursorIfDifferent(Qt::CursorShape shape)
+{
+    if (cursor().shape() != shape)
+        setCursor(shape);
+}
+
+void ImageViewerV2::mousePressEvent(QMouseEvent *event)
+{
+    if (!m_pixmap) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    m_pressPos = m_lastPos = event->position().toPoint();
+    if (event->button() == Qt::RightButton) {
+        saveAnchor(m_pressPos);
+        event->accept();
+        return;
+    }
+    QGraphicsView::mousePressEvent(event);
+}
+
+void ImageViewerV2::mouseMoveEvent(QMouseEvent *event)
+{
+    // The move stays unaccepted, so the document view sees it too (its panels follow the cursor).
+    QWidget::mouseMoveEvent(event);
+    if (!m_pixmap || m_mouseState == MouseWheelZoom)
+        return;
+    const QPoint pos = event->position().toPoint();
+    if (event->buttons() & Qt::LeftButton) {
+        if (m_mouseState == MouseNone) {
+            if (scaledImageFits()) {
+                m_mouseState = MouseDragOut;
+            } else {
+                m_mouseState = MousePan;
+                setCursorIfDifferent(Qt::ClosedHandCursor);
+            }
+        }
+        if (m_mouseState == MouseDragOut) {
+            if (std::abs(m_pressPos.x() - pos.x()) > dragOutThreshold
+                || std::abs(m_pressPos.y() - pos.y()) > dragOutThreshold) {
+                m_mouseState = MouseNone;
+                emit draggedOut();
+            }
+        } else if (m_mouseState == MousePan) {
+            if (m_pixmap && !scaledImageFits()) {
+                scrollImmediate(m_lastPos.x() - pos.x(), m_lastPos.y() - pos.y());
+                m_lastPos = pos;
+                if (m_lockMode == LockView)
+                    saveViewCenter();
+            }
+        }
+        return;
+    }
+    if (event->buttons() & Qt::RightButton) {
+        const int zoomDragThreshold = int(4 * m_dpr);
+        if (m_mouseState != MouseZoomDrag && std::abs(m_pressPos.y() - pos.y()) <= zoomDragThreshold / m_dpr)
+            return;
+        setCursorIfDifferent(Qt::SizeVerCursor);
+        m_mouseState = MouseZoomDrag;
+        if (viewport()->width() * viewport()->height() > largeViewportArea)
+            m_forceFastTransform = true;
+        const int dy = m_lastPos.y() - pos.y();
+        const float newScale = float((1.0f + float(dy * 0.003) * m_dpr) * currentScale());
+        m_fitMode = FitFree;
+        m_lastPos = pos;
+        zoomAnchored(newScale);
+        centerIfSmaller();
+        snapEdges();
+        if (currentScale() == m_fitWindowScale)
+            m_fitMode = FitWindow;
+        if (m_lockMode == LockView)
+            saveViewCenter();
+    }
+}
+
+void ImageViewerV2::mouseReleaseEvent(QMouseEvent *event)
+{
+    unsetCursor();
+    if (m_forceFastTransform) {
+        m_forceFastTransform = false;
+        applyTransformationMode();
+    }
+    if (!m_pixmap || m_mouseState == MouseNone) {
+        // A plain click goes on to the document view and the window (a right click opens the
+        // context menu there).
+        QGraphicsView::mouseReleaseEvent(event);
+        event->ignore();
+    } else {
+        event->accept();
+    }
+    m_mouseState = MouseNone;
+}
+
+void ImageViewerV2::wheelEvent(QWheelEvent *event)
+{
+    const bool touchpad = isTouchpad(event);
+    if (event->phase() == Qt::ScrollBegin || event->phase() == Qt::ScrollEnd) {
+        event->accept();
+        return;
+    }
+    if (((event->buttons() & Qt::RightButton) || m_wheelZoom) && !touchpad) {
+        event->accept();
+        m_mouseState = MouseWheelZoom;
+        const int delta = event->angleDelta().y();
+        // The point under the wheel stays where it is.
+        if (delta != 0 && !isHidden())
+            zoomAt(delta > 0 ? 1.0 + m_zoomStep : 1.0 - m_zoomStep, event->position().toPoint());
+        return;
+    }
+    if (event->modifiers() != Qt::NoModifier) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->pixelDelta().isNull()) {
+        scrollByDelta(event->pixelDelta());
+    } else if (!event->angleDelta().isNull()) {
+        const int dy = event->angleDelta().y();
+        // An idle wheel is invalid: the first notch counts as long after the last scroll.
+        const bool idle = !m_lastWheelEvent.isValid() || m_lastWheelEvent.elapsed() > wheelNotchPassOnAfter;
+        if (dy != 0 && dy % 120 == 0 && idle) {
+            QWidget::wheelEvent(event);
+            return;
+        }
+        scrollByDelta(event->angleDelta());
+        m_lastWheelEvent.start();
+    }
+    if (m_lockMode == LockView)
+        saveViewCenter();
+}
+
+bool ImageViewerV2::pinchZoom(float delta)
+{
+    if (!m_mouseInteraction)
+        return false;
+    if (delta > 0)
+        zoomInCursor();
+    else if (delta < 0)
+        zoomOutCursor();
+    return true;
+}
+
+void ImageViewerV2::enableMouseInteraction()
+{
+    m_mouseInteraction = true;
+}
+
+void ImageViewerV2::disableMouseInteraction()
+{
+    m_mouseInteraction = false;
+}
+
+void ImageViewerV2::resizeEvent(QResizeEvent *event)
+{
+    QGraphicsView::resizeEvent(event);
+    m_pressPos = mapFromGlobal(QCursor::pos());
+    updateSceneRect();
+    const QWidget *host = parentWidget() ? parentWidget() : this;
+    if (!host->isVisible())
+        return;
+    stopScrollTimeLines();
+    if (m_pixmap)
+        updateMinScale();
+    switch (m_fitMode) {
+    case FitOriginal:
+    case FitFree:
+        centerIfSmaller();
+        snapEdges();
+        break;
+    case FitWindow:
+        fitWindow();
+        break;
+    case FitWidth:
+        fitWidth();
+        break;
+    }
+    viewport()->update();
+    m_scaleTimer->stop();
+    m_scaleTimer->start();
+    if (m_lockMode == LockView)
+        saveViewCenter();
+}
+
+void ImageViewerV2::showEvent(QShowEvent *event)
+{
+    QGraphicsView::showEvent(event);
+    // The geometry is final once shown; a fixed scale places its focus point only now. No
+    // events are processed from here: a queued call could close or replace the image mid-way.
+    if (m_fitMode == FitOriginal)
+        fitNormal(1.0f);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Animation: the movie is never started; the viewer pulls its frames.
+
+void ImageViewerV2::startAnimationTimer(qint64 lateness)
+{
+    // The time spent reading and showing a frame, and a late timer, come off the next delay, so
+    // the animation keeps its declared rate instead of drifting slower by that time per frame.
+    const int delay = std::max(minimumFrameDelay, m_movie->nextFrameDelay());
+    const int interval = delay - int(std::clamp<qint64>(lateness, 0, delay));
+    if (!m_frameClock.isValid())
+        m_frameClock.start();
+    m_frameDueAt = m_frameClock.elapsed() + interval;
+    m_animationTimer->start(interval);
+}
+
+void ImageViewerV2::startAnimation()
+{
+    if (!m_movie || m_movie->frameCount() <= 1)
+        return;
+    stopAnimation();
+    emit animationPaused(false);
+    startAnimationTimer();
+}
+
+void ImageViewerV2::stopAnimation()
+{
+    if (!m_movie)
+        return;
+    emit animationPaused(true);
+    m_animationTimer->stop();
+}
+
+void ImageViewerV2::pauseResumeAnimation()
+{
+    if (!m_movie)
+        return;
+    if (!m_animationTimer->isActive())
+        startAnimation();
+    else
+        stopAnimation();
+}
+
+void ImageViewerV2::onAnimationTimer()
+{
+    if (!m_movie)
+        return;
+    const qint64 lateness = m_frameClock.isValid() ? m_frameClock.elapsed() - m_frameDueAt : 0;
+    if (m_movie->frameCount() == m_movie->currentFrameNumber() + 1) {
+        if (!m_loopPlayback) {
+            emit animationPaused(true);
+            emit playbackFinished();
+            return;
+        }
+        m_movie->jumpToFrame(0);
+    } else if (!m_movie->jumpToNextFrame()) {
+        qCWarning(lcViewing) << "Animation frame" << m_movie->currentFrameNumber() + 1 << "cannot be read";
+        stopAnimation();
+        return;
+    }
+    emit frameChanged(m_movie->currentFrameNumber());
+    updatePixmap(std::make_unique<QPixmap>(m_movie->currentPixmap()));
+    startAnimationTimer(lateness);
+}
+
+void ImageViewerV2::setLoopPlayback(bool mode)
+{
+    if (m_movie && mode && !m_loopPlayback)
+        startAnimation();
+    m_loopPlayback = mode;
+}
+
+bool ImageViewerV2::showAnimationFrame(int frame)
+{
+    if (!m_movie || frame < 0 || frame >= m_movie->frameCount())
+        return false;
+    if (frame != m_movie->currentFrameNumber()) {
+        if (frame < m_movie->currentFrameNumber())
+            m_movie->jumpToFrame(0);
+        while (m_movie->currentFrameNumber() != frame) {
+            if (!m_movie->jumpToNextFrame())
+                break;
+        }
+        emit frameChanged(m_movie->currentFrameNumber());
+        updatePixmap(std::make_unique<QPixmap>(m_movie->currentPixmap()));
+    }
+    return true;
+}
+
+void ImageViewerV2::nextFrame()
+{
+    if (!m_movie)
+        return;
+    if (m_movie->currentFrameNumber() == m_movie->frameCount() - 1)
+        showAnimationFrame(0);
+    else
+        showAnimationFrame(m_movie->currentFrameNumber() + 1);
+}
+
+void ImageViewerV2::prevFrame()
+{
+    if (!m_movie)
+        return;
+    const int current = m_movie->currentFrameNumber();
+    showAnimationFrame((current == 0 ? m_movie->frameCount() : current) - 1);
+}

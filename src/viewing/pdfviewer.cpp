@@ -1,0 +1,200 @@
+#include "viewing/pdfviewer.h"
+
+#include "model/documents/pdfcheck.h"
+#include "viewing/logging.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QWheelEvent>
+
+namespace {
+
+std::optional<QString> askWithDialog(QWidget *parent)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent, PdfViewer::tr("Password"),
+                                               PdfViewer::tr("Please input your password:"),
+                                               QLineEdit::Password, QString(), &ok);
+    if (!ok)
+        return std::nullopt;
+    return text;
+}
+
+void warnWithDialog(QWidget *parent, const QString &text)
+{
+    QMessageBox::warning(parent, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok);
+}
+
+} // namespace
+
+PdfViewer::PdfViewer(QWidget *parent)
+    : QPdfView(parent)
+    , m_prompt(askWithDialog)
+    , m_warning(warnWithDialog)
+{
+    setPageMode(PageMode::MultiPage);
+    setAttribute(Qt::WA_MouseTracking);
+    // The gap around the pages.
+    QPalette gaps = palette();
+    gaps.setBrush(QPalette::Dark, QColor(QStringLiteral("#242424")));
+    setPalette(gaps);
+    setStyleSheet(QStringLiteral("QAbstractScrollArea {background-color:black; border: none;}"));
+    viewport()->setStyleSheet(QStringLiteral("background-color:black;"));
+}
+
+PdfViewer::~PdfViewer()
+{
+    // Nothing of the document's runs now (its prompt and warning are queued), so it can go at once.
+    setDocument(nullptr);
+    delete m_document;
+}
+
+QPdfDocument::Error PdfViewer::load(const QString &path)
+{
+    closeDocument();
+    m_path = path;
+
+    // The PDF library can loop for ever on a hostile file and would take the window with it:
+    // a file is opened here only after the helper process has opened it under a time limit.
+    if (!QFileInfo(path).isFile()) {
+        qCWarning(lcViewing) << "PDF file not found:" << path;
+        return QPdfDocument::Error::FileNotFound;
+    }
+    const PdfCheck::Status checked = PdfCheck::check(path).status;
+    if (checked != PdfCheck::Status::Ok && checked != PdfCheck::Status::PasswordNeeded) {
+        qCWarning(lcViewing) << "PDF file refused by the check:" << path;
+        return checked == PdfCheck::Status::Damaged ? QPdfDocument::Error::InvalidFileFormat
+                                                    : QPdfDocument::Error::Unknown;
+    }
+
+    m_document = new QPdfDocument();
+    setDocument(m_document);
+    connect(m_document, &QPdfDocument::statusChanged, this, &PdfViewer::onStatusChanged);
+    connect(m_document, &QPdfDocument::passwordRequired, this, &PdfViewer::onPasswordRequired);
+    const QPdfDocument::Error error = m_document->load(path);
+    if (error != QPdfDocument::Error::None && error != QPdfDocument::Error::IncorrectPassword)
+        qCWarning(lcViewing) << "PDF file could not be opened:" << path << error;
+    return error;
+}
+
+void PdfViewer::closeDocument()
+{
+    setDocument(nullptr);
+    if (!m_document)
+        return;
+    disconnect(m_document, nullptr, this, nullptr);
+    m_document->close();
+    // A document may be closed while one of its own signals is being delivered.
+    m_document->deleteLater();
+    m_document = nullptr;
+}
+
+QString PdfViewer::path() const
+{
+    return m_path;
+}
+
+void PdfViewer::setPasswordPrompt(PasswordPrompt prompt)
+{
+    m_prompt = prompt ? std::move(prompt) : PasswordPrompt(askWithDialog);
+}
+
+void PdfViewer::setWarningPresenter(WarningPresenter presenter)
+{
+    m_warning = presenter ? std::move(presenter) : WarningPresenter(warnWithDialog);
+}
+
+void PdfViewer::fitToPage()
+{
+    setZoomMode(ZoomMode::FitInView);
+}
+
+void PdfViewer::fitToActualSize()
+{
+    setZoomMode(ZoomMode::Custom);
+    setZoomFactor(1.0);
+}
+
+void PdfViewer::mouseMoveEvent(QMouseEvent *event)
+{
+    // The document view opens its hover panels on moves over the pages too.
+    event->ignore();
+}
+
+void PdfViewer::wheelEvent(QWheelEvent *event)
+{
+    QAbstractScrollArea::wheelEvent(event);
+    // The wheel scrolls the pages and never reaches the window's wheel shortcuts (next file).
+    event->accept();
+}
+
+void PdfViewer::onStatusChanged(QPdfDocument::Status status)
+{
+    // The library reports a wrong password as soon as it meets a locked file, before anyone was
+    // asked for one: that is no reason to warn, so only the view's own tries warn.
+    if (status == QPdfDocument::Status::Ready) {
+        setDocument(m_document);
+        setZoomMode(ZoomMode::FitInView);
+    }
+}
+
+void PdfViewer::onPasswordRequired()
+{
+    if (m_tryingPassword)
+        return;
+    QMetaObject::invokeMethod(
+        this, [this, document = QPointer<QPdfDocument>(m_document)] { askPassword(document); },
+        Qt::QueuedConnection);
+}
+
+bool PdfViewer::isCurrent(const QPointer<QPdfDocument> &document) const
+{
+    return document && document.data() == m_document;
+}
+
+void PdfViewer::askPassword(QPointer<QPdfDocument> document)
+{
+    if (!isCurrent(document))
+        return;
+    const std::optional<QString> typed = m_prompt(this);
+    // Another file may have been opened while the prompt was up.
+    if (!isCurrent(document) || !typed)
+        return;
+
+    // The password as typed first: blanks may be part of it. Then without the outer blanks.
+    QStringList tries{*typed};
+    if (typed->trimmed() != *typed)
+        tries << typed->trimmed();
+    QPdfDocument::Error error = QPdfDocument::Error::IncorrectPassword;
+    m_tryingPassword = true;
+    for (const QString &password : std::as_const(tries)) {
+        document->setPassword(password);
+        error = document->load(m_path);
+        if (!isCurrent(document) || error != QPdfDocument::Error::IncorrectPassword)
+            break;
+    }
+    m_tryingPassword = false;
+    if (!isCurrent(document))
+        return;
+    if (error == QPdfDocument::Error::IncorrectPassword) {
+        QMetaObject::invokeMethod(
+            this, [this, document] { warnWrongPassword(document); }, Qt::QueuedConnection);
+    } else if (error != QPdfDocument::Error::None) {
+        qCWarning(lcViewing) << "PDF file could not be opened with its password:" << m_path << error;
+    }
+}
+
+void PdfViewer::warnWrongPassword(QPointer<QPdfDocument> document)
+{
+    if (!isCurrent(document))
+        return;
+    m_warning(this, tr("The password is incorrect."));
+    // The file stays locked: ask again, as the library does on every failed load.
+    if (isCurrent(document))
+        askPassword(document);
+}

@@ -1,0 +1,376 @@
+#include "common/fixtures.h"
+#include "common/scopedsettings.h"
+#include "common/testregistry.h"
+#include "video/iqmpvvideowidget.h"
+#include "video/videoplayerinitproxy.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <sys/stat.h>
+
+namespace {
+
+constexpr int playTimeout = 20000;
+
+// A 320x240 clip of 2.9 s at 10 frames a second: its length is reported as 2 whole seconds.
+bool makeClip(const QString &path, const QString &length = QStringLiteral("2.9"))
+{
+    return Fixtures::makeVideo(path, QStringLiteral("testsrc=s=320x240:r=10:d=") + length,
+                               {"-c:v", "libx264", "-pix_fmt", "yuv420p"});
+}
+
+} // namespace
+
+// The libmpv player on a real X server with OpenGL.
+class IQMPVVideoWidgetTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        REQUIRE_TOOL(QStringLiteral("ffmpeg"));
+        QVERIFY(m_dir.isValid());
+        m_clip = m_dir.filePath(QStringLiteral("clip.mp4"));
+        QVERIFY(makeClip(m_clip));
+        m_shortClip = m_dir.filePath(QStringLiteral("short.mp4"));
+        QVERIFY(makeClip(m_shortClip, QStringLiteral("1.2")));
+    }
+
+    void drawsThroughOpenGL()
+    {
+        QVERIFY2(IQMPVVideoWidget::openGLAvailable(), "the X server offers no OpenGL");
+        ScopedSettings settings;
+        IQMPVVideoWidget player;
+        QVERIFY(!player.softwareRendering());
+        QSignalSpy frames(&player, &IQMPVVideoWidget::frameRendered);
+        QSignalSpy duration(&player, &IQMPVVideoWidget::durationChanged);
+        // Asked before the widget has its OpenGL context: the file waits for it.
+        QVERIFY(player.openMedia(m_clip));
+        player.resize(320, 240);
+        player.show();
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0, playTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!duration.isEmpty(), playTimeout);
+        QCOMPARE(duration.last().first().toLongLong(), 2);
+        QVERIFY(!player.softwareRendering());
+        // The picture reached mpv's video output, not just the sound.
+        QVERIFY(player.mpvProperty(QStringLiteral("video-params")).isValid());
+    }
+
+    void playsToTheEndOnceAndRewinds()
+    {
+        ScopedSettings settings;
+        IQMPVVideoWidget player;
+        player.resize(320, 240);
+        player.show();
+        QSignalSpy finished(&player, &IQMPVVideoWidget::videoFinished);
+        QSignalSpy paused(&player, &IQMPVVideoWidget::videoPaused);
+        QSignalSpy failed(&player, &IQMPVVideoWidget::videoFailed);
+        QVERIFY(player.openMedia(m_shortClip));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, playTimeout);
+        // Afterwards the video stands paused on its first frame.
+        QTRY_VERIFY_WITH_TIMEOUT(player.playState() == IQMPVVideoWidget::PlayState::Paused
+                                     && player.mpvProperty(QStringLiteral("time-pos")).toDouble() < 0.5
+                                     && player.mpvProperty(QStringLiteral("eof-reached")) == false,
+                                 playTimeout);
+        QCOMPARE(player.mpvProperty(QStringLiteral("pause")).toBool(), true);
+        QVERIFY(!paused.isEmpty());
+        QCOMPARE(paused.last().first().toBool(), true);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(failed.count(), 0);
+
+        // Playing again from there reaches the end a second time.
+        player.pauseResume();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, playTimeout);
+    }
+
+    void filesMpvCannotPlayFail_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("text named .mp4") << QByteArray("hello, this is not a video\n") << "text.mp4";
+        QTest::newRow("empty file") << QByteArray() << "empty.mp4";
+        QTest::newRow("mp4 box header and noise")
+            << (QByteArray::fromHex("0000001866747970") + QByteArray("isom")
+                + QByteArray(4000, '\x5a'))
+            << "corrupt.mp4";
+        // A list naming another file must not make the player open that file.
+        QTest::newRow("playlist dressed as a video") << QByteArray() << "list.mp4";
+    }
+
+    void filesMpvCannotPlayFail()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, name);
+        if (name == QLatin1String("list.mp4"))
+            content = "#EXTM3U\n" + m_clip.toUtf8() + "\n";
+        const QString path = m_dir.filePath(name);
+        QVERIFY(Fixtures::writeFile(path, content));
+        ScopedSettings settings;
+        IQMPVVideoWidget player;
+        player.resize(320, 240);
+        player.show();
+        QSignalSpy failed(&player, &IQMPVVideoWidget::videoFailed);
+        QSignalSpy duration(&player, &IQMPVVideoWidget::durationChanged);
+        QVERIFY(player.openMedia(path));
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, playTimeout);
+        QCOMPARE(failed.first().first().toString(), path);
+        QCOMPARE(player.playState(), IQMPVVideoWidget::PlayState::Failed);
+        QCOMPARE(duration.count(), 0);
+        // The player is still usable.
+        QVERIFY(player.openMedia(m_clip));
+        QTRY_VERIFY_WITH_TIMEOUT(!duration.isEmpty(), playTimeout);
+        QCOMPARE(failed.count(), 1);
+    }
+
+    void corruptMp4ThroughTheProxyShowsTheFailureLine()
+    {
+        ScopedSettings settings;
+        const QString path = m_dir.filePath(QStringLiteral("broken.mp4"));
+        QByteArray bytes = Fixtures::readFile(m_clip);
+        QVERIFY(bytes.size() > 2000);
+        // Keep the first box, wreck the rest.
+        for (qsizetype i = 40; i < bytes.size(); i += 2)
+            bytes[i] = char(0xff);
+        QVERIFY(Fixtures::writeFile(path, bytes));
+        VideoPlayerInitProxy proxy;
+        proxy.resize(320, 240);
+        proxy.show();
+        QSignalSpy failed(&proxy, &VideoPlayerInitProxy::videoFailed);
+        QVERIFY(proxy.openMedia(path));
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, playTimeout);
+        QVERIFY(proxy.errorLabel());
+        QCOMPARE(proxy.errorLabel()->text(), QStringLiteral("Failed to open ") + path);
+    }
+
+    void missingOrSpecialFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("fifo") << "fifo";
+    }
+
+    void missingOrSpecialFilesAreRefused()
+    {
+        QFETCH(QString, kind);
+        QString path = m_dir.filePath(QStringLiteral("nothing-here.mp4"));
+        if (kind == QLatin1String("folder")) {
+            path = m_dir.filePath(QStringLiteral("folder.mp4"));
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind == QLatin1String("fifo")) {
+            path = m_dir.filePath(QStringLiteral("fifo.mp4"));
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not a regular file"));
+        }
+        ScopedSettings settings;
+        IQMPVVideoWidget player;
+        QSignalSpy failed(&player, &IQMPVVideoWidget::videoFailed);
+        if (kind == QLatin1String("folder"))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not a regular file"));
+        QVERIFY(!player.openMedia(path));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(failed.count(), 0);
+    }
+
+    void pauseAndResume_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("pausedAfter");
+        QTest::newRow("setPaused(true)") << "pause" << true;
+        QTest::newRow("pauseResume while playing") << "toggle" << true;
+        QTest::newRow("setPaused(false) after a pause") << "pause,resume" << false;
+        QTest::newRow("pauseResume twice") << "toggle,toggle" << false;
+    }
+
+    void pauseAndResume()
+    {
+        QFETCH(QString, operation);
+        QFETCH(bool, pausedAfter);
+        ScopedSettings settings;
+        IQMPVVideoWidget player;
+        player.resize(320, 240);
+        player.show();
+        QSignalSpy paused(&player, &IQMPVVideoWidget::videoPaused);
+        QVERIFY(player.openMedia(m_clip));
+        QTRY_COMPARE_WITH_TIMEOUT(player.playState(), IQMPVVideoWidget::PlayState::Playing,
+                                  playTimeout);
+        for (const QString &step : operation.split(QLatin1Char(','))) {
+            const auto before = player.playState();
+            if (step == QLatin1String("pause"))
+                player.setPaused(true);
+            else if (step == QLatin1String("resume"))
+                player.setPaused(false);
+            else
+                player.pauseResume();
+            // The state moves when mpv reports the change.
+            QTRY_VERIFY_WITH_TIMEOUT(player.playState() != before, playTimeout);
+        }
+        QCOMPARE(player.mpvProperty(QStringLiteral("pause")).toBool(), pausedAfter);
+        QCOMPARE(paused.last().first().toBool(), pausedAfter);
+    }
+
+    void seeksToWholeSeconds()
+    {
+        ScopedSettings settings;
+        IQMPVVideoWidget player;
+        player.resize(320, 240);
+        player.show();
+        QSignalSpy position(&player, &IQMPVVideoWidget::positionChanged);
+        QVERIFY(player.openMedia(m_clip));
+        QTRY_COMPARE_WITH_TIMEOUT(player.playState(), IQMPVVideoWidget::PlayState::Playing,
+                                  playTimeout);
+        player.setPaused(true);
+        QTRY_COMPARE_WITH_TIMEOUT(player.playState(), IQMPVVideoWidget::PlayState::Paused,
+                                  playTimeout);
+        player.seek(2);
+        QTRY_VERIFY_WITH_TIMEOUT(!position.isEmpty() && position.last().first().toLongLong() == 2,
+                                 playTimeout);
+        player.seek(1);
+        QTRY_VERIFY_WITH_TIMEOUT(position.last().first().toLongLong() == 1, playTimeout);
+        QVERIFY(qAbs(player.mpvProperty(QStringLiteral("time-pos")).toDouble() - 1.0) < 0.15);
+    }
+
+    void volumeSteps_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<int>("after");
+        QTest::newRow("up from 97") << 97 << true << 100;
+        QTest::newRow("up at 100") << 100 << true << 100;
+        QTest::newRow("down from 3") << 3 << false << 0;
+        QTest::newRow("down at 0") << 0 << false << 0;
+        QTest::newRow("up from a stored 120") << 120 << true << 100;
+        QTest::newRow("up from a stored -10") << -10 << true << 0;
+        QTest::newRow("down from a stored -10") << -10 << false << 0;
+        QTest::newRow("down from 50") << 50 << false << 45;
+    }
+
+    void volumeSteps()
+    {
+        QFETCH(int, start);
+        QFETCH(bool, up);
+        QFETCH(int, after);
+        ScopedSettings settings;
+        IQMPVVideoWidget player;
+        player.setVolume(start);
+        // mpv never gets a volume outside 0..100.
+        QCOMPARE(player.volume(), qBound(0, start, 100));
+        up ? player.volumeUp() : player.volumeDown();
+        QCOMPARE(player.storedVolume(), after);
+        QCOMPARE(player.volume(), after);
+    }
+
+    void mute_data()
+    {
+        QTest::addColumn<bool>("muted");
+        QTest::newRow("mute") << true;
+        QTest::newRow("unmute") << false;
+    }
+
+    void mute()
+    {
+        QFETCH(bool, muted);
+        ScopedSettings settings;
+        IQMPVVideoWidget player;
+        player.setMuted(!muted);
+        QCOMPARE(player.muted(), !muted);
+        player.setMuted(muted);
+        QCOMPARE(player.muted(), muted);
+    }
+
+    void volumeSurvivesARestart()
+    {
+        ScopedSettings settings;
+        settings->setVolume(40);
+        {
+            VideoPlayerInitProxy proxy;
+            proxy.show();
+            QCOMPARE(proxy.volume(), 40);
+            QCOMPARE(proxy.muted(), false);
+            proxy.volumeUp();
+        }
+        settings.reopen();
+        VideoPlayerInitProxy proxy;
+        proxy.show();
+        QCOMPARE(proxy.volume(), 45);
+    }
+
+    void wheelGoesToTheViewUnlessItZooms_data()
+    {
+        QTest::addColumn<bool>("wheelZoom");
+        QTest::newRow("wheel zoom on: consumed") << true;
+        QTest::newRow("wheel zoom off: passed on") << false;
+    }
+
+    void wheelGoesToTheViewUnlessItZooms()
+    {
+        QFETCH(bool, wheelZoom);
+        ScopedSettings settings;
+        settings->setWheelZoom(wheelZoom);
+        IQMPVVideoWidget player;
+        QWheelEvent event(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        event.setAccepted(false);
+        QCoreApplication::sendEvent(&player, &event);
+        QCOMPARE(event.isAccepted(), wheelZoom);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_clip;
+    QString m_shortClip;
+};
+
+LUMENO_TEST_XVFB(IQMPVVideoWidgetTest)
+
+// Without OpenGL (the offscreen platform) mpv's software renderer draws the picture.
+class IQMPVSoftwareRenderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void frameArrivesAsAPicture()
+    {
+        REQUIRE_TOOL(QStringLiteral("ffmpeg"));
+        QTemporaryDir dir;
+        const QString clip = dir.filePath(QStringLiteral("red.mp4"));
+        // A red picture with a white box, so the drawn frame can be told from the background.
+        QVERIFY(Fixtures::makeVideo(clip,
+                                    QStringLiteral("color=c=red:s=160x120:r=10:d=2,"
+                                                   "drawbox=x=40:y=30:w=80:h=60:c=white:t=fill"),
+                                    {"-c:v", "libx264", "-pix_fmt", "yuv420p"}));
+        ScopedSettings settings;
+        VideoPlayerInitProxy proxy;
+        proxy.resize(160, 120);
+        proxy.show();
+        auto *player = dynamic_cast<IQMPVVideoWidget *>(proxy.player());
+        QVERIFY(player);
+        QVERIFY(player->softwareRendering());
+        QSignalSpy frames(player, &IQMPVVideoWidget::frameRendered);
+        QVERIFY(proxy.openMedia(clip));
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0, playTimeout);
+        const QImage frame = player->softwareFrame();
+        QVERIFY(!frame.isNull());
+        const QColor corner = frame.pixelColor(5, 5);
+        const QColor centre = frame.pixelColor(frame.width() / 2, frame.height() / 2);
+        QVERIFY2(corner.red() > 200 && corner.green() < 60 && corner.blue() < 60,
+                 qPrintable(corner.name()));
+        QVERIFY2(centre.red() > 200 && centre.green() > 200 && centre.blue() > 200,
+                 qPrintable(centre.name()));
+        // What the widget paints is that picture.
+        const QImage painted = Fixtures::rendered(*player);
+        QCOMPARE(painted.size(), frame.size());
+        const QColor paintedCorner = painted.pixelColor(5, 5);
+        QVERIFY2(paintedCorner.alpha() == 255 && paintedCorner.red() > 200
+                     && paintedCorner.green() < 60,
+                 qPrintable(paintedCorner.name(QColor::HexArgb)));
+    }
+};
+
+LUMENO_TEST(IQMPVSoftwareRenderTest)
+#include "iqmpvvideowidgettest.moc"

@@ -1,0 +1,300 @@
+#include "viewing/pdfviewer.h"
+#include "common/fixtures.h"
+#include "common/testregistry.h"
+#include "common/widgetinput.h"
+#include "pdffixtures.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+namespace {
+
+// Runs queued calls until none is left (the prompt, the warning and the next prompt chain).
+void settle()
+{
+    for (int round = 0; round < 10; ++round)
+        QCoreApplication::sendPostedEvents();
+}
+
+// A scripted user at the password prompt and the warning box; it records what it was shown.
+struct ScriptedUser {
+    std::deque<std::optional<QString>> answers; // no value = Cancel
+    QStringList events;                          // "prompt" and "warning:<text>" in order
+    std::function<void()> duringPrompt;
+
+    void attach(PdfViewer &viewer)
+    {
+        viewer.setPasswordPrompt([this](QWidget *) -> std::optional<QString> {
+            events << QStringLiteral("prompt");
+            if (duringPrompt)
+                duringPrompt();
+            if (answers.empty())
+                return std::nullopt;
+            std::optional<QString> answer = answers.front();
+            answers.pop_front();
+            return answer;
+        });
+        viewer.setWarningPresenter(
+            [this](QWidget *, const QString &text) { events << QStringLiteral("warning:") + text; });
+    }
+    int count(const QString &prefix) const
+    {
+        int n = 0;
+        for (const QString &event : events)
+            n += event.startsWith(prefix) ? 1 : 0;
+        return n;
+    }
+};
+
+// The document view's part: it must see every move over the pages and no wheel turn.
+class MoveRecorder : public QWidget
+{
+public:
+    MoveRecorder() { setMouseTracking(true); }
+    int moves = 0;
+    int wheels = 0;
+
+protected:
+    void mouseMoveEvent(QMouseEvent *) override { ++moves; }
+    void wheelEvent(QWheelEvent *) override { ++wheels; }
+};
+
+bool isReady(const PdfViewer &viewer)
+{
+    return viewer.document() && viewer.document()->status() == QPdfDocument::Status::Ready;
+}
+
+} // namespace
+
+class PdfViewerTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_plain;
+    QString m_twoPages;
+    QString m_locked;       // password "secret"
+    QString m_lockedBlanks; // password " two words " with its blanks
+
+private slots:
+    void initTestCase()
+    {
+        REQUIRE_TOOL(QStringLiteral("qpdf"));
+        QVERIFY(m_dir.isValid());
+        m_plain = m_dir.filePath(QStringLiteral("plain.pdf"));
+        m_twoPages = m_dir.filePath(QStringLiteral("two.pdf"));
+        m_locked = m_dir.filePath(QStringLiteral("locked.pdf"));
+        m_lockedBlanks = m_dir.filePath(QStringLiteral("blanks.pdf"));
+        QVERIFY(PdfFixtures::writePlain(m_plain));
+        QVERIFY(PdfFixtures::writePlain(m_twoPages, 2));
+        QVERIFY(PdfFixtures::writeLocked(m_locked, QStringLiteral("secret")));
+        QVERIFY(PdfFixtures::writeLocked(m_lockedBlanks, QStringLiteral(" two words ")));
+    }
+
+    void plainFileOpensFittedWithoutPrompt()
+    {
+        PdfViewer viewer;
+        ScriptedUser user;
+        user.attach(viewer);
+        viewer.fitToActualSize();
+        QCOMPARE(viewer.load(m_twoPages), QPdfDocument::Error::None);
+        settle();
+        QVERIFY(isReady(viewer));
+        QCOMPARE(viewer.document()->pageCount(), 2);
+        QCOMPARE(viewer.zoomMode(), QPdfView::ZoomMode::FitInView);
+        QCOMPARE(viewer.pageMode(), QPdfView::PageMode::MultiPage);
+        QCOMPARE(viewer.path(), m_twoPages);
+        QVERIFY(user.events.isEmpty());
+    }
+
+    void lockedFileAnswers_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QList<QVariant>>("answers"); // a null QVariant is Cancel
+        QTest::addColumn<bool>("ready");
+        QTest::addColumn<int>("prompts");
+        QTest::addColumn<int>("warnings");
+
+        const QVariant cancel;
+        QTest::newRow("correct") << m_locked << QList<QVariant>{QStringLiteral("secret")} << true << 1 << 0;
+        QTest::newRow("correct with blanks around")
+            << m_locked << QList<QVariant>{QStringLiteral("  secret\t")} << true << 1 << 0;
+        QTest::newRow("blanks belong to the password")
+            << m_lockedBlanks << QList<QVariant>{QStringLiteral(" two words ")} << true << 1 << 0;
+        QTest::newRow("cancelled") << m_locked << QList<QVariant>{cancel} << false << 1 << 0;
+        QTest::newRow("wrong, then cancelled")
+            << m_locked << QList<QVariant>{QStringLiteral("wrong"), cancel} << false << 2 << 1;
+        QTest::newRow("empty, then cancelled") << m_locked << QList<QVariant>{QString(""), cancel} << false << 2 << 1;
+        QTest::newRow("wrong twice, then right")
+            << m_locked << QList<QVariant>{QStringLiteral("a"), QStringLiteral(" b "), QStringLiteral("secret")}
+            << true << 3 << 2;
+    }
+
+    void lockedFileAnswers()
+    {
+        QFETCH(QString, file);
+        QFETCH(QList<QVariant>, answers);
+        QFETCH(bool, ready);
+        QFETCH(int, prompts);
+        QFETCH(int, warnings);
+
+        PdfViewer viewer;
+        ScriptedUser user;
+        for (const QVariant &answer : answers)
+            user.answers.push_back(answer.isNull() ? std::nullopt : std::optional<QString>(answer.toString()));
+        user.attach(viewer);
+
+        QCOMPARE(viewer.load(file), QPdfDocument::Error::IncorrectPassword);
+        // Nothing modal runs inside load: the prompt comes from the event loop.
+        QVERIFY(user.events.isEmpty());
+        settle();
+
+        QCOMPARE(isReady(viewer), ready);
+        QCOMPARE(user.count(QStringLiteral("prompt")), prompts);
+        QCOMPARE(user.count(QStringLiteral("warning:")), warnings);
+        // The library's own early wrong-password report never reaches the user: every warning
+        // follows a prompt whose answer was tried.
+        QVERIFY(!user.events.isEmpty());
+        QCOMPARE(user.events.first(), QStringLiteral("prompt"));
+        for (const QString &event : std::as_const(user.events)) {
+            if (event.startsWith(QStringLiteral("warning:")))
+                QCOMPARE(event, QStringLiteral("warning:The password is incorrect."));
+        }
+        if (ready)
+            QCOMPARE(viewer.zoomMode(), QPdfView::ZoomMode::FitInView);
+    }
+
+    // The user opens another file while the prompt is up: the answer belongs to a document
+    // that is gone and must not be tried, nor may the old document be destroyed under its prompt.
+    void otherFileOpenedDuringPrompt_data()
+    {
+        QTest::addColumn<bool>("close"); // close instead of opening another file
+        QTest::newRow("plain file opened") << false;
+        QTest::newRow("document closed") << true;
+    }
+
+    void otherFileOpenedDuringPrompt()
+    {
+        QFETCH(bool, close);
+        PdfViewer viewer;
+        ScriptedUser user;
+        user.answers.push_back(QStringLiteral("wrong"));
+        user.attach(viewer);
+        QPointer<QPdfDocument> locked;
+        user.duringPrompt = [&] {
+            locked = viewer.document();
+            if (close)
+                viewer.closeDocument();
+            else
+                QCOMPARE(viewer.load(m_plain), QPdfDocument::Error::None);
+        };
+        viewer.load(m_locked);
+        settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        QCOMPARE(user.events, QStringList{QStringLiteral("prompt")});
+        QVERIFY(locked.isNull());
+        QCOMPARE(isReady(viewer), !close);
+        QCOMPARE(viewer.path(), close ? m_locked : m_plain);
+    }
+
+    void secondFileReplacesFirst()
+    {
+        PdfViewer viewer;
+        ScriptedUser user;
+        user.attach(viewer);
+        QCOMPARE(viewer.load(m_plain), QPdfDocument::Error::None);
+        QPointer<QPdfDocument> first = viewer.document();
+        QCOMPARE(viewer.load(m_twoPages), QPdfDocument::Error::None);
+        QVERIFY(viewer.document() != first);
+        QCOMPARE(first->status(), QPdfDocument::Status::Null); // closed at once, deleted later
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first.isNull());
+        QCOMPARE(viewer.document()->pageCount(), 2);
+    }
+
+    // A locked file replaced before the event loop ran never prompts.
+    void lockedFileReplacedBeforePromptNeverAsks()
+    {
+        PdfViewer viewer;
+        ScriptedUser user;
+        user.attach(viewer);
+        viewer.load(m_locked);
+        viewer.load(m_plain);
+        settle();
+        QVERIFY(user.events.isEmpty());
+        QVERIFY(isReady(viewer));
+    }
+
+    void refusedFilesLeaveEmptyView_data()
+    {
+        QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
+        QTest::addColumn<int>("error");
+        QTest::newRow("missing") << QByteArray() << int(QPdfDocument::Error::FileNotFound);
+        QTest::newRow("not a PDF") << QByteArray("%PDF-1.4\nthis is no PDF\n") << int(QPdfDocument::Error::InvalidFileFormat);
+    }
+
+    void refusedFilesLeaveEmptyView()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, error);
+        const QString path = m_dir.filePath(QStringLiteral("refused-%1.pdf").arg(QTest::currentDataTag()));
+        if (!bytes.isEmpty())
+            QVERIFY(Fixtures::writeFile(path, bytes));
+        PdfViewer viewer;
+        ScriptedUser user;
+        user.attach(viewer);
+        QVERIFY(viewer.load(m_plain) == QPdfDocument::Error::None);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("PDF file")));
+        QCOMPARE(int(viewer.load(path)), error);
+        settle();
+        QVERIFY(viewer.document() == nullptr);
+        QVERIFY(user.events.isEmpty());
+    }
+
+    void fitCommands()
+    {
+        PdfViewer viewer;
+        viewer.resize(400, 300);
+        QCOMPARE(viewer.load(m_plain), QPdfDocument::Error::None);
+        viewer.fitToActualSize();
+        QCOMPARE(viewer.zoomMode(), QPdfView::ZoomMode::Custom);
+        QCOMPARE(viewer.zoomFactor(), 1.0);
+        viewer.setZoomFactor(2.5);
+        viewer.fitToActualSize();
+        QCOMPARE(viewer.zoomFactor(), 1.0);
+        viewer.fitToPage();
+        QCOMPARE(viewer.zoomMode(), QPdfView::ZoomMode::FitInView);
+    }
+
+    // The wheel scrolls the pages and is never passed on to the window's shortcuts; moves are
+    // passed on so that the document view can open its panels.
+    void wheelStaysMovesPassOn()
+    {
+        MoveRecorder view;
+        view.resize(300, 200);
+        auto *layout = new QHBoxLayout(&view);
+        auto &viewer = *new PdfViewer(&view);
+        layout->addWidget(&viewer);
+        view.show();
+        QCOMPARE(viewer.load(m_twoPages), QPdfDocument::Error::None);
+        viewer.fitToActualSize();
+        QVERIFY(WidgetInput::wheel(viewer.viewport(), QPoint(50, 50), -120));
+        QVERIFY(viewer.verticalScrollBar()->value() > 0);
+        QCOMPARE(view.wheels, 0);
+        WidgetInput::mouse(viewer.viewport(), QEvent::MouseMove, Qt::NoButton, QPointF(20, 20));
+        QCOMPARE(view.moves, 1);
+    }
+};
+
+LUMENO_TEST(PdfViewerTest)
+#include "pdfviewertest.moc"
