@@ -15,12 +15,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMimeData>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QLineEdit>
 #include <QTimer>
+#include <QUrl>
 
 #include <memory>
 
@@ -44,12 +46,78 @@ private slots:
         emit window.viewerWidget()->draggedOut();
         emit window.viewerWidget()->playbackFinished();
         QCOMPARE(scaling.size(), 1);
+        QCOMPARE(scaling.first().at(0).toSize(), QSize(10, 20));
         QCOMPARE(dragged.size(), 1);
         QCOMPARE(finished.size(), 1);
+    }
 
-        QSignalSpy zoomIn(window.viewerWidget(), &ViewerWidget::zoomIn);
-        emit window.zoomIn();
-        QCOMPARE(zoomIn.size(), 1);
+    // The window's view commands reach the document view's signals of the same names.
+    void relaysToTheViewer_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        for (const char *name : {"zoomIn", "zoomOut", "zoomInCursor", "zoomOutCursor", "scrollUp", "scrollDown",
+                                 "scrollLeft", "scrollRight", "toggleTransparencyGrid"})
+            QTest::newRow(name) << QByteArray(name);
+    }
+    void relaysToTheViewer()
+    {
+        QFETCH(QByteArray, name);
+        ScopedSettings settings;
+        MW window;
+        ViewerWidget *viewer = window.viewerWidget();
+        const QByteArray signature = name + "()";
+        const int viewerIndex = viewer->metaObject()->indexOfSignal(signature);
+        const int windowIndex = window.metaObject()->indexOfSignal(signature);
+        QVERIFY(viewerIndex >= 0);
+        QVERIFY(windowIndex >= 0);
+        QSignalSpy received(viewer, viewer->metaObject()->method(viewerIndex));
+        QVERIFY(window.metaObject()->method(windowIndex).invoke(&window, Qt::DirectConnection));
+        QCOMPARE(received.size(), 1);
+    }
+
+    void dropsOnlyWithAddresses()
+    {
+        ScopedSettings settings;
+        MW window;
+        QList<const QMimeData *> dropped;
+        connect(&window, &MW::droppedIn, this, [&dropped](const QMimeData *data) { dropped << data; });
+        QMimeData text;
+        text.setText(QStringLiteral("not a file"));
+        QDragEnterEvent refused(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        refused.setAccepted(false);
+        QApplication::sendEvent(&window, &refused);
+        QVERIFY(!refused.isAccepted());
+
+        QMimeData files;
+        files.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a.jpg"))});
+        QDragEnterEvent accepted(QPoint(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        accepted.setAccepted(false);
+        QApplication::sendEvent(&window, &accepted);
+        QVERIFY(accepted.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &drop);
+        QCOMPARE(dropped, QList<const QMimeData *>({&files}));
+    }
+
+    void confirmationIsYesOnlyWhenYesIsPressed_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("Enter takes the default Yes") << int(Qt::Key_Return) << true;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+    }
+    void confirmationIsYesOnlyWhenYesIsPressed()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, answer);
+        ScopedSettings settings;
+        MW window;
+        QTimer::singleShot(0, &window, [key] {
+            QWidget *box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            QTest::keyClick(box, Qt::Key(key));
+        });
+        QCOMPARE(window.showConfirmation(QStringLiteral("Delete"), QStringLiteral("Delete photo.jpg?")), answer);
     }
 
     void doubleClickFiresThePlainButtonFirst()
