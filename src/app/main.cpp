@@ -1,13 +1,70 @@
-#include <QApplication>
+#include "app/logging.h"
+#include "app/proxystyle.h"
+#include "app/singleinstanceapp.h"
+#include "app/startpaths.h"
+#include "app/translations.h"
+#include "core/actioncatalog.h"
+#include "core/actionmanager.h"
+#include "core/kvenv.h"
+#include "core/scancodekeymap.h"
+#include "core/settings.h"
+#include "model/documents/image.h"
+#include "model/loading/scalerrequest.h"
+#include "model/thumbnails/stockpixmaps.h"
+#include "model/thumbnails/thumbnail.h"
+
+#include <QDir>
 #include <QTextStream>
+
+#include <clocale>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// The settings files are written when the store is destroyed, after everything else is gone.
+void deleteSettingsAtExit()
+{
+    Settings::destroyInstance();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Korvane Lumeno"));
-    QApplication::setApplicationVersion(QStringLiteral(LUMENO_VERSION));
+    // The version is part of the instance key, which the application object makes at once.
+    QCoreApplication::setApplicationVersion(QStringLiteral(LUMENO_VERSION));
+    SingleInstanceApp app(argc, argv, true, PerUser | NotifyOnSecondary, 1000);
+
+    if (app.isSecondaryProcess()) {
+        // The primary runs in another working folder: it gets the path made absolute here.
+        const QByteArray message = startMessage(QCoreApplication::arguments(), QDir::currentPath());
+        if (!app.sendToPrimary(message, 100) && !message.isEmpty())
+            qCWarning(lcApp) << "The running instance did not take" << message;
+        return 0;
+    }
+
+    QApplication::setStyle(new ProxyStyle);
+    QCoreApplication::setApplicationName(productName());
+    KVEnv::instance();
+    // Numbers are written and read with a point whatever the user's locale (libmpv needs it too).
+    std::setlocale(LC_NUMERIC, "C");
+    ScalerRequest::registerMetaType();
+    qRegisterMetaType<std::shared_ptr<Image>>("std::shared_ptr<Image>");
+    qRegisterMetaType<std::shared_ptr<Thumbnail>>("std::shared_ptr<Thumbnail>");
+
+    ScanCodeKeyMap::instance();
+    ActionCatalog::instance();
+    Settings::instance();
+    ActionManager::init();
+    StockPixmaps::instance();
+    std::atexit(deleteSettingsAtExit);
+    loadTranslations();
+
+    const QString path = commandLinePath(QCoreApplication::arguments(), QDir::currentPath());
+    const QString first = path.isEmpty() ? startFolder() : path;
     // The main window and the controller are not wired yet: say so instead of pretending.
-    QTextStream(stderr) << "Korvane Lumeno " << LUMENO_VERSION
-                        << ": the viewer window is not wired yet; only the foundation is built.\n";
+    QTextStream(stderr) << productName() << " " << LUMENO_VERSION
+                        << ": the viewer window is not wired yet; it would open " << first << "\n";
     return 0;
 }

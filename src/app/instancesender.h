@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/instanceprotocol.h"
+
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <QString>
+
+class QLocalSocket;
+
+// A secondary's connection to the primary: announces itself with a hello, then sends messages.
+// Every wait is bounded by the caller's time limit; nothing is retried.
+class InstanceSender
+{
+public:
+    InstanceSender(const QString &key, const QString &socketPath);
+    ~InstanceSender();
+    InstanceSender(const InstanceSender &) = delete;
+    InstanceSender &operator=(const InstanceSender &) = delete;
+
+    // Connects (within msecs) and sends the hello of kind with instanceIndex. True at once when
+    // the connection already stands.
+    bool openPrimaryConnection(int msecs, InstanceProtocol::HelloKind kind, quint32 instanceIndex);
+    // Sends one message frame over the open connection (opening one as a Sender when needed);
+    // true when both its header and body were acknowledged within msecs.
+    bool sendMessage(const QByteArray &message, int msecs, quint32 instanceIndex);
+
+private:
+    bool sendFrame(const QDeadlineTimer &deadline, const QByteArray &body);
+    bool sendAcknowledged(const QDeadlineTimer &deadline, const QByteArray &bytes);
+
+    QString m_key;
+    QString m_socketPath;
+    QLocalSocket *m_socket = nullptr;
+};

@@ -1,0 +1,86 @@
+#include "app/singleinstanceapp.h"
+
+#include "app/instanceblock.h"
+#include "app/instancesender.h"
+#include "app/singleinstanceappprivate.h"
+
+#include <QSharedMemory>
+
+SingleInstanceApp::SingleInstanceApp(int &argc, char *argv[], bool allowSecondary,
+                                     InstanceOptions options, int timeout, const QString &keyData)
+    : QApplication(argc, argv)
+    , d(new SingleInstanceAppPrivate(this))
+{
+    d->options = options;
+    if (!keyData.isEmpty())
+        d->keyData.append(keyData);
+    d->instanceKey = d->makeInstanceKey();
+    d->serverPath = SingleInstanceAppPrivate::serverPathFor(d->instanceKey);
+    d->start(allowSecondary, timeout);
+}
+
+SingleInstanceApp::~SingleInstanceApp()
+{
+    delete d;
+    d = nullptr;
+}
+
+bool SingleInstanceApp::isPrimaryProcess() const
+{
+    return d->primary;
+}
+
+bool SingleInstanceApp::isSecondaryProcess() const
+{
+    return !d->primary;
+}
+
+quint32 SingleInstanceApp::instanceIndex() const
+{
+    return d->instanceIndex;
+}
+
+qint64 SingleInstanceApp::primaryProcessId() const
+{
+    if (!d->memory || !d->memory->lock())
+        return -1;
+    const qint64 pid = d->block()->ownerPid;
+    d->memory->unlock();
+    return pid;
+}
+
+QString SingleInstanceApp::primaryUserName() const
+{
+    if (!d->memory || !d->memory->lock())
+        return {};
+    const QString name = d->block()->userName();
+    d->memory->unlock();
+    return name;
+}
+
+QString SingleInstanceApp::currentUserName() const
+{
+    return SingleInstanceAppPrivate::localUserName();
+}
+
+QStringList SingleInstanceApp::keyDataList() const
+{
+    return d->keyData;
+}
+
+QString SingleInstanceApp::instanceKey() const
+{
+    return d->instanceKey;
+}
+
+QString SingleInstanceApp::serverPath() const
+{
+    return d->serverPath;
+}
+
+bool SingleInstanceApp::sendToPrimary(const QByteArray &message, int timeout)
+{
+    if (d->primary || !d->socket)
+        return false;
+    return d->socket->sendMessage(message, timeout, d->instanceIndex);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/instancekey.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class SingleInstanceAppPrivate;
+
+// The program's application object: only one primary runs per user and executable. The first
+// start becomes the primary and listens on a local socket in the user's private runtime folder;
+// a later start becomes a secondary, announces itself and can send a message (the path it was
+// started with) before it exits. A primary that was killed leaves its shared block behind; the
+// next start notices that the recorded owner is gone and takes over.
+class SingleInstanceApp : public QApplication
+{
+    Q_OBJECT
+
+public:
+    // timeout bounds a secondary's announcement (milliseconds). The instance key is made here,
+    // so the application version must be set before.
+    SingleInstanceApp(int &argc, char *argv[], bool allowSecondary, InstanceOptions options,
+                      int timeout, const QString &keyData = QString());
+    ~SingleInstanceApp() override;
+
+    bool isPrimaryProcess() const;
+    bool isSecondaryProcess() const;
+    quint32 instanceIndex() const;
+    qint64 primaryProcessId() const;
+    QString primaryUserName() const;
+    QString currentUserName() const;
+    QStringList keyDataList() const;
+    // The instance key and the primary's socket path (for diagnostics and tests).
+    QString instanceKey() const;
+    QString serverPath() const;
+
+    // Delivers message to the primary within timeout; false in the primary or on failure.
+    bool sendToPrimary(const QByteArray &message, int timeout);
+
+signals:
+    void instanceStarted();
+    void receivedMessage(uint instanceId, const QByteArray &message);
+
+private:
+    friend class SingleInstanceAppPrivate;
+    SingleInstanceAppPrivate *d;
+};

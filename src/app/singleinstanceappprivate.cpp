@@ -1,0 +1,200 @@
+#include "app/singleinstanceappprivate.h"
+
+#include "app/instanceblock.h"
+#include "app/instanceprotocol.h"
+#include "app/instancesender.h"
+#include "app/instanceserver.h"
+#include "app/logging.h"
+#include "app/singleinstanceapp.h"
+#include "platform/currentuser.h"
+#include "platform/privateruntimedir.h"
+#include "platform/processexists.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSharedMemory>
+#include <QThread>
+
+#include <sys/un.h>
+
+#include <cstdlib>
+
+namespace {
+
+// Polls of the block and connection attempts of simultaneous starts are spread out.
+void sleepRandom()
+{
+    QThread::msleep(8 + QRandomGenerator::global()->bounded(10));
+}
+
+// A block that stays invalid this long is taken to be damaged and is reset.
+constexpr qint64 kInvalidBlockPatienceMs = 5000;
+
+} // namespace
+
+SingleInstanceAppPrivate::SingleInstanceAppPrivate(SingleInstanceApp *owner)
+    : QObject(owner)
+    , app(owner)
+{}
+
+SingleInstanceAppPrivate::~SingleInstanceAppPrivate()
+{
+    socket.reset();
+    delete server;
+    server = nullptr;
+    if (!memory)
+        return;
+    if (memory->isAttached() && memory->lock()) {
+        InstanceBlock *b = block();
+        // Only our own mark is cleared: a start that took over from us keeps its own.
+        if (primary && b->isValid() && b->isPrimaryRunning
+            && b->ownerPid == QCoreApplication::applicationPid())
+            b->clearPrimary();
+        memory->unlock();
+    }
+    delete memory;
+    memory = nullptr;
+}
+
+QString SingleInstanceAppPrivate::localUserName()
+{
+    return currentUserName();
+}
+
+QString SingleInstanceAppPrivate::makeInstanceKey() const
+{
+    InstanceKeyInputs inputs;
+    inputs.applicationName = QCoreApplication::applicationName();
+    inputs.organizationName = QCoreApplication::organizationName();
+    inputs.organizationDomain = QCoreApplication::organizationDomain();
+    inputs.keyData = keyData;
+    inputs.applicationVersion = QCoreApplication::applicationVersion();
+    inputs.applicationFilePath = QCoreApplication::applicationFilePath();
+    inputs.userName = localUserName();
+    inputs.options = options;
+    return ::makeInstanceKey(inputs);
+}
+
+QString SingleInstanceAppPrivate::serverPathFor(const QString &key)
+{
+    const QString folder = privateRuntimeDir();
+    if (folder.isEmpty())
+        return {};
+    const QString path = folder + QStringLiteral("/korvanelumeno-") + key;
+    // A socket path must fit sockaddr_un, NUL included.
+    if (QFile::encodeName(path).size() >= qsizetype(sizeof(sockaddr_un::sun_path))) {
+        qCWarning(lcApp) << "Single instance: socket path too long:" << path;
+        return {};
+    }
+    return path;
+}
+
+InstanceBlock *SingleInstanceAppPrivate::block() const
+{
+    return static_cast<InstanceBlock *>(memory->data());
+}
+
+void SingleInstanceAppPrivate::failAndExit(const char *what)
+{
+    qCCritical(lcApp).nospace() << "SingleInstanceApp: " << what << " " << memory->error() << " "
+                                << memory->errorString();
+    delete memory;
+    memory = nullptr;
+    std::exit(1);
+}
+
+void SingleInstanceAppPrivate::start(bool allowSecondary, int timeout)
+{
+    sleepRandom();
+    memory = new QSharedMemory(instanceKey);
+    // System V blocks outlive their processes. The last detach frees a block, so attaching and
+    // detaching once frees one that a killed primary left with nobody attached.
+    if (memory->attach())
+        memory->detach();
+
+    if (memory->create(sizeof(InstanceBlock))) {
+        if (!memory->lock())
+            failAndExit("Unable to lock memory block after create.");
+        block()->reset();
+    } else {
+        if (memory->error() != QSharedMemory::AlreadyExists)
+            failAndExit("Unable to create block.");
+        if (!memory->attach())
+            failAndExit("Unable to attach to shared memory block.");
+        if (!memory->lock())
+            failAndExit("Unable to lock memory block after attach.");
+    }
+
+    QElapsedTimer waiting;
+    waiting.start();
+    for (;;) {
+        InstanceBlock *b = block();
+        const qint64 owner = b->ownerPid;
+        const bool ownerAlive = owner != QCoreApplication::applicationPid() && processExists(owner);
+        switch (instanceRoleFor(*b, ownerAlive)) {
+        case InstanceRole::Secondary:
+            if (!allowSecondary) {
+                memory->unlock();
+                socket = std::make_unique<InstanceSender>(instanceKey, serverPath);
+                socket->openPrimaryConnection(timeout, InstanceProtocol::Started, 0);
+                socket.reset();
+                delete memory;
+                memory = nullptr;
+                std::exit(0);
+            }
+            becomeSecondary();
+            memory->unlock();
+            // The announcement is bounded by timeout and does not hold the block's lock, so
+            // other starts are not kept waiting on a slow primary.
+            if (options & NotifyOnSecondary)
+                socket->openPrimaryConnection(timeout, InstanceProtocol::Secondary, instanceIndex);
+            return;
+        case InstanceRole::TakeOver:
+            qCWarning(lcApp) << "Single instance: the recorded primary" << owner
+                             << "is gone; this start takes over";
+            becomePrimary();
+            memory->unlock();
+            return;
+        case InstanceRole::Primary:
+            becomePrimary();
+            memory->unlock();
+            return;
+        case InstanceRole::Wait:
+            if (waiting.elapsed() > kInvalidBlockPatienceMs) {
+                qCWarning(lcApp) << "Single instance: the shared block stayed invalid; reset";
+                b->reset();
+                continue;
+            }
+            break;
+        }
+        memory->unlock();
+        sleepRandom();
+        if (!memory->lock())
+            failAndExit("Unable to lock memory after random wait.");
+    }
+}
+
+void SingleInstanceAppPrivate::becomePrimary()
+{
+    primary = true;
+    instanceIndex = 0;
+    server = new InstanceServer(instanceKey, options & NotifyOnSecondary);
+    connect(server, &InstanceServer::instanceStarted, app, &SingleInstanceApp::instanceStarted);
+    connect(server, &InstanceServer::receivedMessage, app, &SingleInstanceApp::receivedMessage);
+    if (serverPath.isEmpty() || !server->listen(serverPath)) {
+        // Without a server later starts could not reach us: leave the block unmarked, so they
+        // become primaries of their own instead of secondaries whose paths go nowhere.
+        qCWarning(lcApp) << "Single instance: no server; later starts run on their own";
+        return;
+    }
+    block()->markPrimary(QCoreApplication::applicationPid(), localUserName());
+}
+
+void SingleInstanceAppPrivate::becomeSecondary()
+{
+    primary = false;
+    instanceIndex = block()->addSecondary();
+    socket = std::make_unique<InstanceSender>(instanceKey, serverPath);
+}

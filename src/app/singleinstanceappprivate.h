@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/instancekey.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class InstanceSender;
+class InstanceServer;
+class QSharedMemory;
+class SingleInstanceApp;
+struct InstanceBlock;
+
+// The workings of SingleInstanceApp: the shared block, the primary's server and a secondary's
+// sender.
+class SingleInstanceAppPrivate : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SingleInstanceAppPrivate(SingleInstanceApp *app);
+    ~SingleInstanceAppPrivate() override;
+
+    // Decides primary or secondary; ends the process with code 1 when the block is unusable,
+    // with 0 for a start that is not allowed to stay as a secondary.
+    void start(bool allowSecondary, int timeout);
+
+    QString makeInstanceKey() const;
+    static QString localUserName();
+    // The socket path for the key in the user's private runtime folder; empty without one.
+    static QString serverPathFor(const QString &key);
+
+    InstanceBlock *block() const;
+
+    SingleInstanceApp *app = nullptr;
+    QSharedMemory *memory = nullptr;
+    std::unique_ptr<InstanceSender> socket;
+    InstanceServer *server = nullptr;
+    bool primary = false;
+    quint32 instanceIndex = 0;
+    QString instanceKey;
+    QString serverPath;
+    InstanceOptions options = 0;
+    QStringList keyData;
+
+private:
+    void becomePrimary();
+    void becomeSecondary();
+    [[noreturn]] void failAndExit(const char *what);
+};

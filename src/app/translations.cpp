@@ -1,0 +1,92 @@
+#include "app/translations.h"
+
+#include "app/logging.h"
+#include "core/kvenv.h"
+#include "core/settings.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+TranslationSuffixes translationSuffixes(QLocale::Language language)
+{
+    auto pair = [](const char *app, const char *qt) {
+        return TranslationSuffixes{QString::fromLatin1(app), QString::fromLatin1(qt)};
+    };
+    switch (language) {
+    case QLocale::Arabic: return pair("_ae", "_ar");
+    case QLocale::Chinese: return pair("_cn", "_zh_TW"); // the catalogues are in traditional script
+    case QLocale::Danish: return pair("_da", "_da");
+    case QLocale::Dutch: return pair("_du", "_nl");
+    case QLocale::French: return pair("_fr", "_fr");
+    case QLocale::German: return pair("_de", "_de");
+    case QLocale::Greek: return pair("_gr", "_en");
+    case QLocale::Italian: return pair("_it", "_it");
+    case QLocale::Japanese: return pair("_jp", "_ja");
+    case QLocale::NorwegianBokmal: return pair("_no", "_en");
+    // Qt has no European Portuguese catalogue here; the Brazilian one is the nearest.
+    case QLocale::Portuguese: return pair("_pr", "_pt_BR");
+    case QLocale::Russian: return pair("_ru", "_ru");
+    case QLocale::Spanish: return pair("_sp", "_es");
+    case QLocale::Swedish: return pair("_sw", "_en");
+    case QLocale::Turkish: return pair("_tk", "_tr");
+    default: return pair("_en", "_en");
+    }
+}
+
+QString appCatalogue(QLocale::Language language)
+{
+    return QStringLiteral(":/qm/lumeno") + translationSuffixes(language).appSuffix;
+}
+
+QString qtCatalogue(QLocale::Language language)
+{
+    return QStringLiteral(":/qt/qtbase") + translationSuffixes(language).qtSuffix;
+}
+
+QString updateCatalogue(QLocale::Language language)
+{
+    return QStringLiteral(":/update/update") + translationSuffixes(language).appSuffix;
+}
+
+QLocale::Language interfaceLanguage(int languageSetting)
+{
+    return languageSetting != 0 ? QLocale::Language(languageSetting) : systemUiLanguage();
+}
+
+namespace {
+
+void install(QTranslator *translator, const QString &name)
+{
+    if (translator->load(name))
+        QCoreApplication::installTranslator(translator);
+    else
+        qCWarning(lcApp) << "Translations: catalogue not loaded:" << name;
+}
+
+} // namespace
+
+void loadTranslations()
+{
+    static QTranslator *appTranslator = nullptr;
+    static QTranslator *updateTranslator = nullptr;
+    static QTranslator *qtTranslator = nullptr;
+    if (!appTranslator) {
+        appTranslator = new QTranslator;
+        updateTranslator = new QTranslator;
+        qtTranslator = new QTranslator;
+    }
+
+    const int setting = Settings::instance()->language();
+    // A value outside QLocale's range (edited by hand) is no language.
+    const bool known = setting > 0 && setting <= int(QLocale::LastLanguage);
+    if (known)
+        KVEnv::instance()->setLinkLanguage(QLocale::Language(setting));
+    const QLocale::Language language = interfaceLanguage(known ? setting : 0);
+
+    // Qt asks the translator installed last first: update checker, then Qt, then the program.
+    install(appTranslator, appCatalogue(language));
+    install(qtTranslator, qtCatalogue(language));
+    // The update checker's catalogues come with the update checker; until then none loads.
+    if (updateTranslator->load(updateCatalogue(language)))
+        QCoreApplication::installTranslator(updateTranslator);
+}

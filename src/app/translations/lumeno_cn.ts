@@ -1,0 +1,66 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>IQGuideDialog</name>
+    <message>
+        <source>IDS_AC_CLOSE</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>IDS_AC_DONTSHOWAGAIN</source>
+        <translation>不再顯示</translation>
+    </message>
+</context>
+<context>
+    <name>MW</name>
+    <message>
+        <source>IDS_FILE</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>IDS_SAVEAS</source>
+        <translation>另存新檔...</translation>
+    </message>
+    <message>
+        <source>IDS_EDIT</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW</source>
+        <translation>檢視</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FITIN</source>
+        <translation>符合視窗</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ACTUALSIZE</source>
+        <translation>實際大小</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMIN</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMOUT</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>IDS_HELP</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>線上說明</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>產品常見問題</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>聯絡客服</translation>
+    </message>
+</context>
+</TS>

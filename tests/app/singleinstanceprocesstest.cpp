@@ -1,0 +1,188 @@
+#include "common/testregistry.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSharedMemory>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+
+#include <memory>
+#include <vector>
+#include <sys/stat.h>
+
+// Whole starts of a program that uses the guard as the viewer does: one primary, secondaries
+// that hand over their paths, and recovery after a primary that was killed.
+class SingleInstanceProcessTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_runtime;
+    QTemporaryDir m_work;
+    QString m_keyData;
+
+    QString probe() const
+    {
+        return QCoreApplication::applicationDirPath() + QStringLiteral("/lumeno_instanceprobe");
+    }
+
+    std::unique_ptr<QProcess> start(const QStringList &paths)
+    {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+        process->setProcessEnvironment(env);
+        process->setWorkingDirectory(m_work.path());
+        process->setProcessChannelMode(QProcess::SeparateChannels);
+        process->start(probe(), QStringList{m_keyData} + paths);
+        return process;
+    }
+
+    // The next line of output, waiting at most timeoutMs.
+    static QString readLine(QProcess &process, int timeoutMs = 15000)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        while (!process.canReadLine() && !deadline.hasExpired()) {
+            if (!process.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime()))))
+                break;
+        }
+        return QString::fromUtf8(process.readLine()).trimmed();
+    }
+
+    // Starts a secondary and returns its one line; it must exit with code 0.
+    QString runSecondary(const QStringList &paths)
+    {
+        auto secondary = start(paths);
+        if (!secondary->waitForFinished(15000))
+            return QStringLiteral("<did not finish>");
+        if (secondary->exitStatus() != QProcess::NormalExit || secondary->exitCode() != 0)
+            return QStringLiteral("<exit %1>").arg(secondary->exitCode());
+        return QString::fromUtf8(secondary->readAllStandardOutput()).trimmed();
+    }
+
+    static void stop(QProcess &primary)
+    {
+        primary.closeWriteChannel();
+        QVERIFY(primary.waitForFinished(15000));
+        QCOMPARE(primary.exitCode(), 0);
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_runtime.isValid());
+        QVERIFY(::chmod(QFile::encodeName(m_runtime.path()).constData(), 0700) == 0);
+        // Each test its own instance, so that nothing of an earlier test is found.
+        m_keyData = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    }
+
+    void secondaryHandsItsPathToThePrimary_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("expected"); // relative to the work folder; "" for no message
+        QTest::newRow("relative file") << QStringList{"shot 1.jpg"} << "shot 1.jpg";
+        QTest::newRow("relative with dots") << QStringList{"./sub/../b.png"} << "b.png";
+        QTest::newRow("absolute") << QStringList{"/srv/x.gif"} << "/srv/x.gif";
+        QTest::newRow("file URL") << QStringList{"file:///srv/a%20b.png"} << "/srv/a b.png";
+        QTest::newRow("backslash is part of a name") << QStringList{"a\\b.jpg"} << "a\\b.jpg";
+        QTest::newRow("no path") << QStringList{} << "";
+        QTest::newRow("two paths") << QStringList{"a.jpg", "b.jpg"} << "";
+    }
+    void secondaryHandsItsPathToThePrimary()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, expected);
+        auto primary = start({});
+        const QString hello = readLine(*primary);
+        QVERIFY2(hello.startsWith(QLatin1String("primary ")), qPrintable(hello));
+        // The server lives in the private runtime folder.
+        QVERIFY2(hello.contains(m_runtime.path() + QLatin1Char('/')), qPrintable(hello));
+
+        QCOMPARE(runSecondary(arguments), QStringLiteral("secondary 1 1"));
+        QCOMPARE(readLine(*primary), QStringLiteral("started"));
+        const QString path = expected.isEmpty() || expected.startsWith(QLatin1Char('/'))
+                                 ? expected
+                                 : QDir(m_work.path()).filePath(expected);
+        QCOMPARE(readLine(*primary), QStringLiteral("message 1 %1").arg(path).trimmed());
+
+        // Numbers go on counting.
+        QCOMPARE(runSecondary({QStringLiteral("/c.jpg")}), QStringLiteral("secondary 2 1"));
+        stop(*primary);
+    }
+
+    void simultaneousStartsMakeOnePrimary()
+    {
+        std::vector<std::unique_ptr<QProcess>> starts;
+        for (int i = 0; i < 4; ++i)
+            starts.push_back(start({}));
+        QProcess *primary = nullptr;
+        QStringList secondaries;
+        for (auto &process : starts) {
+            const QString line = readLine(*process);
+            if (line.startsWith(QLatin1String("primary "))) {
+                QVERIFY2(!primary, "two primaries");
+                primary = process.get();
+            } else {
+                secondaries << line;
+            }
+        }
+        QVERIFY(primary);
+        secondaries.sort();
+        QCOMPARE(secondaries, (QStringList{"secondary 1 1", "secondary 2 1", "secondary 3 1"}));
+        for (auto &process : starts) {
+            if (process.get() == primary)
+                continue;
+            QVERIFY(process->waitForFinished(15000));
+            QCOMPARE(process->exitCode(), 0);
+        }
+        stop(*primary);
+    }
+
+    void nextStartAfterAPrimaryThatQuitIsPrimary()
+    {
+        auto first = start({});
+        QVERIFY(readLine(*first).startsWith(QLatin1String("primary ")));
+        stop(*first);
+        auto second = start({});
+        QVERIFY(readLine(*second).startsWith(QLatin1String("primary ")));
+        QCOMPARE(runSecondary({QStringLiteral("/d.jpg")}), QStringLiteral("secondary 1 1"));
+        stop(*second);
+    }
+
+    void nextStartAfterAKilledPrimaryIsPrimary_data()
+    {
+        QTest::addColumn<bool>("withSecondaryAttached");
+        QTest::newRow("block left alone") << false;
+        // A secondary still attached keeps the block alive: the dead owner must be noticed.
+        QTest::newRow("block kept by another process") << true;
+    }
+    void nextStartAfterAKilledPrimaryIsPrimary()
+    {
+        QFETCH(bool, withSecondaryAttached);
+        auto killed = start({});
+        const QString hello = readLine(*killed);
+        QVERIFY(hello.startsWith(QLatin1String("primary ")));
+        QSharedMemory holder(hello.section(QStringLiteral("/korvanelumeno-"), 1));
+        if (withSecondaryAttached)
+            QVERIFY2(holder.attach(QSharedMemory::ReadOnly), qPrintable(holder.errorString()));
+        killed->kill(); // SIGKILL: no destructor clears the block
+        QVERIFY(killed->waitForFinished(15000));
+
+        auto next = start({});
+        const QString line = readLine(*next);
+        QVERIFY2(line.startsWith(QLatin1String("primary ")), qPrintable(line));
+        // With the block kept alive the new start must have seen the dead owner itself.
+        const QByteArray log = next->readAllStandardError();
+        QCOMPARE(log.contains("is gone; this start takes over"), withSecondaryAttached);
+        QCOMPARE(runSecondary({QStringLiteral("/e.jpg")}), QStringLiteral("secondary 1 1"));
+        QCOMPARE(readLine(*next), QStringLiteral("started"));
+        QCOMPARE(readLine(*next), QStringLiteral("message 1 /e.jpg"));
+        stop(*next);
+    }
+};
+
+LUMENO_TEST(SingleInstanceProcessTest)
+#include "singleinstanceprocesstest.moc"
