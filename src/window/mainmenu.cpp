@@ -5,11 +5,20 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
 
 #include <algorithm>
+
+namespace {
+// The menu's texts are translated in the window's context, where the translation files keep them.
+QString mwText(const char *text)
+{
+    return QCoreApplication::translate("MW", text);
+}
+} // namespace
 
 MainMenu::MainMenu(QWidget *window)
     : QObject(window)
@@ -19,15 +28,15 @@ MainMenu::MainMenu(QWidget *window)
     ActionManager *actions = ActionManager::init();
 
     QMenu *file = m_menuBar->addMenu(caption("IDS_FILE", "File"));
-    openAction = addEntry(file, tr("Open"), QKeySequence::Open);
+    openAction = addEntry(file, mwText("Open"), QKeySequence::Open);
     connect(openAction, &QAction::triggered, actions, &ActionManager::open);
     saveAsAction = addEntry(file, caption("IDS_SAVEAS", "Save As..."), QKeySequence::Save);
     connect(saveAsAction, &QAction::triggered, actions, &ActionManager::saveAs);
     file->addSeparator();
-    printAction = addEntry(file, tr("Print"), QKeySequence::Print);
+    printAction = addEntry(file, mwText("Print"), QKeySequence::Print);
     connect(printAction, &QAction::triggered, actions, &ActionManager::print);
     file->addSeparator();
-    settingsAction = addEntry(file, tr("Preferences"), QKeySequence(Qt::Key_P));
+    settingsAction = addEntry(file, mwText("Preferences"), QKeySequence(Qt::Key_P));
     settingsAction->setMenuRole(QAction::PreferencesRole);
     connect(settingsAction, &QAction::triggered, this, &MainMenu::settingsRequested);
     file->addSeparator();
@@ -41,12 +50,12 @@ MainMenu::MainMenu(QWidget *window)
     });
 
     QMenu *edit = m_menuBar->addMenu(caption("IDS_EDIT", "Edit"));
-    copyAction = addEntry(edit, tr("Copy"), QKeySequence::Copy);
+    copyAction = addEntry(edit, mwText("Copy"), QKeySequence::Copy);
     connect(copyAction, &QAction::triggered, actions, &ActionManager::copyFileClipboard);
     edit->addSeparator();
-    rotateLeftAction = addEntry(edit, tr("Rotate Left"), QKeySequence(Qt::CTRL | Qt::Key_L));
+    rotateLeftAction = addEntry(edit, mwText("Rotate Left"), QKeySequence(Qt::CTRL | Qt::Key_L));
     connect(rotateLeftAction, &QAction::triggered, actions, &ActionManager::rotateLeft);
-    rotateRightAction = addEntry(edit, tr("Rotate Right"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    rotateRightAction = addEntry(edit, mwText("Rotate Right"), QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(rotateRightAction, &QAction::triggered, actions, &ActionManager::rotateRight);
     // The ids keep their old spelling so that the translation files still find them.
     flipHAction = addEntry(edit, caption("Filp H", "Flip H"), QKeySequence(Qt::Key_H));
@@ -54,7 +63,7 @@ MainMenu::MainMenu(QWidget *window)
     flipVAction = addEntry(edit, caption("Filp V", "Flip V"), QKeySequence(Qt::Key_V));
     connect(flipVAction, &QAction::triggered, actions, &ActionManager::flipV);
     edit->addSeparator();
-    cropAction = addEntry(edit, tr("Crop"), QKeySequence(Qt::Key_X));
+    cropAction = addEntry(edit, mwText("Crop"), QKeySequence(Qt::Key_X));
     connect(cropAction, &QAction::triggered, actions, &ActionManager::crop);
 
     QMenu *view = m_menuBar->addMenu(caption("IDS_VIEW", "View"));
@@ -71,12 +80,13 @@ MainMenu::MainMenu(QWidget *window)
     zoomOutAction->setAutoRepeat(true);
     connect(zoomOutAction, &QAction::triggered, this, &MainMenu::zoomOutRequested);
     view->addSeparator();
-    QMenu *sort = view->addMenu(tr("Sort"));
-    const char *sortTexts[] = {QT_TR_NOOP("By Name"), QT_TR_NOOP("By Name (DESC)"),
-                               QT_TR_NOOP("By Size"), QT_TR_NOOP("By Size (DESC)"),
-                               QT_TR_NOOP("By Time"), QT_TR_NOOP("By Time (DESC)")};
+    QMenu *sort = view->addMenu(mwText("Sort"));
+    const char *sortTexts[] = {
+        QT_TRANSLATE_NOOP("MW", "By Name"), QT_TRANSLATE_NOOP("MW", "By Name (DESC)"),
+        QT_TRANSLATE_NOOP("MW", "By Size"), QT_TRANSLATE_NOOP("MW", "By Size (DESC)"),
+        QT_TRANSLATE_NOOP("MW", "By Time"), QT_TRANSLATE_NOOP("MW", "By Time (DESC)")};
     for (int mode = 0; mode < 6; ++mode) {
-        QAction *entry = addEntry(sort, tr(sortTexts[mode]), QKeySequence());
+        QAction *entry = addEntry(sort, mwText(sortTexts[mode]), QKeySequence());
         entry->setCheckable(true);
         connect(entry, &QAction::triggered, this, [this, mode] {
             emit sortingSelected(SortingMode(mode));
@@ -85,17 +95,17 @@ MainMenu::MainMenu(QWidget *window)
         sortActions << entry;
     }
     view->addSeparator();
-    infoAction = addEntry(view, tr("Information"), QKeySequence(Qt::Key_I));
+    infoAction = addEntry(view, mwText("Information"), QKeySequence(Qt::Key_I));
     connect(infoAction, &QAction::triggered, this, &MainMenu::informationRequested);
     view->addSeparator();
-    fullScreenAction = addEntry(view, tr("Full Screen"), QKeySequence::FullScreen);
+    fullScreenAction = addEntry(view, mwText("Full Screen"), QKeySequence::FullScreen);
     connect(fullScreenAction, &QAction::triggered, this, &MainMenu::fullScreenRequested);
 
     QMenu *help = m_menuBar->addMenu(caption("IDS_HELP", "Help"));
     languageGroup = new QActionGroup(window);
     languageGroup->setExclusive(true);
     connect(languageGroup, &QActionGroup::triggered, this, &MainMenu::onLanguageTriggered);
-    languageMenu = new QMenu(tr("Language"), m_menuBar);
+    languageMenu = new QMenu(mwText("Language"), m_menuBar);
     help->addMenu(languageMenu);
     help->addSeparator();
     onlineHelpAction =
@@ -124,8 +134,8 @@ QMenuBar *MainMenu::menuBar() const
 
 QString MainMenu::caption(const char *id, const char *english)
 {
-    const QString translated = tr(id);
-    return translated == QLatin1String(id) ? tr(english) : translated;
+    const QString translated = mwText(id);
+    return translated == QLatin1String(id) ? mwText(english) : translated;
 }
 
 QAction *MainMenu::addEntry(QMenu *menu, const QString &text, const QKeySequence &shortcut)

@@ -76,8 +76,9 @@ public:
     // Every entry that carries a shortcut.
     QList<QAction *> shortcutActions() const;
 
-    // A translated caption, or the English one when no translation is loaded: the captions
-    // are translation ids ("IDS_FILE"), which must not reach the screen as they stand.
+    // A caption translated in the window's context "MW", or the English one when no
+    // translation is loaded: the captions are translation ids ("IDS_FILE"), which must not
+    // reach the screen as they stand.
     static QString caption(const char *id, const char *english);
 
 signals:

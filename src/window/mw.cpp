@@ -1,6 +1,7 @@
 #include "window/mw.h"
 
 #include "core/actionmanager.h"
+#include "core/kvenv.h"
 #include "core/settings.h"
 #include "viewing/documentwidget.h"
 #include "viewing/overlays/controlsoverlay.h"
@@ -10,6 +11,7 @@
 #include "viewing/overlays/renameoverlay.h"
 #include "viewing/overlays/saveconfirmoverlay.h"
 #include "viewing/viewerwidget.h"
+#include "widgets/aboutbox.h"
 #include "widgets/filedialogs.h"
 #include "widgets/parentowneddeleter.h"
 #include "window/logging.h"
@@ -21,6 +23,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QGestureEvent>
@@ -32,6 +35,7 @@
 #include <QPainter>
 #include <QPinchGesture>
 #include <QPointingDevice>
+#include <QUrl>
 
 MW::MW(QWidget *parent)
     : FloatingWidgetContainer(parent)
@@ -138,6 +142,14 @@ void MW::setupMenu()
     connect(m_menu, &MainMenu::ccsRequested, this, &MW::ccs);
     connect(m_menu, &MainMenu::sortingSelected, this, &MW::sortingSelected);
     connect(m_menu, &MainMenu::sortEntryChosen, this, &MW::updateMenuActions);
+    QList<MenuLanguage> languages;
+    const QMap<QLocale::Language, QString> codes = languageCodeMap();
+    for (auto it = codes.cbegin(); it != codes.cend(); ++it)
+        languages << MenuLanguage{int(it.key()), languageNativeName(it.key())};
+    int current = Settings::instance()->language();
+    if (current == 0)
+        current = int(systemUiLanguage());
+    m_menu->setLanguages(languages, current);
     connect(m_menu, &MainMenu::languageChosen, this, [this] {
         QMessageBox::information(this, QGuiApplication::applicationDisplayName(),
                                  tr("The language is switched successfully, please restart your application."),
@@ -655,16 +667,24 @@ void MW::showSettings()
     qCDebug(lcWindow) << "Settings dialog not available yet";
 }
 
+void MW::about()
+{
+    showAboutBox(this, standardAboutFields(), false);
+}
+
 void MW::onlineHelp()
 {
+    QDesktopServices::openUrl(QUrl(KVEnv::instance()->guideUrl(), QUrl::TolerantMode));
 }
 
 void MW::faq()
 {
+    QDesktopServices::openUrl(QUrl(KVEnv::instance()->faqUrl(), QUrl::TolerantMode));
 }
 
 void MW::ccs()
 {
+    QDesktopServices::openUrl(QUrl(KVEnv::instance()->supportUrl(), QUrl::TolerantMode));
 }
 
 // --- Events -------------------------------------------------------------------------------

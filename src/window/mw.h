@@ -167,6 +167,8 @@ public slots:
     void showResizeDialog(QSize initialSize);
     void showSettings();
     void updateMenuActions();
+    // The About box; it closes and deletes itself.
+    void about();
 
 protected:
     bool event(QEvent *event) override;

@@ -58,6 +58,23 @@ public:
     bool isEmpty() const override { return false; }
 };
 
+// Gives two of the window's texts German captions, in the window's context only.
+class GermanFileMenu : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (QByteArray(context) != "MW")
+            return QString();
+        if (QByteArray(sourceText) == "IDS_FILE")
+            return QStringLiteral("Datei");
+        if (QByteArray(sourceText) == "Open")
+            return QStringLiteral("\u00d6ffnen");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
 } // namespace
 
 class MainMenuTest : public QObject
@@ -209,6 +226,17 @@ private slots:
         QVERIFY(texts.contains(QStringLiteral("File")));
         QVERIFY(texts.contains(QStringLiteral("Actual Size")));
         QVERIFY(texts.contains(QStringLiteral("Quit")));
+    }
+
+    void captionsAreTranslatedInTheWindowContext()
+    {
+        ScopedSettings settings;
+        GermanFileMenu translator;
+        QCoreApplication::installTranslator(&translator);
+        MenuWindow w;
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(w.menu->menuBar()->actions().first()->text(), QStringLiteral("Datei"));
+        QCOMPARE(w.menu->openAction->text(), QStringLiteral("\u00d6ffnen"));
     }
 
     // No two entries share a key, whatever a translation does with shortcut texts.

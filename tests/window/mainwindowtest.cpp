@@ -2,6 +2,7 @@
 #include "window/mainmenu.h"
 #include "window/windowstatekeeper.h"
 #include "core/actionmanager.h"
+#include "core/kvenv.h"
 #include "viewing/overlays/controlsoverlay.h"
 #include "viewing/overlays/floatingmessageholder.h"
 #include "viewing/overlays/fullscreeninfooverlayholder.h"
@@ -13,6 +14,8 @@
 #include "common/testregistry.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QMenu>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMimeData>
@@ -272,6 +275,19 @@ private slots:
         QVERIFY(!window.menu()->rotateLeftAction->isEnabled());
         QVERIFY(window.menu()->fitWindowAction->isEnabled());
         QVERIFY(!window.menu()->zoomInAction->isEnabled());
+    }
+
+    // Every language of the environment, in order of its value, the stored one checked.
+    void languageMenuFromTheEnvironment()
+    {
+        ScopedSettings settings;
+        settings->setLanguage(int(QLocale::Italian));
+        MW window;
+        const QList<QAction *> entries = window.menu()->languageMenu->actions();
+        QCOMPARE(entries.size(), languageCodeMap().size());
+        QCOMPARE(entries.first()->text(), languageNativeName(QLocale::Arabic));
+        QCOMPARE(entries.last()->text(), languageNativeName(QLocale::Turkish));
+        QCOMPARE(window.menu()->languageGroup->checkedAction()->data().toInt(), int(QLocale::Italian));
     }
 
     void renameToggleFollowsTheCurrentName()
