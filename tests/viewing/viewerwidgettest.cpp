@@ -132,7 +132,8 @@ private slots:
         const bool image = to == Kind::Image || to == Kind::Animation;
         const bool video = to == Kind::Video;
         const bool pdf = to == Kind::Pdf;
-        QCOMPARE(view.activeViewer(), image ? ActiveViewer::Image : video ? ActiveViewer::Video : ActiveViewer::Pdf);
+        const ActiveViewer expected = image ? ActiveViewer::Image : video ? ActiveViewer::Video : ActiveViewer::Pdf;
+        QCOMPARE(view.activeViewer(), expected);
         QCOMPARE(view.imageViewer()->isVisibleTo(&view), image);
         QCOMPARE(view.videoPlayer()->isVisibleTo(&view), video);
         QCOMPARE(view.pdfViewer()->isVisibleTo(&view), pdf);
