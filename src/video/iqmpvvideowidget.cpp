@@ -93,7 +93,9 @@ IQMPVVideoWidget::IQMPVVideoWidget(QWidget *parent, Rendering rendering)
 IQMPVVideoWidget::~IQMPVVideoWidget()
 {
     mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
-    // Render contexts go before the core.
+    // Playback ends first, so that mpv does not try to bring its video output back while the
+    // render contexts go; they go before the core.
+    command({QStringLiteral("stop")});
     delete m_glSurface;
     if (m_softwareContext) {
         mpv_render_context_free(m_softwareContext);
@@ -306,6 +308,13 @@ void IQMPVVideoWidget::rewindAfterEnd()
     // pause is written straight to mpv rather than through the state it would be compared with.
     seek(0);
     setMpvProperty(QStringLiteral("pause"), true);
+    // mpv reports no change when it had already paused itself, so the player says it here:
+    // the video stands paused on its first frame, and playing it again must work.
+    if (m_state == PlayState::Finished) {
+        m_state = PlayState::Paused;
+        emit stateChanged(m_state);
+        emit videoPaused(true);
+    }
 }
 
 void IQMPVVideoWidget::fail()

@@ -30,7 +30,8 @@ public:
 
     enum class Rendering { Automatic, Software };
 
-    explicit IQMPVVideoWidget(QWidget *parent = nullptr, Rendering rendering = Rendering::Automatic);
+    explicit IQMPVVideoWidget(QWidget *parent = nullptr,
+                              Rendering rendering = Rendering::Automatic);
     ~IQMPVVideoWidget() override;
 
     bool openMedia(const QString &path) override;

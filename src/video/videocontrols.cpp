@@ -22,7 +22,8 @@ namespace {
 const QString playIcon = QStringLiteral(":/res/icons/common/buttons/videocontrols/play24.png");
 const QString pauseIcon = QStringLiteral(":/res/icons/common/buttons/videocontrols/pause24.png");
 const QString muteOnIcon = QStringLiteral(":/res/icons/common/buttons/videocontrols/mute-on24.png");
-const QString muteOffIcon = QStringLiteral(":/res/icons/common/buttons/videocontrols/mute-off24.png");
+const QString muteOffIcon =
+    QStringLiteral(":/res/icons/common/buttons/videocontrols/mute-off24.png");
 
 constexpr int bottomMargin = 80;
 
@@ -86,9 +87,10 @@ QString VideoControls::timeText(qint64 seconds)
     const qint64 h = seconds / 3600;
     const qint64 m = (seconds % 3600) / 60;
     const qint64 s = (seconds % 3600) % 60;
-    QString text = QStringLiteral("%1:%2").arg(m, 2, 10, QLatin1Char('0')).arg(s, 2, 10, QLatin1Char('0'));
+    const QLatin1Char zero('0');
+    QString text = QStringLiteral("%1:%2").arg(m, 2, 10, zero).arg(s, 2, 10, zero);
     if (h != 0)
-        text.prepend(QStringLiteral("%1:").arg(h, 2, 10, QLatin1Char('0')));
+        text.prepend(QStringLiteral("%1:").arg(h, 2, 10, zero));
     return text;
 }
 

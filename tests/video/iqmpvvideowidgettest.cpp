@@ -73,10 +73,12 @@ private slots:
         QVERIFY(player.openMedia(m_shortClip));
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, playTimeout);
         // Afterwards the video stands paused on its first frame.
-        QTRY_VERIFY_WITH_TIMEOUT(player.playState() == IQMPVVideoWidget::PlayState::Paused
-                                     && player.mpvProperty(QStringLiteral("time-pos")).toDouble() < 0.5
-                                     && player.mpvProperty(QStringLiteral("eof-reached")) == false,
-                                 playTimeout);
+        const auto standsAtStart = [&player] {
+            return player.playState() == IQMPVVideoWidget::PlayState::Paused
+                   && player.mpvProperty(QStringLiteral("time-pos")).toDouble() < 0.5
+                   && player.mpvProperty(QStringLiteral("eof-reached")) == false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(standsAtStart(), playTimeout);
         QCOMPARE(player.mpvProperty(QStringLiteral("pause")).toBool(), true);
         QVERIFY(!paused.isEmpty());
         QCOMPARE(paused.last().first().toBool(), true);
@@ -92,7 +94,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("name");
-        QTest::newRow("text named .mp4") << QByteArray("hello, this is not a video\n") << "text.mp4";
+        QTest::newRow("text named .mp4")
+            << QByteArray("hello, this is not a video\n") << "text.mp4";
         QTest::newRow("empty file") << QByteArray() << "empty.mp4";
         QTest::newRow("mp4 box header and noise")
             << (QByteArray::fromHex("0000001866747970") + QByteArray("isom")
@@ -196,9 +199,9 @@ private slots:
         player.resize(320, 240);
         player.show();
         QSignalSpy paused(&player, &IQMPVVideoWidget::videoPaused);
+        QSignalSpy duration(&player, &IQMPVVideoWidget::durationChanged);
         QVERIFY(player.openMedia(m_clip));
-        QTRY_COMPARE_WITH_TIMEOUT(player.playState(), IQMPVVideoWidget::PlayState::Playing,
-                                  playTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!duration.isEmpty(), playTimeout);
         for (const QString &step : operation.split(QLatin1Char(','))) {
             const auto before = player.playState();
             if (step == QLatin1String("pause"))
@@ -221,9 +224,10 @@ private slots:
         player.resize(320, 240);
         player.show();
         QSignalSpy position(&player, &IQMPVVideoWidget::positionChanged);
+        QSignalSpy duration(&player, &IQMPVVideoWidget::durationChanged);
         QVERIFY(player.openMedia(m_clip));
-        QTRY_COMPARE_WITH_TIMEOUT(player.playState(), IQMPVVideoWidget::PlayState::Playing,
-                                  playTimeout);
+        // mpv takes seeks once the file is open, which its length shows.
+        QTRY_VERIFY_WITH_TIMEOUT(!duration.isEmpty(), playTimeout);
         player.setPaused(true);
         QTRY_COMPARE_WITH_TIMEOUT(player.playState(), IQMPVVideoWidget::PlayState::Paused,
                                   playTimeout);

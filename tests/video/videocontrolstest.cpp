@@ -14,7 +14,8 @@ namespace {
 const QString playIcon = QStringLiteral(":/res/icons/common/buttons/videocontrols/play24.png");
 const QString pauseIcon = QStringLiteral(":/res/icons/common/buttons/videocontrols/pause24.png");
 const QString muteOnIcon = QStringLiteral(":/res/icons/common/buttons/videocontrols/mute-on24.png");
-const QString muteOffIcon = QStringLiteral(":/res/icons/common/buttons/videocontrols/mute-off24.png");
+const QString muteOffIcon =
+    QStringLiteral(":/res/icons/common/buttons/videocontrols/mute-off24.png");
 
 QString labelText(const VideoControls &bar, const char *name)
 {

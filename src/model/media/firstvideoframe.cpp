@@ -2,7 +2,11 @@
 
 #include "model/logging.h"
 
+#include <QTransform>
+
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 #include <sys/stat.h>
@@ -11,6 +15,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/dict.h>
+#include <libavutil/display.h>
 #include <libavutil/frame.h>
 #include <libavutil/imgutils.h>
 #include <libswscale/swscale.h>
@@ -45,6 +50,66 @@ struct VideoSource {
     Decoder decoder;
     int streamIndex = -1;
 };
+
+// How far the search for a usable picture goes: a long dark or blank video is not decoded to
+// its end. Whichever limit comes first ends the search.
+constexpr int maxJudgedFrames = 300;
+constexpr double maxSearchSeconds = 10.0;
+
+// The progress of a search through the pictures of one stream.
+struct Search {
+    int frameCount = 0;
+    AVRational timeBase{0, 1};
+    qint64 firstTimestamp = AV_NOPTS_VALUE;
+    qint64 lastTimestamp = AV_NOPTS_VALUE;
+
+    void note(const AVFrame *frame)
+    {
+        ++frameCount;
+        const qint64 timestamp = frame->best_effort_timestamp;
+        if (timestamp == AV_NOPTS_VALUE)
+            return;
+        if (firstTimestamp == AV_NOPTS_VALUE)
+            firstTimestamp = timestamp;
+        lastTimestamp = timestamp;
+    }
+
+    bool exhausted() const
+    {
+        if (frameCount >= maxJudgedFrames)
+            return true;
+        if (firstTimestamp == AV_NOPTS_VALUE || timeBase.num <= 0 || timeBase.den <= 0)
+            return false;
+        return double(lastTimestamp - firstTimestamp) * av_q2d(timeBase) > maxSearchSeconds;
+    }
+};
+
+// The clockwise quarter turns (0..3) that a stream asks for when it is shown: phones record
+// upright clips as sideways pictures with a display matrix (or, in older files, a "rotate" tag)
+// that players apply. Mirroring is not applied.
+int displayQuarterTurns(const AVStream *stream)
+{
+    double clockwise = 0.0;
+    size_t size = 0;
+    const uint8_t *matrix = av_stream_get_side_data(stream, AV_PKT_DATA_DISPLAYMATRIX, &size);
+    if (matrix && size >= 9 * sizeof(int32_t)) {
+        // av_display_rotation_get measures counter-clockwise.
+        clockwise = -av_display_rotation_get(reinterpret_cast<const int32_t *>(matrix));
+    } else if (const AVDictionaryEntry *tag = av_dict_get(stream->metadata, "rotate", nullptr, 0)) {
+        clockwise = std::strtod(tag->value, nullptr);
+    }
+    if (!std::isfinite(clockwise) || std::fabs(clockwise) > 1e6)
+        return 0;
+    const long turns = std::lround(clockwise / 90.0) % 4;
+    return int(turns < 0 ? turns + 4 : turns);
+}
+
+QImage turned(const QImage &image, int quarterTurns)
+{
+    if (quarterTurns == 0 || image.isNull())
+        return image;
+    return image.transformed(QTransform().rotate(90.0 * quarterTurns));
+}
 
 // FFmpeg reads still and animated images too, through its image demuxers ("image2",
 // "image2pipe", one "<codec>_pipe" per image format, "gif" and "apng"); an image is no video.
@@ -200,7 +265,7 @@ Verdict judgePicture(const AVFrame *frame, int frameCount)
 enum class Outcome { Found, More, Failed };
 
 // Takes every picture the decoder has ready and judges it; frame holds the accepted one.
-Outcome receivePictures(AVCodecContext *decoder, AVFrame *frame, int &frameCount)
+Outcome receivePictures(AVCodecContext *decoder, AVFrame *frame, Search &search)
 {
     for (;;) {
         const int result = avcodec_receive_frame(decoder, frame);
@@ -208,28 +273,30 @@ Outcome receivePictures(AVCodecContext *decoder, AVFrame *frame, int &frameCount
             return Outcome::More;
         if (result < 0)
             return Outcome::Failed;
-        ++frameCount;
-        if (judgePicture(frame, frameCount) == Verdict::Accept)
+        search.note(frame);
+        if (judgePicture(frame, search.frameCount) == Verdict::Accept)
             return Outcome::Found;
         av_frame_unref(frame);
+        if (search.exhausted())
+            return Outcome::Failed;
     }
 }
 
 // Sends one packet (null: the end of the stream) and judges what it yields.
 Outcome decodePacket(AVCodecContext *decoder, const AVPacket *packet, AVFrame *frame,
-                     int &frameCount)
+                     Search &search)
 {
     int result = avcodec_send_packet(decoder, packet);
     if (result == AVERROR(EAGAIN)) {
         // The decoder wants its pictures taken before it accepts more input.
-        const Outcome outcome = receivePictures(decoder, frame, frameCount);
+        const Outcome outcome = receivePictures(decoder, frame, search);
         if (outcome != Outcome::More)
             return outcome;
         result = avcodec_send_packet(decoder, packet);
     }
     if (result < 0 && result != AVERROR_EOF)
         return Outcome::Failed;
-    return receivePictures(decoder, frame, frameCount);
+    return receivePictures(decoder, frame, search);
 }
 
 QImage toRgbImage(const AVFrame *picture)
@@ -272,23 +339,25 @@ QImage firstVideoFrame(const std::string &path, qint64 timestamp)
     if (!frame || !packet)
         return QImage();
 
-    int frameCount = 0;
+    Search search;
+    search.timeBase = source.input->streams[source.streamIndex]->time_base;
     Outcome outcome = Outcome::More;
     while (outcome == Outcome::More) {
         const int result = av_read_frame(source.input.get(), packet.get());
         if (result < 0) {
             // At the end of the file the decoder still holds pictures it has not given out yet.
             if (result == AVERROR_EOF)
-                outcome = decodePacket(source.decoder.get(), nullptr, frame.get(), frameCount);
+                outcome = decodePacket(source.decoder.get(), nullptr, frame.get(), search);
             break;
         }
         if (packet->stream_index == source.streamIndex)
-            outcome = decodePacket(source.decoder.get(), packet.get(), frame.get(), frameCount);
+            outcome = decodePacket(source.decoder.get(), packet.get(), frame.get(), search);
         av_packet_unref(packet.get());
     }
     if (outcome != Outcome::Found)
         return QImage();
-    return toRgbImage(frame.get());
+    return turned(toRgbImage(frame.get()),
+                  displayQuarterTurns(source.input->streams[source.streamIndex]));
 }
 
 QSize videoFrameSize(const std::string &path)
@@ -296,5 +365,7 @@ QSize videoFrameSize(const std::string &path)
     VideoSource source;
     if (!openVideo(path, source))
         return QSize(-1, -1);
-    return QSize(source.decoder->width, source.decoder->height);
+    const QSize size(source.decoder->width, source.decoder->height);
+    return displayQuarterTurns(source.input->streams[source.streamIndex]) % 2 ? size.transposed()
+                                                                              : size;
 }

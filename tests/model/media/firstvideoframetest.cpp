@@ -263,6 +263,68 @@ private slots:
         for (int i = 0; i < runs.size(); ++i)
             QCOMPARE(runs[i].result(), i % 2 ? expectedSecond : expectedFirst);
     }
+
+    // A clip recorded with the camera turned carries the turn as stream side data; the picture
+    // is shown the way ffmpeg's own decoder turns it.
+    void appliesTheDisplayRotation_data()
+    {
+        QTest::addColumn<int>("rotate");
+        QTest::addColumn<QSize>("shown");
+        QTest::newRow("none") << 0 << QSize(240, 160);
+        QTest::newRow("90") << 90 << QSize(160, 240);
+        QTest::newRow("180") << 180 << QSize(240, 160);
+        QTest::newRow("270") << 270 << QSize(160, 240);
+    }
+    void appliesTheDisplayRotation()
+    {
+        QFETCH(int, rotate);
+        QFETCH(QSize, shown);
+        const QString plain = path("upright.mp4");
+        if (!QFile::exists(plain)) {
+            QVERIFY(Fixtures::makeVideo(plain, QStringLiteral("testsrc2=s=240x160:r=10:d=0.3"),
+                                        {"-c:v", "libx264", "-qp", "0", "-pix_fmt", "yuv444p"}));
+        }
+        const QString turned = m_dir.filePath(QStringLiteral("turned%1.mp4").arg(rotate));
+        QVERIFY(Fixtures::runTool(QStringLiteral("ffmpeg"),
+                                  {"-v", "error", "-y", "-i", plain, "-c", "copy",
+                                   "-metadata:s:v:0", QStringLiteral("rotate=%1").arg(rotate),
+                                   turned}));
+        const QString reference = m_dir.filePath(QStringLiteral("reference%1.png").arg(rotate));
+        QVERIFY(Fixtures::runTool(QStringLiteral("ffmpeg"),
+                                  {"-v", "error", "-y", "-i", turned, "-frames:v", "1", reference}));
+        const QImage expected = QImage(reference).convertToFormat(QImage::Format_RGB888);
+        QCOMPARE(expected.size(), shown);
+
+        StdoutCapture capture;
+        const QImage frame = firstVideoFrame(utf8(turned), -1);
+        capture.finish();
+        QCOMPARE(frame.size(), shown);
+        QCOMPARE(videoFrameSize(utf8(turned)), shown);
+        qint64 difference = 0;
+        qint64 samples = 0;
+        for (int y = 2; y < shown.height(); y += 7) {
+            for (int x = 2; x < shown.width(); x += 7) {
+                difference += qAbs(qGray(frame.pixel(x, y)) - qGray(expected.pixel(x, y)));
+                ++samples;
+            }
+        }
+        QVERIFY2(difference / samples < 10, qPrintable(QString::number(difference / samples)));
+    }
+
+    // A long dark video is searched for a few seconds of its time, not to its end.
+    void searchOfADarkVideoIsBounded()
+    {
+        const QString file = path("long-dark.mp4");
+        QVERIFY(makeVideo("long-dark.mp4", "color=black:s=64x48:r=25:d=120",
+                          {"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"}));
+        StdoutCapture capture;
+        const QImage frame = firstVideoFrame(utf8(file), -1);
+        const QStringList lines = capture.finish();
+        QVERIFY(frame.isNull());
+        // 3000 pictures in the file; the search stops after ten seconds (250 of them).
+        QVERIFY2(lines.size() >= 200 && lines.size() <= 300,
+                 qPrintable(QString::number(lines.size())));
+    }
 };
 
 LUMENO_TEST(FirstVideoFrameTest)
