@@ -1,6 +1,7 @@
 #include "viewing/imageviewerv2.h"
 
 #include "core/settings.h"
+#include "viewing/framepacing.h"
 #include "viewing/logging.h"
 
 #include <QCursor>
@@ -28,12 +29,15 @@ constexpr double pixelDeltaFactor = 0.7;
 constexpr int dragOutThreshold = 10;
 constexpr int largeViewportArea = 1920 * 1080;
 constexpr int scaleRequestDelay = 80;
-// A frame delay of 0 (common in GIFs) would spin the frame timer; browsers treat such delays as
-// "as fast as reasonable", and so does the viewer.
-constexpr int minimumFrameDelay = 20;
 // A plain wheel notch this long after the last wheel scroll is handed to the window, whose wheel
 // shortcuts step through the folder.
 constexpr qint64 wheelNotchPassOnAfter = 100;
+// While the wheel zooms, frames are drawn with the fast transformation; the smooth one returns
+// this long after the last turn.
+constexpr int wheelRestDelay = 150;
+// A rescaled pixmap that has not come after this long is not waited for any more: the item
+// then draws smoothly by itself.
+constexpr int rescaleWait = 400;
 
 bool isTouchpad(const QWheelEvent *event)
 {
@@ -71,6 +75,24 @@ ImageViewerV2::ImageViewerV2(QWidget *parent)
     m_animationTimer->setTimerType(Qt::PreciseTimer);
     connect(m_animationTimer, &QTimer::timeout, this, &ImageViewerV2::onAnimationTimer, Qt::UniqueConnection);
 
+    m_wheelRestTimer = new QTimer(this);
+    m_wheelRestTimer->setObjectName("wheelRestTimer");
+    m_wheelRestTimer->setSingleShot(true);
+    m_wheelRestTimer->setInterval(wheelRestDelay);
+    connect(m_wheelRestTimer, &QTimer::timeout, this, [this] {
+        m_wheelZoomFast = false;
+        applyTransformationMode();
+    });
+
+    m_rescaleWaitTimer = new QTimer(this);
+    m_rescaleWaitTimer->setObjectName("rescaleWaitTimer");
+    m_rescaleWaitTimer->setSingleShot(true);
+    m_rescaleWaitTimer->setInterval(rescaleWait);
+    connect(m_rescaleWaitTimer, &QTimer::timeout, this, [this] {
+        m_rescalePending = false;
+        applyTransformationMode();
+    });
+
     m_scaleTimer = new QTimer(this);
     m_scaleTimer->setObjectName("scaleTimer");
     m_scaleTimer->setSingleShot(true);
@@ -104,6 +126,8 @@ ImageViewerV2::~ImageViewerV2()
     // a half-destroyed object.
     m_animationTimer->stop();
     m_scaleTimer->stop();
+    m_wheelRestTimer->stop();
+    m_rescaleWaitTimer->stop();
     m_scrollTimeLineX->stop();
     m_scrollTimeLineY->stop();
 }
@@ -208,6 +232,8 @@ void ImageViewerV2::reset()
     m_pixmapItem->setScale(1.0);
     m_pixmap.reset();
     m_rescalePending = false;
+    m_rescaleWaitTimer->stop();
+    m_wheelZoomScale = 0.0f;
     {
         const QSignalBlocker blocker(this);
         stopAnimation();
@@ -259,14 +285,15 @@ void ImageViewerV2::replacePixmap(std::unique_ptr<QPixmap> pixmap)
 
 bool ImageViewerV2::showAnimation(std::unique_ptr<QMovie> movie)
 {
-    if (!movie || !movie->isValid()) {
+    // A movie whose first frame cannot be read shows nothing: refuse it and keep the view as it
+    // is, so the caller learns that the document is not on screen.
+    if (!movie || !movie->isValid() || !movie->jumpToFrame(0) || movie->currentPixmap().isNull()) {
         qCWarning(lcViewing) << "Refusing an animation that cannot be played"
                              << (movie ? movie->fileName() : QString());
         return false;
     }
     reset();
     m_movie = std::move(movie);
-    m_movie->jumpToFrame(0);
     m_pixmapItem->setTransformationMode(m_smoothAnimatedImages ? Qt::SmoothTransformation
                                                                : Qt::FastTransformation);
     updatePixmap(std::make_unique<QPixmap>(m_movie->currentPixmap()));
@@ -345,7 +372,7 @@ void ImageViewerV2::setScale(float scale)
 
 Qt::TransformationMode ImageViewerV2::transformationMode() const
 {
-    if (m_forceFastTransform)
+    if (m_forceFastTransform || m_wheelZoomFast)
         return Qt::FastTransformation;
     const float scale = currentScale();
     if (m_movie) {
@@ -405,9 +432,16 @@ QPointF ImageViewerV2::sceneCenter() const
     return QPointF(0, 0);
 }
 
-QPoint ImageViewerV2::viewportCenter() const
+QPointF ImageViewerV2::viewportCenter() const
 {
-    return QPoint((viewport()->width() - 1) / 2, (viewport()->height() - 1) / 2);
+    return QPointF(viewport()->width() / 2.0, viewport()->height() / 2.0);
+}
+
+// The scene point at the viewport's top-left corner. The view is never transformed, so a
+// viewport point p lies at sceneOrigin() + p, without the rounding of mapToScene(QPoint).
+QPointF ImageViewerV2::sceneOrigin() const
+{
+    return QPointF(mapToScene(QPoint(0, 0)));
 }
 
 void ImageViewerV2::centerIfSmaller()
@@ -452,20 +486,21 @@ void ImageViewerV2::centerOnImage()
     centerOn(m_pixmapItem->sceneBoundingRect().center());
 }
 
-void ImageViewerV2::saveAnchor(QPoint viewportPoint)
+void ImageViewerV2::saveAnchor(QPointF viewportPoint)
 {
     m_anchorViewportPoint = viewportPoint;
-    m_anchorItemPoint = m_pixmapItem->mapFromScene(mapToScene(viewportPoint));
+    m_anchorItemPoint = m_pixmapItem->mapFromScene(sceneOrigin() + viewportPoint);
 }
 
 void ImageViewerV2::zoomAnchored(float scale)
 {
     if (currentScale() == scale)
         return;
-    const QPointF center = visibleSceneCenter();
     setScale(scale);
-    const QPointF v = mapFromScene(m_pixmapItem->mapToScene(m_anchorItemPoint));
-    centerOn(center.x() - (m_anchorViewportPoint.x() - v.x()), center.y() - (m_anchorViewportPoint.y() - v.y()));
+    // Centre the view so that the anchored image point lands on the anchor again. Worked in
+    // scene coordinates, so a zoom from a small scale does not multiply a pixel of rounding.
+    const QPointF anchor = m_pixmapItem->mapToScene(m_anchorItemPoint);
+    centerOn(anchor - m_anchorViewportPoint + viewportCenter());
     requestScaling();
 }
 
@@ -474,7 +509,7 @@ void ImageViewerV2::applyZoomFitRule()
     m_fitMode = (currentScale() == m_fitWindowScale) ? FitWindow : FitFree;
 }
 
-void ImageViewerV2::zoomAt(double factor, QPoint viewportPoint)
+void ImageViewerV2::zoomAt(double factor, QPointF viewportPoint)
 {
     if (!m_pixmap)
         return;
@@ -497,10 +532,11 @@ void ImageViewerV2::zoomStepAt(double factor, bool atCursor)
 {
     if (isHidden())
         return;
-    QPoint point = viewportCenter();
-    if (atCursor)
-        cursorOverViewer(&point);
-    zoomAt(factor, point);
+    QPoint cursorPoint;
+    if (atCursor && cursorOverViewer(&cursorPoint))
+        zoomAt(factor, cursorPoint);
+    else
+        zoomAt(factor, viewportCenter());
 }
 
 void ImageViewerV2::zoomIn()
@@ -587,7 +623,7 @@ void ImageViewerV2::fitNormal(float scale)
         break;
     case FocusCursor:
     default: {
-        QPoint point = viewportCenter();
+        QPoint point;
         if (!cursorOverViewer(&point))
             point = viewport()->mapFromGlobal(QCursor::pos());
         saveAnchor(point);
@@ -754,6 +790,10 @@ void ImageViewerV2::requestScaling()
                         && scale < m_scalingThreshold;
     // Only a listener can answer; without one the item keeps drawing smoothly by itself.
     m_rescalePending = wanted && isSignalConnected(QMetaMethod::fromSignal(&ImageViewerV2::scalingRequested));
+    if (m_rescalePending)
+        m_rescaleWaitTimer->start();
+    else
+        m_rescaleWaitTimer->stop();
     applyTransformationMode();
     if (!wanted)
         return;
@@ -774,6 +814,7 @@ void ImageViewerV2::setScaledPixmap(std::unique_ptr<QPixmap> pixmap)
     m_pixmapScaled->setDevicePixelRatio(m_dpr);
     placeItem(m_pixmapItemScaled, *m_pixmapScaled);
     m_rescalePending = false;
+    m_rescaleWaitTimer->stop();
     m_pixmapItem->hide();
     m_pixmapItemScaled->show();
 }
@@ -1067,9 +1108,24 @@ void ImageViewerV2::wheelEvent(QWheelEvent *event)
         event->accept();
         m_mouseState = MouseWheelZoom;
         const int delta = event->angleDelta().y();
-        // The point under the wheel stays where it is.
-        if (delta != 0 && !isHidden())
-            zoomAt(delta > 0 ? 1.0 + m_zoomStep : 1.0 - m_zoomStep, event->position().toPoint());
+        if (delta == 0 || isHidden() || !m_pixmap)
+            return;
+        // The image point under the wheel stays where it is. While the wheel turns at one spot
+        // and nothing else moved the view, the anchor of the previous turn is kept: anchoring
+        // again on the rounded view position would let the point creep with every turn.
+        const QPointF point = event->position();
+        const bool sameSpot = point == m_anchorViewportPoint && currentScale() == m_wheelZoomScale
+                              && visibleSceneCenter() == m_wheelZoomCenter;
+        if (!sameSpot)
+            saveAnchor(point);
+        m_wheelZoomFast = true;
+        m_wheelRestTimer->start();
+        zoomAnchored(float((delta > 0 ? 1.0 + m_zoomStep : 1.0 - m_zoomStep) * currentScale()));
+        centerIfSmaller();
+        snapEdges();
+        applyZoomFitRule();
+        m_wheelZoomScale = currentScale();
+        m_wheelZoomCenter = visibleSceneCenter();
         return;
     }
     if (event->modifiers() != Qt::NoModifier) {
@@ -1158,16 +1214,14 @@ void ImageViewerV2::showEvent(QShowEvent *event)
 // ---------------------------------------------------------------------------------------------
 // Animation: the movie is never started; the viewer pulls its frames.
 
-void ImageViewerV2::startAnimationTimer(qint64 lateness)
+void ImageViewerV2::startAnimationTimer(bool continuing, qint64 readMs)
 {
-    // The time spent reading and showing a frame, and a late timer, come off the next delay, so
-    // the animation keeps its declared rate instead of drifting slower by that time per frame.
-    const int delay = std::max(minimumFrameDelay, m_movie->nextFrameDelay());
-    const int interval = delay - int(std::clamp<qint64>(lateness, 0, delay));
+    const qint64 delay = FramePacing::frameDelay(m_movie->nextFrameDelay(), readMs);
     if (!m_frameClock.isValid())
         m_frameClock.start();
-    m_frameDueAt = m_frameClock.elapsed() + interval;
-    m_animationTimer->start(interval);
+    const qint64 now = m_frameClock.elapsed();
+    m_frameDueAt = FramePacing::nextFrameDue(m_frameDueAt, delay, now, continuing);
+    m_animationTimer->start(int(m_frameDueAt - now));
 }
 
 void ImageViewerV2::startAnimation()
@@ -1176,7 +1230,7 @@ void ImageViewerV2::startAnimation()
         return;
     stopAnimation();
     emit animationPaused(false);
-    startAnimationTimer();
+    startAnimationTimer(false, 0);
 }
 
 void ImageViewerV2::stopAnimation()
@@ -1201,7 +1255,8 @@ void ImageViewerV2::onAnimationTimer()
 {
     if (!m_movie)
         return;
-    const qint64 lateness = m_frameClock.isValid() ? m_frameClock.elapsed() - m_frameDueAt : 0;
+    QElapsedTimer reading;
+    reading.start();
     if (m_movie->frameCount() == m_movie->currentFrameNumber() + 1) {
         if (!m_loopPlayback) {
             emit animationPaused(true);
@@ -1214,9 +1269,10 @@ void ImageViewerV2::onAnimationTimer()
         stopAnimation();
         return;
     }
+    const qint64 readMs = reading.elapsed();
     emit frameChanged(m_movie->currentFrameNumber());
     updatePixmap(std::make_unique<QPixmap>(m_movie->currentPixmap()));
-    startAnimationTimer(lateness);
+    startAnimationTimer(true, readMs);
 }
 
 void ImageViewerV2::setLoopPlayback(bool mode)

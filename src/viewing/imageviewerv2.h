@@ -170,14 +170,15 @@ private:
     bool scaledImageFits() const;
     QPointF visibleSceneCenter() const;
     QPointF sceneCenter() const;
-    QPoint viewportCenter() const;
+    QPointF viewportCenter() const;
+    QPointF sceneOrigin() const;
     void centerIfSmaller();
     void snapEdges();
     void centerOnImage();
-    void saveAnchor(QPoint viewportPoint);
+    void saveAnchor(QPointF viewportPoint);
     void zoomAnchored(float scale);
     void zoomStepAt(double factor, bool atCursor);
-    void zoomAt(double factor, QPoint viewportPoint);
+    void zoomAt(double factor, QPointF viewportPoint);
     void applyZoomFitRule();
     void fitWindow();
     void fitWidth();
@@ -194,7 +195,7 @@ private:
     void stopScrollTimeLines();
     void scrollByDelta(QPointF delta);
     void updatePixmap(std::unique_ptr<QPixmap> frame);
-    void startAnimationTimer(qint64 lateness = 0);
+    void startAnimationTimer(bool continuing, qint64 readMs);
     void setCursorIfDifferent(Qt::CursorShape shape);
 
     QGraphicsScene *m_scene = nullptr;
@@ -205,6 +206,8 @@ private:
     QGraphicsPixmapItem *m_pixmapItemScaled = nullptr;
     QTimer *m_animationTimer = nullptr;
     QTimer *m_scaleTimer = nullptr;
+    QTimer *m_wheelRestTimer = nullptr;
+    QTimer *m_rescaleWaitTimer = nullptr;
     QTimeLine *m_scrollTimeLineX = nullptr;
     QTimeLine *m_scrollTimeLineY = nullptr;
 
@@ -235,14 +238,21 @@ private:
     float m_lockScale = 1.0f;
     QPointF m_lockViewCenter{0.5, 0.5};
     QPointF m_anchorItemPoint;
-    QPoint m_anchorViewportPoint;
+    QPointF m_anchorViewportPoint;
     const float m_scalingThreshold = 1.0f;
     bool m_fullscreen = false;
     bool m_loopPlayback = true;
     bool m_mouseInteraction = true;
     bool m_forceFastTransform = false;
-    // A rescaled pixmap has been asked for and not arrived: large downscales are drawn with the
-    // fast transformation meanwhile, so that opening or zooming a big photo never stalls a paint.
+    // Set while the wheel zooms (until m_wheelRestTimer fires): each frame must paint quickly.
+    bool m_wheelZoomFast = false;
+    // A rescaled pixmap has been asked for and not arrived: downscales are drawn with the fast
+    // transformation meanwhile, so that opening or zooming a big photo never stalls a paint.
+    // m_rescaleWaitTimer ends the wait when no pixmap comes.
     bool m_rescalePending = false;
     MouseInteractionState m_mouseState = MouseNone;
+    // Scale and view centre after the last wheel zoom: a turn that finds both unchanged keeps
+    // that turn's anchor.
+    float m_wheelZoomScale = 0.0f;
+    QPointF m_wheelZoomCenter;
 };
