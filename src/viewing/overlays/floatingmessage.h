@@ -1,0 +1,58 @@
+#pragma once
+
+#include "widgets/overlaywidget.h"
+
+#include <QTimer>
+
+namespace Ui {
+class FloatingMessage;
+}
+
+// The small picture beside a floating message's text. Value 5 is not in use; it shows no icon,
+// like every kind without a picture.
+enum FloatingMessageIcon : int {
+    NoIcon = 0,
+    IconDirectory = 1,
+    IconFirstItem = 2,
+    IconLastItem = 3,
+    IconSuccess = 4,
+    IconError = 6,
+};
+
+// The window's short-lived notification: an optional icon and one line of white text that fade
+// out after the given time. A new message replaces the shown one at once, so only the last one
+// stays on screen.
+class FloatingMessage : public OverlayWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FloatingMessage(FloatingWidgetContainer *parent);
+    ~FloatingMessage() override;
+
+    // Shows the text at the bottom centre for the given milliseconds.
+    void showMessage(const QString &text, FloatingMessageIcon icon, int duration);
+    // Shows the text at the given place; the place stays until the next call sets another one.
+    void showMessageAt(const QString &text, FloatingWidgetPosition position, FloatingMessageIcon icon,
+                       int duration);
+
+    int duration() const { return m_duration; }
+    // Showing (through any QWidget call) starts the hide timer afresh with the current duration.
+    void setVisible(bool visible) override;
+
+    // The resource picture of an icon kind; empty for the kinds shown without one.
+    static QString iconPath(FloatingMessageIcon icon);
+
+public slots:
+    void setText(const QString &text);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void display(const QString &text, FloatingMessageIcon icon, int duration);
+
+    Ui::FloatingMessage *m_ui;
+    QTimer *m_hideTimer;
+    int m_duration = 700;
+};

@@ -1,0 +1,785 @@
+#include "window/mw.h"
+
+#include "core/actionmanager.h"
+#include "core/kvenv.h"
+#include "core/settings.h"
+#include "viewing/documentwidget.h"
+#include "viewing/overlays/controlsoverlay.h"
+#include "viewing/overlays/floatingmessageholder.h"
+#include "viewing/overlays/fullscreeninfooverlayholder.h"
+#include "viewing/overlays/imageinfooverlayholder.h"
+#include "viewing/overlays/renameoverlay.h"
+#include "viewing/overlays/saveconfirmoverlay.h"
+#include "viewing/viewerwidget.h"
+#include "widgets/aboutbox.h"
+#include "widgets/filedialogs.h"
+#include "widgets/parentowneddeleter.h"
+#include "window/logging.h"
+#include "window/mainmenu.h"
+#include "window/windowstatekeeper.h"
+#include "window/windowtitle.h"
+
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGestureEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QMovie>
+#include <QPainter>
+#include <QPinchGesture>
+#include <QPointingDevice>
+#include <QUrl>
+
+MW::MW(QWidget *parent)
+    : FloatingWidgetContainer(parent)
+    , m_mainLayout(new QVBoxLayout(this))
+    , m_contentLayout(new QHBoxLayout())
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setLayoutDirection(Qt::LeftToRight);
+    setMinimumSize(960, 540);
+    m_mainLayout->setContentsMargins(0, 0, 0, 0);
+    m_mainLayout->setSpacing(0);
+    setFocusPolicy(Qt::NoFocus);
+
+    m_menu = new MainMenu(this);
+    m_mainLayout->setMenuBar(m_menu->menuBar());
+    m_mainLayout->addLayout(m_contentLayout, 0);
+    setWindowTitle(QCoreApplication::applicationName());
+    setAttribute(Qt::WA_MouseTracking);
+    setAcceptDrops(true);
+    setAccessibleName(QStringLiteral("mainwindow"));
+
+    m_stateKeeper = new WindowStateKeeper(this);
+    m_stateKeeper->setMenuBar(m_menu->menuBar());
+
+    setupUi();
+    setupMenu();
+
+    connect(Settings::instance(), &Settings::settingsChanged, this, &MW::readSettings);
+    connect(m_stateKeeper, &WindowStateKeeper::fullscreenStateChanged, this, &MW::fullscreenStateChanged);
+    connect(this, &MW::fullscreenStateChanged, this, &MW::adaptToWindowState);
+
+    m_infoBarFullscreen = Settings::instance()->infoBarFullscreen();
+    m_sortingMode = Settings::instance()->sortingMode();
+    adaptToWindowState();
+    m_stateKeeper->restoreWindowGeometry();
+    updateMenuActions();
+    grabGesture(Qt::PinchGesture);
+    // The update check is a later part of the program; until then the window starts none.
+    setAttribute(Qt::WA_QuitOnClose);
+}
+
+MW::~MW()
+{
+    // The holders go first: they only schedule their overlays' deletion, which the widgets'
+    // own teardown then makes moot.
+    m_imageInfoOverlay.reset();
+    m_floatingMessage.reset();
+    m_fullscreenInfoOverlay.reset();
+    m_centralWidget.reset();
+    m_docWidget.reset();
+    m_viewerWidget.reset();
+}
+
+void MW::setupUi()
+{
+    // Every part is a Qt child; the shared pointers only share access.
+    m_viewerWidget = parentOwned(new ViewerWidget(this));
+    m_docWidget = parentOwned(new DocumentWidget(m_viewerWidget, this));
+    // The folder page joins as page 1 once the browsing layer's page proxy exists; until then the
+    // window shows the document view only.
+    m_centralWidget = parentOwned(new CentralWidget(m_docWidget, nullptr, this));
+    m_contentLayout->addWidget(m_centralWidget.get(), 0);
+
+    m_controlsOverlay = new ControlsOverlay(m_docWidget.get());
+    m_fullscreenInfoOverlay = std::make_unique<FullscreenInfoOverlayHolder>(m_viewerWidget.get());
+    m_imageInfoOverlay = std::make_unique<ImageInfoOverlayHolder>(this);
+    m_floatingMessage = std::make_unique<FloatingMessageHolder>(this);
+
+    ViewerWidget *viewer = m_viewerWidget.get();
+    connect(viewer, &ViewerWidget::scalingRequested, this, &MW::scalingRequested);
+    connect(viewer, &ViewerWidget::draggedOut, this, &MW::draggedOut);
+    connect(viewer, &ViewerWidget::playbackFinished, this, &MW::playbackFinished);
+
+    connect(this, &MW::zoomIn, viewer, &ViewerWidget::zoomIn);
+    connect(this, &MW::zoomOut, viewer, &ViewerWidget::zoomOut);
+    connect(this, &MW::zoomInCursor, viewer, &ViewerWidget::zoomInCursor);
+    connect(this, &MW::zoomOutCursor, viewer, &ViewerWidget::zoomOutCursor);
+    connect(this, &MW::scrollUp, viewer, &ViewerWidget::scrollUp);
+    connect(this, &MW::scrollDown, viewer, &ViewerWidget::scrollDown);
+    connect(this, &MW::scrollLeft, viewer, &ViewerWidget::scrollLeft);
+    connect(this, &MW::scrollRight, viewer, &ViewerWidget::scrollRight);
+    connect(this, &MW::toggleTransparencyGrid, viewer, &ViewerWidget::toggleTransparencyGrid);
+    connect(this, &MW::pauseVideo, viewer, &ViewerWidget::pauseResumePlayback);
+    connect(this, &MW::stopPlayback, viewer, &ViewerWidget::stopPlayback);
+    connect(this, &MW::frameStep, viewer, &ViewerWidget::frameStep);
+    connect(this, &MW::frameStepBack, viewer, &ViewerWidget::frameStepBack);
+    connect(this, &MW::toggleMute, viewer, &ViewerWidget::toggleMute);
+    connect(this, &MW::volumeUp, viewer, &ViewerWidget::volumeUp);
+    connect(this, &MW::volumeDown, viewer, &ViewerWidget::volumeDown);
+    connect(this, &MW::setLoopPlayback, viewer, &ViewerWidget::setLoopPlayback);
+}
+
+void MW::setupMenu()
+{
+    connect(m_menu, &MainMenu::settingsRequested, this, &MW::showSettings);
+    connect(m_menu, &MainMenu::fitWindowRequested, this, &MW::fitWindow);
+    connect(m_menu, &MainMenu::fitOriginalRequested, this, &MW::fitOriginal);
+    connect(m_menu, &MainMenu::zoomInRequested, this, &MW::zoomIn);
+    connect(m_menu, &MainMenu::zoomOutRequested, this, &MW::zoomOut);
+    connect(m_menu, &MainMenu::informationRequested, this, &MW::toggleImageInfoOverlay);
+    connect(m_menu, &MainMenu::fullScreenRequested, this, &MW::triggerFullScreen);
+    connect(m_menu, &MainMenu::onlineHelpRequested, this, &MW::onlineHelp);
+    connect(m_menu, &MainMenu::faqRequested, this, &MW::faq);
+    connect(m_menu, &MainMenu::ccsRequested, this, &MW::ccs);
+    connect(m_menu, &MainMenu::sortingSelected, this, &MW::sortingSelected);
+    connect(m_menu, &MainMenu::sortEntryChosen, this, &MW::updateMenuActions);
+    QList<MenuLanguage> languages;
+    const QMap<QLocale::Language, QString> codes = languageCodeMap();
+    for (auto it = codes.cbegin(); it != codes.cend(); ++it)
+        languages << MenuLanguage{int(it.key()), languageNativeName(it.key())};
+    int current = Settings::instance()->language();
+    if (current == 0)
+        current = int(systemUiLanguage());
+    m_menu->setLanguages(languages, current);
+    connect(m_menu, &MainMenu::languageChosen, this, [this] {
+        QMessageBox::information(this, QGuiApplication::applicationDisplayName(),
+                                 tr("The language is switched successfully, please restart your application."),
+                                 QMessageBox::Ok);
+    });
+}
+
+ViewerWidget *MW::viewerWidget() const
+{
+    return m_viewerWidget.get();
+}
+
+RenameOverlay *MW::renameOverlay() const
+{
+    return m_renameOverlay;
+}
+
+SaveConfirmOverlay *MW::saveOverlay() const
+{
+    return m_saveOverlay;
+}
+
+ControlsOverlay *MW::controlsOverlay() const
+{
+    return m_controlsOverlay;
+}
+
+std::shared_ptr<IDirectoryView> MW::getFolderView()
+{
+    // No folder page yet (see setupUi).
+    return nullptr;
+}
+
+std::shared_ptr<IDirectoryView> MW::getThumbnailPanel()
+{
+    // The document view has no thumbnail strip yet.
+    return nullptr;
+}
+
+int MW::currentViewMode() const
+{
+    return m_centralWidget->viewMode();
+}
+
+bool MW::isCropPanelActive() const
+{
+    return !m_cropPanelHidden;
+}
+
+void MW::updateMenuActions()
+{
+    m_menu->updateActions(currentViewMode(), m_documentKind, isCropPanelActive(), m_sortingMode);
+}
+
+// --- Documents ----------------------------------------------------------------------------
+
+void MW::showImage(std::unique_ptr<QPixmap> pixmap)
+{
+    if (pixmap)
+        m_imageInfoOverlay->setHistogramPixmap(*pixmap);
+    m_viewerWidget->showImage(std::move(pixmap));
+    updateCropPanelData();
+    m_documentKind = DocumentKind::StillImage;
+    updateMenuActions();
+}
+
+void MW::showAnimation(std::unique_ptr<QMovie> movie)
+{
+    m_viewerWidget->showAnimation(std::move(movie));
+    updateCropPanelData();
+    m_documentKind = DocumentKind::AnimatedImage;
+    updateMenuActions();
+}
+
+void MW::showVideo(const QString &path)
+{
+    m_viewerWidget->showVideo(path);
+    m_documentKind = DocumentKind::VideoFile;
+    updateMenuActions();
+}
+
+void MW::showPdf(const QString &path)
+{
+    m_viewerWidget->showPdf(path);
+    m_documentKind = DocumentKind::PdfDocument;
+    updateMenuActions();
+}
+
+void MW::closeImage()
+{
+    m_info.fileName.clear();
+    m_info.filePath.clear();
+    m_viewerWidget->closeImage();
+    if (m_imageInfoOverlay)
+        m_imageInfoOverlay->setHistogramImage(QImage());
+}
+
+void MW::setDirectoryPath(const QString &path)
+{
+    closeImage();
+    m_info.directoryPath = path;
+    m_info.directoryName = path.split(QLatin1Char('/')).last();
+    onInfoUpdated();
+}
+
+void MW::setCurrentInfo(int fileIndex, int fileCount, const QString &filePath, const QString &fileName,
+                        QSize imageSize, qint64 fileSize, bool slideshow, bool shuffle, bool edited)
+{
+    m_info.fileIndex = fileIndex;
+    m_info.fileCount = fileCount;
+    m_info.filePath = filePath;
+    m_info.fileName = fileName;
+    m_info.imageSize = imageSize;
+    m_info.fileSize = fileSize;
+    m_info.slideshow = slideshow;
+    m_info.shuffle = shuffle;
+    m_info.edited = edited;
+    onInfoUpdated();
+}
+
+void MW::setExifInfo(DocumentKind kind, const ImageInfoOverlay::Entries &entries)
+{
+    if (m_imageInfoOverlay)
+        m_imageInfoOverlay->setExifInfo(kind, entries);
+}
+
+void MW::onScalingFinished(std::unique_ptr<QPixmap> scaled)
+{
+    m_viewerWidget->setScaledPixmap(std::move(scaled));
+}
+
+void MW::adaptPanelToFile(const QString &path)
+{
+    m_viewerWidget->setPanelButtonsForFile(path);
+}
+
+void MW::stopViewerPlayback()
+{
+    m_viewerWidget->stopPlayback();
+}
+
+void MW::onSortingChanged(SortingMode mode)
+{
+    // The order the Sort entries show as checked: what the folder page holds.
+    m_sortingMode = mode;
+}
+
+void MW::onInfoUpdated()
+{
+    TitleOptions options;
+    options.applicationName = QCoreApplication::applicationName();
+    options.folderPage = currentViewMode() == FolderView;
+    options.extendedInfo = Settings::instance()->windowTitleExtendedInfo();
+    options.infoBarWindowed = Settings::instance()->infoBarWindowed();
+    options.lockZoom = m_viewerWidget->lockZoomEnabled();
+    options.lockView = m_viewerWidget->lockViewEnabled();
+    if (m_renameOverlay)
+        m_renameOverlay->setName(m_info.fileName);
+    const TitleTexts texts = WindowTitle::compose(m_info, options, locale());
+    m_fullscreenInfoOverlay->setInfo(texts.position, texts.name, texts.info);
+    setWindowTitle(texts.title);
+}
+
+// --- Pages --------------------------------------------------------------------------------
+
+void MW::leaveCropMode()
+{
+    // The crop tool is built by a later part of the window; until then crop mode never starts.
+    m_cropPanelHidden = true;
+}
+
+void MW::enableFolderView()
+{
+    leaveCropMode();
+    if (m_renameOverlay)
+        m_renameOverlay->hide();
+    m_viewerWidget->hidePanel();
+    m_viewerWidget->closeImage();
+    m_imageInfoOverlay->hide();
+    m_centralWidget->showFolderView();
+    onInfoUpdated();
+}
+
+void MW::toggleFolderView()
+{
+    leaveCropMode();
+    if (m_renameOverlay)
+        m_renameOverlay->hide();
+    m_viewerWidget->hidePanel();
+    m_viewerWidget->closeImage();
+    m_imageInfoOverlay->hide();
+    m_centralWidget->toggleViewMode();
+    onInfoUpdated();
+    updateMenuActions();
+}
+
+void MW::enableDocumentView()
+{
+    m_centralWidget->showDocumentView();
+    onInfoUpdated();
+    updateMenuActions();
+}
+
+void MW::triggerCropPanel()
+{
+    if (m_cropPanelHidden)
+        showCropPanel();
+    else
+        hideCropPanel();
+    updateMenuActions();
+}
+
+void MW::showCropPanel()
+{
+    // No crop tool yet: see leaveCropMode.
+    qCDebug(lcWindow) << "Crop mode is not available yet";
+}
+
+void MW::hideCropPanel()
+{
+    leaveCropMode();
+}
+
+void MW::updateCropPanelData()
+{
+}
+
+// --- Window state -------------------------------------------------------------------------
+
+void MW::showDefault()
+{
+    m_stateKeeper->showDefault();
+}
+
+void MW::showDefault2()
+{
+    showDefault();
+}
+
+void MW::setupFullUi()
+{
+    m_fullscreenInfoOverlay->init();
+}
+
+void MW::showFullScreen()
+{
+    m_stateKeeper->showFullScreen();
+}
+
+void MW::showWindowed()
+{
+    m_stateKeeper->showWindowed();
+    updateMenuActions();
+}
+
+void MW::triggerFullScreen()
+{
+    if (isFullScreen())
+        showWindowed();
+    else
+        showFullScreen();
+    updateMenuActions();
+}
+
+void MW::closeFullScreenOrBackFolderView()
+{
+    if (isFullScreen())
+        showWindowed();
+    else if (currentViewMode() == DocumentView)
+        enableFolderView();
+    updateMenuActions();
+}
+
+void MW::adaptToWindowState()
+{
+    m_viewerWidget->hidePanel();
+    const bool fullscreen = isFullScreen();
+    if (fullscreen) {
+        if (m_infoBarFullscreen)
+            m_fullscreenInfoOverlay->show();
+        else
+            m_fullscreenInfoOverlay->hide();
+        if (m_viewerWidget->panelEnabled() && m_viewerWidget->panelPosition() != PanelHPosition::PanelBottom)
+            m_controlsOverlay->hide();
+        else
+            m_controlsOverlay->show();
+    } else {
+        m_fullscreenInfoOverlay->hide();
+        m_controlsOverlay->hide();
+    }
+    m_viewerWidget->onFullscreenModeChanged(fullscreen);
+}
+
+void MW::readSettings()
+{
+    m_infoBarFullscreen = Settings::instance()->infoBarFullscreen();
+    adaptToWindowState();
+}
+
+void MW::close()
+{
+    m_stateKeeper->saveWindowState();
+    m_stateKeeper->saveDisplayIndex();
+    hide();
+    QWidget::close();
+}
+
+// --- Viewer commands ----------------------------------------------------------------------
+
+void MW::fitWindow()
+{
+    if (m_viewerWidget->interactionEnabled())
+        emit m_viewerWidget->fitWindow();
+}
+
+void MW::fitWidth()
+{
+    if (m_viewerWidget->interactionEnabled())
+        emit m_viewerWidget->fitWidth();
+}
+
+void MW::fitOriginal()
+{
+    if (m_viewerWidget->interactionEnabled())
+        emit m_viewerWidget->fitOriginal();
+}
+
+void MW::switchFitMode()
+{
+    m_viewerWidget->setFitMode(m_viewerWidget->fitMode() == FitWindow ? FitOriginal : FitWindow);
+}
+
+void MW::toggleLockZoom()
+{
+    emit m_viewerWidget->toggleLockZoom();
+    showMessage(m_viewerWidget->lockZoomEnabled() ? tr("Zoom lock: ON") : tr("Zoom lock: OFF"));
+    onInfoUpdated();
+}
+
+void MW::toggleLockView()
+{
+    emit m_viewerWidget->toggleLockView();
+    showMessage(m_viewerWidget->lockViewEnabled() ? QStringLiteral("View lock: ON")
+                                                  : QStringLiteral("View lock: OFF"));
+    onInfoUpdated();
+}
+
+void MW::setFilterNearest()
+{
+    showMessage(QStringLiteral("Filter: nearest"), 600);
+    emit m_viewerWidget->setFilterNearest();
+}
+
+void MW::setFilterBilinear()
+{
+    showMessage(QStringLiteral("Filter: bilinear"), 600);
+    emit m_viewerWidget->setFilterBilinear();
+}
+
+void MW::toggleScalingFilter()
+{
+    if (m_viewerWidget->scalingFilter() == FilterBilinear)
+        setFilterNearest();
+    else
+        setFilterBilinear();
+}
+
+void MW::showContextMenu()
+{
+    m_viewerWidget->showContextMenu();
+}
+
+// --- Overlays -----------------------------------------------------------------------------
+
+void MW::toggleImageInfoOverlay()
+{
+    if (currentViewMode() == FolderView)
+        return;
+    if (m_imageInfoOverlay->isHidden())
+        m_imageInfoOverlay->show();
+    else
+        m_imageInfoOverlay->hide();
+}
+
+void MW::toggleRenameOverlay()
+{
+    if (!m_renameOverlay) {
+        m_renameOverlay = new RenameOverlay(m_viewerWidget.get());
+        m_renameOverlay->setName(m_info.fileName);
+        connect(m_renameOverlay, &RenameOverlay::renameRequested, this, &MW::renameRequested);
+    }
+    if (currentViewMode() == FolderView)
+        return;
+    if (m_renameOverlay->isHidden())
+        m_renameOverlay->show();
+    else
+        m_renameOverlay->hide();
+}
+
+void MW::showSaveOverlay()
+{
+    if (!Settings::instance()->showSaveOverlay())
+        return;
+    if (!m_saveOverlay) {
+        m_saveOverlay = new SaveConfirmOverlay(m_viewerWidget.get());
+        connect(m_saveOverlay, &SaveConfirmOverlay::saveClicked, this, &MW::saveRequested);
+        connect(m_saveOverlay, &SaveConfirmOverlay::saveAsClicked, this, &MW::saveAsClicked);
+        connect(m_saveOverlay, &SaveConfirmOverlay::discardClicked, this, &MW::discardEditsRequested);
+    }
+    m_saveOverlay->show();
+}
+
+void MW::hideSaveOverlay()
+{
+    if (m_saveOverlay)
+        m_saveOverlay->hide();
+}
+
+// --- Messages and dialogs -----------------------------------------------------------------
+
+void MW::showMessage(const QString &text)
+{
+    m_floatingMessage->showMessage(text, NoIcon, 1500);
+}
+
+void MW::showMessage(const QString &text, int duration)
+{
+    m_floatingMessage->showMessage(text, NoIcon, duration);
+}
+
+void MW::showMessageSuccess(const QString &text)
+{
+    m_floatingMessage->showMessage(text, IconSuccess, 1500);
+}
+
+void MW::showError(const QString &text)
+{
+    m_floatingMessage->showMessageAt(text, FloatingWidgetPosition::Center, IconError, 2800);
+}
+
+void MW::showMessageDirectory(const QString &dirName)
+{
+    m_floatingMessage->showMessage(dirName, IconDirectory, 1300);
+}
+
+void MW::showMessageDirectoryStart()
+{
+    m_floatingMessage->showMessage(tr("First Photo"), NoIcon, 300);
+}
+
+void MW::showMessageDirectoryEnd()
+{
+    m_floatingMessage->showMessage(tr("Last Photo"), NoIcon, 300);
+}
+
+bool MW::showConfirmation(const QString &title, const QString &text)
+{
+    QMessageBox box(this);
+    box.setWindowTitle(title);
+    box.setText(text);
+    box.setIcon(QMessageBox::Warning);
+    box.addButton(QMessageBox::Yes);
+    box.addButton(QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setModal(true);
+    box.exec();
+    return box.clickedButton() == box.button(QMessageBox::Yes);
+}
+
+FileReplaceResult MW::showFileReplaceDialog(const QString &source, const QString &destination, int mode,
+                                            bool multiple)
+{
+    FileReplaceDialog dialog(this);
+    dialog.setModal(true);
+    dialog.setSource(source);
+    dialog.setDestination(destination);
+    dialog.setMode(mode);
+    dialog.setMulti(multiple);
+    dialog.exec();
+    return dialog.getResult();
+}
+
+void MW::showOpenDialog(const QString &path)
+{
+    m_viewerWidget->hidePanel();
+    QFileDialog dialog(this);
+    dialog.setDirectory(path);
+    dialog.setNameFilters({Settings::instance()->supportedFormatsFilter()});
+    dialog.setWindowTitle(tr("Open image"));
+    dialog.setWindowModality(Qt::ApplicationModal);
+    connect(&dialog, &QFileDialog::fileSelected, this, &MW::opened);
+    dialog.exec();
+}
+
+void MW::showSaveDialog(const QString &filePath)
+{
+    m_viewerWidget->hidePanel();
+    QString path;
+    const int result = showSaveFileDialog(this, path, QFileInfo(filePath).dir().absolutePath(), QString());
+    if (result == QDialog::Accepted && !path.isEmpty())
+        emit saveAsRequested(path);
+}
+
+void MW::showResizeDialog(QSize initialSize)
+{
+    // The resize dialog is a later part of the window.
+    Q_UNUSED(initialSize)
+    qCDebug(lcWindow) << "Resize dialog not available yet";
+}
+
+void MW::showSettings()
+{
+    // The settings dialog is a later part of the window.
+    m_viewerWidget->hidePanel();
+    qCDebug(lcWindow) << "Settings dialog not available yet";
+}
+
+void MW::about()
+{
+    showAboutBox(this, standardAboutFields(), false);
+}
+
+void MW::onlineHelp()
+{
+    QDesktopServices::openUrl(QUrl(KVEnv::instance()->guideUrl(), QUrl::TolerantMode));
+}
+
+void MW::faq()
+{
+    QDesktopServices::openUrl(QUrl(KVEnv::instance()->faqUrl(), QUrl::TolerantMode));
+}
+
+void MW::ccs()
+{
+    QDesktopServices::openUrl(QUrl(KVEnv::instance()->supportUrl(), QUrl::TolerantMode));
+}
+
+// --- Events -------------------------------------------------------------------------------
+
+bool MW::event(QEvent *event)
+{
+    if (event->type() == QEvent::Gesture)
+        return pinchGestureEvent(static_cast<QGestureEvent *>(event));
+    return FloatingWidgetContainer::event(event);
+}
+
+bool MW::pinchGestureEvent(QGestureEvent *event)
+{
+    if (currentViewMode() == FolderView)
+        return false;
+    auto *pinch = static_cast<QPinchGesture *>(event->gesture(Qt::PinchGesture));
+    if (!pinch || !(pinch->changeFlags() & QPinchGesture::ScaleFactorChanged))
+        return true;
+    event->accept();
+    m_viewerWidget->pinchZoom(float(pinch->totalScaleFactor() - 1.0));
+    return true;
+}
+
+void MW::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    ActionManager::init()->processEvent(event);
+}
+
+void MW::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    ActionManager::init()->processEvent(event);
+}
+
+void MW::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    event->accept();
+    // The plain button's action first, then the double click's: "LMB", then "LMB_DoubleClick".
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(event->position().toPoint()), event->globalPosition(),
+                      event->button(), event->buttons(), event->modifiers(),
+                      QPointingDevice::primaryPointingDevice());
+    ActionManager::init()->processEvent(&press);
+    ActionManager::init()->processEvent(event);
+}
+
+void MW::mouseMoveEvent(QMouseEvent *event)
+{
+    event->ignore();
+}
+
+void MW::wheelEvent(QWheelEvent *event)
+{
+    event->accept();
+    ActionManager::init()->processEvent(event);
+}
+
+void MW::keyPressEvent(QKeyEvent *event)
+{
+    event->accept();
+    ActionManager::init()->processEvent(event);
+}
+
+void MW::leaveEvent(QEvent *event)
+{
+    FloatingWidgetContainer::leaveEvent(event);
+    m_viewerWidget->hidePanelImmediately();
+    m_viewerWidget->hideNavPanels();
+}
+
+void MW::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    FloatingWidgetContainer::paintEvent(event);
+}
+
+void MW::resizeEvent(QResizeEvent *event)
+{
+    FloatingWidgetContainer::resizeEvent(event);
+}
+
+void MW::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    ActionManager::init()->invokeAction(QStringLiteral("exit"));
+}
+
+void MW::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void MW::dropEvent(QDropEvent *event)
+{
+    emit droppedIn(event->mimeData(), event->source());
+}

@@ -1,0 +1,221 @@
+#pragma once
+
+#include "core/sortingmode.h"
+#include "core/viewertypes.h"
+#include "model/media/documentkind.h"
+#include "viewing/overlays/floatingmessage.h"
+#include "viewing/overlays/imageinfooverlay.h"
+#include "widgets/floatingwidgetcontainer.h"
+#include "window/centralwidget.h"
+#include "window/currentinfo.h"
+#include "window/filereplacedialog.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <memory>
+
+class ControlsOverlay;
+class DocumentWidget;
+class FloatingMessageHolder;
+class FullscreenInfoOverlayHolder;
+class IDirectoryView;
+class ImageInfoOverlayHolder;
+class MainMenu;
+class QGestureEvent;
+class QMimeData;
+class QMovie;
+class RenameOverlay;
+class SaveConfirmOverlay;
+class ViewerWidget;
+class WindowStateKeeper;
+
+// The program's only top-level window: the menu bar above the page switch (document view or
+// folder page), the overlays over the document view, and the messages, questions and dialogs
+// that the controller asks for. It decides nothing about files: user requests leave it as
+// signals, and the controller calls its operations.
+//
+// Ownership: every widget is a Qt child of the window (or of one of its children) and is deleted
+// once, by its parent. The shared pointers handed to the controller and between the pages do not
+// own what they point at.
+class MW : public FloatingWidgetContainer
+{
+    Q_OBJECT
+
+public:
+    explicit MW(QWidget *parent = nullptr);
+    ~MW() override;
+
+    std::shared_ptr<IDirectoryView> getFolderView();
+    std::shared_ptr<IDirectoryView> getThumbnailPanel();
+
+    int currentViewMode() const;
+    bool isCropPanelActive() const;
+    DocumentKind documentKind() const { return m_documentKind; }
+    const CurrentInfo &currentInfo() const { return m_info; }
+
+    void showImage(std::unique_ptr<QPixmap> pixmap);
+    void showAnimation(std::unique_ptr<QMovie> movie);
+    void showVideo(const QString &path);
+    void showPdf(const QString &path);
+    void setCurrentInfo(int fileIndex, int fileCount, const QString &filePath, const QString &fileName,
+                        QSize imageSize, qint64 fileSize, bool slideshow, bool shuffle, bool edited);
+    void setExifInfo(DocumentKind kind, const ImageInfoOverlay::Entries &entries);
+    void onScalingFinished(std::unique_ptr<QPixmap> scaled);
+    void adaptPanelToFile(const QString &path);
+    void stopViewerPlayback();
+    bool showConfirmation(const QString &title, const QString &text);
+    FileReplaceResult showFileReplaceDialog(const QString &source, const QString &destination, int mode,
+                                            bool multiple);
+
+    // The parts the window builds on first use; null before (for tests and the controller).
+    ViewerWidget *viewerWidget() const;
+    MainMenu *menu() const { return m_menu; }
+    WindowStateKeeper *stateKeeper() const { return m_stateKeeper; }
+    FloatingMessageHolder *floatingMessage() const { return m_floatingMessage.get(); }
+    ImageInfoOverlayHolder *imageInfoOverlay() const { return m_imageInfoOverlay.get(); }
+    FullscreenInfoOverlayHolder *fullscreenInfoOverlay() const { return m_fullscreenInfoOverlay.get(); }
+    RenameOverlay *renameOverlay() const;
+    SaveConfirmOverlay *saveOverlay() const;
+    ControlsOverlay *controlsOverlay() const;
+
+signals:
+    void opened(const QString &path);
+    void refresh(const QString &path);
+    void fullscreenStateChanged(bool fullscreen);
+    void copyRequested(const QString &destDirectory);
+    void moveRequested(const QString &destDirectory);
+    void copyUrlsRequested(const QStringList &paths, const QString &destDirectory);
+    void moveUrlsRequested(const QStringList &paths, const QString &destDirectory);
+    void showFoldersChanged(bool mode);
+    void resizeRequested(QSize size);
+    void renameRequested(const QString &newName);
+    void cropRequested(QRect rect);
+    void cropAndSaveRequested(QRect rect);
+    void discardEditsRequested();
+    void saveAsClicked();
+    void saveRequested();
+    void saveAsRequested(const QString &path);
+    void sortingSelected(SortingMode mode);
+    void scalingRequested(QSize size, IVScalingFilter filter);
+    void zoomIn();
+    void zoomOut();
+    void zoomInCursor();
+    void zoomOutCursor();
+    void scrollUp();
+    void scrollDown();
+    void scrollLeft();
+    void scrollRight();
+    void toggleTransparencyGrid();
+    void pauseVideo();
+    void stopPlayback();
+    void frameStep();
+    void frameStepBack();
+    void toggleMute();
+    void volumeUp();
+    void volumeDown();
+    void droppedIn(const QMimeData *mimeData, QObject *source);
+    void draggedOut();
+    void setLoopPlayback(bool mode);
+    void playbackFinished();
+
+public slots:
+    void showDefault();
+    void showDefault2();
+    void setupFullUi();
+    void showFullScreen();
+    void showWindowed();
+    void triggerFullScreen();
+    void closeFullScreenOrBackFolderView();
+    // Saves the window state and closes. It hides QWidget::close for callers that hold an MW;
+    // code that means Qt's own close (the Quit entry) calls QWidget::close explicitly.
+    void close();
+    void closeImage();
+    void setDirectoryPath(const QString &path);
+    void enableFolderView();
+    void enableDocumentView();
+    void toggleFolderView();
+    void onSortingChanged(SortingMode mode);
+    void fitWindow();
+    void fitWidth();
+    void fitOriginal();
+    void switchFitMode();
+    void toggleLockZoom();
+    void toggleLockView();
+    void setFilterNearest();
+    void setFilterBilinear();
+    void toggleScalingFilter();
+    void toggleImageInfoOverlay();
+    void toggleRenameOverlay();
+    void showSaveOverlay();
+    void hideSaveOverlay();
+    void showContextMenu();
+    void triggerCropPanel();
+    void showCropPanel();
+    void hideCropPanel();
+    void updateCropPanelData();
+    void showMessage(const QString &text);
+    void showMessage(const QString &text, int duration);
+    void showMessageSuccess(const QString &text);
+    void showError(const QString &text);
+    void showMessageDirectory(const QString &dirName);
+    void showMessageDirectoryStart();
+    void showMessageDirectoryEnd();
+    void showOpenDialog(const QString &path);
+    void showSaveDialog(const QString &filePath);
+    void showResizeDialog(QSize initialSize);
+    void showSettings();
+    void updateMenuActions();
+    // The About box; it closes and deletes itself.
+    void about();
+
+protected:
+    bool event(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private slots:
+    void onlineHelp();
+    void faq();
+    void ccs();
+    void readSettings();
+    void adaptToWindowState();
+    void onInfoUpdated();
+
+private:
+    void setupUi();
+    void setupMenu();
+    bool pinchGestureEvent(QGestureEvent *event);
+    void leaveCropMode();
+
+    // Both belong to the window (the content row to the main layout).
+    QVBoxLayout *m_mainLayout = nullptr;
+    QHBoxLayout *m_contentLayout = nullptr;
+    MainMenu *m_menu = nullptr;
+    WindowStateKeeper *m_stateKeeper = nullptr;
+    DocumentKind m_documentKind = DocumentKind::None;
+    bool m_infoBarFullscreen = true;
+    std::shared_ptr<ViewerWidget> m_viewerWidget;
+    std::shared_ptr<DocumentWidget> m_docWidget;
+    SortingMode m_sortingMode = SortingMode::NameAscending;
+    std::shared_ptr<CentralWidget> m_centralWidget;
+    bool m_cropPanelHidden = true;
+    QPointer<SaveConfirmOverlay> m_saveOverlay;
+    QPointer<RenameOverlay> m_renameOverlay;
+    QPointer<ControlsOverlay> m_controlsOverlay;
+    std::unique_ptr<ImageInfoOverlayHolder> m_imageInfoOverlay;
+    std::unique_ptr<FullscreenInfoOverlayHolder> m_fullscreenInfoOverlay;
+    std::unique_ptr<FloatingMessageHolder> m_floatingMessage;
+    CurrentInfo m_info;
+};

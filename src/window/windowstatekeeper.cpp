@@ -1,0 +1,191 @@
+#include "window/windowstatekeeper.h"
+
+#include "core/settings.h"
+#include "window/logging.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QWidget>
+
+#include <limits>
+
+WindowStateKeeper::WindowStateKeeper(QWidget *window)
+    : QObject(window)
+    , m_window(window)
+{
+    m_geometryTimer.setSingleShot(true);
+    m_geometryTimer.setInterval(30);
+    connect(&m_geometryTimer, &QTimer::timeout, this, &WindowStateKeeper::onGeometryTimer);
+    m_currentDisplay = Settings::instance()->lastDisplay();
+    m_maximized = Settings::instance()->maximizedWindow();
+    if (window)
+        window->installEventFilter(this);
+}
+
+void WindowStateKeeper::setMenuBar(QMenuBar *menuBar)
+{
+    m_menuBar = menuBar;
+}
+
+void WindowStateKeeper::setScreenAreaSource(std::function<QList<QRect>()> source)
+{
+    m_screenAreas = std::move(source);
+}
+
+QList<QRect> WindowStateKeeper::applicationScreenAreas()
+{
+    QList<QRect> areas;
+    for (const QScreen *screen : QGuiApplication::screens())
+        areas << screen->availableGeometry();
+    return areas;
+}
+
+QRect WindowStateKeeper::clampToScreens(const QRect &geometry, const QList<QRect> &availableAreas)
+{
+    if (availableAreas.isEmpty() || geometry.isEmpty())
+        return geometry;
+    int best = -1;
+    qint64 bestOverlap = 0;
+    for (int i = 0; i < availableAreas.size(); ++i) {
+        const QRect overlap = geometry.intersected(availableAreas.at(i));
+        const qint64 area = qint64(overlap.width()) * overlap.height();
+        if (!overlap.isEmpty() && area > bestOverlap) {
+            best = i;
+            bestOverlap = area;
+        }
+    }
+    if (best < 0) {
+        // On no screen at all: the screen whose area is nearest to the window's centre.
+        qint64 bestDistance = std::numeric_limits<qint64>::max();
+        const QPoint centre = geometry.center();
+        for (int i = 0; i < availableAreas.size(); ++i) {
+            const QRect &area = availableAreas.at(i);
+            const qint64 dx = centre.x() - qBound(area.left(), centre.x(), area.right());
+            const qint64 dy = centre.y() - qBound(area.top(), centre.y(), area.bottom());
+            const qint64 distance = dx * dx + dy * dy;
+            if (distance < bestDistance) {
+                best = i;
+                bestDistance = distance;
+            }
+        }
+    }
+    const QRect &area = availableAreas.at(best);
+    const QSize size = geometry.size().boundedTo(area.size());
+    const int x = qBound(area.left(), geometry.x(), area.left() + area.width() - size.width());
+    const int y = qBound(area.top(), geometry.y(), area.top() + area.height() - size.height());
+    return QRect(QPoint(x, y), size);
+}
+
+int WindowStateKeeper::primaryScreenIndex()
+{
+    return QGuiApplication::screens().indexOf(QGuiApplication::primaryScreen());
+}
+
+void WindowStateKeeper::restoreWindowGeometry()
+{
+    if (!m_window)
+        return;
+    Settings *settings = Settings::instance();
+    const QRect stored = settings->windowGeometry();
+    m_windowedGeometry = clampToScreens(stored, m_screenAreas());
+    if (m_windowedGeometry != stored)
+        qCInfo(lcWindow) << "Stored window geometry" << stored << "lies off the screens; using"
+                         << m_windowedGeometry;
+    m_window->resize(m_windowedGeometry.size());
+    m_window->move(m_windowedGeometry.topLeft());
+    if (settings->maximizedWindow())
+        m_window->setWindowState(Qt::WindowMaximized);
+    updateCurrentDisplay();
+}
+
+void WindowStateKeeper::saveWindowState()
+{
+    if (!m_window)
+        return;
+    if (m_window->windowState() == Qt::WindowNoState)
+        m_windowedGeometry = QRect(m_window->pos(), m_window->size());
+    Settings::instance()->setWindowGeometry(m_windowedGeometry);
+    Settings::instance()->setMaximizedWindow(m_maximized);
+    emit stateSaved();
+}
+
+void WindowStateKeeper::saveDisplayIndex()
+{
+    Settings::instance()->setLastDisplay(primaryScreenIndex());
+}
+
+void WindowStateKeeper::updateCurrentDisplay()
+{
+    m_currentDisplay = primaryScreenIndex();
+}
+
+void WindowStateKeeper::onGeometryTimer()
+{
+    saveWindowState();
+    updateCurrentDisplay();
+}
+
+void WindowStateKeeper::showDefault()
+{
+    if (!m_window || m_window->isVisible())
+        return;
+    if (Settings::instance()->openInFullscreen())
+        showFullScreen();
+    else
+        showWindowed();
+}
+
+void WindowStateKeeper::showFullScreen()
+{
+    if (!m_window)
+        return;
+    if (!m_window->isHidden())
+        saveWindowState();
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    const bool otherScreen = m_currentDisplay >= 0 && m_currentDisplay < screens.size()
+                             && m_currentDisplay != primaryScreenIndex();
+    if (otherScreen)
+        m_window->move(screens.at(m_currentDisplay)->geometry().topLeft());
+    if (m_menuBar)
+        m_menuBar->hide();
+    m_window->showFullScreen();
+    // Slots of the signal look at the window's new state.
+    QCoreApplication::processEvents();
+    emit fullscreenStateChanged(true);
+}
+
+void WindowStateKeeper::showWindowed()
+{
+    if (!m_window)
+        return;
+    if (m_window->isFullScreen())
+        m_window->showNormal();
+    restoreWindowGeometry();
+    m_window->show();
+    if (m_menuBar)
+        m_menuBar->show();
+    QCoreApplication::processEvents();
+    emit fullscreenStateChanged(false);
+}
+
+bool WindowStateKeeper::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window) {
+        switch (event->type()) {
+        case QEvent::WindowStateChange:
+            if (m_window->isVisible() && !m_window->isFullScreen())
+                m_maximized = m_window->isMaximized();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            m_geometryTimer.start();
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,240 @@
+#include "viewing/overlays/floatingmessageholder.h"
+#include "widgets/floatingwidgetcontainer.h"
+#include "widgets/iconwidget.h"
+#include "common/scopedsettings.h"
+#include "common/testregistry.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPropertyAnimation>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+QTimer *hideTimerOf(FloatingMessage *message)
+{
+    return message->findChild<QTimer *>(QStringLiteral("hideTimer"));
+}
+
+QPropertyAnimation *fadeOf(FloatingMessage *message)
+{
+    return message->findChild<QPropertyAnimation *>();
+}
+
+QLabel *textLabelOf(FloatingMessage *message)
+{
+    return message->findChild<QLabel *>(QStringLiteral("textLabel"));
+}
+
+IconWidget *iconOf(FloatingMessage *message)
+{
+    return message->findChild<IconWidget *>(QStringLiteral("iconLabel"));
+}
+
+// Where an overlay of the message's size sits at the anchor, with the default margins.
+QPoint anchored(FloatingWidgetPosition position, QSize container, QSize size)
+{
+    const int x = (container.width() - size.width()) / 2;
+    if (position == FloatingWidgetPosition::Center)
+        return {x, (container.height() - size.height()) / 2};
+    return {x, container.height() - size.height() - 35};
+}
+
+} // namespace
+
+class FloatingMessageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstRequestCreatesAndShows()
+    {
+        ScopedSettings settings;
+        FloatingWidgetContainer window;
+        window.resize(800, 600);
+        FloatingMessageHolder holder(&window);
+        QVERIFY(!holder.widget());
+        QVERIFY(!window.findChild<FloatingMessage *>());
+
+        holder.showMessage(QStringLiteral("Hello"), NoIcon, 1500);
+        FloatingMessage *message = holder.widget();
+        QVERIFY(message);
+        QCOMPARE(window.findChildren<FloatingMessage *>().size(), 1);
+        QVERIFY(!message->isHidden());
+        QCOMPARE(message->accessibleName(), QStringLiteral("FloatingMessage"));
+        QCOMPARE(textLabelOf(message)->text(), QStringLiteral("Hello"));
+
+        // Later requests reuse the one message.
+        holder.showMessage(QStringLiteral("Again"), NoIcon, 1500);
+        QCOMPARE(holder.widget(), message);
+        QCOMPARE(window.findChildren<FloatingMessage *>().size(), 1);
+    }
+
+    // Each kind of message: its icon, its place and how long it stays.
+    void kinds_data()
+    {
+        QTest::addColumn<bool>("at");
+        QTest::addColumn<FloatingWidgetPosition>("position");
+        QTest::addColumn<FloatingMessageIcon>("icon");
+        QTest::addColumn<int>("duration");
+        QTest::addColumn<bool>("iconShown");
+
+        using P = FloatingWidgetPosition;
+        QTest::newRow("plain") << false << P::Bottom << NoIcon << 1500 << false;
+        QTest::newRow("folder") << false << P::Bottom << IconDirectory << 1300 << true;
+        QTest::newRow("first item") << false << P::Bottom << IconFirstItem << 300 << true;
+        QTest::newRow("last item") << false << P::Bottom << IconLastItem << 300 << true;
+        QTest::newRow("success") << false << P::Bottom << IconSuccess << 1500 << true;
+        QTest::newRow("unused kind 5") << false << P::Bottom << FloatingMessageIcon(5) << 700 << false;
+        QTest::newRow("error at the centre") << true << P::Center << IconError << 2800 << false;
+        QTest::newRow("filter message") << false << P::Bottom << NoIcon << 600 << false;
+    }
+    void kinds()
+    {
+        QFETCH(bool, at);
+        QFETCH(FloatingWidgetPosition, position);
+        QFETCH(FloatingMessageIcon, icon);
+        QFETCH(int, duration);
+        QFETCH(bool, iconShown);
+
+        ScopedSettings settings;
+        FloatingWidgetContainer window;
+        window.resize(800, 600);
+        FloatingMessageHolder holder(&window);
+        if (at)
+            holder.showMessageAt(QStringLiteral("Some text"), position, icon, duration);
+        else
+            holder.showMessage(QStringLiteral("Some text"), icon, duration);
+
+        FloatingMessage *message = holder.widget();
+        QCOMPARE(message->duration(), duration);
+        QTimer *timer = hideTimerOf(message);
+        QVERIFY(timer);
+        QVERIFY(timer->isActive());
+        QVERIFY(timer->isSingleShot());
+        QCOMPARE(timer->interval(), duration);
+        QCOMPARE(!iconOf(message)->isHidden(), iconShown);
+        QCOMPARE(message->pos(), anchored(position, window.size(), message->size()));
+    }
+
+    void plainMessageAfterAnErrorReturnsToTheBottom()
+    {
+        ScopedSettings settings;
+        FloatingWidgetContainer window;
+        window.resize(800, 600);
+        FloatingMessageHolder holder(&window);
+        window.show();
+        holder.showMessageAt(QStringLiteral("Could not open"), FloatingWidgetPosition::Center, IconError, 2800);
+        FloatingMessage *message = holder.widget();
+        QCOMPARE(message->pos(), anchored(FloatingWidgetPosition::Center, window.size(), message->size()));
+
+        holder.showMessage(QStringLiteral("Saved"), IconSuccess, 1500);
+        QCOMPARE(message->pos(), anchored(FloatingWidgetPosition::Bottom, window.size(), message->size()));
+        QCOMPARE(hideTimerOf(message)->interval(), 1500);
+        QVERIFY(!iconOf(message)->isHidden());
+
+        // The container's resize keeps the bubble at its anchor.
+        window.resize(1000, 700);
+        QCOMPARE(message->pos(), anchored(FloatingWidgetPosition::Bottom, window.size(), message->size()));
+    }
+
+    void emptyTextShowsOnlyTheIcon()
+    {
+        ScopedSettings settings;
+        FloatingWidgetContainer window;
+        window.resize(800, 600);
+        FloatingMessageHolder holder(&window);
+        holder.showMessage(QStringLiteral("A rather long piece of text"), NoIcon, 1500);
+        FloatingMessage *message = holder.widget();
+        const int withText = message->width();
+
+        holder.showMessage(QString(), IconSuccess, 1500);
+        QVERIFY(textLabelOf(message)->isHidden());
+        QVERIFY(!iconOf(message)->isHidden());
+        QVERIFY(!message->isHidden());
+        QVERIFY(message->width() < withText);
+    }
+
+    // The timer starts the fade, the fade hides the bubble; a message during the fade is shown at
+    // full opacity with a fresh timer.
+    void timerFadesOutAndANewMessageInterruptsTheFade()
+    {
+        ScopedSettings settings;
+        FloatingWidgetContainer window;
+        window.resize(800, 600);
+        window.show();
+        FloatingMessageHolder holder(&window);
+        holder.showMessage(QStringLiteral("Last Photo"), NoIcon, 300);
+        FloatingMessage *message = holder.widget();
+        QTimer *timer = hideTimerOf(message);
+        QPropertyAnimation *fade = fadeOf(message);
+        QVERIFY(fade);
+        QCOMPARE(fade->duration(), 300);
+
+        timer->stop();
+        message->hideAnimated(); // what the timer's timeout runs
+        QCOMPARE(fade->state(), QAbstractAnimation::Running);
+        fade->setCurrentTime(150);
+        QVERIFY(message->opacity() < 1.0);
+
+        holder.showMessage(QStringLiteral("First Photo"), NoIcon, 300);
+        QCOMPARE(fade->state(), QAbstractAnimation::Stopped);
+        QCOMPARE(message->opacity(), 1.0);
+        QVERIFY(message->isVisible());
+        QVERIFY(timer->isActive());
+
+        timer->stop();
+        message->hideAnimated();
+        fade->setCurrentTime(fade->duration());
+        QVERIFY(message->isHidden());
+        QVERIFY(!timer->isActive());
+    }
+
+    void pressOnTheBubbleStaysWithIt()
+    {
+        ScopedSettings settings;
+        FloatingWidgetContainer window;
+        window.resize(800, 600);
+        FloatingMessageHolder holder(&window);
+        holder.showMessage(QStringLiteral("Hello"), NoIcon, 1500);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        press.ignore();
+        QApplication::sendEvent(holder.widget(), &press);
+        QVERIFY(press.isAccepted());
+    }
+
+    // The message belongs to the window; the holder only watches it, whichever goes first.
+    void holderAndWindowDestroyedInEitherOrder()
+    {
+        ScopedSettings settings;
+        {
+            auto window = std::make_unique<FloatingWidgetContainer>();
+            FloatingMessageHolder holder(window.get());
+            holder.showMessage(QStringLiteral("Hello"), NoIcon, 1500);
+            window.reset();
+            QVERIFY(!holder.widget());
+            holder.showMessage(QStringLiteral("Nobody sees this"), NoIcon, 1500);
+        }
+        {
+            FloatingWidgetContainer window;
+            QPointer<FloatingMessage> message;
+            {
+                FloatingMessageHolder holder(&window);
+                holder.showMessage(QStringLiteral("Hello"), NoIcon, 1500);
+                message = holder.widget();
+            }
+            QVERIFY(message);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!message);
+        }
+    }
+};
+
+LUMENO_TEST(FloatingMessageTest)
+#include "floatingmessagetest.moc"

@@ -1,0 +1,281 @@
+#include "viewing/overlays/controlsoverlay.h"
+#include "viewing/overlays/fullscreeninfooverlayholder.h"
+#include "viewing/overlays/imageinfooverlayholder.h"
+#include "core/actionmanager.h"
+#include "widgets/actionbutton.h"
+#include "widgets/floatingwidgetcontainer.h"
+#include "widgets/qhistogramwidget.h"
+#include "common/fixtures.h"
+#include "common/scopedsettings.h"
+#include "common/testregistry.h"
+#include "common/widgetinput.h"
+
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+using Entries = ImageInfoOverlay::Entries;
+
+QStringList tableRows(const QTableWidget *table)
+{
+    QStringList rows;
+    for (int row = 0; row < table->rowCount(); ++row)
+        rows << table->item(row, 0)->text() + "=" + table->item(row, 1)->text();
+    return rows;
+}
+
+// The bins the panel shows for a picture.
+QList<double> binsFor(const QImage &image)
+{
+    return QHistogramWidget::computeHistogram(ImageInfoOverlayHolder::histogramSample(image));
+}
+
+} // namespace
+
+class InformationOverlaysTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // What the window asked of the full-screen line before its deferred set-up is replayed then.
+    void fullscreenLineReplay_data()
+    {
+        QTest::addColumn<bool>("textsGiven");
+        QTest::addColumn<bool>("showAsked");
+        QTest::addColumn<bool>("hideAfterShow");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("nothing asked") << false << false << false << "No file opened" << false;
+        QTest::newRow("shown before any file") << false << true << false << "No file opened" << true;
+        QTest::newRow("texts and show") << true << true << false << "photo.jpg" << true;
+        QTest::newRow("texts only") << true << false << false << "photo.jpg" << false;
+        QTest::newRow("show then hide") << true << true << true << "photo.jpg" << false;
+    }
+    void fullscreenLineReplay()
+    {
+        QFETCH(bool, textsGiven);
+        QFETCH(bool, showAsked);
+        QFETCH(bool, hideAfterShow);
+        QFETCH(QString, name);
+        QFETCH(bool, shown);
+
+        ScopedSettings settings;
+        FloatingWidgetContainer view;
+        view.resize(800, 600);
+        FullscreenInfoOverlayHolder holder(&view);
+        if (textsGiven) {
+            holder.setInfo(QStringLiteral("[ 1/3 ]"), QStringLiteral("first.jpg"), QStringLiteral("1 x 1"));
+            holder.setInfo(QStringLiteral("[ 2/3 ]"), QStringLiteral("photo.jpg"), QStringLiteral("40 x 30  2 KB"));
+        }
+        if (showAsked)
+            holder.show();
+        if (hideAfterShow)
+            holder.hide();
+        QVERIFY(!holder.widget());
+        QVERIFY(!view.findChild<FullscreenInfoOverlay *>());
+
+        holder.init();
+        FullscreenInfoOverlay *line = holder.widget();
+        QVERIFY(line);
+        QCOMPARE(line->nameText(), name);
+        if (textsGiven) {
+            QCOMPARE(line->positionText(), QStringLiteral("[ 2/3 ]"));
+            QCOMPARE(line->infoText(), QStringLiteral("40 x 30  2 KB"));
+        }
+        QCOMPARE(!line->isHidden(), shown);
+        QCOMPARE(line->pos(), QPoint(0, 0));
+        QVERIFY(!line->isEnabled());
+
+        // Made once; later requests go straight to it.
+        holder.init();
+        QCOMPARE(view.findChildren<FullscreenInfoOverlay *>().size(), 1);
+        holder.setInfo(QStringLiteral("[ 3/3 ]"), QStringLiteral("last.png"), QString());
+        QCOMPARE(line->nameText(), QStringLiteral("last.png"));
+        holder.show();
+        QVERIFY(!line->isHidden());
+        holder.hide();
+        QVERIFY(line->isHidden());
+    }
+
+    // The panel opened for the first time after three files shows the last file's entries and
+    // the last still image's histogram.
+    void informationPanelReplaysTheLastFile()
+    {
+        ScopedSettings settings;
+        FloatingWidgetContainer window;
+        window.resize(1000, 700);
+        ImageInfoOverlayHolder holder(&window);
+        const QImage red = Fixtures::solidImage(64, 48, Qt::red);
+        const QImage grey = Fixtures::solidImage(64, 48, QColor(128, 128, 128));
+        holder.setExifInfo(DocumentKind::StillImage, {{"Name", "a.jpg"}});
+        holder.setHistogramImage(red);
+        holder.setExifInfo(DocumentKind::AnimatedImage, {{"Name", "b.gif"}});
+        holder.setExifInfo(DocumentKind::StillImage, {{"Name", "c.png"}, {"Size", "64 x 48"}});
+        holder.setHistogramImage(grey);
+        QVERIFY(holder.isHidden());
+        QVERIFY(!holder.widget());
+        QCOMPARE(holder.histogramSamples(), 0);
+
+        holder.show();
+        ImageInfoOverlay *panel = holder.widget();
+        QVERIFY(panel);
+        QVERIFY(!holder.isHidden());
+        QCOMPARE(tableRows(panel->table()), QStringList({"Name=c.png", "Size=64 x 48"}));
+        QVERIFY(panel->histogramShown());
+        QCOMPARE(panel->histogram()->bins(), binsFor(grey));
+        QCOMPARE(holder.histogramSamples(), 1);
+        // At the right edge, centred vertically, with the default margins.
+        QCOMPARE(panel->x() + panel->width(), window.width() - 5);
+
+        holder.hide();
+        QVERIFY(holder.isHidden());
+        holder.show();
+        QCOMPARE(window.findChildren<ImageInfoOverlay *>().size(), 1);
+        // Nothing changed: no new copy for the same picture.
+        QCOMPARE(holder.histogramSamples(), 1);
+    }
+
+    void videoHidesTheHistogramAndClosingClearsIt()
+    {
+        ScopedSettings settings;
+        FloatingWidgetContainer window;
+        window.resize(1000, 700);
+        ImageInfoOverlayHolder holder(&window);
+        holder.show();
+        ImageInfoOverlay *panel = holder.widget();
+        holder.setExifInfo(DocumentKind::StillImage, {{"Name", "a.jpg"}});
+        holder.setHistogramImage(Fixtures::patternImage(300, 200));
+        QVERIFY(panel->histogramShown());
+        QVERIFY(!panel->histogram()->bins().isEmpty());
+
+        holder.setExifInfo(DocumentKind::VideoFile, {{"Name", "clip.mp4"}, {"Duration", "0:05"}});
+        QVERIFY(!panel->histogramShown());
+        QCOMPARE(tableRows(panel->table()), QStringList({"Name=clip.mp4", "Duration=0:05"}));
+
+        // The document closed: the histogram empties, the entries stay until the next file.
+        holder.setHistogramImage(QImage());
+        QVERIFY(panel->histogram()->bins().isEmpty());
+        QCOMPARE(panel->table()->rowCount(), 2);
+
+        holder.setExifInfo(DocumentKind::StillImage, {});
+        QCOMPARE(panel->table()->rowCount(), 0);
+        QVERIFY(panel->histogramShown());
+    }
+
+    // Stepping through pictures with the panel closed makes no histogram copy; opening it
+    // makes one of the current picture only.
+    void histogramIsComputedOnlyWhileThePanelIsOpen()
+    {
+        ScopedSettings settings;
+        FloatingWidgetContainer window;
+        window.resize(1000, 700);
+        ImageInfoOverlayHolder holder(&window);
+        holder.show();
+        const QImage first = Fixtures::solidImage(40, 40, Qt::white);
+        holder.setHistogramImage(first);
+        QCOMPARE(holder.histogramSamples(), 1);
+        const QList<double> firstBins = holder.widget()->histogram()->bins();
+        holder.hide();
+
+        for (int i = 0; i < 5; ++i)
+            holder.setHistogramImage(Fixtures::solidImage(1600, 1200, QColor(i * 40, 0, 0)));
+        const QPixmap last = QPixmap::fromImage(Fixtures::solidImage(300, 200, Qt::blue));
+        holder.setHistogramPixmap(last);
+        QCOMPARE(holder.histogramSamples(), 1);
+        QCOMPARE(holder.widget()->histogram()->bins(), firstBins);
+
+        holder.show();
+        QCOMPARE(holder.histogramSamples(), 2);
+        QCOMPARE(holder.widget()->histogram()->bins(), binsFor(last.toImage()));
+    }
+
+    void histogramSampleIsSmall_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("sample");
+        QTest::newRow("landscape") << QSize(4000, 3000) << QSize(256, 192);
+        QTest::newRow("tall and thin") << QSize(10, 20000) << QSize(1, 256);
+        QTest::newRow("small") << QSize(16, 8) << QSize(256, 128);
+    }
+    void histogramSampleIsSmall()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QSize, sample);
+        const QImage made = ImageInfoOverlayHolder::histogramSample(
+            QImage(size, QImage::Format_Grayscale8));
+        QCOMPARE(made.size(), sample);
+        QCOMPARE(made.format(), QImage::Format_ARGB32);
+        QVERIFY(ImageInfoOverlayHolder::histogramSample(QImage()).isNull());
+    }
+
+    void informationPanelKeepsTheWheel()
+    {
+        ScopedSettings settings;
+        FloatingWidgetContainer window;
+        window.resize(1000, 700);
+        ImageInfoOverlayHolder holder(&window);
+        holder.show();
+        QVERIFY(WidgetInput::wheel(holder.widget(), QPoint(10, 10), 120));
+    }
+
+    void closeButtonRunsTheToggle()
+    {
+        ScopedSettings settings;
+        FloatingWidgetContainer window;
+        window.resize(1000, 700);
+        ImageInfoOverlayHolder holder(&window);
+        holder.show();
+        auto *button = holder.widget()->findChild<ActionButton *>(QStringLiteral("closeButn"));
+        QVERIFY(button);
+        QCOMPARE(button->size(), QSize(24, 24));
+        QSignalSpy toggled(ActionManager::init(), &ActionManager::toggleImageInfo);
+        WidgetInput::click(button, QPointF(12, 12));
+        QCOMPARE(toggled.size(), 1);
+    }
+
+    void closeButtonSitsInTheTopRightCorner()
+    {
+        ScopedSettings settings;
+        FloatingWidgetContainer view;
+        view.resize(800, 600);
+        ControlsOverlay controls(&view);
+        QVERIFY(!controls.isHidden());
+        QCOMPARE(controls.geometry(), QRect(770, 0, 30, 30));
+        view.show();
+        view.resize(1024, 300);
+        QCOMPARE(controls.geometry(), QRect(994, 0, 30, 30));
+        QCOMPARE(controls.closeButton()->accessibleName(), QStringLiteral("ButtonSmall"));
+
+        QSignalSpy left(ActionManager::init(), &ActionManager::closeFullScreenOrBackFolderView);
+        WidgetInput::click(controls.closeButton(), QPointF(15, 15));
+        QCOMPARE(left.size(), 1);
+    }
+
+    // The overlays belong to their parent widgets; the holders only watch them.
+    void holdersOutliveTheirParents()
+    {
+        ScopedSettings settings;
+        auto window = std::make_unique<FloatingWidgetContainer>();
+        ImageInfoOverlayHolder info(window.get());
+        FullscreenInfoOverlayHolder line(window.get());
+        info.show();
+        line.init();
+        window.reset();
+        QVERIFY(!info.widget());
+        QVERIFY(!line.widget());
+        QVERIFY(info.isHidden());
+        info.setHistogramImage(Fixtures::solidImage(8, 8, Qt::red));
+        info.show();
+        line.setInfo(QStringLiteral("[ 1/1 ]"), QStringLiteral("a.jpg"), QString());
+        line.show();
+        line.init();
+        QVERIFY(!line.widget());
+    }
+};
+
+LUMENO_TEST(InformationOverlaysTest)
+#include "informationoverlaystest.moc"
