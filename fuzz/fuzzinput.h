@@ -23,22 +23,36 @@ inline void limitAllocations()
     Q_UNUSED(once);
 }
 
-// Reads every frame (at most maxFrames) that handler offers for data.
-inline void readAll(QImageIOHandler &handler, const uint8_t *data, size_t size,
-                    const QByteArray &format, int maxFrames = 16)
+// The fuzzing input as a read-only device; it must outlive every handler that reads it.
+class Bytes
 {
-    limitAllocations();
-    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data),
-                                               qsizetype(size));
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    handler.setDevice(&buffer);
+public:
+    Bytes(const uint8_t *data, size_t size)
+        : m_bytes(QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)))
+    {
+        limitAllocations();
+        m_buffer.setBuffer(&m_bytes);
+        m_buffer.open(QIODevice::ReadOnly);
+    }
+    QBuffer *device() { return &m_buffer; }
+
+private:
+    QByteArray m_bytes;
+    QBuffer m_buffer;
+};
+
+// Reads every frame (at most maxFrames) that handler offers from device; checkFirst asks
+// canRead() first, as Qt's reader does.
+inline void readAll(QImageIOHandler &handler, QIODevice *device, const QByteArray &format,
+                    int maxFrames = 16, bool checkFirst = true)
+{
+    handler.setDevice(device);
     handler.setFormat(format);
-    if (!handler.canRead())
+    if (checkFirst && !handler.canRead())
         return;
-    buffer.seek(0);
+    device->seek(0);
     handler.option(QImageIOHandler::Size);
-    buffer.seek(0);
+    device->seek(0);
     for (int i = 0; i < maxFrames; ++i) {
         QImage image;
         if (!handler.read(&image))

@@ -4,13 +4,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    FuzzInput::Bytes input(data, size);
     QHeifHandler handler;
-    FuzzInput::limitAllocations();
-    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data),
-                                               qsizetype(size));
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    handler.setDevice(&buffer);
+    handler.setDevice(input.device());
     handler.canRead();
     const int count = qMin(handler.imageCount(), 8);
     for (int i = 0; i < count; ++i) {

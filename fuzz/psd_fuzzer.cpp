@@ -4,7 +4,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    FuzzInput::Bytes input(data, size);
     QPsdHandler handler;
-    FuzzInput::readAll(handler, data, size, "psd");
+    FuzzInput::readAll(handler, input.device(), "psd");
     return 0;
 }
