@@ -5,6 +5,7 @@
 
 #include "imageformats/psd/packbits.h"
 #include "imageformats/psd/qpsdhandler.h"
+#include "imageformats/psd/qpsdplugin.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -267,6 +268,9 @@ private slots:
     {
         QVERIFY(QImageReader::supportedImageFormats().contains("psd"));
         QVERIFY(!QImageReader::supportedImageFormats().contains("psb"));
+        QPsdPlugin plugin;
+        QCOMPARE(plugin.capabilities(nullptr, "psb"), QImageIOPlugin::CanRead);
+        QCOMPARE(plugin.capabilities(nullptr, "png"), QImageIOPlugin::Capabilities());
         PsdSpec psb;
         psb.version = 2;
         psb.width = 30001;

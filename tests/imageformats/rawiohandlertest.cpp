@@ -153,6 +153,13 @@ private slots:
         QCOMPARE(plugin.capabilities(&buffer, ""), QImageIOPlugin::CanRead);
         QCOMPARE(plugin.capabilities(nullptr, "tiff"), QImageIOPlugin::CanRead);
         QVERIFY(QImageReader::supportedImageFormats().contains("cr2"));
+
+        RawIOHandler handler;
+        handler.setDevice(&buffer);
+        buffer.seek(5);
+        QVERIFY(handler.canRead());
+        QCOMPARE(handler.format(), QByteArray("raw"));
+        QCOMPARE(buffer.pos(), 5);
     }
 
     void withoutDeviceNothingIsRead()

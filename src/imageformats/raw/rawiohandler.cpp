@@ -188,9 +188,15 @@ bool RawIOHandler::probe(QIODevice *device)
 
 bool RawIOHandler::canRead() const
 {
+    // Reached by one of the plugin's keys: LibRaw decides, without the signature test of the
+    // content probe (the size cap still holds).
     if (!device())
         return false;
-    if (!probe(device()))
+    const qint64 position = device()->pos();
+    RawHandlerState state;
+    const bool opened = loadRawFile(state, device());
+    device()->seek(position);
+    if (!opened)
         return false;
     const_cast<RawIOHandler *>(this)->setFormat("raw");
     return true;
