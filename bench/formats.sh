@@ -43,7 +43,9 @@ report "AVIF 12 MP" "$ours" "$peer" 1.2
 "$bin/bench_formats" make-dng "$work/12mp.dng" 4000 3000
 ours=$("$bin/bench_formats" run dng "$work/12mp.dng" "$runs")
 preview=$("$bin/bench_formats" preview dng "$work/12mp.dng" "$runs")
-peer=$(peer_seconds dcraw_emu -w -Z - "$work/12mp.dng")
+# The same development settings as ours: camera white balance, four-colour interpolation,
+# green matching, sRGB.
+peer=$(peer_seconds dcraw_emu -w -f -G -o 1 -Z - "$work/12mp.dng")
 report "DNG 12 MP development" "$ours" "$peer" 1.2
 printf '%-28s ours %9.4f s   (%s of the development)\n' "DNG embedded preview" "$preview" \
   "$(awk -v a="$preview" -v b="$ours" 'BEGIN { printf "%.3f", a / b }')"

@@ -1,3 +1,3 @@
 #include "imageformats/logging.h"
 
-Q_LOGGING_CATEGORY(lcFormats, "lumeno.imageformats")
+Q_LOGGING_CATEGORY(lcFormats, "lumeno.imageformats", QtInfoMsg)

@@ -207,6 +207,19 @@ QImage convert(const PsdHeader &header, const QByteArray &colorData, const uchar
     const QImage::Format format = alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
     if (!QImageIOHandler::allocateImage(QSize(width, height), format, &image))
         return {};
+    if (mode == RGB && depth == 8 && !alpha) {
+        // The common case, kept to a plain loop.
+        for (int y = 0; y < height; ++y) {
+            const qint64 row = qint64(y) * width;
+            const uchar *r = plane(0) + row;
+            const uchar *g = plane(1) + row;
+            const uchar *b = plane(2) + row;
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < width; ++x)
+                line[x] = 0xff000000u | uint(r[x]) << 16 | uint(g[x]) << 8 | b[x];
+        }
+        return image;
+    }
     for (int y = 0; y < height; ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         const qint64 row = qint64(y) * width;
