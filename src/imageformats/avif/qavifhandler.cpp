@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QIODevice>
+#include <QThread>
 #include <QTransform>
 #include <QVariant>
 
@@ -64,6 +65,9 @@ bool QAVIFHandler::ensureParsed() const
     m_decoder->imageCountLimit = maxFrames;
     m_decoder->ignoreExif = AVIF_TRUE;
     m_decoder->ignoreXMP = AVIF_TRUE;
+    // One big picture decodes faster on a few cores; the pools that read many pictures at once
+    // keep the total in check.
+    m_decoder->maxThreads = qBound(1, QThread::idealThreadCount(), 4);
     avifResult result = avifDecoderSetIOMemory(
         m_decoder, reinterpret_cast<const uint8_t *>(m_data.constData()), size_t(m_data.size()));
     if (result == AVIF_RESULT_OK)
@@ -109,10 +113,13 @@ bool QAVIFHandler::read(QImage *image)
     m_current = next;
     const avifImage *decoded = m_decoder->image;
     // Every frame's size is checked again: a sequence may change it.
+    // Without alpha the conversion writes opaque pixels straight into an RGB32 picture.
     QImage picture;
+    const QImage::Format format = decoded->alphaPlane ? QImage::Format_ARGB32
+                                                      : QImage::Format_RGB32;
     if (qint64(decoded->width) * decoded->height * 4 > allocationLimitBytes()
         || !QImageIOHandler::allocateImage(QSize(int(decoded->width), int(decoded->height)),
-                                           QImage::Format_ARGB32, &picture))
+                                           format, &picture))
         return false;
     avifRGBImage rgb;
     avifRGBImageSetDefaults(&rgb, decoded);
@@ -126,8 +133,6 @@ bool QAVIFHandler::read(QImage *image)
     rgb.rowBytes = uint32_t(picture.bytesPerLine());
     if (avifImageYUVToRGB(decoded, &rgb) != AVIF_RESULT_OK)
         return false;
-    if (!decoded->alphaPlane)
-        picture = picture.convertToFormat(QImage::Format_RGB32);
 
     QTransform transform;
     if (decoded->transformFlags & AVIF_TRANSFORM_IROT && decoded->irot.angle != 0)
