@@ -197,9 +197,16 @@ QByteArray dng(const DngSpec &spec)
                                ? QImage()
                                : spec.preview.convertToFormat(QImage::Format_RGB888);
     QByteArray previewBytes;
-    for (int y = 0; y < preview.height(); ++y)
-        previewBytes += QByteArray(reinterpret_cast<const char *>(preview.constScanLine(y)),
-                                   preview.width() * 3);
+    for (int y = 0; y < preview.height(); ++y) {
+        const QByteArray row(reinterpret_cast<const char *>(preview.constScanLine(y)),
+                             preview.width() * 3);
+        if (spec.previewBits == 16) {
+            for (char sample : row)
+                previewBytes += le16(quint16(uchar(sample) << 8 | 0x11));
+        } else {
+            previewBytes += row;
+        }
+    }
     QByteArray rawBytes;
     for (int i = 0; i < spec.rawSize.width() * spec.rawSize.height(); ++i)
         rawBytes += le16(spec.rawValue);
@@ -240,7 +247,8 @@ QByteArray dng(const DngSpec &spec)
         longEntry(254, 1),
         longEntry(256, quint32(previewSize.width())),
         longEntry(257, quint32(previewSize.height())),
-        shortEntry(258, {8, 8, 8}),
+        shortEntry(258, {quint16(spec.previewBits), quint16(spec.previewBits),
+                         quint16(spec.previewBits)}),
         shortEntry(259, {1}),
         shortEntry(262, {2}),
         asciiEntry(271, "Korvane"),

@@ -50,6 +50,7 @@ struct DngSpec
     quint16 rawValue = 1200;     // every CFA sample, of 4095
     QImage preview;              // 8-bit RGB preview in IFD0; null for none
     quint16 orientation = 1;     // TIFF orientation
+    int previewBits = 8;         // 8, or 16: each sample v stored as v * 256 + 0x11
 };
 
 // A small DNG: IFD0 holds the RGB preview and the camera description, a SubIFD the 16-bit CFA

@@ -131,7 +131,9 @@ private slots:
             QImage image;
             const bool read = reader.read(&image);
             QVERIFY(read == !image.isNull());
+            QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
             // Animation paths too: every frame the reader offers.
+            timer.restart();
             buffer.seek(0);
             QMovie movie(&buffer, name);
             for (int i = 0; i < 8 && movie.isValid() && movie.jumpToNextFrame(); ++i) {

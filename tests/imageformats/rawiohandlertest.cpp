@@ -111,6 +111,21 @@ private slots:
         QVERIFY(isBluish(result.image.pixel(6, 13)));
     }
 
+    // Preview samples of 16 bits carry their colour in the high byte.
+    void sixteenBitPreview()
+    {
+        FormatFixtures::DngSpec spec;
+        spec.preview = twoColourPreview(32, 24);
+        spec.previewBits = 16;
+        const ReadResult result = readDng(FormatFixtures::dng(spec), QSize(16, 12));
+        QCOMPARE(result.image.size(), QSize(16, 12));
+        const QRgb left = result.image.pixel(2, 6);
+        const QRgb right = result.image.pixel(13, 6);
+        // The low bytes alone would make a dark grey (0x111111).
+        QVERIFY2(qRed(left) > qBlue(left) + 100, qPrintable(QColor(left).name()));
+        QVERIFY2(qBlue(right) > qRed(right) + 100, qPrintable(QColor(right).name()));
+    }
+
     // The content probe answers only for data that starts like a camera file, and leaves the
     // device where it was.
     void contentProbe_data()
