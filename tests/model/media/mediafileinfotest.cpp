@@ -243,13 +243,9 @@ private slots:
         QCOMPARE(plain.format(), QString("png"));
         QCOMPARE(plain.type(), DocumentKind::StillImage);
 
+        // The compiled-in animated-PNG reader is linked into every program that reads images.
+        QVERIFY(QImageReader::supportedImageFormats().contains("apng"));
         const MediaFileInfo info(animated);
-        if (!QImageReader::supportedImageFormats().contains("apng")) {
-            // Without the reader an animated PNG is shown by its first frame.
-            QCOMPARE(info.format(), QString("png"));
-            QCOMPARE(info.type(), DocumentKind::StillImage);
-            QSKIP("no \"apng\" image reader registered: the animated branch is not checked");
-        }
         QCOMPARE(info.format(), QString("apng"));
         QCOMPARE(info.type(), DocumentKind::AnimatedImage);
     }

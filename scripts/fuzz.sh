@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Fuzzes one image reader with libFuzzer (clang, address and undefined-behaviour checks).
+# Usage: scripts/fuzz.sh TARGET SECONDS [libFuzzer options...]
+#   TARGET: psd, apng, avif, heif or raw. The corpus grows in build-fuzz/corpus/TARGET, starting
+#   from the seeds made at build time; crashes land in build-fuzz/crashes/TARGET. Keep a crash
+#   as a regression by copying it to fuzz/regressions/TARGET/ (the test suite replays those).
+#   JOBS (default 1) runs that many fuzzing processes in parallel.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+target="${1:?usage: scripts/fuzz.sh TARGET SECONDS}"
+seconds="${2:?usage: scripts/fuzz.sh TARGET SECONDS}"
+shift 2
+build="$root/build-fuzz"
+CC=clang-14 CXX=clang++-14 cmake -S "$root/fuzz" -B "$build" -G Ninja \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --target "fuzz_$target" fuzz_seeds -- -j"${BUILD_JOBS:-2}"
+corpus="$build/corpus/$target"
+crashes="$build/crashes/$target"
+mkdir -p "$corpus" "$crashes"
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
+jobs="${JOBS:-1}"
+extra=()
+if [ "$jobs" -gt 1 ]; then
+  extra=(-jobs="$jobs" -workers="$jobs")
+fi
+cd "$crashes"
+exec "$build/bin/fuzz_$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
+    -artifact_prefix="$crashes/" -print_final_stats=1 "${extra[@]}" "$@" \
+    "$corpus" "$build/fuzz-seeds/$target" "$root/fuzz/regressions/$target"

@@ -1,0 +1,3 @@
+#include "imageformats/logging.h"
+
+Q_LOGGING_CATEGORY(lcFormats, "lumeno.imageformats", QtInfoMsg)

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QImageIOHandler>
+#include <QSize>
+
+#include <memory>
+
+struct RawHandlerState;
+
+// Reads camera RAW files through LibRaw: the camera's embedded preview when that is larger than
+// the size asked for (thumbnails and reduced views stay cheap), else the developed raw data.
+class RawIOHandler : public QImageIOHandler
+{
+public:
+    RawIOHandler();
+    ~RawIOHandler() override;
+
+    bool canRead() const override;
+    bool read(QImage *image) override;
+    QVariant option(ImageOption option) const override;
+    void setOption(ImageOption option, const QVariant &value) override;
+    bool supportsOption(ImageOption option) const override;
+
+    // The format names the plugin answers for, lower case.
+    static const QList<QByteArray> &formatSuffixes();
+
+    // True when the device starts like a camera RAW file (TIFF-based, Canon CRW/CR3, Fuji,
+    // Minolta, Sigma) and is small enough to be read whole: the content probe asks this before
+    // it hands a file to LibRaw, so an unknown file is not read into memory for nothing.
+    static bool hasRawSignature(QIODevice *device);
+
+    // Asks LibRaw whether it can open the device's data (readable, not sequential, signature
+    // and size checked first). The device position is kept.
+    static bool probe(QIODevice *device);
+
+    // The largest file read into memory for LibRaw.
+    static constexpr qint64 maxFileBytes = qint64(512) * 1024 * 1024;
+
+private:
+    std::unique_ptr<RawHandlerState> m_state;
+};

@@ -1,0 +1,381 @@
+#include "formatfixtures.h"
+
+#include <QBuffer>
+#include <QtEndian>
+
+#include <libheif/heif.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace FormatFixtures {
+
+namespace {
+
+QByteArray be32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray be16(quint16 value)
+{
+    QByteArray bytes(2, '\0');
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray be64(quint64 value)
+{
+    QByteArray bytes(8, '\0');
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray frameControl(quint32 sequence, const ApngFrameSpec &frame)
+{
+    return be32(sequence) + be32(quint32(frame.image.width())) + be32(quint32(frame.image.height()))
+           + be32(quint32(frame.x)) + be32(quint32(frame.y)) + be16(frame.delayNum)
+           + be16(frame.delayDen) + QByteArray(1, char(frame.dispose))
+           + QByteArray(1, char(frame.blend));
+}
+
+QByteArray ihdr(QSize size)
+{
+    // 8-bit RGBA, no interlace: what Qt writes for Format_ARGB32.
+    return be32(quint32(size.width())) + be32(quint32(size.height())) + QByteArray("\x08\x06\0\0\0", 5);
+}
+
+} // namespace
+
+QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
+{
+    const QByteArray body = type + data;
+    const uLong crc = crc32(0, reinterpret_cast<const Bytef *>(body.constData()),
+                            uInt(body.size()));
+    return be32(quint32(data.size())) + body + be32(quint32(crc));
+}
+
+QList<QPair<QByteArray, QByteArray>> pngChunks(const QByteArray &png)
+{
+    QList<QPair<QByteArray, QByteArray>> chunks;
+    qsizetype at = 8;
+    while (at + 12 <= png.size()) {
+        const quint32 length = qFromBigEndian<quint32>(png.constData() + at);
+        chunks.append({png.mid(at + 4, 4), png.mid(at + 8, length)});
+        at += 12 + qsizetype(length);
+    }
+    return chunks;
+}
+
+QByteArray pngImageData(const QImage &image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.convertToFormat(QImage::Format_ARGB32).save(&buffer, "PNG");
+    QByteArray data;
+    for (const auto &chunk : pngChunks(png)) {
+        if (chunk.first == "IDAT")
+            data += chunk.second;
+    }
+    return data;
+}
+
+QByteArray apng(const ApngSpec &spec)
+{
+    QByteArray out("\x89PNG\r\n\x1a\n", 8);
+    out += pngChunk("IHDR", ihdr(spec.canvas));
+    const quint32 declared = spec.declaredFrames < 0 ? quint32(spec.frames.size())
+                                                      : quint32(spec.declaredFrames);
+    const QByteArray actl = pngChunk("acTL", be32(declared) + be32(spec.playCount));
+    if (!spec.actlAfterIdat)
+        out += actl;
+    quint32 sequence = 0;
+    int first = 0;
+    if (!spec.hiddenDefault.isNull()) {
+        out += pngChunk("IDAT", pngImageData(spec.hiddenDefault));
+    } else if (!spec.frames.isEmpty()) {
+        out += pngChunk("fcTL", frameControl(sequence++, spec.frames.first()));
+        out += pngChunk("IDAT", pngImageData(spec.frames.first().image));
+        first = 1;
+    }
+    if (spec.actlAfterIdat)
+        out += actl;
+    for (int i = first; i < spec.frames.size(); ++i) {
+        out += pngChunk("fcTL", frameControl(sequence++, spec.frames.at(i)));
+        out += pngChunk("fdAT", be32(sequence++) + pngImageData(spec.frames.at(i).image));
+    }
+    out += pngChunk("IEND", {});
+    return out;
+}
+
+namespace {
+
+// Little-endian TIFF writer: entries are collected per IFD, values that do not fit four bytes
+// go to an area after the IFD.
+struct TiffEntry
+{
+    quint16 tag;
+    quint16 type; // 1 BYTE, 2 ASCII, 3 SHORT, 4 LONG, 5 RATIONAL, 10 SRATIONAL
+    quint32 count;
+    QByteArray value;
+};
+
+QByteArray le16(quint16 v)
+{
+    QByteArray b(2, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+}
+
+QByteArray le32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+}
+
+TiffEntry shortEntry(quint16 tag, QList<quint16> values)
+{
+    QByteArray bytes;
+    for (quint16 v : values)
+        bytes += le16(v);
+    return {tag, 3, quint32(values.size()), bytes};
+}
+
+TiffEntry longEntry(quint16 tag, quint32 value)
+{
+    return {tag, 4, 1, le32(value)};
+}
+
+TiffEntry asciiEntry(quint16 tag, const QByteArray &text)
+{
+    return {tag, 2, quint32(text.size() + 1), text + '\0'};
+}
+
+TiffEntry rationalEntry(quint16 tag, quint16 type, QList<QPair<qint32, qint32>> values)
+{
+    QByteArray bytes;
+    for (const auto &v : values)
+        bytes += le32(quint32(v.first)) + le32(quint32(v.second));
+    return {tag, type, quint32(values.size()), bytes};
+}
+
+// Writes an IFD at offset (which must be the current end of file); answers the offsets at which
+// the entries' values landed, by tag.
+void writeIfd(QByteArray &file, QList<TiffEntry> entries, quint32 nextIfd = 0)
+{
+    std::sort(entries.begin(), entries.end(),
+              [](const TiffEntry &a, const TiffEntry &b) { return a.tag < b.tag; });
+    const quint32 start = quint32(file.size());
+    quint32 extra = start + 2 + quint32(entries.size()) * 12 + 4;
+    QByteArray ifd = le16(quint16(entries.size()));
+    QByteArray area;
+    for (const TiffEntry &e : entries) {
+        ifd += le16(e.tag) + le16(e.type) + le32(e.count);
+        if (e.value.size() <= 4) {
+            ifd += e.value + QByteArray(4 - e.value.size(), '\0');
+        } else {
+            ifd += le32(extra + quint32(area.size()));
+            area += e.value;
+            if (area.size() % 2)
+                area += '\0';
+        }
+    }
+    ifd += le32(nextIfd);
+    file += ifd + area;
+}
+
+} // namespace
+
+QByteArray dng(const DngSpec &spec)
+{
+    const QImage preview = spec.preview.isNull()
+                               ? QImage()
+                               : spec.preview.convertToFormat(QImage::Format_RGB888);
+    QByteArray previewBytes;
+    for (int y = 0; y < preview.height(); ++y) {
+        const QByteArray row(reinterpret_cast<const char *>(preview.constScanLine(y)),
+                             preview.width() * 3);
+        if (spec.previewBits == 16) {
+            for (char sample : row)
+                previewBytes += le16(quint16(uchar(sample) << 8 | 0x11));
+        } else {
+            previewBytes += row;
+        }
+    }
+    QByteArray rawBytes;
+    for (int i = 0; i < spec.rawSize.width() * spec.rawSize.height(); ++i)
+        rawBytes += le16(spec.rawValue);
+
+    // Layout: header, pixel data, SubIFD, IFD0.
+    QByteArray file = QByteArray("II", 2) + le16(42) + le32(0);
+    const quint32 previewOffset = quint32(file.size());
+    file += previewBytes;
+    const quint32 rawOffset = quint32(file.size());
+    file += rawBytes;
+    if (file.size() % 2)
+        file += '\0';
+
+    const quint32 subIfdOffset = quint32(file.size());
+    writeIfd(file, {
+        longEntry(254, 0),
+        longEntry(256, quint32(spec.rawSize.width())),
+        longEntry(257, quint32(spec.rawSize.height())),
+        shortEntry(258, {16}),
+        shortEntry(259, {1}),
+        shortEntry(262, {32803}),
+        longEntry(273, rawOffset),
+        shortEntry(277, {1}),
+        longEntry(278, quint32(spec.rawSize.height())),
+        longEntry(279, quint32(rawBytes.size())),
+        shortEntry(284, {1}),
+        shortEntry(33421, {2, 2}),
+        {33422, 1, 4, QByteArray("\x00\x01\x01\x02", 4)},
+        shortEntry(50714, {0}),
+        longEntry(50717, 4095),
+    });
+    if (file.size() % 2)
+        file += '\0';
+
+    const quint32 ifd0Offset = quint32(file.size());
+    const QSize previewSize = preview.isNull() ? QSize(1, 1) : preview.size();
+    QList<TiffEntry> ifd0 = {
+        longEntry(254, 1),
+        longEntry(256, quint32(previewSize.width())),
+        longEntry(257, quint32(previewSize.height())),
+        shortEntry(258, {quint16(spec.previewBits), quint16(spec.previewBits),
+                         quint16(spec.previewBits)}),
+        shortEntry(259, {1}),
+        shortEntry(262, {2}),
+        asciiEntry(271, "Korvane"),
+        asciiEntry(272, "Fixture One"),
+        longEntry(273, previewOffset),
+        shortEntry(274, {spec.orientation}),
+        shortEntry(277, {3}),
+        longEntry(278, quint32(previewSize.height())),
+        longEntry(279, quint32(previewBytes.size())),
+        shortEntry(284, {1}),
+        longEntry(330, subIfdOffset),
+        {50706, 1, 4, QByteArray("\x01\x04\x00\x00", 4)},
+        asciiEntry(50708, "Korvane Fixture One"),
+        rationalEntry(50721, 10, {{1, 1}, {0, 1}, {0, 1}, {0, 1}, {1, 1}, {0, 1}, {0, 1},
+                                  {0, 1}, {1, 1}}),
+        rationalEntry(50728, 5, {{1, 1}, {1, 1}, {1, 1}}),
+        shortEntry(50778, {21}),
+    };
+    writeIfd(file, ifd0);
+    qToLittleEndian(ifd0Offset, file.data() + 4);
+    return file;
+}
+
+namespace {
+
+heif_error collectBytes(heif_context *, const void *data, size_t size, void *userData)
+{
+    static_cast<QByteArray *>(userData)->append(static_cast<const char *>(data), qsizetype(size));
+    return {heif_error_Ok, heif_suberror_Unspecified, "ok"};
+}
+
+// EXIF as HEIF stores it: a TIFF header and IFD0 with the orientation tag alone.
+QByteArray exifWithOrientation(int orientation)
+{
+    return QByteArray("II*\0", 4) + le32(8) + le16(1) + le16(274) + le16(3) + le32(1)
+           + le16(quint16(orientation)) + le16(0) + le32(0);
+}
+
+} // namespace
+
+QByteArray heif(const QList<QImage> &pictures, int orientation, int exifOrientation)
+{
+    QByteArray out;
+    heif_context *context = heif_context_alloc();
+    heif_encoder *encoder = nullptr;
+    if (heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder).code
+        != heif_error_Ok) {
+        heif_context_free(context);
+        return out;
+    }
+    heif_encoder_set_lossy_quality(encoder, 90);
+    heif_encoding_options *options = heif_encoding_options_alloc();
+    options->image_orientation = heif_orientation(orientation);
+    bool ok = true;
+    for (const QImage &picture : pictures) {
+        const QImage rgba = picture.convertToFormat(QImage::Format_RGBA8888);
+        heif_image *image = nullptr;
+        heif_image_create(rgba.width(), rgba.height(), heif_colorspace_RGB,
+                          heif_chroma_interleaved_RGBA, &image);
+        heif_image_add_plane(image, heif_channel_interleaved, rgba.width(), rgba.height(), 8);
+        int stride = 0;
+        uint8_t *plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
+        for (int y = 0; y < rgba.height(); ++y)
+            std::memcpy(plane + qsizetype(y) * stride, rgba.constScanLine(y),
+                        size_t(rgba.width()) * 4);
+        heif_image_handle *handle = nullptr;
+        ok = ok && heif_context_encode_image(context, image, encoder, options, &handle).code
+                       == heif_error_Ok;
+        if (ok && exifOrientation != 0) {
+            const QByteArray exif = exifWithOrientation(exifOrientation);
+            ok = heif_context_add_exif_metadata(context, handle, exif.constData(),
+                                                int(exif.size())).code == heif_error_Ok;
+        }
+        if (handle)
+            heif_image_handle_release(handle);
+        heif_image_release(image);
+    }
+    heif_encoding_options_free(options);
+    heif_encoder_release(encoder);
+    heif_writer writer{};
+    writer.writer_api_version = 1;
+    writer.write = collectBytes;
+    if (ok)
+        heif_context_write(context, &writer, &out);
+    heif_context_free(context);
+    return out;
+}
+
+QByteArray packBits(const QByteArray &bytes)
+{
+    QByteArray out;
+    for (qsizetype at = 0; at < bytes.size(); at += 128) {
+        const QByteArray run = bytes.mid(at, 128);
+        out += char(run.size() - 1);
+        out += run;
+    }
+    return out;
+}
+
+QByteArray psd(const PsdSpec &spec)
+{
+    QByteArray out = "8BPS" + be16(spec.version) + QByteArray(6, '\0') + be16(spec.channels)
+                     + be32(spec.height) + be32(spec.width) + be16(spec.depth)
+                     + be16(spec.colorMode);
+    out += be32(quint32(spec.colorModeData.size())) + spec.colorModeData;
+    out += be32(0);                                           // image resources
+    out += spec.version == 1 ? be32(0) : be64(0);             // layers and masks
+    out += be16(spec.compression);
+    const qsizetype rowBytes = spec.depth == 1 ? (spec.width + 7) / 8
+                                               : qsizetype(spec.width) * (spec.depth / 8);
+    if (spec.compression == 1) {
+        QByteArray counts;
+        QByteArray rows;
+        for (const QByteArray &plane : spec.planes) {
+            for (quint32 y = 0; y < spec.height; ++y) {
+                const QByteArray packed = packBits(plane.mid(y * rowBytes, rowBytes));
+                counts += spec.version == 1 ? be16(quint16(packed.size()))
+                                            : be32(quint32(packed.size()));
+                rows += packed;
+            }
+        }
+        out += counts + rows;
+    } else {
+        for (const QByteArray &plane : spec.planes)
+            out += plane;
+    }
+    return out;
+}
+
+} // namespace FormatFixtures

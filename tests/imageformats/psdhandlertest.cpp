@@ -1,0 +1,293 @@
+#include "formatfixtures.h"
+
+#include "common/fixtures.h"
+#include "common/testregistry.h"
+
+#include "imageformats/psd/packbits.h"
+#include "imageformats/psd/qpsdhandler.h"
+#include "imageformats/psd/qpsdplugin.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+using FormatFixtures::PsdSpec;
+
+namespace {
+
+QImage readPsd(const QByteArray &bytes, QByteArray *format = nullptr)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QPsdHandler handler;
+    handler.setDevice(&buffer);
+    handler.setFormat("psd");
+    QImage image;
+    if (!handler.read(&image))
+        return {};
+    if (format)
+        *format = handler.format();
+    return image;
+}
+
+QByteArray plane(int size, char value)
+{
+    return QByteArray(size, value);
+}
+
+} // namespace
+
+class PsdHandlerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void imageMagickFileDecodes()
+    {
+        REQUIRE_TOOL("convert");
+        QTemporaryDir dir;
+        const QString png = dir.filePath("in.png");
+        const QString psd = dir.filePath("out.psd");
+        QVERIFY(Fixtures::patternImage(40, 30).save(png));
+        QVERIFY(Fixtures::runTool("convert", {png, "-compress", "RLE", psd}));
+        QImageReader reader(psd);
+        QCOMPARE(reader.format(), QByteArray("psd"));
+        QCOMPARE(reader.size(), QSize(40, 30));
+        const QImage image = reader.read();
+        QCOMPARE(image.size(), QSize(40, 30));
+        const QImage expected = Fixtures::patternImage(40, 30);
+        for (const QPoint &p : {QPoint(0, 0), QPoint(20, 15), QPoint(39, 29), QPoint(5, 25)})
+            QCOMPARE(QColor(image.pixel(p)).name(), QColor(expected.pixel(p)).name());
+    }
+
+    // Colour modes, depths and channel counts, each with one pixel worth checking.
+    void colourModes_data()
+    {
+        QTest::addColumn<PsdSpec>("spec");
+        QTest::addColumn<QRgb>("pixel");
+
+        PsdSpec rgb;
+        rgb.planes = {plane(8, char(10)), plane(8, char(20)), plane(8, char(30))};
+        QTest::newRow("rgb") << rgb << qRgb(10, 20, 30);
+        PsdSpec rle = rgb;
+        rle.compression = 1;
+        QTest::newRow("rgb packbits") << rle << qRgb(10, 20, 30);
+        PsdSpec psb = rle;
+        psb.version = 2;
+        QTest::newRow("psb packbits") << psb << qRgb(10, 20, 30);
+
+        PsdSpec clear = rgb;
+        clear.channels = 4;
+        clear.planes = {plane(8, char(255)), plane(8, char(255)), plane(8, char(255)), plane(8, 0)};
+        QTest::newRow("rgba fully clear") << clear << qRgba(255, 255, 255, 0);
+        PsdSpec half = clear;
+        half.planes = {plane(8, char(128)), plane(8, char(128)), plane(8, char(128)),
+                       plane(8, char(128))};
+        QTest::newRow("rgba matted against white") << half << qRgba(1, 1, 1, 128);
+        // Dark colours below the matte clamp to black instead of wrapping round to light ones.
+        PsdSpec dark = clear;
+        dark.planes = {plane(8, 0), plane(8, 0), plane(8, 0), plane(8, char(128))};
+        QTest::newRow("rgba below the matte") << dark << qRgba(0, 0, 0, 128);
+
+        PsdSpec grey16;
+        grey16.channels = 1;
+        grey16.depth = 16;
+        grey16.colorMode = 1;
+        QByteArray g16;
+        for (int i = 0; i < 8; ++i)
+            g16 += QByteArray("\x80\x00", 2); // 32768 / 257 = 127
+        grey16.planes = {g16};
+        QTest::newRow("grey 16-bit") << grey16 << qRgb(127, 127, 127);
+
+        PsdSpec cmyk;
+        cmyk.channels = 4;
+        cmyk.colorMode = 4;
+        cmyk.planes = {plane(8, char(255)), plane(8, char(255)), plane(8, char(255)),
+                       plane(8, char(255))};
+        QTest::newRow("cmyk no ink") << cmyk << qRgb(255, 255, 255);
+
+        PsdSpec lab;
+        lab.colorMode = 9;
+        lab.planes = {plane(8, char(255)), plane(8, char(128)), plane(8, char(128))};
+        QTest::newRow("lab white") << lab << qRgb(255, 255, 255);
+
+        PsdSpec bitmap;
+        bitmap.channels = 1;
+        bitmap.depth = 1;
+        bitmap.colorMode = 0;
+        bitmap.width = 10; // rows of two bytes
+        // Row 0: first pixel black; row 1: pixel 9 black, read from the second byte.
+        bitmap.planes = {QByteArray("\x80\x00\x00\x40", 4)};
+        QTest::newRow("bitmap, first pixel") << bitmap << qRgb(0, 0, 0);
+
+        PsdSpec indexed;
+        indexed.channels = 1;
+        indexed.colorMode = 2;
+        QByteArray palette(768, '\0');
+        palette[5] = char(200);       // red of entry 5
+        palette[256 + 5] = char(100); // green
+        palette[512 + 5] = char(50);  // blue
+        indexed.colorModeData = palette;
+        indexed.planes = {plane(8, char(5))};
+        QTest::newRow("indexed") << indexed << qRgb(200, 100, 50);
+        // A palette of three entries: index 200 gets black, not whatever memory held.
+        PsdSpec shortPalette = indexed;
+        shortPalette.colorModeData = QByteArray(9, char(90));
+        shortPalette.planes = {plane(8, char(200))};
+        QTest::newRow("indexed, short palette") << shortPalette << qRgb(0, 0, 0);
+    }
+
+    void colourModes()
+    {
+        QFETCH(PsdSpec, spec);
+        QFETCH(QRgb, pixel);
+        QByteArray format;
+        const QImage image = readPsd(FormatFixtures::psd(spec), &format);
+        QVERIFY(!image.isNull());
+        QCOMPARE(image.size(), QSize(int(spec.width), int(spec.height)));
+        QCOMPARE(format, spec.version == 1 ? QByteArray("psd") : QByteArray("psb"));
+        QCOMPARE(QColor::fromRgba(image.pixel(0, 0)).name(QColor::HexArgb),
+                 QColor::fromRgba(pixel).name(QColor::HexArgb));
+    }
+
+    void bitmapRowsArePaddedToBytes()
+    {
+        PsdSpec bitmap;
+        bitmap.channels = 1;
+        bitmap.depth = 1;
+        bitmap.colorMode = 0;
+        bitmap.width = 10;
+        bitmap.planes = {QByteArray("\x80\x00\x00\x40", 4)};
+        const QImage image = readPsd(FormatFixtures::psd(bitmap));
+        QCOMPARE(image.size(), QSize(10, 2));
+        QCOMPARE(image.pixel(0, 0), qRgb(0, 0, 0));
+        QCOMPARE(image.pixel(1, 0), qRgb(255, 255, 255));
+        QCOMPARE(image.pixel(9, 1), qRgb(0, 0, 0));
+        QCOMPARE(image.pixel(0, 1), qRgb(255, 255, 255));
+    }
+
+    // Lengths the file declares but does not hold, and sizes beyond the limits, fail the read
+    // before anything is allocated for them.
+    void refusedFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        PsdSpec rgb;
+        rgb.planes = {plane(8, 1), plane(8, 2), plane(8, 3)};
+        const QByteArray good = FormatFixtures::psd(rgb);
+
+        QByteArray colourBomb = good;
+        qToBigEndian<quint32>(0xfffffff0, colourBomb.data() + 26);
+        QTest::newRow("colour-mode length beyond the file") << colourBomb;
+        QByteArray resourceBomb = good;
+        qToBigEndian<quint32>(0x7ffffff0, resourceBomb.data() + 30);
+        QTest::newRow("resource length beyond the file") << resourceBomb;
+
+        PsdSpec psb = rgb;
+        psb.version = 2;
+        QByteArray layerBomb = FormatFixtures::psd(psb);
+        // The 64-bit layer length: 2^32 + 4 must not be taken as 4.
+        qToBigEndian<quint64>(0x100000004ull, layerBomb.data() + 34);
+        QTest::newRow("psb layer length beyond 32 bits") << layerBomb;
+
+        PsdSpec wide = rgb;
+        wide.width = 30001;
+        wide.planes = {};
+        QTest::newRow("psd wider than 30000") << FormatFixtures::psd(wide);
+
+        PsdSpec huge = rgb;
+        huge.version = 2;
+        huge.width = 300000;
+        huge.height = 300000;
+        huge.compression = 1;
+        huge.planes = {};
+        QByteArray hugeBytes = FormatFixtures::psd(huge);
+        hugeBytes += QByteArray(4096, char(0x81)); // runs of 128 bytes each
+        QTest::newRow("packbits image beyond the allocation limit") << hugeBytes;
+
+        PsdSpec rleShort = rgb;
+        rleShort.compression = 1;
+        QByteArray cut = FormatFixtures::psd(rleShort);
+        cut.chop(3);
+        QTest::newRow("packbits data cut short") << cut;
+
+        PsdSpec raw32 = rgb;
+        raw32.depth = 32;
+        raw32.planes = {plane(32, 0), plane(32, 0), plane(32, 0)};
+        QTest::newRow("32 bits per channel") << FormatFixtures::psd(raw32);
+
+        PsdSpec twoChannelRgb = rgb;
+        twoChannelRgb.channels = 2;
+        twoChannelRgb.planes = {plane(8, 0), plane(8, 0)};
+        QTest::newRow("rgb with two channels") << FormatFixtures::psd(twoChannelRgb);
+
+        QByteArray compression = good;
+        compression[good.size() - 24 - 1] = 2;
+        QTest::newRow("unknown compression") << compression;
+    }
+
+    void refusedFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(readPsd(bytes).isNull());
+    }
+
+    void packBitsRuns_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("outputSize");
+        QTest::addColumn<QByteArray>("output");
+        QTest::newRow("literal") << QByteArray("\x02" "abc") << 3 << QByteArray("abc");
+        QTest::newRow("repeat") << QByteArray("\xfd" "z") << 4 << QByteArray("zzzz");
+        QTest::newRow("-128 is skipped") << QByteArray("\x80\x00q", 3) << 1 << QByteArray("q");
+        QTest::newRow("run past the output") << QByteArray("\xfd" "z") << 3 << QByteArray();
+        QTest::newRow("input ends early") << QByteArray("\x05" "ab") << 6 << QByteArray();
+    }
+
+    void packBitsRuns()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(int, outputSize);
+        QFETCH(QByteArray, output);
+        QByteArray out(outputSize, '\0');
+        const qint64 used = unpackBits(reinterpret_cast<const uchar *>(input.constData()),
+                                       input.size(), reinterpret_cast<uchar *>(out.data()),
+                                       outputSize);
+        if (output.isEmpty()) {
+            QCOMPARE(used, -1);
+        } else {
+            QCOMPARE(used, input.size());
+            QCOMPARE(out, output);
+        }
+    }
+
+    // "psb" is no key: a PSB file is found by its content, or by naming the format.
+    void psbIsFoundByContent()
+    {
+        QVERIFY(QImageReader::supportedImageFormats().contains("psd"));
+        QVERIFY(!QImageReader::supportedImageFormats().contains("psb"));
+        QPsdPlugin plugin;
+        QCOMPARE(plugin.capabilities(nullptr, "psb"), QImageIOPlugin::CanRead);
+        QCOMPARE(plugin.capabilities(nullptr, "png"), QImageIOPlugin::Capabilities());
+        PsdSpec psb;
+        psb.version = 2;
+        psb.width = 30001;
+        psb.height = 1;
+        psb.channels = 1;
+        psb.colorMode = 1;
+        psb.planes = {plane(30001, char(77))};
+        QBuffer buffer;
+        buffer.setData(FormatFixtures::psd(psb));
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        QCOMPARE(reader.format(), QByteArray("psb"));
+        const QImage image = reader.read();
+        QCOMPARE(image.size(), QSize(30001, 1));
+        QCOMPARE(image.pixel(30000, 0), qRgb(77, 77, 77));
+    }
+};
+
+LUMENO_TEST(PsdHandlerTest)
+#include "psdhandlertest.moc"
