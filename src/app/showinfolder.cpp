@@ -19,10 +19,13 @@ bool showInFolder(const QString &filePath)
 
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (bus.isConnected()) {
+        const QString name = QStringLiteral("org.freedesktop.FileManager1");
         QDBusMessage call = QDBusMessage::createMethodCall(
-            QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
-            QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
-        call << QStringList{QUrl::fromLocalFile(absolute).toString(QUrl::FullyEncoded)} << QString();
+            name, QStringLiteral("/org/freedesktop/FileManager1"), name,
+            QStringLiteral("ShowItems"));
+        // The items as URLs, and no start-up notification id.
+        const QString uri = QUrl::fromLocalFile(absolute).toString(QUrl::FullyEncoded);
+        call << QStringList{uri} << QString();
         const QDBusMessage reply = bus.call(call, QDBus::Block, 3000);
         if (reply.type() == QDBusMessage::ReplyMessage)
             return true;

@@ -15,8 +15,9 @@ QString localPathFromInput(const QString &pathOrUrl, const QString &workingDir)
         const QUrl url(QStringLiteral("file:") + path.mid(5));
         // A file on another host is not a local file, whatever path QUrl would make of it.
         const QString host = url.host();
-        if (!url.isValid() || !url.isLocalFile()
-            || !(host.isEmpty() || host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0))
+        const bool thisHost = host.isEmpty()
+                              || host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
+        if (!url.isValid() || !url.isLocalFile() || !thisHost)
             return {};
         path = url.toLocalFile();
         if (path.isEmpty())

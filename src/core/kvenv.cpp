@@ -171,7 +171,9 @@ QLocale::Language systemUiLanguage()
 QString languageNativeName(QLocale::Language language)
 {
     const auto row = std::find_if(std::begin(kLanguages), std::end(kLanguages),
-                                  [language](const LanguageRow &r) { return r.language == language; });
+                                  [language](const LanguageRow &r) {
+                                      return r.language == language;
+                                  });
     if (row == std::end(kLanguages))
         return QStringLiteral("English");
     return QString::fromUtf8(row->nativeName);

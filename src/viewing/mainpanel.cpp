@@ -21,8 +21,8 @@ MainPanel::MainPanel(FloatingWidgetContainer *parent)
                          tr("Move to Trash"));
     m_crop = makeButton(QStringLiteral("crop"), QStringLiteral(":res/icons/common/buttons/panel/image-crop18.png"),
                         tr("Crop"));
-    m_info = makeButton(QStringLiteral("toggleImageInfo"), QStringLiteral(":res/icons/common/buttons/panel/info20.png"),
-                        tr("Information"));
+    m_info = makeButton(QStringLiteral("toggleImageInfo"),
+                        QStringLiteral(":res/icons/common/buttons/panel/info20.png"), tr("Information"));
     auto *right = new QHBoxLayout(m_rightGroup);
     right->setDirection(QBoxLayout::LeftToRight);
     right->setContentsMargins(12, 0, 12, 0);

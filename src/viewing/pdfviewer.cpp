@@ -161,9 +161,10 @@ void PdfViewer::askPassword(QPointer<QPdfDocument> document)
 {
     if (!isCurrent(document))
         return;
+    const QPointer<PdfViewer> self(this);
     const std::optional<QString> typed = m_prompt(this);
-    // Another file may have been opened while the prompt was up.
-    if (!isCurrent(document) || !typed)
+    // Another file may have been opened while the prompt was up, or the view closed.
+    if (!self || !isCurrent(document) || !typed)
         return;
 
     // The password as typed first: blanks may be part of it. Then without the outer blanks.
@@ -193,8 +194,9 @@ void PdfViewer::warnWrongPassword(QPointer<QPdfDocument> document)
 {
     if (!isCurrent(document))
         return;
+    const QPointer<PdfViewer> self(this);
     m_warning(this, tr("The password is incorrect."));
     // The file stays locked: ask again, as the library does on every failed load.
-    if (isCurrent(document))
+    if (self && isCurrent(document))
         askPassword(document);
 }

@@ -157,7 +157,9 @@ private slots:
         starter.connectToServer(f.path());
         QVERIFY(starter.waitForConnected(5000));
         starter.write(frame(helloBody(m_key, Started, 0)));
-        QVERIFY(pumpUntil([&]() { return starter.bytesAvailable() >= 2 && secondary.bytesAvailable() >= 2; }));
+        QVERIFY(pumpUntil([&]() {
+            return starter.bytesAvailable() >= 2 && secondary.bytesAvailable() >= 2;
+        }));
         QCOMPARE(started.size(), 1);
     }
 

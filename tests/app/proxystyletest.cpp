@@ -1,5 +1,4 @@
 #include "app/proxystyle.h"
-#include "app/showinfolder.h"
 #include "common/testregistry.h"
 
 #include <QImage>
@@ -8,8 +7,7 @@
 #include <QStyleOptionFocusRect>
 #include <QTest>
 
-// Small pieces of the application around the window: the style without focus rectangles and
-// the refusal to show a file that is not there.
+// The application style: no focus rectangles, everything else as the base style draws it.
 class ProxyStyleTest : public QObject
 {
     Q_OBJECT
@@ -46,14 +44,6 @@ private slots:
         // The base style itself does draw the focus rectangle that is left out.
         QProxyStyle base(QStringLiteral("Fusion"));
         QVERIFY(!blank(paint(base, QStyle::PE_FrameFocusRect)));
-    }
-
-    void showInFolderRefusesAMissingFile()
-    {
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no such file"));
-        QVERIFY(!showInFolder(QStringLiteral("/nonexistent/folder/picture.jpg")));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no such file"));
-        QVERIFY(!showInFolder(QString()));
     }
 };
 

@@ -29,11 +29,16 @@ class SingleInstanceProcessTest : public QObject
         return QCoreApplication::applicationDirPath() + QStringLiteral("/lumeno_instanceprobe");
     }
 
-    std::unique_ptr<QProcess> start(const QStringList &paths)
+    // With noPrivateFolder the start finds neither a runtime folder nor a way to make one.
+    std::unique_ptr<QProcess> start(const QStringList &paths, bool noPrivateFolder = false)
     {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+        if (noPrivateFolder) {
+            env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+            env.insert(QStringLiteral("HOME"), m_work.filePath(QStringLiteral("home")));
+        }
         process->setProcessEnvironment(env);
         process->setWorkingDirectory(m_work.path());
         process->setProcessChannelMode(QProcess::SeparateChannels);
@@ -141,6 +146,26 @@ private slots:
         stop(*primary);
     }
 
+    // A primary that cannot listen must not strand later starts as secondaries whose paths go
+    // nowhere: each start then runs on its own.
+    void startsWithoutAServerRunOnTheirOwn()
+    {
+        QVERIFY(QDir(m_work.path()).mkpath(QStringLiteral("home")));
+        // A file where the cache folder belongs: no private folder can be made.
+        QFile blocker(m_work.filePath(QStringLiteral("home/.cache")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        auto first = start({}, true);
+        const QString firstLine = readLine(*first);
+        QVERIFY2(firstLine.startsWith(QLatin1String("primary ")), qPrintable(firstLine));
+        auto second = start({}, true);
+        const QString secondLine = readLine(*second);
+        QVERIFY2(secondLine.startsWith(QLatin1String("primary ")), qPrintable(secondLine));
+        stop(*second);
+        stop(*first);
+        QVERIFY(first->readAllStandardError().contains("no server"));
+    }
+
     void nextStartAfterAPrimaryThatQuitIsPrimary()
     {
         auto first = start({});
@@ -174,13 +199,13 @@ private slots:
         auto next = start({});
         const QString line = readLine(*next);
         QVERIFY2(line.startsWith(QLatin1String("primary ")), qPrintable(line));
-        // With the block kept alive the new start must have seen the dead owner itself.
-        const QByteArray log = next->readAllStandardError();
-        QCOMPARE(log.contains("is gone; this start takes over"), withSecondaryAttached);
         QCOMPARE(runSecondary({QStringLiteral("/e.jpg")}), QStringLiteral("secondary 1 1"));
         QCOMPARE(readLine(*next), QStringLiteral("started"));
         QCOMPARE(readLine(*next), QStringLiteral("message 1 /e.jpg"));
         stop(*next);
+        // With the block kept alive the new start must have seen the dead owner itself.
+        const QByteArray log = next->readAllStandardError();
+        QCOMPARE(log.contains("is gone; this start takes over"), withSecondaryAttached);
     }
 };
 

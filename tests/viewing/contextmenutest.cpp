@@ -58,7 +58,8 @@ private slots:
         const QRect second(1600, 200, 1280, 800);
         QTest::newRow("second screen, bottom-right corner")
             << second << QPoint(2870, 990) << menu << QRect(QPoint(2670, 691), menu);
-        QTest::newRow("point beside the screen") << second << QPoint(-50, -50) << menu << QRect(QPoint(1600, 200), menu);
+        QTest::newRow("point beside the screen")
+            << second << QPoint(-50, -50) << menu << QRect(QPoint(1600, 200), menu);
     }
 
     void placementOnScreen()

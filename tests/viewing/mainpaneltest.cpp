@@ -64,8 +64,9 @@ private slots:
         view.resize(1000, 600);
         MainPanel panel(&view);
         // From every other kind, so no state is left over from the previous one.
-        for (DocumentKind before : {DocumentKind::StillImage, DocumentKind::PdfDocument, DocumentKind::VideoFile}) {
-            panel.setButtonsForKind(before);
+        const DocumentKind before[] = {DocumentKind::StillImage, DocumentKind::PdfDocument, DocumentKind::VideoFile};
+        for (DocumentKind previous : before) {
+            panel.setButtonsForKind(previous);
             panel.setButtonsForKind(kind);
             QCOMPARE(visibleKindControls(panel), shown);
             for (const char *always : {"moveToTrash", "toggleImageInfo", "folderView"})

@@ -133,7 +133,8 @@ private slots:
         QTest::newRow("cancelled") << m_locked << QList<QVariant>{cancel} << false << 1 << 0;
         QTest::newRow("wrong, then cancelled")
             << m_locked << QList<QVariant>{QStringLiteral("wrong"), cancel} << false << 2 << 1;
-        QTest::newRow("empty, then cancelled") << m_locked << QList<QVariant>{QString(""), cancel} << false << 2 << 1;
+        QTest::newRow("empty, then cancelled")
+            << m_locked << QList<QVariant>{QString(""), cancel} << false << 2 << 1;
         QTest::newRow("wrong twice, then right")
             << m_locked << QList<QVariant>{QStringLiteral("a"), QStringLiteral(" b "), QStringLiteral("secret")}
             << true << 3 << 2;
@@ -240,7 +241,8 @@ private slots:
         QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
         QTest::addColumn<int>("error");
         QTest::newRow("missing") << QByteArray() << int(QPdfDocument::Error::FileNotFound);
-        QTest::newRow("not a PDF") << QByteArray("%PDF-1.4\nthis is no PDF\n") << int(QPdfDocument::Error::InvalidFileFormat);
+        QTest::newRow("not a PDF")
+            << QByteArray("%PDF-1.4\nthis is no PDF\n") << int(QPdfDocument::Error::InvalidFileFormat);
     }
 
     void refusedFilesLeaveEmptyView()

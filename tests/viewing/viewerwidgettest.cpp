@@ -132,7 +132,8 @@ private slots:
         const bool image = to == Kind::Image || to == Kind::Animation;
         const bool video = to == Kind::Video;
         const bool pdf = to == Kind::Pdf;
-        QCOMPARE(view.activeViewer(), image ? ActiveViewer::Image : video ? ActiveViewer::Video : ActiveViewer::Pdf);
+        const ActiveViewer expected = image ? ActiveViewer::Image : video ? ActiveViewer::Video : ActiveViewer::Pdf;
+        QCOMPARE(view.activeViewer(), expected);
         QCOMPARE(view.imageViewer()->isVisibleTo(&view), image);
         QCOMPARE(view.videoPlayer()->isVisibleTo(&view), video);
         QCOMPARE(view.pdfViewer()->isVisibleTo(&view), pdf);
@@ -436,6 +437,34 @@ private slots:
         QWidget *indicator = view.zoomIndicator()->overlay();
         QCOMPARE(indicator && indicator->isVisible(), interaction);
         QCOMPARE(view.mainPanel()->zoomSlider()->value(), scale);
+    }
+
+    // Entering the view over the panel's strip opens the panel, unless the crop tool is open.
+    void enteringOverThePanel_data()
+    {
+        QTest::addColumn<bool>("interaction");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("over the strip") << true << QPoint(500, 590) << true;
+        QTest::newRow("above it") << true << QPoint(500, 300) << false;
+        QTest::newRow("crop tool open") << false << QPoint(500, 590) << false;
+    }
+
+    void enteringOverThePanel()
+    {
+        QFETCH(bool, interaction);
+        QFETCH(QPoint, at);
+        QFETCH(bool, opens);
+        ProbeView view;
+        view.show();
+        QVERIFY(show(view, Kind::Image));
+        if (!interaction)
+            view.disableInteraction();
+        QCursor::setPos(view.mapToGlobal(at));
+        const QPointF local(at);
+        QEnterEvent enter(local, local, QPointF(view.mapToGlobal(at)));
+        QCoreApplication::sendEvent(&view, &enter);
+        QCOMPARE(view.mainPanel()->isVisible(), opens);
     }
 
     void panelShownForAWhile()
