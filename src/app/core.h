@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/shuffleorder.h"
+#include "core/sortingmode.h"
 #include "core/viewertypes.h"
 #include "model/directorypresenter.h"
 #include "model/listing/directoryentry.h"
