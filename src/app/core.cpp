@@ -199,6 +199,9 @@ void Core::receivedMessage(quint32 instanceId, const QByteArray &message)
 void Core::close()
 {
     m_mw->close();
+    // The window hides itself before it closes, and Qt does not count a hidden window's close as
+    // the last window closing: end the event loop here.
+    QCoreApplication::quit();
 }
 
 bool Core::folderPageShown() const
