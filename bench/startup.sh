@@ -43,8 +43,9 @@ command_of() { # viewer file
     geeqie) echo "geeqie $2" ;;
   esac
 }
-pixel_of() { # our window and eog's are centred; geeqie opens at the top left
+pixel_of() { # eog centres its window; ours opens at 100,100 (900 x 600), geeqie at the top left
   case "$1" in
+    ours) echo "550,400" ;;
     geeqie) echo "300,300" ;;
     *) echo "960,540" ;;
   esac
