@@ -1,3 +1,4 @@
+#include "app/core.h"
 #include "app/logging.h"
 #include "app/proxystyle.h"
 #include "app/singleinstanceapp.h"
@@ -14,7 +15,6 @@
 #include "model/thumbnails/thumbnail.h"
 
 #include <QDir>
-#include <QTextStream>
 
 #include <clocale>
 #include <cstdlib>
@@ -61,10 +61,24 @@ int main(int argc, char *argv[])
     std::atexit(deleteSettingsAtExit);
     loadTranslations();
 
-    const QString path = commandLinePath(QCoreApplication::arguments(), QDir::currentPath());
-    const QString first = path.isEmpty() ? startFolder() : path;
-    // The main window and the controller are not wired yet: say so instead of pretending.
-    QTextStream(stderr) << productName() << " " << LUMENO_VERSION
-                        << ": the viewer window is not wired yet; it would open " << first << "\n";
-    return 0;
+    int result = 0;
+    {
+        Core core;
+        QObject::connect(&app, &SingleInstanceApp::receivedMessage, &core, &Core::receivedMessage);
+
+        // The first folder and document are loaded before the window is shown.
+        const QString path = commandLinePath(QCoreApplication::arguments(), QDir::currentPath());
+        if (!path.isEmpty()) {
+            core.raiseWindow();
+            core.loadPath(path);
+        } else if (Settings::instance()->defaultViewMode() == 1) {
+            core.loadPath(startFolder());
+        }
+
+        QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
+        QObject::connect(&app, &SingleInstanceApp::instanceStarted, &core, &Core::raiseWindow);
+        core.showMainWindow();
+        result = QApplication::exec();
+    }
+    return result;
 }

@@ -1,0 +1,711 @@
+#include "app/core.h"
+
+#include "app/logging.h"
+#include "app/startpaths.h"
+#include "core/actionmanager.h"
+#include "core/settings.h"
+#include "model/directorymodel.h"
+#include "model/documents/image.h"
+#include "model/documents/imageanimated.h"
+#include "model/loading/scaler.h"
+#include "model/loading/scalerrequest.h"
+#include "window/mw.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QThread>
+
+namespace {
+
+constexpr int DocumentViewMode = 0;
+constexpr int FolderPageMode = 1;
+
+bool foldersShownBySettings()
+{
+    return Settings::instance()->folderViewMode() == FolderViewMode(2);
+}
+
+bool usePreloader()
+{
+    return Settings::instance()->usePreloader();
+}
+
+} // namespace
+
+Core::Core(ActionManager *actions)
+    : m_mw(std::make_unique<MW>())
+{
+    m_mw->hide();
+    m_model = std::make_shared<DirectoryModel>();
+    m_thumbnailPanelPresenter.setModel(m_model);
+    m_folderViewPresenter.setModel(m_model);
+    m_folderViewPresenter.setShowDirs(foldersShownBySettings());
+
+    wireComponents();
+    connectActions(actions ? actions : ActionManager::init());
+    readSettings();
+    m_slideshowTimer.setSingleShot(true);
+    connect(Settings::instance(), &Settings::settingsChanged, this, &Core::readSettings);
+}
+
+Core::~Core()
+{
+    // Nothing that the window, the model or the presenters report while they are taken down may
+    // reach this half-destroyed controller.
+    m_mw->disconnect(this);
+    m_model->disconnect(this);
+    m_model->scaler()->disconnect(this);
+    m_thumbnailPanelPresenter.disconnect(this);
+    m_folderViewPresenter.disconnect(this);
+    m_mw->stopViewerPlayback();
+    // The player lets go of its file asynchronously; give it a moment before the model goes.
+    QThread::msleep(100);
+    m_slideshowTimer.stop();
+    // The presenters end their thumbnail makers and let go of the window's views before the
+    // window itself is deleted (member order).
+}
+
+void Core::wireComponents()
+{
+    if (auto strip = m_mw->getThumbnailPanel())
+        m_thumbnailPanelPresenter.setView(strip);
+    connect(&m_thumbnailPanelPresenter, &DirectoryPresenter::fileActivated, this,
+            &Core::onDirectoryViewFileActivated);
+    connect(&m_thumbnailPanelPresenter, &DirectoryPresenter::dirActivated, this, &Core::loadPath);
+
+    if (auto grid = m_mw->getFolderView())
+        m_folderViewPresenter.setView(grid);
+    connect(&m_folderViewPresenter, &DirectoryPresenter::fileActivated, this,
+            &Core::onDirectoryViewFileActivated);
+    connect(&m_folderViewPresenter, &DirectoryPresenter::dirActivated, this, &Core::loadPath);
+    // Drag out and drop into the grid are file commands, wired with them.
+
+    MW *mw = m_mw.get();
+    connect(mw, &MW::opened, this, &Core::loadPath);
+    connect(mw, &MW::refresh, this, &Core::refreshFolder);
+    connect(mw, &MW::sortingSelected, this, &Core::sortBy);
+    connect(mw, &MW::showFoldersChanged, this, &Core::setFoldersDisplay);
+    connect(mw, &MW::playbackFinished, this, &Core::onPlaybackFinished);
+    connect(mw, &MW::scalingRequested, this, &Core::scalingRequest);
+
+    connect(m_model->scaler(), &Scaler::scalingFinished, this, &Core::onScalingFinished);
+
+    DirectoryModel *model = m_model.get();
+    connect(model, &DirectoryModel::fileAdded, this, &Core::onFileAdded);
+    connect(model, &DirectoryModel::fileRemoved, this, &Core::onFileRemoved);
+    connect(model, &DirectoryModel::fileRenamed, this, &Core::onFileRenamed);
+    connect(model, &DirectoryModel::loaded, this, &Core::onModelLoaded);
+    connect(model, &DirectoryModel::imageReady, this, &Core::onModelItemReady);
+    connect(model, &DirectoryModel::imageUpdated, this, &Core::onModelItemUpdated);
+    connect(model, &DirectoryModel::sortingChanged, this, &Core::onModelSortingChanged);
+    connect(model, &DirectoryModel::loadFailed, this, &Core::onLoadFailed);
+
+    connect(&m_slideshowTimer, &QTimer::timeout, this, &Core::nextImageSlideshow);
+}
+
+void Core::connectActions(ActionManager *actions)
+{
+    connect(actions, &ActionManager::nextImage, this, &Core::nextImage);
+    connect(actions, &ActionManager::prevImage, this, &Core::prevImage);
+    connect(actions, &ActionManager::jumpToFirst, this, &Core::jumpToFirst);
+    connect(actions, &ActionManager::jumpToLast, this, &Core::jumpToLast);
+    connect(actions, &ActionManager::toggleFolderView, this, &Core::toggleFolderView);
+    connect(actions, &ActionManager::sortByName, this, &Core::sortByName);
+    connect(actions, &ActionManager::sortByTime, this, &Core::sortByTime);
+    connect(actions, &ActionManager::sortBySize, this, &Core::sortBySize);
+    connect(actions, &ActionManager::toggleShuffle, this, &Core::toggleShuffle);
+    connect(actions, &ActionManager::toggleSlideshow, this, &Core::toggleSlideshow);
+    connect(actions, &ActionManager::open, this, &Core::showOpenDialog);
+    connect(actions, &ActionManager::exit, this, &Core::close);
+    connect(actions, &ActionManager::folderView, this, &Core::enableFolderView);
+    connect(actions, &ActionManager::documentView, this, &Core::enableDocumentView);
+    connect(actions, &ActionManager::reloadImage, this,
+            qOverload<>(&Core::reloadImage));
+    connect(actions, &ActionManager::goUp, this, &Core::loadParentDir);
+
+    MW *mw = m_mw.get();
+    connect(actions, &ActionManager::fitWindow, mw, &MW::fitWindow);
+    connect(actions, &ActionManager::fitWidth, mw, &MW::fitWidth);
+    connect(actions, &ActionManager::fitNormal, mw, &MW::fitOriginal);
+    connect(actions, &ActionManager::toggleFitMode, mw, &MW::switchFitMode);
+    connect(actions, &ActionManager::toggleFullscreen, mw, &MW::triggerFullScreen);
+    connect(actions, &ActionManager::lockZoom, mw, &MW::toggleLockZoom);
+    connect(actions, &ActionManager::lockView, mw, &MW::toggleLockView);
+    connect(actions, &ActionManager::openSettings, mw, &MW::showSettings);
+    connect(actions, &ActionManager::closeFullScreenOrBackFolderView, mw,
+            &MW::closeFullScreenOrBackFolderView);
+    connect(actions, &ActionManager::contextMenu, mw, &MW::showContextMenu);
+    connect(actions, &ActionManager::toggleImageInfo, mw, &MW::toggleImageInfoOverlay);
+    connect(actions, &ActionManager::toggleScalingFilter, mw, &MW::toggleScalingFilter);
+
+    // Passed on to the document view by the window.
+    connect(actions, &ActionManager::zoomIn, mw, &MW::zoomIn);
+    connect(actions, &ActionManager::zoomOut, mw, &MW::zoomOut);
+    connect(actions, &ActionManager::zoomInCursor, mw, &MW::zoomInCursor);
+    connect(actions, &ActionManager::zoomOutCursor, mw, &MW::zoomOutCursor);
+    connect(actions, &ActionManager::scrollUp, mw, &MW::scrollUp);
+    connect(actions, &ActionManager::scrollDown, mw, &MW::scrollDown);
+    connect(actions, &ActionManager::scrollLeft, mw, &MW::scrollLeft);
+    connect(actions, &ActionManager::scrollRight, mw, &MW::scrollRight);
+    connect(actions, &ActionManager::pauseVideo, mw, &MW::pauseVideo);
+    connect(actions, &ActionManager::frameStep, mw, &MW::frameStep);
+    connect(actions, &ActionManager::frameStepBack, mw, &MW::frameStepBack);
+    connect(actions, &ActionManager::toggleTransparencyGrid, mw, &MW::toggleTransparencyGrid);
+    connect(actions, &ActionManager::toggleMute, mw, &MW::toggleMute);
+    connect(actions, &ActionManager::volumeUp, mw, &MW::volumeUp);
+    connect(actions, &ActionManager::volumeDown, mw, &MW::volumeDown);
+}
+
+void Core::readSettings()
+{
+    Settings *settings = Settings::instance();
+    m_loopSlideshow = settings->loopSlideshow();
+    m_folderEndAction = settings->folderEndAction();
+    m_slideshowTimer.setInterval(settings->slideshowInterval());
+    const bool showDirs = foldersShownBySettings();
+    if (showDirs != m_folderViewPresenter.showDirs())
+        m_folderViewPresenter.setShowDirs(showDirs);
+    if (m_shuffle)
+        rebuildShuffleOrder();
+}
+
+void Core::showMainWindow()
+{
+    if (!m_mw->isVisible())
+        m_mw->showDefault2();
+    // Let the window lay itself out, but run no user input before the window is complete.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QTimer::singleShot(50, m_mw.get(), &MW::setupFullUi);
+}
+
+void Core::raiseWindow()
+{
+    if (m_mw->isMinimized())
+        m_mw->showNormal();
+    m_mw->raise();
+    m_mw->activateWindow();
+}
+
+void Core::receivedMessage(quint32 instanceId, const QByteArray &message)
+{
+    Q_UNUSED(instanceId)
+    raiseWindow();
+    if (!message.isEmpty())
+        loadPath(QString::fromUtf8(message));
+}
+
+void Core::close()
+{
+    m_mw->close();
+    // The window hides itself before it closes, and Qt does not count a hidden window's close as
+    // the last window closing: end the event loop here.
+    QCoreApplication::quit();
+}
+
+bool Core::folderPageShown() const
+{
+    return m_mw->currentViewMode() == FolderPageMode;
+}
+
+// ---- Opening and loading -----------------------------------------------------------------
+
+void Core::loadPath(const QString &input)
+{
+    if (input.isEmpty())
+        return;
+    if (!m_startingSlideshow)
+        stopSlideshow();
+
+    // "file:" URLs are decoded ("%20" is a space); relative paths are taken from the working
+    // folder, as the shell that started the program meant them.
+    const OpenTarget target = resolveOpenTarget(input, QDir::currentPath());
+    if (target.kind != OpenTarget::File && target.kind != OpenTarget::Folder) {
+        qCWarning(lcApp) << "Cannot open" << input;
+        m_mw->showError(tr("Could not open image") + QStringLiteral(": ") + input);
+        return;
+    }
+    if (!openFolder(target.folder))
+        return;
+    if (target.kind == OpenTarget::Folder) {
+        m_mw->enableFolderView();
+        return;
+    }
+
+    const QString filePath = target.path;
+    int index = m_model->indexOfFile(filePath);
+    if (index == -1) {
+        // Listed by suffix: a supported picture under another suffix is added by its contents.
+        const QString mime = QMimeDatabase().mimeTypeForFile(filePath).name();
+        if (Settings::instance()->supportedMimeTypes().contains(mime)
+            && m_model->addFile(filePath))
+            index = m_model->indexOfFile(filePath);
+    }
+    m_mw->enableDocumentView();
+    loadIndex(index, false, usePreloader());
+}
+
+bool Core::openFolder(const QString &dirPath)
+{
+    if (m_model->directoryPath() == dirPath)
+        return true;
+    resetFolder();
+    if (!m_model->openDirectory(dirPath)) {
+        qCWarning(lcApp) << "Cannot list folder" << dirPath;
+        m_mw->showError(tr("Could not load folder: ") + dirPath);
+        return false;
+    }
+    m_mw->setDirectoryPath(dirPath);
+    return true;
+}
+
+void Core::refreshFolder(const QString &path)
+{
+    if (path != m_model->directoryPath())
+        return;
+    resetFolder();
+    if (m_model->openDirectory(path))
+        m_mw->setDirectoryPath(path);
+    else
+        m_mw->showError(tr("Could not load folder: ") + path);
+}
+
+void Core::resetFolder()
+{
+    m_documentShown = false;
+    m_currentFilePath.clear();
+    m_model->openDirectory(QString());
+}
+
+bool Core::loadIndex(int index, bool async, bool preload)
+{
+    const DirectoryEntry &entry = m_model->fileEntryAt(index);
+    if (entry.path.isEmpty())
+        return false;
+    if (entry.isDirectory) {
+        loadPath(entry.path);
+        return true;
+    }
+    const QString path = entry.path;
+    m_currentFilePath = path;
+    m_model->trimCache(path, preload);
+    m_model->load(path, async);
+    if (preload) {
+        m_model->preload(m_model->nextOf(path));
+        m_model->preload(m_model->prevOf(path));
+    }
+    m_thumbnailPanelPresenter.selectAndFocus(path);
+    m_folderViewPresenter.selectAndFocus(path);
+    updateInfoString();
+    return true;
+}
+
+void Core::onModelItemReady(std::shared_ptr<Image> image, const QString &path)
+{
+    if (path != m_currentFilePath)
+        return;
+    displayImage(image);
+    updateInfoString();
+    m_model->trimCache(m_currentFilePath, usePreloader());
+}
+
+void Core::onModelItemUpdated(const QString &fileName)
+{
+    if (fileName != m_currentFilePath)
+        return;
+    displayImage(m_model->fetchImage(fileName));
+    updateInfoString();
+}
+
+void Core::displayImage(const std::shared_ptr<Image> &image)
+{
+    m_documentShown = true;
+    if (!image) {
+        m_mw->showMessage(tr("Failed to load file."));
+        return;
+    }
+    switch (image->type()) {
+    case DocumentKind::StillImage:
+        m_mw->showImage(image->createPixmap());
+        break;
+    case DocumentKind::AnimatedImage:
+        if (auto animated = std::dynamic_pointer_cast<ImageAnimated>(image))
+            m_mw->showAnimation(animated->takeMovie());
+        break;
+    case DocumentKind::VideoFile:
+        m_mw->showVideo(image->filePath());
+        break;
+    case DocumentKind::PdfDocument:
+        m_mw->showPdf(image->filePath());
+        break;
+    case DocumentKind::None:
+        break;
+    }
+    if (image->isEdited())
+        m_mw->showSaveOverlay();
+    else
+        m_mw->hideSaveOverlay();
+    m_mw->setExifInfo(image->type(), image->exifSummary());
+}
+
+void Core::onLoadFailed(const QString &path)
+{
+    m_mw->showMessage(QStringLiteral("Load failed: ") + path);
+    if (path == m_currentFilePath)
+        m_mw->closeImage();
+}
+
+void Core::onModelLoaded()
+{
+    m_thumbnailPanelPresenter.reloadModel();
+    m_folderViewPresenter.reloadModel();
+    if (m_shuffle)
+        rebuildShuffleOrder();
+}
+
+void Core::onModelSortingChanged(SortingMode mode)
+{
+    m_mw->onSortingChanged(mode);
+    m_thumbnailPanelPresenter.reloadModel();
+    m_thumbnailPanelPresenter.selectAndFocus(m_currentFilePath);
+    m_folderViewPresenter.reloadModel();
+    m_folderViewPresenter.selectAndFocus(m_currentFilePath);
+}
+
+void Core::updateInfoString()
+{
+    QSize size(0, 0);
+    qint64 fileSize = 0;
+    bool edited = false;
+    if (!m_currentFilePath.isEmpty() && m_model->isCached(m_currentFilePath)) {
+        if (const auto image = m_model->fetchImage(m_currentFilePath)) {
+            size = image->size();
+            fileSize = image->fileSize();
+            edited = image->isEdited();
+        }
+    }
+    const int index = m_model->indexOfFile(m_currentFilePath);
+    m_mw->setCurrentInfo(index, m_model->fileCount(), m_model->filePathAt(index),
+                         m_model->fileNameAt(index), size, fileSize, m_slideshow, m_shuffle, edited);
+}
+
+void Core::onFileAdded(const QString &filePath)
+{
+    Q_UNUSED(filePath)
+    updateInfoString();
+    if (m_model->fileCount() == 1 && m_currentFilePath.isEmpty())
+        loadIndex(0, false, usePreloader());
+}
+
+void Core::onFileRemoved(const QString &filePath, int index)
+{
+    if (m_model->isEmpty()) {
+        m_mw->closeImage();
+        m_documentShown = false;
+        m_currentFilePath.clear();
+    } else if (filePath == m_currentFilePath) {
+        if (folderPageShown()) {
+            m_documentShown = false;
+            m_currentFilePath.clear();
+        } else if (!loadIndex(index, true, usePreloader())) {
+            loadIndex(index - 1, true, usePreloader());
+        }
+    }
+    updateInfoString();
+}
+
+void Core::onFileRenamed(const QString &fromPath, int indexFrom, const QString &toPath, int indexTo)
+{
+    Q_UNUSED(indexFrom)
+    Q_UNUSED(toPath)
+    if (fromPath == m_currentFilePath)
+        loadIndex(indexTo, true, usePreloader());
+}
+
+void Core::reloadImage()
+{
+    reloadImage(selectedOrCurrentPath());
+}
+
+void Core::reloadImage(const QString &fileName)
+{
+    if (!m_model->isEmpty() && !fileName.isEmpty())
+        m_model->reload(fileName);
+}
+
+QString Core::selectedOrCurrentPath() const
+{
+    if (folderPageShown()) {
+        const QStringList selected = m_folderViewPresenter.selectedPaths();
+        return selected.isEmpty() ? QString() : selected.last();
+    }
+    return m_currentFilePath;
+}
+
+void Core::sortBy(SortingMode mode)
+{
+    m_model->setSortingMode(mode);
+}
+
+void Core::sortByName()
+{
+    const bool ascending = m_model->sortingMode() == SortingMode::NameAscending;
+    sortBy(ascending ? SortingMode::NameDescending : SortingMode::NameAscending);
+}
+
+void Core::sortByTime()
+{
+    const bool ascending = m_model->sortingMode() == SortingMode::TimeAscending;
+    sortBy(ascending ? SortingMode::TimeDescending : SortingMode::TimeAscending);
+}
+
+void Core::sortBySize()
+{
+    const bool ascending = m_model->sortingMode() == SortingMode::SizeAscending;
+    sortBy(ascending ? SortingMode::SizeDescending : SortingMode::SizeAscending);
+}
+
+void Core::showOpenDialog()
+{
+    m_mw->showOpenDialog(m_model->directoryPath());
+}
+
+void Core::onDirectoryViewFileActivated(const QString &filePath)
+{
+    m_mw->enableDocumentView();
+    m_mw->adaptPanelToFile(filePath);
+    loadPath(filePath);
+}
+
+void Core::enableDocumentView()
+{
+    if (m_mw->currentViewMode() == DocumentViewMode)
+        return;
+    m_mw->enableDocumentView();
+    if (m_model->isEmpty() || !m_currentFilePath.isEmpty())
+        return;
+    const QStringList selected = m_folderViewPresenter.selectedPaths();
+    if (!selected.isEmpty() && m_model->containsFile(selected.first()))
+        loadPath(selected.first());
+    else
+        loadPath(m_model->firstFile());
+}
+
+void Core::enableFolderView()
+{
+    if (folderPageShown())
+        return;
+    stopSlideshow();
+    m_mw->enableFolderView();
+}
+
+void Core::toggleFolderView()
+{
+    if (folderPageShown()) {
+        enableDocumentView();
+        return;
+    }
+    stopSlideshow();
+    m_mw->enableFolderView();
+}
+
+void Core::setFoldersDisplay(bool mode)
+{
+    if (mode != m_folderViewPresenter.showDirs())
+        m_folderViewPresenter.setShowDirs(mode);
+}
+
+void Core::scalingRequest(QSize size, IVScalingFilter filter)
+{
+    if (!m_documentShown || m_currentFilePath.isEmpty())
+        return;
+    const auto image = m_model->fetchImage(m_currentFilePath);
+    if (!image || image->type() != DocumentKind::StillImage)
+        return;
+    m_model->scaler()->requestScaled(ScalerRequest(image, size, m_currentFilePath, int(filter)));
+}
+
+void Core::onScalingFinished(const QPixmap &scaled, const ScalerRequest &request)
+{
+    // A result for a file that is no longer shown is dropped.
+    if (!m_documentShown || request.path != m_currentFilePath)
+        return;
+    m_mw->onScalingFinished(std::make_unique<QPixmap>(scaled));
+}
+
+// ---- Navigation, slideshow and shuffle -----------------------------------------------------
+
+void Core::stopSlideshow()
+{
+    if (!m_slideshow)
+        return;
+    m_slideshow = false;
+    emit m_mw->setLoopPlayback(true);
+    m_slideshowTimer.stop();
+    updateInfoString();
+}
+
+int Core::indexPastEnd(int index, bool forward)
+{
+    switch (m_folderEndAction) {
+    case 1:
+        return forward ? 0 : m_model->fileCount() - 1;
+    case 0:
+        if (!m_model->isLoaderBusy()) {
+            if (forward)
+                m_mw->showMessageDirectoryEnd();
+            else
+                m_mw->showMessageDirectoryStart();
+        }
+        return -1;
+    default:
+        // Requested as it is: past the end nothing is listed, so nothing loads.
+        return index;
+    }
+}
+
+void Core::nextImage()
+{
+    if (m_model->isEmpty() || folderPageShown())
+        return;
+    stopSlideshow();
+    if (m_shuffle) {
+        loadIndex(m_shuffleOrder.next(), true, false);
+        return;
+    }
+    int index = m_model->indexOfFile(m_currentFilePath) + 1;
+    if (index >= m_model->fileCount()) {
+        index = indexPastEnd(index, true);
+        if (index == -1)
+            return;
+    }
+    loadIndex(index, true, usePreloader());
+}
+
+void Core::prevImage()
+{
+    if (m_model->isEmpty() || folderPageShown())
+        return;
+    stopSlideshow();
+    if (m_shuffle) {
+        loadIndex(m_shuffleOrder.prev(), true, false);
+        return;
+    }
+    int index = m_model->indexOfFile(m_currentFilePath) - 1;
+    if (index < 0) {
+        index = indexPastEnd(index, false);
+        if (index == -1)
+            return;
+    }
+    loadIndex(index, true, usePreloader());
+}
+
+void Core::jumpToFirst()
+{
+    if (m_model->isEmpty())
+        return;
+    stopSlideshow();
+    loadIndex(0, true, usePreloader());
+    m_mw->showMessageDirectoryStart();
+}
+
+void Core::jumpToLast()
+{
+    if (m_model->isEmpty())
+        return;
+    stopSlideshow();
+    loadIndex(m_model->fileCount() - 1, true, usePreloader());
+    m_mw->showMessageDirectoryEnd();
+}
+
+void Core::loadParentDir()
+{
+    const QString folder = m_model->directoryPath();
+    if (folder.isEmpty() || !folderPageShown())
+        return;
+    stopSlideshow();
+    const QFileInfo folderInfo(folder);
+    const QFileInfo parent(folderInfo.absolutePath());
+    if (parent.exists() && parent.isReadable())
+        loadPath(parent.absoluteFilePath());
+    m_folderViewPresenter.selectAndFocus(folderInfo.absoluteFilePath());
+}
+
+void Core::rebuildShuffleOrder()
+{
+    m_shuffleOrder.reset(m_model->fileCount());
+    m_shuffleOrder.shuffle();
+    m_shuffleOrder.setCurrent(m_model->indexOfFile(m_currentFilePath));
+}
+
+void Core::toggleShuffle()
+{
+    if (m_shuffle) {
+        m_mw->showMessage(QStringLiteral("Shuffle mode: OFF"));
+    } else {
+        rebuildShuffleOrder();
+        m_mw->showMessage(QStringLiteral("Shuffle mode: ON"));
+    }
+    m_shuffle = !m_shuffle;
+    updateInfoString();
+}
+
+void Core::toggleSlideshow()
+{
+    if (m_slideshow) {
+        stopSlideshow();
+        m_mw->showMessage(QStringLiteral("Slideshow: OFF"));
+        return;
+    }
+    m_slideshow = true;
+    emit m_mw->setLoopPlayback(false);
+    m_startingSlideshow = true;
+    enableDocumentView();
+    m_startingSlideshow = false;
+    startSlideshowTimer();
+    updateInfoString();
+    m_mw->showMessage(QStringLiteral("Slideshow: ON"));
+}
+
+void Core::startSlideshowTimer()
+{
+    const auto image = m_model->fetchImage(m_currentFilePath);
+    if (!image)
+        return;
+    bool still = image->type() == DocumentKind::StillImage;
+    if (image->type() == DocumentKind::AnimatedImage) {
+        const auto animated = std::dynamic_pointer_cast<ImageAnimated>(image);
+        still = animated && animated->frameCount() <= 1;
+    }
+    // Videos and animations advance when their playback ends; a PDF document rests.
+    if (still)
+        m_slideshowTimer.start();
+}
+
+void Core::nextImageSlideshow()
+{
+    if (m_model->isEmpty() || folderPageShown())
+        return;
+    if (m_shuffle) {
+        loadIndex(m_shuffleOrder.next(), false, false);
+    } else {
+        int index = m_model->indexOfFile(m_currentFilePath) + 1;
+        if (index >= m_model->fileCount()) {
+            if (!m_loopSlideshow) {
+                stopSlideshow();
+                m_mw->showMessage(tr("Last Photo"));
+                return;
+            }
+            index = 0;
+        }
+        loadIndex(index, false, true);
+    }
+    startSlideshowTimer();
+}
+
+void Core::onPlaybackFinished()
+{
+    if (m_slideshow)
+        nextImageSlideshow();
+}

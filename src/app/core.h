@@ -1,0 +1,127 @@
+#pragma once
+
+#include "app/shuffleorder.h"
+#include "core/sortingmode.h"
+#include "core/viewertypes.h"
+#include "model/directorypresenter.h"
+#include "model/listing/directoryentry.h"
+
+#include <QObject>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+
+class ActionManager;
+class DirectoryModel;
+class Image;
+class MW;
+class ScalerRequest;
+
+// The program's one controller: it owns the main window, the document model and the two
+// presenters that bind the model to the thumbnail strip and the folder grid, and it carries out
+// the user's commands (opening paths, stepping through the folder, slideshow and shuffle).
+//
+// Ownership: the window and the model each have exactly one owner here; the presenters share the
+// model. The presenters go before the model and the window, since they hold the window's views.
+class Core : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The actions come from the given manager, or from the process-wide one.
+    explicit Core(ActionManager *actions = nullptr);
+    ~Core() override;
+    Core(const Core &) = delete;
+    Core &operator=(const Core &) = delete;
+
+    void showMainWindow();
+    void raiseWindow();
+
+    MW *mainWindow() const { return m_mw.get(); }
+    DirectoryModel *model() const { return m_model.get(); }
+    QString currentFilePath() const { return m_currentFilePath; }
+    bool isSlideshow() const { return m_slideshow; }
+    bool isShuffle() const { return m_shuffle; }
+    bool isSlideshowTimerActive() const { return m_slideshowTimer.isActive(); }
+    ShuffleOrder &shuffleOrder() { return m_shuffleOrder; }
+
+public slots:
+    void updateInfoString();
+    // Opens a path as the user gives it: a local path (relative ones from the working folder) or
+    // a "file:" URL. A folder opens in the folder page, a file in the document view.
+    void loadPath(const QString &path);
+    // The message of a second start: raises the window and opens the path it holds, if any.
+    void receivedMessage(quint32 instanceId, const QByteArray &message);
+
+private slots:
+    void readSettings();
+    void close();
+
+    bool loadIndex(int index, bool async, bool preload);
+    void onModelItemReady(std::shared_ptr<Image> image, const QString &path);
+    void onModelItemUpdated(const QString &fileName);
+    void onModelSortingChanged(SortingMode mode);
+    void onModelLoaded();
+    void onLoadFailed(const QString &path);
+    void onFileRemoved(const QString &filePath, int index);
+    void onFileRenamed(const QString &fromPath, int indexFrom, const QString &toPath, int indexTo);
+    void onFileAdded(const QString &filePath);
+    void reloadImage();
+    void reloadImage(const QString &fileName);
+    void sortBy(SortingMode mode);
+    void sortByName();
+    void sortByTime();
+    void sortBySize();
+    void showOpenDialog();
+    void onDirectoryViewFileActivated(const QString &filePath);
+    void enableDocumentView();
+    void enableFolderView();
+    void toggleFolderView();
+    void setFoldersDisplay(bool mode);
+    void scalingRequest(QSize size, IVScalingFilter filter);
+    void onScalingFinished(const QPixmap &scaled, const ScalerRequest &request);
+
+    void nextImage();
+    void prevImage();
+    void nextImageSlideshow();
+    void jumpToFirst();
+    void jumpToLast();
+    void toggleShuffle();
+    void toggleSlideshow();
+    void onPlaybackFinished();
+    void loadParentDir();
+
+private:
+    void wireComponents();
+    void connectActions(ActionManager *actions);
+    bool openFolder(const QString &dirPath);
+    void refreshFolder(const QString &path);
+    void resetFolder();
+    void displayImage(const std::shared_ptr<Image> &image);
+    QString selectedOrCurrentPath() const;
+    void stopSlideshow();
+    void startSlideshowTimer();
+    void rebuildShuffleOrder();
+    bool folderPageShown() const;
+    // The end of the folder reached by a step; the index to load, or -1 to stop.
+    int indexPastEnd(int index, bool forward);
+
+    // Destroyed last: the presenters below hold views that live inside the window.
+    std::unique_ptr<MW> m_mw;
+    bool m_documentShown = false;
+    QString m_currentFilePath;
+    bool m_loopSlideshow = false;
+    bool m_slideshow = false;
+    bool m_shuffle = false;
+    // Set while the slideshow opens its first file, which must not end the slideshow.
+    bool m_startingSlideshow = false;
+    int m_folderEndAction = 0;
+    std::shared_ptr<DirectoryModel> m_model;
+    DirectoryPresenter m_thumbnailPanelPresenter;
+    DirectoryPresenter m_folderViewPresenter;
+    ShuffleOrder m_shuffleOrder;
+    QTimer m_slideshowTimer;
+};

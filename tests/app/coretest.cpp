@@ -1,0 +1,335 @@
+#include "app/core.h"
+#include "core/actionmanager.h"
+#include "model/directorymodel.h"
+#include "viewing/overlays/floatingmessage.h"
+#include "window/mw.h"
+#include "common/fixtures.h"
+#include "common/scopedsettings.h"
+#include "common/testregistry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QMetaMethod>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// An action manager whose connection counts the test can read.
+class CountingActionManager : public ActionManager
+{
+public:
+    using QObject::receivers;
+};
+
+// Every text the window's floating messages hold.
+QString shownMessages(const MW &window)
+{
+    QStringList texts;
+    for (const FloatingMessage *message : window.findChildren<FloatingMessage *>())
+        for (const QLabel *label : message->findChildren<QLabel *>())
+            texts << label->text();
+    return texts.join(QLatin1Char('|'));
+}
+
+QString replaceFolder(QString text, const QString &folder)
+{
+    return text.replace(QLatin1Char('@'), folder);
+}
+
+} // namespace
+
+// The controller: which receiver each action reaches, how a path given by the user opens, what
+// stepping does at the ends of the folder, and when the slideshow runs its timer.
+class CoreTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_startDir;
+
+    QString folder() const { return m_dir.path(); }
+
+    static void makeStill(const QString &path)
+    {
+        QVERIFY(Fixtures::patternImage(40, 30).save(path));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        QVERIFY(m_dir.isValid());
+        m_startDir = QDir::currentPath();
+        for (const char *name : {"a.png", "b.png", "c.png"})
+            makeStill(m_dir.filePath(QString::fromLatin1(name)));
+        QVERIFY(QDir(folder()).mkpath(QStringLiteral("my folder")));
+        makeStill(m_dir.filePath(QStringLiteral("my folder/e f.png")));
+        QVERIFY(QDir(folder()).mkpath(QStringLiteral("kinds")));
+        makeStill(m_dir.filePath(QStringLiteral("kinds/still.png")));
+        REQUIRE_TOOL(QStringLiteral("convert"));
+        QVERIFY(Fixtures::makeGif(m_dir.filePath(QStringLiteral("kinds/moving.gif")), QSize(16, 16),
+                                  {QStringLiteral("red"), QStringLiteral("green"),
+                                   QStringLiteral("blue")}));
+        QVERIFY(Fixtures::makeGif(m_dir.filePath(QStringLiteral("kinds/single.gif")), QSize(16, 16),
+                                  {QStringLiteral("red")}));
+    }
+    void cleanup() { QDir::setCurrent(m_startDir); }
+
+    // Every action reaches one receiver, so nothing runs twice; the few that have no command yet
+    // reach none.
+    void everyActionReachesOneReceiver()
+    {
+        ScopedSettings settings;
+        CountingActionManager actions;
+        Core core(&actions);
+        const QSet<QByteArray> unconnected = {
+            // No command of their own.
+            "setWallpaper", "seekVideoForward", "seekVideoBackward",
+            // Edits, file commands, compare and print are not wired yet.
+            "flipH", "flipV", "rotateLeft", "rotateRight", "resize", "crop", "save", "saveAs",
+            "discardEdits", "moveToTrash", "removeFile", "renameFile", "copyFileClipboard",
+            "showInDirectory", "compare", "print"};
+        const QMetaObject &meta = ActionManager::staticMetaObject;
+        int checked = 0;
+        for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+            const QMetaMethod method = meta.method(i);
+            if (method.methodType() != QMetaMethod::Signal)
+                continue;
+            const QByteArray signature = QByteArray("2") + method.methodSignature();
+            const int expected = unconnected.contains(method.name()) ? 0 : 1;
+            QVERIFY2(actions.receivers(signature.constData()) == expected, method.name().constData());
+            ++checked;
+        }
+        QVERIFY(checked >= 58);
+    }
+
+    // What each way of naming a path opens.
+    void loadPath_data()
+    {
+        QTest::addColumn<QString>("input");      // "@" stands for the temporary folder
+        QTest::addColumn<QString>("current");    // the current file afterwards
+        QTest::addColumn<QString>("directory");  // the open folder afterwards
+        QTest::addColumn<int>("viewMode");       // 0 document view, 1 folder page
+        QTest::addColumn<bool>("error");
+        QTest::newRow("file") << "@/b.png" << "@/b.png" << "@" << 0 << false;
+        QTest::newRow("folder") << "@/my folder" << "" << "@/my folder" << 1 << false;
+        QTest::newRow("folder with slash") << "@/my folder/" << "" << "@/my folder" << 1 << false;
+        QTest::newRow("file url with %20") << "file://@/my%20folder/e%20f.png"
+                                           << "@/my folder/e f.png" << "@/my folder" << 0 << false;
+        QTest::newRow("FILE url") << "FILE://@/my%20folder/e%20f.png" << "@/my folder/e f.png"
+                                  << "@/my folder" << 0 << false;
+        QTest::newRow("relative") << "c.png" << "@/c.png" << "@" << 0 << false;
+        QTest::newRow("missing") << "@/none.png" << "" << "" << 1 << true;
+        QTest::newRow("empty") << "" << "" << "" << 1 << false;
+    }
+    void loadPath()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, current);
+        QFETCH(QString, directory);
+        QFETCH(int, viewMode);
+        QFETCH(bool, error);
+        ScopedSettings settings;
+        CountingActionManager actions;
+        Core core(&actions);
+        QVERIFY(QDir::setCurrent(folder()));
+        core.mainWindow()->enableFolderView();
+        core.loadPath(replaceFolder(input, folder()));
+        QCOMPARE(core.currentFilePath(), replaceFolder(current, folder()));
+        QCOMPARE(core.model()->directoryPath(), replaceFolder(directory, folder()));
+        // Until the window has a folder page it stays in the document view.
+        const bool hasFolderPage = core.mainWindow()->getFolderView() != nullptr;
+        QCOMPARE(core.mainWindow()->currentViewMode(), hasFolderPage ? viewMode : 0);
+        QCOMPARE(shownMessages(*core.mainWindow()).contains(QStringLiteral("Could not open image")),
+                 error);
+        if (!current.isEmpty())
+            QCOMPARE(core.mainWindow()->currentInfo().filePath, core.currentFilePath());
+    }
+
+    // A second start's message raises the window and opens its path; an empty one opens nothing.
+    void receivedMessageOpensItsPath()
+    {
+        ScopedSettings settings;
+        CountingActionManager actions;
+        Core core(&actions);
+        core.receivedMessage(1, QByteArray());
+        QCOMPARE(core.model()->directoryPath(), QString());
+        core.receivedMessage(1, m_dir.filePath(QStringLiteral("a.png")).toUtf8());
+        QCOMPARE(core.currentFilePath(), m_dir.filePath(QStringLiteral("a.png")));
+    }
+
+    // Stepping past either end of the folder, by the folder-end setting.
+    void endOfFolder_data()
+    {
+        QTest::addColumn<int>("endAction");
+        QTest::addColumn<QString>("start");     // "" for the document view without a file
+        QTest::addColumn<bool>("forward");
+        QTest::addColumn<QString>("expected");  // the current file afterwards
+        QTest::addColumn<QString>("message");   // shown, or "" for none
+        QTest::newRow("stop after last") << 0 << "c.png" << true << "c.png" << "Last Photo";
+        QTest::newRow("wrap after last") << 1 << "c.png" << true << "a.png" << "";
+        QTest::newRow("nothing after last") << 2 << "c.png" << true << "c.png" << "";
+        QTest::newRow("stop before first") << 0 << "a.png" << false << "a.png" << "First Photo";
+        QTest::newRow("wrap before first") << 1 << "a.png" << false << "c.png" << "";
+        QTest::newRow("middle forward") << 0 << "b.png" << true << "c.png" << "";
+        QTest::newRow("middle back") << 0 << "b.png" << false << "a.png" << "";
+        QTest::newRow("no file, forward") << 0 << "" << true << "a.png" << "";
+        QTest::newRow("no file, back, wrap") << 1 << "" << false << "c.png" << "";
+        QTest::newRow("no file, back, stop") << 0 << "" << false << "" << "First Photo";
+    }
+    void endOfFolder()
+    {
+        QFETCH(int, endAction);
+        QFETCH(QString, start);
+        QFETCH(bool, forward);
+        QFETCH(QString, expected);
+        QFETCH(QString, message);
+        ScopedSettings settings;
+        settings->setFolderEndAction(endAction);
+        CountingActionManager actions;
+        Core core(&actions);
+        if (start.isEmpty()) {
+            core.loadPath(folder());
+            core.mainWindow()->enableDocumentView();
+        } else {
+            core.loadPath(m_dir.filePath(start));
+        }
+        // The end message waits for the neighbours being preloaded.
+        QTRY_VERIFY(!core.model()->isLoaderBusy());
+        if (forward)
+            emit actions.nextImage();
+        else
+            emit actions.prevImage();
+        QCOMPARE(core.currentFilePath(), expected.isEmpty() ? QString() : m_dir.filePath(expected));
+        const QString shown = shownMessages(*core.mainWindow());
+        if (message.isEmpty()) {
+            QVERIFY2(!shown.contains(QStringLiteral("Photo")), qPrintable(shown));
+        } else {
+            QVERIFY2(shown.contains(message), qPrintable(shown));
+        }
+    }
+
+    // In the folder page the step keys do not change the file.
+    void noStepsInTheFolderPage()
+    {
+        ScopedSettings settings;
+        CountingActionManager actions;
+        Core core(&actions);
+        if (!core.mainWindow()->getFolderView())
+            QSKIP("the window has no folder page yet");
+        core.loadPath(m_dir.filePath(QStringLiteral("a.png")));
+        core.mainWindow()->enableFolderView();
+        emit actions.nextImage();
+        QCOMPARE(core.currentFilePath(), m_dir.filePath(QStringLiteral("a.png")));
+    }
+
+    // The slideshow times still pictures; moving ones advance when their playback ends.
+    void slideshowTimerOnlyForStills_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("timed");
+        QTest::newRow("still") << "kinds/still.png" << true;
+        QTest::newRow("one-frame animation") << "kinds/single.gif" << true;
+        QTest::newRow("animation") << "kinds/moving.gif" << false;
+    }
+    void slideshowTimerOnlyForStills()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, timed);
+        ScopedSettings settings;
+        settings->setLoopSlideshow(true);
+        CountingActionManager actions;
+        Core core(&actions);
+        core.loadPath(m_dir.filePath(file));
+        QCOMPARE(core.currentFilePath(), m_dir.filePath(file));
+        emit actions.toggleSlideshow();
+        QVERIFY(core.isSlideshow());
+        QCOMPARE(core.isSlideshowTimerActive(), timed);
+        if (timed) {
+            // The timer's step, delivered at once: the next file, and the timer runs again.
+            QVERIFY(QMetaObject::invokeMethod(&core, "nextImageSlideshow"));
+            QVERIFY(core.currentFilePath() != m_dir.filePath(file));
+            QVERIFY(core.isSlideshow());
+        }
+        QVERIFY(core.mainWindow()->currentInfo().slideshow);
+        // A step by the user ends the slideshow and its timer.
+        emit actions.nextImage();
+        QVERIFY(!core.isSlideshow());
+        QVERIFY(!core.isSlideshowTimerActive());
+    }
+
+    // Turned on from the folder page, the slideshow opens the first file in the document view
+    // and stays on; at the end of the folder it stops unless it loops.
+    void slideshowFromTheFolderPage_data()
+    {
+        QTest::addColumn<bool>("loop");
+        QTest::newRow("stops at the end") << false;
+        QTest::newRow("loops") << true;
+    }
+    void slideshowFromTheFolderPage()
+    {
+        QFETCH(bool, loop);
+        ScopedSettings settings;
+        settings->setLoopSlideshow(loop);
+        CountingActionManager actions;
+        Core core(&actions);
+        // Until the window has a folder page, the slideshow starts on the first file.
+        if (core.mainWindow()->getFolderView()) {
+            core.loadPath(folder());
+            QCOMPARE(core.mainWindow()->currentViewMode(), 1);
+        } else {
+            core.loadPath(m_dir.filePath(QStringLiteral("a.png")));
+        }
+        emit actions.toggleSlideshow();
+        QCOMPARE(core.mainWindow()->currentViewMode(), 0);
+        QCOMPARE(core.currentFilePath(), m_dir.filePath(QStringLiteral("a.png")));
+        QVERIFY(core.isSlideshow());
+        QVERIFY(core.isSlideshowTimerActive());
+        // The timer's steps, delivered at once.
+        for (const char *name : {"b.png", "c.png"}) {
+            QVERIFY(QMetaObject::invokeMethod(&core, "nextImageSlideshow"));
+            QCOMPARE(core.currentFilePath(), m_dir.filePath(QString::fromLatin1(name)));
+        }
+        QVERIFY(QMetaObject::invokeMethod(&core, "nextImageSlideshow"));
+        QCOMPARE(core.isSlideshow(), loop);
+        QCOMPARE(core.currentFilePath(),
+                 m_dir.filePath(QString::fromLatin1(loop ? "a.png" : "c.png")));
+    }
+
+    // Shuffle steps to another listed file each time and reaches them all.
+    void shuffleStepsThroughTheFolder()
+    {
+        ScopedSettings settings;
+        CountingActionManager actions;
+        Core core(&actions);
+        core.shuffleOrder().setSeed(3);
+        core.loadPath(m_dir.filePath(QStringLiteral("a.png")));
+        emit actions.toggleShuffle();
+        QVERIFY(core.isShuffle());
+        QVERIFY(core.mainWindow()->currentInfo().shuffle);
+        QSet<QString> seen;
+        QString previous = core.currentFilePath();
+        for (int i = 0; i < 30; ++i) {
+            if (i % 3 == 2)
+                emit actions.prevImage();
+            else
+                emit actions.nextImage();
+            const QString now = core.currentFilePath();
+            QVERIFY(now != previous);
+            QVERIFY(core.model()->containsFile(now));
+            seen << now;
+            previous = now;
+        }
+        QCOMPARE(seen.size(), 3);
+        emit actions.toggleShuffle();
+        QVERIFY(!core.isShuffle());
+    }
+};
+
+LUMENO_TEST(CoreTest)
+#include "coretest.moc"

@@ -1,0 +1,137 @@
+#include "common/fixtures.h"
+#include "common/testregistry.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+// The whole program under a real X server: started on a file, stepped with real key events,
+// switched to the folder page and back, and quit with the exit shortcut.
+class ProgramRunTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_root;
+
+    QString runXdotool(const QStringList &arguments)
+    {
+        QProcess tool;
+        tool.start(QStringLiteral("xdotool"), arguments);
+        if (!tool.waitForFinished(10000))
+            return QString();
+        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    }
+
+    // Polls xdotool until the answer satisfies the test, or 20 s have gone.
+    template<typename Check>
+    QString waitFor(const QStringList &arguments, Check check)
+    {
+        QDeadlineTimer deadline(20000);
+        QString answer;
+        do {
+            answer = runXdotool(arguments);
+            if (check(answer))
+                return answer;
+            QTest::qWait(50);
+        } while (!deadline.hasExpired());
+        return answer;
+    }
+
+private slots:
+    void stepsAndQuits()
+    {
+        REQUIRE_TOOL(QStringLiteral("xdotool"));
+        QVERIFY(m_root.isValid());
+        const QString program = QCoreApplication::applicationDirPath()
+                                + QStringLiteral("/korvanelumeno");
+        QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program));
+
+        const QString pictures = m_root.filePath(QStringLiteral("pictures"));
+        QVERIFY(QDir().mkpath(pictures));
+        const QStringList names = {QStringLiteral("first.png"), QStringLiteral("second.png"),
+                                   QStringLiteral("third.png")};
+        for (int i = 0; i < names.size(); ++i)
+            QVERIFY(Fixtures::patternImage(300 + 50 * i, 200).save(pictures + "/" + names[i]));
+
+        // A private home: nothing of the user's is read or written, and no other instance found.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        const QStringList homes = {"home", "config", "cache", "data", "runtime", "work"};
+        for (const QString &name : homes)
+            QVERIFY(QDir().mkpath(m_root.filePath(name)));
+        QVERIFY(::chmod(QFile::encodeName(m_root.filePath("runtime")).constData(), 0700) == 0);
+        env.insert(QStringLiteral("HOME"), m_root.filePath("home"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root.filePath("config"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), m_root.filePath("cache"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_root.filePath("data"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_root.filePath("runtime"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+
+        // The built-in bindings have no key back to the document view: bind Enter to it.
+        {
+            QSettings options(m_root.filePath("data") + "/Korvane Lumeno/Korvane Lumeno.ini",
+                              QSettings::IniFormat);
+            options.setValue(QStringLiteral("Controls/shortcuts"),
+                             QStringList{"nextImage=Right", "prevImage=Left",
+                                         "closeFullScreenOrBackFolderView=Esc",
+                                         "documentView=Enter", "exit=Ctrl+Q"});
+        }
+
+        QProcess run;
+        run.setProcessEnvironment(env);
+        run.setWorkingDirectory(m_root.filePath("work"));
+        run.setProcessChannelMode(QProcess::SeparateChannels);
+        run.start(program, {pictures + "/" + names[0]});
+        QVERIFY(run.waitForStarted(10000));
+        // A failed check must not leave the program running.
+        const auto stopper = qScopeGuard([&run] {
+            if (run.state() != QProcess::NotRunning) {
+                run.kill();
+                run.waitForFinished(10000);
+            }
+        });
+
+        const auto hasName = [](const QString &name) {
+            return [name](const QString &answer) { return answer.contains(name); };
+        };
+        const QString window = waitFor({"search", "--onlyvisible", "--name", "first\\.png"},
+                                       [](const QString &answer) { return !answer.isEmpty(); })
+                                   .section(QLatin1Char('\n'), 0, 0);
+        QVERIFY2(!window.isEmpty(), run.readAllStandardError().constData());
+
+        // No window manager: the pointer in the window gives it the keyboard.
+        runXdotool({"mousemove", "--window", window, "40", "40"});
+        const auto keyAndTitle = [&](const QString &key, const QString &expected) {
+            runXdotool({"key", key});
+            return waitFor({"getwindowname", window}, hasName(expected));
+        };
+        QVERIFY(keyAndTitle("Right", "second.png").contains("second.png"));
+        QVERIFY(keyAndTitle("Right", "third.png").contains("third.png"));
+        QVERIFY(keyAndTitle("Left", "second.png").contains("second.png"));
+        // To the folder page and back: the document view returns to the same file. (The folder
+        // page's title check joins when the window has its folder page.)
+        runXdotool({"key", "Escape"});
+        QVERIFY(keyAndTitle("Return", "second.png").contains("second.png"));
+        QVERIFY(keyAndTitle("Right", "third.png").contains("third.png"));
+
+        runXdotool({"key", "ctrl+q"});
+        QVERIFY(run.waitForFinished(30000));
+        const QByteArray errors = run.readAllStandardError();
+        QVERIFY2(!errors.contains("AddressSanitizer") && !errors.contains("runtime error"),
+                 errors.constData());
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), 0);
+    }
+};
+
+LUMENO_TEST_XVFB(ProgramRunTest)
+#include "programruntest.moc"
