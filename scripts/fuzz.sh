@@ -26,6 +26,10 @@ if [ "$jobs" -gt 1 ]; then
   extra=(-jobs="$jobs" -workers="$jobs")
 fi
 cd "$crashes"
+# A target without kept regressions has no folder of them.
+inputs=("$corpus" "$build/fuzz-seeds/$target")
+if [ -d "$root/fuzz/regressions/$target" ]; then
+  inputs+=("$root/fuzz/regressions/$target")
+fi
 exec "$build/bin/fuzz_$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
-    -artifact_prefix="$crashes/" -print_final_stats=1 "${extra[@]}" "$@" \
-    "$corpus" "$build/fuzz-seeds/$target" "$root/fuzz/regressions/$target"
+    -artifact_prefix="$crashes/" -print_final_stats=1 "${extra[@]}" "$@" "${inputs[@]}"
