@@ -2,6 +2,8 @@
 
 #include "app/logging.h"
 #include "app/startpaths.h"
+#include "browsing/folderviewproxy.h"
+#include "browsing/thumbnailstripproxy.h"
 #include "core/actionmanager.h"
 #include "core/settings.h"
 #include "model/directorymodel.h"

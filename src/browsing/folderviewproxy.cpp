@@ -15,6 +15,11 @@ FolderViewProxy::FolderViewProxy(QWidget *parent)
     m_layout->setSpacing(0);
 }
 
+FolderView *FolderViewProxy::view() const
+{
+    return m_view;
+}
+
 FolderViewProxy::~FolderViewProxy()
 {
     // The page goes first, while the proxy whose signals it feeds is still whole.

@@ -29,8 +29,9 @@ public:
     // Builds the page and replays what was kept; nothing when the page exists already.
     void init();
     bool isInitialized() const { return !m_view.isNull(); }
-    // The page once built (owned by this proxy as its Qt parent), null before.
-    FolderView *view() const { return m_view; }
+    // The page once built (owned by this proxy as its Qt parent), null before. The class keyword
+    // keeps the name a type where the window's page enumerator of the same name is in scope.
+    class FolderView *view() const;
     // The last mode given to onSortingChanged, the stored mode before that.
     SortingMode sortingMode() const { return m_sortingMode; }
 
@@ -69,7 +70,7 @@ protected:
 
 private:
     // The Qt parent owns the page; the pointer learns when it is gone.
-    QPointer<FolderView> m_view;
+    QPointer<class FolderView> m_view;
     QVBoxLayout *m_layout = nullptr;
     KeptViewState m_kept;
     QString m_directoryPath;

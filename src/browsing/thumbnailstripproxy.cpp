@@ -13,6 +13,11 @@ ThumbnailStripProxy::ThumbnailStripProxy(QWidget *parent)
     m_layout->setSpacing(0);
 }
 
+ThumbnailStrip *ThumbnailStripProxy::view() const
+{
+    return m_view;
+}
+
 ThumbnailStripProxy::~ThumbnailStripProxy()
 {
     // The strip goes first, while the proxy is still whole.

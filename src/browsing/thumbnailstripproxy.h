@@ -26,7 +26,7 @@ public:
     void init();
     bool isInitialized() const { return !m_view.isNull(); }
     // The strip once created (owned by this proxy as its Qt parent), null before.
-    ThumbnailStrip *view() const { return m_view; }
+    ThumbnailStrip *view() const;
 
 signals:
     void itemActivated(int index) override;

@@ -1,5 +1,7 @@
 #include "window/mw.h"
 
+#include "browsing/folderviewproxy.h"
+#include "browsing/thumbnailstripproxy.h"
 #include "core/actionmanager.h"
 #include "core/kvenv.h"
 #include "core/settings.h"
@@ -68,7 +70,6 @@ MW::MW(QWidget *parent)
     connect(this, &MW::fullscreenStateChanged, this, &MW::adaptToWindowState);
 
     m_infoBarFullscreen = Settings::instance()->infoBarFullscreen();
-    m_sortingMode = Settings::instance()->sortingMode();
     adaptToWindowState();
     m_stateKeeper->restoreWindowGeometry();
     updateMenuActions();
@@ -85,6 +86,7 @@ MW::~MW()
     m_floatingMessage.reset();
     m_fullscreenInfoOverlay.reset();
     m_centralWidget.reset();
+    m_folderView.reset();
     m_docWidget.reset();
     m_viewerWidget.reset();
 }
@@ -94,9 +96,15 @@ void MW::setupUi()
     // Every part is a Qt child; the shared pointers only share access.
     m_viewerWidget = parentOwned(new ViewerWidget(this));
     m_docWidget = parentOwned(new DocumentWidget(m_viewerWidget, this));
-    // The folder page joins as page 1 once the browsing layer's page proxy exists; until then the
-    // window shows the document view only.
-    m_centralWidget = parentOwned(new CentralWidget(m_docWidget, nullptr, this));
+    m_folderView = parentOwned(new FolderViewProxy(this));
+    FolderViewProxy *folder = m_folderView.get();
+    connect(folder, &FolderViewProxy::sortingSelected, this, &MW::sortingSelected);
+    connect(folder, &FolderViewProxy::directorySelected, this, &MW::opened);
+    connect(folder, &FolderViewProxy::refreshSelected, this, &MW::refresh);
+    connect(folder, &FolderViewProxy::copyUrlsRequested, this, &MW::copyUrlsRequested);
+    connect(folder, &FolderViewProxy::moveUrlsRequested, this, &MW::moveUrlsRequested);
+    connect(folder, &FolderViewProxy::showFoldersChanged, this, &MW::showFoldersChanged);
+    m_centralWidget = parentOwned(new CentralWidget(m_docWidget, m_folderView, this));
     m_contentLayout->addWidget(m_centralWidget.get(), 0);
 
     m_controlsOverlay = new ControlsOverlay(m_docWidget.get());
@@ -177,16 +185,14 @@ ControlsOverlay *MW::controlsOverlay() const
     return m_controlsOverlay;
 }
 
-std::shared_ptr<IDirectoryView> MW::getFolderView()
+std::shared_ptr<FolderViewProxy> MW::getFolderView()
 {
-    // No folder page yet (see setupUi).
-    return nullptr;
+    return m_folderView;
 }
 
-std::shared_ptr<IDirectoryView> MW::getThumbnailPanel()
+std::shared_ptr<ThumbnailStripProxy> MW::getThumbnailPanel()
 {
-    // The document view has no thumbnail strip yet.
-    return nullptr;
+    return m_viewerWidget->getThumbnailPanel();
 }
 
 int MW::currentViewMode() const
@@ -201,7 +207,8 @@ bool MW::isCropPanelActive() const
 
 void MW::updateMenuActions()
 {
-    m_menu->updateActions(currentViewMode(), m_documentKind, isCropPanelActive(), m_sortingMode);
+    m_menu->updateActions(currentViewMode(), m_documentKind, isCropPanelActive(),
+                          m_folderView->sortingMode());
 }
 
 // --- Documents ----------------------------------------------------------------------------
@@ -252,6 +259,7 @@ void MW::setDirectoryPath(const QString &path)
     closeImage();
     m_info.directoryPath = path;
     m_info.directoryName = path.split(QLatin1Char('/')).last();
+    m_folderView->setDirectoryPath(path);
     onInfoUpdated();
 }
 
@@ -293,8 +301,9 @@ void MW::stopViewerPlayback()
 
 void MW::onSortingChanged(SortingMode mode)
 {
-    // The order the Sort entries show as checked: what the folder page holds.
-    m_sortingMode = mode;
+    m_folderView->onSortingChanged(mode);
+    // The Sort entries show the order the folder page now holds, whichever way it was chosen.
+    updateMenuActions();
 }
 
 void MW::onInfoUpdated()
@@ -391,6 +400,8 @@ void MW::showDefault2()
 
 void MW::setupFullUi()
 {
+    // The strip is built here rather than at start so that the first picture shows sooner.
+    m_viewerWidget->setupMainPanel();
     m_fullscreenInfoOverlay->init();
 }
 
@@ -440,6 +451,7 @@ void MW::adaptToWindowState()
         m_fullscreenInfoOverlay->hide();
         m_controlsOverlay->hide();
     }
+    m_folderView->onFullscreenModeChanged(fullscreen);
     m_viewerWidget->onFullscreenModeChanged(fullscreen);
 }
 

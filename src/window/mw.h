@@ -19,8 +19,8 @@
 class ControlsOverlay;
 class DocumentWidget;
 class FloatingMessageHolder;
+class FolderViewProxy;
 class FullscreenInfoOverlayHolder;
-class IDirectoryView;
 class ImageInfoOverlayHolder;
 class MainMenu;
 class QGestureEvent;
@@ -28,6 +28,7 @@ class QMimeData;
 class QMovie;
 class RenameOverlay;
 class SaveConfirmOverlay;
+class ThumbnailStripProxy;
 class ViewerWidget;
 class WindowStateKeeper;
 
@@ -47,8 +48,11 @@ public:
     explicit MW(QWidget *parent = nullptr);
     ~MW() override;
 
-    std::shared_ptr<IDirectoryView> getFolderView();
-    std::shared_ptr<IDirectoryView> getThumbnailPanel();
+    // The folder page (page 1), for the controller's folder presenter; the window owns it.
+    std::shared_ptr<FolderViewProxy> getFolderView();
+    // The strip of the document view's bottom panel, for the controller's strip presenter; the
+    // panel owns it.
+    std::shared_ptr<ThumbnailStripProxy> getThumbnailPanel();
 
     int currentViewMode() const;
     bool isCropPanelActive() const;
@@ -208,7 +212,7 @@ private:
     bool m_infoBarFullscreen = true;
     std::shared_ptr<ViewerWidget> m_viewerWidget;
     std::shared_ptr<DocumentWidget> m_docWidget;
-    SortingMode m_sortingMode = SortingMode::NameAscending;
+    std::shared_ptr<FolderViewProxy> m_folderView;
     std::shared_ptr<CentralWidget> m_centralWidget;
     bool m_cropPanelHidden = true;
     QPointer<SaveConfirmOverlay> m_saveOverlay;

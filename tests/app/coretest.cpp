@@ -3,10 +3,14 @@
 #include "model/directorymodel.h"
 #include "viewing/overlays/floatingmessage.h"
 #include "window/mw.h"
+#include "window/mainmenu.h"
+#include "browsing/folderviewproxy.h"
+#include "browsing/thumbnailstripproxy.h"
 #include "common/fixtures.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -142,9 +146,7 @@ private slots:
         core.loadPath(replaceFolder(input, folder()));
         QCOMPARE(core.currentFilePath(), replaceFolder(current, folder()));
         QCOMPARE(core.model()->directoryPath(), replaceFolder(directory, folder()));
-        // Until the window has a folder page it stays in the document view.
-        const bool hasFolderPage = core.mainWindow()->getFolderView() != nullptr;
-        QCOMPARE(core.mainWindow()->currentViewMode(), hasFolderPage ? viewMode : 0);
+        QCOMPARE(core.mainWindow()->currentViewMode(), viewMode);
         QCOMPARE(shownMessages(*core.mainWindow()).contains(QStringLiteral("Could not open image")),
                  error);
         if (!current.isEmpty())
@@ -214,14 +216,56 @@ private slots:
         }
     }
 
+    // The controller's presenters fill the window's folder page and strip: both follow the
+    // open folder and the current file.
+    void presentersFillTheWindowsViews()
+    {
+        ScopedSettings settings;
+        CountingActionManager actions;
+        Core core(&actions);
+        const std::shared_ptr<FolderViewProxy> folderPage = core.mainWindow()->getFolderView();
+        const std::shared_ptr<ThumbnailStripProxy> strip = core.mainWindow()->getThumbnailPanel();
+        QVERIFY(folderPage);
+        QVERIFY(strip);
+        core.loadPath(m_dir.filePath(QStringLiteral("b.png")));
+        QCOMPARE(strip->selection(), QList<int>{1});
+        const QList<int> before = folderPage->selection();
+        QCOMPARE(before.size(), 1);
+        emit actions.nextImage();
+        QCOMPARE(core.currentFilePath(), m_dir.filePath(QStringLiteral("c.png")));
+        QCOMPARE(strip->selection(), QList<int>{2});
+        QCOMPARE(folderPage->selection(), QList<int>{before.first() + 1});
+        // An item activated in the strip opens its file.
+        emit strip->itemActivated(0);
+        QCOMPARE(core.currentFilePath(), m_dir.filePath(QStringLiteral("a.png")));
+    }
+
+    // What the folder page asks for reaches the controller through the window: a folder chosen
+    // there opens, and an order chosen there sorts the folder and checks its Sort entry.
+    void folderPageRequestsReachTheController()
+    {
+        ScopedSettings settings;
+        CountingActionManager actions;
+        Core core(&actions);
+        FolderViewProxy *folderPage = core.mainWindow()->getFolderView().get();
+        core.loadPath(m_dir.filePath(QStringLiteral("a.png")));
+        emit folderPage->directorySelected(m_dir.filePath(QStringLiteral("kinds")));
+        QCOMPARE(core.model()->directoryPath(), m_dir.filePath(QStringLiteral("kinds")));
+        QCOMPARE(core.mainWindow()->currentViewMode(), 1);
+
+        emit folderPage->sortingSelected(SortingMode::NameDescending);
+        QTRY_COMPARE(folderPage->sortingMode(), SortingMode::NameDescending);
+        const QList<QAction *> entries = core.mainWindow()->menu()->sortActions;
+        QVERIFY(entries.at(int(SortingMode::NameDescending))->isChecked());
+        QVERIFY(!entries.at(int(SortingMode::NameAscending))->isChecked());
+    }
+
     // In the folder page the step keys do not change the file.
     void noStepsInTheFolderPage()
     {
         ScopedSettings settings;
         CountingActionManager actions;
         Core core(&actions);
-        if (!core.mainWindow()->getFolderView())
-            QSKIP("the window has no folder page yet");
         core.loadPath(m_dir.filePath(QStringLiteral("a.png")));
         core.mainWindow()->enableFolderView();
         emit actions.nextImage();
@@ -278,13 +322,8 @@ private slots:
         settings->setLoopSlideshow(loop);
         CountingActionManager actions;
         Core core(&actions);
-        // Until the window has a folder page, the slideshow starts on the first file.
-        if (core.mainWindow()->getFolderView()) {
-            core.loadPath(folder());
-            QCOMPARE(core.mainWindow()->currentViewMode(), 1);
-        } else {
-            core.loadPath(m_dir.filePath(QStringLiteral("a.png")));
-        }
+        core.loadPath(folder());
+        QCOMPARE(core.mainWindow()->currentViewMode(), 1);
         emit actions.toggleSlideshow();
         QCOMPARE(core.mainWindow()->currentViewMode(), 0);
         QCOMPARE(core.currentFilePath(), m_dir.filePath(QStringLiteral("a.png")));

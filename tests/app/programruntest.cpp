@@ -1,3 +1,4 @@
+#include "core/kvenv.h"
 #include "common/fixtures.h"
 #include "common/testregistry.h"
 
@@ -117,9 +118,13 @@ private slots:
         QVERIFY(keyAndTitle("Right", "second.png").contains("second.png"));
         QVERIFY(keyAndTitle("Right", "third.png").contains("third.png"));
         QVERIFY(keyAndTitle("Left", "second.png").contains("second.png"));
-        // To the folder page and back: the document view returns to the same file. (The folder
-        // page's title check joins when the window has its folder page.)
+        // To the folder page and back: the folder page's title is the program's name alone, and
+        // the document view returns to the same file.
+        const QString programName = productName();
         runXdotool({"key", "Escape"});
+        QCOMPARE(waitFor({"getwindowname", window},
+                         [&programName](const QString &title) { return title == programName; }),
+                 programName);
         QVERIFY(keyAndTitle("Return", "second.png").contains("second.png"));
         QVERIFY(keyAndTitle("Right", "third.png").contains("third.png"));
 

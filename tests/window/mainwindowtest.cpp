@@ -1,6 +1,8 @@
 #include "window/mw.h"
 #include "window/mainmenu.h"
 #include "window/windowstatekeeper.h"
+#include "browsing/folderviewproxy.h"
+#include "browsing/thumbnailstripproxy.h"
 #include "core/actionmanager.h"
 #include "core/kvenv.h"
 #include "viewing/overlays/controlsoverlay.h"
@@ -288,6 +290,165 @@ private slots:
         QCOMPARE(entries.first()->text(), languageNativeName(QLocale::Arabic));
         QCOMPARE(entries.last()->text(), languageNativeName(QLocale::Turkish));
         QCOMPARE(window.menu()->languageGroup->checkedAction()->data().toInt(), int(QLocale::Italian));
+    }
+
+    // The folder page: the title is the program's name, the document's overlays go, the Sort
+    // entries follow the order the page holds.
+    void folderPage()
+    {
+        ScopedSettings settings;
+        MW window;
+        window.showDefault();
+        window.setupFullUi();
+        window.setCurrentInfo(0, 3, "/p/a.jpg", "a.jpg", QSize(10, 10), 100, false, false, false);
+        window.toggleImageInfoOverlay();
+        QVERIFY(!window.imageInfoOverlay()->isHidden());
+        window.toggleRenameOverlay();
+        QVERIFY(!window.renameOverlay()->isHidden());
+
+        window.closeFullScreenOrBackFolderView();
+        QCOMPARE(window.currentViewMode(), 1);
+        QCOMPARE(window.windowTitle(), QCoreApplication::applicationName());
+        QVERIFY(window.imageInfoOverlay()->isHidden());
+        QVERIFY(window.renameOverlay()->isHidden());
+        QVERIFY(window.menu()->sortActions.at(0)->isEnabled());
+        QVERIFY(!window.menu()->fitWindowAction->isEnabled());
+
+        // Nothing of the document view opens here.
+        window.toggleImageInfoOverlay();
+        QVERIFY(window.imageInfoOverlay()->isHidden());
+        window.toggleRenameOverlay();
+        QVERIFY(window.renameOverlay()->isHidden());
+
+        QSignalSpy chosen(&window, &MW::sortingSelected);
+        connect(&window, &MW::sortingSelected, &window, &MW::onSortingChanged);
+        window.menu()->sortActions.at(3)->trigger();
+        QCOMPARE(chosen.size(), 1);
+        QVERIFY(window.menu()->sortActions.at(3)->isChecked());
+        QVERIFY(!window.menu()->sortActions.at(0)->isChecked());
+        QVERIFY(window.getFolderView());
+
+        window.enableDocumentView();
+        QCOMPARE(window.currentViewMode(), 0);
+    }
+
+    // What the folder page asks for leaves the window as its own signals, arguments unchanged.
+    void relaysFromTheFolderPage()
+    {
+        ScopedSettings settings;
+        MW window;
+        FolderViewProxy *folder = window.getFolderView().get();
+        QVERIFY(folder);
+        QSignalSpy opened(&window, &MW::opened);
+        QSignalSpy refresh(&window, &MW::refresh);
+        QSignalSpy sorting(&window, &MW::sortingSelected);
+        QSignalSpy folders(&window, &MW::showFoldersChanged);
+        QSignalSpy copies(&window, &MW::copyUrlsRequested);
+        QSignalSpy moves(&window, &MW::moveUrlsRequested);
+        const QStringList paths{QStringLiteral("/p/a.jpg"), QStringLiteral("/p/b.jpg")};
+
+        emit folder->directorySelected(QStringLiteral("/p/sub"));
+        emit folder->refreshSelected(QStringLiteral("/p"));
+        emit folder->sortingSelected(SortingMode::TimeDescending);
+        emit folder->showFoldersChanged(true);
+        emit folder->copyUrlsRequested(paths, QStringLiteral("/q"));
+        emit folder->moveUrlsRequested(paths, QStringLiteral("/r"));
+
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.first().at(0).toString(), QStringLiteral("/p/sub"));
+        QCOMPARE(refresh.size(), 1);
+        QCOMPARE(refresh.first().at(0).toString(), QStringLiteral("/p"));
+        QCOMPARE(sorting.size(), 1);
+        QCOMPARE(sorting.first().at(0).value<SortingMode>(), SortingMode::TimeDescending);
+        QCOMPARE(folders.size(), 1);
+        QCOMPARE(folders.first().at(0).toBool(), true);
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(copies.first().at(0).toStringList(), paths);
+        QCOMPARE(copies.first().at(1).toString(), QStringLiteral("/q"));
+        QCOMPARE(moves.size(), 1);
+        QCOMPARE(moves.first().at(0).toStringList(), paths);
+        QCOMPARE(moves.first().at(1).toString(), QStringLiteral("/r"));
+    }
+
+    // The page switch shows the folder page itself as page 1 and the document view as page 0,
+    // and Esc leaves the document view for the folder page but never the other way.
+    void pageSwitchShowsTheFolderPage()
+    {
+        ScopedSettings settings;
+        MW window;
+        window.showDefault();
+        auto *pages = window.findChild<CentralWidget *>();
+        QVERIFY(pages);
+        QCOMPARE(pages->count(), 2);
+        QCOMPARE(pages->widget(1), static_cast<QWidget *>(window.getFolderView().get()));
+        QCOMPARE(pages->currentIndex(), 0);
+
+        window.toggleFolderView();
+        QCOMPARE(window.currentViewMode(), 1);
+        QCOMPARE(pages->currentWidget(), static_cast<QWidget *>(window.getFolderView().get()));
+        // Shown once, the folder page is built.
+        QVERIFY(window.getFolderView()->isInitialized());
+        window.closeFullScreenOrBackFolderView();
+        QCOMPARE(window.currentViewMode(), 1);
+        window.toggleFolderView();
+        QCOMPARE(window.currentViewMode(), 0);
+        window.closeFullScreenOrBackFolderView();
+        QCOMPARE(window.currentViewMode(), 1);
+        window.enableDocumentView();
+        QCOMPARE(window.currentViewMode(), 0);
+        QCOMPARE(pages->currentIndex(), 0);
+    }
+
+    // The strip the controller gets is the one in the document view's bottom panel, and the
+    // window's full set-up builds it.
+    void thumbnailPanelIsTheDocumentViewStrip()
+    {
+        ScopedSettings settings;
+        MW window;
+        const std::shared_ptr<ThumbnailStripProxy> strip = window.getThumbnailPanel();
+        QVERIFY(strip);
+        QCOMPARE(strip.get(), window.viewerWidget()->getThumbnailPanel().get());
+        QVERIFY(!strip->isInitialized());
+        window.setupFullUi();
+        QVERIFY(strip->isInitialized());
+        // Set up twice, the strip is kept.
+        ThumbnailStrip *built = strip->view();
+        window.setupFullUi();
+        QCOMPARE(strip->view(), built);
+    }
+
+    // The checked Sort entry is the order the folder page holds: from the stored setting at
+    // start, then whatever order the controller reports, however it was chosen.
+    void sortChecksFollowTheFolderPage_data()
+    {
+        QTest::addColumn<SortingMode>("stored");
+        QTest::addColumn<SortingMode>("reported");
+        QTest::newRow("name to time") << SortingMode::NameAscending << SortingMode::TimeDescending;
+        QTest::newRow("size to name") << SortingMode::SizeDescending << SortingMode::NameDescending;
+        QTest::newRow("time to size") << SortingMode::TimeAscending << SortingMode::SizeAscending;
+    }
+    void sortChecksFollowTheFolderPage()
+    {
+        QFETCH(SortingMode, stored);
+        QFETCH(SortingMode, reported);
+        ScopedSettings settings;
+        settings->setSortingMode(stored);
+        MW window;
+        window.enableFolderView();
+        const QList<QAction *> entries = window.menu()->sortActions;
+        const auto checked = [&entries] {
+            QList<int> on;
+            for (int i = 0; i < entries.size(); ++i) {
+                if (entries.at(i)->isChecked())
+                    on << i;
+            }
+            return on;
+        };
+        QCOMPARE(window.getFolderView()->sortingMode(), stored);
+        QCOMPARE(checked(), QList<int>{int(stored)});
+        window.onSortingChanged(reported);
+        QCOMPARE(window.getFolderView()->sortingMode(), reported);
+        QCOMPARE(checked(), QList<int>{int(reported)});
     }
 
     void renameToggleFollowsTheCurrentName()
