@@ -1,5 +1,7 @@
 #include "viewing/imageviewerv2.h"
 
+#include "model/documents/imagecreator.h"
+
 #include "common/fixtures.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
@@ -7,6 +9,7 @@
 
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
+#include <QImageReader>
 #include <QMovie>
 #include <QPointingDevice>
 #include <QScrollBar>
@@ -837,6 +840,51 @@ private slots:
         QVERIFY(viewer.isDisplaying());
         QVERIFY(!viewer.hasAnimation());
         QCOMPARE(viewer.sourceSize(), QSize(400, 300));
+    }
+
+    // A picture with a two-entry palette, stored as a PNG, is shown in its own colours through
+    // the document that decodes it (1-bit palettes used to come out as grey levels).
+    void twoColourPalettePicturesKeepTheirColours_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QRgb>("left");
+        QTest::addColumn<QRgb>("right");
+        QTest::newRow("1-bit red and blue") << int(QImage::Format_Mono) << qRgb(220, 20, 30)
+                                            << qRgb(20, 40, 230);
+        QTest::newRow("8-bit with two entries") << int(QImage::Format_Indexed8)
+                                                << qRgb(220, 20, 30) << qRgb(20, 40, 230);
+        QTest::newRow("1-bit black and white") << int(QImage::Format_Mono) << qRgb(0, 0, 0)
+                                               << qRgb(255, 255, 255);
+    }
+    void twoColourPalettePicturesKeepTheirColours()
+    {
+        QFETCH(int, format);
+        QFETCH(QRgb, left);
+        QFETCH(QRgb, right);
+        QImage stored(40, 20, QImage::Format(format));
+        stored.setColorTable({left, right});
+        for (int y = 0; y < stored.height(); ++y) {
+            for (int x = 0; x < stored.width(); ++x)
+                stored.setPixel(x, y, x < 20 ? 0 : 1);
+        }
+        const QString file = m_dir.filePath(QStringLiteral("palette-%1.png").arg(format));
+        QVERIFY(stored.save(file, "png"));
+        const QImage read = QImageReader(file).read();
+        QCOMPARE(read.pixel(5, 5), left);
+        QCOMPARE(read.pixel(35, 5), right);
+
+        const auto document = ImageCreator::createImage(file);
+        QVERIFY(document);
+        QCOMPARE(document->currentImage()->pixel(5, 5), left);
+        QCOMPARE(document->currentImage()->pixel(35, 5), right);
+
+        ImageViewerV2 &viewer = makeViewer();
+        viewer.showImage(document->createPixmap());
+        // Shown at 1:1 in the middle of the view: the halves lie left and right of its centre.
+        const QPoint centre = viewer.imageRect().center();
+        const QImage screen = viewer.viewport()->grab().toImage();
+        QCOMPARE(screen.pixel(centre + QPoint(-10, 0)), left);
+        QCOMPARE(screen.pixel(centre + QPoint(10, 0)), right);
     }
 
     void destroyingWithEverythingAliveIsClean()

@@ -17,6 +17,7 @@
 #include <QImageWriter>
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -226,6 +227,19 @@ bool saveTarget(const QString &destPath, QString &target, struct stat &original,
 }
 
 // The reason given for a picture whose header declares more than any picture is read at.
+// A 1-bit picture is widened to 8 bits per pixel so that it draws as a picture rather than as a
+// mask. Black and white (or any two opaque greys) become grey levels; a two-colour palette, or
+// one with a transparent entry, keeps its colours as an indexed picture.
+QImage expandedTwoColourImage(const QImage &image)
+{
+    const QList<QRgb> table = image.colorTable();
+    const bool grey = std::all_of(table.cbegin(), table.cend(), [](QRgb c) {
+        return qAlpha(c) == 255 && qRed(c) == qGreen(c) && qGreen(c) == qBlue(c);
+    });
+    return image.convertToFormat(grey ? QImage::Format_Grayscale8 : QImage::Format_Indexed8,
+                                 Qt::AutoColor);
+}
+
 QString tooLarge(QSize declared)
 {
     return QStringLiteral("too large (%1 x %2 pixels)")
@@ -290,8 +304,8 @@ void ImageStatic::loadImage()
     if (!image->isNull())
         image = ImageTransforms::applyExifTransform(
             std::move(image), QImageIOHandler::Transformations(m_info->exifTransformation()));
-    if (image->format() == QImage::Format_Mono)
-        *image = image->convertToFormat(QImage::Format_Grayscale8, Qt::AutoColor);
+    if (image->format() == QImage::Format_Mono || image->format() == QImage::Format_MonoLSB)
+        *image = expandedTwoColourImage(*image);
     QMutexLocker locker(&m_mutex);
     m_image = std::move(image);
     m_loadError = error;
