@@ -323,7 +323,9 @@ private slots:
         QVERIFY(movie.jumpToFrame(0));
         QCOMPARE(movie.currentImage().size(), QSize(20, 10));
         QCOMPARE(movie.currentImage().pixel(5, 5), qRgba(255, 0, 0, 255));
-        QCOMPARE(movie.nextFrameDelay(), 250);
+        // The movie takes the time it spent decoding off the frame's delay (all of it on a busy
+        // machine), so the file's delay is checked exactly through the reader below.
+        QVERIFY2(movie.nextFrameDelay() <= 250, qPrintable(QString::number(movie.nextFrameDelay())));
         QVERIFY(movie.jumpToFrame(1));
         QCOMPARE(movie.currentImage().pixel(5, 5), qRgba(0, 255, 0, 255));
         // Looping back is served again.
@@ -331,6 +333,8 @@ private slots:
         QCOMPARE(movie.currentImage().pixel(5, 5), qRgba(255, 0, 0, 255));
 
         QImageReader reader(animated, "apng");
+        QCOMPARE(reader.read().pixel(5, 5), qRgba(255, 0, 0, 255));
+        QCOMPARE(reader.nextImageDelay(), 250);
         QVERIFY(reader.jumpToImage(1));
         QVERIFY(!reader.read().isNull());
         QCOMPARE(reader.currentImageNumber(), -1);
