@@ -43,9 +43,12 @@ command_of() { # viewer file
     geeqie) echo "geeqie $2" ;;
   esac
 }
-pixel_of() { # eog centres its window; ours opens at 100,100 (900 x 600), geeqie at the top left
+# eog centres its window; ours opens at 100,100 (900 x 600), geeqie at the top left. Our probe
+# sits left of the centre: the zoom indicator flashes over the middle for 400 ms after each
+# scale change, which is the indicator, not the picture, arriving late.
+pixel_of() {
   case "$1" in
-    ours) echo "550,400" ;;
+    ours) echo "400,350" ;;
     geeqie) echo "300,300" ;;
     *) echo "960,540" ;;
   esac
