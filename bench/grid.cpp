@@ -10,9 +10,11 @@
 //
 //   bench_grid generate DIR COUNT   writes COUNT 6000x4000 JPEGs into DIR
 //   bench_grid run DIR ROUNDS       prints "key value" lines (best of ROUNDS where it applies)
+//   bench_grid breakdown            prints the bytes per item of bare widgets and of cells
 
 #include "benchsupport.h"
 #include "browsing/foldergridview.h"
+#include "browsing/thumbnailgridwidget.h"
 #include "browsing/thumbnailwidget.h"
 #include "core/settings.h"
 #include "model/directorymodel.h"
@@ -25,6 +27,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
 #include <QScrollBar>
 #include <QThreadPool>
 #include <QTimer>
@@ -96,6 +100,53 @@ double perItemBytes(int count)
     grid.populate(count + 1);
     const size_t after = heapInUse();
     return double(after - before) / count;
+}
+
+// Where an item's bytes go: the same count of bare graphics widgets, of cells alone, and of
+// cells in a scene with and without its spatial index.
+template<typename Make>
+double perItemBytesOf(int count, QGraphicsScene *scene, Make make)
+{
+    std::vector<QGraphicsItem *> items;
+    items.reserve(count);
+    const size_t before = heapInUse();
+    for (int i = 0; i < count; ++i) {
+        QGraphicsItem *item = make();
+        if (scene)
+            scene->addItem(item);
+        items.push_back(item);
+    }
+    if (scene) {
+        scene->setSceneRect(0, 0, 1, 1);
+        scene->items(QRectF(0, 0, 10, 10));
+    }
+    const size_t after = heapInUse();
+    for (QGraphicsItem *item : items)
+        delete item;
+    return double(after - before) / count;
+}
+
+void breakdown(int count)
+{
+    std::printf("bare_widget_bytes %.0f\n",
+                perItemBytesOf(count, nullptr, [] { return new QGraphicsWidget; }));
+    std::printf("bare_rect_item_bytes %.0f\n",
+                perItemBytesOf(count, nullptr, [] { return new QGraphicsRectItem; }));
+    std::printf("cell_bytes %.0f\n",
+                perItemBytesOf(count, nullptr, [] { return new ThumbnailGridWidget; }));
+    {
+        QGraphicsScene scene;
+        std::printf("cell_in_indexed_scene_bytes %.0f\n",
+                    perItemBytesOf(count, &scene, [] { return new ThumbnailGridWidget; }));
+    }
+    {
+        QGraphicsScene scene;
+        scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+        std::printf("cell_in_unindexed_scene_bytes %.0f\n",
+                    perItemBytesOf(count, &scene, [] { return new ThumbnailGridWidget; }));
+    }
+    std::printf("sizeof_cell %zu\n", sizeof(ThumbnailGridWidget));
+    std::printf("sizeof_widget %zu\n", sizeof(QGraphicsWidget));
 }
 
 struct ScrollFigures {
@@ -282,6 +333,11 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     if (args.size() == 4 && args[1] == QLatin1String("generate"))
         return generate(args[2], args[3].toInt());
+    if (args.size() == 2 && args[1] == QLatin1String("breakdown")) {
+        const Bench::ScopedBenchSettings settings;
+        breakdown(10000);
+        return 0;
+    }
     if (args.size() == 4 && args[1] == QLatin1String("run"))
         return run(args[2], qMax(1, args[3].toInt()));
     std::fprintf(stderr, "usage: bench_grid generate DIR COUNT | run DIR ROUNDS\n");

@@ -16,11 +16,6 @@ ThumbnailGridWidget::ThumbnailGridWidget(bool compact, QGraphicsItem *parent)
     : ThumbnailWidget(compact, parent)
 {
     m_cachePictures = true;
-    // A cell of the default size already has its marks and label lines.
-    updateBoundingRect();
-    updateThumbnailDrawRect();
-    updateHighlightRect();
-    updateLabelRects();
 }
 
 void ThumbnailGridWidget::readSettings()
@@ -28,44 +23,47 @@ void ThumbnailGridWidget::readSettings()
     ThumbnailWidget::readSettings();
 }
 
-void ThumbnailGridWidget::updateBoundingRect()
+QSizeF ThumbnailGridWidget::cellSize() const
 {
-    prepareGeometryChange();
     const int w = m_thumbnailSize + 2 * m_padding + 2 * kMargin;
     if (m_drawLabel)
-        m_boundingRect = QRectF(0, 0, w, w + kLabelSpacing + 2 * textHeight());
-    else
-        m_boundingRect = QRectF(0, 0, w, w);
+        return QSizeF(w, w + kLabelSpacing + 2 * textHeight());
+    return QSizeF(w, w);
 }
 
-void ThumbnailGridWidget::updateHighlightRect()
+QRectF ThumbnailGridWidget::highlightRect() const
 {
-    m_highlightRect = m_boundingRect.adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    return boundingRect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
 }
 
-void ThumbnailGridWidget::updateLabelRects()
+QRectF ThumbnailGridWidget::nameRect() const
 {
     if (!m_drawLabel)
-        return;
-    const int h = nameMetrics().height();
-    m_nameRect = QRectF(kMargin + m_padding, m_thumbnailSize + kMargin + m_padding + kLabelSpacing,
-                        m_thumbnailSize, h);
-    m_infoRect = m_nameRect.translated(0, h + 2);
+        return QRectF();
+    return QRectF(kMargin + m_padding, m_thumbnailSize + kMargin + m_padding + kLabelSpacing,
+                  m_thumbnailSize, nameMetrics().height());
+}
+
+QRectF ThumbnailGridWidget::infoRect() const
+{
+    if (!m_drawLabel)
+        return QRectF();
+    return nameRect().translated(0, nameMetrics().height() + 2);
 }
 
 qreal ThumbnailGridWidget::contentCentreY() const
 {
     if (m_drawLabel)
-        return (m_boundingRect.height() - m_nameRect.height()) / 2 - m_padding - kMargin;
-    return m_boundingRect.height() / 2;
+        return (cellSize().height() - nameMetrics().height()) / 2 - m_padding - kMargin;
+    return cellSize().height() / 2;
 }
 
-void ThumbnailGridWidget::updateThumbnailDrawRect()
+QRect ThumbnailGridWidget::thumbnailDrawRect() const
 {
     if (!m_thumbnail || !m_thumbnail->pixmap())
-        return;
+        return QRect();
     const qreal r = qApp->devicePixelRatio();
-    const qreal bw = m_boundingRect.width();
+    const qreal bw = cellSize().width();
     const QSize pixelSize = m_thumbnail->pixmap()->size();
     const qreal pw = pixelSize.width();
     const qreal ph = pixelSize.height();
@@ -76,18 +74,17 @@ void ThumbnailGridWidget::updateThumbnailDrawRect()
     if (m_isLoaded && pw <= areaPixels && ph <= areaPixels) {
         const int left = static_cast<int>(bw / 2 - pw / (2 * r));
         const int top = static_cast<int>(contentCentreY() - ph / (2 * r));
-        m_drawRect = QRect(left, top, qRound(pw / r), qRound(ph / r));
-        return;
+        return QRect(left, top, qRound(pw / r), qRound(ph / r));
     }
     const QSize scaled = pixelSize.scaled(m_thumbnailSize, m_thumbnailSize, Qt::KeepAspectRatio);
     const int left = static_cast<int>((bw - scaled.width()) / 2);
     const int top = static_cast<int>(contentCentreY() - scaled.height() / 2.0);
-    m_drawRect = QRect(left, top, scaled.width(), scaled.height());
+    return QRect(left, top, scaled.width(), scaled.height());
 }
 
 void ThumbnailGridWidget::drawHoverBg(QPainter *painter)
 {
-    painter->fillRect(m_highlightRect, Settings::instance()->colorScheme().folderview_hc);
+    painter->fillRect(highlightRect(), Settings::instance()->colorScheme().folderview_hc);
 }
 
 void ThumbnailGridWidget::drawHighlight(QPainter *painter)
@@ -96,13 +93,15 @@ void ThumbnailGridWidget::drawHighlight(QPainter *painter)
         return;
     const QPainter::RenderHints hints = painter->renderHints();
     const qreal opacity = painter->opacity();
+    const QColor color = Settings::instance()->colorScheme().accent;
+    const QRectF area = highlightRect();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setOpacity(0.4 * opacity);
-    painter->fillRect(m_highlightRect, m_highlightColor);
+    painter->fillRect(area, color);
     painter->setOpacity(0.7 * opacity);
-    painter->setPen(QPen(m_highlightColor, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter->setPen(QPen(color, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter->setBrush(Qt::NoBrush);
-    painter->drawRect(m_highlightRect.adjusted(1, 1, -1, -1));
+    painter->drawRect(area.adjusted(1, 1, -1, -1));
     painter->setOpacity(opacity);
     painter->setRenderHints(hints, true);
     painter->setRenderHints(~hints, false);
@@ -110,15 +109,16 @@ void ThumbnailGridWidget::drawHighlight(QPainter *painter)
 
 void ThumbnailGridWidget::drawThumbnail(QPainter *painter, const QPixmap &pixmap)
 {
+    const QRect rect = thumbnailDrawRect();
     if (m_thumbnail && !m_thumbnail->hasAlphaChannel())
-        painter->fillRect(m_drawRect.translated(3, 3), kShadowColor);
-    painter->drawPixmap(m_drawRect, pixmap);
+        painter->fillRect(rect.translated(3, 3), kShadowColor);
+    painter->drawPixmap(rect, pixmap);
 }
 
 void ThumbnailGridWidget::drawIcon(QPainter *painter, const QPixmap &pixmap)
 {
     const QSizeF size = pixmap.deviceIndependentSize();
-    const QPointF topLeft(m_boundingRect.width() / 2 - size.width() / 2, contentCentreY() - size.height() / 2);
+    const QPointF topLeft(cellSize().width() / 2 - size.width() / 2, contentCentreY() - size.height() / 2);
     painter->drawPixmap(topLeft, pixmap);
 }
 
@@ -127,10 +127,10 @@ void ThumbnailGridWidget::drawLabel(QPainter *painter)
     if (!m_thumbnail)
         return;
     const QColor color = Settings::instance()->colorScheme().text_hc2;
-    drawSingleLineText(painter, m_nameRect, m_thumbnail->name(), color);
+    drawSingleLineText(painter, nameRect(), m_thumbnail->name(), color);
     const qreal opacity = painter->opacity();
     painter->setOpacity(0.62 * opacity);
-    drawSingleLineText(painter, m_infoRect, m_thumbnail->label(), color);
+    drawSingleLineText(painter, infoRect(), m_thumbnail->label(), color);
     painter->setOpacity(opacity);
 }
 

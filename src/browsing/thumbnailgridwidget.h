@@ -14,7 +14,9 @@ class ThumbnailGridWidget : public ThumbnailWidget
 public:
     explicit ThumbnailGridWidget(bool compact = false, QGraphicsItem *parent = nullptr);
 
-    QRectF infoRect() const { return m_infoRect; }
+    QRectF highlightRect() const override;
+    QRectF nameRect() const override;
+    QRectF infoRect() const;
     // The text a label line of this width shows: shortened in the middle unless it fits.
     static QString lineText(const QString &text, qreal width);
 
@@ -24,20 +26,16 @@ public:
     void readSettings() override;
 
 protected:
-    void updateLabelRects() override;
     void drawThumbnail(QPainter *painter, const QPixmap &pixmap) override;
     void drawIcon(QPainter *painter, const QPixmap &pixmap) override;
     void drawHighlight(QPainter *painter) override;
     void drawHoverBg(QPainter *painter) override;
     void drawLabel(QPainter *painter) override;
-    void updateHighlightRect() override;
-    void updateThumbnailDrawRect() override;
-    void updateBoundingRect() override;
+    QRect thumbnailDrawRect() const override;
+    QSizeF cellSize() const override;
 
 private:
     // The vertical centre of the thumbnail area, where pictures and placeholders are centred.
     qreal contentCentreY() const;
     void drawSingleLineText(QPainter *painter, const QRectF &rect, const QString &text, const QColor &color);
-
-    QRectF m_infoRect;
 };

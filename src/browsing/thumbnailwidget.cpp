@@ -70,7 +70,6 @@ ThumbnailWidget::ThumbnailWidget(bool compact, QGraphicsItem *parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAcceptHoverEvents(true);
-    m_highlightColor = Settings::instance()->colorScheme().accent;
 }
 
 ThumbnailWidget::~ThumbnailWidget() = default;
@@ -97,7 +96,6 @@ int ThumbnailWidget::textHeight() const
 
 void ThumbnailWidget::readSettings()
 {
-    m_highlightColor = Settings::instance()->colorScheme().accent;
     update();
 }
 
@@ -109,9 +107,6 @@ void ThumbnailWidget::setThumbnail(std::shared_ptr<Thumbnail> thumbnail, bool fi
     m_isLoaded = fits;
     if (m_cachePictures && cacheMode() == QGraphicsItem::NoCache)
         setCacheMode(QGraphicsItem::DeviceCoordinateCache);
-    updateThumbnailDrawRect();
-    updateLabelRects();
-    updateHighlightRect();
     update();
 }
 
@@ -153,55 +148,69 @@ void ThumbnailWidget::setThumbnailSize(int size)
 {
     if (size <= 0 || size == m_thumbnailSize)
         return;
+    sizeAboutToChange();
     m_isLoaded = false;
     m_thumbnailSize = size;
-    updateBoundingRect();
     QGraphicsWidget::updateGeometry();
-    updateThumbnailDrawRect();
-    updateHighlightRect();
-    updateLabelRects();
     update();
 }
 
 void ThumbnailWidget::setPadding(int padding)
 {
-    m_padding = padding;
-    updateBoundingRect();
+    const auto value = static_cast<quint16>(qBound(0, padding, 0xffff));
+    if (value == m_padding)
+        return;
+    sizeAboutToChange();
+    m_padding = value;
+    QGraphicsWidget::updateGeometry();
 }
 
 void ThumbnailWidget::setDrawLabel(bool mode)
 {
     if (m_drawLabel == mode)
         return;
+    sizeAboutToChange();
     m_drawLabel = mode;
-    updateBoundingRect();
-    updateThumbnailDrawRect();
-    updateLabelRects();
-    updateHighlightRect();
     QGraphicsWidget::updateGeometry();
     update();
 }
 
 QRectF ThumbnailWidget::geometryRect() const
 {
-    return QRectF(geometry().topLeft(), m_boundingRect.size());
+    return QRectF(geometry().topLeft(), cellSize());
 }
 
 void ThumbnailWidget::setGeometry(const QRectF &rect)
 {
-    QGraphicsWidget::setGeometry(QRectF(rect.topLeft(), m_boundingRect.size()));
+    QGraphicsWidget::setGeometry(QRectF(rect.topLeft(), cellSize()));
 }
 
 QRectF ThumbnailWidget::boundingRect() const
 {
-    return m_boundingRect;
+    return QRectF(QPointF(0, 0), cellSize());
+}
+
+QSizeF ThumbnailWidget::cellSize() const
+{
+    const int side = m_thumbnailSize + 2 * m_padding;
+    return QSizeF(side, side);
+}
+
+void ThumbnailWidget::sizeAboutToChange()
+{
+    prepareGeometryChange();
+}
+
+QRectF ThumbnailWidget::highlightRect() const
+{
+    return boundingRect();
 }
 
 QSizeF ThumbnailWidget::sizeHint(Qt::SizeHint which, const QSizeF &constraint) const
 {
     Q_UNUSED(which)
     Q_UNUSED(constraint)
-    return m_boundingRect.size();
+    return cellSize();
 }
 
 void ThumbnailWidget::hoverEnterEvent(QGraphicsSceneHoverEvent *event)
@@ -282,25 +291,25 @@ void ThumbnailWidget::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
 
 void ThumbnailWidget::drawThumbnail(QPainter *painter, const QPixmap &pixmap)
 {
-    painter->drawPixmap(m_drawRect, pixmap);
+    painter->drawPixmap(thumbnailDrawRect(), pixmap);
 }
 
 void ThumbnailWidget::drawIcon(QPainter *painter, const QPixmap &pixmap)
 {
     const QSizeF size = pixmap.deviceIndependentSize();
-    painter->drawPixmap(QPointF(m_boundingRect.width() / 2 - size.width() / 2,
-                                m_boundingRect.height() / 2 - size.height() / 2),
+    const QSizeF cell = cellSize();
+    painter->drawPixmap(QPointF(cell.width() / 2 - size.width() / 2, cell.height() / 2 - size.height() / 2),
                         pixmap);
 }
 
 void ThumbnailWidget::drawHighlight(QPainter *painter)
 {
-    painter->fillRect(m_highlightRect, m_highlightColor);
+    painter->fillRect(highlightRect(), Settings::instance()->colorScheme().accent);
 }
 
 void ThumbnailWidget::drawHoverBg(QPainter *painter)
 {
-    painter->fillRect(m_highlightRect, Settings::instance()->colorScheme().folderview_hc);
+    painter->fillRect(highlightRect(), Settings::instance()->colorScheme().folderview_hc);
 }
 
 void ThumbnailWidget::drawHoverHighlight(QPainter *painter)
@@ -311,7 +320,7 @@ void ThumbnailWidget::drawHoverHighlight(QPainter *painter)
     const qreal opacity = painter->opacity();
     painter->setCompositionMode(QPainter::CompositionMode_Plus);
     painter->setOpacity(0.2);
-    painter->drawPixmap(m_drawRect, *m_thumbnail->pixmap());
+    painter->drawPixmap(thumbnailDrawRect(), *m_thumbnail->pixmap());
     painter->setOpacity(opacity);
     painter->setCompositionMode(mode);
 }
@@ -328,22 +337,12 @@ void ThumbnailWidget::drawDropHover(QPainter *painter)
     const QColor color(190, 60, 25);
     const qreal opacity = painter->opacity();
     painter->setOpacity(0.1 * opacity);
-    painter->fillRect(m_highlightRect, color);
+    const QRectF area = highlightRect();
+    painter->fillRect(area, color);
     painter->setOpacity(opacity);
     painter->setPen(QPen(color, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter->setBrush(Qt::NoBrush);
-    painter->drawRect(m_highlightRect.adjusted(1, 1, -1, -1));
+    painter->drawRect(area.adjusted(1, 1, -1, -1));
     painter->setRenderHints(hints, true);
     painter->setRenderHints(~hints, false);
-}
-
-void ThumbnailWidget::updateHighlightRect()
-{
-    m_highlightRect = m_boundingRect;
-}
-
-void ThumbnailWidget::updateBoundingRect()
-{
-    prepareGeometryChange();
-    m_boundingRect = QRectF(0, 0, m_thumbnailSize + 2 * m_padding, m_thumbnailSize + 2 * m_padding);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGraphicsWidget>
@@ -68,10 +67,11 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
     // Where the thumbnail pixmap is drawn, and the areas of the marks and label lines, in item
-    // coordinates.
-    QRect drawRect() const { return m_drawRect; }
-    QRectF highlightRect() const { return m_highlightRect; }
-    QRectF nameRect() const { return m_nameRect; }
+    // coordinates. Worked out from the size, padding, labels and thumbnail when asked rather
+    // than kept in every cell: a folder may hold many thousands of cells.
+    QRect drawRect() const { return thumbnailDrawRect(); }
+    virtual QRectF highlightRect() const;
+    virtual QRectF nameRect() const { return QRectF(); }
     int textHeight() const;
 
     // The label font and its metrics, shared by every cell.
@@ -88,7 +88,6 @@ protected:
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
 
-    virtual void updateLabelRects() {}
     virtual void drawThumbnail(QPainter *painter, const QPixmap &pixmap);
     virtual void drawIcon(QPainter *painter, const QPixmap &pixmap);
     virtual void drawHighlight(QPainter *painter);
@@ -96,31 +95,30 @@ protected:
     virtual void drawHoverHighlight(QPainter *painter);
     virtual void drawLabel(QPainter *painter);
     virtual void drawDropHover(QPainter *painter);
-    virtual void updateHighlightRect();
-    virtual void updateThumbnailDrawRect() {}
-    virtual void updateBoundingRect();
+    virtual QRect thumbnailDrawRect() const { return QRect(); }
+    // The cell's size from its thumbnail size, padding and labels.
+    virtual QSizeF cellSize() const;
+    // Called before anything the cell's size depends on changes.
+    void sizeAboutToChange();
 
     // A placeholder for painting: the shared stock picture, tinted and halved as asked. Tinted
     // and halved variants are copies kept apart; the shared picture itself is never changed.
     static QPixmap placeholder(bool loading, qreal dpr, const QColor &tint, bool half);
 
-    bool m_isLoaded = false;
-    bool m_highlighted = false;
-    bool m_hovered = false;
-    bool m_drawLabel = true;
-    bool m_dropHovered = false;
-    const bool m_compact;
+    // Every cell is one of many: its state is kept in few bytes, and what follows from it (its
+    // rectangles, the highlight colour) is worked out when painting.
+    std::shared_ptr<Thumbnail> m_thumbnail;
+    int m_viewPosition = -1;
+    int m_thumbnailSize = 100;
+    quint16 m_padding = 5;
+    bool m_isLoaded : 1 = false;
+    bool m_highlighted : 1 = false;
+    bool m_hovered : 1 = false;
+    bool m_drawLabel : 1 = true;
+    bool m_dropHovered : 1 = false;
+    const bool m_compact : 1;
     // Cells with a picture are cached in device pixels, so that scrolling repaints cached
     // pixels; a cell showing its placeholder draws it directly and keeps no cache, which saves
     // the cache's bookkeeping for every item far from view.
-    bool m_cachePictures = false;
-    int m_thumbnailSize = 100;
-    int m_viewPosition = -1;
-    int m_padding = 5;
-    std::shared_ptr<Thumbnail> m_thumbnail;
-    QRectF m_highlightRect;
-    QRectF m_nameRect;
-    QRect m_drawRect;
-    QRectF m_boundingRect;
-    QColor m_highlightColor;
+    bool m_cachePictures : 1 = false;
 };
