@@ -18,7 +18,7 @@ root=$(cd "$here/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # The screen-latency probe, built from the shared tools (TTP_SOURCE names another copy).
-cc -O2 -o "$work/ttp" "${TTP_SOURCE:-$root/../../shared/tools/time-to-pixel.c}" -lX11 -lXtst
+cc -O2 -o "$work/ttp" "${TTP_SOURCE:-$root/../shared/tools/time-to-pixel.c}" -lX11 -lXtst
 
 # 20 large pictures of distinct colours, and a small one.
 colours=(c03020 20a040 3050d0 d0b020 a020c0 20b0b0 e07010 607080 90d040 4020a0
