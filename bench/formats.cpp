@@ -68,26 +68,26 @@ int main(int argc, char **argv)
     if (command == "make-png" && args.size() == 5)
         return photoLike(args[3].toInt(), args[4].toInt(), 1).save(path) ? 0 : 1;
     if (command == "make-dng" && args.size() == 5) {
-        FormatFixtures::DngSpec spec;
-        spec.rawSize = QSize(args[3].toInt(), args[4].toInt());
-        spec.rawValue = 1500;
-        spec.preview = photoLike(spec.rawSize.width() / 4, spec.rawSize.height() / 4, 2);
+        FormatFixtures::DngRecipe recipe;
+        recipe.rawSize = QSize(args[3].toInt(), args[4].toInt());
+        recipe.rawValue = 1500;
+        recipe.preview = photoLike(recipe.rawSize.width() / 4, recipe.rawSize.height() / 4, 2);
         QFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write(FormatFixtures::dng(spec)) > 0 ? 0 : 1;
+        return file.open(QIODevice::WriteOnly) && file.write(FormatFixtures::dng(recipe)) > 0 ? 0 : 1;
     }
     if (command == "make-apng" && args.size() == 6) {
-        FormatFixtures::ApngSpec spec;
+        FormatFixtures::ApngRecipe recipe;
         const int w = args[3].toInt();
         const int h = args[4].toInt();
-        spec.canvas = QSize(w, h);
+        recipe.canvas = QSize(w, h);
         const QImage base = photoLike(w, h, 3).convertToFormat(QImage::Format_ARGB32);
         for (int i = 0; i < args[5].toInt(); ++i) {
             // Each frame the same picture moved along, so every frame holds new data.
             QImage frame = base.copy((i * 7) % 64, 0, w, h);
-            spec.frames.append({frame.convertToFormat(QImage::Format_ARGB32)});
+            recipe.frames.append({frame.convertToFormat(QImage::Format_ARGB32)});
         }
         QFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write(FormatFixtures::apng(spec)) > 0 ? 0 : 1;
+        return file.open(QIODevice::WriteOnly) && file.write(FormatFixtures::apng(recipe)) > 0 ? 0 : 1;
     }
     if ((command == "run" || command == "preview") && args.size() == 5) {
         const double seconds = decodeSeconds(path.toLatin1(), args[3], args[4].toInt(),

@@ -83,40 +83,40 @@ bool psdSeeds()
         }
         return list;
     };
-    PsdSpec rgb;
+    PsdRecipe rgb;
     rgb.width = 12;
     rgb.height = 6;
     rgb.planes = planes(3, 72, 1);
     ok &= write("psd", "rgb-raw.psd", psd(rgb));
-    PsdSpec rle = rgb;
+    PsdRecipe rle = rgb;
     rle.compression = 1;
     rle.channels = 4;
     rle.planes = planes(4, 72, 1);
     ok &= write("psd", "rgba-rle.psd", psd(rle));
-    PsdSpec psb = rle;
+    PsdRecipe psb = rle;
     psb.version = 2;
     ok &= write("psd", "rgba-rle.psb", psd(psb));
-    PsdSpec grey16 = rgb;
+    PsdRecipe grey16 = rgb;
     grey16.channels = 2;
     grey16.colorMode = 1;
     grey16.depth = 16;
     grey16.planes = planes(2, 72, 2);
     ok &= write("psd", "grey16.psd", psd(grey16));
-    PsdSpec cmyk = rle;
+    PsdRecipe cmyk = rle;
     cmyk.colorMode = 4;
     cmyk.channels = 5;
     cmyk.planes = planes(5, 72, 1);
     ok &= write("psd", "cmyka-rle.psd", psd(cmyk));
-    PsdSpec lab = rgb;
+    PsdRecipe lab = rgb;
     lab.colorMode = 9;
     ok &= write("psd", "lab.psd", psd(lab));
-    PsdSpec indexed = rgb;
+    PsdRecipe indexed = rgb;
     indexed.channels = 1;
     indexed.colorMode = 2;
     indexed.colorModeData = QByteArray(768, 'p');
     indexed.planes = planes(1, 72, 1);
     ok &= write("psd", "indexed.psd", psd(indexed));
-    PsdSpec bitmap = rgb;
+    PsdRecipe bitmap = rgb;
     bitmap.channels = 1;
     bitmap.colorMode = 0;
     bitmap.depth = 1;
@@ -129,19 +129,19 @@ bool psdSeeds()
 bool apngSeeds()
 {
     bool ok = true;
-    ApngSpec spec;
-    spec.canvas = QSize(16, 12);
-    spec.frames.append({pattern(16, 12, true)});
+    ApngRecipe recipe;
+    recipe.canvas = QSize(16, 12);
+    recipe.frames.append({pattern(16, 12, true)});
     for (int i = 0; i < 6; ++i) {
-        ApngFrameSpec frame{pattern(8, 6, true), i, i};
+        ApngFrameRecipe frame{pattern(8, 6, true), i, i};
         frame.dispose = quint8(i % 3);
         frame.blend = quint8((i / 3) % 2);
         frame.delayNum = quint16(i);
         frame.delayDen = quint16(i % 2 ? 0 : 100);
-        spec.frames.append(frame);
+        recipe.frames.append(frame);
     }
-    ok &= write("apng", "operations.png", apng(spec));
-    ApngSpec hidden;
+    ok &= write("apng", "operations.png", apng(recipe));
+    ApngRecipe hidden;
     hidden.canvas = QSize(8, 8);
     hidden.hiddenDefault = pattern(8, 8);
     hidden.frames.append({pattern(8, 8, true)});
@@ -161,15 +161,15 @@ bool apngSeeds()
 bool rawSeeds()
 {
     bool ok = true;
-    DngSpec plain;
+    DngRecipe plain;
     plain.rawSize = QSize(16, 12);
     plain.preview = pattern(8, 6);
     ok &= write("raw", "preview.dng", dng(plain));
-    DngSpec turned = plain;
+    DngRecipe turned = plain;
     turned.orientation = 6;
     turned.preview = pattern(24, 18);
     ok &= write("raw", "turned.dng", dng(turned));
-    DngSpec bare = plain;
+    DngRecipe bare = plain;
     bare.preview = QImage();
     ok &= write("raw", "no-preview.dng", dng(bare));
     return ok;

@@ -13,8 +13,8 @@
 #include <QTest>
 #include <QtEndian>
 
-using FormatFixtures::ApngFrameSpec;
-using FormatFixtures::ApngSpec;
+using FormatFixtures::ApngFrameRecipe;
+using FormatFixtures::ApngRecipe;
 
 namespace {
 
@@ -81,19 +81,19 @@ private slots:
         QFETCH(QRgb, secondRight);
         QFETCH(QRgb, thirdRight);
 
-        ApngSpec spec;
-        spec.canvas = QSize(8, 4);
-        spec.frames.append({filled(8, 4, qRgba(0, 0, 255, 255))});
-        ApngFrameSpec second{filled(4, 4, qRgba(255, 0, 0, 128)), 4, 0};
+        ApngRecipe recipe;
+        recipe.canvas = QSize(8, 4);
+        recipe.frames.append({filled(8, 4, qRgba(0, 0, 255, 255))});
+        ApngFrameRecipe second{filled(4, 4, qRgba(255, 0, 0, 128)), 4, 0};
         second.dispose = quint8(dispose);
         second.blend = quint8(blend);
-        spec.frames.append(second);
+        recipe.frames.append(second);
         // Fully transparent and blended over: leaves the canvas as the dispose made it.
-        ApngFrameSpec third{filled(1, 1, qRgba(0, 0, 0, 0)), 0, 0};
+        ApngFrameRecipe third{filled(1, 1, qRgba(0, 0, 0, 0)), 0, 0};
         third.blend = 1;
-        spec.frames.append(third);
+        recipe.frames.append(third);
 
-        const QList<QImage> frames = readAll(FormatFixtures::apng(spec));
+        const QList<QImage> frames = readAll(FormatFixtures::apng(recipe));
         QCOMPARE(frames.size(), 3);
         QCOMPARE(frames[0].pixel(6, 2), qRgba(0, 0, 255, 255));
         QCOMPARE(frames[1].pixel(6, 2), secondRight);
@@ -105,16 +105,16 @@ private slots:
     // clears its region instead of restoring nothing.
     void firstFrameIsSourceAndPreviousBecomesBackground()
     {
-        ApngSpec spec;
-        spec.canvas = QSize(4, 4);
-        ApngFrameSpec first{filled(4, 4, qRgba(0, 255, 0, 128))};
+        ApngRecipe recipe;
+        recipe.canvas = QSize(4, 4);
+        ApngFrameRecipe first{filled(4, 4, qRgba(0, 255, 0, 128))};
         first.blend = 1;
         first.dispose = 2;
-        spec.frames.append(first);
-        ApngFrameSpec second{filled(1, 1, qRgba(0, 0, 0, 0))};
+        recipe.frames.append(first);
+        ApngFrameRecipe second{filled(1, 1, qRgba(0, 0, 0, 0))};
         second.blend = 1;
-        spec.frames.append(second);
-        const QList<QImage> frames = readAll(FormatFixtures::apng(spec));
+        recipe.frames.append(second);
+        const QList<QImage> frames = readAll(FormatFixtures::apng(recipe));
         QCOMPARE(frames.size(), 2);
         QCOMPARE(frames[0].pixel(2, 2), qRgba(0, 255, 0, 128));
         QCOMPARE(frames[1].pixel(2, 2), qRgba(0, 0, 0, 0));
@@ -139,31 +139,31 @@ private slots:
         QFETCH(int, delayMs);
         QFETCH(quint32, plays);
         QFETCH(int, loopCount);
-        ApngSpec spec;
-        spec.canvas = QSize(2, 2);
-        spec.playCount = plays;
+        ApngRecipe recipe;
+        recipe.canvas = QSize(2, 2);
+        recipe.playCount = plays;
         for (int i = 0; i < 2; ++i) {
-            ApngFrameSpec frame{filled(2, 2, qRgba(i * 100, 0, 0, 255))};
+            ApngFrameRecipe frame{filled(2, 2, qRgba(i * 100, 0, 0, 255))};
             frame.delayNum = quint16(num);
             frame.delayDen = quint16(den);
-            spec.frames.append(frame);
+            recipe.frames.append(frame);
         }
         QList<int> delays;
         int loops = 0;
-        QCOMPARE(readAll(FormatFixtures::apng(spec), &delays, &loops).size(), 2);
+        QCOMPARE(readAll(FormatFixtures::apng(recipe), &delays, &loops).size(), 2);
         QCOMPARE(delays, QList<int>({delayMs, delayMs}));
         QCOMPARE(loops, loopCount);
     }
 
     void hiddenDefaultImageIsNotAFrame()
     {
-        ApngSpec spec;
-        spec.canvas = QSize(4, 4);
-        spec.hiddenDefault = filled(4, 4, qRgba(255, 255, 0, 255));
-        spec.frames.append({filled(4, 4, qRgba(0, 0, 255, 255))});
-        spec.frames.append({filled(4, 4, qRgba(0, 255, 0, 255))});
+        ApngRecipe recipe;
+        recipe.canvas = QSize(4, 4);
+        recipe.hiddenDefault = filled(4, 4, qRgba(255, 255, 0, 255));
+        recipe.frames.append({filled(4, 4, qRgba(0, 0, 255, 255))});
+        recipe.frames.append({filled(4, 4, qRgba(0, 255, 0, 255))});
         int count = 0;
-        const QList<QImage> frames = readAll(FormatFixtures::apng(spec), nullptr, nullptr, &count);
+        const QList<QImage> frames = readAll(FormatFixtures::apng(recipe), nullptr, nullptr, &count);
         QCOMPARE(count, 2);
         QCOMPARE(frames.size(), 2);
         QCOMPARE(frames[0].pixel(0, 0), qRgba(0, 0, 255, 255));
@@ -214,18 +214,18 @@ private slots:
         QFETCH(QString, damage);
         QFETCH(int, frames);
         QFETCH(int, imageCount);
-        ApngSpec spec;
-        spec.canvas = QSize(4, 4);
-        spec.frames.append({filled(4, 4, qRgba(0, 0, 255, 255))});
-        ApngFrameSpec second{filled(2, 2, qRgba(255, 0, 0, 255)), 2, 2};
+        ApngRecipe recipe;
+        recipe.canvas = QSize(4, 4);
+        recipe.frames.append({filled(4, 4, qRgba(0, 0, 255, 255))});
+        ApngFrameRecipe second{filled(2, 2, qRgba(255, 0, 0, 255)), 2, 2};
         if (damage == "region")
             second.x = 3;
-        spec.frames.append(second);
+        recipe.frames.append(second);
         if (damage == "declared")
-            spec.declaredFrames = 1000;
+            recipe.declaredFrames = 1000;
         if (damage == "fewer")
-            spec.declaredFrames = 1;
-        QByteArray bytes = FormatFixtures::apng(spec);
+            recipe.declaredFrames = 1;
+        QByteArray bytes = FormatFixtures::apng(recipe);
         const qsizetype fdat = bytes.indexOf("fdAT");
         if (damage == "sequence")
             bytes[fdat + 7] = char(9);
@@ -247,11 +247,11 @@ private slots:
     // A chunk that declares a length near 2 GiB in a small file is refused, not read.
     void absurdChunkLengthIsRefused()
     {
-        ApngSpec spec;
-        spec.canvas = QSize(2, 2);
-        spec.frames.append({filled(2, 2, qRgba(0, 0, 255, 255))});
-        spec.frames.append({filled(2, 2, qRgba(0, 255, 0, 255))});
-        QByteArray bytes = FormatFixtures::apng(spec);
+        ApngRecipe recipe;
+        recipe.canvas = QSize(2, 2);
+        recipe.frames.append({filled(2, 2, qRgba(0, 0, 255, 255))});
+        recipe.frames.append({filled(2, 2, qRgba(0, 255, 0, 255))});
+        QByteArray bytes = FormatFixtures::apng(recipe);
         const qsizetype fdat = bytes.indexOf("fdAT");
         qToBigEndian<quint32>(0x7ffffff0, bytes.data() + fdat - 4);
         QCOMPARE(readAll(bytes).size(), 1);
@@ -260,12 +260,12 @@ private slots:
     // Only an animation is claimed under "png" or by content: acTL must come before IDAT.
     void claimsOnlyAnimations()
     {
-        ApngSpec spec;
-        spec.canvas = QSize(2, 2);
-        spec.frames.append({filled(2, 2, qRgba(0, 0, 255, 255))});
-        spec.frames.append({filled(2, 2, qRgba(0, 255, 0, 255))});
+        ApngRecipe recipe;
+        recipe.canvas = QSize(2, 2);
+        recipe.frames.append({filled(2, 2, qRgba(0, 0, 255, 255))});
+        recipe.frames.append({filled(2, 2, qRgba(0, 255, 0, 255))});
         QBuffer animated;
-        animated.setData(FormatFixtures::apng(spec));
+        animated.setData(FormatFixtures::apng(recipe));
         animated.open(QIODevice::ReadOnly);
         QVERIFY(ApngReader::isAnimatedPng(&animated));
         QCOMPARE(animated.pos(), 0);
@@ -273,9 +273,9 @@ private slots:
         QCOMPARE(byContent.format(), QByteArray("apng"));
         QCOMPARE(byContent.imageCount(), 2);
 
-        spec.actlAfterIdat = true;
+        recipe.actlAfterIdat = true;
         QBuffer late;
-        late.setData(FormatFixtures::apng(spec));
+        late.setData(FormatFixtures::apng(recipe));
         late.open(QIODevice::ReadOnly);
         QVERIFY(!ApngReader::isAnimatedPng(&late));
         QImageReader plain(&late, "png");
@@ -287,13 +287,13 @@ private slots:
     void framesBeyondTheBudgetAreDecodedAgain()
     {
         // 2000 x 2000 x 4 bytes = 16 MB per frame: the budget holds 16 of 20 frames.
-        ApngSpec spec;
-        spec.canvas = QSize(2000, 2000);
-        spec.frames.append({filled(2000, 2000, qRgba(0, 0, 0, 255))});
+        ApngRecipe recipe;
+        recipe.canvas = QSize(2000, 2000);
+        recipe.frames.append({filled(2000, 2000, qRgba(0, 0, 0, 255))});
         for (int i = 1; i < 20; ++i)
-            spec.frames.append({filled(2, 2, qRgba(i * 10, 0, 0, 255)), i * 2, 0});
+            recipe.frames.append({filled(2, 2, qRgba(i * 10, 0, 0, 255)), i * 2, 0});
         QBuffer buffer;
-        buffer.setData(FormatFixtures::apng(spec));
+        buffer.setData(FormatFixtures::apng(recipe));
         buffer.open(QIODevice::ReadOnly);
         ApngReader reader;
         QVERIFY(reader.openStream(&buffer));

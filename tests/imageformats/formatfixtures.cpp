@@ -34,7 +34,7 @@ QByteArray be64(quint64 value)
     return bytes;
 }
 
-QByteArray frameControl(quint32 sequence, const ApngFrameSpec &frame)
+QByteArray frameControl(quint32 sequence, const ApngFrameRecipe &frame)
 {
     return be32(sequence) + be32(quint32(frame.image.width())) + be32(quint32(frame.image.height()))
            + be32(quint32(frame.x)) + be32(quint32(frame.y)) + be16(frame.delayNum)
@@ -84,29 +84,29 @@ QByteArray pngImageData(const QImage &image)
     return data;
 }
 
-QByteArray apng(const ApngSpec &spec)
+QByteArray apng(const ApngRecipe &recipe)
 {
     QByteArray out("\x89PNG\r\n\x1a\n", 8);
-    out += pngChunk("IHDR", ihdr(spec.canvas));
-    const quint32 declared = spec.declaredFrames < 0 ? quint32(spec.frames.size())
-                                                      : quint32(spec.declaredFrames);
-    const QByteArray actl = pngChunk("acTL", be32(declared) + be32(spec.playCount));
-    if (!spec.actlAfterIdat)
+    out += pngChunk("IHDR", ihdr(recipe.canvas));
+    const quint32 declared = recipe.declaredFrames < 0 ? quint32(recipe.frames.size())
+                                                      : quint32(recipe.declaredFrames);
+    const QByteArray actl = pngChunk("acTL", be32(declared) + be32(recipe.playCount));
+    if (!recipe.actlAfterIdat)
         out += actl;
     quint32 sequence = 0;
     int first = 0;
-    if (!spec.hiddenDefault.isNull()) {
-        out += pngChunk("IDAT", pngImageData(spec.hiddenDefault));
-    } else if (!spec.frames.isEmpty()) {
-        out += pngChunk("fcTL", frameControl(sequence++, spec.frames.first()));
-        out += pngChunk("IDAT", pngImageData(spec.frames.first().image));
+    if (!recipe.hiddenDefault.isNull()) {
+        out += pngChunk("IDAT", pngImageData(recipe.hiddenDefault));
+    } else if (!recipe.frames.isEmpty()) {
+        out += pngChunk("fcTL", frameControl(sequence++, recipe.frames.first()));
+        out += pngChunk("IDAT", pngImageData(recipe.frames.first().image));
         first = 1;
     }
-    if (spec.actlAfterIdat)
+    if (recipe.actlAfterIdat)
         out += actl;
-    for (int i = first; i < spec.frames.size(); ++i) {
-        out += pngChunk("fcTL", frameControl(sequence++, spec.frames.at(i)));
-        out += pngChunk("fdAT", be32(sequence++) + pngImageData(spec.frames.at(i).image));
+    for (int i = first; i < recipe.frames.size(); ++i) {
+        out += pngChunk("fcTL", frameControl(sequence++, recipe.frames.at(i)));
+        out += pngChunk("fdAT", be32(sequence++) + pngImageData(recipe.frames.at(i).image));
     }
     out += pngChunk("IEND", {});
     return out;
@@ -191,16 +191,16 @@ void writeIfd(QByteArray &file, QList<TiffEntry> entries, quint32 nextIfd = 0)
 
 } // namespace
 
-QByteArray dng(const DngSpec &spec)
+QByteArray dng(const DngRecipe &recipe)
 {
-    const QImage preview = spec.preview.isNull()
+    const QImage preview = recipe.preview.isNull()
                                ? QImage()
-                               : spec.preview.convertToFormat(QImage::Format_RGB888);
+                               : recipe.preview.convertToFormat(QImage::Format_RGB888);
     QByteArray previewBytes;
     for (int y = 0; y < preview.height(); ++y) {
         const QByteArray row(reinterpret_cast<const char *>(preview.constScanLine(y)),
                              preview.width() * 3);
-        if (spec.previewBits == 16) {
+        if (recipe.previewBits == 16) {
             for (char sample : row)
                 previewBytes += le16(quint16(uchar(sample) << 8 | 0x11));
         } else {
@@ -208,8 +208,8 @@ QByteArray dng(const DngSpec &spec)
         }
     }
     QByteArray rawBytes;
-    for (int i = 0; i < spec.rawSize.width() * spec.rawSize.height(); ++i)
-        rawBytes += le16(spec.rawValue);
+    for (int i = 0; i < recipe.rawSize.width() * recipe.rawSize.height(); ++i)
+        rawBytes += le16(recipe.rawValue);
 
     // Layout: header, pixel data, SubIFD, IFD0.
     QByteArray file = QByteArray("II", 2) + le16(42) + le32(0);
@@ -223,14 +223,14 @@ QByteArray dng(const DngSpec &spec)
     const quint32 subIfdOffset = quint32(file.size());
     writeIfd(file, {
         longEntry(254, 0),
-        longEntry(256, quint32(spec.rawSize.width())),
-        longEntry(257, quint32(spec.rawSize.height())),
+        longEntry(256, quint32(recipe.rawSize.width())),
+        longEntry(257, quint32(recipe.rawSize.height())),
         shortEntry(258, {16}),
         shortEntry(259, {1}),
         shortEntry(262, {32803}),
         longEntry(273, rawOffset),
         shortEntry(277, {1}),
-        longEntry(278, quint32(spec.rawSize.height())),
+        longEntry(278, quint32(recipe.rawSize.height())),
         longEntry(279, quint32(rawBytes.size())),
         shortEntry(284, {1}),
         shortEntry(33421, {2, 2}),
@@ -247,14 +247,14 @@ QByteArray dng(const DngSpec &spec)
         longEntry(254, 1),
         longEntry(256, quint32(previewSize.width())),
         longEntry(257, quint32(previewSize.height())),
-        shortEntry(258, {quint16(spec.previewBits), quint16(spec.previewBits),
-                         quint16(spec.previewBits)}),
+        shortEntry(258, {quint16(recipe.previewBits), quint16(recipe.previewBits),
+                         quint16(recipe.previewBits)}),
         shortEntry(259, {1}),
         shortEntry(262, {2}),
         asciiEntry(271, "Korvane"),
         asciiEntry(272, "Fixture One"),
         longEntry(273, previewOffset),
-        shortEntry(274, {spec.orientation}),
+        shortEntry(274, {recipe.orientation}),
         shortEntry(277, {3}),
         longEntry(278, quint32(previewSize.height())),
         longEntry(279, quint32(previewBytes.size())),
@@ -348,31 +348,31 @@ QByteArray packBits(const QByteArray &bytes)
     return out;
 }
 
-QByteArray psd(const PsdSpec &spec)
+QByteArray psd(const PsdRecipe &recipe)
 {
-    QByteArray out = "8BPS" + be16(spec.version) + QByteArray(6, '\0') + be16(spec.channels)
-                     + be32(spec.height) + be32(spec.width) + be16(spec.depth)
-                     + be16(spec.colorMode);
-    out += be32(quint32(spec.colorModeData.size())) + spec.colorModeData;
+    QByteArray out = "8BPS" + be16(recipe.version) + QByteArray(6, '\0') + be16(recipe.channels)
+                     + be32(recipe.height) + be32(recipe.width) + be16(recipe.depth)
+                     + be16(recipe.colorMode);
+    out += be32(quint32(recipe.colorModeData.size())) + recipe.colorModeData;
     out += be32(0);                                           // image resources
-    out += spec.version == 1 ? be32(0) : be64(0);             // layers and masks
-    out += be16(spec.compression);
-    const qsizetype rowBytes = spec.depth == 1 ? (spec.width + 7) / 8
-                                               : qsizetype(spec.width) * (spec.depth / 8);
-    if (spec.compression == 1) {
+    out += recipe.version == 1 ? be32(0) : be64(0);             // layers and masks
+    out += be16(recipe.compression);
+    const qsizetype rowBytes = recipe.depth == 1 ? (recipe.width + 7) / 8
+                                               : qsizetype(recipe.width) * (recipe.depth / 8);
+    if (recipe.compression == 1) {
         QByteArray counts;
         QByteArray rows;
-        for (const QByteArray &plane : spec.planes) {
-            for (quint32 y = 0; y < spec.height; ++y) {
+        for (const QByteArray &plane : recipe.planes) {
+            for (quint32 y = 0; y < recipe.height; ++y) {
                 const QByteArray packed = packBits(plane.mid(y * rowBytes, rowBytes));
-                counts += spec.version == 1 ? be16(quint16(packed.size()))
+                counts += recipe.version == 1 ? be16(quint16(packed.size()))
                                             : be32(quint32(packed.size()));
                 rows += packed;
             }
         }
         out += counts + rows;
     } else {
-        for (const QByteArray &plane : spec.planes)
+        for (const QByteArray &plane : recipe.planes)
             out += plane;
     }
     return out;

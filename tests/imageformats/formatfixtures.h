@@ -10,7 +10,7 @@
 // exactly the case a test needs. Qt, zlib and libheif only: the fuzzing seed maker and the benchmarks build it too.
 namespace FormatFixtures {
 
-struct ApngFrameSpec
+struct ApngFrameRecipe
 {
     QImage image; // Format_ARGB32; its size is the frame's region size
     int x = 0;
@@ -21,10 +21,10 @@ struct ApngFrameSpec
     quint8 blend = 0;
 };
 
-struct ApngSpec
+struct ApngRecipe
 {
     QSize canvas;
-    QList<ApngFrameSpec> frames;
+    QList<ApngFrameRecipe> frames;
     // The default image (IDAT) is not part of the animation: it holds this picture instead.
     QImage hiddenDefault;
     quint32 playCount = 0;
@@ -32,8 +32,8 @@ struct ApngSpec
     bool actlAfterIdat = false;
 };
 
-// An animated PNG following spec, its chunks laid out as the format requires.
-QByteArray apng(const ApngSpec &spec);
+// An animated PNG following recipe, its chunks laid out as the format requires.
+QByteArray apng(const ApngRecipe &recipe);
 
 // One PNG chunk: length, type, data and CRC.
 QByteArray pngChunk(const QByteArray &type, const QByteArray &data);
@@ -44,7 +44,7 @@ QByteArray pngImageData(const QImage &image);
 // The chunks of a PNG file: type and data, in order (the signature is skipped).
 QList<QPair<QByteArray, QByteArray>> pngChunks(const QByteArray &png);
 
-struct DngSpec
+struct DngRecipe
 {
     QSize rawSize{64, 48};       // even
     quint16 rawValue = 1200;     // every CFA sample, of 4095
@@ -55,9 +55,9 @@ struct DngSpec
 
 // A small DNG: IFD0 holds the RGB preview and the camera description, a SubIFD the 16-bit CFA
 // data (RGGB), white level 4095.
-QByteArray dng(const DngSpec &spec);
+QByteArray dng(const DngRecipe &recipe);
 
-struct PsdSpec
+struct PsdRecipe
 {
     quint16 version = 1;
     quint16 channels = 3;
@@ -77,11 +77,11 @@ QByteArray heif(const QList<QImage> &pictures, int orientation = 1, int exifOrie
 
 // A PSD or PSB file with no resources and no layers; PackBits compression packs every row as
 // literal runs (or a repeat run for constant rows).
-QByteArray psd(const PsdSpec &spec);
+QByteArray psd(const PsdRecipe &recipe);
 
 // The plain PackBits form of bytes: literal runs of up to 128 bytes.
 QByteArray packBits(const QByteArray &bytes);
 
 } // namespace FormatFixtures
 
-Q_DECLARE_METATYPE(FormatFixtures::PsdSpec)
+Q_DECLARE_METATYPE(FormatFixtures::PsdRecipe)

@@ -66,7 +66,7 @@ private slots:
         QTest::newRow("avif") << toolOutput("avifenc", {"-s", "10"}, {}, pattern, "avif")
                               << QByteArray("avif");
 
-        FormatFixtures::PsdSpec psd;
+        FormatFixtures::PsdRecipe psd;
         psd.width = 16;
         psd.height = 8;
         psd.compression = 1;
@@ -79,15 +79,15 @@ private slots:
         }
         QTest::newRow("psd") << FormatFixtures::psd(psd) << QByteArray("psd");
 
-        FormatFixtures::DngSpec dng;
+        FormatFixtures::DngRecipe dng;
         dng.rawSize = QSize(32, 24);
         dng.preview = Fixtures::patternImage(16, 12);
         QTest::newRow("raw") << FormatFixtures::dng(dng) << QByteArray("dng");
 
-        FormatFixtures::ApngSpec apng;
+        FormatFixtures::ApngRecipe apng;
         apng.canvas = QSize(16, 16);
         apng.frames.append({Fixtures::patternImage(16, 16, QImage::Format_ARGB32)});
-        FormatFixtures::ApngFrameSpec second{Fixtures::patternImage(8, 8, QImage::Format_ARGB32),
+        FormatFixtures::ApngFrameRecipe second{Fixtures::patternImage(8, 8, QImage::Format_ARGB32),
                                              4, 4};
         second.blend = 1;
         second.dispose = 2;

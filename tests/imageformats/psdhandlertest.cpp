@@ -13,7 +13,7 @@
 #include <QTest>
 #include <QtEndian>
 
-using FormatFixtures::PsdSpec;
+using FormatFixtures::PsdRecipe;
 
 namespace {
 
@@ -66,33 +66,33 @@ private slots:
     // Colour modes, depths and channel counts, each with one pixel worth checking.
     void colourModes_data()
     {
-        QTest::addColumn<PsdSpec>("spec");
+        QTest::addColumn<PsdRecipe>("recipe");
         QTest::addColumn<QRgb>("pixel");
 
-        PsdSpec rgb;
+        PsdRecipe rgb;
         rgb.planes = {plane(8, char(10)), plane(8, char(20)), plane(8, char(30))};
         QTest::newRow("rgb") << rgb << qRgb(10, 20, 30);
-        PsdSpec rle = rgb;
+        PsdRecipe rle = rgb;
         rle.compression = 1;
         QTest::newRow("rgb packbits") << rle << qRgb(10, 20, 30);
-        PsdSpec psb = rle;
+        PsdRecipe psb = rle;
         psb.version = 2;
         QTest::newRow("psb packbits") << psb << qRgb(10, 20, 30);
 
-        PsdSpec clear = rgb;
+        PsdRecipe clear = rgb;
         clear.channels = 4;
         clear.planes = {plane(8, char(255)), plane(8, char(255)), plane(8, char(255)), plane(8, 0)};
         QTest::newRow("rgba fully clear") << clear << qRgba(255, 255, 255, 0);
-        PsdSpec half = clear;
+        PsdRecipe half = clear;
         half.planes = {plane(8, char(128)), plane(8, char(128)), plane(8, char(128)),
                        plane(8, char(128))};
         QTest::newRow("rgba matted against white") << half << qRgba(1, 1, 1, 128);
         // Dark colours below the matte clamp to black instead of wrapping round to light ones.
-        PsdSpec dark = clear;
+        PsdRecipe dark = clear;
         dark.planes = {plane(8, 0), plane(8, 0), plane(8, 0), plane(8, char(128))};
         QTest::newRow("rgba below the matte") << dark << qRgba(0, 0, 0, 128);
 
-        PsdSpec grey16;
+        PsdRecipe grey16;
         grey16.channels = 1;
         grey16.depth = 16;
         grey16.colorMode = 1;
@@ -102,19 +102,19 @@ private slots:
         grey16.planes = {g16};
         QTest::newRow("grey 16-bit") << grey16 << qRgb(127, 127, 127);
 
-        PsdSpec cmyk;
+        PsdRecipe cmyk;
         cmyk.channels = 4;
         cmyk.colorMode = 4;
         cmyk.planes = {plane(8, char(255)), plane(8, char(255)), plane(8, char(255)),
                        plane(8, char(255))};
         QTest::newRow("cmyk no ink") << cmyk << qRgb(255, 255, 255);
 
-        PsdSpec lab;
+        PsdRecipe lab;
         lab.colorMode = 9;
         lab.planes = {plane(8, char(255)), plane(8, char(128)), plane(8, char(128))};
         QTest::newRow("lab white") << lab << qRgb(255, 255, 255);
 
-        PsdSpec bitmap;
+        PsdRecipe bitmap;
         bitmap.channels = 1;
         bitmap.depth = 1;
         bitmap.colorMode = 0;
@@ -123,7 +123,7 @@ private slots:
         bitmap.planes = {QByteArray("\x80\x00\x00\x40", 4)};
         QTest::newRow("bitmap, first pixel") << bitmap << qRgb(0, 0, 0);
 
-        PsdSpec indexed;
+        PsdRecipe indexed;
         indexed.channels = 1;
         indexed.colorMode = 2;
         QByteArray palette(768, '\0');
@@ -134,7 +134,7 @@ private slots:
         indexed.planes = {plane(8, char(5))};
         QTest::newRow("indexed") << indexed << qRgb(200, 100, 50);
         // A palette of three entries: index 200 gets black, not whatever memory held.
-        PsdSpec shortPalette = indexed;
+        PsdRecipe shortPalette = indexed;
         shortPalette.colorModeData = QByteArray(9, char(90));
         shortPalette.planes = {plane(8, char(200))};
         QTest::newRow("indexed, short palette") << shortPalette << qRgb(0, 0, 0);
@@ -142,20 +142,20 @@ private slots:
 
     void colourModes()
     {
-        QFETCH(PsdSpec, spec);
+        QFETCH(PsdRecipe, recipe);
         QFETCH(QRgb, pixel);
         QByteArray format;
-        const QImage image = readPsd(FormatFixtures::psd(spec), &format);
+        const QImage image = readPsd(FormatFixtures::psd(recipe), &format);
         QVERIFY(!image.isNull());
-        QCOMPARE(image.size(), QSize(int(spec.width), int(spec.height)));
-        QCOMPARE(format, spec.version == 1 ? QByteArray("psd") : QByteArray("psb"));
+        QCOMPARE(image.size(), QSize(int(recipe.width), int(recipe.height)));
+        QCOMPARE(format, recipe.version == 1 ? QByteArray("psd") : QByteArray("psb"));
         QCOMPARE(QColor::fromRgba(image.pixel(0, 0)).name(QColor::HexArgb),
                  QColor::fromRgba(pixel).name(QColor::HexArgb));
     }
 
     void bitmapRowsArePaddedToBytes()
     {
-        PsdSpec bitmap;
+        PsdRecipe bitmap;
         bitmap.channels = 1;
         bitmap.depth = 1;
         bitmap.colorMode = 0;
@@ -174,7 +174,7 @@ private slots:
     void refusedFiles_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        PsdSpec rgb;
+        PsdRecipe rgb;
         rgb.planes = {plane(8, 1), plane(8, 2), plane(8, 3)};
         const QByteArray good = FormatFixtures::psd(rgb);
 
@@ -185,19 +185,19 @@ private slots:
         qToBigEndian<quint32>(0x7ffffff0, resourceBomb.data() + 30);
         QTest::newRow("resource length beyond the file") << resourceBomb;
 
-        PsdSpec psb = rgb;
+        PsdRecipe psb = rgb;
         psb.version = 2;
         QByteArray layerBomb = FormatFixtures::psd(psb);
         // The 64-bit layer length: 2^32 + 4 must not be taken as 4.
         qToBigEndian<quint64>(0x100000004ull, layerBomb.data() + 34);
         QTest::newRow("psb layer length beyond 32 bits") << layerBomb;
 
-        PsdSpec wide = rgb;
+        PsdRecipe wide = rgb;
         wide.width = 30001;
         wide.planes = {};
         QTest::newRow("psd wider than 30000") << FormatFixtures::psd(wide);
 
-        PsdSpec huge = rgb;
+        PsdRecipe huge = rgb;
         huge.version = 2;
         huge.width = 300000;
         huge.height = 300000;
@@ -207,18 +207,18 @@ private slots:
         hugeBytes += QByteArray(4096, char(0x81)); // runs of 128 bytes each
         QTest::newRow("packbits image beyond the allocation limit") << hugeBytes;
 
-        PsdSpec rleShort = rgb;
+        PsdRecipe rleShort = rgb;
         rleShort.compression = 1;
         QByteArray cut = FormatFixtures::psd(rleShort);
         cut.chop(3);
         QTest::newRow("packbits data cut short") << cut;
 
-        PsdSpec raw32 = rgb;
+        PsdRecipe raw32 = rgb;
         raw32.depth = 32;
         raw32.planes = {plane(32, 0), plane(32, 0), plane(32, 0)};
         QTest::newRow("32 bits per channel") << FormatFixtures::psd(raw32);
 
-        PsdSpec twoChannelRgb = rgb;
+        PsdRecipe twoChannelRgb = rgb;
         twoChannelRgb.channels = 2;
         twoChannelRgb.planes = {plane(8, 0), plane(8, 0)};
         QTest::newRow("rgb with two channels") << FormatFixtures::psd(twoChannelRgb);
@@ -271,7 +271,7 @@ private slots:
         QPsdPlugin plugin;
         QCOMPARE(plugin.capabilities(nullptr, "psb"), QImageIOPlugin::CanRead);
         QCOMPARE(plugin.capabilities(nullptr, "png"), QImageIOPlugin::Capabilities());
-        PsdSpec psb;
+        PsdRecipe psb;
         psb.version = 2;
         psb.width = 30001;
         psb.height = 1;

@@ -56,9 +56,9 @@ class RawIOHandlerTest : public QObject
 private slots:
     void developsTheRawData()
     {
-        FormatFixtures::DngSpec spec;
-        spec.preview = twoColourPreview(16, 12);
-        const ReadResult result = readDng(FormatFixtures::dng(spec));
+        FormatFixtures::DngRecipe recipe;
+        recipe.preview = twoColourPreview(16, 12);
+        const ReadResult result = readDng(FormatFixtures::dng(recipe));
         QCOMPARE(result.size, QSize(64, 48));
         QCOMPARE(result.image.size(), QSize(64, 48));
         QCOMPARE(result.image.format(), QImage::Format_RGB32);
@@ -88,10 +88,10 @@ private slots:
         QFETCH(QSize, scaled);
         QFETCH(bool, usesPreview);
         QFETCH(QSize, size);
-        FormatFixtures::DngSpec spec;
-        spec.preview = twoColourPreview(32, 24);
-        spec.orientation = quint16(orientation);
-        const ReadResult result = readDng(FormatFixtures::dng(spec), scaled);
+        FormatFixtures::DngRecipe recipe;
+        recipe.preview = twoColourPreview(32, 24);
+        recipe.orientation = quint16(orientation);
+        const ReadResult result = readDng(FormatFixtures::dng(recipe), scaled);
         QCOMPARE(result.size, size);
         QCOMPARE(result.image.size(), scaled.isValid() ? scaled : size);
         const QRgb centre = result.image.pixel(result.image.width() / 2 - 1,
@@ -102,10 +102,10 @@ private slots:
     // A quarter turn is applied to the preview once: its left half (red) ends up on top.
     void turnedPreviewIsUpright()
     {
-        FormatFixtures::DngSpec spec;
-        spec.preview = twoColourPreview(32, 24);
-        spec.orientation = 6;
-        const ReadResult result = readDng(FormatFixtures::dng(spec), QSize(12, 16));
+        FormatFixtures::DngRecipe recipe;
+        recipe.preview = twoColourPreview(32, 24);
+        recipe.orientation = 6;
+        const ReadResult result = readDng(FormatFixtures::dng(recipe), QSize(12, 16));
         QCOMPARE(result.image.size(), QSize(12, 16));
         QVERIFY(isReddish(result.image.pixel(6, 2)));
         QVERIFY(isBluish(result.image.pixel(6, 13)));
@@ -114,10 +114,10 @@ private slots:
     // Preview samples of 16 bits carry their colour in the high byte.
     void sixteenBitPreview()
     {
-        FormatFixtures::DngSpec spec;
-        spec.preview = twoColourPreview(32, 24);
-        spec.previewBits = 16;
-        const ReadResult result = readDng(FormatFixtures::dng(spec), QSize(16, 12));
+        FormatFixtures::DngRecipe recipe;
+        recipe.preview = twoColourPreview(32, 24);
+        recipe.previewBits = 16;
+        const ReadResult result = readDng(FormatFixtures::dng(recipe), QSize(16, 12));
         QCOMPARE(result.image.size(), QSize(16, 12));
         const QRgb left = result.image.pixel(2, 6);
         const QRgb right = result.image.pixel(13, 6);
@@ -132,9 +132,9 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("claimed");
-        FormatFixtures::DngSpec spec;
-        spec.preview = twoColourPreview(8, 6);
-        QTest::newRow("dng") << FormatFixtures::dng(spec) << true;
+        FormatFixtures::DngRecipe recipe;
+        recipe.preview = twoColourPreview(8, 6);
+        QTest::newRow("dng") << FormatFixtures::dng(recipe) << true;
         QTest::newRow("text") << QByteArray(4096, 'a') << false;
         QTest::newRow("empty") << QByteArray() << false;
         QTest::newRow("tiff magic, nothing else") << QByteArray("II*\0\x08\0\0\0", 8) + QByteArray(64, '\0')
@@ -156,10 +156,10 @@ private slots:
     // The plugin answers its keys exactly: an upper-case name is left to the content probe.
     void keysAreLowerCase()
     {
-        FormatFixtures::DngSpec spec;
-        spec.preview = twoColourPreview(8, 6);
+        FormatFixtures::DngRecipe recipe;
+        recipe.preview = twoColourPreview(8, 6);
         QBuffer buffer;
-        buffer.setData(FormatFixtures::dng(spec));
+        buffer.setData(FormatFixtures::dng(recipe));
         buffer.open(QIODevice::ReadOnly);
         QRawPlugin plugin;
         QCOMPARE(plugin.capabilities(nullptr, "cr2"), QImageIOPlugin::CanRead);
