@@ -21,6 +21,16 @@
 
 namespace {
 
+// The viewer's timers are all one-shot children of the viewer, named for tests.
+QTimer *singleShotTimer(QObject *parent, const char *name, int interval)
+{
+    auto *timer = new QTimer(parent);
+    timer->setObjectName(QLatin1String(name));
+    timer->setSingleShot(true);
+    timer->setInterval(interval);
+    return timer;
+}
+
 constexpr int scrollStep = 220;
 constexpr int scrollDuration = 150;
 constexpr int scrollUpdateInterval = 7;
@@ -69,34 +79,23 @@ ImageViewerV2::ImageViewerV2(QWidget *parent)
     connect(m_scrollTimeLineX, &QTimeLine::frameChanged, this, &ImageViewerV2::scrollToX);
     connect(m_scrollTimeLineY, &QTimeLine::frameChanged, this, &ImageViewerV2::scrollToY);
 
-    m_animationTimer = new QTimer(this);
-    m_animationTimer->setObjectName("animationTimer");
-    m_animationTimer->setSingleShot(true);
+    m_animationTimer = singleShotTimer(this, "animationTimer", 0);
     m_animationTimer->setTimerType(Qt::PreciseTimer);
     connect(m_animationTimer, &QTimer::timeout, this, &ImageViewerV2::onAnimationTimer, Qt::UniqueConnection);
 
-    m_wheelRestTimer = new QTimer(this);
-    m_wheelRestTimer->setObjectName("wheelRestTimer");
-    m_wheelRestTimer->setSingleShot(true);
-    m_wheelRestTimer->setInterval(wheelRestDelay);
+    m_wheelRestTimer = singleShotTimer(this, "wheelRestTimer", wheelRestDelay);
     connect(m_wheelRestTimer, &QTimer::timeout, this, [this] {
         m_wheelZoomFast = false;
         applyTransformationMode();
     });
 
-    m_rescaleWaitTimer = new QTimer(this);
-    m_rescaleWaitTimer->setObjectName("rescaleWaitTimer");
-    m_rescaleWaitTimer->setSingleShot(true);
-    m_rescaleWaitTimer->setInterval(rescaleWait);
+    m_rescaleWaitTimer = singleShotTimer(this, "rescaleWaitTimer", rescaleWait);
     connect(m_rescaleWaitTimer, &QTimer::timeout, this, [this] {
         m_rescalePending = false;
         applyTransformationMode();
     });
 
-    m_scaleTimer = new QTimer(this);
-    m_scaleTimer->setObjectName("scaleTimer");
-    m_scaleTimer->setSingleShot(true);
-    m_scaleTimer->setInterval(scaleRequestDelay);
+    m_scaleTimer = singleShotTimer(this, "scaleTimer", scaleRequestDelay);
     connect(m_scaleTimer, &QTimer::timeout, this, &ImageViewerV2::requestScaling);
 
     // The scene and its items belong to the viewer alone (the scene is a Qt child, the items
