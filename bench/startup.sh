@@ -17,8 +17,17 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# The screen-latency probe, built from the shared tools (TTP_SOURCE names another copy).
-cc -O2 -o "$work/ttp" "${TTP_SOURCE:-$root/../shared/tools/time-to-pixel.c}" -lX11 -lXtst
+# The screen-latency probe, built from the shared tools beside the repository (TTP_SOURCE names
+# another copy). A linked worktree lies elsewhere: the shared tools sit beside its main checkout.
+ttp_source=${TTP_SOURCE:-}
+if [ -z "$ttp_source" ]; then
+  ttp_source="$root/../shared/tools/time-to-pixel.c"
+  common=$(git -C "$root" rev-parse --path-format=absolute --git-common-dir 2>/dev/null || true)
+  if [ ! -e "$ttp_source" ] && [ -n "$common" ]; then
+    ttp_source="$(dirname "$common")/../shared/tools/time-to-pixel.c"
+  fi
+fi
+cc -O2 -o "$work/ttp" "$ttp_source" -lX11 -lXtst
 
 # 20 large pictures of distinct colours, and a small one.
 colours=(c03020 20a040 3050d0 d0b020 a020c0 20b0b0 e07010 607080 90d040 4020a0
@@ -34,7 +43,9 @@ big_first="$work/big/p00.jpg"
 home() { local h="$work/home-$1"; mkdir -p "$h"/{config,cache,data,runtime}; chmod 700 "$h/runtime"; echo "$h"; }
 run_env() { # name -> env assignments for a fresh private home
   local h; h=$(home "$1")
-  echo "HOME=$h XDG_CONFIG_HOME=$h/config XDG_CACHE_HOME=$h/cache XDG_DATA_HOME=$h/data XDG_RUNTIME_DIR=$h/runtime NO_AT_BRIDGE=1"
+  # scripts/bench.sh exports QT_QPA_PLATFORM=offscreen for the other benchmarks: a viewer drawn
+  # off the screen never reaches the probe, so every viewer here is told to use the X server.
+  echo "HOME=$h XDG_CONFIG_HOME=$h/config XDG_CACHE_HOME=$h/cache XDG_DATA_HOME=$h/data XDG_RUNTIME_DIR=$h/runtime NO_AT_BRIDGE=1 QT_QPA_PLATFORM=xcb"
 }
 command_of() { # viewer file
   case "$1" in
@@ -55,10 +66,10 @@ pixel_of() {
 }
 key_of() { case "$1" in geeqie) echo space ;; *) echo Right ;; esac; }
 
-ms_first() { # viewer file colour -> ms or "-"
+ms_first() { # viewer file colour -> ms or "-" (a timeout or an early exit is no figure)
   local e; e=$(run_env "$1-$RANDOM")
   env $e "$work/ttp" --at "$(pixel_of "$1")" --rgb "$3" --timeout 30 -- $(command_of "$1" "$2") \
-    2>/dev/null | awk '/^first/ { print $2 }' || true
+    2>/dev/null | awk '/^first [0-9.]+$/ { print $2 }' || true
 }
 
 declare -A start first steps rss
@@ -83,7 +94,7 @@ for v in ours eog geeqie; do
     sleep 0.2
   done
   rss[$v]=$((peak / 1024))
-  steps[$v]=$(awk '/^step/ { print $2 }' "$work/steps-$v.txt" | head -n 10 | sort -n \
+  steps[$v]=$(awk '/^step[0-9]+ [0-9.]+$/ { print $2 }' "$work/steps-$v.txt" | head -n 10 | sort -n \
               | awk '{ a[NR] = $1 } END { if (NR) print (NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2); else print "-" }')
 done
 
