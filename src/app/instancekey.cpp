@@ -17,6 +17,11 @@ QString makeInstanceKey(const InstanceKeyInputs &inputs)
         hash.addData(inputs.applicationFilePath.toUtf8());
     if (inputs.options & PerUser)
         hash.addData(inputs.userName.toUtf8());
+    if (!inputs.runtimeFolder.isEmpty()) {
+        // Set apart from the parts before, so that no two different inputs hash alike.
+        hash.addData(QByteArrayView("\0runtime\0"));
+        hash.addData(inputs.runtimeFolder.toUtf8());
+    }
     return QString::fromLatin1(hash.result().toBase64()).replace(QLatin1Char('/'),
                                                                  QLatin1Char('_'));
 }

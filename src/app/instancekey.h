@@ -22,6 +22,10 @@ struct InstanceKeyInputs {
     QString applicationVersion;
     QString applicationFilePath;
     QString userName;
+    // The private runtime folder that holds the primary's socket. Starts that see different
+    // folders (another session, or a fresh XDG_RUNTIME_DIR) could never reach each other's
+    // server, so they are different instances.
+    QString runtimeFolder;
     InstanceOptions options = 0;
 };
 

@@ -37,6 +37,7 @@ bool InstanceSender::openPrimaryConnection(int msecs, HelloKind kind, quint32 in
         m_socket = new QLocalSocket;
     if (m_socket->state() == QLocalSocket::ConnectedState)
         return true;
+    m_primaryAbsent = false;
     for (;;) {
         sleepRandom();
         if (m_socket->state() != QLocalSocket::ConnectingState)
@@ -45,6 +46,16 @@ bool InstanceSender::openPrimaryConnection(int msecs, HelloKind kind, quint32 in
             m_socket->waitForConnected(int(qMax<qint64>(0, deadline.remainingTime())));
         if (m_socket->state() == QLocalSocket::ConnectedState)
             break;
+        // A primary marks the block only once it listens, so a missing or refusing socket will
+        // not come back by waiting: the record is stale.
+        const QLocalSocket::LocalSocketError error = m_socket->error();
+        if (error == QLocalSocket::ServerNotFoundError
+            || error == QLocalSocket::ConnectionRefusedError) {
+            m_primaryAbsent = true;
+            qCWarning(lcApp) << "Single instance: nobody listens at" << m_socketPath << ":"
+                             << m_socket->errorString();
+            return false;
+        }
         if (deadline.hasExpired()) {
             qCWarning(lcApp) << "Single instance: the primary did not answer at" << m_socketPath
                              << ":" << m_socket->errorString();

@@ -9,7 +9,7 @@
 class QLocalSocket;
 
 // A secondary's connection to the primary: announces itself with a hello, then sends messages.
-// Every wait is bounded by the caller's time limit; nothing is retried.
+// Every wait is bounded by the caller's time limit.
 class InstanceSender
 {
 public:
@@ -24,6 +24,10 @@ public:
     // Sends one message frame over the open connection (opening one as a Sender when needed);
     // true when both its header and body were acknowledged within msecs.
     bool sendMessage(const QByteArray &message, int msecs, quint32 instanceIndex);
+    // After a failed connection: nobody listens at the socket path (no socket file, or one that
+    // refuses), so the recorded primary is not running there. False after a time-out, which a
+    // busy primary can cause as well.
+    bool primaryAbsent() const { return m_primaryAbsent; }
 
 private:
     bool sendFrame(const QDeadlineTimer &deadline, const QByteArray &body);
@@ -32,4 +36,5 @@ private:
     QString m_key;
     QString m_socketPath;
     QLocalSocket *m_socket = nullptr;
+    bool m_primaryAbsent = false;
 };

@@ -39,9 +39,11 @@ int main(int argc, char *argv[])
     if (app.isSecondaryProcess()) {
         // The primary runs in another working folder: it gets the path made absolute here.
         const QByteArray message = startMessage(QCoreApplication::arguments(), QDir::currentPath());
-        if (!app.sendToPrimary(message, 100) && !message.isEmpty())
-            qCWarning(lcApp) << "The running instance did not take" << message;
-        return 0;
+        // A primary busy with a large picture may take a while to answer. A path it did not
+        // take is shown by this start rather than dropped.
+        if (message.isEmpty() || app.sendToPrimary(message, 1000))
+            return 0;
+        qCWarning(lcApp) << "The running instance did not take" << message << "; shown here";
     }
 
     QApplication::setStyle(new ProxyStyle);

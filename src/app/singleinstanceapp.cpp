@@ -3,6 +3,7 @@
 #include "app/instanceblock.h"
 #include "app/instancesender.h"
 #include "app/singleinstanceappprivate.h"
+#include "platform/privateruntimedir.h"
 
 #include <QSharedMemory>
 
@@ -14,8 +15,9 @@ SingleInstanceApp::SingleInstanceApp(int &argc, char *argv[], bool allowSecondar
     d->options = options;
     if (!keyData.isEmpty())
         d->keyData.append(keyData);
+    d->runtimeFolder = privateRuntimeDir();
     d->instanceKey = d->makeInstanceKey();
-    d->serverPath = SingleInstanceAppPrivate::serverPathFor(d->instanceKey);
+    d->serverPath = SingleInstanceAppPrivate::serverPathFor(d->runtimeFolder, d->instanceKey);
     d->start(allowSecondary, timeout);
 }
 

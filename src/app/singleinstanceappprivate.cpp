@@ -7,7 +7,6 @@
 #include "app/logging.h"
 #include "app/singleinstanceapp.h"
 #include "platform/currentuser.h"
-#include "platform/privateruntimedir.h"
 #include "platform/processexists.h"
 
 #include <QCoreApplication>
@@ -73,13 +72,13 @@ QString SingleInstanceAppPrivate::makeInstanceKey() const
     inputs.applicationVersion = QCoreApplication::applicationVersion();
     inputs.applicationFilePath = QCoreApplication::applicationFilePath();
     inputs.userName = localUserName();
+    inputs.runtimeFolder = runtimeFolder;
     inputs.options = options;
     return ::makeInstanceKey(inputs);
 }
 
-QString SingleInstanceAppPrivate::serverPathFor(const QString &key)
+QString SingleInstanceAppPrivate::serverPathFor(const QString &folder, const QString &key)
 {
-    const QString folder = privateRuntimeDir();
     if (folder.isEmpty())
         return {};
     const QString path = folder + QStringLiteral("/korvanelumeno-") + key;
@@ -129,10 +128,14 @@ void SingleInstanceAppPrivate::start(bool allowSecondary, int timeout)
 
     QElapsedTimer waiting;
     waiting.start();
+    // A recorded primary found not listening at its socket: its process id now belongs to
+    // another program (ids are reused), or it is on its way out.
+    qint64 absentOwner = -1;
     for (;;) {
         InstanceBlock *b = block();
         const qint64 owner = b->ownerPid;
-        const bool ownerAlive = owner != QCoreApplication::applicationPid() && processExists(owner);
+        const bool ownerAlive = owner != QCoreApplication::applicationPid() && owner != absentOwner
+                                && processExists(owner);
         switch (instanceRoleFor(*b, ownerAlive)) {
         case InstanceRole::Secondary:
             if (!allowSecondary) {
@@ -148,9 +151,26 @@ void SingleInstanceAppPrivate::start(bool allowSecondary, int timeout)
             memory->unlock();
             // The announcement is bounded by timeout and does not hold the block's lock, so
             // other starts are not kept waiting on a slow primary.
-            if (options & NotifyOnSecondary)
-                socket->openPrimaryConnection(timeout, InstanceProtocol::Secondary, instanceIndex);
-            return;
+            if (!(options & NotifyOnSecondary)
+                || socket->openPrimaryConnection(timeout, InstanceProtocol::Secondary,
+                                                 instanceIndex))
+                return;
+            if (!socket->primaryAbsent()) {
+                // A primary that does not answer in time may still be alive: this start shows
+                // its path itself rather than hand it to nobody, and leaves the block alone.
+                qCWarning(lcApp) << "Single instance: the primary" << owner
+                                 << "did not answer; this start runs on its own";
+                socket.reset();
+                primary = true;
+                return;
+            }
+            // Nobody listens for the recorded primary: look again, with that owner taken as
+            // gone (the block may have changed meanwhile).
+            socket.reset();
+            absentOwner = owner;
+            if (!memory->lock())
+                failAndExit("Unable to lock memory block after a failed announcement.");
+            continue;
         case InstanceRole::TakeOver:
             qCWarning(lcApp) << "Single instance: the recorded primary" << owner
                              << "is gone; this start takes over";

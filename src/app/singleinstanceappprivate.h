@@ -30,8 +30,9 @@ public:
 
     QString makeInstanceKey() const;
     static QString localUserName();
-    // The socket path for the key in the user's private runtime folder; empty without one.
-    static QString serverPathFor(const QString &key);
+    // The socket path for the key in the user's private runtime folder (made by
+    // privateRuntimeDir()); empty without a folder or when the path is too long for a socket.
+    static QString serverPathFor(const QString &runtimeFolder, const QString &key);
 
     InstanceBlock *block() const;
 
@@ -42,6 +43,7 @@ public:
     bool primary = false;
     quint32 instanceIndex = 0;
     QString instanceKey;
+    QString runtimeFolder;
     QString serverPath;
     InstanceOptions options = 0;
     QStringList keyData;

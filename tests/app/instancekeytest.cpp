@@ -15,6 +15,7 @@ class InstanceKeyTest : public QObject
         in.applicationVersion = QStringLiteral("1.0.0");
         in.applicationFilePath = QStringLiteral("/usr/bin/korvanelumeno");
         in.userName = QStringLiteral("alice");
+        in.runtimeFolder = QStringLiteral("/home/alice/.cache/korvanelumeno-run");
         in.options = PerUser | NotifyOnSecondary;
         return in;
     }
@@ -49,6 +50,9 @@ private slots:
         QTest::newRow("key data") << normal << "keydata" << false;
         QTest::newRow("another application name") << normal << "name" << false;
         QTest::newRow("organization domain") << normal << "domain" << false;
+        QTest::newRow("another runtime folder") << normal << "runtime" << false;
+        QTest::newRow("another runtime folder, paths ignored")
+            << (normal | IgnorePath | IgnoreVersion) << "runtime" << false;
     }
     void whichChangesGiveAnotherPrimary()
     {
@@ -70,6 +74,8 @@ private slots:
             b.keyData = QStringList{QStringLiteral("x")};
         else if (part == QLatin1String("name"))
             b.applicationName = QStringLiteral("other");
+        else if (part == QLatin1String("runtime"))
+            b.runtimeFolder = QStringLiteral("/run/user/1000");
         else if (part == QLatin1String("domain"))
             b.organizationDomain = QStringLiteral("korvane.example");
         QCOMPARE(makeInstanceKey(a) == makeInstanceKey(b), sameKey);

@@ -1,10 +1,13 @@
+#include "app/instanceblock.h"
 #include "common/testregistry.h"
+#include "platform/currentuser.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSharedMemory>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,6 +15,7 @@
 
 #include <memory>
 #include <vector>
+#include <csignal>
 #include <sys/stat.h>
 
 // Whole starts of a program that uses the guard as the viewer does: one primary, secondaries
@@ -29,12 +33,14 @@ class SingleInstanceProcessTest : public QObject
         return QCoreApplication::applicationDirPath() + QStringLiteral("/lumeno_instanceprobe");
     }
 
-    // With noPrivateFolder the start finds neither a runtime folder nor a way to make one.
-    std::unique_ptr<QProcess> start(const QStringList &paths, bool noPrivateFolder = false)
+    // With noPrivateFolder the start finds neither a runtime folder nor a way to make one;
+    // runtime names another private runtime folder than the test's own.
+    std::unique_ptr<QProcess> start(const QStringList &paths, bool noPrivateFolder = false,
+                                    const QString &runtime = QString())
     {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.isEmpty() ? m_runtime.path() : runtime);
         if (noPrivateFolder) {
             env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
             env.insert(QStringLiteral("HOME"), m_work.filePath(QStringLiteral("home")));
@@ -206,6 +212,90 @@ private slots:
         // With the block kept alive the new start must have seen the dead owner itself.
         const QByteArray log = next->readAllStandardError();
         QCOMPARE(log.contains("is gone; this start takes over"), withSecondaryAttached);
+    }
+
+    // The block names a primary whose process id now belongs to another, live process (ids are
+    // reused), and nobody listens at its socket: a start must take over and show its path,
+    // not hand it to nobody and exit.
+    void startTakesOverARecordOfAnotherLiveProcess_data()
+    {
+        QTest::addColumn<bool>("socketFileLeft");
+        QTest::newRow("socket file left behind") << true;
+        QTest::newRow("socket file gone") << false;
+    }
+    void startTakesOverARecordOfAnotherLiveProcess()
+    {
+        QFETCH(bool, socketFileLeft);
+        auto killed = start({});
+        const QString hello = readLine(*killed);
+        QVERIFY(hello.startsWith(QLatin1String("primary ")));
+        const QString socketPath = hello.section(QLatin1Char(' '), 2);
+        QSharedMemory holder(hello.section(QStringLiteral("/korvanelumeno-"), 1));
+        QVERIFY2(holder.attach(), qPrintable(holder.errorString()));
+        killed->kill();
+        QVERIFY(killed->waitForFinished(15000));
+        QCOMPARE(QFileInfo::exists(socketPath), true);
+        if (!socketFileLeft)
+            QVERIFY(QFile::remove(socketPath));
+        // This test process stands for the unrelated process that got the dead primary's id.
+        QVERIFY(holder.lock());
+        static_cast<InstanceBlock *>(holder.data())
+            ->markPrimary(QCoreApplication::applicationPid(), currentUserName());
+        QVERIFY(holder.unlock());
+
+        auto next = start({});
+        const QString line = readLine(*next);
+        QVERIFY2(line.startsWith(QLatin1String("primary ")), qPrintable(line));
+        QCOMPARE(runSecondary({QStringLiteral("/f.jpg")}), QStringLiteral("secondary 2 1"));
+        QCOMPARE(readLine(*next), QStringLiteral("started"));
+        QCOMPARE(readLine(*next), QStringLiteral("message 2 /f.jpg"));
+        stop(*next);
+        const QByteArray log = next->readAllStandardError();
+        QVERIFY2(log.contains("nobody listens") && log.contains("this start takes over"),
+                 log.constData());
+    }
+
+    // A primary that does not answer in time (here: stopped) may still be alive: the start
+    // runs on its own, and the primary keeps the block.
+    void startRunsOnItsOwnWhenThePrimaryDoesNotAnswer()
+    {
+        auto stopped = start({});
+        const QString hello = readLine(*stopped);
+        QVERIFY(hello.startsWith(QLatin1String("primary ")));
+        const auto resume = qScopeGuard([&stopped] { ::kill(pid_t(stopped->processId()), SIGCONT); });
+        QVERIFY(::kill(pid_t(stopped->processId()), SIGSTOP) == 0);
+
+        auto next = start({});
+        const QString line = readLine(*next);
+        QVERIFY2(line.startsWith(QLatin1String("primary ")), qPrintable(line));
+        stop(*next);
+        QVERIFY2(next->readAllStandardError().contains("runs on its own"), "no warning");
+
+        ::kill(pid_t(stopped->processId()), SIGCONT);
+        QCOMPARE(runSecondary({QStringLiteral("/g.jpg")}), QStringLiteral("secondary 2 1"));
+        stop(*stopped);
+    }
+
+    // Starts that see different private runtime folders cannot reach each other's server: they
+    // are separate instances, and neither disturbs the other's hand-over.
+    void startsInAnotherRuntimeFolderAreSeparateInstances()
+    {
+        QTemporaryDir otherRuntime;
+        QVERIFY(otherRuntime.isValid());
+        QVERIFY(::chmod(QFile::encodeName(otherRuntime.path()).constData(), 0700) == 0);
+        auto first = start({});
+        QVERIFY(readLine(*first).startsWith(QLatin1String("primary ")));
+        auto other = start({}, false, otherRuntime.path());
+        const QString line = readLine(*other);
+        QVERIFY2(line.startsWith(QLatin1String("primary ")), qPrintable(line));
+        QVERIFY2(line.contains(otherRuntime.path() + QLatin1Char('/')), qPrintable(line));
+
+        QCOMPARE(runSecondary({QStringLiteral("/h.jpg")}), QStringLiteral("secondary 1 1"));
+        QCOMPARE(readLine(*first), QStringLiteral("started"));
+        QCOMPARE(readLine(*first), QStringLiteral("message 1 /h.jpg"));
+        stop(*other);
+        stop(*first);
+        QVERIFY(!other->readAllStandardError().contains("takes over"));
     }
 };
 
