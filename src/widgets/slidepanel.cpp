@@ -3,7 +3,6 @@
 #include "widgets/logging.h"
 #include "widgets/parentowneddeleter.h"
 
-#include <QCoreApplication>
 #include <QCursor>
 #include <QGraphicsOpacityEffect>
 #include <QGridLayout>
@@ -158,6 +157,7 @@ void SlidePanel::animationUpdate(int frame)
     const qreal progress = m_easing.valueForProgress(qreal(frame) / slideFrames);
     const QPoint distance = m_endPosition - m_startPosition;
     move(m_startPosition.x() + int(distance.x() * progress), m_startPosition.y() + int(distance.y() * progress));
+    // The move and the opacity schedule their repaints; the time line's next frame comes from
+    // the event loop, so nothing else (user input, deletions) runs inside a frame.
     m_opacityEffect->setOpacity(1.0 - progress);
-    QCoreApplication::processEvents();
 }

@@ -152,8 +152,8 @@ void WindowStateKeeper::showFullScreen()
     if (m_menuBar)
         m_menuBar->hide();
     m_window->showFullScreen();
-    // Slots of the signal look at the window's new state.
-    QCoreApplication::processEvents();
+    // The window's state is set at once (isFullScreen() is true here), so the slots see it
+    // without running the event loop, which would let user input in half-way through.
     emit fullscreenStateChanged(true);
 }
 
@@ -167,7 +167,6 @@ void WindowStateKeeper::showWindowed()
     m_window->show();
     if (m_menuBar)
         m_menuBar->show();
-    QCoreApplication::processEvents();
     emit fullscreenStateChanged(false);
 }
 

@@ -62,6 +62,24 @@ protected:
     void mousePressEvent(QMouseEvent *) override { ++events; }
 };
 
+// Counts the user events it receives: one posted before a call and still pending after it shows
+// that the call ran no event loop of its own.
+class PendingEvents : public QObject
+{
+public:
+    int delivered = 0;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::User) {
+            ++delivered;
+            return true;
+        }
+        return QObject::event(event);
+    }
+};
+
 qreal effectOpacity(QWidget *widget)
 {
     auto *effect = qobject_cast<QGraphicsOpacityEffect *>(widget->graphicsEffect());
@@ -425,6 +443,38 @@ private slots:
         QVERIFY(panel.isHidden());
         QCOMPARE(slide->state(), stops ? QTimeLine::NotRunning : QTimeLine::Running);
         slide->stop();
+    }
+
+    // A frame of the slide moves and fades the panel and returns: it runs no event loop of its
+    // own, in which user input or a deletion could reach the panel in mid-frame.
+    void slideFramesRunNoPendingEvents()
+    {
+        FloatingWidgetContainer parent;
+        parent.resize(400, 300);
+        parent.show();
+        SlideHPanel panel(&parent);
+        panel.setContainerSize(parent.size());
+        panel.setPosition(PanelHPosition::PanelBottom);
+        panel.show();
+        QCursor::setPos(parent.mapToGlobal(QPoint(200, 20)));
+        QCoreApplication::sendPostedEvents();
+
+        PendingEvents pending;
+        QCoreApplication::postEvent(&pending, new QEvent(QEvent::User));
+        auto *slide = panel.findChild<QTimeLine *>();
+        QVERIFY(slide);
+        const QPoint placed = panel.pos();
+        slide->start();
+        for (int step = 1; step <= 3; ++step) {
+            slide->setCurrentTime(slide->duration() * step / 4);
+            QCOMPARE(pending.delivered, 0);
+            QVERIFY(panel.pos().y() > placed.y());
+            QVERIFY(effectOpacity(&panel) < 1.0);
+        }
+        QCOMPARE(pending.delivered, 0);
+        slide->stop();
+        QCoreApplication::sendPostedEvents(&pending);
+        QCOMPARE(pending.delivered, 1);
     }
 
     void subclassesSetOpacityTriggerAndCells()

@@ -15,6 +15,24 @@ const QRect firstScreen(0, 0, 1920, 1050);         // 30 pixels of panel at the 
 const QRect secondScreen(1920, 0, 2560, 1410);      // to the right of the first
 const QRect leftScreen(-1280, 200, 1280, 1024);     // to the left, lower
 
+// Counts the user events it receives: one posted before a call and still pending after it shows
+// that the call ran no event loop of its own.
+class PendingEvents : public QObject
+{
+public:
+    int delivered = 0;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::User) {
+            ++delivered;
+            return true;
+        }
+        return QObject::event(event);
+    }
+};
+
 // A window with a menu bar and its state keeper on two large screens.
 struct KeptWindow {
     QWidget window;
@@ -102,6 +120,48 @@ private slots:
         // Already visible: nothing more.
         kept.keeper->showDefault();
         QCOMPARE(fullscreen.size(), 1);
+    }
+
+    // Entering or leaving full screen lets no other event in half-way through (a key press
+    // waiting for the window must not act on a window between states), and the slots of the
+    // signal still see the new state.
+    void stateChangesRunNoPendingEvents_data()
+    {
+        QTest::addColumn<bool>("toFullscreen");
+        QTest::newRow("to full screen") << true;
+        QTest::newRow("to windowed") << false;
+    }
+    void stateChangesRunNoPendingEvents()
+    {
+        QFETCH(bool, toFullscreen);
+        ScopedSettings settings;
+        KeptWindow kept;
+        kept.keeper->restoreWindowGeometry();
+        if (toFullscreen)
+            kept.keeper->showWindowed();
+        else
+            kept.keeper->showFullScreen();
+        QCoreApplication::sendPostedEvents();
+
+        PendingEvents pending;
+        QCoreApplication::postEvent(&pending, new QEvent(QEvent::User));
+        QList<bool> seenStates;
+        QList<int> seenDelivered;
+        connect(kept.keeper, &WindowStateKeeper::fullscreenStateChanged, &pending,
+                [&](bool fullscreen) {
+                    QCOMPARE(fullscreen, toFullscreen);
+                    seenStates << kept.window.isFullScreen() << kept.menuBar->isHidden();
+                    seenDelivered << pending.delivered;
+                });
+        if (toFullscreen)
+            kept.keeper->showFullScreen();
+        else
+            kept.keeper->showWindowed();
+        QCOMPARE(seenStates, (QList<bool>{toFullscreen, toFullscreen}));
+        QCOMPARE(seenDelivered, QList<int>{0});
+        QCOMPARE(pending.delivered, 0);
+        QCoreApplication::sendPostedEvents(&pending);
+        QCOMPARE(pending.delivered, 1);
     }
 
     void openInFullscreenOption()
