@@ -3,6 +3,7 @@
 #include "core/settings.h"
 #include "model/media/regularfile.h"
 #include "video/logging.h"
+#include "video/mpvlibrary.h"
 #include "video/mpvglsurface.h"
 #include "video/mpvnode.h"
 
@@ -24,6 +25,12 @@
 
 namespace {
 
+// The player exists only once libmpv was loaded (see IQMPVVideoWidget's constructor).
+const MpvLibrary &mpv()
+{
+    return MpvLibrary::api();
+}
+
 const QColor background(0x24, 0x24, 0x24);
 
 } // namespace
@@ -35,7 +42,8 @@ IQMPVVideoWidget::IQMPVVideoWidget(QWidget *parent, Rendering rendering)
     // mpv parses numbers with the C library and refuses to start under a locale that writes
     // them differently.
     std::setlocale(LC_NUMERIC, "C");
-    m_mpv = mpv_create();
+    const MpvLibrary *library = MpvLibrary::load();
+    m_mpv = library ? library->mpv_create() : nullptr;
     if (!m_mpv)
         throw std::runtime_error("could not create mpv context");
 
@@ -58,19 +66,19 @@ IQMPVVideoWidget::IQMPVVideoWidget(QWidget *parent, Rendering rendering)
         {"load-unsafe-playlists", "no"},
     };
     for (const auto &[name, value] : options)
-        mpv_set_option_string(m_mpv, name, value);
+        mpv().mpv_set_option_string(m_mpv, name, value);
 
-    mpv_observe_property(m_mpv, 0, "duration", MPV_FORMAT_DOUBLE);
-    mpv_observe_property(m_mpv, 0, "time-pos", MPV_FORMAT_DOUBLE);
-    mpv_observe_property(m_mpv, 0, "pause", MPV_FORMAT_FLAG);
-    mpv_observe_property(m_mpv, 0, "eof-reached", MPV_FORMAT_FLAG);
-    mpv_set_wakeup_callback(m_mpv, wakeupCallback, this);
-    mpv_set_option_string(m_mpv, "vo", "libmpv");
+    mpv().mpv_observe_property(m_mpv, 0, "duration", MPV_FORMAT_DOUBLE);
+    mpv().mpv_observe_property(m_mpv, 0, "time-pos", MPV_FORMAT_DOUBLE);
+    mpv().mpv_observe_property(m_mpv, 0, "pause", MPV_FORMAT_FLAG);
+    mpv().mpv_observe_property(m_mpv, 0, "eof-reached", MPV_FORMAT_FLAG);
+    mpv().mpv_set_wakeup_callback(m_mpv, wakeupCallback, this);
+    mpv().mpv_set_option_string(m_mpv, "vo", "libmpv");
 
-    if (mpv_initialize(m_mpv) < 0) {
+    if (mpv().mpv_initialize(m_mpv) < 0) {
         // The handle is ours until the constructor succeeds.
-        mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
-        mpv_terminate_destroy(m_mpv);
+        mpv().mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
+        mpv().mpv_terminate_destroy(m_mpv);
         m_mpv = nullptr;
         throw std::runtime_error("could not initialize mpv context");
     }
@@ -92,16 +100,16 @@ IQMPVVideoWidget::IQMPVVideoWidget(QWidget *parent, Rendering rendering)
 
 IQMPVVideoWidget::~IQMPVVideoWidget()
 {
-    mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
+    mpv().mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
     // Playback ends first, so that mpv does not try to bring its video output back while the
     // render contexts go; they go before the core.
     command({QStringLiteral("stop")});
     delete m_glSurface;
     if (m_softwareContext) {
-        mpv_render_context_free(m_softwareContext);
+        mpv().mpv_render_context_free(m_softwareContext);
         m_softwareContext = nullptr;
     }
-    mpv_terminate_destroy(m_mpv);
+    mpv().mpv_terminate_destroy(m_mpv);
     m_mpv = nullptr;
 }
 
@@ -149,11 +157,11 @@ bool IQMPVVideoWidget::createSoftwareContext()
         {MPV_RENDER_PARAM_API_TYPE, apiType},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
-    if (mpv_render_context_create(&m_softwareContext, m_mpv, params) < 0) {
+    if (mpv().mpv_render_context_create(&m_softwareContext, m_mpv, params) < 0) {
         m_softwareContext = nullptr;
         return false;
     }
-    mpv_render_context_set_update_callback(m_softwareContext, softwareUpdateCallback, this);
+    mpv().mpv_render_context_set_update_callback(m_softwareContext, softwareUpdateCallback, this);
     return true;
 }
 
@@ -192,7 +200,7 @@ void IQMPVVideoWidget::on_mpv_update()
     m_updatePosted = false;
     if (!m_softwareContext)
         return;
-    if (mpv_render_context_update(m_softwareContext) & MPV_RENDER_UPDATE_FRAME) {
+    if (mpv().mpv_render_context_update(m_softwareContext) & MPV_RENDER_UPDATE_FRAME) {
         renderSoftware();
         emit frameRendered();
     }
@@ -220,7 +228,7 @@ void IQMPVVideoWidget::renderSoftware()
         {MPV_RENDER_PARAM_SW_POINTER, m_softwareFrame.bits()},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
-    if (mpv_render_context_render(m_softwareContext, params) < 0) {
+    if (mpv().mpv_render_context_render(m_softwareContext, params) < 0) {
         m_softwareFrame.fill(background);
     } else {
         // mpv leaves the fourth byte of each pixel undefined (often 0), while the picture's
@@ -256,7 +264,7 @@ void IQMPVVideoWidget::on_mpv_events()
 {
     m_eventsPosted = false;
     while (m_mpv) {
-        const mpv_event *event = mpv_wait_event(m_mpv, 0);
+        const mpv_event *event = mpv().mpv_wait_event(m_mpv, 0);
         if (!event || event->event_id == MPV_EVENT_NONE)
             break;
         switch (event->event_id) {
@@ -270,7 +278,7 @@ void IQMPVVideoWidget::on_mpv_events()
             const bool current = m_entryId < 0 || end->playlist_entry_id == m_entryId;
             if (current && end->reason == MPV_END_FILE_REASON_ERROR) {
                 qCWarning(lcVideo) << "mpv could not play" << m_file << "-"
-                                   << mpv_error_string(end->error);
+                                   << mpv().mpv_error_string(end->error);
                 fail();
             }
             break;
@@ -490,27 +498,27 @@ int IQMPVVideoWidget::command(const QVariantList &arguments, QVariant *result)
 {
     MpvNode node(arguments);
     mpv_node reply{};
-    const int error = mpv_command_node(m_mpv, node.node(), &reply);
+    const int error = mpv().mpv_command_node(m_mpv, node.node(), &reply);
     if (error < 0)
         return error;
     if (result)
         *result = MpvNode::toVariant(reply);
-    mpv_free_node_contents(&reply);
+    mpv().mpv_free_node_contents(&reply);
     return 0;
 }
 
 void IQMPVVideoWidget::setMpvProperty(const QString &name, const QVariant &value)
 {
     MpvNode node(value);
-    mpv_set_property(m_mpv, name.toUtf8().constData(), MPV_FORMAT_NODE, node.node());
+    mpv().mpv_set_property(m_mpv, name.toUtf8().constData(), MPV_FORMAT_NODE, node.node());
 }
 
 QVariant IQMPVVideoWidget::mpvProperty(const QString &name) const
 {
     mpv_node value{};
-    if (mpv_get_property(m_mpv, name.toUtf8().constData(), MPV_FORMAT_NODE, &value) < 0)
+    if (mpv().mpv_get_property(m_mpv, name.toUtf8().constData(), MPV_FORMAT_NODE, &value) < 0)
         return QVariant();
     const QVariant converted = MpvNode::toVariant(value);
-    mpv_free_node_contents(&value);
+    mpv().mpv_free_node_contents(&value);
     return converted;
 }

@@ -1,6 +1,7 @@
 #include "video/mpvglsurface.h"
 
 #include "video/logging.h"
+#include "video/mpvlibrary.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -9,6 +10,12 @@
 #include <mpv/render_gl.h>
 
 namespace {
+
+// The player exists only once libmpv was loaded (see IQMPVVideoWidget's constructor).
+const MpvLibrary &mpv()
+{
+    return MpvLibrary::api();
+}
 
 void *getProcAddress(void *, const char *name)
 {
@@ -30,7 +37,7 @@ MpvGlSurface::~MpvGlSurface()
     // The render context goes before the core, with its OpenGL context current.
     if (m_renderContext) {
         makeCurrent();
-        mpv_render_context_free(m_renderContext);
+        mpv().mpv_render_context_free(m_renderContext);
         m_renderContext = nullptr;
         doneCurrent();
     }
@@ -52,14 +59,15 @@ void MpvGlSurface::initializeGL()
         {MPV_RENDER_PARAM_OPENGL_INIT_PARAMS, &glInit},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
-    const int result = mpv_render_context_create(&m_renderContext, m_mpv, params);
+    const int result = mpv().mpv_render_context_create(&m_renderContext, m_mpv, params);
     if (result < 0) {
         m_renderContext = nullptr;
-        qCWarning(lcVideo) << "failed to initialize mpv GL context:" << mpv_error_string(result);
+        qCWarning(lcVideo) << "failed to initialize mpv GL context:"
+                           << mpv().mpv_error_string(result);
         emit failed();
         return;
     }
-    mpv_render_context_set_update_callback(m_renderContext, renderUpdateCallback, this);
+    mpv().mpv_render_context_set_update_callback(m_renderContext, renderUpdateCallback, this);
     emit ready();
 }
 
@@ -84,7 +92,7 @@ void MpvGlSurface::render()
         {MPV_RENDER_PARAM_FLIP_Y, &flipY},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
-    mpv_render_context_render(m_renderContext, params);
+    mpv().mpv_render_context_render(m_renderContext, params);
     if (m_frameWaiting) {
         m_frameWaiting = false;
         emit frameRendered();
@@ -104,7 +112,7 @@ void MpvGlSurface::onMpvUpdate()
     m_updatePosted = false;
     if (!m_renderContext)
         return;
-    if (mpv_render_context_update(m_renderContext) & MPV_RENDER_UPDATE_FRAME)
+    if (mpv().mpv_render_context_update(m_renderContext) & MPV_RENDER_UPDATE_FRAME)
         m_frameWaiting = true;
     // A minimized window gets no repaints, but mpv waits for its frames to be taken.
     if (window()->isMinimized()) {

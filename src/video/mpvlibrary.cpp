@@ -1,0 +1,78 @@
+#include "video/mpvlibrary.h"
+
+#include "video/logging.h"
+
+#include <QLibrary>
+
+#include <mutex>
+
+namespace {
+
+struct Loaded {
+    MpvLibrary functions;
+    bool ok = false;
+};
+
+template<typename Function>
+bool resolve(QLibrary &library, const char *name, Function &target)
+{
+    target = reinterpret_cast<Function>(library.resolve(name));
+    if (!target)
+        qCWarning(lcVideo) << "libmpv has no" << name << "; videos cannot play";
+    return target != nullptr;
+}
+
+Loaded &loaded()
+{
+    static Loaded state;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // Never unloaded: mpv's threads and the render contexts outlive any one player.
+        static QLibrary library(QStringLiteral("mpv"), MPV_CLIENT_API_VERSION >> 16);
+        library.setLoadHints(QLibrary::PreventUnloadHint);
+        if (!library.load()) {
+            // An older or newer major version is still worth a try before giving up.
+            library.setFileName(QStringLiteral("mpv"));
+            if (!library.load()) {
+                qCWarning(lcVideo) << "Cannot load libmpv; videos cannot play:"
+                                   << library.errorString();
+                return;
+            }
+        }
+        MpvLibrary &f = state.functions;
+        state.ok = resolve(library, "mpv_create", f.mpv_create)
+                   && resolve(library, "mpv_initialize", f.mpv_initialize)
+                   && resolve(library, "mpv_terminate_destroy", f.mpv_terminate_destroy)
+                   && resolve(library, "mpv_set_option_string", f.mpv_set_option_string)
+                   && resolve(library, "mpv_observe_property", f.mpv_observe_property)
+                   && resolve(library, "mpv_set_wakeup_callback", f.mpv_set_wakeup_callback)
+                   && resolve(library, "mpv_wait_event", f.mpv_wait_event)
+                   && resolve(library, "mpv_error_string", f.mpv_error_string)
+                   && resolve(library, "mpv_command_node", f.mpv_command_node)
+                   && resolve(library, "mpv_set_property", f.mpv_set_property)
+                   && resolve(library, "mpv_get_property", f.mpv_get_property)
+                   && resolve(library, "mpv_free_node_contents", f.mpv_free_node_contents)
+                   && resolve(library, "mpv_render_context_create", f.mpv_render_context_create)
+                   && resolve(library, "mpv_render_context_free", f.mpv_render_context_free)
+                   && resolve(library, "mpv_render_context_render", f.mpv_render_context_render)
+                   && resolve(library, "mpv_render_context_set_update_callback",
+                              f.mpv_render_context_set_update_callback)
+                   && resolve(library, "mpv_render_context_update", f.mpv_render_context_update);
+    });
+    return state;
+}
+
+} // namespace
+
+const MpvLibrary *MpvLibrary::load()
+{
+    Loaded &state = loaded();
+    return state.ok ? &state.functions : nullptr;
+}
+
+const MpvLibrary &MpvLibrary::api()
+{
+    Loaded &state = loaded();
+    Q_ASSERT(state.ok);
+    return state.functions;
+}

@@ -1,0 +1,65 @@
+#include "common/testregistry.h"
+#include "video/mpvlibrary.h"
+#include "viewing/viewerwidget.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QPixmap>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// Whether libmpv is mapped into this process.
+bool videoLibraryMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    return maps.readAll().contains("/libmpv.so");
+}
+
+} // namespace
+
+// The video library and its many dependencies are loaded by the first video, not at start: a
+// document view that shows pictures never loads them.
+class VideoLibraryLoadingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (videoLibraryMapped())
+            QSKIP("another test in this process has loaded libmpv already");
+    }
+
+    void picturesLeaveTheVideoLibraryUnloaded()
+    {
+        ViewerWidget viewer;
+        viewer.resize(800, 600);
+        viewer.show();
+        QPixmap picture(320, 200);
+        picture.fill(Qt::darkCyan);
+        viewer.showImage(std::make_unique<QPixmap>(picture));
+        QCoreApplication::sendPostedEvents();
+        viewer.closeImage();
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!videoLibraryMapped());
+    }
+
+    void firstPlayerLoadsTheLibrary()
+    {
+        const MpvLibrary *library = MpvLibrary::load();
+        QVERIFY(library);
+        QVERIFY(videoLibraryMapped());
+        QCOMPARE(MpvLibrary::load(), library);
+        mpv_handle *handle = library->mpv_create();
+        QVERIFY(handle);
+        library->mpv_terminate_destroy(handle);
+    }
+};
+
+LUMENO_TEST(VideoLibraryLoadingTest)
+#include "videolibraryloadingtest.moc"
