@@ -20,6 +20,9 @@ bool videoLibraryMapped()
     return maps.readAll().contains("/libmpv.so");
 }
 
+// Taken before main(), when only the libraries the program links are there.
+const bool mappedAtStart = videoLibraryMapped();
+
 } // namespace
 
 // The video library and its many dependencies are loaded by the first video, not at start: a
@@ -31,6 +34,8 @@ class VideoLibraryLoadingTest : public QObject
 private slots:
     void initTestCase()
     {
+        // Linked, the library would be there from the start, before any test ran.
+        QVERIFY2(!mappedAtStart, "libmpv is loaded with the program, not on first use");
         if (videoLibraryMapped())
             QSKIP("another test in this process has loaded libmpv already");
     }

@@ -11,32 +11,30 @@
 #include <string_view>
 #include <sys/stat.h>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/dict.h>
-#include <libavutil/display.h>
-#include <libavutil/frame.h>
-#include <libavutil/imgutils.h>
-#include <libswscale/swscale.h>
-}
+#include "model/media/ffmpeglibraries.h"
 
 namespace {
 
+// The reader runs only after the libraries were loaded (see openVideo).
+const FfmpegLibraries &ff()
+{
+    return *FfmpegLibraries::load();
+}
+
 struct InputCloser {
-    void operator()(AVFormatContext *context) const { avformat_close_input(&context); }
+    void operator()(AVFormatContext *context) const { ff().avformat_close_input(&context); }
 };
 struct DecoderFreer {
-    void operator()(AVCodecContext *context) const { avcodec_free_context(&context); }
+    void operator()(AVCodecContext *context) const { ff().avcodec_free_context(&context); }
 };
 struct FrameFreer {
-    void operator()(AVFrame *frame) const { av_frame_free(&frame); }
+    void operator()(AVFrame *frame) const { ff().av_frame_free(&frame); }
 };
 struct PacketFreer {
-    void operator()(AVPacket *packet) const { av_packet_free(&packet); }
+    void operator()(AVPacket *packet) const { ff().av_packet_free(&packet); }
 };
 struct ScalerFreer {
-    void operator()(SwsContext *context) const { sws_freeContext(context); }
+    void operator()(SwsContext *context) const { ff().sws_freeContext(context); }
 };
 
 using Input = std::unique_ptr<AVFormatContext, InputCloser>;
@@ -91,11 +89,12 @@ int displayQuarterTurns(const AVStream *stream)
 {
     double clockwise = 0.0;
     size_t size = 0;
-    const uint8_t *matrix = av_stream_get_side_data(stream, AV_PKT_DATA_DISPLAYMATRIX, &size);
+    const uint8_t *matrix = ff().av_stream_get_side_data(stream, AV_PKT_DATA_DISPLAYMATRIX, &size);
     if (matrix && size >= 9 * sizeof(int32_t)) {
         // av_display_rotation_get measures counter-clockwise.
-        clockwise = -av_display_rotation_get(reinterpret_cast<const int32_t *>(matrix));
-    } else if (const AVDictionaryEntry *tag = av_dict_get(stream->metadata, "rotate", nullptr, 0)) {
+        clockwise = -ff().av_display_rotation_get(reinterpret_cast<const int32_t *>(matrix));
+    } else if (const AVDictionaryEntry *tag
+               = ff().av_dict_get(stream->metadata, "rotate", nullptr, 0)) {
         clockwise = std::strtod(tag->value, nullptr);
     }
     if (!std::isfinite(clockwise) || std::fabs(clockwise) > 1e6)
@@ -144,45 +143,47 @@ const AVInputFormat *probeFormat(const std::string &path)
         return nullptr;
     }
     AVDictionary *options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    ff().av_dict_set(&options, "protocol_whitelist", "file", 0);
     AVIOContext *io = nullptr;
-    const int opened = avio_open2(&io, path.c_str(), AVIO_FLAG_READ, nullptr, &options);
-    av_dict_free(&options);
+    const int opened = ff().avio_open2(&io, path.c_str(), AVIO_FLAG_READ, nullptr, &options);
+    ff().av_dict_free(&options);
     if (opened < 0)
         return nullptr;
     const AVInputFormat *format = nullptr;
-    if (av_probe_input_buffer2(io, &format, path.c_str(), nullptr, 0, 0) < 0)
+    if (ff().av_probe_input_buffer2(io, &format, path.c_str(), nullptr, 0, 0) < 0)
         format = nullptr;
-    avio_closep(&io);
+    ff().avio_closep(&io);
     return format;
 }
 
 bool openVideo(const std::string &path, VideoSource &source)
 {
+    if (!FfmpegLibraries::load())
+        return false;
     const AVInputFormat *format = probeFormat(path);
     if (!format || isImageDemuxer(format) || isListDemuxer(format))
         return false;
-    AVFormatContext *context = avformat_alloc_context();
+    AVFormatContext *context = ff().avformat_alloc_context();
     if (!context)
         return false;
     // On failure avformat_open_input frees the context itself.
-    if (avformat_open_input(&context, path.c_str(), format, nullptr) != 0)
+    if (ff().avformat_open_input(&context, path.c_str(), format, nullptr) != 0)
         return false;
     source.input.reset(context);
-    if (avformat_find_stream_info(context, nullptr) < 0)
+    if (ff().avformat_find_stream_info(context, nullptr) < 0)
         return false;
-    source.streamIndex = av_find_best_stream(context, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    source.streamIndex = ff().av_find_best_stream(context, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (source.streamIndex < 0)
         return false;
     const AVCodecParameters *parameters = context->streams[source.streamIndex]->codecpar;
-    const AVCodec *codec = avcodec_find_decoder(parameters->codec_id);
+    const AVCodec *codec = ff().avcodec_find_decoder(parameters->codec_id);
     if (!codec)
         return false;
-    source.decoder.reset(avcodec_alloc_context3(codec));
-    if (!source.decoder || avcodec_parameters_to_context(source.decoder.get(), parameters) < 0
-        || avcodec_open2(source.decoder.get(), codec, nullptr) != 0)
+    source.decoder.reset(ff().avcodec_alloc_context3(codec));
+    if (!source.decoder || ff().avcodec_parameters_to_context(source.decoder.get(), parameters) < 0
+        || ff().avcodec_open2(source.decoder.get(), codec, nullptr) != 0)
         return false;
-    avcodec_flush_buffers(source.decoder.get());
+    ff().avcodec_flush_buffers(source.decoder.get());
     return true;
 }
 
@@ -200,7 +201,7 @@ PlaneRows firstPlaneRows(const AVFrame *frame)
     PlaneRows plane;
     if (!frame->data[0] || frame->linesize[0] <= 0 || frame->width <= 0 || frame->height <= 0)
         return plane;
-    const int rowBytes = av_image_get_linesize(AVPixelFormat(frame->format), frame->width, 0);
+    const int rowBytes = ff().av_image_get_linesize(AVPixelFormat(frame->format), frame->width, 0);
     if (rowBytes <= 0)
         return plane;
     plane.data = frame->data[0];
@@ -268,7 +269,7 @@ enum class Outcome { Found, More, Failed };
 Outcome receivePictures(AVCodecContext *decoder, AVFrame *frame, Search &search)
 {
     for (;;) {
-        const int result = avcodec_receive_frame(decoder, frame);
+        const int result = ff().avcodec_receive_frame(decoder, frame);
         if (result == AVERROR(EAGAIN) || result == AVERROR_EOF)
             return Outcome::More;
         if (result < 0)
@@ -276,7 +277,7 @@ Outcome receivePictures(AVCodecContext *decoder, AVFrame *frame, Search &search)
         search.note(frame);
         if (judgePicture(frame, search.frameCount) == Verdict::Accept)
             return Outcome::Found;
-        av_frame_unref(frame);
+        ff().av_frame_unref(frame);
         if (search.exhausted())
             return Outcome::Failed;
     }
@@ -286,13 +287,13 @@ Outcome receivePictures(AVCodecContext *decoder, AVFrame *frame, Search &search)
 Outcome decodePacket(AVCodecContext *decoder, const AVPacket *packet, AVFrame *frame,
                      Search &search)
 {
-    int result = avcodec_send_packet(decoder, packet);
+    int result = ff().avcodec_send_packet(decoder, packet);
     if (result == AVERROR(EAGAIN)) {
         // The decoder wants its pictures taken before it accepts more input.
         const Outcome outcome = receivePictures(decoder, frame, search);
         if (outcome != Outcome::More)
             return outcome;
-        result = avcodec_send_packet(decoder, packet);
+        result = ff().avcodec_send_packet(decoder, packet);
     }
     if (result < 0 && result != AVERROR_EOF)
         return Outcome::Failed;
@@ -304,19 +305,19 @@ QImage toRgbImage(const AVFrame *picture)
     const int width = picture->width;
     const int height = picture->height;
     std::unique_ptr<SwsContext, ScalerFreer> scaler(
-        sws_getCachedContext(nullptr, width, height, AVPixelFormat(picture->format), width,
+        ff().sws_getCachedContext(nullptr, width, height, AVPixelFormat(picture->format), width,
                              height, AV_PIX_FMT_RGB24, SWS_BICUBIC, nullptr, nullptr, nullptr));
     if (!scaler)
         return QImage();
-    Frame rgb(av_frame_alloc());
+    Frame rgb(ff().av_frame_alloc());
     if (!rgb)
         return QImage();
     rgb->width = width;
     rgb->height = height;
     rgb->format = AV_PIX_FMT_RGB24;
-    if (av_frame_get_buffer(rgb.get(), 0) < 0)
+    if (ff().av_frame_get_buffer(rgb.get(), 0) < 0)
         return QImage();
-    if (sws_scale(scaler.get(), picture->data, picture->linesize, 0, height, rgb->data,
+    if (ff().sws_scale(scaler.get(), picture->data, picture->linesize, 0, height, rgb->data,
                   rgb->linesize)
         <= 0)
         return QImage();
@@ -331,11 +332,11 @@ QImage firstVideoFrame(const std::string &path, qint64 timestamp)
     VideoSource source;
     if (!openVideo(path, source))
         return QImage();
-    if (avformat_seek_file(source.input.get(), -1, -32768, timestamp, 32767, 0) < 0)
+    if (ff().avformat_seek_file(source.input.get(), -1, -32768, timestamp, 32767, 0) < 0)
         return QImage();
 
-    Frame frame(av_frame_alloc());
-    Packet packet(av_packet_alloc());
+    Frame frame(ff().av_frame_alloc());
+    Packet packet(ff().av_packet_alloc());
     if (!frame || !packet)
         return QImage();
 
@@ -343,7 +344,7 @@ QImage firstVideoFrame(const std::string &path, qint64 timestamp)
     search.timeBase = source.input->streams[source.streamIndex]->time_base;
     Outcome outcome = Outcome::More;
     while (outcome == Outcome::More) {
-        const int result = av_read_frame(source.input.get(), packet.get());
+        const int result = ff().av_read_frame(source.input.get(), packet.get());
         if (result < 0) {
             // At the end of the file the decoder still holds pictures it has not given out yet.
             if (result == AVERROR_EOF)
@@ -352,7 +353,7 @@ QImage firstVideoFrame(const std::string &path, qint64 timestamp)
         }
         if (packet->stream_index == source.streamIndex)
             outcome = decodePacket(source.decoder.get(), packet.get(), frame.get(), search);
-        av_packet_unref(packet.get());
+        ff().av_packet_unref(packet.get());
     }
     if (outcome != Outcome::Found)
         return QImage();

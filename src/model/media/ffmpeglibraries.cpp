@@ -1,0 +1,87 @@
+#include "model/media/ffmpeglibraries.h"
+
+#include "model/logging.h"
+
+#include <QLibrary>
+
+#include <mutex>
+
+namespace {
+
+template<typename Function>
+bool resolve(QLibrary &library, const char *name, Function &target)
+{
+    target = reinterpret_cast<Function>(library.resolve(name));
+    if (!target)
+        qCWarning(lcModel) << library.fileName() << "has no" << name << "; videos cannot be read";
+    return target != nullptr;
+}
+
+// Never unloaded: decoders may keep threads and tables of their own.
+bool open(QLibrary &library, const char *name, int major)
+{
+    library.setFileNameAndVersion(QString::fromLatin1(name), major);
+    library.setLoadHints(QLibrary::PreventUnloadHint);
+    if (library.load())
+        return true;
+    qCWarning(lcModel) << "Cannot load" << name << "; videos cannot be read:"
+                       << library.errorString();
+    return false;
+}
+
+} // namespace
+
+const FfmpegLibraries *FfmpegLibraries::load()
+{
+    static FfmpegLibraries functions;
+    static bool ok = false;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        static QLibrary avformat;
+        static QLibrary avcodec;
+        static QLibrary avutil;
+        static QLibrary swscale;
+        // In dependency order, so that each finds the ones it needs already there.
+        if (!open(avutil, "avutil", LIBAVUTIL_VERSION_MAJOR)
+            || !open(swscale, "swscale", LIBSWSCALE_VERSION_MAJOR)
+            || !open(avcodec, "avcodec", LIBAVCODEC_VERSION_MAJOR)
+            || !open(avformat, "avformat", LIBAVFORMAT_VERSION_MAJOR))
+            return;
+        FfmpegLibraries &f = functions;
+        ok = resolve(avutil, "av_dict_free", f.av_dict_free)
+             && resolve(avutil, "av_dict_get", f.av_dict_get)
+             && resolve(avutil, "av_dict_set", f.av_dict_set)
+             && resolve(avutil, "av_display_rotation_get", f.av_display_rotation_get)
+             && resolve(avutil, "av_frame_alloc", f.av_frame_alloc)
+             && resolve(avutil, "av_frame_free", f.av_frame_free)
+             && resolve(avutil, "av_frame_get_buffer", f.av_frame_get_buffer)
+             && resolve(avutil, "av_frame_unref", f.av_frame_unref)
+             && resolve(avutil, "av_image_get_linesize", f.av_image_get_linesize)
+             && resolve(swscale, "sws_freeContext", f.sws_freeContext)
+             && resolve(swscale, "sws_getCachedContext", f.sws_getCachedContext)
+             && resolve(swscale, "sws_scale", f.sws_scale)
+             && resolve(avcodec, "av_packet_alloc", f.av_packet_alloc)
+             && resolve(avcodec, "av_packet_free", f.av_packet_free)
+             && resolve(avcodec, "av_packet_unref", f.av_packet_unref)
+             && resolve(avcodec, "avcodec_alloc_context3", f.avcodec_alloc_context3)
+             && resolve(avcodec, "avcodec_find_decoder", f.avcodec_find_decoder)
+             && resolve(avcodec, "avcodec_flush_buffers", f.avcodec_flush_buffers)
+             && resolve(avcodec, "avcodec_free_context", f.avcodec_free_context)
+             && resolve(avcodec, "avcodec_open2", f.avcodec_open2)
+             && resolve(avcodec, "avcodec_parameters_to_context", f.avcodec_parameters_to_context)
+             && resolve(avcodec, "avcodec_receive_frame", f.avcodec_receive_frame)
+             && resolve(avcodec, "avcodec_send_packet", f.avcodec_send_packet)
+             && resolve(avformat, "av_find_best_stream", f.av_find_best_stream)
+             && resolve(avformat, "av_probe_input_buffer2", f.av_probe_input_buffer2)
+             && resolve(avformat, "av_read_frame", f.av_read_frame)
+             && resolve(avformat, "av_stream_get_side_data", f.av_stream_get_side_data)
+             && resolve(avformat, "avformat_alloc_context", f.avformat_alloc_context)
+             && resolve(avformat, "avformat_close_input", f.avformat_close_input)
+             && resolve(avformat, "avformat_find_stream_info", f.avformat_find_stream_info)
+             && resolve(avformat, "avformat_open_input", f.avformat_open_input)
+             && resolve(avformat, "avformat_seek_file", f.avformat_seek_file)
+             && resolve(avformat, "avio_closep", f.avio_closep)
+             && resolve(avformat, "avio_open2", f.avio_open2);
+    });
+    return ok ? &functions : nullptr;
+}
