@@ -54,7 +54,7 @@ command_of() { # viewer file
     geeqie) echo "geeqie $2" ;;
   esac
 }
-# eog centres its window; ours opens at 100,100 (900 x 600), geeqie at the top left. Our probe
+# eog centres its window; ours opens at 100,100 (960 x 600), geeqie at the top left. Our probe
 # sits left of the centre: the zoom indicator flashes over the middle for 400 ms after each
 # scale change, which is the indicator, not the picture, arriving late.
 pixel_of() {

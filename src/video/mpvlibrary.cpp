@@ -31,13 +31,9 @@ Loaded &loaded()
         static QLibrary library(QStringLiteral("mpv"), MPV_CLIENT_API_VERSION >> 16);
         library.setLoadHints(QLibrary::PreventUnloadHint);
         if (!library.load()) {
-            // An older or newer major version is still worth a try before giving up.
-            library.setFileName(QStringLiteral("mpv"));
-            if (!library.load()) {
-                qCWarning(lcVideo) << "Cannot load libmpv; videos cannot play:"
-                                   << library.errorString();
-                return;
-            }
+            qCWarning(lcVideo) << "Cannot load libmpv; videos cannot play:"
+                               << library.errorString();
+            return;
         }
         MpvLibrary &f = state.functions;
         state.ok = resolve(library, "mpv_create", f.mpv_create)

@@ -18,7 +18,7 @@ bool resolve(QLibrary &library, const char *name, Function &target)
 }
 
 // Never unloaded: decoders may keep threads and tables of their own.
-bool open(QLibrary &library, const char *name, int major)
+bool openLibrary(QLibrary &library, const char *name, int major)
 {
     library.setFileNameAndVersion(QString::fromLatin1(name), major);
     library.setLoadHints(QLibrary::PreventUnloadHint);
@@ -42,10 +42,10 @@ const FfmpegLibraries *FfmpegLibraries::load()
         static QLibrary avutil;
         static QLibrary swscale;
         // In dependency order, so that each finds the ones it needs already there.
-        if (!open(avutil, "avutil", LIBAVUTIL_VERSION_MAJOR)
-            || !open(swscale, "swscale", LIBSWSCALE_VERSION_MAJOR)
-            || !open(avcodec, "avcodec", LIBAVCODEC_VERSION_MAJOR)
-            || !open(avformat, "avformat", LIBAVFORMAT_VERSION_MAJOR))
+        if (!openLibrary(avutil, "avutil", LIBAVUTIL_VERSION_MAJOR)
+            || !openLibrary(swscale, "swscale", LIBSWSCALE_VERSION_MAJOR)
+            || !openLibrary(avcodec, "avcodec", LIBAVCODEC_VERSION_MAJOR)
+            || !openLibrary(avformat, "avformat", LIBAVFORMAT_VERSION_MAJOR))
             return;
         FfmpegLibraries &f = functions;
         ok = resolve(avutil, "av_dict_free", f.av_dict_free)
