@@ -106,6 +106,17 @@ void CropOverlay::setImageDrawRect(QRect rect)
     updateDpr();
     m_imageDrawRect = rect;
     m_imageDrawRectDevice = CropGeometry::logicalToDevice(rect, m_dpr);
+    refreshSelectionOnScreen();
+}
+
+void CropOverlay::refreshSelectionOnScreen()
+{
+    // The picture can move under a selection (the window resized, the side panel opened after
+    // the selection was made): its frame follows at once instead of at the next resize.
+    if (!hasSelection())
+        return;
+    recompute();
+    update();
 }
 
 void CropOverlay::setImageScale(float scale)
@@ -115,6 +126,7 @@ void CropOverlay::setImageScale(float scale)
         return;
     }
     m_scale = scale;
+    refreshSelectionOnScreen();
 }
 
 void CropOverlay::setImageRealSize(QSize size)

@@ -27,6 +27,7 @@ class CropOverlay : public FloatingWidget
 public:
     explicit CropOverlay(FloatingWidgetContainer *parent);
 
+    // Both move the frame of an existing selection with the picture.
     void setImageDrawRect(QRect rect);
     // A scale that is not positive and finite is refused: every mapping divides by it.
     void setImageScale(float scale);
@@ -85,6 +86,7 @@ private:
     bool hasImage() const;
     void clearSelection();
     void recompute();
+    void refreshSelectionOnScreen();
     void updateSelectionDrawRect();
     void updateHandles();
     void updateDpr();
