@@ -8,11 +8,14 @@
 #include "viewing/viewerwidget.h"
 #include "widgets/pushbuttonfocusind.h"
 #include "widgets/spinboxinputfix.h"
+#include "common/fixtures.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
 #include "common/widgetinput.h"
 
 #include <QAction>
+#include <QMovie>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -120,7 +123,7 @@ private slots:
         QTest::addColumn<QString>("way");
         for (const char *way : {"overlay Escape", "panel Escape", "Cancel button", "Crop button",
                                 "overlay Enter", "trigger again", "hideCropPanel", "folder page",
-                                "toggled folder page", "PDF shown", "picture closed"})
+                                "toggled folder page", "PDF shown", "animation shown", "picture closed"})
             QTest::newRow(way) << QString::fromLatin1(way);
     }
 
@@ -128,6 +131,12 @@ private slots:
     {
         QFETCH(QString, way);
         ScopedSettings settings;
+        QTemporaryDir dir;
+        const QString gif = dir.filePath(QStringLiteral("moving.gif"));
+        if (way == "animation shown") {
+            REQUIRE_TOOL(QStringLiteral("convert"));
+            QVERIFY(Fixtures::makeGif(gif, QSize(16, 16), {QStringLiteral("red"), QStringLiteral("blue")}));
+        }
         Window w;
         w.window.triggerCropPanel();
         w.select(QPoint(100, 100), QPoint(500, 400));
@@ -154,6 +163,8 @@ private slots:
             w.window.toggleFolderView();
         else if (way == "PDF shown")
             w.window.showPdf(QStringLiteral("/nowhere/missing.pdf"));
+        else if (way == "animation shown")
+            w.window.showAnimation(std::make_unique<QMovie>(gif));
         else if (way == "picture closed")
             w.window.closeImage();
 

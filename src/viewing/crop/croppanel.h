@@ -7,10 +7,12 @@
 #include <QRect>
 #include <QSize>
 
+namespace Ui {
+class CropPanel;
+}
 class CropOverlay;
 class PushButtonFocusInd;
 class QDoubleSpinBox;
-class QLabel;
 class QPushButton;
 class SpinBoxInputFix;
 class StyledComboBox;
@@ -31,19 +33,20 @@ public:
     enum Preset { Free, Custom, CurrentImage, ThisScreen, Square, FourThree, SixteenNine, SixteenTen };
 
     CropPanel(CropOverlay *overlay, QWidget *parent);
+    ~CropPanel() override;
 
     void setImageRealSize(QSize size);
     QSize imageRealSize() const { return m_imageSize; }
 
-    SpinBoxInputFix *widthBox() const { return m_width; }
-    SpinBoxInputFix *heightBox() const { return m_height; }
-    SpinBoxInputFix *posXBox() const { return m_posX; }
-    SpinBoxInputFix *posYBox() const { return m_posY; }
-    StyledComboBox *ratioPresets() const { return m_presets; }
-    QDoubleSpinBox *ratioXBox() const { return m_ratioX; }
-    QDoubleSpinBox *ratioYBox() const { return m_ratioY; }
-    PushButtonFocusInd *cropButton() const { return m_cropButton; }
-    QPushButton *cancelButton() const { return m_cancelButton; }
+    SpinBoxInputFix *widthBox() const;
+    SpinBoxInputFix *heightBox() const;
+    SpinBoxInputFix *posXBox() const;
+    SpinBoxInputFix *posYBox() const;
+    StyledComboBox *ratioPresets() const;
+    QDoubleSpinBox *ratioXBox() const;
+    QDoubleSpinBox *ratioYBox() const;
+    PushButtonFocusInd *cropButton() const;
+    QPushButton *cancelButton() const;
 
 signals:
     void crop(QRect rect);
@@ -73,29 +76,13 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void buildForm();
-    void retranslate();
     QRect boxSelection() const;
     // The rectangle a crop request may carry, or a null one when the request must become a
     // cancel: nothing selected, the whole picture, or nothing of it inside the picture.
     QRect requestRect() const;
     QPointF presetRatio(int preset) const;
 
+    Ui::CropPanel *m_ui;
     QPointer<CropOverlay> m_overlay;
     QSize m_imageSize{-1, -1};
-
-    QLabel *m_title = nullptr;
-    QLabel *m_selectionLabel = nullptr;
-    QLabel *m_widthLabel = nullptr;
-    QLabel *m_heightLabel = nullptr;
-    QLabel *m_ratioLabel = nullptr;
-    SpinBoxInputFix *m_width = nullptr;
-    SpinBoxInputFix *m_height = nullptr;
-    SpinBoxInputFix *m_posX = nullptr;
-    SpinBoxInputFix *m_posY = nullptr;
-    StyledComboBox *m_presets = nullptr;
-    QDoubleSpinBox *m_ratioX = nullptr;
-    QDoubleSpinBox *m_ratioY = nullptr;
-    PushButtonFocusInd *m_cropButton = nullptr;
-    QPushButton *m_cancelButton = nullptr;
 };
