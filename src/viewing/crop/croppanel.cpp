@@ -129,8 +129,8 @@ void CropPanel::setImageRealSize(QSize size)
 
 QRect CropPanel::boxSelection() const
 {
-    return QRect(QPoint(m_ui->posX->value(), m_ui->posY->value()),
-                 QPoint(m_ui->posX->value() + m_ui->width->value() - 1, m_ui->posY->value() + m_ui->height->value() - 1));
+    const int x = m_ui->posX->value(), y = m_ui->posY->value();
+    return QRect(QPoint(x, y), QPoint(x + m_ui->width->value() - 1, y + m_ui->height->value() - 1));
 }
 
 QRect CropPanel::requestRect() const
