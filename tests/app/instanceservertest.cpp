@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QLocalSocket>
 #include <QSignalSpy>
+#include <QLocalServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -190,12 +191,27 @@ private slots:
         QCOMPARE(received.at(1).at(1).toByteArray(), QByteArray());
     }
 
+    // Nobody listens at the path: the sender gives up at once and says that the primary is
+    // absent, so that the start can take over instead of handing its path to nobody.
     void senderGivesUpWithoutPrimary()
     {
         QTemporaryDir dir;
         InstanceSender sender(m_key, dir.filePath(QStringLiteral("nobody")));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("did not answer"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("nobody listens"));
         QVERIFY(!sender.openPrimaryConnection(100, Secondary, 1));
+        QVERIFY(sender.primaryAbsent());
+    }
+
+    // A primary that listens but does not answer within the limit may only be busy: the sender
+    // gives up without calling it absent.
+    void senderGivesUpOnASilentPrimary()
+    {
+        QTemporaryDir dir;
+        QLocalServer silent;
+        QVERIFY(silent.listen(dir.filePath(QStringLiteral("silent"))));
+        InstanceSender sender(m_key, silent.fullServerName());
+        QVERIFY(!sender.openPrimaryConnection(100, Secondary, 1));
+        QVERIFY(!sender.primaryAbsent());
     }
 };
 
