@@ -87,7 +87,8 @@ double populateMs(int count, int rounds)
     return best;
 }
 
-// The grid's own bytes per item: a shown and painted grid of one item grows to count + 1.
+// The grid's own bytes per item: a shown and painted grid of one item grows to count + 1. The
+// scene's spatial index keeps the depth it chose for the small folder.
 double perItemBytes(int count)
 {
     FolderGridView grid;
@@ -97,6 +98,20 @@ double perItemBytes(int count)
     paintNow(grid);
     AllocationCounter::start();
     grid.populate(count + 1);
+    return double(AllocationCounter::stop()) / count;
+}
+
+// The same for the first folder a new grid shows, to its first painted frame: the spatial index
+// takes the depth of a large folder, and the first paint's one-time costs are included.
+double perItemBytesFresh(int count)
+{
+    FolderGridView grid;
+    grid.resize(kWindow);
+    grid.show();
+    paintNow(grid);
+    AllocationCounter::start();
+    grid.populate(count);
+    paintNow(grid);
     return double(AllocationCounter::stop()) / count;
 }
 
@@ -318,6 +333,7 @@ int run(const QString &dir, int rounds)
     std::printf("sweep_cells_per_pass %.1f\n", figures.sweepCellsPerPass);
     std::printf("band_cells %d\n", figures.bandCells);
     std::printf("bytes_per_item %.0f\n", perItemBytes(10000));
+    std::printf("bytes_per_item_fresh %.0f\n", perItemBytesFresh(10000));
 
     const int requestSize = static_cast<int>(120 * qApp->devicePixelRatio());
     const int madeSize = DirectoryPresenter::thumbnailSizeFor(requestSize, DocumentKind::None);

@@ -26,7 +26,8 @@ echo "scroll, 1,000 steps of 40 px with paint: median $(value scroll_median_fram
 echo "thumbnail requests from $(value rest_passes) passes over the loaded band: $(value rest_requests) (target 0)"
 echo "scrolling 400 px back and forth: $(value sweep_cells_per_pass) cells asked per pass" \
      "(the band holds $(value band_cells); only cells crossing its edges are asked for)"
-echo "memory per item, without thumbnails: $(value bytes_per_item) bytes (target < 1024)"
+echo "memory per item, without thumbnails: $(value bytes_per_item) bytes (target < 1024);" \
+     "the first folder of a new grid, to its first frame: $(value bytes_per_item_fresh) bytes"
 parts=$("$bin/bench_grid" breakdown)
 part() { echo "$parts" | awk -v key="$1" '$1 == key { print $2 }'; }
 echo "  where an item's bytes go (heap blocks with their headers, per item of 10,000):"
