@@ -19,7 +19,7 @@ class Thumbnail;
 // This base keeps the state, the sizes and the paint sequence; ThumbnailGridWidget supplies the
 // geometry and the drawing. Fonts and their metrics are the same for every cell and are shared,
 // so that a folder of many thousands of files costs little per item. It is a plain graphics
-// item, not a graphics widget (which costs about a kilobyte more): nothing listens to a cell,
+// item, not a graphics widget (which costs about 500 bytes more): nothing listens to a cell,
 // and the folder grid's flow layout places it through the small FlowItem interface.
 // GUI thread only.
 class ThumbnailWidget : public QGraphicsItem, public FlowItem
