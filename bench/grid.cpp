@@ -117,8 +117,8 @@ double perItemBytesFresh(int count)
 
 // Where an item's bytes go: the same count of bare graphics items and widgets, of cells alone,
 // and of cells placed as the grid places them (rows of a 1920 pixel wide view) in a scene with
-// and without its spatial index. The index is built by a query, as the view's first pass
-// builds it.
+// the grid's spatial index, with one of the depth the scene would choose itself, and without.
+// The index is built by a query, as the view's first pass builds it.
 template<typename Make>
 double perItemBytesOf(int count, QGraphicsScene *scene, Make make)
 {
@@ -161,7 +161,12 @@ void breakdown(int count)
     std::printf("cell_bytes %.0f\n", perItemBytesOf(count, nullptr, gridCell));
     {
         QGraphicsScene scene;
+        scene.setBspTreeDepth(FolderGridView::kSceneIndexDepth);
         std::printf("cell_in_indexed_scene_bytes %.0f\n", perItemBytesOf(count, &scene, gridCell));
+    }
+    {
+        QGraphicsScene scene;
+        std::printf("cell_in_automatic_index_scene_bytes %.0f\n", perItemBytesOf(count, &scene, gridCell));
     }
     {
         QGraphicsScene scene;

@@ -33,8 +33,9 @@ part() { echo "$parts" | awk -v key="$1" '$1 == key { print $2 }'; }
 echo "  where an item's bytes go (heap blocks with their headers, per item of 10,000):"
 echo "    a bare graphics item $(part bare_item_bytes), a bare graphics widget $(part bare_widget_bytes)"
 echo "    a cell alone $(part cell_bytes) (object size $(part sizeof_cell))"
-echo "    a cell placed in a scene with its spatial index $(part cell_in_indexed_scene_bytes)," \
-     "without $(part cell_in_unindexed_scene_bytes)"
+echo "    a cell placed in a scene with the grid's spatial index $(part cell_in_indexed_scene_bytes)," \
+     "with the depth the scene would choose $(part cell_in_automatic_index_scene_bytes)," \
+     "without an index $(part cell_in_unindexed_scene_bytes)"
 echo "cold cache, $(value cold_files) files (best of $rounds):"
 echo "  ours (grid until every visible cell shows its thumbnail): $(value cold_grid_ms) ms"
 echo "  peer (the thumbnailer alone on the same files):           $(value cold_thumbnailer_ms) ms"

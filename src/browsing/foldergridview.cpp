@@ -31,7 +31,7 @@ FolderGridView::FolderGridView(QWidget *parent)
     // time it is built, from the item count of that moment, and keeps it: 14 levels (about 380
     // bytes more per cell) when a large folder comes first, 5 when a small one does. 8 levels
     // keep look-ups quick at any folder size for about 20 bytes per cell.
-    m_scene.setBspTreeDepth(8);
+    m_scene.setBspTreeDepth(kSceneIndexDepth);
     setAlignment(Qt::AlignHCenter);
     m_flowLayout = std::make_unique<FlowLayout>();
     m_flowLayout->setContentsMargins(9, 6, 9, 0);

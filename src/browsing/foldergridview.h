@@ -21,6 +21,8 @@ public:
     static constexpr int kThumbnailSizeMinimum = 100;
     static constexpr int kThumbnailSizeMaximum = 200;
     static constexpr int kZoomStep = 10;
+    // The depth of the scene's spatial index, whatever the folder's size.
+    static constexpr int kSceneIndexDepth = 8;
 
     FlowLayout *flowLayout() const { return m_flowLayout.get(); }
     bool showLabels() const { return m_showLabels; }
