@@ -108,6 +108,15 @@ QImage bitmapToImage(const libraw_processed_image_t &mem)
                                         &image))
         return {};
     const uchar *pixel = mem.data;
+    if (colours == 3 && bytesPerSample == 1) {
+        // What a development gives: packed 8-bit RGB, turned into pixels in one plain loop.
+        for (int y = 0; y < int(mem.height); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < int(mem.width); ++x, pixel += 3)
+                line[x] = 0xff000000u | uint(pixel[0]) << 16 | uint(pixel[1]) << 8 | pixel[2];
+        }
+        return image;
+    }
     for (int y = 0; y < int(mem.height); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < int(mem.width); ++x, pixel += bytesPerPixel) {
