@@ -24,8 +24,9 @@ compare() { # name target repetitions format file peer-command...
   awk -v name="$name" -v target="$target" -v f="$figures" 'BEGIN {
     split(f, v, " ")
     ratio = v[1] / v[4]
-    printf "%-24s ours %8.4f s (IQR %.4f-%.4f)   peer %8.4f s (IQR %.4f-%.4f)   ratio %.3f (target <= %s)%s\n",
-           name, v[1], v[2], v[3], v[4], v[5], v[6], ratio, target, ratio <= target ? "" : "  OVER"
+    printf "%-24s ours %8.4f s (IQR %.4f-%.4f)   peer %8.4f s (IQR %.4f-%.4f)   ",
+           name, v[1], v[2], v[3], v[4], v[5], v[6]
+    printf "ratio %.3f (target <= %s)%s\n", ratio, target, ratio <= target ? "" : "  OVER"
   }'
 }
 
@@ -33,10 +34,12 @@ compare() { # name target repetitions format file peer-command...
 "$bin/bench_formats" make-png "$work/24mp.png" 6000 4000
 
 heif-enc -q 80 "$work/12mp.png" -o "$work/12mp.heic" >/dev/null
-compare "HEIC 12 MP" 1.2 "$reps" heic "$work/12mp.heic" heif-convert "$work/12mp.heic" "$work/out.y4m"
+compare "HEIC 12 MP" 1.2 "$reps" heic "$work/12mp.heic" \
+  heif-convert "$work/12mp.heic" "$work/out.y4m"
 
 avifenc -s 8 "$work/12mp.png" "$work/12mp.avif" >/dev/null
-compare "AVIF 12 MP" 1.2 "$reps" avif "$work/12mp.avif" avifdec "$work/12mp.avif" "$work/out.y4m"
+compare "AVIF 12 MP" 1.2 "$reps" avif "$work/12mp.avif" \
+  avifdec "$work/12mp.avif" "$work/out.y4m"
 
 "$bin/bench_formats" make-dng "$work/12mp.dng" 4000 3000
 # The same development settings as ours: camera white balance, four-colour interpolation,
@@ -53,4 +56,5 @@ MAGICK_THREAD_LIMIT=1 compare "PSD 24 MP RGB RLE" 1.0 "$reps" psd "$work/24mp.ps
 "$bin/bench_formats" make-apng "$work/anim.png" 800 600 100
 mkdir -p "$work/frames"
 cp "$work/anim.png" "$work/frames/anim.png"
-compare "APNG 100 x 800x600" 1.5 "${APNG_REPS:-3}" apng "$work/frames/anim.png" apngdis "$work/frames/anim.png"
+compare "APNG 100 x 800x600" 1.5 "${APNG_REPS:-3}" apng "$work/frames/anim.png" \
+  apngdis "$work/frames/anim.png"
