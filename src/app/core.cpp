@@ -126,6 +126,7 @@ void Core::connectActions(ActionManager *actions)
     connect(actions, &ActionManager::reloadImage, this,
             qOverload<>(&Core::reloadImage));
     connect(actions, &ActionManager::goUp, this, &Core::loadParentDir);
+    connect(actions, &ActionManager::crop, this, &Core::toggleCropPanel);
 
     MW *mw = m_mw.get();
     connect(actions, &ActionManager::fitWindow, mw, &MW::fitWindow);
@@ -434,6 +435,28 @@ void Core::reloadImage(const QString &fileName)
 {
     if (!m_model->isEmpty() && !fileName.isEmpty())
         m_model->reload(fileName);
+}
+
+void Core::toggleCropPanel()
+{
+    if (m_model->isEmpty())
+        return;
+    if (m_mw->isCropPanelActive()) {
+        m_mw->triggerCropPanel();
+        return;
+    }
+    if (!m_documentShown)
+        return;
+    const std::shared_ptr<Image> image = m_model->fetchImage(selectedOrCurrentPath());
+    if (!image) {
+        m_mw->showError(tr("Could not open image"));
+        return;
+    }
+    if (image->type() != DocumentKind::StillImage) {
+        m_mw->showError(tr("Can only crop static images"));
+        return;
+    }
+    m_mw->triggerCropPanel();
 }
 
 QString Core::selectedOrCurrentPath() const

@@ -93,6 +93,8 @@ private slots:
     void toggleSlideshow();
     void onPlaybackFinished();
     void loadParentDir();
+    // Opens the crop tool over the shown still picture, or closes it.
+    void toggleCropPanel();
 
 private:
     void wireComponents();

@@ -71,6 +71,10 @@ public:
     void enableInteraction();
     void disableInteraction();
     bool interactionEnabled() const { return m_interactionOn; }
+    // Whether scale changes flash the zoom indicator; the crop tool turns it off before it fits
+    // the picture, and enableInteraction turns it on again.
+    void setShowZoomIndicator(bool mode) { m_showZoomIndicator = mode; }
+    bool showZoomIndicator() const { return m_showZoomIndicator; }
     bool pinchZoom(float delta);
 
     void hidePanel();

@@ -5,6 +5,8 @@
 #include "core/actionmanager.h"
 #include "core/kvenv.h"
 #include "core/settings.h"
+#include "viewing/crop/cropoverlay.h"
+#include "viewing/crop/croppanel.h"
 #include "viewing/documentwidget.h"
 #include "viewing/overlays/controlsoverlay.h"
 #include "viewing/overlays/floatingmessageholder.h"
@@ -12,6 +14,7 @@
 #include "viewing/overlays/imageinfooverlayholder.h"
 #include "viewing/overlays/renameoverlay.h"
 #include "viewing/overlays/saveconfirmoverlay.h"
+#include "viewing/sidepanel.h"
 #include "viewing/viewerwidget.h"
 #include "widgets/aboutbox.h"
 #include "widgets/filedialogs.h"
@@ -107,6 +110,9 @@ void MW::setupUi()
     m_centralWidget = parentOwned(new CentralWidget(m_docWidget, m_folderView, this));
     m_contentLayout->addWidget(m_centralWidget.get(), 0);
 
+    m_sidePanel = new SidePanel(this);
+    m_contentLayout->addWidget(m_sidePanel);
+
     m_controlsOverlay = new ControlsOverlay(m_docWidget.get());
     m_fullscreenInfoOverlay = std::make_unique<FullscreenInfoOverlayHolder>(m_viewerWidget.get());
     m_imageInfoOverlay = std::make_unique<ImageInfoOverlayHolder>(this);
@@ -185,6 +191,16 @@ ControlsOverlay *MW::controlsOverlay() const
     return m_controlsOverlay;
 }
 
+CropPanel *MW::cropPanel() const
+{
+    return m_cropPanel;
+}
+
+CropOverlay *MW::cropOverlay() const
+{
+    return m_cropOverlay;
+}
+
 std::shared_ptr<FolderViewProxy> MW::getFolderView()
 {
     return m_folderView;
@@ -225,6 +241,9 @@ void MW::showImage(std::unique_ptr<QPixmap> pixmap)
 
 void MW::showAnimation(std::unique_ptr<QMovie> movie)
 {
+    // Only still pictures are cropped: an animation ends crop mode rather than leaving a
+    // selection over a document that no crop can apply to.
+    leaveCropMode();
     m_viewerWidget->showAnimation(std::move(movie));
     updateCropPanelData();
     m_documentKind = DocumentKind::AnimatedImage;
@@ -233,6 +252,7 @@ void MW::showAnimation(std::unique_ptr<QMovie> movie)
 
 void MW::showVideo(const QString &path)
 {
+    leaveCropMode();
     m_viewerWidget->showVideo(path);
     m_documentKind = DocumentKind::VideoFile;
     updateMenuActions();
@@ -240,6 +260,7 @@ void MW::showVideo(const QString &path)
 
 void MW::showPdf(const QString &path)
 {
+    leaveCropMode();
     m_viewerWidget->showPdf(path);
     m_documentKind = DocumentKind::PdfDocument;
     updateMenuActions();
@@ -249,6 +270,8 @@ void MW::closeImage()
 {
     m_info.fileName.clear();
     m_info.filePath.clear();
+    // With the picture gone the selection would describe nothing.
+    leaveCropMode();
     m_viewerWidget->closeImage();
     if (m_imageInfoOverlay)
         m_imageInfoOverlay->setHistogramImage(QImage());
@@ -326,8 +349,17 @@ void MW::onInfoUpdated()
 
 void MW::leaveCropMode()
 {
-    // The crop tool is built by a later part of the window; until then crop mode never starts.
+    m_sidePanel->hide();
+    const bool wasOn = !m_cropPanelHidden;
     m_cropPanelHidden = true;
+    if (!wasOn)
+        return;
+    if (m_cropOverlay)
+        m_cropOverlay->hide();
+    m_viewerWidget->enableInteraction();
+    // However crop mode ends (Escape, the panel's buttons, another document), the menu offers
+    // the viewing and editing entries again.
+    updateMenuActions();
 }
 
 void MW::enableFolderView()
@@ -373,8 +405,27 @@ void MW::triggerCropPanel()
 
 void MW::showCropPanel()
 {
-    // No crop tool yet: see leaveCropMode.
-    qCDebug(lcWindow) << "Crop mode is not available yet";
+    if (!m_cropPanel || !m_cropOverlay || currentViewMode() == FolderView || !m_cropPanelHidden)
+        return;
+    // Crop works on a still picture that the viewer shows; anything else has no pixels to cut.
+    if (m_documentKind != DocumentKind::StillImage || m_viewerWidget->activeViewer() != ActiveViewer::Image
+        || m_viewerWidget->sourceSize().isEmpty()) {
+        qCDebug(lcWindow) << "Crop mode needs a still picture on screen";
+        return;
+    }
+    m_viewerWidget->hidePanel();
+    m_sidePanel->setWidget(m_cropPanel);
+    m_sidePanel->show();
+    m_cropOverlay->show();
+    m_cropPanelHidden = false;
+    m_viewerWidget->setShowZoomIndicator(false);
+    emit m_viewerWidget->fitWindow();
+    m_viewerWidget->disableInteraction();
+    // The side panel takes its room now rather than at the next layout pass, so that the
+    // picture's place handed to the overlay below is the one the user will see.
+    m_mainLayout->activate();
+    updateCropPanelData();
+    updateMenuActions();
 }
 
 void MW::hideCropPanel()
@@ -384,6 +435,21 @@ void MW::hideCropPanel()
 
 void MW::updateCropPanelData()
 {
+    if (m_cropPanelHidden || !m_cropPanel || !m_cropOverlay)
+        return;
+    const QSize size = m_viewerWidget->sourceSize();
+    m_cropPanel->setImageRealSize(size);
+    m_cropOverlay->setImageDrawRect(m_viewerWidget->imageRect());
+    m_cropOverlay->setImageScale(m_viewerWidget->currentScale());
+    m_cropOverlay->setImageRealSize(size);
+}
+
+void MW::updateCropGeometry()
+{
+    if (m_cropPanelHidden || !m_cropOverlay)
+        return;
+    m_cropOverlay->setImageScale(m_viewerWidget->currentScale());
+    m_cropOverlay->setImageDrawRect(m_viewerWidget->imageRect());
 }
 
 // --- Window state -------------------------------------------------------------------------
@@ -400,6 +466,18 @@ void MW::showDefault2()
 
 void MW::setupFullUi()
 {
+    if (!m_cropPanel) {
+        m_cropOverlay = new CropOverlay(m_viewerWidget.get());
+        m_cropPanel = new CropPanel(m_cropOverlay, this);
+        connect(m_cropPanel, &CropPanel::cancel, this, &MW::hideCropPanel);
+        connect(m_cropPanel, &CropPanel::crop, this, &MW::hideCropPanel);
+        connect(m_cropPanel, &CropPanel::crop, this, &MW::cropRequested);
+        connect(m_cropPanel, &CropPanel::cropAndSave, this, &MW::hideCropPanel);
+        connect(m_cropPanel, &CropPanel::cropAndSave, this, &MW::cropAndSaveRequested);
+        // The document view changes size without the window doing so (the side panel opening,
+        // full screen); the picture moves with it, and so must the selection's frame.
+        connect(m_viewerWidget.get(), &ViewerWidget::resized, this, &MW::updateCropGeometry);
+    }
     // The strip is built here rather than at start so that the first picture shows sooner.
     m_viewerWidget->setupMainPanel();
     m_fullscreenInfoOverlay->init();
@@ -776,6 +854,7 @@ void MW::paintEvent(QPaintEvent *event)
 
 void MW::resizeEvent(QResizeEvent *event)
 {
+    updateCropGeometry();
     FloatingWidgetContainer::resizeEvent(event);
 }
 

@@ -17,6 +17,8 @@
 #include <memory>
 
 class ControlsOverlay;
+class CropOverlay;
+class CropPanel;
 class DocumentWidget;
 class FloatingMessageHolder;
 class FolderViewProxy;
@@ -28,6 +30,7 @@ class QMimeData;
 class QMovie;
 class RenameOverlay;
 class SaveConfirmOverlay;
+class SidePanel;
 class ThumbnailStripProxy;
 class ViewerWidget;
 class WindowStateKeeper;
@@ -83,6 +86,10 @@ public:
     RenameOverlay *renameOverlay() const;
     SaveConfirmOverlay *saveOverlay() const;
     ControlsOverlay *controlsOverlay() const;
+    SidePanel *sidePanel() const { return m_sidePanel; }
+    // Null until setupFullUi.
+    CropPanel *cropPanel() const;
+    CropOverlay *cropOverlay() const;
 
 signals:
     void opened(const QString &path);
@@ -202,6 +209,8 @@ private:
     void setupMenu();
     bool pinchGestureEvent(QGestureEvent *event);
     void leaveCropMode();
+    // Gives the crop overlay where and at which scale the picture is drawn now.
+    void updateCropGeometry();
 
     // Both belong to the window (the content row to the main layout).
     QVBoxLayout *m_mainLayout = nullptr;
@@ -215,6 +224,9 @@ private:
     std::shared_ptr<FolderViewProxy> m_folderView;
     std::shared_ptr<CentralWidget> m_centralWidget;
     bool m_cropPanelHidden = true;
+    SidePanel *m_sidePanel = nullptr;
+    QPointer<CropPanel> m_cropPanel;
+    QPointer<CropOverlay> m_cropOverlay;
     QPointer<SaveConfirmOverlay> m_saveOverlay;
     QPointer<RenameOverlay> m_renameOverlay;
     QPointer<ControlsOverlay> m_controlsOverlay;

@@ -95,7 +95,7 @@ private slots:
             // No command of their own.
             "setWallpaper", "seekVideoForward", "seekVideoBackward",
             // Edits, file commands, compare and print are not wired yet.
-            "flipH", "flipV", "rotateLeft", "rotateRight", "resize", "crop", "save", "saveAs",
+            "flipH", "flipV", "rotateLeft", "rotateRight", "resize", "save", "saveAs",
             "discardEdits", "moveToTrash", "removeFile", "renameFile", "copyFileClipboard",
             "showInDirectory", "compare", "print"};
         const QMetaObject &meta = ActionManager::staticMetaObject;
@@ -110,6 +110,37 @@ private slots:
             ++checked;
         }
         QVERIFY(checked >= 58);
+    }
+
+    // The crop key opens the crop tool over a still picture and closes it again; over an
+    // animation it explains why not.
+    void cropActionTogglesTheTool_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("still") << "kinds/still.png" << true;
+        QTest::newRow("animation") << "kinds/moving.gif" << false;
+    }
+
+    void cropActionTogglesTheTool()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, opens);
+        ScopedSettings settings;
+        CountingActionManager actions;
+        Core core(&actions);
+        core.loadPath(m_dir.filePath(file));
+        MW *window = core.mainWindow();
+        window->show();
+        window->setupFullUi();
+        emit actions.crop();
+        QCOMPARE(window->isCropPanelActive(), opens);
+        if (opens) {
+            emit actions.crop();
+            QVERIFY(!window->isCropPanelActive());
+        } else {
+            QVERIFY(shownMessages(*window).contains(QStringLiteral("Can only crop static images")));
+        }
     }
 
     // What each way of naming a path opens.
