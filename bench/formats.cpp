@@ -4,6 +4,12 @@
 //   bench_formats make-apng PATH W H N     an animated PNG of N full frames
 //   bench_formats run FORMAT PATH RUNS     average seconds to decode every frame
 //   bench_formats preview FORMAT PATH RUNS the same with a small requested size (RAW preview)
+//   bench_formats compare FORMAT PATH REPS PEER ARGS...
+//       ours (decoding every frame of PATH in this process) and the peer command (a whole run
+//       of it, its output thrown away), measured in turn REPS times after one warm-up run of
+//       each; the order alternates from one repetition to the next, so that a change of load on
+//       the machine falls on both. Prints "ours_median ours_p25 ours_p75 peer_median peer_p25
+//       peer_p75" in seconds.
 #include "formatfixtures.h"
 
 #include <QElapsedTimer>
@@ -12,7 +18,14 @@
 #include <QImageReader>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <vector>
+
+extern char **environ;
 
 namespace {
 
@@ -56,6 +69,71 @@ double decodeSeconds(const QByteArray &format, const QString &path, int runs, QS
     return seconds;
 }
 
+// Seconds one run of argv takes, from its start to its end; -1 when it cannot be started or
+// fails. Its output goes to /dev/null.
+double peerSeconds(const QStringList &arguments)
+{
+    std::vector<QByteArray> owned;
+    for (const QString &argument : arguments)
+        owned.push_back(argument.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &argument : owned)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    QElapsedTimer timer;
+    timer.start();
+    pid_t pid = 0;
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+// The value below which the given share of the sorted values lies (linear between neighbours).
+double quantile(std::vector<double> values, double share)
+{
+    std::sort(values.begin(), values.end());
+    const double at = share * double(values.size() - 1);
+    const auto low = size_t(at);
+    const size_t high = std::min(low + 1, values.size() - 1);
+    return values[low] + (values[high] - values[low]) * (at - double(low));
+}
+
+int compare(const QByteArray &format, const QString &path, int reps, const QStringList &peer)
+{
+    // Warm-up: libraries loaded, file in the page cache, for both sides.
+    if (decodeSeconds(format, path, 1, QSize()) < 0 || peerSeconds(peer) < 0) {
+        std::fprintf(stderr, "cannot decode %s, or the peer fails\n", qPrintable(path));
+        return 1;
+    }
+    std::vector<double> ours;
+    std::vector<double> theirs;
+    for (int i = 0; i < reps; ++i) {
+        for (int side = 0; side < 2; ++side) {
+            if ((side + i) % 2 == 0)
+                ours.push_back(decodeSeconds(format, path, 1, QSize()));
+            else
+                theirs.push_back(peerSeconds(peer));
+        }
+    }
+    if (std::any_of(theirs.begin(), theirs.end(), [](double s) { return s < 0; })) {
+        std::fprintf(stderr, "the peer failed\n");
+        return 1;
+    }
+    std::printf("%.6f %.6f %.6f %.6f %.6f %.6f\n", quantile(ours, 0.5), quantile(ours, 0.25),
+                quantile(ours, 0.75), quantile(theirs, 0.5), quantile(theirs, 0.25),
+                quantile(theirs, 0.75));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -89,6 +167,8 @@ int main(int argc, char **argv)
         QFile file(path);
         return file.open(QIODevice::WriteOnly) && file.write(FormatFixtures::apng(recipe)) > 0 ? 0 : 1;
     }
+    if (command == "compare" && args.size() >= 6)
+        return compare(path.toLatin1(), args[3], qMax(1, args[4].toInt()), args.mid(5));
     if ((command == "run" || command == "preview") && args.size() == 5) {
         const double seconds = decodeSeconds(path.toLatin1(), args[3], args[4].toInt(),
                                              command == "preview" ? QSize(400, 300) : QSize());

@@ -3,15 +3,19 @@
 //   - 1,000 scroll steps of 40 px (one animation frame of a wheel notch), each step with its
 //     paint, thumbnails answered at once at the thumbnail maker's size; the median and 95th
 //     percentile frame, and the requests made by passes over a band that is already loaded;
-//   - the grid's own memory per item, without thumbnails;
+//   - the grid's own memory per item, without thumbnails, counted block by block through the
+//     program's own allocator (allocationcounter.cpp), and where it goes;
 //   - a folder of camera-size JPEGs with an empty thumbnail cache through the real model and
 //     presenter: the time until every visible cell shows its thumbnail, beside the
 //     thumbnailer's own time for the same files.
 //
 //   bench_grid generate DIR COUNT   writes COUNT 6000x4000 JPEGs into DIR
 //   bench_grid run DIR ROUNDS       prints "key value" lines (best of ROUNDS where it applies)
-//   bench_grid breakdown            prints the bytes per item of bare widgets and of cells
+//   bench_grid breakdown            prints where an item's bytes go: bare graphics items and
+//                                   widgets, cells alone and laid out in a scene, with and
+//                                   without the scene's spatial index
 
+#include "allocationcounter.h"
 #include "benchsupport.h"
 #include "browsing/foldergridview.h"
 #include "browsing/thumbnailgridwidget.h"
@@ -29,13 +33,12 @@
 #include <QEventLoop>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
+#include <QGraphicsWidget>
 #include <QScrollBar>
 #include <QThreadPool>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QtConcurrent>
-
-#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -61,11 +64,6 @@ int generate(const QString &dir, int count)
     return results.contains(false) ? 1 : 0;
 }
 
-size_t heapInUse()
-{
-    return mallinfo2().uordblks;
-}
-
 void paintNow(FolderGridView &grid)
 {
     QCoreApplication::sendPostedEvents();
@@ -89,6 +87,8 @@ double populateMs(int count, int rounds)
     return best;
 }
 
+// The grid's own bytes per item: a shown and painted grid of one item grows to count + 1. The
+// scene's spatial index keeps the depth it chose for the small folder.
 double perItemBytes(int count)
 {
     FolderGridView grid;
@@ -96,54 +96,82 @@ double perItemBytes(int count)
     grid.show();
     grid.populate(1);
     paintNow(grid);
-    const size_t before = heapInUse();
+    AllocationCounter::start();
     grid.populate(count + 1);
-    const size_t after = heapInUse();
-    return double(after - before) / count;
+    return double(AllocationCounter::stop()) / count;
 }
 
-// Where an item's bytes go: the same count of bare graphics widgets, of cells alone, and of
-// cells in a scene with and without its spatial index.
+// The same for the first folder a new grid shows, to its first painted frame: the spatial index
+// takes the depth of a large folder, and the first paint's one-time costs are included.
+double perItemBytesFresh(int count)
+{
+    FolderGridView grid;
+    grid.resize(kWindow);
+    grid.show();
+    paintNow(grid);
+    AllocationCounter::start();
+    grid.populate(count);
+    paintNow(grid);
+    return double(AllocationCounter::stop()) / count;
+}
+
+// Where an item's bytes go: the same count of bare graphics items and widgets, of cells alone,
+// and of cells placed as the grid places them (rows of a 1920 pixel wide view) in a scene with
+// the grid's spatial index, with one of the depth the scene would choose itself, and without.
+// The index is built by a query, as the view's first pass builds it.
 template<typename Make>
 double perItemBytesOf(int count, QGraphicsScene *scene, Make make)
 {
     std::vector<QGraphicsItem *> items;
     items.reserve(count);
-    const size_t before = heapInUse();
+    AllocationCounter::start();
     for (int i = 0; i < count; ++i) {
         QGraphicsItem *item = make();
-        if (scene)
+        if (scene) {
+            const QSizeF size = item->boundingRect().size();
+            const int columns = qMax(1, int(kWindow.width() / qMax<qreal>(1, size.width())));
+            item->setPos((i % columns) * size.width(), (i / columns) * size.height());
             scene->addItem(item);
+        }
         items.push_back(item);
     }
-    if (scene) {
-        scene->setSceneRect(0, 0, 1, 1);
-        scene->items(QRectF(0, 0, 10, 10));
-    }
-    const size_t after = heapInUse();
+    if (scene)
+        scene->items(QRectF(0, 0, kWindow.width(), kWindow.height()));
+    const std::int64_t bytes = AllocationCounter::stop();
     for (QGraphicsItem *item : items)
         delete item;
-    return double(after - before) / count;
+    return double(bytes) / count;
+}
+
+ThumbnailGridWidget *gridCell()
+{
+    auto *cell = new ThumbnailGridWidget(false);
+    cell->setDrawLabel(false);
+    cell->setPadding(8);
+    cell->setThumbnailSize(120);
+    return cell;
 }
 
 void breakdown(int count)
 {
+    std::printf("bare_item_bytes %.0f\n",
+                perItemBytesOf(count, nullptr, [] { return new QGraphicsRectItem; }));
     std::printf("bare_widget_bytes %.0f\n",
                 perItemBytesOf(count, nullptr, [] { return new QGraphicsWidget; }));
-    std::printf("bare_rect_item_bytes %.0f\n",
-                perItemBytesOf(count, nullptr, [] { return new QGraphicsRectItem; }));
-    std::printf("cell_bytes %.0f\n",
-                perItemBytesOf(count, nullptr, [] { return new ThumbnailGridWidget; }));
+    std::printf("cell_bytes %.0f\n", perItemBytesOf(count, nullptr, gridCell));
     {
         QGraphicsScene scene;
-        std::printf("cell_in_indexed_scene_bytes %.0f\n",
-                    perItemBytesOf(count, &scene, [] { return new ThumbnailGridWidget; }));
+        scene.setBspTreeDepth(FolderGridView::kSceneIndexDepth);
+        std::printf("cell_in_indexed_scene_bytes %.0f\n", perItemBytesOf(count, &scene, gridCell));
+    }
+    {
+        QGraphicsScene scene;
+        std::printf("cell_in_automatic_index_scene_bytes %.0f\n", perItemBytesOf(count, &scene, gridCell));
     }
     {
         QGraphicsScene scene;
         scene.setItemIndexMethod(QGraphicsScene::NoIndex);
-        std::printf("cell_in_unindexed_scene_bytes %.0f\n",
-                    perItemBytesOf(count, &scene, [] { return new ThumbnailGridWidget; }));
+        std::printf("cell_in_unindexed_scene_bytes %.0f\n", perItemBytesOf(count, &scene, gridCell));
     }
     std::printf("sizeof_cell %zu\n", sizeof(ThumbnailGridWidget));
     std::printf("sizeof_widget %zu\n", sizeof(QGraphicsWidget));
@@ -310,6 +338,7 @@ int run(const QString &dir, int rounds)
     std::printf("sweep_cells_per_pass %.1f\n", figures.sweepCellsPerPass);
     std::printf("band_cells %d\n", figures.bandCells);
     std::printf("bytes_per_item %.0f\n", perItemBytes(10000));
+    std::printf("bytes_per_item_fresh %.0f\n", perItemBytesFresh(10000));
 
     const int requestSize = static_cast<int>(120 * qApp->devicePixelRatio());
     const int madeSize = DirectoryPresenter::thumbnailSizeFor(requestSize, DocumentKind::None);
@@ -333,6 +362,10 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     if (args.size() == 4 && args[1] == QLatin1String("generate"))
         return generate(args[2], args[3].toInt());
+    if (!AllocationCounter::available()) {
+        std::fprintf(stderr, "bench_grid counts allocations itself: build it without the address sanitizer\n");
+        return 2;
+    }
     if (args.size() == 2 && args[1] == QLatin1String("breakdown")) {
         const Bench::ScopedBenchSettings settings;
         breakdown(10000);
@@ -340,6 +373,6 @@ int main(int argc, char **argv)
     }
     if (args.size() == 4 && args[1] == QLatin1String("run"))
         return run(args[2], qMax(1, args[3].toInt()));
-    std::fprintf(stderr, "usage: bench_grid generate DIR COUNT | run DIR ROUNDS\n");
+    std::fprintf(stderr, "usage: bench_grid generate DIR COUNT | run DIR ROUNDS | breakdown\n");
     return 2;
 }

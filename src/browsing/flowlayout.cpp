@@ -1,15 +1,10 @@
 #include "browsing/flowlayout.h"
 
+#include "browsing/flowitem.h"
+
 #include <QtMath>
 
 #include <cmath>
-
-FlowLayout::FlowLayout()
-{
-    QSizePolicy policy = sizePolicy();
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
-}
 
 FlowLayout::~FlowLayout()
 {
@@ -18,31 +13,41 @@ FlowLayout::~FlowLayout()
     clear();
 }
 
-void FlowLayout::insertItem(int index, QGraphicsLayoutItem *item)
+void FlowLayout::insertItem(int index, FlowItem *item)
 {
     if (!item)
         return;
-    item->setParentLayoutItem(this);
+    if (item->m_flowLayout)
+        item->m_flowLayout->forget(item);
+    item->m_flowLayout = this;
     if (index < 0 || index > m_items.size())
         m_items.append(item);
     else
         m_items.insert(index, item);
-    invalidate();
 }
 
 void FlowLayout::clear()
 {
-    for (QGraphicsLayoutItem *item : std::as_const(m_items))
-        item->setParentLayoutItem(nullptr);
+    for (FlowItem *item : std::as_const(m_items))
+        item->m_flowLayout = nullptr;
     m_items.clear();
-    invalidate();
+}
+
+void FlowLayout::forget(FlowItem *item)
+{
+    m_items.removeOne(item);
+    item->m_flowLayout = nullptr;
 }
 
 void FlowLayout::setSpacing(qreal spacingX, qreal spacingY)
 {
     m_spacingX = spacingX;
     m_spacingY = spacingY;
-    invalidate();
+}
+
+void FlowLayout::setContentsMargins(qreal left, qreal top, qreal right, qreal bottom)
+{
+    m_margins = QMarginsF(left, top, right, bottom);
 }
 
 int FlowLayout::count() const
@@ -50,7 +55,7 @@ int FlowLayout::count() const
     return static_cast<int>(m_items.size());
 }
 
-QGraphicsLayoutItem *FlowLayout::itemAt(int index) const
+FlowItem *FlowLayout::itemAt(int index) const
 {
     return index >= 0 && index < m_items.size() ? m_items.at(index) : nullptr;
 }
@@ -59,14 +64,13 @@ void FlowLayout::removeAt(int index)
 {
     if (index < 0 || index >= m_items.size())
         return;
-    QGraphicsLayoutItem *item = m_items.takeAt(index);
-    item->setParentLayoutItem(nullptr);
-    invalidate();
+    FlowItem *item = m_items.takeAt(index);
+    item->m_flowLayout = nullptr;
 }
 
 void FlowLayout::setGeometry(const QRectF &rect)
 {
-    QGraphicsLayout::setGeometry(rect);
+    m_geometry = rect;
     const Result result = doLayout(rect, true);
     m_columnCount = result.columns;
     m_rowCount = result.rows;
@@ -74,8 +78,10 @@ void FlowLayout::setGeometry(const QRectF &rect)
 
 FlowLayout::Result FlowLayout::doLayout(const QRectF &rect, bool apply) const
 {
-    qreal left, top, right, bottom;
-    getContentsMargins(&left, &top, &right, &bottom);
+    const qreal left = m_margins.left();
+    const qreal top = m_margins.top();
+    const qreal right = m_margins.right();
+    const qreal bottom = m_margins.bottom();
     Result result;
     const int n = count();
     if (n == 0) {
@@ -85,7 +91,7 @@ FlowLayout::Result FlowLayout::doLayout(const QRectF &rect, bool apply) const
     result.rows = 1;
     result.columns = n;
     const qreal available = rect.width() - left - right;
-    const QSizeF first = m_items.first()->effectiveSizeHint(Qt::PreferredSize);
+    const QSizeF first = m_items.first()->sizeHint();
     const qreal w0 = first.width();
     const qreal h0 = first.height();
     int offset = 0;
@@ -122,8 +128,10 @@ FlowLayout::Result FlowLayout::doLayout(const QRectF &rect, bool apply) const
 
 QSizeF FlowLayout::sizeHint(Qt::SizeHint which, const QSizeF &constraint) const
 {
-    qreal left, top, right, bottom;
-    getContentsMargins(&left, &top, &right, &bottom);
+    const qreal left = m_margins.left();
+    const qreal top = m_margins.top();
+    const qreal right = m_margins.right();
+    const qreal bottom = m_margins.bottom();
     switch (which) {
     case Qt::MinimumSize: {
         if (constraint.width() >= 0) {
@@ -132,8 +140,8 @@ QSizeF FlowLayout::sizeHint(Qt::SizeHint which, const QSizeF &constraint) const
         }
         if (constraint.height() < 0) {
             QSizeF size;
-            for (const QGraphicsLayoutItem *item : m_items)
-                size = size.expandedTo(item->effectiveSizeHint(Qt::MinimumSize));
+            for (const FlowItem *item : m_items)
+                size = size.expandedTo(item->sizeHint());
             return size + QSizeF(static_cast<int>(left + right), static_cast<int>(top + bottom));
         }
         return QSizeF(0, 0);
@@ -142,7 +150,7 @@ QSizeF FlowLayout::sizeHint(Qt::SizeHint which, const QSizeF &constraint) const
         qreal total = 0;
         qreal maxHeight = 0;
         for (int i = 0; i < m_items.size(); ++i) {
-            const QSizeF size = m_items.at(i)->effectiveSizeHint(Qt::PreferredSize);
+            const QSizeF size = m_items.at(i)->sizeHint();
             total += size.width() + (i > 0 ? m_spacingX : 0);
             maxHeight = qMax(maxHeight, size.height());
         }
@@ -154,7 +162,7 @@ QSizeF FlowLayout::sizeHint(Qt::SizeHint which, const QSizeF &constraint) const
         qreal totalW = 0;
         qreal totalH = 0;
         for (int i = 0; i < m_items.size(); ++i) {
-            const QSizeF size = m_items.at(i)->effectiveSizeHint(Qt::PreferredSize);
+            const QSizeF size = m_items.at(i)->sizeHint();
             totalW += size.width() + (i > 0 ? m_spacingX : 0);
             totalH += size.height() + (i > 0 ? m_spacingY : 0);
         }

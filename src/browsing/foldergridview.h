@@ -2,7 +2,7 @@
 
 #include "browsing/thumbnailview.h"
 
-#include <QGraphicsWidget>
+#include <memory>
 
 class FlowLayout;
 
@@ -21,8 +21,10 @@ public:
     static constexpr int kThumbnailSizeMinimum = 100;
     static constexpr int kThumbnailSizeMaximum = 200;
     static constexpr int kZoomStep = 10;
+    // The depth of the scene's spatial index, whatever the folder's size.
+    static constexpr int kSceneIndexDepth = 8;
 
-    FlowLayout *flowLayout() const { return m_flowLayout; }
+    FlowLayout *flowLayout() const { return m_flowLayout.get(); }
     bool showLabels() const { return m_showLabels; }
     int rememberedColumn() const { return m_rememberedColumn; }
 
@@ -75,9 +77,8 @@ private:
     void moveTo(int target);
     void readColors();
 
-    // Owns the layout; leaves the scene before the base's scene deletes the cells.
-    QGraphicsWidget m_holderWidget;
-    FlowLayout *m_flowLayout = nullptr;
+    // Places the cells; goes (letting go of them) before the base's scene deletes the cells.
+    std::unique_ptr<FlowLayout> m_flowLayout;
     int m_rememberedColumn = -1;
     bool m_showLabels = false;
     int m_lastDragTarget = -1;

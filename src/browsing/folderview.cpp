@@ -77,6 +77,7 @@ FolderView::FolderView(QWidget *parent)
     connect(m_ui->directoriesLabel, &ClickableLabel::clicked, this, &FolderView::toggleFilesystemView);
     connect(m_ui->dirTreeView, &TreeViewCustom::clicked, this, &FolderView::onTreeViewClicked);
     connect(m_ui->dirTreeView, &TreeViewCustom::droppedIn, this, &FolderView::onDroppedInByIndex);
+    connect(m_treeModel, &QFileSystemModel::directoryLoaded, this, &FolderView::onTreeDirectoryLoaded);
     connect(m_ui->homeButton, &IconButton::clicked, this, &FolderView::onHomeBtn);
     connect(m_ui->folderButton, &IconButton::clicked, this, &FolderView::onFolderButn);
     connect(m_ui->refreshButton, &IconButton::clicked, this, &FolderView::onRefreshButn);
@@ -206,6 +207,16 @@ void FolderView::setDirectoryPath(QString path)
     if (current.isValid() && m_treeModel->filePath(current) == path)
         return;
     const QModelIndex target = m_treeModel->index(path);
+    // Folders never asked for are not on their way: drop them, and await the listings that the
+    // reveal below asks for (the scroll expands the branch, which fetches each folder).
+    m_treeListingsAwaited.removeIf([this](const QString &folder) {
+        return m_treeModel->canFetchMore(m_treeModel->index(folder));
+    });
+    for (QModelIndex folder = target; folder.isValid(); folder = folder.parent()) {
+        if (m_treeModel->canFetchMore(folder))
+            m_treeListingsAwaited.insert(m_treeModel->filePath(folder));
+    }
+    m_treeRevealPath = target.isValid() ? m_treeModel->filePath(target) : QString();
     const bool wasExpanded = target.isValid() && tree->isExpanded(target);
     // Leave the branches the user did not open collapsed behind us.
     if (current.isValid() && !tree->isExpanded(current.parent()))
@@ -213,13 +224,38 @@ void FolderView::setDirectoryPath(QString path)
     tree->setCurrentIndex(target);
     if (wasExpanded)
         tree->expand(target);
-    // The model fills the branches on its own thread: scroll once they had time to arrive.
+    // The model fills the branches on its own thread: scroll once they had time to arrive, and
+    // again as late listings of the branch arrive (onTreeDirectoryLoaded).
     QTimer::singleShot(150, this, &FolderView::fsTreeScrollToCurrent);
 }
 
 void FolderView::fsTreeScrollToCurrent()
 {
     m_ui->dirTreeView->scrollTo(m_ui->dirTreeView->currentIndex(), QAbstractItemView::EnsureVisible);
+}
+
+void FolderView::revealInTree()
+{
+    if (!m_treeRevealPath.isEmpty()
+        && m_treeModel->filePath(m_ui->dirTreeView->currentIndex()) == m_treeRevealPath)
+        fsTreeScrollToCurrent();
+}
+
+void FolderView::onTreeDirectoryLoaded(const QString &path)
+{
+    // Once for each listing asked for: a later one of the same folder (after a change on disk,
+    // or the user expanding it) does not pull the tree back.
+    const QString folder = QDir::cleanPath(path);
+    if (!m_treeListingsAwaited.remove(folder) || m_treeRevealPath.isEmpty())
+        return;
+    const QString branch = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    if (folder != m_treeRevealPath && !m_treeRevealPath.startsWith(branch))
+        return;
+    // The model sorts the new rows from a zero timer that posts the sort: a zero timer started
+    // after it, posting the scroll, comes after the sort.
+    QTimer::singleShot(0, this, [this]() {
+        QMetaObject::invokeMethod(this, &FolderView::revealInTree, Qt::QueuedConnection);
+    });
 }
 
 void FolderView::onTreeViewClicked(QModelIndex index)

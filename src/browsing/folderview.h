@@ -6,6 +6,7 @@
 
 #include <QMimeData>
 #include <QModelIndex>
+#include <QSet>
 #include <QStringList>
 
 #include <memory>
@@ -88,6 +89,7 @@ private slots:
     void onBookmarkClicked(QString dirPath);
     void newBookmark();
     void fsTreeScrollToCurrent();
+    void onTreeDirectoryLoaded(const QString &path);
     void onSplitterMoved();
     void onHomeBtn();
     void onFolderButn();
@@ -103,6 +105,15 @@ private:
     // Asks the core to move paths into destination, with only what may go there.
     void requestMove(const QStringList &paths, const QString &destination);
 
+    // Scrolls the tree to the folder it reveals while that is still its current folder.
+    void revealInTree();
+
     std::unique_ptr<Ui::FolderView> m_ui;
     FileSystemModelCustom *m_treeModel = nullptr;
+    // The tree model lists folders on its own thread, in an order of its own, and sorts what
+    // arrived a little later: each listing of a folder of the revealed one's branch can move it
+    // out of view again. The folders asked for and not listed yet (of this branch or of an
+    // earlier one, still on their way), and the folder the tree reveals.
+    QSet<QString> m_treeListingsAwaited;
+    QString m_treeRevealPath;
 };

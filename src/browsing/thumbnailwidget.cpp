@@ -65,10 +65,9 @@ size_t qHash(const PlaceholderKey &key, size_t seed = 0)
 } // namespace
 
 ThumbnailWidget::ThumbnailWidget(bool compact, QGraphicsItem *parent)
-    : QGraphicsWidget(parent),
+    : QGraphicsItem(parent),
       m_compact(compact)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setAcceptHoverEvents(true);
 }
 
@@ -151,7 +150,6 @@ void ThumbnailWidget::setThumbnailSize(int size)
     sizeAboutToChange();
     m_isLoaded = false;
     m_thumbnailSize = size;
-    QGraphicsWidget::updateGeometry();
     update();
 }
 
@@ -162,7 +160,6 @@ void ThumbnailWidget::setPadding(int padding)
         return;
     sizeAboutToChange();
     m_padding = value;
-    QGraphicsWidget::updateGeometry();
 }
 
 void ThumbnailWidget::setDrawLabel(bool mode)
@@ -171,18 +168,17 @@ void ThumbnailWidget::setDrawLabel(bool mode)
         return;
     sizeAboutToChange();
     m_drawLabel = mode;
-    QGraphicsWidget::updateGeometry();
     update();
 }
 
-QRectF ThumbnailWidget::geometryRect() const
+QRectF ThumbnailWidget::geometry() const
 {
-    return QRectF(geometry().topLeft(), cellSize());
+    return QRectF(pos(), cellSize());
 }
 
 void ThumbnailWidget::setGeometry(const QRectF &rect)
 {
-    QGraphicsWidget::setGeometry(QRectF(rect.topLeft(), cellSize()));
+    setPos(rect.topLeft());
 }
 
 QRectF ThumbnailWidget::boundingRect() const
@@ -204,13 +200,6 @@ void ThumbnailWidget::sizeAboutToChange()
 QRectF ThumbnailWidget::highlightRect() const
 {
     return boundingRect();
-}
-
-QSizeF ThumbnailWidget::sizeHint(Qt::SizeHint which, const QSizeF &constraint) const
-{
-    Q_UNUSED(which)
-    Q_UNUSED(constraint)
-    return cellSize();
 }
 
 void ThumbnailWidget::hoverEnterEvent(QGraphicsSceneHoverEvent *event)

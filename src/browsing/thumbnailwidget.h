@@ -1,8 +1,10 @@
 #pragma once
 
+#include "browsing/flowitem.h"
+
 #include <QFont>
 #include <QFontMetrics>
-#include <QGraphicsWidget>
+#include <QGraphicsItem>
 #include <QRect>
 #include <QRectF>
 
@@ -10,17 +12,18 @@
 
 class Thumbnail;
 
-// One item of a thumbnail view: a graphics widget in the view's scene that shows a placeholder
+// One item of a thumbnail view: a graphics item in the view's scene that shows a placeholder
 // until its thumbnail arrives, then the thumbnail with an optional two-line label (name and
 // information text), and marks its states (selected, under the pointer, drop target).
 //
 // This base keeps the state, the sizes and the paint sequence; ThumbnailGridWidget supplies the
 // geometry and the drawing. Fonts and their metrics are the same for every cell and are shared,
-// so that a folder of many thousands of files costs little per item. GUI thread only.
-class ThumbnailWidget : public QGraphicsWidget
+// so that a folder of many thousands of files costs little per item. It is a plain graphics
+// item, not a graphics widget (which costs about 500 bytes more): nothing listens to a cell,
+// and the folder grid's flow layout places it through the small FlowItem interface.
+// GUI thread only.
+class ThumbnailWidget : public QGraphicsItem, public FlowItem
 {
-    Q_OBJECT
-
 public:
     // The item type of every cell; the views recognise cells among scene items by it.
     enum { Type = QGraphicsItem::UserType + 1 };
@@ -60,9 +63,12 @@ public:
     void setViewPosition(int position) { m_viewPosition = position; }
 
     // The cell's position with the size of its bounding rectangle.
-    virtual QRectF geometryRect() const;
+    QRectF geometry() const override;
+    QSizeF size() const { return cellSize(); }
     // A layout cannot stretch or shrink a cell: only the position is taken.
     void setGeometry(const QRectF &rect) override;
+    // The cell's own size, whatever is asked.
+    QSizeF sizeHint() const override { return cellSize(); }
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
 
@@ -79,12 +85,10 @@ public:
     static const QFontMetrics &nameMetrics();
     static const QFont &infoFont();
 
-public slots:
     // Re-reads the colours; the views call it for their cells when the settings change.
     virtual void readSettings();
 
 protected:
-    QSizeF sizeHint(Qt::SizeHint which, const QSizeF &constraint = QSizeF()) const override;
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
 

@@ -4,8 +4,6 @@
 #include "common/testregistry.h"
 
 #include <QGraphicsScene>
-#include <QGraphicsWidget>
-#include <QPointer>
 #include <QTest>
 
 #include <memory>
@@ -13,15 +11,12 @@
 namespace {
 
 // Cells of 140 x 140 (thumbnail 120, padding 8, no labels), top-level items of a scene, laid
-// out by a flow layout without margins on a holder.
+// out by a flow layout without margins.
 struct Rig {
     explicit Rig(int count)
     {
-        holder = new QGraphicsWidget;
-        scene.addItem(holder);
-        layout = new FlowLayout;
+        layout = std::make_unique<FlowLayout>();
         layout->setContentsMargins(0, 0, 0, 0);
-        holder->setLayout(layout);
         for (int i = 0; i < count; ++i) {
             auto *cell = new ThumbnailGridWidget;
             cell->setDrawLabel(false);
@@ -34,8 +29,7 @@ struct Rig {
     }
 
     QGraphicsScene scene;
-    QGraphicsWidget *holder = nullptr;
-    FlowLayout *layout = nullptr;
+    std::unique_ptr<FlowLayout> layout;
     QList<ThumbnailGridWidget *> cells;
 };
 
@@ -157,7 +151,7 @@ private slots:
         Rig rig(5);
         rig.layout->setGeometry(QRectF(0, 0, 600, 100));
         if (how == "destroy") {
-            delete rig.holder; // owns the layout
+            rig.layout.reset();
         } else if (how == "clear") {
             rig.layout->clear();
             QCOMPARE(rig.layout->count(), 0);
@@ -166,8 +160,40 @@ private slots:
                 rig.layout->removeAt(0);
         }
         for (ThumbnailGridWidget *cell : std::as_const(rig.cells))
-            QCOMPARE(cell->parentLayoutItem(), nullptr);
+            QCOMPARE(cell->flowLayout(), nullptr);
         qDeleteAll(rig.cells);
+    }
+
+    // A cell deleted while still laid out (the scene going first, say) takes itself out: the
+    // layout keeps no dangling pointer, and its next pass places the others.
+    void deletedItemLeavesTheLayout()
+    {
+        Rig rig(5);
+        delete rig.cells.takeAt(1);
+        QCOMPARE(rig.layout->count(), 4);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(rig.layout->itemAt(i), rig.cells.at(i));
+        rig.layout->setGeometry(QRectF(0, 0, 600, 100));
+        QCOMPARE(rig.cells.at(1)->pos(), QPointF(160, 0));
+        QCOMPARE(rig.layout->rowCount(), 1);
+    }
+
+    // An item is in one place of one layout: inserting it again moves it, so that deleting it
+    // later cannot leave a second pointer behind.
+    void reinsertedItemMoves()
+    {
+        Rig rig(3);
+        FlowLayout other;
+        rig.layout->insertItem(0, rig.cells.at(2));
+        QCOMPARE(rig.layout->count(), 3);
+        QCOMPARE(rig.layout->itemAt(0), rig.cells.at(2));
+        other.insertItem(-1, rig.cells.at(0));
+        QCOMPARE(rig.layout->count(), 2);
+        QCOMPARE(other.count(), 1);
+        QCOMPARE(rig.cells.at(0)->flowLayout(), &other);
+        delete rig.cells.takeAt(0);
+        QCOMPARE(other.count(), 0);
+        QCOMPARE(rig.layout->count(), 2);
     }
 
     void insertPositions()
@@ -177,7 +203,7 @@ private slots:
         rig.scene.addItem(cell);
         rig.layout->insertItem(1, cell);
         QCOMPARE(rig.layout->itemAt(1), cell);
-        QCOMPARE(cell->parentLayoutItem(), rig.layout);
+        QCOMPARE(cell->flowLayout(), rig.layout.get());
         QCOMPARE(rig.layout->itemAt(4), nullptr);
         auto *last = new ThumbnailGridWidget;
         rig.scene.addItem(last);

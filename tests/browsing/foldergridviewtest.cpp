@@ -4,6 +4,7 @@
 #include "browsingtestsupport.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
+#include "common/widgetinput.h"
 #include "core/actionmanager.h"
 #include "model/directorymodel.h"
 #include "model/directorypresenter.h"
@@ -272,7 +273,24 @@ private slots:
         QCOMPARE(grid->flowLayout()->columnCount(), 2);
     }
 
-    // A large grid goes away whole: cells, layout and holder, with nothing left behind that
+    // The pointer marks the cell under it, and only that one: moving on unmarks it.
+    void pointerMarksTheCellUnderIt()
+    {
+        auto grid = tenInRowsOfFour();
+        QWidget *viewport = grid->viewport();
+        WidgetInput::move(viewport, cellCentre(*grid, 1), Qt::NoButton);
+        QVERIFY(grid->thumbnailWidget(1)->isHovered());
+        WidgetInput::move(viewport, cellCentre(*grid, 6), Qt::NoButton);
+        QVERIFY(!grid->thumbnailWidget(1)->isHovered());
+        QVERIFY(grid->thumbnailWidget(6)->isHovered());
+        for (int i = 0; i < grid->itemCount(); ++i)
+            QCOMPARE(grid->thumbnailWidget(i)->isHovered(), i == 6);
+        // Below the last row nothing is marked.
+        WidgetInput::move(viewport, QPoint(300, 590), Qt::NoButton);
+        QVERIFY(!grid->thumbnailWidget(6)->isHovered());
+    }
+
+    // A large grid goes away whole: its cells and its layout, with nothing left behind that
     // points at freed memory (the address sanitizer checks).
     void largeGridDestroyedCleanly()
     {

@@ -13,8 +13,10 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTemporaryDir>
@@ -110,6 +112,60 @@ private slots:
         WidgetInput::click(part<IconButton>(page, "refreshButton"), QPointF(5, 5));
         QCOMPARE(refreshed.count(), 1);
         QCOMPARE(refreshed.first().first().toString(), dir.path());
+    }
+
+    // The tree reveals the opened folder although the model lists its branch only after the
+    // page asked: siblings arriving late and sorting before it would push it out of view. A
+    // folder asked for just before (in another branch, its listings still on their way) is not
+    // the one revealed.
+    void treeRevealsAFolderListedLate()
+    {
+        ScopedSettings settings;
+        QTemporaryDir dir;
+        QDir root(dir.path());
+        for (int i = 0; i < 60; ++i)
+            QVERIFY(root.mkpath(QStringLiteral("one/b%1").arg(i, 3, 10, QLatin1Char('0'))));
+        for (int i = 0; i < 120; ++i)
+            QVERIFY(root.mkpath(QStringLiteral("one/two/a%1").arg(i, 3, 10, QLatin1Char('0'))));
+        QVERIFY(root.mkpath(QStringLiteral("one/two/target/inner")));
+        QVERIFY(root.mkpath(QStringLiteral("other/deep/folder")));
+        const QString target = root.filePath(QStringLiteral("one/two/target"));
+        const QString parent = root.filePath(QStringLiteral("one/two"));
+
+        FolderView page;
+        page.resize(900, 500);
+        page.show();
+        auto *tree = part<TreeViewCustom>(page, "dirTreeView");
+        QSignalSpy loaded(page.treeModel(), &QFileSystemModel::directoryLoaded);
+        page.setDirectoryPath(root.filePath(QStringLiteral("other/deep/folder")));
+        page.setDirectoryPath(target);
+        // Every folder of the branch is listed after the page asked for the folder (the model
+        // is new), in an order of the model's choosing.
+        auto branchLoaded = [&]() {
+            QSet<QString> reported;
+            for (const QList<QVariant> &arguments : std::as_const(loaded))
+                reported.insert(QDir::cleanPath(arguments.first().toString()));
+            for (QString folder = parent; folder != QFileInfo(folder).path(); folder = QFileInfo(folder).path()) {
+                if (!reported.contains(folder))
+                    return false;
+            }
+            return reported.contains(QStringLiteral("/"));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(branchLoaded(), 10000);
+        // Its siblings are in and sorted before it: the folder is far below the tree's first
+        // screen, and is shown all the same.
+        QTRY_COMPARE(page.treeModel()->index(target).row(), 120);
+        const QPersistentModelIndex index = page.treeModel()->index(target);
+        QCOMPARE(page.treeModel()->rowCount(index.parent()), 121);
+        QCOMPARE(QModelIndex(tree->currentIndex()), QModelIndex(index));
+        QTRY_VERIFY(tree->viewport()->rect().contains(tree->visualRect(index)));
+        QVERIFY(tree->verticalScrollBar()->value() > 0);
+        // Hundreds of rows never stretch the page (the tree would then have nothing to
+        // scroll): it keeps the size it was given.
+        QCOMPARE(page.size(), QSize(900, 500));
+        QVERIFY(page.minimumSizeHint().height() < 500);
+        for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
+            QVERIFY(tree->isExpanded(up));
     }
 
     void openFolderHighlightsItsBookmark()

@@ -115,6 +115,9 @@ private slots:
         QList<QByteArray> expected = QImageWriter::supportedImageFormats();
         expected.removeAll("pdf");
         QCOMPARE(formats, expected);
+        // The compiled-in AVIF plugin writes still pictures, not sequences.
+        QVERIFY(formats.contains("avif"));
+        QVERIFY(!formats.contains("avifs"));
     }
 };
 

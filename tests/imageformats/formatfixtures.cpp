@@ -208,8 +208,13 @@ QByteArray dng(const DngRecipe &recipe)
         }
     }
     QByteArray rawBytes;
-    for (int i = 0; i < recipe.rawSize.width() * recipe.rawSize.height(); ++i)
-        rawBytes += le16(recipe.rawValue);
+    for (int y = 0; y < recipe.rawSize.height(); ++y) {
+        for (int x = 0; x < recipe.rawSize.width(); ++x) {
+            const bool redSite = y % 2 == 0 && x % 2 == 0;
+            rawBytes += le16(redSite && recipe.redSiteValue ? recipe.redSiteValue
+                                                             : recipe.rawValue);
+        }
+    }
 
     // Layout: header, pixel data, SubIFD, IFD0.
     QByteArray file = QByteArray("II", 2) + le16(42) + le32(0);

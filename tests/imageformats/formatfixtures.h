@@ -48,6 +48,7 @@ struct DngRecipe
 {
     QSize rawSize{64, 48};       // even
     quint16 rawValue = 1200;     // every CFA sample, of 4095
+    quint16 redSiteValue = 0;    // not 0: the red samples (top left of each 2 x 2) hold this
     QImage preview;              // 8-bit RGB preview in IFD0; null for none
     quint16 orientation = 1;     // TIFF orientation
     int previewBits = 8;         // 8, or 16: each sample v stored as v * 256 + 0x11

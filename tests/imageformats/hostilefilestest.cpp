@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <ctime>
+
 namespace {
 
 // Resident memory of the process, in kB: the current size or its peak since the last reset.
@@ -25,6 +27,45 @@ qint64 residentKb(const char *field)
     }
     return -1;
 }
+
+// Times one call by the CPU it costs the whole process (the decoders' worker threads included),
+// which a loaded machine does not stretch, and by wall-clock time with a bound far above it that
+// catches only a call that hangs, waiting without spending CPU.
+class CallTimer
+{
+public:
+    static constexpr qint64 kCpuBoundMs = 2000;
+    static constexpr qint64 kHangBoundMs = 20000;
+
+    CallTimer() { restart(); }
+    void restart()
+    {
+        m_cpuStart = cpuMs();
+        m_wall.start();
+    }
+    qint64 cpuElapsed() const { return cpuMs() - m_cpuStart; }
+    qint64 wallElapsed() const { return m_wall.elapsed(); }
+    bool withinBounds() const
+    {
+        return cpuElapsed() < kCpuBoundMs && wallElapsed() < kHangBoundMs;
+    }
+    QByteArray describe() const
+    {
+        return "CPU " + QByteArray::number(cpuElapsed()) + " ms, wall "
+               + QByteArray::number(wallElapsed()) + " ms";
+    }
+
+private:
+    static qint64 cpuMs()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+    }
+
+    qint64 m_cpuStart = 0;
+    QElapsedTimer m_wall;
+};
 
 void resetPeak()
 {
@@ -53,7 +94,7 @@ class HostileFilesTest : public QObject
 private slots:
     // Every plugin, fed cut-off files (every 7th length), files with one byte flipped, an empty
     // file and its data under another format's name: each read ends with a picture or a clean
-    // failure, quickly and without a large allocation.
+    // failure, quickly (within 2 s of CPU time) and without a large allocation.
     void damagedFilesFailCleanly_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -122,8 +163,7 @@ private slots:
         const qint64 before = residentKb("VmRSS:");
         for (const auto &[data, name] : cases) {
             resetPeak();
-            QElapsedTimer timer;
-            timer.start();
+            CallTimer timer;
             QBuffer buffer;
             buffer.setData(data);
             buffer.open(QIODevice::ReadOnly);
@@ -131,14 +171,14 @@ private slots:
             QImage image;
             const bool read = reader.read(&image);
             QVERIFY(read == !image.isNull());
-            QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+            QVERIFY2(timer.withinBounds(), timer.describe().constData());
             // Animation paths too: every frame the reader offers.
             timer.restart();
             buffer.seek(0);
             QMovie movie(&buffer, name);
             for (int i = 0; i < 8 && movie.isValid() && movie.jumpToNextFrame(); ++i) {
             }
-            QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+            QVERIFY2(timer.withinBounds(), timer.describe().constData());
             const qint64 peak = residentKb("VmHWM:");
             QVERIFY2(peak < 0 || before < 0 || peak - before < 300 * 1024,
                      qPrintable(QString::number((peak - before) / 1024) + " MB"));

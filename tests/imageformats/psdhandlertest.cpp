@@ -33,6 +33,31 @@ QImage readPsd(const QByteArray &bytes, QByteArray *format = nullptr)
     return image;
 }
 
+// The planes of picture (RGB32 or ARGB32) in file order: red, green, blue (and alpha).
+QList<QByteArray> planesOf(const QImage &picture, int channels)
+{
+    QList<QByteArray> planes(channels);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            const int values[] = {qRed(p), qGreen(p), qBlue(p), qAlpha(p)};
+            for (int c = 0; c < channels; ++c)
+                planes[c] += char(values[c]);
+        }
+    }
+    return planes;
+}
+
+// The image data of the PackBits file bytes made from recipe, replaced: a new byte-count table
+// and new packed data.
+QByteArray withPackedData(const QByteArray &bytes, const PsdRecipe &recipe,
+                          const QByteArray &table, const QByteArray &data)
+{
+    const qsizetype start = 26 + 4 + recipe.colorModeData.size() + 4
+                            + (recipe.version == 1 ? 4 : 8) + 2;
+    return bytes.left(start) + table + data;
+}
+
 QByteArray plane(int size, char value)
 {
     return QByteArray(size, value);
@@ -261,6 +286,111 @@ private slots:
             QCOMPARE(used, input.size());
             QCOMPARE(out, output);
         }
+    }
+
+    // However the rows are packed, the same picture comes out: files whose rows are packed one by
+    // one as their table says are read a band of rows at a time, others (runs across rows, a
+    // false table) as one stream.
+    void dataLayouts_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("alpha");
+
+        // Tall enough for several bands; 700 samples a row, so literal runs of 128 cross rows
+        // when the data is packed as one stream.
+        const int w = 700;
+        const int h = 1500;
+        for (const bool alpha : {false, true}) {
+            const int channels = alpha ? 4 : 3;
+            const QImage picture = Fixtures::patternImage(
+                w, h, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+            PsdRecipe recipe;
+            recipe.width = w;
+            recipe.height = h;
+            recipe.channels = quint16(channels);
+            recipe.planes = planesOf(picture, channels);
+            const QByteArray raw = FormatFixtures::psd(recipe);
+            recipe.compression = 1;
+            const QByteArray rle = FormatFixtures::psd(recipe);
+            const QByteArray suffix = alpha ? " with alpha" : "";
+            QTest::newRow("raw" + suffix) << raw << alpha;
+            QTest::newRow("packbits by rows" + suffix) << rle << alpha;
+            if (alpha)
+                continue;
+
+            const QByteArray whole = recipe.planes.join();
+            const QByteArray zeros(channels * h * 2, '\0');
+            QTest::newRow("packbits as one stream, table of zeros")
+                << withPackedData(rle, recipe, zeros, FormatFixtures::packBits(whole)) << alpha;
+            // Rows packed one by one, each followed by a no-op byte that its count includes.
+            QByteArray table;
+            QByteArray padded;
+            for (int c = 0; c < channels; ++c) {
+                for (int y = 0; y < h; ++y) {
+                    const QByteArray row = FormatFixtures::packBits(
+                                               recipe.planes[c].mid(qsizetype(y) * w, w))
+                                           + char(0x80);
+                    table += char(row.size() >> 8);
+                    table += char(row.size() & 0xff);
+                    padded += row;
+                }
+            }
+            QTest::newRow("packbits rows padded with no-ops")
+                << withPackedData(rle, recipe, table, padded) << alpha;
+            // The same table over data packed as one stream: the counts are plausible but false.
+            QTest::newRow("packbits as one stream, false table")
+                << withPackedData(rle, recipe, table, FormatFixtures::packBits(whole) + padded)
+                << alpha;
+        }
+    }
+    void dataLayouts()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, alpha);
+        const QImage expected = Fixtures::patternImage(
+            700, 1500, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        const QImage image = readPsd(bytes);
+        QVERIFY(!image.isNull());
+        QCOMPARE(image.format(), expected.format());
+        QVERIFY(image == expected);
+    }
+
+    // Rows whose runs need bytes beyond the data, or write beyond the picture, fail the read.
+    void damagedPackBitsFails_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        PsdRecipe recipe;
+        recipe.width = 64;
+        recipe.height = 32;
+        recipe.channels = 3;
+        recipe.compression = 1;
+        for (int c = 0; c < 3; ++c)
+            recipe.planes.append(plane(64 * 32, char(40 * c)));
+        const QByteArray good = FormatFixtures::psd(recipe);
+        // Every row one repeat run of 64 bytes (-63), as its table says.
+        QByteArray table;
+        QByteArray rows;
+        for (int i = 0; i < 3 * 32; ++i) {
+            table += QByteArray("\x00\x02", 2);
+            rows += QByteArray("\xc1\x28", 2);
+        }
+        QVERIFY(!readPsd(withPackedData(good, recipe, table, rows)).isNull());
+        QTest::newRow("cut in the last row")
+            << withPackedData(good, recipe, table, rows.left(rows.size() - 1));
+        // The last run one byte longer (-64): past the end of the picture.
+        QByteArray overrun = rows;
+        overrun[overrun.size() - 2] = char(0xc0);
+        QTest::newRow("last run past the picture") << withPackedData(good, recipe, table, overrun);
+        // A run in the middle one byte longer: in one stream the rest shifts by a byte and the
+        // last run passes the end.
+        QByteArray shifted = rows;
+        shifted[100] = char(0xc0);
+        QTest::newRow("a run across a row end") << withPackedData(good, recipe, table, shifted);
+    }
+    void damagedPackBitsFails()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(readPsd(bytes).isNull());
     }
 
     // "psb" is no key: a PSB file is found by its content, or by naming the format.

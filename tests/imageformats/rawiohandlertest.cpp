@@ -67,6 +67,21 @@ private slots:
         QVERIFY2(isGrey(centre) && qGreen(centre) > 30, qPrintable(QColor(centre).name()));
     }
 
+    // The developed colours keep their order: sensor data with strong red samples develops with
+    // red the strongest channel (the camera matrix mixes in the others: here #ffc3e4).
+    void developedColourOrder()
+    {
+        FormatFixtures::DngRecipe recipe;
+        recipe.rawValue = 200;
+        recipe.redSiteValue = 1500;
+        const ReadResult result = readDng(FormatFixtures::dng(recipe));
+        QCOMPARE(result.image.format(), QImage::Format_RGB32);
+        const QRgb centre = result.image.pixel(32, 24);
+        QVERIFY2(qRed(centre) > qBlue(centre) + 15 && qRed(centre) > qGreen(centre) + 30,
+                 qPrintable(QColor(centre).name()));
+        QCOMPARE(qAlpha(centre), 255);
+    }
+
     // The preview serves a request smaller than itself, compared in upright dimensions: with a
     // quarter turn the 32 x 24 preview is 24 x 32 upright.
     void previewChoice_data()

@@ -1,9 +1,12 @@
 #include "imageformats/avif/qavifhandler.h"
 
+#include "imageformats/avif/avifencoder.h"
+
 #include "imageformats/logging.h"
 
 #include <QImage>
 #include <QImageReader>
+#include <QFileDevice>
 #include <QIODevice>
 #include <QThread>
 #include <QTransform>
@@ -148,8 +151,43 @@ bool QAVIFHandler::read(QImage *image)
     return true;
 }
 
+bool QAVIFHandler::write(const QImage &image)
+{
+    QIODevice *out = device();
+    if (!out || !out->isWritable()) {
+        qCWarning(lcFormats) << "QAVIFHandler: no device to write to";
+        return false;
+    }
+    // Encoded whole in memory first: a picture the encoder refuses writes nothing.
+    const QByteArray bytes = AvifEncoder::encode(image, m_quality);
+    if (bytes.isEmpty())
+        return false;
+    if (out->write(bytes) != bytes.size()) {
+        qCWarning(lcFormats) << "QAVIFHandler: cannot write the file:" << out->errorString();
+        return false;
+    }
+    // A file keeps written data in its buffer: a full disk shows only when it is flushed, and
+    // that must fail the write rather than leave a cut-off file reported as saved.
+    if (auto *file = qobject_cast<QFileDevice *>(out); file && !file->flush()) {
+        qCWarning(lcFormats) << "QAVIFHandler: cannot write the file:" << file->errorString();
+        return false;
+    }
+    return true;
+}
+
+void QAVIFHandler::setOption(ImageOption option, const QVariant &value)
+{
+    if (option == Quality) {
+        bool ok = false;
+        const int quality = value.toInt(&ok);
+        m_quality = ok ? quality : -1;
+    }
+}
+
 QVariant QAVIFHandler::option(ImageOption option) const
 {
+    if (option == Quality)
+        return m_quality;
     if (option == Animation)
         return ensureParsed() ? m_decoder->imageCount > 1 : false;
     if (option == Size && ensureParsed()) {
@@ -164,7 +202,7 @@ QVariant QAVIFHandler::option(ImageOption option) const
 
 bool QAVIFHandler::supportsOption(ImageOption option) const
 {
-    return option == Size || option == Animation;
+    return option == Size || option == Animation || option == Quality;
 }
 
 bool QAVIFHandler::jumpToNextImage()

@@ -8,6 +8,7 @@ struct avifDecoder;
 // Reads AVIF still pictures and sequences through libavif. The picture size and the frame count
 // are checked against the readers' limits before anything is decoded; the file's rotation and
 // mirroring are applied to the pixels, and no further transformation is offered.
+// Writes still pictures (AvifEncoder) at the Quality option, 0 to 100.
 class QAVIFHandler : public QImageIOHandler
 {
 public:
@@ -18,6 +19,8 @@ public:
 
     bool canRead() const override;
     bool read(QImage *image) override;
+    bool write(const QImage &image) override;
+    void setOption(ImageOption option, const QVariant &value) override;
     QVariant option(ImageOption option) const override;
     bool supportsOption(ImageOption option) const override;
     bool jumpToNextImage() override;
@@ -41,4 +44,5 @@ private:
     mutable bool m_parsed = false;
     mutable bool m_failed = false;
     int m_current = -1; // the frame last decoded
+    int m_quality = -1;  // for writing; below 0 the default
 };

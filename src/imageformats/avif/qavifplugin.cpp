@@ -1,11 +1,16 @@
 #include "imageformats/avif/qavifplugin.h"
 
+#include "imageformats/avif/avifencoder.h"
 #include "imageformats/avif/qavifhandler.h"
 
 QImageIOPlugin::Capabilities QAVIFPlugin::capabilities(QIODevice *device,
                                                        const QByteArray &format) const
 {
-    if (format == "avif" || format == "avifs")
+    // Still pictures are written, sequences are not; and only where libavif can encode, so that
+    // the list of formats offered for saving holds "avif" only when saving one works.
+    if (format == "avif")
+        return AvifEncoder::isAvailable() ? CanRead | CanWrite : CanRead;
+    if (format == "avifs")
         return CanRead;
     if (!format.isEmpty() || !device || !device->isOpen() || !device->isReadable())
         return {};

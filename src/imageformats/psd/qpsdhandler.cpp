@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -140,49 +142,78 @@ QRgb labToRgb(uchar l, uchar a, uchar b, uchar alpha)
     return QColor::fromRgbF(float(r), float(g), float(bl), alpha == 255 ? 1.0f : 0.0f).rgba();
 }
 
-// Turns the planes into a picture; null for a combination the reader does not handle.
-QImage convert(const PsdHeader &header, const QByteArray &colorData, const uchar *data,
-               qint64 planeSize)
+// The common case: three planes interleaved into a scan line in one plain loop, which the
+// compiler turns into vector code since the rows never overlap the line.
+void interleaveRgb8(QRgb *__restrict out, const uchar *__restrict r, const uchar *__restrict g,
+                    const uchar *__restrict b, int width)
 {
-    const int width = int(header.width);
+    for (int x = 0; x < width; ++x)
+        out[x] = 0xff000000u | uint(r[x]) << 16 | uint(g[x]) << 8 | b[x];
+}
+
+// The picture being made and how each of its rows is made from the channels' rows.
+class RowWriter
+{
+public:
+    // False, with nothing allocated, for a combination the reader does not handle or a picture
+    // that cannot be allocated.
+    bool prepare(const PsdHeader &header, const QByteArray &colorData);
+    // Writes row y from rows[c], the samples of channel c in that row.
+    void writeRow(int y, const uchar *const *rows);
+    QImage take() { return std::move(m_image); }
+
+private:
+    enum Kind { Bitmap1, Indexed8, Rgb8, Generic };
+    void writeGeneric(QRgb *line, const uchar *const *rows) const;
+
+    QImage m_image;
+    Kind m_kind = Generic;
+    int m_width = 0;
+    int m_mode = 0;
+    int m_depth = 0;
+    int m_bytes = 0;
+    int m_channels = 0;
+    qsizetype m_rowBytes = 0;
+    bool m_grey = false;
+    bool m_alpha = false;
+};
+
+bool RowWriter::prepare(const PsdHeader &header, const QByteArray &colorData)
+{
+    m_width = int(header.width);
     const int height = int(header.height);
-    const int channels = header.channels;
-    const int depth = header.depth;
-    const int bytes = depth / 8;
-    const auto plane = [&](int i) { return data + i * planeSize; };
-    QImage image;
+    m_channels = header.channels;
+    m_depth = header.depth;
+    m_bytes = m_depth / 8;
+    m_mode = header.colorMode;
+    const QSize size(m_width, height);
 
-    if (header.colorMode == Bitmap) {
-        if (depth != 1)
-            return {};
-        if (!QImageIOHandler::allocateImage(QSize(width, height), QImage::Format_Mono, &image))
-            return {};
+    if (m_mode == Bitmap) {
+        if (m_depth != 1)
+            return false;
+        if (!QImageIOHandler::allocateImage(size, QImage::Format_Mono, &m_image))
+            return false;
         // As in a PBM file, a set bit is black; rows are padded to whole bytes.
-        image.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
-        const qint64 rowBytes = (qint64(width) + 7) / 8;
-        for (int y = 0; y < height; ++y)
-            std::memcpy(image.scanLine(y), data + y * rowBytes, size_t(rowBytes));
-        return image;
+        m_image.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+        m_kind = Bitmap1;
+        m_rowBytes = (qsizetype(m_width) + 7) / 8;
+        return true;
     }
-    if (depth != 8 && depth != 16)
-        return {};
-    const int mode = header.colorMode;
-    const bool grey = mode == Grayscale || (mode == Duotone && depth == 8 && channels == 1);
-    bool alpha = false;
-    if (grey)
-        alpha = mode == Grayscale && channels >= 2;
-    else if (mode == Indexed)
-        alpha = false;
-    else if (mode == RGB || mode == Lab)
-        alpha = channels >= 4;
-    else if (mode == CMYK || mode == Multichannel)
-        alpha = channels >= 5;
+    if (m_depth != 8 && m_depth != 16)
+        return false;
+    m_grey = m_mode == Grayscale || (m_mode == Duotone && m_depth == 8 && m_channels == 1);
+    if (m_grey)
+        m_alpha = m_mode == Grayscale && m_channels >= 2;
+    else if (m_mode == RGB || m_mode == Lab)
+        m_alpha = m_channels >= 4;
+    else if (m_mode == CMYK || m_mode == Multichannel)
+        m_alpha = m_channels >= 5;
 
-    if (mode == Indexed) {
-        if (depth != 8 || channels != 1)
-            return {};
-        if (!QImageIOHandler::allocateImage(QSize(width, height), QImage::Format_Indexed8, &image))
-            return {};
+    if (m_mode == Indexed) {
+        if (m_depth != 8 || m_channels != 1)
+            return false;
+        if (!QImageIOHandler::allocateImage(size, QImage::Format_Indexed8, &m_image))
+            return false;
         // Every index gets a colour: entries the palette does not hold are black, so a short
         // palette cannot leave pixels without one.
         const int n = int(colorData.size() / 3);
@@ -190,84 +221,219 @@ QImage convert(const PsdHeader &header, const QByteArray &colorData, const uchar
         for (int i = 0; i < qMin(n, 256); ++i)
             table[i] = qRgb(uchar(colorData[i]), uchar(colorData[n + i]),
                             uchar(colorData[2 * n + i]));
-        image.setColorTable(table);
-        for (int y = 0; y < height; ++y)
-            std::memcpy(image.scanLine(y), data + qint64(y) * width, size_t(width));
-        return image;
+        m_image.setColorTable(table);
+        m_kind = Indexed8;
+        return true;
     }
-    if ((mode == RGB || mode == Lab) && channels < 3)
-        return {};
-    if ((mode == CMYK || mode == Multichannel) && (channels < 3 || (depth == 16 && channels < 4)))
-        return {};
-    if (mode == Duotone && !grey)
-        return {};
-    if (!grey && mode != RGB && mode != Lab && mode != CMYK && mode != Multichannel)
-        return {};
+    if ((m_mode == RGB || m_mode == Lab) && m_channels < 3)
+        return false;
+    if ((m_mode == CMYK || m_mode == Multichannel)
+        && (m_channels < 3 || (m_depth == 16 && m_channels < 4)))
+        return false;
+    if (m_mode == Duotone && !m_grey)
+        return false;
+    if (!m_grey && m_mode != RGB && m_mode != Lab && m_mode != CMYK && m_mode != Multichannel)
+        return false;
 
-    const QImage::Format format = alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
-    if (!QImageIOHandler::allocateImage(QSize(width, height), format, &image))
-        return {};
-    if (mode == RGB && depth == 8 && !alpha) {
-        // The common case, kept to a plain loop.
-        for (int y = 0; y < height; ++y) {
-            const qint64 row = qint64(y) * width;
-            const uchar *r = plane(0) + row;
-            const uchar *g = plane(1) + row;
-            const uchar *b = plane(2) + row;
-            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-            for (int x = 0; x < width; ++x)
-                line[x] = 0xff000000u | uint(r[x]) << 16 | uint(g[x]) << 8 | b[x];
-        }
-        return image;
+    const QImage::Format format = m_alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    if (!QImageIOHandler::allocateImage(size, format, &m_image))
+        return false;
+    m_kind = m_mode == RGB && m_depth == 8 && !m_alpha ? Rgb8 : Generic;
+    return true;
+}
+
+void RowWriter::writeRow(int y, const uchar *const *rows)
+{
+    uchar *line = m_image.scanLine(y);
+    switch (m_kind) {
+    case Bitmap1:
+        std::memcpy(line, rows[0], size_t(m_rowBytes));
+        return;
+    case Indexed8:
+        std::memcpy(line, rows[0], size_t(m_width));
+        return;
+    case Rgb8:
+        interleaveRgb8(reinterpret_cast<QRgb *>(line), rows[0], rows[1], rows[2], m_width);
+        return;
+    case Generic:
+        writeGeneric(reinterpret_cast<QRgb *>(line), rows);
+        return;
     }
-    for (int y = 0; y < height; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        const qint64 row = qint64(y) * width;
-        for (int x = 0; x < width; ++x) {
-            const qint64 i = row + x;
-            QRgb pixel;
-            if (grey) {
-                const uchar g = to8(plane(0), i, bytes);
-                pixel = qRgba(g, g, g, alpha ? to8(plane(1), i, bytes) : 255);
-            } else if (mode == RGB) {
-                const uchar r = to8(plane(0), i, bytes);
-                const uchar g = to8(plane(1), i, bytes);
-                const uchar b = to8(plane(2), i, bytes);
-                if (!alpha) {
-                    pixel = qRgb(r, g, b);
+}
+
+void RowWriter::writeGeneric(QRgb *line, const uchar *const *rows) const
+{
+    const int bytes = m_bytes;
+    for (int x = 0; x < m_width; ++x) {
+        QRgb pixel;
+        if (m_grey) {
+            const uchar g = to8(rows[0], x, bytes);
+            pixel = qRgba(g, g, g, m_alpha ? to8(rows[1], x, bytes) : 255);
+        } else if (m_mode == RGB) {
+            const uchar r = to8(rows[0], x, bytes);
+            const uchar g = to8(rows[1], x, bytes);
+            const uchar b = to8(rows[2], x, bytes);
+            if (!m_alpha) {
+                pixel = qRgb(r, g, b);
+            } else {
+                const uchar a = to8(rows[3], x, bytes);
+                if (m_depth == 16 || a == 0) {
+                    pixel = qRgba(r, g, b, a);
                 } else {
-                    const uchar a = to8(plane(3), i, bytes);
-                    if (depth == 16 || a == 0) {
-                        pixel = qRgba(r, g, b, a);
-                    } else {
-                        // The merged picture is matted against white: take the white out again,
-                        // clamped, since rounding in the file can leave a colour just below it.
-                        const auto unmatte = [a](int c) {
-                            return std::clamp((c + a - 255) * 255 / a, 0, 255);
-                        };
-                        pixel = qRgba(unmatte(r), unmatte(g), unmatte(b), a);
-                    }
+                    // The merged picture is matted against white: take the white out again,
+                    // clamped, since rounding in the file can leave a colour just below it.
+                    const auto unmatte = [a](int c) {
+                        return std::clamp((c + a - 255) * 255 / a, 0, 255);
+                    };
+                    pixel = qRgba(unmatte(r), unmatte(g), unmatte(b), a);
                 }
-            } else if (mode == Lab) {
-                pixel = labToRgb(to8(plane(0), i, bytes), to8(plane(1), i, bytes),
-                                 to8(plane(2), i, bytes), alpha ? to8(plane(3), i, bytes) : 255);
-            } else { // CMYK, multichannel: stored inverted, 255 is no ink
-                const int c = 255 - to8(plane(0), i, bytes);
-                const int m = 255 - to8(plane(1), i, bytes);
-                const int yl = 255 - to8(plane(2), i, bytes);
-                const int k = channels >= 4 ? 255 - to8(plane(3), i, bytes) : 0;
-                int a = 255;
-                if (alpha) {
-                    a = to8(plane(4), i, bytes);
-                    if (depth == 16)
-                        a = 255 - a;
-                }
-                pixel = QColor::fromCmyk(c, m, yl, k, a).rgba();
             }
-            line[x] = pixel;
+        } else if (m_mode == Lab) {
+            pixel = labToRgb(to8(rows[0], x, bytes), to8(rows[1], x, bytes),
+                             to8(rows[2], x, bytes), m_alpha ? to8(rows[3], x, bytes) : 255);
+        } else { // CMYK, multichannel: stored inverted, 255 is no ink
+            const int c = 255 - to8(rows[0], x, bytes);
+            const int m = 255 - to8(rows[1], x, bytes);
+            const int yl = 255 - to8(rows[2], x, bytes);
+            const int k = m_channels >= 4 ? 255 - to8(rows[3], x, bytes) : 0;
+            int a = 255;
+            if (m_alpha) {
+                a = to8(rows[4], x, bytes);
+                if (m_depth == 16)
+                    a = 255 - a;
+            }
+            pixel = QColor::fromCmyk(c, m, yl, k, a).rgba();
+        }
+        line[x] = pixel;
+    }
+}
+
+// Rows of every channel are read and unpacked a band of rows at a time, each row into a small
+// buffer that stays in the processor's cache, and the picture's rows are written straight from
+// them: the file's image data is never held whole, nor unpacked into planes first.
+// This needs a file that can seek and, for PackBits, a byte-count table that describes the data
+// as the format lays it out, each row packed on its own. Where that is not so, readBands() says
+// so and the caller unpacks the whole data as one stream instead, which reads every file the same
+// way, however its rows are packed.
+class BandReader
+{
+public:
+    enum Result { Done, Failed, NotBanded };
+
+    BandReader(QIODevice *device, const PsdHeader &header, qint64 rowBytes, bool packed)
+        : m_device(device), m_header(header), m_rowBytes(rowBytes), m_packed(packed)
+    {
+    }
+
+    // Reads from the device's position: the byte-count table (PackBits) and the image data.
+    Result readBands(RowWriter &writer);
+
+private:
+    bool readCounts(qint64 *dataStart);
+
+    QIODevice *m_device;
+    const PsdHeader &m_header;
+    qint64 m_rowBytes;
+    bool m_packed;
+    // Where each channel's row starts, from the image data's start: channels x height + 1.
+    std::vector<qint64> m_offsets;
+};
+
+bool BandReader::readCounts(qint64 *dataStart)
+{
+    const qint64 rows = qint64(m_header.channels) * m_header.height;
+    const int entryBytes = m_header.version == 1 ? 2 : 4;
+    const qint64 remaining = m_device->size() - m_device->pos();
+    // A table larger than the data it describes is not worth holding: the stream decoding reads
+    // such a file without it.
+    if (rows * entryBytes > remaining || rows * entryBytes > rows * m_rowBytes + 65536)
+        return false;
+    const QByteArray table = m_device->read(rows * entryBytes);
+    if (table.size() != rows * entryBytes)
+        return false;
+    *dataStart = m_device->pos();
+    // A row packs to at most one header byte per 128 samples more than itself; anything much
+    // larger is padding or a false table, left to the stream decoding.
+    const qint64 maxRow = m_rowBytes + m_rowBytes / 64 + 16;
+    m_offsets.resize(size_t(rows) + 1);
+    m_offsets[0] = 0;
+    const auto *entries = reinterpret_cast<const uchar *>(table.constData());
+    for (qint64 i = 0; i < rows; ++i) {
+        const qint64 count = entryBytes == 2 ? qFromBigEndian<quint16>(entries + 2 * i)
+                                             : qFromBigEndian<quint32>(entries + 4 * i);
+        if (count > maxRow)
+            return false;
+        m_offsets[size_t(i) + 1] = m_offsets[size_t(i)] + count;
+    }
+    return m_offsets.back() <= remaining - rows * entryBytes;
+}
+
+BandReader::Result BandReader::readBands(RowWriter &writer)
+{
+    // Rows of a few bytes gain nothing from bands, and their offsets would outweigh the data.
+    if (m_device->isSequential() || m_rowBytes < 8)
+        return NotBanded;
+    const int channels = m_header.channels;
+    const int height = int(m_header.height);
+    qint64 dataStart = m_device->pos();
+    if (m_packed) {
+        if (!readCounts(&dataStart))
+            return NotBanded;
+    } else {
+        m_offsets.resize(size_t(channels) * size_t(height) + 1);
+        for (size_t i = 0; i < m_offsets.size(); ++i)
+            m_offsets[i] = qint64(i) * m_rowBytes;
+    }
+    const auto offset = [&](int channel, int y) {
+        return m_offsets[size_t(channel) * size_t(height) + size_t(y)];
+    };
+
+    // About a mebibyte of file data per band.
+    const qint64 maxRowInput = m_packed ? m_rowBytes + m_rowBytes / 64 + 16 : m_rowBytes;
+    const qint64 fit = (qint64(1) << 20) / (maxRowInput * channels);
+    const int bandRows = int(std::clamp<qint64>(fit, 1, height));
+    QByteArray input;
+    input.resize(qsizetype(maxRowInput * channels * bandRows));
+    QByteArray unpacked;
+    if (m_packed)
+        unpacked.resize(qsizetype(m_rowBytes * channels));
+    std::vector<const uchar *> rows(static_cast<size_t>(channels));
+    std::vector<qint64> bandStart(static_cast<size_t>(channels));
+
+    for (int y0 = 0; y0 < height; y0 += bandRows) {
+        const int y1 = qMin(height, y0 + bandRows);
+        qint64 at = 0;
+        for (int c = 0; c < channels; ++c) {
+            const qint64 length = offset(c, y1) - offset(c, y0);
+            if (!m_device->seek(dataStart + offset(c, y0))
+                || m_device->read(input.data() + at, length) != length)
+                return m_packed ? NotBanded : Failed;
+            bandStart[size_t(c)] = at - offset(c, y0);
+            at += length;
+        }
+        const auto *base = reinterpret_cast<const uchar *>(input.constData());
+        for (int y = y0; y < y1; ++y) {
+            for (int c = 0; c < channels; ++c) {
+                const uchar *row = base + bandStart[size_t(c)] + offset(c, y);
+                if (!m_packed) {
+                    rows[size_t(c)] = row;
+                    continue;
+                }
+                auto *out = reinterpret_cast<uchar *>(unpacked.data()) + c * m_rowBytes;
+                const qint64 count = offset(c, y + 1) - offset(c, y);
+                const qint64 used = unpackBits(row, count, out, m_rowBytes);
+                // What is left of the row's bytes would start the next row in one stream: only
+                // no-op bytes (-128) leave that the same.
+                if (used < 0 || std::any_of(row + used, row + count, [](uchar b) {
+                        return b != 0x80;
+                    }))
+                    return NotBanded;
+                rows[size_t(c)] = out;
+            }
+            writer.writeRow(y, rows.data());
         }
     }
-    return image;
+    return Done;
 }
 
 } // namespace
@@ -319,9 +485,10 @@ bool QPsdHandler::read(QImage *image)
     const quint16 compression = in.read<quint16>();
     if (!in.ok() || compression > 1)
         return false;
-    if (compression == 1)
-        in.skip(quint64(header.channels) * header.height * (header.version == 1 ? 2 : 4));
-    if (!in.ok())
+    // The byte-count table must lie within the file.
+    const quint64 tableBytes = compression == 1
+        ? quint64(header.channels) * header.height * (header.version == 1 ? 2 : 4) : 0;
+    if (tableBytes > quint64(in.remaining()))
         return false;
 
     const qint64 rowBytes = header.depth == 1 ? (qint64(header.width) + 7) / 8
@@ -332,19 +499,42 @@ bool QPsdHandler::read(QImage *image)
     // the limit, so the check below refuses it before anything is allocated.
     if (expected > allocationLimitBytes() || expected > qint64(std::numeric_limits<int>::max()))
         return false;
-    const qint64 remaining = in.remaining();
+    const qint64 remaining = in.remaining() - qint64(tableBytes); // the image data
+    if (compression == 0 && expected > remaining)
+        return false;
+    // PackBits turns two bytes into at most 128.
+    if (compression == 1 && (expected > remaining * 64 || remaining > allocationLimitBytes()))
+        return false;
+
+    RowWriter writer;
+    if (!writer.prepare(header, colorData))
+        return false;
+    const qint64 tableStart = device()->pos();
+    BandReader bands(device(), header, rowBytes, compression == 1);
+    switch (bands.readBands(writer)) {
+    case BandReader::Done:
+        *image = writer.take();
+        return true;
+    case BandReader::Failed:
+        return false;
+    case BandReader::NotBanded:
+        break;
+    }
+
+    // The whole data in memory, unpacked as one stream.
+    if (!device()->isSequential() && !device()->seek(tableStart))
+        return false;
+    if (compression == 1)
+        in.skip(quint64(header.channels) * header.height * (header.version == 1 ? 2 : 4));
+    if (!in.ok())
+        return false;
     QByteArray data;
     if (compression == 0) {
-        if (expected > remaining)
-            return false;
         data = in.readBytes(expected);
         if (!in.ok())
             return false;
     } else {
-        // PackBits turns two bytes into at most 128.
-        if (expected > remaining * 64 || remaining > allocationLimitBytes())
-            return false;
-        const QByteArray packed = in.readBytes(remaining);
+        const QByteArray packed = in.readBytes(in.remaining());
         if (!in.ok())
             return false;
         data.resize(expected);
@@ -352,11 +542,14 @@ bool QPsdHandler::read(QImage *image)
                        reinterpret_cast<uchar *>(data.data()), expected) < 0)
             return false;
     }
-    const QImage result = convert(header, colorData,
-                                  reinterpret_cast<const uchar *>(data.constData()), planeSize);
-    if (result.isNull())
-        return false;
-    *image = result;
+    const auto *planes = reinterpret_cast<const uchar *>(data.constData());
+    std::vector<const uchar *> rows(header.channels);
+    for (int y = 0; y < int(header.height); ++y) {
+        for (int c = 0; c < header.channels; ++c)
+            rows[size_t(c)] = planes + c * planeSize + y * rowBytes;
+        writer.writeRow(y, rows.data());
+    }
+    *image = writer.take();
     return true;
 }
 

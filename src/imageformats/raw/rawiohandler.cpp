@@ -108,6 +108,15 @@ QImage bitmapToImage(const libraw_processed_image_t &mem)
                                         &image))
         return {};
     const uchar *pixel = mem.data;
+    if (colours == 3 && bytesPerSample == 1) {
+        // What a development gives: packed 8-bit RGB, turned into pixels in one plain loop.
+        for (int y = 0; y < int(mem.height); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < int(mem.width); ++x, pixel += 3)
+                line[x] = 0xff000000u | uint(pixel[0]) << 16 | uint(pixel[1]) << 8 | pixel[2];
+        }
+        return image;
+    }
     for (int y = 0; y < int(mem.height); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < int(mem.width); ++x, pixel += bytesPerPixel) {
@@ -119,6 +128,35 @@ QImage bitmapToImage(const libraw_processed_image_t &mem)
                 const uchar grey = sampleValue(pixel, bytesPerSample);
                 line[x] = qRgb(grey, grey, grey);
             }
+        }
+    }
+    return image;
+}
+
+// The developed picture written by LibRaw straight into the picture's scan lines, when it is
+// 8-bit RGB (what the development settings above give): LibRaw packs three bytes a pixel at the
+// start of each line, and each line is then widened in place to four bytes a pixel, from its end
+// so that no byte is overwritten before it is read. A null picture when the development has
+// another form, or the picture cannot be allocated.
+QImage developedImage(LibRaw &raw)
+{
+    int width = 0;
+    int height = 0;
+    int colours = 0;
+    int bits = 0;
+    raw.get_mem_image_format(&width, &height, &colours, &bits);
+    QImage image;
+    if (colours != 3 || bits != 8 || width <= 0 || height <= 0
+        || !QImageIOHandler::allocateImage(QSize(width, height), QImage::Format_RGB32, &image))
+        return {};
+    if (raw.copy_mem_image(image.bits(), int(image.bytesPerLine()), 0) != LIBRAW_SUCCESS)
+        return {};
+    for (int y = 0; y < height; ++y) {
+        uchar *line = image.scanLine(y);
+        for (int x = width - 1; x >= 0; --x) {
+            const uchar *packed = line + 3 * qsizetype(x); // red, green, blue
+            const QRgb pixel = qRgb(packed[0], packed[1], packed[2]);
+            std::memcpy(line + 4 * qsizetype(x), &pixel, sizeof pixel);
         }
     }
     return image;
@@ -218,6 +256,7 @@ bool RawIOHandler::read(QImage *image)
 
     libraw_processed_image_t *mem = nullptr;
     int error = 0;
+    QImage decoded;
     const bool usePreview = preview.width() > target.width() || preview.height() > target.height();
     if (usePreview) {
         qCDebug(lcFormats) << "Using thumbnail";
@@ -225,14 +264,18 @@ bool RawIOHandler::read(QImage *image)
             mem = raw.dcraw_make_mem_thumb(&error);
     } else {
         qCDebug(lcFormats) << "Decoding raw data";
-        if (raw.unpack() == LIBRAW_SUCCESS && raw.dcraw_process() == LIBRAW_SUCCESS)
-            mem = raw.dcraw_make_mem_image(&error);
+        if (raw.unpack() == LIBRAW_SUCCESS && raw.dcraw_process() == LIBRAW_SUCCESS) {
+            decoded = developedImage(raw);
+            if (decoded.isNull())
+                mem = raw.dcraw_make_mem_image(&error);
+        }
     }
-    if (!mem)
+    if (!mem && decoded.isNull())
         return false;
 
-    QImage decoded;
-    if (mem->type == LIBRAW_IMAGE_JPEG) {
+    if (!mem) {
+        // Developed straight into the picture.
+    } else if (mem->type == LIBRAW_IMAGE_JPEG) {
         decoded.loadFromData(mem->data, int(qMin<quint64>(mem->data_size, INT_MAX)), "JPEG");
         decoded = oriented(decoded, flip);
     } else if (mem->type == LIBRAW_IMAGE_BITMAP) {
@@ -242,7 +285,8 @@ bool RawIOHandler::read(QImage *image)
         if (usePreview)
             decoded = oriented(decoded, flip);
     }
-    LibRaw::dcraw_clear_mem(mem);
+    if (mem)
+        LibRaw::dcraw_clear_mem(mem);
     if (decoded.isNull())
         return false;
     if (decoded.format() != QImage::Format_RGB32)

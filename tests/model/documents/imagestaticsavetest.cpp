@@ -136,6 +136,7 @@ private slots:
         QTest::newRow("JPEG") << "out.JPEG" << QByteArray("JPEG") << 95;
         QTest::newRow("bmp") << "out.bmp" << QByteArray("bmp") << 95;
         QTest::newRow("webp") << "out.webp" << QByteArray("webp") << 95;
+        QTest::newRow("avif") << "out.avif" << QByteArray("avif") << 95;
     }
     void qualityAndFormatBySuffix()
     {
@@ -161,6 +162,18 @@ private slots:
         QVERIFY(document->save(path("copy.PNG")));
         QCOMPARE(Fixtures::readFile(path("copy.PNG")), encoded(*document->currentImage(), "png", 30));
         QCOMPARE(QImageReader(path("copy.PNG")).format(), QByteArray("png"));
+    }
+
+    // AVIF is written by the compiled-in plugin, at the quality of the other lossy formats.
+    void avifWrittenForReal()
+    {
+        auto document = open("photo.jpg");
+        QVERIFY(document->save(path("copy.avif")));
+        QCOMPARE(Fixtures::readFile(path("copy.avif")), encoded(*document->currentImage(), "avif", 95));
+        QImageReader reader(path("copy.avif"));
+        QCOMPARE(reader.format(), QByteArray("avif"));
+        QCOMPARE(reader.read().size(), document->currentImage()->size());
+        QCOMPARE(entries(), (QStringList{"copy.avif", "photo.jpg"}));
     }
 
     void saveAsNewFileMakesNoBackup()
