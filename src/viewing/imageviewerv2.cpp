@@ -286,13 +286,16 @@ bool ImageViewerV2::showAnimation(std::unique_ptr<QMovie> movie)
 {
     // A movie whose first frame cannot be read shows nothing: refuse it and keep the view as it
     // is, so the caller learns that the document is not on screen.
-    if (!movie || !movie->isValid() || !movie->jumpToFrame(0) || movie->currentPixmap().isNull()) {
+    qint64 readMs = 0;
+    if (!movie || !movie->isValid() || !readMovieFrame(*movie, 0, readMs)
+        || movie->currentPixmap().isNull()) {
         qCWarning(lcViewing) << "Refusing an animation that cannot be played"
                              << (movie ? movie->fileName() : QString());
         return false;
     }
     reset();
     m_movie = std::move(movie);
+    m_frameReadMs = readMs;
     m_pixmapItem->setTransformationMode(m_smoothAnimatedImages ? Qt::SmoothTransformation
                                                                : Qt::FastTransformation);
     updatePixmap(std::make_unique<QPixmap>(m_movie->currentPixmap()));
@@ -1213,6 +1216,17 @@ void ImageViewerV2::showEvent(QShowEvent *event)
 // ---------------------------------------------------------------------------------------------
 // Animation: the movie is never started; the viewer pulls its frames.
 
+bool ImageViewerV2::readMovieFrame(QMovie &movie, int frame, qint64 &readMs)
+{
+    // QMovie takes the time it spent reading a frame off the delay before the next one; the
+    // viewer adds it back when it waits, so every frame is due its declared delay after the last.
+    QElapsedTimer reading;
+    reading.start();
+    const bool ok = frame < 0 ? movie.jumpToNextFrame() : movie.jumpToFrame(frame);
+    readMs = reading.elapsed();
+    return ok;
+}
+
 void ImageViewerV2::startAnimationTimer(bool continuing, qint64 readMs)
 {
     const qint64 delay = FramePacing::frameDelay(m_movie->nextFrameDelay(), readMs);
@@ -1229,7 +1243,7 @@ void ImageViewerV2::startAnimation()
         return;
     stopAnimation();
     emit animationPaused(false);
-    startAnimationTimer(false, 0);
+    startAnimationTimer(false, m_frameReadMs);
 }
 
 void ImageViewerV2::stopAnimation()
@@ -1254,24 +1268,21 @@ void ImageViewerV2::onAnimationTimer()
 {
     if (!m_movie)
         return;
-    QElapsedTimer reading;
-    reading.start();
     if (m_movie->frameCount() == m_movie->currentFrameNumber() + 1) {
         if (!m_loopPlayback) {
             emit animationPaused(true);
             emit playbackFinished();
             return;
         }
-        m_movie->jumpToFrame(0);
-    } else if (!m_movie->jumpToNextFrame()) {
+        readMovieFrame(*m_movie, 0, m_frameReadMs);
+    } else if (!readMovieFrame(*m_movie, -1, m_frameReadMs)) {
         qCWarning(lcViewing) << "Animation frame" << m_movie->currentFrameNumber() + 1 << "cannot be read";
         stopAnimation();
         return;
     }
-    const qint64 readMs = reading.elapsed();
     emit frameChanged(m_movie->currentFrameNumber());
     updatePixmap(std::make_unique<QPixmap>(m_movie->currentPixmap()));
-    startAnimationTimer(true, readMs);
+    startAnimationTimer(true, m_frameReadMs);
 }
 
 void ImageViewerV2::setLoopPlayback(bool mode)
@@ -1287,9 +1298,9 @@ bool ImageViewerV2::showAnimationFrame(int frame)
         return false;
     if (frame != m_movie->currentFrameNumber()) {
         if (frame < m_movie->currentFrameNumber())
-            m_movie->jumpToFrame(0);
+            readMovieFrame(*m_movie, 0, m_frameReadMs);
         while (m_movie->currentFrameNumber() != frame) {
-            if (!m_movie->jumpToNextFrame())
+            if (!readMovieFrame(*m_movie, -1, m_frameReadMs))
                 break;
         }
         emit frameChanged(m_movie->currentFrameNumber());

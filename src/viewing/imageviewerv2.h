@@ -195,6 +195,7 @@ private:
     void stopScrollTimeLines();
     void scrollByDelta(QPointF delta);
     void updatePixmap(std::unique_ptr<QPixmap> frame);
+    static bool readMovieFrame(QMovie &movie, int frame, qint64 &readMs);
     void startAnimationTimer(bool continuing, qint64 readMs);
     void setCursorIfDifferent(Qt::CursorShape shape);
 
@@ -217,6 +218,8 @@ private:
     // When the pending animation frame is due, on m_frameClock.
     QElapsedTimer m_frameClock;
     qint64 m_frameDueAt = 0;
+    // How long the movie took to read the frame on screen (see readMovieFrame).
+    qint64 m_frameReadMs = 0;
 
     bool m_drawTransparencyGrid = false;
     bool m_expandImage = false;
