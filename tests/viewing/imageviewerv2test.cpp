@@ -3,6 +3,7 @@
 #include "model/documents/imagecreator.h"
 
 #include "common/fixtures.h"
+#include "common/pendingevents.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
 #include "common/widgetinput.h"
@@ -55,23 +56,6 @@ bool sendWheel(QWidget *widget, QPoint pos, QPoint angleDelta, QPoint pixelDelta
     QApplication::sendEvent(widget, &event);
     return event.isAccepted();
 }
-
-// Counts the events that reach it, to prove that nothing processed the event queue.
-class EventCounter : public QObject
-{
-public:
-    int count = 0;
-
-protected:
-    bool event(QEvent *event) override
-    {
-        if (event->type() == QEvent::User) {
-            ++count;
-            return true;
-        }
-        return QObject::event(event);
-    }
-};
 
 // The document view under the viewer: records the input the viewer passes on.
 class InputHost : public QWidget
@@ -526,7 +510,7 @@ private slots:
         ImageViewerV2 &viewer = makeViewer();
         viewer.showImage(pixmapOf(QSize(4000, 3000)));
         viewer.setFitOriginal();
-        EventCounter counter;
+        PendingEvents counter;
         QCoreApplication::postEvent(&counter, new QEvent(QEvent::User));
         if (step == "show") {
             viewer.hide();
@@ -535,9 +519,9 @@ private slots:
             const char *slot = step == "x" ? "scrollToX" : "scrollToY";
             QVERIFY(QMetaObject::invokeMethod(&viewer, slot, Q_ARG(int, 100)));
         }
-        QCOMPARE(counter.count, 0);
+        QCOMPARE(counter.delivered, 0);
         QCoreApplication::sendPostedEvents(&counter, QEvent::User);
-        QCOMPARE(counter.count, 1);
+        QCOMPARE(counter.delivered, 1);
     }
 
     void wheelRouting_data()

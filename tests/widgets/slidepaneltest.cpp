@@ -2,6 +2,7 @@
 #include "widgets/parentowneddeleter.h"
 #include "widgets/slidehpanel.h"
 #include "widgets/slidevpanel.h"
+#include "common/pendingevents.h"
 #include "common/testregistry.h"
 #include "common/widgetinput.h"
 #include "common/widgetvisibility.h"
@@ -60,24 +61,6 @@ public:
 protected:
     void mouseMoveEvent(QMouseEvent *) override { ++events; }
     void mousePressEvent(QMouseEvent *) override { ++events; }
-};
-
-// Counts the user events it receives: one posted before a call and still pending after it shows
-// that the call ran no event loop of its own.
-class PendingEvents : public QObject
-{
-public:
-    int delivered = 0;
-
-protected:
-    bool event(QEvent *event) override
-    {
-        if (event->type() == QEvent::User) {
-            ++delivered;
-            return true;
-        }
-        return QObject::event(event);
-    }
 };
 
 qreal effectOpacity(QWidget *widget)

@@ -1,4 +1,5 @@
 #include "window/windowstatekeeper.h"
+#include "common/pendingevents.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
 
@@ -14,24 +15,6 @@ namespace {
 const QRect firstScreen(0, 0, 1920, 1050);         // 30 pixels of panel at the bottom
 const QRect secondScreen(1920, 0, 2560, 1410);      // to the right of the first
 const QRect leftScreen(-1280, 200, 1280, 1024);     // to the left, lower
-
-// Counts the user events it receives: one posted before a call and still pending after it shows
-// that the call ran no event loop of its own.
-class PendingEvents : public QObject
-{
-public:
-    int delivered = 0;
-
-protected:
-    bool event(QEvent *event) override
-    {
-        if (event->type() == QEvent::User) {
-            ++delivered;
-            return true;
-        }
-        return QObject::event(event);
-    }
-};
 
 // A window with a menu bar and its state keeper on two large screens.
 struct KeptWindow {

@@ -1,5 +1,6 @@
 #include "imageformats/avif/avifencoder.h"
 
+#include "imageformats/avif/avifpixels.h"
 #include "imageformats/logging.h"
 
 #include <QImage>
@@ -88,19 +89,11 @@ QByteArray AvifEncoder::encode(const QImage &image, int quality)
     picture->matrixCoefficients = AVIF_MATRIX_COEFFICIENTS_BT601;
     picture->yuvRange = AVIF_RANGE_FULL;
 
-    avifRGBImage rgb;
-    avifRGBImageSetDefaults(&rgb, picture.get());
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-    rgb.format = AVIF_RGB_FORMAT_BGRA;
-#else
-    rgb.format = AVIF_RGB_FORMAT_ARGB;
-#endif
-    rgb.depth = 8;
+    // libavif only reads the pixels.
+    avifRGBImage rgb = avifPixelsOf(picture.get(), const_cast<uint8_t *>(source.constBits()),
+                                    source.bytesPerLine());
     // An opaque picture's fourth byte is padding: no alpha plane is made for it.
     rgb.ignoreAlpha = alpha ? AVIF_FALSE : AVIF_TRUE;
-    // libavif only reads the pixels.
-    rgb.pixels = const_cast<uint8_t *>(source.constBits());
-    rgb.rowBytes = uint32_t(source.bytesPerLine());
     avifResult result = avifImageRGBToYUV(picture.get(), &rgb);
     if (result != AVIF_RESULT_OK) {
         qCWarning(lcFormats) << "AVIF writer: cannot convert the colours:"

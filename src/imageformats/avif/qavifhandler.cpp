@@ -1,6 +1,7 @@
 #include "imageformats/avif/qavifhandler.h"
 
 #include "imageformats/avif/avifencoder.h"
+#include "imageformats/avif/avifpixels.h"
 
 #include "imageformats/logging.h"
 
@@ -124,16 +125,7 @@ bool QAVIFHandler::read(QImage *image)
         || !QImageIOHandler::allocateImage(QSize(int(decoded->width), int(decoded->height)),
                                            format, &picture))
         return false;
-    avifRGBImage rgb;
-    avifRGBImageSetDefaults(&rgb, decoded);
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-    rgb.format = AVIF_RGB_FORMAT_BGRA;
-#else
-    rgb.format = AVIF_RGB_FORMAT_ARGB;
-#endif
-    rgb.depth = 8;
-    rgb.pixels = picture.bits();
-    rgb.rowBytes = uint32_t(picture.bytesPerLine());
+    avifRGBImage rgb = avifPixelsOf(decoded, picture.bits(), picture.bytesPerLine());
     if (avifImageYUVToRGB(decoded, &rgb) != AVIF_RESULT_OK)
         return false;
 
