@@ -644,19 +644,7 @@ void ImageViewerV2::setFitMode(IVImageFitMode mode)
     m_scaleTimer->stop();
     stopScrollTimeLines();
     m_fitMode = mode;
-    switch (mode) {
-    case FitWindow:
-        fitWindow();
-        break;
-    case FitWidth:
-        fitWidth();
-        break;
-    case FitOriginal:
-        fitNormal(1.0f);
-        break;
-    case FitFree:
-        break;
-    }
+    fitToMode();
     requestScaling();
 }
 
@@ -668,13 +656,11 @@ void ImageViewerV2::setFitOriginal()
 void ImageViewerV2::setFitWidth()
 {
     setFitMode(FitWidth);
-    requestScaling();
 }
 
 void ImageViewerV2::setFitWindow()
 {
     setFitMode(FitWindow);
-    requestScaling();
 }
 
 void ImageViewerV2::setExpandImage(bool mode)
@@ -682,19 +668,7 @@ void ImageViewerV2::setExpandImage(bool mode)
     m_expandImage = mode;
     if (m_pixmap)
         updateMinScale();
-    switch (m_fitMode) {
-    case FitWindow:
-        fitWindow();
-        break;
-    case FitWidth:
-        fitWidth();
-        break;
-    case FitOriginal:
-        fitNormal(1.0f);
-        break;
-    case FitFree:
-        break;
-    }
+    fitToMode();
     requestScaling();
 }
 
@@ -709,15 +683,20 @@ void ImageViewerV2::applyFitModeForNewImage()
             restoreViewCenter();
         return;
     }
+    fitToMode();
+}
+
+void ImageViewerV2::fitToMode()
+{
     switch (m_fitMode) {
+    case FitWindow:
+        fitWindow();
+        break;
     case FitWidth:
         fitWidth();
         break;
     case FitOriginal:
         fitNormal(1.0f);
-        break;
-    case FitWindow:
-        fitWindow();
         break;
     case FitFree:
         break;

@@ -184,6 +184,8 @@ private:
     void fitWidth();
     void fitNormal(float scale);
     void applyFitModeForNewImage();
+    // Places the picture as the fit mode says; a free scale stays as it is.
+    void fitToMode();
     void saveViewCenter();
     void restoreViewCenter();
     bool cursorOverViewer(QPoint *viewportPoint) const;

@@ -411,6 +411,26 @@ private slots:
         QVERIFY(imageItem(viewer)->isVisible());
     }
 
+    void fitCommandsAskTheScalerOnce_data()
+    {
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("fit width") << QByteArray("setFitWidth") << 1;
+        QTest::newRow("fit window") << QByteArray("setFitWindow") << 1;
+        QTest::newRow("1:1 needs no rescale") << QByteArray("setFitOriginal") << 0;
+    }
+    void fitCommandsAskTheScalerOnce()
+    {
+        QFETCH(QByteArray, command);
+        QFETCH(int, requests);
+
+        ImageViewerV2 &viewer = makeViewer();
+        viewer.showImage(pixmapOf(QSize(4000, 3000)));
+        QSignalSpy asked(&viewer, &ImageViewerV2::scalingRequested);
+        QVERIFY(QMetaObject::invokeMethod(&viewer, command.constData()));
+        QCOMPARE(asked.count(), requests);
+    }
+
     void noRescaleForAnimationsOrFromOneToOne()
     {
         REQUIRE_TOOL("convert");
