@@ -1,5 +1,6 @@
 #include "video/mpvlibrary.h"
 
+#include "platform/sharedlibrary.h"
 #include "video/logging.h"
 
 #include <QLibrary>
@@ -13,13 +14,12 @@ struct Loaded {
     bool ok = false;
 };
 
+const char *const consequence = "videos cannot play";
+
 template<typename Function>
 bool resolve(QLibrary &library, const char *name, Function &target)
 {
-    target = reinterpret_cast<Function>(library.resolve(name));
-    if (!target)
-        qCWarning(lcVideo) << "libmpv has no" << name << "; videos cannot play";
-    return target != nullptr;
+    return SharedLibrary::resolve(library, name, target, lcVideo(), consequence);
 }
 
 Loaded &loaded()
@@ -28,13 +28,10 @@ Loaded &loaded()
     static std::once_flag once;
     std::call_once(once, [] {
         // Never unloaded: mpv's threads and the render contexts outlive any one player.
-        static QLibrary library(QStringLiteral("mpv"), MPV_CLIENT_API_VERSION >> 16);
-        library.setLoadHints(QLibrary::PreventUnloadHint);
-        if (!library.load()) {
-            qCWarning(lcVideo) << "Cannot load libmpv; videos cannot play:"
-                               << library.errorString();
+        static QLibrary library;
+        if (!SharedLibrary::open(library, "mpv", MPV_CLIENT_API_VERSION >> 16, lcVideo(),
+                                 consequence))
             return;
-        }
         MpvLibrary &f = state.functions;
         state.ok = resolve(library, "mpv_create", f.mpv_create)
                    && resolve(library, "mpv_initialize", f.mpv_initialize)

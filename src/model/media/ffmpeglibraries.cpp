@@ -1,6 +1,7 @@
 #include "model/media/ffmpeglibraries.h"
 
 #include "model/logging.h"
+#include "platform/sharedlibrary.h"
 
 #include <QLibrary>
 
@@ -8,25 +9,17 @@
 
 namespace {
 
+const char *const consequence = "videos cannot be read";
+
 template<typename Function>
 bool resolve(QLibrary &library, const char *name, Function &target)
 {
-    target = reinterpret_cast<Function>(library.resolve(name));
-    if (!target)
-        qCWarning(lcModel) << library.fileName() << "has no" << name << "; videos cannot be read";
-    return target != nullptr;
+    return SharedLibrary::resolve(library, name, target, lcModel(), consequence);
 }
 
-// Never unloaded: decoders may keep threads and tables of their own.
 bool openLibrary(QLibrary &library, const char *name, int major)
 {
-    library.setFileNameAndVersion(QString::fromLatin1(name), major);
-    library.setLoadHints(QLibrary::PreventUnloadHint);
-    if (library.load())
-        return true;
-    qCWarning(lcModel) << "Cannot load" << name << "; videos cannot be read:"
-                       << library.errorString();
-    return false;
+    return SharedLibrary::open(library, name, major, lcModel(), consequence);
 }
 
 } // namespace
