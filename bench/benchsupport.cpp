@@ -2,9 +2,12 @@
 
 #include "core/settings.h"
 
+#include <QDir>
 #include <QImage>
 #include <QImageWriter>
 #include <QRandomGenerator>
+#include <QThreadPool>
+#include <QtConcurrent>
 
 #include <cmath>
 #include <cstdio>
@@ -97,6 +100,21 @@ bool writePhoto(const QString &path, quint32 seed)
         return false;
     }
     return true;
+}
+
+int writePhotos(const QString &dir, int count, quint32 firstSeed,
+                const std::function<QString(int)> &nameOf)
+{
+    QDir().mkpath(dir);
+    QList<int> indices;
+    for (int i = 0; i < count; ++i)
+        indices << i;
+    QThreadPool pool;
+    pool.setMaxThreadCount(4);
+    const QList<bool> results = QtConcurrent::blockingMapped(&pool, indices, [&](int i) {
+        return writePhoto(QDir(dir).filePath(nameOf(i)), firstSeed + quint32(i));
+    });
+    return results.contains(false) ? 1 : 0;
 }
 
 } // namespace Bench

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
+
 // What the benchmark programs share.
 namespace Bench {
 
@@ -24,5 +26,11 @@ private:
 // photograph; each seed gives another picture. False, with a message on stderr, when the file
 // cannot be written.
 bool writePhoto(const QString &path, quint32 seed);
+
+// Writes count such photographs into dir (made if missing), four at a time: file i (from 0) is
+// named nameOf(i) and made from seed firstSeed + i. 0 when all were written, else 1 (the
+// benchmark programs' exit code).
+int writePhotos(const QString &dir, int count, quint32 firstSeed,
+                const std::function<QString(int)> &nameOf);
 
 } // namespace Bench

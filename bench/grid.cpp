@@ -35,10 +35,8 @@
 #include <QGraphicsScene>
 #include <QGraphicsWidget>
 #include <QScrollBar>
-#include <QThreadPool>
 #include <QTimer>
 #include <QWheelEvent>
-#include <QtConcurrent>
 
 #include <algorithm>
 #include <cstdio>
@@ -51,17 +49,7 @@ const QSize kWindow(1920, 1080);
 
 int generate(const QString &dir, int count)
 {
-    QDir().mkpath(dir);
-    QList<int> indices;
-    for (int i = 0; i < count; ++i)
-        indices << i;
-    QThreadPool pool;
-    pool.setMaxThreadCount(4);
-    const QList<bool> results = QtConcurrent::blockingMapped(&pool, indices, [dir](int i) {
-        const QString path = QDir(dir).filePath(QStringLiteral("IMG%1.jpg").arg(i + 1));
-        return Bench::writePhoto(path, quint32(2000 + i));
-    });
-    return results.contains(false) ? 1 : 0;
+    return Bench::writePhotos(dir, count, 2000, [](int i) { return QStringLiteral("IMG%1.jpg").arg(i + 1); });
 }
 
 void paintNow(FolderGridView &grid)

@@ -15,7 +15,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QThreadPool>
-#include <QtConcurrent>
 
 #include <cstdio>
 #include <limits>
@@ -26,17 +25,7 @@ constexpr int kSize = 400;
 
 int generate(const QString &dir, int count)
 {
-    QDir().mkpath(dir);
-    QList<int> indices;
-    for (int i = 0; i < count; ++i)
-        indices << i;
-    QThreadPool pool;
-    pool.setMaxThreadCount(4);
-    const QList<bool> results = QtConcurrent::blockingMapped(&pool, indices, [dir](int i) {
-        const QString path = QDir(dir).filePath(QStringLiteral("photo%1.jpg").arg(i, 3, 10, QLatin1Char('0')));
-        return Bench::writePhoto(path, quint32(1000 + i));
-    });
-    return results.contains(false) ? 1 : 0;
+    return Bench::writePhotos(dir, count, 1000, [](int i) { return QStringLiteral("photo%1.jpg").arg(i, 3, 10, QLatin1Char('0')); });
 }
 
 // Requests every file and waits for all thumbnails; returns the elapsed milliseconds.
