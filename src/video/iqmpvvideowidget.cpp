@@ -33,6 +33,10 @@ const MpvLibrary &mpv()
 
 const QColor background(0x24, 0x24, 0x24);
 
+// mpv's messages from warnings up reach the video log; its chatter below that is not asked for.
+const char *const mpvLogLevel = "all=warn";
+const char *const mpvLogMinimum = "warn";
+
 } // namespace
 
 IQMPVVideoWidget::IQMPVVideoWidget(QWidget *parent, Rendering rendering)
@@ -53,10 +57,12 @@ IQMPVVideoWidget::IQMPVVideoWidget(QWidget *parent, Rendering rendering)
         {"ytdl", "no"},
         {"load-osd-console", "no"},
         {"load-scripts", "no"},
+        // The console is the user's, not the player's: mpv neither reads keys from it nor
+        // draws its status line there. What mpv has to say goes through the video log.
         {"term-osd", "no"},
-        {"terminal", "yes"},
-        // The console is the user's, not the player's: no keys are read from it.
+        {"terminal", "no"},
         {"input-terminal", "no"},
+        {"msg-level", mpvLogLevel},
         {"keep-open", "yes"},
         {"background", "#242424"},
         {"video-rotate", "0"},
@@ -68,6 +74,7 @@ IQMPVVideoWidget::IQMPVVideoWidget(QWidget *parent, Rendering rendering)
     for (const auto &[name, value] : options)
         mpv().mpv_set_option_string(m_mpv, name, value);
 
+    mpv().mpv_request_log_messages(m_mpv, mpvLogMinimum);
     mpv().mpv_observe_property(m_mpv, 0, "duration", MPV_FORMAT_DOUBLE);
     mpv().mpv_observe_property(m_mpv, 0, "time-pos", MPV_FORMAT_DOUBLE);
     mpv().mpv_observe_property(m_mpv, 0, "pause", MPV_FORMAT_FLAG);
@@ -271,6 +278,14 @@ void IQMPVVideoWidget::on_mpv_events()
         case MPV_EVENT_PROPERTY_CHANGE:
             processMpvEvent(*static_cast<const mpv_event_property *>(event->data));
             break;
+        case MPV_EVENT_LOG_MESSAGE: {
+            const auto *message = static_cast<const mpv_event_log_message *>(event->data);
+            qCWarning(lcVideo).noquote()
+                << QStringLiteral("mpv [%1]: %2")
+                       .arg(QString::fromUtf8(message->prefix ? message->prefix : ""),
+                            QString::fromUtf8(message->text ? message->text : "").trimmed());
+            break;
+        }
         case MPV_EVENT_END_FILE: {
             const auto *end = static_cast<const mpv_event_end_file *>(event->data);
             // Only the end of the file loaded last counts: an older one may still be reported

@@ -12,6 +12,7 @@ struct MpvLibrary {
     decltype(&::mpv_terminate_destroy) mpv_terminate_destroy = nullptr;
     decltype(&::mpv_set_option_string) mpv_set_option_string = nullptr;
     decltype(&::mpv_observe_property) mpv_observe_property = nullptr;
+    decltype(&::mpv_request_log_messages) mpv_request_log_messages = nullptr;
     decltype(&::mpv_set_wakeup_callback) mpv_set_wakeup_callback = nullptr;
     decltype(&::mpv_wait_event) mpv_wait_event = nullptr;
     decltype(&::mpv_error_string) mpv_error_string = nullptr;

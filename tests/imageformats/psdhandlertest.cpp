@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -63,6 +64,90 @@ QByteArray plane(int size, char value)
     return QByteArray(size, value);
 }
 
+// A plane of 32-bit samples: big-endian floats.
+QByteArray floatPlane(const QList<float> &values)
+{
+    QByteArray bytes(values.size() * 4, '\0');
+    for (qsizetype i = 0; i < values.size(); ++i)
+        qToBigEndian<float>(values[i], bytes.data() + 4 * i);
+    return bytes;
+}
+
+// The picture the colour-mode comparisons start from. Its values stay where every mode can
+// hold them: as L, a and b they are colours of moderate chroma, well within sRGB. With alpha, each colour is stored as it
+// would be over white, the way the merged picture of a transparent document holds it; one
+// column is wholly clear.
+QImage colourSource(bool alpha)
+{
+    QImage image(48, 24, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int r = 30 + x * 4;
+            const int g = 110 + y * 2 + (x % 5) * 2;
+            const int b = 150 - x - y / 2;
+            const int a = x == 0 ? 0 : 96 + (x * 159) / (image.width() - 1);
+            const auto overWhite = [a](int c) { return (c * a + 255 * (255 - a) + 127) / 255; };
+            image.setPixel(x, y, alpha ? qRgba(overWhite(r), overWhite(g), overWhite(b), a)
+                                       : qRgb(r, g, b));
+        }
+    }
+    return image;
+}
+
+// The largest difference between two pictures: in alpha everywhere, in colour where the
+// reference is opaque enough for its colour to mean anything.
+// The picture that ImageMagick's pixel list ("txt:" output at 8 bits) describes: a header, then
+// "x,y: (c1,c2,c3[,alpha])  ..." per pixel.
+QImage pictureFromPixelList(const QByteArray &text)
+{
+    const QList<QByteArray> lines = text.split('\n');
+    const QRegularExpression header(QStringLiteral("^# ImageMagick pixel enumeration: (\\d+),(\\d+),"));
+    const QRegularExpressionMatch size = header.match(QString::fromLatin1(lines.value(0)));
+    if (!size.hasMatch())
+        return {};
+    QImage image(size.captured(1).toInt(), size.captured(2).toInt(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    const QRegularExpression pixel(
+        QStringLiteral("^(\\d+),(\\d+): \\((\\d+),(\\d+),(\\d+)(?:,(\\d+))?\\)"));
+    for (const QByteArray &line : lines) {
+        const QRegularExpressionMatch m = pixel.match(QString::fromLatin1(line));
+        if (!m.hasMatch())
+            continue;
+        const int alpha = m.captured(6).isEmpty() ? 255 : m.captured(6).toInt();
+        image.setPixel(m.captured(1).toInt(), m.captured(2).toInt(),
+                       qRgba(m.captured(3).toInt(), m.captured(4).toInt(), m.captured(5).toInt(),
+                             alpha));
+    }
+    return image;
+}
+
+struct Difference {
+    int alpha = 0;
+    int colour = 0;
+    QPoint worst;
+};
+
+Difference compare(const QImage &image, const QImage &reference)
+{
+    Difference d;
+    for (int y = 0; y < reference.height(); ++y) {
+        for (int x = 0; x < reference.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            const QRgb q = reference.pixel(x, y);
+            d.alpha = qMax(d.alpha, qAbs(qAlpha(p) - qAlpha(q)));
+            if (qAlpha(q) < 64)
+                continue;
+            const int colour = qMax(qMax(qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q))),
+                                    qAbs(qBlue(p) - qBlue(q)));
+            if (colour > d.colour) {
+                d.colour = colour;
+                d.worst = QPoint(x, y);
+            }
+        }
+    }
+    return d;
+}
+
 } // namespace
 
 class PsdHandlerTest : public QObject
@@ -86,6 +171,152 @@ private slots:
         const QImage expected = Fixtures::patternImage(40, 30);
         for (const QPoint &p : {QPoint(0, 0), QPoint(20, 15), QPoint(39, 29), QPoint(5, 25)})
             QCOMPARE(QColor(image.pixel(p)).name(), QColor(expected.pixel(p)).name());
+    }
+
+    // Each colour mode at 8 and 16 bits, with and without alpha, as ImageMagick writes it: the
+    // picture matches ImageMagick's own reading of the file. ImageMagick writes no Lab files, so
+    // the Lab rows take its RGB file and mark it Lab: the same planes are then L, a and b.
+    void matchesImageMagick_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<bool>("alpha");
+        QTest::addColumn<int>("tolerance");
+        for (const int depth : {8, 16}) {
+            for (const bool alpha : {false, true}) {
+                const QString suffix = (alpha ? QStringLiteral("+alpha ") : QStringLiteral(" "))
+                                       + QString::number(depth);
+                QTest::addRow("rgb%s", qPrintable(suffix)) << "rgb" << depth << alpha << 2;
+                QTest::addRow("cmyk%s", qPrintable(suffix)) << "cmyk" << depth << alpha << 2;
+                QTest::addRow("gray%s", qPrintable(suffix)) << "gray" << depth << alpha << 2;
+                // ImageMagick takes Lab as relative to the D65 white; the file's Lab is relative
+                // to D50, and the reader adapts it to sRGB's D65.
+                QTest::addRow("lab%s", qPrintable(suffix)) << "lab" << depth << alpha << 12;
+            }
+        }
+    }
+
+    void matchesImageMagick()
+    {
+        QFETCH(QString, mode);
+        QFETCH(int, depth);
+        QFETCH(bool, alpha);
+        QFETCH(int, tolerance);
+        REQUIRE_TOOL("convert");
+        QTemporaryDir dir;
+        const QString source = dir.filePath("source.png");
+        const QString psd = dir.filePath("picture.psd");
+        const QString reference = dir.filePath("reference.png");
+        QVERIFY(colourSource(alpha).save(source));
+        QStringList arguments{source};
+        if (mode == QLatin1String("cmyk"))
+            arguments << "-colorspace" << "CMYK";
+        else if (mode == QLatin1String("gray"))
+            arguments << "-colorspace" << "Gray";
+        arguments << "-depth" << QString::number(depth) << "-compress" << "RLE" << psd;
+        QVERIFY(Fixtures::runTool("convert", arguments));
+
+        const int modeNumber = mode == QLatin1String("cmyk") ? 4
+                               : mode == QLatin1String("gray") ? 1
+                               : mode == QLatin1String("lab")  ? 9
+                                                               : 3;
+        QByteArray bytes = Fixtures::readFile(psd);
+        QVERIFY(bytes.size() > 26);
+        if (modeNumber == 9) {
+            QCOMPARE(qFromBigEndian<quint16>(bytes.constData() + 24), quint16(3));
+            qToBigEndian<quint16>(9, bytes.data() + 24);
+            QVERIFY(Fixtures::writeFile(psd, bytes));
+        }
+        const int colours = modeNumber == 1 ? 1 : modeNumber == 4 ? 4 : 3;
+        QCOMPARE(qFromBigEndian<quint16>(bytes.constData() + 24), quint16(modeNumber));
+        QCOMPARE(qFromBigEndian<quint16>(bytes.constData() + 22), quint16(depth));
+        QCOMPARE(qFromBigEndian<quint16>(bytes.constData() + 12), quint16(colours + int(alpha)));
+
+        // The first image of ImageMagick's reading is the merged picture; the layers follow.
+        // ImageMagick 6.9 scrambles the alpha of a grayscale picture when it turns it into RGB
+        // (as its PNG writer does), so that one is handed over as its list of pixel values.
+        const bool grey = mode == QLatin1String("gray");
+        QVERIFY(Fixtures::runTool("convert", {psd + "[0]", "-depth", "8",
+                                              (grey ? "txt:" : "png:") + reference}));
+        QImage expected = grey ? pictureFromPixelList(Fixtures::readFile(reference))
+                               : QImage(reference, "png");
+        QVERIFY(!expected.isNull());
+        expected = expected.convertToFormat(QImage::Format_ARGB32);
+
+        QImageReader reader(psd);
+        const QImage image = reader.read();
+        QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(image.size(), expected.size());
+        QCOMPARE(image.hasAlphaChannel(), alpha);
+        const Difference d = compare(image.convertToFormat(QImage::Format_ARGB32), expected);
+        QVERIFY2(d.alpha <= 1, qPrintable(QStringLiteral("alpha off by %1").arg(d.alpha)));
+        QVERIFY2(d.colour <= tolerance,
+                 qPrintable(QStringLiteral("colour off by %1 at (%2, %3): %4 against %5")
+                                .arg(d.colour)
+                                .arg(d.worst.x())
+                                .arg(d.worst.y())
+                                .arg(QColor::fromRgba(image.pixel(d.worst)).name(QColor::HexArgb),
+                                     QColor::fromRgba(expected.pixel(d.worst))
+                                         .name(QColor::HexArgb))));
+    }
+
+    // 32-bit samples are linear-light floats: clamped to 0..1 and encoded with the sRGB curve.
+    void floatSamples_data()
+    {
+        QTest::addColumn<PsdRecipe>("recipe");
+        QTest::addColumn<QList<QRgb>>("pixels");
+
+        PsdRecipe rgb;
+        rgb.depth = 32;
+        rgb.width = 4;
+        rgb.height = 1;
+        // Black, mid grey (0.5 linear is 188 in sRGB), white, and values beyond both ends.
+        rgb.planes = {floatPlane({0.0f, 0.5f, 1.0f, 4.0f}), floatPlane({0.0f, 0.5f, 1.0f, -1.0f}),
+                      floatPlane({0.0f, 0.5f, 1.0f, 0.18f})};
+        const QList<QRgb> rgbPixels{qRgb(0, 0, 0), qRgb(188, 188, 188), qRgb(255, 255, 255),
+                                    qRgb(255, 0, 118)};
+        QTest::newRow("rgb") << rgb << rgbPixels;
+        PsdRecipe packed = rgb;
+        packed.compression = 1;
+        QTest::newRow("rgb packbits") << packed << rgbPixels;
+
+        // Over white as at the other depths: 0.5 linear at alpha 0.5 is stored as 0.75.
+        PsdRecipe rgba = rgb;
+        rgba.channels = 4;
+        rgba.planes = {floatPlane({0.75f, 1.0f, 0.2f, 0.5f}), floatPlane({0.75f, 1.0f, 0.2f, 0.5f}),
+                       floatPlane({0.75f, 1.0f, 0.2f, 0.5f}),
+                       floatPlane({0.5f, 0.0f, 1.0f, 2.0f})};
+        QTest::newRow("rgb+alpha") << rgba
+                                   << QList<QRgb>{qRgba(188, 188, 188, 128),
+                                                  qRgba(255, 255, 255, 0),
+                                                  qRgba(124, 124, 124, 255),
+                                                  qRgba(188, 188, 188, 255)};
+
+        PsdRecipe grey = rgb;
+        grey.colorMode = 1;
+        grey.channels = 2;
+        grey.planes = {floatPlane({0.0f, 0.5f, 1.0f, 0.0031308f}),
+                       floatPlane({1.0f, 0.25f, 0.0f, 1.0f})};
+        QTest::newRow("grey+alpha") << grey
+                                    << QList<QRgb>{qRgb(0, 0, 0), qRgba(188, 188, 188, 64),
+                                                   qRgba(255, 255, 255, 0), qRgb(10, 10, 10)};
+    }
+
+    void floatSamples()
+    {
+        QFETCH(PsdRecipe, recipe);
+        QFETCH(QList<QRgb>, pixels);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("float.psd");
+        QVERIFY(Fixtures::writeFile(path, FormatFixtures::psd(recipe)));
+        QImageReader reader(path);
+        const QImage image = reader.read();
+        QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(image.size(), QSize(pixels.size(), 1));
+        for (int x = 0; x < pixels.size(); ++x) {
+            QCOMPARE(QColor::fromRgba(image.pixel(x, 0)).name(QColor::HexArgb),
+                     QColor::fromRgba(pixels[x]).name(QColor::HexArgb));
+        }
     }
 
     // Colour modes, depths and channel counts, each with one pixel worth checking.
@@ -238,10 +469,21 @@ private slots:
         cut.chop(3);
         QTest::newRow("packbits data cut short") << cut;
 
-        PsdRecipe raw32 = rgb;
-        raw32.depth = 32;
-        raw32.planes = {plane(32, 0), plane(32, 0), plane(32, 0)};
-        QTest::newRow("32 bits per channel") << FormatFixtures::psd(raw32);
+        // Only RGB and grayscale pictures hold 32-bit samples.
+        PsdRecipe lab32 = rgb;
+        lab32.depth = 32;
+        lab32.colorMode = 9;
+        lab32.planes = {plane(32, 0), plane(32, 0), plane(32, 0)};
+        QTest::newRow("32-bit Lab") << FormatFixtures::psd(lab32);
+        PsdRecipe cmyk32 = lab32;
+        cmyk32.colorMode = 4;
+        cmyk32.channels = 4;
+        cmyk32.planes << plane(32, 0);
+        QTest::newRow("32-bit CMYK") << FormatFixtures::psd(cmyk32);
+        PsdRecipe raw32Short = rgb;
+        raw32Short.depth = 32;
+        raw32Short.planes = {plane(32, 0), plane(32, 0), plane(31, 0)};
+        QTest::newRow("32-bit RGB cut short") << FormatFixtures::psd(raw32Short);
 
         PsdRecipe twoChannelRgb = rgb;
         twoChannelRgb.channels = 2;

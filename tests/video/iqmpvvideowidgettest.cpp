@@ -5,12 +5,15 @@
 #include "video/videoplayerinitproxy.h"
 
 #include <QLabel>
+#include <QMutex>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 
+#include <cstdio>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,6 +25,100 @@ bool makeClip(const QString &path, const QString &length = QStringLiteral("2.9")
     return Fixtures::makeVideo(path, QStringLiteral("testsrc=s=320x240:r=10:d=") + length,
                                {"-c:v", "libx264", "-pix_fmt", "yuv420p"});
 }
+
+// Collects what is written to standard error (file descriptor 2, where libmpv's terminal output
+// goes) while it exists.
+class StderrCapture
+{
+public:
+    StderrCapture()
+    {
+        std::fflush(stderr);
+        m_file = std::tmpfile();
+        m_saved = dup(STDERR_FILENO);
+        if (m_file && m_saved >= 0)
+            dup2(fileno(m_file), STDERR_FILENO);
+    }
+    ~StderrCapture() { finish(); }
+
+    QByteArray finish()
+    {
+        std::fflush(stderr);
+        if (m_saved >= 0) {
+            dup2(m_saved, STDERR_FILENO);
+            close(m_saved);
+            m_saved = -1;
+        }
+        if (m_file) {
+            std::rewind(m_file);
+            char buffer[4096];
+            size_t n;
+            while ((n = std::fread(buffer, 1, sizeof buffer, m_file)) > 0)
+                m_text.append(buffer, qsizetype(n));
+            std::fclose(m_file);
+            m_file = nullptr;
+        }
+        return m_text;
+    }
+
+private:
+    std::FILE *m_file = nullptr;
+    int m_saved = -1;
+    QByteArray m_text;
+};
+
+// Collects the video layer's messages, with their levels, from every thread while it exists.
+class VideoLogCapture
+{
+public:
+    struct Message {
+        QtMsgType type;
+        QString text;
+    };
+
+    VideoLogCapture()
+    {
+        s_current = this;
+        m_previous = qInstallMessageHandler(&VideoLogCapture::handle);
+    }
+    ~VideoLogCapture()
+    {
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
+    }
+
+    QList<Message> messages() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_messages;
+    }
+
+    // The messages that libmpv itself wrote, passed on by the player.
+    QList<Message> fromMpv() const
+    {
+        QList<Message> found;
+        for (const Message &message : messages()) {
+            if (message.text.startsWith(QLatin1String("mpv [")))
+                found << message;
+        }
+        return found;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (VideoLogCapture *capture = s_current;
+            capture && qstrcmp(context.category, "lumeno.video") == 0) {
+            QMutexLocker lock(&capture->m_mutex);
+            capture->m_messages << Message{type, text};
+        }
+    }
+
+    static inline VideoLogCapture *s_current = nullptr;
+    QtMessageHandler m_previous = nullptr;
+    mutable QMutex m_mutex;
+    QList<Message> m_messages;
+};
 
 } // namespace
 
@@ -377,4 +474,71 @@ private slots:
 };
 
 LUMENO_TEST(IQMPVSoftwareRenderTest)
+
+// libmpv keeps off the console: no status line or log on standard error; what it has to say
+// from warnings up comes through the video log.
+class IQMPVConsoleTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        REQUIRE_TOOL(QStringLiteral("ffmpeg"));
+        QVERIFY(m_dir.isValid());
+    }
+
+    void handleKeepsOffTheTerminal()
+    {
+        ScopedSettings settings;
+        IQMPVVideoWidget player;
+        QCOMPARE(player.mpvProperty(QStringLiteral("terminal")), QVariant(false));
+        QCOMPARE(player.mpvProperty(QStringLiteral("input-terminal")), QVariant(false));
+        const QVariantMap levels{{QStringLiteral("all"), QStringLiteral("warn")}};
+        QCOMPARE(player.mpvProperty(QStringLiteral("msg-level")).toMap(), levels);
+    }
+
+    void playingWritesNothingOnStandardError()
+    {
+        const QString clip = m_dir.filePath(QStringLiteral("clip.mp4"));
+        QVERIFY(makeClip(clip, QStringLiteral("1.5")));
+        ScopedSettings settings;
+        StderrCapture capture;
+        {
+            IQMPVVideoWidget player;
+            player.resize(160, 120);
+            player.show();
+            QSignalSpy finished(&player, &IQMPVVideoWidget::videoFinished);
+            QVERIFY(player.openMedia(clip));
+            QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), playTimeout);
+        }
+        const QByteArray written = capture.finish();
+        QVERIFY2(!written.contains("\x1b["), written.left(400).toPercentEncoding(" /:[]()"));
+        QVERIFY2(!written.contains("AV:") && !written.contains("(+) Video"),
+                 written.left(400).constData());
+    }
+
+    void mpvMessagesComeThroughTheVideoLog()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("noise.mp4"));
+        QVERIFY(Fixtures::writeFile(path, QByteArray::fromHex("0000001866747970")
+                                              + QByteArray("isom") + QByteArray(4000, '\x5a')));
+        ScopedSettings settings;
+        VideoLogCapture log;
+        IQMPVVideoWidget player;
+        player.resize(160, 120);
+        player.show();
+        QSignalSpy failed(&player, &IQMPVVideoWidget::videoFailed);
+        QVERIFY(player.openMedia(path));
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, playTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!log.fromMpv().isEmpty(), playTimeout);
+        for (const VideoLogCapture::Message &message : log.fromMpv())
+            QCOMPARE(message.type, QtWarningMsg);
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+LUMENO_TEST(IQMPVConsoleTest)
 #include "iqmpvvideowidgettest.moc"

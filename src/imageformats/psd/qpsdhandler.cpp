@@ -114,32 +114,71 @@ bool headerWithinLimits(const PsdHeader &header)
                || mode == CMYK || mode == Multichannel || mode == Duotone || mode == Lab);
 }
 
-inline uchar to8(const uchar *plane, qint64 index, int bytes)
+// A sample at its full range: 0..255 at 8 bits, 0..65535 at 16.
+inline int sample(const uchar *plane, qint64 index, int bytes)
 {
     if (bytes == 1)
         return plane[index];
-    const quint16 v = quint16(plane[2 * index] << 8 | plane[2 * index + 1]);
-    return uchar(v / 257);
+    return plane[2 * index] << 8 | plane[2 * index + 1];
 }
 
+// A full-range sample reduced to 8 bits.
+inline uchar reduced(int value, int bytes)
+{
+    return uchar(bytes == 1 ? value : value / 257);
+}
+
+inline uchar to8(const uchar *plane, qint64 index, int bytes)
+{
+    return reduced(sample(plane, index, bytes), bytes);
+}
+
+// A 32-bit sample: a big-endian float, linear light where 1.0 is white. NaN reads as 0.
+inline float floatSample(const uchar *plane, qint64 index)
+{
+    const float value = qFromBigEndian<float>(plane + 4 * index);
+    return std::isnan(value) ? 0.0f : value;
+}
+
+// 32-bit pictures are shown tone-mapped by a plain clamp: linear light from 0 to 1 (anything
+// brighter is white, anything below 0 black) encoded with the sRGB curve into 8 bits.
+uchar linearToSrgb8(float linear)
+{
+    constexpr int steps = 16383; // fine enough that the steep start of the curve keeps every level
+    static const std::vector<uchar> table = [] {
+        std::vector<uchar> values(steps + 1);
+        for (int i = 0; i <= steps; ++i) {
+            const double v = double(i) / steps;
+            const double encoded = v <= 0.0031308 ? 12.92 * v : 1.055 * std::pow(v, 1 / 2.4) - 0.055;
+            values[size_t(i)] = uchar(std::lround(std::clamp(encoded, 0.0, 1.0) * 255));
+        }
+        return values;
+    }();
+    return table[size_t(std::lround(std::clamp(linear, 0.0f, 1.0f) * steps))];
+}
+
+inline uchar unit8(float value)
+{
+    return uchar(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+}
+
+// Lab as the file stores it (L from 0 to 255 for 0 to 100, a and b offset by 128), relative to
+// the D50 white, to sRGB: through XYZ, adapted to D65 (Bradford) within the matrix, then the sRGB
+// primaries and curve. Colours outside sRGB are clamped channel by channel.
 QRgb labToRgb(uchar l, uchar a, uchar b, uchar alpha)
 {
-    const double lightness = l / 2.55;
-    const double fy = (lightness + 16) / 116;
-    const double y = lightness > 0 ? fy * fy * fy : lightness / 903;
-    const double fx = (a - 128) / 500.0 + fy;
-    double x = fx * fx * fx > 0 ? fx * fx * fx : (116 * fx - 16) / 903;
-    const double fz = fy - (b - 128) / 200.0;
-    double z = fz * fz * fz > 0 ? fz * fz * fz : (116 * fz - 16) / 903;
-    x *= 0.9642;
-    z *= 0.8249;
-    const auto channel = [](double v) {
-        return std::clamp(v < 0 ? 0.0 : std::sqrt(v), 0.0, 1.0);
+    constexpr double delta = 6.0 / 29;
+    const auto inverse = [](double t) {
+        return t > delta ? t * t * t : 3 * delta * delta * (t - 4.0 / 29);
     };
-    const double r = channel(1.9624274 * x - 0.6105343 * y - 0.3413404 * z);
-    const double g = channel(-0.9787684 * x + 1.9161415 * y + 0.033454 * z);
-    const double bl = channel(0.0286869 * x - 0.1406752 * y + 1.3487655 * z);
-    return QColor::fromRgbF(float(r), float(g), float(bl), alpha == 255 ? 1.0f : 0.0f).rgba();
+    const double fy = (l / 2.55 + 16) / 116;
+    const double x = 0.9642 * inverse(fy + (a - 128) / 500.0);
+    const double y = inverse(fy);
+    const double z = 0.8249 * inverse(fy - (b - 128) / 200.0);
+    const auto encode = [](double linear) { return linearToSrgb8(float(linear)); };
+    return qRgba(encode(3.1338561 * x - 1.6168667 * y - 0.4906146 * z),
+                 encode(-0.9787684 * x + 1.9161415 * y + 0.0334540 * z),
+                 encode(0.0719453 * x - 0.2289914 * y + 1.4052427 * z), alpha);
 }
 
 // The common case: three planes interleaved into a scan line in one plain loop, which the
@@ -163,8 +202,9 @@ public:
     QImage take() { return std::move(m_image); }
 
 private:
-    enum Kind { Bitmap1, Indexed8, Rgb8, Generic };
+    enum Kind { Bitmap1, Indexed8, Rgb8, Generic, Float32 };
     void writeGeneric(QRgb *line, const uchar *const *rows) const;
+    void writeFloat(QRgb *line, const uchar *const *rows) const;
 
     QImage m_image;
     Kind m_kind = Generic;
@@ -199,7 +239,10 @@ bool RowWriter::prepare(const PsdHeader &header, const QByteArray &colorData)
         m_rowBytes = (qsizetype(m_width) + 7) / 8;
         return true;
     }
-    if (m_depth != 8 && m_depth != 16)
+    // 32-bit samples are floats, which only RGB and grayscale pictures hold.
+    if (m_depth == 32 && m_mode != RGB && m_mode != Grayscale)
+        return false;
+    if (m_depth != 8 && m_depth != 16 && m_depth != 32)
         return false;
     m_grey = m_mode == Grayscale || (m_mode == Duotone && m_depth == 8 && m_channels == 1);
     if (m_grey)
@@ -238,7 +281,10 @@ bool RowWriter::prepare(const PsdHeader &header, const QByteArray &colorData)
     const QImage::Format format = m_alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
     if (!QImageIOHandler::allocateImage(size, format, &m_image))
         return false;
-    m_kind = m_mode == RGB && m_depth == 8 && !m_alpha ? Rgb8 : Generic;
+    if (m_depth == 32)
+        m_kind = Float32;
+    else
+        m_kind = m_mode == RGB && m_depth == 8 && !m_alpha ? Rgb8 : Generic;
     return true;
 }
 
@@ -258,6 +304,9 @@ void RowWriter::writeRow(int y, const uchar *const *rows)
     case Generic:
         writeGeneric(reinterpret_cast<QRgb *>(line), rows);
         return;
+    case Float32:
+        writeFloat(reinterpret_cast<QRgb *>(line), rows);
+        return;
     }
 }
 
@@ -270,25 +319,30 @@ void RowWriter::writeGeneric(QRgb *line, const uchar *const *rows) const
             const uchar g = to8(rows[0], x, bytes);
             pixel = qRgba(g, g, g, m_alpha ? to8(rows[1], x, bytes) : 255);
         } else if (m_mode == RGB) {
-            const uchar r = to8(rows[0], x, bytes);
-            const uchar g = to8(rows[1], x, bytes);
-            const uchar b = to8(rows[2], x, bytes);
             if (!m_alpha) {
+                const uchar r = to8(rows[0], x, bytes);
+                const uchar g = to8(rows[1], x, bytes);
+                const uchar b = to8(rows[2], x, bytes);
                 pixel = qRgb(r, g, b);
             } else {
-                const uchar a = to8(rows[3], x, bytes);
-                if (m_depth == 16 || a == 0) {
-                    pixel = qRgba(r, g, b, a);
-                } else {
-                    // The merged picture is matted against white: take the white out again,
-                    // clamped, since rounding in the file can leave a colour just below it.
-                    const auto unmatte = [a](int c) {
-                        return std::clamp((c + a - 255) * 255 / a, 0, 255);
-                    };
-                    pixel = qRgba(unmatte(r), unmatte(g), unmatte(b), a);
-                }
+                // The merged picture of a transparent RGB document is matted against white, at
+                // every depth: the white is taken out again at the samples' own precision,
+                // clamped, since rounding in the file can leave a colour just below it. A clear
+                // pixel keeps its colour as stored.
+                const int full = bytes == 1 ? 255 : 65535;
+                const int a = sample(rows[3], x, bytes);
+                const auto unmatte = [a, full, bytes](int c) {
+                    if (a == 0)
+                        return reduced(c, bytes);
+                    const qint64 v = (qint64(c) + a - full) * full / a;
+                    return reduced(int(std::clamp<qint64>(v, 0, full)), bytes);
+                };
+                pixel = qRgba(unmatte(sample(rows[0], x, bytes)),
+                              unmatte(sample(rows[1], x, bytes)),
+                              unmatte(sample(rows[2], x, bytes)), reduced(a, bytes));
             }
         } else if (m_mode == Lab) {
+            // Alpha is a plain transparency value, as in every other mode; no matte is taken out.
             pixel = labToRgb(to8(rows[0], x, bytes), to8(rows[1], x, bytes),
                              to8(rows[2], x, bytes), m_alpha ? to8(rows[3], x, bytes) : 255);
         } else { // CMYK, multichannel: stored inverted, 255 is no ink
@@ -296,15 +350,32 @@ void RowWriter::writeGeneric(QRgb *line, const uchar *const *rows) const
             const int m = 255 - to8(rows[1], x, bytes);
             const int yl = 255 - to8(rows[2], x, bytes);
             const int k = m_channels >= 4 ? 255 - to8(rows[3], x, bytes) : 0;
-            int a = 255;
-            if (m_alpha) {
-                a = to8(rows[4], x, bytes);
-                if (m_depth == 16)
-                    a = 255 - a;
-            }
+            // Only the inks are stored inverted; alpha is stored as it is, at every depth.
+            const int a = m_alpha ? to8(rows[4], x, bytes) : 255;
             pixel = QColor::fromCmyk(c, m, yl, k, a).rgba();
         }
         line[x] = pixel;
+    }
+}
+
+void RowWriter::writeFloat(QRgb *line, const uchar *const *rows) const
+{
+    for (int x = 0; x < m_width; ++x) {
+        const float a = m_alpha ? std::clamp(floatSample(rows[m_grey ? 1 : 3], x), 0.0f, 1.0f)
+                                : 1.0f;
+        if (m_grey) {
+            const uchar g = linearToSrgb8(floatSample(rows[0], x));
+            line[x] = qRgba(g, g, g, unit8(a));
+            continue;
+        }
+        // Matted against white as at the other depths; the matte is taken out in linear light.
+        const auto colour = [this, a](float c) {
+            if (m_alpha && a > 0.0f)
+                c = (c + a - 1.0f) / a;
+            return linearToSrgb8(c);
+        };
+        line[x] = qRgba(colour(floatSample(rows[0], x)), colour(floatSample(rows[1], x)),
+                        colour(floatSample(rows[2], x)), unit8(a));
     }
 }
 

@@ -5,7 +5,6 @@
 #include <QTransform>
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
@@ -227,7 +226,7 @@ enum class Verdict { Accept, Skip };
 // is uniform, and one whose mean lies outside 49..239 is too dark or too bright. The plane is
 // read row by row without the padding at the end of each row, so that the padding neither
 // darkens the mean nor is read past the end of the plane.
-Verdict judgePicture(const AVFrame *frame, int frameCount)
+Verdict judgePicture(const AVFrame *frame)
 {
     const PlaneRows plane = firstPlaneRows(frame);
     // Formats with less than one byte per pixel in the first plane hold fewer than
@@ -248,18 +247,10 @@ Verdict judgePicture(const AVFrame *frame, int frameCount)
     // A picture of a few pixels has no byte past its top sixth: it counts as uniform.
     if (yHalf < 0)
         yHalf = yValue;
-    if (yHalf == yValue) {
-        std::printf("decoded frame count = %d y_half=%d == y_value=%d, skip this frame!\n",
-                    frameCount, int(yHalf), int(yHalf));
-        std::fflush(stdout);
+    if (yHalf == yValue)
         return Verdict::Skip;
-    }
-    if (yValue >= 49 && yValue <= 239) {
-        std::printf("frame_found = true -----------------------decoded frame count = %d\n",
-                    frameCount);
-        std::fflush(stdout);
+    if (yValue >= 49 && yValue <= 239)
         return Verdict::Accept;
-    }
     return Verdict::Skip;
 }
 
@@ -275,7 +266,7 @@ Outcome receivePictures(AVCodecContext *decoder, AVFrame *frame, Search &search)
         if (result < 0)
             return Outcome::Failed;
         search.note(frame);
-        if (judgePicture(frame, search.frameCount) == Verdict::Accept)
+        if (judgePicture(frame) == Verdict::Accept)
             return Outcome::Found;
         ff().av_frame_unref(frame);
         if (search.exhausted())
@@ -355,8 +346,15 @@ QImage firstVideoFrame(const std::string &path, qint64 timestamp)
             outcome = decodePacket(source.decoder.get(), packet.get(), frame.get(), search);
         ff().av_packet_unref(packet.get());
     }
-    if (outcome != Outcome::Found)
+    // Thumbnails of a whole folder of videos come through here: the search is told only to
+    // whoever asks for the model's debug messages.
+    if (outcome != Outcome::Found) {
+        qCDebug(lcModel) << "No usable picture in" << QString::fromStdString(path) << "after"
+                         << search.frameCount << "decoded pictures";
         return QImage();
+    }
+    qCDebug(lcModel) << "Picture" << search.frameCount << "of" << QString::fromStdString(path)
+                     << "is the first usable one";
     return turned(toRgbImage(frame.get()),
                   displayQuarterTurns(source.input->streams[source.streamIndex]));
 }

@@ -3,6 +3,8 @@
 #include "common/testregistry.h"
 
 #include <QFile>
+#include <QLoggingCategory>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,6 +53,67 @@ private:
     std::FILE *m_file = nullptr;
     int m_saved = -1;
 };
+
+// Collects the model's debug messages, which say how many pictures a search judged, from
+// every thread while it exists.
+class ModelDebugCapture
+{
+public:
+    ModelDebugCapture()
+    {
+        s_current = this;
+        m_previous = qInstallMessageHandler(&ModelDebugCapture::handle);
+        QLoggingCategory::setFilterRules(QStringLiteral("lumeno.model.debug=true"));
+    }
+    ~ModelDebugCapture()
+    {
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
+    }
+
+    QStringList messages() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_messages;
+    }
+
+    // The number in the one message that matches pattern (its first capture), or -1.
+    int number(const QString &pattern) const
+    {
+        const QRegularExpression expression(pattern);
+        int found = -1;
+        for (const QString &message : messages()) {
+            const QRegularExpressionMatch match = expression.match(message);
+            if (!match.hasMatch())
+                continue;
+            if (found >= 0)
+                return -1;
+            found = match.captured(1).toInt();
+        }
+        return found;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        ModelDebugCapture *capture = s_current;
+        if (capture && type == QtDebugMsg && qstrcmp(context.category, "lumeno.model") == 0) {
+            QMutexLocker lock(&capture->m_mutex);
+            capture->m_messages << text;
+        } else if (capture && capture->m_previous) {
+            capture->m_previous(type, context, text);
+        }
+    }
+
+    static inline ModelDebugCapture *s_current = nullptr;
+    QtMessageHandler m_previous = nullptr;
+    mutable QMutex m_mutex;
+    QStringList m_messages;
+};
+
+const QString acceptedPicture = QStringLiteral("^Picture (\\d+) of .* is the first usable one$");
+const QString noPicture = QStringLiteral("^No usable picture in .* after (\\d+) decoded pictures$");
 
 std::string utf8(const QString &path)
 {
@@ -132,44 +195,41 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QSize, size);
         const QString file = m_dir.filePath(name);
+        ModelDebugCapture debug;
         StdoutCapture capture;
         const QImage frame = firstVideoFrame(utf8(file), -1);
         const QStringList lines = capture.finish();
         QCOMPARE(frame.size(), size);
         QCOMPARE(frame.format(), QImage::Format_RGB888);
-        QCOMPARE(lines, QStringList{"frame_found = true -----------------------decoded frame "
-                                    "count = 1\n"});
+        QCOMPARE(lines, QStringList());
+        QCOMPARE(debug.number(acceptedPicture), 1);
         // The test picture's top-left area is not the colour of its bottom-right area.
         QVERIFY(frame.pixel(2, 2) != frame.pixel(size.width() - 3, size.height() - 3));
         QCOMPARE(videoFrameSize(utf8(file)), size);
     }
 
+    // Ten black pictures, then the bars: the eleventh picture is the first usable one.
     void skipsUniformBlackPictures()
     {
+        ModelDebugCapture debug;
         StdoutCapture capture;
         const QImage frame = firstVideoFrame(utf8(path("blackstart.mkv")), -1);
         const QStringList lines = capture.finish();
         QCOMPARE(frame.size(), QSize(160, 120));
         QVERIFY(meanGrey(frame) > 40);
-        QCOMPARE(lines.size(), 11);
-        for (int i = 0; i < 10; ++i) {
-            QCOMPARE(lines.at(i),
-                     QStringLiteral("decoded frame count = %1 y_half=16 == y_value=16, skip this "
-                                    "frame!\n")
-                         .arg(i + 1));
-        }
-        QCOMPARE(lines.last(),
-                 QStringLiteral("frame_found = true -----------------------decoded frame count = 11\n"));
+        QCOMPARE(lines, QStringList());
+        QCOMPARE(debug.number(acceptedPicture), 11);
     }
 
-    void passesOverDarkPicturesSilently()
+    void passesOverDarkPictures()
     {
+        ModelDebugCapture debug;
         StdoutCapture capture;
         const QImage frame = firstVideoFrame(utf8(path("dark.mkv")), -1);
         const QStringList lines = capture.finish();
         QVERIFY(meanGrey(frame) > 40);
-        QCOMPARE(lines, QStringList{"frame_found = true -----------------------decoded frame "
-                                    "count = 4\n"});
+        QCOMPARE(lines, QStringList());
+        QCOMPARE(debug.number(acceptedPicture), 4);
     }
 
     // The only usable picture is the last one, which the decoder gives out only at the end.
@@ -180,21 +240,18 @@ private slots:
         const QStringList lines = capture.finish();
         QCOMPARE(frame.size(), QSize(160, 120));
         QVERIFY(meanGrey(frame) > 40);
-        QVERIFY(!lines.isEmpty());
-        QVERIFY(lines.last().startsWith(QStringLiteral("frame_found = true")));
+        QCOMPARE(lines, QStringList());
     }
 
     void videoWithoutUsablePictureGivesNull()
     {
+        ModelDebugCapture debug;
         StdoutCapture capture;
         const QImage frame = firstVideoFrame(utf8(path("black.mkv")), -1);
         const QStringList lines = capture.finish();
         QVERIFY(frame.isNull());
-        QCOMPARE(lines.size(), 4);
-        const QRegularExpression skip(
-            QStringLiteral("^decoded frame count = \\d y_half=16 == y_value=16, skip this frame!\n$"));
-        for (const QString &line : lines)
-            QVERIFY2(skip.match(line).hasMatch(), qPrintable(line));
+        QCOMPARE(lines, QStringList());
+        QCOMPARE(debug.number(noPicture), 4);
     }
 
     void unusableFilesGiveNull_data()
@@ -246,6 +303,7 @@ private slots:
     {
         StdoutCapture capture;
         const QImage frame = firstVideoFrame(utf8(path("mono.mkv")), -1);
+        QCOMPARE(capture.finish(), QStringList());
         QVERIFY(frame.isNull() || frame.size() == QSize(640, 16));
         QCOMPARE(videoFrameSize(utf8(path("mono.mkv"))), QSize(640, 16));
     }
@@ -262,6 +320,7 @@ private slots:
             runs << QtConcurrent::run(firstVideoFrame, i % 2 ? second : first, qint64(-1));
         for (int i = 0; i < runs.size(); ++i)
             QCOMPARE(runs[i].result(), i % 2 ? expectedSecond : expectedFirst);
+        QCOMPARE(capture.finish(), QStringList());
     }
 
     // A clip recorded with the camera turned carries the turn as stream side data; the picture
@@ -297,7 +356,7 @@ private slots:
 
         StdoutCapture capture;
         const QImage frame = firstVideoFrame(utf8(turned), -1);
-        capture.finish();
+        QCOMPARE(capture.finish(), QStringList());
         QCOMPARE(frame.size(), shown);
         QCOMPARE(videoFrameSize(utf8(turned)), shown);
         qint64 difference = 0;
@@ -317,13 +376,15 @@ private slots:
         const QString file = path("long-dark.mp4");
         QVERIFY(makeVideo("long-dark.mp4", "color=black:s=64x48:r=25:d=120",
                           {"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"}));
+        ModelDebugCapture debug;
         StdoutCapture capture;
         const QImage frame = firstVideoFrame(utf8(file), -1);
         const QStringList lines = capture.finish();
         QVERIFY(frame.isNull());
+        QCOMPARE(lines, QStringList());
         // 3000 pictures in the file; the search stops after ten seconds (250 of them).
-        QVERIFY2(lines.size() >= 200 && lines.size() <= 300,
-                 qPrintable(QString::number(lines.size())));
+        const int judged = debug.number(noPicture);
+        QVERIFY2(judged >= 200 && judged <= 300, qPrintable(QString::number(judged)));
     }
 };
 
