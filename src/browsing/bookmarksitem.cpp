@@ -30,6 +30,8 @@ BookmarksItem::BookmarksItem(QString dirName, QString path, QWidget *parent)
     m_folderIcon->setAttribute(Qt::WA_TransparentForMouseEvents, true);
 
     m_nameLabel = new QLabel(m_dirName, this);
+    // A folder's name is text, never markup: "<b>x</b>" is shown as it is spelled.
+    m_nameLabel->setTextFormat(Qt::PlainText);
     m_spacer = new QSpacerItem(16, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
 
     m_removeButton = new IconButton(this);

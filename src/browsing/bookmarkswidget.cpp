@@ -5,11 +5,11 @@
 #include "core/settings.h"
 
 #include <QDragEnterEvent>
+#include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QStandardPaths>
-#include <QUrl>
 #include <QVBoxLayout>
 
 BookmarksWidget::BookmarksWidget(QWidget *parent)
@@ -28,6 +28,17 @@ BookmarksItem *BookmarksWidget::item(const QString &path) const
 {
     const qsizetype index = m_paths.indexOf(path);
     return index < 0 ? nullptr : m_items.at(index);
+}
+
+QString BookmarksWidget::displayName(const QString &directoryPath)
+{
+    // The folder's own name, taken from the path as it is: a path is no URL, so "#", "?" and
+    // "%" are plain characters of the name.
+    const QString clean = QDir::cleanPath(directoryPath);
+    const qsizetype slash = clean.lastIndexOf(QLatin1Char('/'));
+    const QString name = slash < 0 ? clean : clean.mid(slash + 1);
+    // The root, or a path that is only slashes, has no last part: it shows as it is.
+    return name.isEmpty() ? clean : name;
 }
 
 void BookmarksWidget::readSettings()
@@ -57,8 +68,7 @@ void BookmarksWidget::addBookmark(QString directoryPath)
     if (m_paths.contains(directoryPath))
         return;
     m_paths << directoryPath;
-    const QString name = QUrl(directoryPath).fileName(QUrl::FullyDecoded);
-    auto *row = new BookmarksItem(name, directoryPath, this);
+    auto *row = new BookmarksItem(displayName(directoryPath), directoryPath, this);
     m_items << row;
     m_layout->addWidget(row);
     connect(row, &BookmarksItem::clicked, this, &BookmarksWidget::bookmarkClicked);

@@ -22,6 +22,8 @@ public:
     QString highlightedPath() const { return m_highlightedPath; }
     // The row of the path, null when it has none.
     BookmarksItem *item(const QString &path) const;
+    // The name a row shows for a folder: the last part of its path, exactly as spelled there.
+    static QString displayName(const QString &directoryPath);
 
 signals:
     void bookmarkClicked(QString dirPath);

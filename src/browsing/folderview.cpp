@@ -15,14 +15,42 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QMessageBox>
 #include <QPainter>
 #include <QStyleOption>
 #include <QTimer>
 #include <QWheelEvent>
 
+namespace {
+
+std::optional<QString> askWithDialog(QWidget *, const QString &current)
+{
+    QInputDialog dialog;
+    dialog.setWindowTitle(FolderView::tr("Go to"));
+    dialog.setLabelText(FolderView::tr("Please input directory path"));
+    dialog.setTextEchoMode(QLineEdit::Normal);
+    dialog.setTextValue(current);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+void warnWithDialog(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, FolderView::tr("Go to"), text, QMessageBox::Ok,
+                    parent ? parent->window() : nullptr);
+    // A path is shown as it is spelled, never read as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace
+
 FolderView::FolderView(QWidget *parent)
     : FloatingWidgetContainer(parent)
     , m_ui(std::make_unique<Ui::FolderView>())
+    , m_goToPrompt(askWithDialog)
+    , m_warning(warnWithDialog)
 {
     m_ui->setupUi(this);
 
@@ -111,6 +139,25 @@ QString FolderView::goToTarget(const QString &answer)
     if (path.isEmpty() || !QFileInfo(path).isDir())
         return {};
     return path;
+}
+
+QString FolderView::goToProblem(const QString &answer)
+{
+    const QString path = answer.trimmed();
+    const QFileInfo info(path);
+    if (info.exists())
+        return tr("\"%1\" is not a folder.").arg(path);
+    return tr("There is no folder \"%1\".").arg(path);
+}
+
+void FolderView::setGoToPrompt(GoToPrompt prompt)
+{
+    m_goToPrompt = prompt ? std::move(prompt) : GoToPrompt(askWithDialog);
+}
+
+void FolderView::setWarningPresenter(WarningPresenter presenter)
+{
+    m_warning = presenter ? std::move(presenter) : WarningPresenter(warnWithDialog);
 }
 
 void FolderView::setVisible(bool visible)
@@ -316,16 +363,13 @@ void FolderView::onHomeBtn()
 
 void FolderView::onFolderButn()
 {
-    QInputDialog dialog;
-    dialog.setWindowTitle(tr("Go to"));
-    dialog.setLabelText(tr("Please input directory path"));
-    dialog.setTextEchoMode(QLineEdit::Normal);
-    dialog.setTextValue(m_ui->pathLabel->text());
-    if (dialog.exec() != QDialog::Accepted)
+    const std::optional<QString> answer = m_goToPrompt(this, m_ui->pathLabel->text());
+    if (!answer || answer->trimmed().isEmpty())
         return;
-    const QString path = goToTarget(dialog.textValue());
+    const QString path = goToTarget(*answer);
     if (path.isEmpty()) {
-        qCDebug(lcBrowsing) << "Go to: not an existing folder:" << dialog.textValue();
+        qCInfo(lcBrowsing) << "Go to: not an existing folder:" << *answer;
+        m_warning(this, goToProblem(*answer));
         return;
     }
     emit directorySelected(path);

@@ -9,7 +9,9 @@
 #include <QSet>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class FileSystemModelCustom;
 class FolderGridView;
@@ -30,9 +32,19 @@ public:
     explicit FolderView(QWidget *parent = nullptr);
     ~FolderView() override;
 
+    // Asks for the folder to go to, starting from the open one's path; nothing when cancelled.
+    using GoToPrompt = std::function<std::optional<QString>(QWidget *parent, const QString &current)>;
+    // Tells the user why a Go-to went nowhere.
+    using WarningPresenter = std::function<void(QWidget *parent, const QString &text)>;
+
     // The folder an answer of the Go-to dialog names: the trimmed text when it is an existing
     // folder, otherwise empty.
     static QString goToTarget(const QString &answer);
+    // What the user is told when the trimmed answer names no folder.
+    static QString goToProblem(const QString &answer);
+    // Null restores the dialogs.
+    void setGoToPrompt(GoToPrompt prompt);
+    void setWarningPresenter(WarningPresenter presenter);
     // Below this width the top bar drops the zoom slider.
     static constexpr int kSliderMinimumPageWidth = 510;
 
@@ -109,6 +121,8 @@ private:
     void revealInTree();
 
     std::unique_ptr<Ui::FolderView> m_ui;
+    GoToPrompt m_goToPrompt;
+    WarningPresenter m_warning;
     FileSystemModelCustom *m_treeModel = nullptr;
     // The tree model lists folders on its own thread, in an order of its own, and sorts what
     // arrived a little later: each listing of a folder of the revealed one's branch can move it

@@ -102,16 +102,26 @@ void VideoControls::setMode(PlaybackMode mode)
     recalculateGeometry();
     updateGeometry();
     m_mode = mode;
+    applySeekRange();
 }
 
 void VideoControls::setPlaybackDuration(qint64 duration)
 {
     setEnabled(true);
-    m_ui->seekBar->setRange(0, sliderValue(duration));
+    m_duration = duration;
+    applySeekRange();
     m_ui->durationLabel->setText(m_mode == PlaybackMode::Video ? timeText(duration)
                                                                : QString::number(duration));
     recalculateGeometry();
     m_ui->positionLabel->clear();
+}
+
+void VideoControls::applySeekRange()
+{
+    // A video seeks to whole seconds up to its length; an animation of n frames has the frames
+    // 0 .. n - 1, and the bar must not offer one past the last.
+    const qint64 last = m_mode == PlaybackMode::Video ? m_duration : m_duration - 1;
+    m_ui->seekBar->setRange(0, sliderValue(last));
 }
 
 void VideoControls::setPlaybackPosition(qint64 position)

@@ -45,9 +45,12 @@ private slots:
 private:
     void setPauseIcon(const QString &path);
     void setMuteIcon(const QString &path);
+    // The seek bar's range for the length and mode last given.
+    void applySeekRange();
 
     Ui::VideoControls *m_ui = nullptr;
     qint64 m_lastPosition = -1;
+    qint64 m_duration = 0;
     PlaybackMode m_mode = PlaybackMode::Video;
     QString m_pauseIconPath;
     QString m_muteIconPath;

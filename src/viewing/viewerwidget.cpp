@@ -407,8 +407,9 @@ void ViewerWidget::seek(int pos)
     if (m_activeViewer == ActiveViewer::Video) {
         m_videoPlayer->seek(pos);
     } else if (m_imageViewer->hasAnimation()) {
-        m_imageViewer->stopAnimation();
-        m_imageViewer->showAnimationFrame(pos);
+        // A position that is no frame of the animation leaves it playing.
+        if (m_imageViewer->showAnimationFrame(pos))
+            m_imageViewer->stopAnimation();
     }
 }
 
@@ -526,6 +527,16 @@ bool ViewerWidget::panelsAllowed() const
     return m_panelEnabled && (m_fullscreen || !m_panelFullscreenOnly);
 }
 
+void ViewerWidget::showMainPanel()
+{
+    // While the panel was hidden its zoom slider may have missed scale reports (the view drops
+    // them while it is not on screen, and a new scale range moves the slider to its minimum):
+    // it comes up showing the viewer's scale as it is now.
+    if (!m_mainPanel->isVisible() && m_imageViewer->isDisplaying())
+        m_mainPanel->onScaleChanged(m_imageViewer->currentScale());
+    m_mainPanel->show();
+}
+
 void ViewerWidget::hidePanel()
 {
     m_mainPanel->hide();
@@ -574,7 +585,7 @@ void ViewerWidget::showPanelTimed(int ms)
                 m_mainPanel->hideImmediately();
         });
     }
-    m_mainPanel->show();
+    showMainPanel();
     m_panelHideTimer->start(ms);
 }
 
@@ -590,7 +601,7 @@ void ViewerWidget::mouseMoveEvent(QMouseEvent *event)
     }
     if (panelsAllowed() && !m_pressedOnPanel) {
         if (mainTrigger.contains(pos)) {
-            m_mainPanel->show();
+            showMainPanel();
             if (m_panelHideTimer)
                 m_panelHideTimer->stop();
         }
@@ -632,7 +643,7 @@ void ViewerWidget::enterEvent(QEnterEvent *event)
     if (!m_interactionOn || !panelsAllowed() || m_pressedOnPanel)
         return;
     if (m_mainPanel->triggerRect().contains(mapFromGlobal(QCursor::pos())))
-        m_mainPanel->show();
+        showMainPanel();
 }
 
 void ViewerWidget::leaveEvent(QEvent *event)

@@ -167,6 +167,8 @@ private:
     void enablePdfViewer();
     void disablePdfViewer();
     bool panelsAllowed() const;
+    // Shows the main panel with its zoom slider at the viewer's current scale.
+    void showMainPanel();
     static void disconnectAll(QList<QMetaObject::Connection> &connections);
 
     QHBoxLayout *m_layout = nullptr;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QLabel>
 #include <QLayout>
 #include <QMimeData>
 #include <QSettings>
@@ -120,9 +121,16 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("name");
         QTest::newRow("plain") << "/home/u/Photos" << "Photos";
-        QTest::newRow("percent stays text") << "/home/u/100%25 done" << "100% done";
-        QTest::newRow("fragment cuts the name") << "/srv/a/b#c" << "b";
-        QTest::newRow("root") << "/" << "";
+        // A path is no URL: what a URL would read as escapes, a fragment or a query is part of
+        // the folder's name.
+        QTest::newRow("percent stays text") << "/home/u/100%25 done" << "100%25 done";
+        QTest::newRow("hash") << "/home/u/My #1 Photos" << "My #1 Photos";
+        QTest::newRow("question mark") << "/home/u/What?" << "What?";
+        QTest::newRow("hash inside the path") << "/srv/a#b/c" << "c";
+        QTest::newRow("backslash") << "/srv/a\\b" << "a\\b";
+        QTest::newRow("trailing slash") << "/home/u/Photos/" << "Photos";
+        QTest::newRow("markup is text") << "/home/u/<b>bold" << "<b>bold";
+        QTest::newRow("root") << "/" << "/";
     }
 
     void rowNameIsTheLastSegment()
@@ -135,6 +143,11 @@ private slots:
         list.addBookmark(path);
         QVERIFY(list.item(path));
         QCOMPARE(list.item(path)->dirName(), name);
+        // What the row shows, as plain text.
+        auto *label = list.item(path)->findChild<QLabel *>();
+        QVERIFY(label);
+        QCOMPARE(label->text(), name);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
     }
 
     void additionsAndRemovalsArePersisted()

@@ -205,6 +205,56 @@ private slots:
         QCOMPARE(FolderView::goToTarget(answer), accepted ? answer.trimmed() : QString());
     }
 
+    // The Go-to button: an existing folder is opened; a path that names no folder is not, and
+    // the user is told why; a cancel or an empty answer does nothing.
+    void goToSaysWhyItWentNowhere_data()
+    {
+        QTest::addColumn<QString>("answer"); // "<dir>" stands for the temporary folder; "-" cancels
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<QString>("warning"); // "<path>" stands for the trimmed answer
+        QTest::newRow("folder") << "<dir>/sub" << true << "";
+        QTest::newRow("folder with blanks") << " <dir>/sub " << true << "";
+        QTest::newRow("missing") << "<dir>/gone" << false << "There is no folder \"<path>\".";
+        QTest::newRow("missing, with blanks") << "  <dir>/My #1 Photos  " << false
+                                              << "There is no folder \"<path>\".";
+        QTest::newRow("file") << "<dir>/a.jpg" << false << "\"<path>\" is not a folder.";
+        QTest::newRow("cancelled") << "-" << false << "";
+        QTest::newRow("blanks only") << "   " << false << "";
+    }
+
+    void goToSaysWhyItWentNowhere()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, opened);
+        QFETCH(QString, warning);
+        ScopedSettings settings;
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("sub"));
+        QVERIFY(QFile(dir.path() + "/a.jpg").open(QIODevice::WriteOnly));
+        answer.replace("<dir>", dir.path());
+        warning.replace("<path>", answer.trimmed());
+
+        FolderView page;
+        page.setDirectoryPath(dir.path());
+        QStringList asked;
+        page.setGoToPrompt([&](QWidget *, const QString &current) -> std::optional<QString> {
+            asked << current;
+            if (answer == QLatin1String("-"))
+                return std::nullopt;
+            return answer;
+        });
+        QStringList warnings;
+        page.setWarningPresenter([&](QWidget *, const QString &text) { warnings << text; });
+        QSignalSpy selected(&page, &FolderView::directorySelected);
+
+        WidgetInput::click(part<IconButton>(page, "folderButton"), QPointF(5, 5));
+        QCOMPARE(asked, QStringList{dir.path()});
+        QCOMPARE(selected.count(), opened ? 1 : 0);
+        if (opened)
+            QCOMPARE(selected.first().first().toString(), answer.trimmed());
+        QCOMPARE(warnings, warning.isEmpty() ? QStringList() : QStringList{warning});
+    }
+
     void compareNeedsTwoSelectedItems_data()
     {
         QTest::addColumn<QList<int>>("selection");

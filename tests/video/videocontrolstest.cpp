@@ -90,6 +90,51 @@ private slots:
         QCOMPARE(labelText(bar, "durationLabel"), duration);
     }
 
+    // An animation of n frames seeks to frames 0 .. n - 1; a video to seconds 0 .. its length.
+    // Whichever comes first, the mode or the length, the bar ends at the last position, and a
+    // press at its right end asks for that position.
+    void seekBarEndsAtTheLastPosition_data()
+    {
+        QTest::addColumn<PlaybackMode>("mode");
+        QTest::addColumn<qint64>("duration");
+        QTest::addColumn<bool>("modeFirst");
+        QTest::addColumn<int>("last");
+        QTest::newRow("12 frames") << PlaybackMode::Animation << qint64(12) << true << 11;
+        QTest::newRow("12 frames, mode after the length") << PlaybackMode::Animation << qint64(12) << false << 11;
+        QTest::newRow("one frame") << PlaybackMode::Animation << qint64(1) << true << 0;
+        QTest::newRow("no frames") << PlaybackMode::Animation << qint64(0) << true << 0;
+        QTest::newRow("12 seconds") << PlaybackMode::Video << qint64(12) << true << 12;
+        QTest::newRow("12 seconds, mode after the length") << PlaybackMode::Video << qint64(12) << false << 12;
+    }
+
+    void seekBarEndsAtTheLastPosition()
+    {
+        QFETCH(PlaybackMode, mode);
+        QFETCH(qint64, duration);
+        QFETCH(bool, modeFirst);
+        QFETCH(int, last);
+        ScopedSettings settings;
+        FloatingWidgetContainer container;
+        container.resize(900, 600);
+        VideoControls bar(&container);
+        bar.setMode(modeFirst ? mode : (mode == PlaybackMode::Video ? PlaybackMode::Animation : PlaybackMode::Video));
+        bar.setPlaybackDuration(duration);
+        if (!modeFirst)
+            bar.setMode(mode);
+        auto *slider = bar.findChild<VideoSlider *>(QStringLiteral("seekBar"));
+        QVERIFY(slider);
+        QCOMPARE(slider->minimum(), 0);
+        QCOMPARE(slider->maximum(), last);
+
+        QSignalSpy seek(&bar, &VideoControls::seek);
+        slider->resize(240, 28);
+        // The bar's right end, where a drag past the end arrives too.
+        QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(slider->width(), 14));
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(slider->width(), 14));
+        QCOMPARE(seek.count(), 1);
+        QCOMPARE(seek.first().first().toInt(), last);
+    }
+
     void positionLabelWaitsForANewPosition()
     {
         ScopedSettings settings;

@@ -10,6 +10,7 @@
 #include "common/widgetinput.h"
 
 #include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -22,7 +23,20 @@ QRect corners(int x1, int y1, int x2, int y2)
 }
 
 // XKB keycodes of the keys typed here (evdev code + 8).
-constexpr quint32 keycodeOf0 = 19, keycodeOf5 = 14, keycodeOf9 = 18, keycodeOfReturn = 36;
+constexpr quint32 keycodeOf0 = 19, keycodeOf2 = 11, keycodeOf5 = 14, keycodeOf9 = 18, keycodeOfReturn = 36,
+                  keycodeOfA = 38;
+
+QString selectedText(QWidget *box)
+{
+    auto *edit = box->findChild<QLineEdit *>();
+    return edit ? edit->selectedText() : QStringLiteral("<no editor>");
+}
+
+QString shownText(QWidget *box)
+{
+    auto *edit = box->findChild<QLineEdit *>();
+    return edit ? edit->text() : QStringLiteral("<no editor>");
+}
 
 // A panel wired to an overlay over a 1000 x 800 picture at 1:1.
 struct Fixture {
@@ -103,6 +117,70 @@ private slots:
         // A cleared selection shows zeros.
         f.overlay.hide();
         QCOMPARE(f.boxes(), QRect(0, 0, 0, 0));
+    }
+
+    // Typing into a number box of a 6000 x 4000 picture: Ctrl+A selects the box's number (not
+    // the whole picture), digits replace the selection, and a number beyond the range stands as
+    // typed until Enter or leaving the box takes it, clamped.
+    void typingIntoTheBoxes_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("byEnter"); // else by leaving the box
+        QTest::addColumn<int>("width");
+        QTest::newRow("2000, Enter") << "2000" << true << 2000;
+        QTest::newRow("2000, leaving") << "2000" << false << 2000;
+        QTest::newRow("9000, Enter") << "9000" << true << 6000;
+        QTest::newRow("9000, leaving") << "9000" << false << 6000;
+        QTest::newRow("90000000000, Enter") << "90000000000" << true << 6000;
+    }
+
+    void typingIntoTheBoxes()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, byEnter);
+        QFETCH(int, width);
+        ScopedSettings settings;
+        Fixture f(QSize(6000, 4000));
+        f.host.show();
+        QApplication::setActiveWindow(&f.host);
+        f.panel.show();
+        QCoreApplication::sendPostedEvents();
+        // The width box takes the focus with its number selected: typing replaces it.
+        QCOMPARE(selectedText(f.panel.widthBox()), shownText(f.panel.widthBox()));
+        f.select(corners(0, 100, 5999, 599));
+        QCOMPARE(f.boxes(), QRect(0, 100, 6000, 500));
+        SpinBoxInputFix *box = f.panel.widthBox();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box));
+        box->findChild<QLineEdit *>()->setCursorPosition(0);
+        QCOMPARE(selectedText(box), QString());
+
+        QSignalSpy overlaySelectAll(&f.panel, &CropPanel::selectAll);
+        WidgetInput::key(box, Qt::Key_A, Qt::ControlModifier, keycodeOfA, QStringLiteral("\x01"));
+        QCOMPARE(selectedText(box), QStringLiteral("6000"));
+        QCOMPARE(overlaySelectAll.count(), 0);
+        QCOMPARE(f.overlay.selection(), QRect(0, 100, 6000, 500));
+
+        const QHash<QChar, QPair<int, quint32>> keys{{QLatin1Char('0'), {Qt::Key_0, keycodeOf0}},
+                                                    {QLatin1Char('2'), {Qt::Key_2, keycodeOf2}},
+                                                    {QLatin1Char('9'), {Qt::Key_9, keycodeOf9}}};
+        for (const QChar digit : typed) {
+            const auto key = keys.value(digit);
+            WidgetInput::key(box, key.first, Qt::NoModifier, key.second, QString(digit));
+        }
+        // Nothing is taken while typing.
+        QCOMPARE(shownText(box), typed);
+        QCOMPARE(box->value(), 6000);
+        QCOMPARE(f.overlay.selection(), QRect(0, 100, 6000, 500));
+
+        if (byEnter) {
+            WidgetInput::key(box, Qt::Key_Return, Qt::NoModifier, keycodeOfReturn, QStringLiteral("\r"));
+        } else {
+            QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(box, &leave);
+        }
+        QCOMPARE(box->value(), width);
+        QCOMPARE(shownText(box), QString::number(width));
+        QCOMPARE(f.overlay.selection().width(), width);
     }
 
     // Only a real part of the picture is ever requested: nothing selected or everything

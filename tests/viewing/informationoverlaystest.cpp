@@ -10,6 +10,7 @@
 #include "common/testregistry.h"
 #include "common/widgetinput.h"
 
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -137,6 +138,64 @@ private slots:
         QCOMPARE(window.findChildren<ImageInfoOverlay *>().size(), 1);
         // Nothing changed: no new copy for the same picture.
         QCOMPARE(holder.histogramSamples(), 1);
+    }
+
+    // The panel of a photograph's eleven entries in windows of common sizes: wholly inside the
+    // window at the right edge, and the value column wholly inside the table's visible area
+    // (not under its scroll bar). Entries given while the panel is open place it anew.
+    void informationPanelFitsTheWindow_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<bool>("entriesFirst");
+        QTest::newRow("1200 x 800, entries before the first show") << QSize(1200, 800) << true;
+        QTest::newRow("1200 x 800, entries while open") << QSize(1200, 800) << false;
+        QTest::newRow("1200 x 500") << QSize(1200, 500) << false;
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << false;
+        QTest::newRow("800 x 380") << QSize(800, 380) << false;
+    }
+    void informationPanelFitsTheWindow()
+    {
+        QFETCH(QSize, window);
+        QFETCH(bool, entriesFirst);
+        ScopedSettings settings;
+        FloatingWidgetContainer container;
+        container.resize(window);
+        container.show();
+        ImageInfoOverlayHolder holder(&container);
+        const Entries entries{{"File name", "a very long file name that goes on and on for a while.jpg"},
+                              {"File size", "174.7 kB"},
+                              {"File creation", "14 Dec 2026 10:30:28"},
+                              {"File modification", "14 Dec 2026 10:30:28"},
+                              {"Maker", "SomeCameraMakerWithAVeryLongName"},
+                              {"Model", "Model-X 1000 Pro"},
+                              {"Exposure Time", "1/250 sec."},
+                              {"F Number", "f/2.8"},
+                              {"ISO", "100"},
+                              {"Flash", "0"},
+                              {"Focal Length", "50.0 mm"}};
+        if (entriesFirst)
+            holder.setExifInfo(DocumentKind::StillImage, entries);
+        holder.show();
+        if (!entriesFirst)
+            holder.setExifInfo(DocumentKind::StillImage, entries);
+        ImageInfoOverlay *panel = holder.widget();
+        QVERIFY(panel);
+        QCoreApplication::sendPostedEvents();
+        const QRect inside = QRect(QPoint(0, 0), window);
+        QVERIFY2(inside.contains(panel->geometry()), qPrintable(QStringLiteral("panel at %1,%2 %3x%4")
+                                                                     .arg(panel->x()).arg(panel->y())
+                                                                     .arg(panel->width()).arg(panel->height())));
+        QCOMPARE(panel->x() + panel->width(), window.width() - 5);
+        QTableWidget *table = panel->table();
+        QVERIFY(panel->rect().contains(QRect(table->mapTo(panel, QPoint(0, 0)), table->size())));
+        const int valueRight = table->columnViewportPosition(1) + table->columnWidth(1);
+        QVERIFY2(valueRight <= table->viewport()->width(),
+                 qPrintable(QStringLiteral("values end at %1 of %2").arg(valueRight).arg(table->viewport()->width())));
+        QVERIFY(table->columnWidth(0) > 0);
+        QVERIFY(table->columnWidth(1) >= 100);
+        // Where the window has room, every entry shows without scrolling.
+        if (window.height() >= 800)
+            QVERIFY(!table->verticalScrollBar()->isVisible());
     }
 
     void videoHidesTheHistogramAndClosingClearsIt()

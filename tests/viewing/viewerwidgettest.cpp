@@ -439,6 +439,82 @@ private slots:
         QCOMPARE(view.mainPanel()->zoomSlider()->value(), scale);
     }
 
+    // Whatever the slider missed while the panel was hidden, it shows the viewer's scale when
+    // the panel comes up: after a resize gave the viewer a new scale range (which moves the
+    // slider to the range's minimum), and after a zoom while the view was not on screen (whose
+    // report the view drops).
+    void zoomSliderShowsTheScaleWhenThePanelComesUp_data()
+    {
+        QTest::addColumn<QString>("missed");
+        QTest::addColumn<bool>("hover"); // else shown for a while
+        QTest::newRow("new range, hover") << "range" << true;
+        QTest::newRow("new range, shown for a while") << "range" << false;
+        QTest::newRow("zoomed while hidden, hover") << "hidden" << true;
+    }
+
+    void zoomSliderShowsTheScaleWhenThePanelComesUp()
+    {
+        QFETCH(QString, missed);
+        QFETCH(bool, hover);
+        ProbeView view;
+        view.show();
+        QVERIFY(show(view, Kind::Image));
+        settle();
+        ImageViewerV2 *viewer = view.imageViewer();
+        QDoubleSlider *slider = view.mainPanel()->zoomSlider();
+        if (missed == QLatin1String("range")) {
+            viewer->zoom(2.5f);
+            QCOMPARE(slider->value(), 2.5);
+            view.resize(900, 550);
+            settle();
+        } else {
+            view.hide();
+            viewer->zoom(2.5f);
+            view.show();
+            settle();
+        }
+        QCOMPARE(viewer->currentScale(), 2.5f);
+        QVERIFY(!view.mainPanel()->isVisible());
+        if (hover)
+            WidgetInput::mouse(&view, QEvent::MouseMove, Qt::NoButton, QPointF(view.width() / 2, view.height() - 10));
+        else
+            view.showPanelTimed(60000);
+        QVERIFY(view.mainPanel()->isVisible());
+        QCOMPARE(slider->value(), 2.5);
+    }
+
+    // The seek bar's positions are the animation's frames: a position that is no frame (one
+    // past the last, or before the first) leaves the animation playing; a frame stops it there.
+    void seekingAnAnimation_data()
+    {
+        QTest::addColumn<int>("pos");
+        QTest::addColumn<bool>("stops");
+        QTest::newRow("last frame") << 2 << true;
+        QTest::newRow("first frame") << 0 << true;
+        QTest::newRow("one past the last") << 3 << false;
+        QTest::newRow("before the first") << -1 << false;
+    }
+
+    void seekingAnAnimation()
+    {
+        QFETCH(int, pos);
+        QFETCH(bool, stops);
+        ProbeView view;
+        view.show();
+        QVERIFY(show(view, Kind::Animation));
+        QSignalSpy paused(view.imageViewer(), &ImageViewerV2::animationPaused);
+        QSignalSpy frames(view.imageViewer(), &ImageViewerV2::frameChanged);
+        view.seek(pos);
+        QCOMPARE(paused.count(), stops ? 1 : 0);
+        if (stops) {
+            QCOMPARE(paused.first().first().toBool(), true);
+            // Frame 0 is the one shown already: no new frame, but still stopped there.
+            QCOMPARE(frames.isEmpty() ? 0 : frames.last().first().toInt(), pos);
+        } else {
+            QVERIFY(frames.isEmpty());
+        }
+    }
+
     // Entering the view over the panel's strip opens the panel, unless the crop tool is open.
     void enteringOverThePanel_data()
     {

@@ -57,6 +57,64 @@ private slots:
         QCOMPARE(parent.keys.contains(qtKey), passedOn);
     }
 
+    // Typed over a selected 5 in a 10 .. 100 field: every digit stands while typing, whatever
+    // number it makes; Enter takes the number, clamped to the range.
+    void typedNumbersAreClampedWhenTaken_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("value");
+        QTest::newRow("inside") << "42" << 42;
+        QTest::newRow("above") << "250" << 100;
+        QTest::newRow("below") << "7" << 10;
+        QTest::newRow("far too many digits") << "99999999999999999999999" << 100;
+        QTest::newRow("leading zeros") << "0042" << 42;
+    }
+    void typedNumbersAreClampedWhenTaken()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, value);
+        WidgetInput::KeyRecorder parent;
+        auto *field = new SpinBoxInputFix(&parent);
+        field->setRange(10, 100);
+        field->setKeyboardTracking(false);
+        field->setValue(50);
+        field->selectAll();
+        for (const QChar digit : typed) {
+            const int n = digit.digitValue();
+            // X keycodes of the digit row: 1 is 10 ... 9 is 18, 0 is 19.
+            const quint32 keycode = n == 0 ? 19 : 9 + n;
+            WidgetInput::key(field, Qt::Key_0 + n, Qt::NoModifier, keycode, QString(digit));
+        }
+        auto *edit = field->findChild<QLineEdit *>();
+        QVERIFY(edit);
+        QCOMPARE(edit->text(), typed);
+        QCOMPARE(field->value(), 50);
+        WidgetInput::key(field, Qt::Key_Return, Qt::NoModifier, 36, QStringLiteral("\r"));
+        QCOMPARE(field->value(), value);
+        QCOMPARE(edit->text(), QString::number(value));
+    }
+
+    // Text no key of the field can type stays refused.
+    void onlyDigitsStand_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("state");
+        QTest::newRow("digits beyond the range") << "250" << int(QValidator::Intermediate);
+        QTest::newRow("digits inside") << "42" << int(QValidator::Acceptable);
+        QTest::newRow("letters") << "4x" << int(QValidator::Invalid);
+        QTest::newRow("minus") << "-5" << int(QValidator::Invalid);
+    }
+    void onlyDigitsStand()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, state);
+        SpinBoxInputFix field;
+        field.setRange(10, 100);
+        int pos = int(text.size());
+        const QAbstractSpinBox &box = field;
+        QCOMPARE(int(box.validate(text, pos)), state);
+    }
+
     void enterConfirmsTheTypedNumber_data()
     {
         QTest::addColumn<quint32>("keycode");

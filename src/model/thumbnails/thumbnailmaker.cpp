@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -28,6 +29,9 @@ const QString kLastModified = QStringLiteral("lastModified");
 const QString kFileSize = QStringLiteral("fileSize");
 const QString kPageCount = QStringLiteral("pageCount");
 const QString kLabel = QStringLiteral("label");
+// The EXIF orientation (as QImageIOHandler::Transformations) the picture was turned upright by.
+// The original size above stays the stored one; files written before this entry existed lack it.
+const QString kTransformation = QStringLiteral("transformation");
 
 // Videos and PDF documents are always made at this size, whatever was asked.
 constexpr int kDocumentThumbnailSize = 400;
@@ -39,9 +43,26 @@ QRect centredSquare(QSize target, int size)
                  size);
 }
 
-QString dimensionsLabel(const QImage &image)
+// The size of the picture as it is shown: a quarter turn swaps the stored width and height.
+QString dimensionsLabel(const QImage &image, QImageIOHandler::Transformations transformation)
 {
-    return image.text(kOriginalWidth) + QLatin1Char('x') + image.text(kOriginalHeight) + image.text(kLabel);
+    QString width = image.text(kOriginalWidth);
+    QString height = image.text(kOriginalHeight);
+    if (transformation.testFlag(QImageIOHandler::TransformationRotate90))
+        std::swap(width, height);
+    return width + QLatin1Char('x') + height + image.text(kLabel);
+}
+
+// The orientation the picture was turned upright by: kept with the thumbnail, or read from the
+// file for a thumbnail stored before it was kept.
+QImageIOHandler::Transformations shownTransformation(const QImage &image, DocumentKind kind,
+                                                      const MediaFileInfo &info)
+{
+    if (kind == DocumentKind::VideoFile || kind == DocumentKind::PdfDocument)
+        return QImageIOHandler::TransformationNone;
+    bool kept = false;
+    const int transformation = image.text(kTransformation).toInt(&kept);
+    return QImageIOHandler::Transformations(kept ? transformation : info.exifTransformation());
 }
 
 // The modification time as Qt gives it, in milliseconds since the epoch: the form stored in the
@@ -122,12 +143,15 @@ std::shared_ptr<Thumbnail> ThumbnailMaker::makeThumbnail(ThumbnailCache *cache, 
             break;
         }
         image = std::make_unique<QImage>(std::move(source.image));
-        if (!document && !image->isNull())
-            image = ImageTransforms::applyExifTransform(
-                std::move(image), QImageIOHandler::Transformations(info.exifTransformation()));
+        const int transformation = document || image->isNull() ? 0 : info.exifTransformation();
+        if (transformation != 0)
+            image = ImageTransforms::applyExifTransform(std::move(image),
+                                                        QImageIOHandler::Transformations(transformation));
         if (!image->isNull()) {
             if (kind == DocumentKind::PdfDocument)
                 image->setText(kPageCount, QString::number(pageCount));
+            if (!document)
+                image->setText(kTransformation, QString::number(transformation));
             image->setText(kOriginalWidth, QString::number(source.width));
             image->setText(kOriginalHeight, QString::number(source.height));
             image->setText(kLastModified, modifiedText);
@@ -143,7 +167,7 @@ std::shared_ptr<Thumbnail> ThumbnailMaker::makeThumbnail(ThumbnailCache *cache, 
         case DocumentKind::StillImage:
         case DocumentKind::AnimatedImage:
         case DocumentKind::VideoFile:
-            label = dimensionsLabel(*image);
+            label = dimensionsLabel(*image, shownTransformation(*image, kind, info));
             break;
         case DocumentKind::PdfDocument: {
             const int pages = image->text(kPageCount).toInt();

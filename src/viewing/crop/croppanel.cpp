@@ -47,8 +47,10 @@ CropPanel::CropPanel(CropOverlay *overlay, QWidget *parent)
     connect(m_ui->cropButton, &PushButtonFocusInd::rightPressed, this, &CropPanel::setFocusCropBtn);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &CropPanel::cancel);
     connect(m_ui->cropButton, &QPushButton::clicked, this, &CropPanel::doCrop);
-    for (SpinBoxInputFix *box : {m_ui->width, m_ui->height, m_ui->posX, m_ui->posY})
+    for (SpinBoxInputFix *box : {m_ui->width, m_ui->height, m_ui->posX, m_ui->posY}) {
         connect(box, &QSpinBox::valueChanged, this, &CropPanel::onSelectionChange);
+        box->installEventFilter(this);
+    }
     connect(m_ui->ARX, &QDoubleSpinBox::valueChanged, this, &CropPanel::onAspectRatioChange);
     connect(m_ui->ARY, &QDoubleSpinBox::valueChanged, this, &CropPanel::onAspectRatioChange);
     connect(m_ui->ARcomboBox, &QComboBox::currentIndexChanged, this, &CropPanel::onAspectRatioSelected);
@@ -206,7 +208,11 @@ void CropPanel::onSelectionOutsideChange(QRect rect)
 void CropPanel::show()
 {
     QWidget::show();
-    QTimer::singleShot(0, m_ui->width, [box = m_ui->width] { box->setFocus(); });
+    // With its number selected, so that what the user types replaces it.
+    QTimer::singleShot(0, m_ui->width, [box = m_ui->width] {
+        box->setFocus();
+        box->selectAll();
+    });
 }
 
 void CropPanel::doCrop()
@@ -296,6 +302,23 @@ void CropPanel::keyPressEvent(QKeyEvent *event)
     } else {
         event->ignore();
     }
+}
+
+bool CropPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    // Select All typed in a number box selects the box's number; given to the panel itself it
+    // selects the whole picture (keyPressEvent). The box passes the key on by itself, and a
+    // window shortcut could take it first, so it is caught here before either.
+    const bool box = watched == m_ui->width || watched == m_ui->height || watched == m_ui->posX
+                     || watched == m_ui->posY;
+    if (box && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::SelectAll)) {
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            static_cast<QAbstractSpinBox *>(watched)->selectAll();
+        return true;
+    }
+    return SidePanelWidget::eventFilter(watched, event);
 }
 
 void CropPanel::wheelEvent(QWheelEvent *event)

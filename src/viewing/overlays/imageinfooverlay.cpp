@@ -4,7 +4,24 @@
 
 #include "ui_imageinfooverlay.h"
 
+#include <QLayout>
+#include <QScrollBar>
 #include <QWheelEvent>
+
+#include <algorithm>
+
+namespace {
+
+// The form's minimum sizes, kept wherever the window has room for them.
+constexpr QSize kPanelMinimum(280, 360);
+constexpr int kTableMinimumHeight = 240;
+// The widths of the label and value columns.
+constexpr int kLabelColumnWidth = 120;
+constexpr int kValueColumnWidth = 142;
+// The smallest table that still shows something: two rows.
+constexpr int kTableSmallestHeight = 64;
+
+} // namespace
 
 ImageInfoOverlay::ImageInfoOverlay(FloatingWidgetContainer *parent)
     : OverlayWidget(parent)
@@ -20,8 +37,8 @@ ImageInfoOverlay::ImageInfoOverlay(FloatingWidgetContainer *parent)
     table->setTextElideMode(Qt::ElideMiddle);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
-    table->setColumnWidth(0, 120);
-    table->setColumnWidth(1, 142);
+    table->setColumnWidth(0, kLabelColumnWidth);
+    table->setColumnWidth(1, kValueColumnWidth);
 
     setPosition(FloatingWidgetPosition::Right);
     if (parent)
@@ -45,6 +62,8 @@ void ImageInfoOverlay::setExifInfo(DocumentKind kind, const Entries &entries)
         table->setItem(row, 1, new QTableWidgetItem(value));
     }
     m_ui->widget->setHidden(kind != DocumentKind::StillImage);
+    // More or fewer rows, a histogram more or less: the panel takes its new size.
+    recalculateGeometry();
 }
 
 void ImageInfoOverlay::setHistogramImage(const QImage &image)
@@ -65,6 +84,68 @@ QHistogramWidget *ImageInfoOverlay::histogram() const
 bool ImageInfoOverlay::histogramShown() const
 {
     return !m_ui->widget->isHidden();
+}
+
+QSize ImageInfoOverlay::room() const
+{
+    const QSize container = containerSize();
+    if (!container.isValid())
+        return QSize();
+    const int margin = horizontalMargin();
+    return QSize(std::max(0, container.width() - 2 * margin), std::max(0, container.height() - 2 * margin));
+}
+
+void ImageInfoOverlay::fitMinimumSizes()
+{
+    QTableWidget *table = m_ui->tableWidget;
+    // The style sheet decides the scroll bar's width: read it once the table is polished.
+    table->ensurePolished();
+    table->verticalScrollBar()->ensurePolished();
+    const int scrollBar = table->verticalScrollBar()->sizeHint().width();
+    table->setMinimumWidth(kLabelColumnWidth + kValueColumnWidth + 2 * table->frameWidth() + scrollBar);
+
+    table->setMinimumHeight(kTableMinimumHeight);
+    const QSize available = room();
+    if (!available.isValid() || !layout()) {
+        setMinimumSize(kPanelMinimum);
+        return;
+    }
+    // What a short window lacks comes off the table, down to two rows.
+    layout()->invalidate();
+    const int needed = std::max(kPanelMinimum.height(), layout()->minimumSize().height());
+    const int shortBy = std::max(0, needed - available.height());
+    table->setMinimumHeight(std::max(kTableSmallestHeight, kTableMinimumHeight - shortBy));
+    setMinimumSize(kPanelMinimum.width(), std::min(kPanelMinimum.height(), available.height()));
+}
+
+QSize ImageInfoOverlay::sizeHint() const
+{
+    // What the content asks for, at least the minimum, at most the room in the window.
+    QSize hint = OverlayWidget::sizeHint().expandedTo(minimumSize());
+    const QSize available = room();
+    if (available.isValid()) {
+        hint.setHeight(std::max(std::min(hint.height(), available.height()), minimumHeight()));
+        hint.setWidth(std::max(std::min(hint.width(), available.width()), minimumWidth()));
+    }
+    return hint;
+}
+
+void ImageInfoOverlay::recalculateGeometry()
+{
+    fitMinimumSizes();
+    // The layout keeps the sizes it last computed: a table with other rows asks anew.
+    m_ui->tableWidget->updateGeometry();
+    if (layout())
+        layout()->invalidate();
+    OverlayWidget::recalculateGeometry();
+}
+
+void ImageInfoOverlay::setVisible(bool visible)
+{
+    // Placed with the sizes the style gives once the panel is polished.
+    if (visible)
+        recalculateGeometry();
+    OverlayWidget::setVisible(visible);
 }
 
 void ImageInfoOverlay::wheelEvent(QWheelEvent *event)

@@ -14,7 +14,10 @@ class QHistogramWidget;
 class QTableWidget;
 
 // The information panel at the right edge: a luminance histogram (still images only) above a
-// two-column table of the file's and its picture's details.
+// two-column table of the file's and its picture's details. The panel takes the size its content
+// asks for, placed anew whenever the content changes, and never reaches past the window: where
+// the window is too short for every entry, the table scrolls, its scroll bar beside the values
+// and never over them.
 class ImageInfoOverlay : public OverlayWidget
 {
     Q_OBJECT
@@ -35,9 +38,19 @@ public:
     // Whether the histogram area is part of the panel (not whether the panel is on screen).
     bool histogramShown() const;
 
+    QSize sizeHint() const override;
+    void recalculateGeometry() override;
+    void setVisible(bool visible) override;
+
 protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    // The part of the container the panel may cover: all of it but the margin on every side.
+    QSize room() const;
+    // Sets the minimum sizes for the room there is: those of the form where it fits, and a
+    // table wide enough for both columns beside its scroll bar.
+    void fitMinimumSizes();
+
     Ui::ImageInfoOverlay *m_ui;
 };

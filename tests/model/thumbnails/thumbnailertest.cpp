@@ -379,9 +379,23 @@ private slots:
         QCOMPARE(thumbnail->pixmap()->size(), QSize(100, 200));
         QVERIFY(near(pixmapColour(thumbnail, 50, 20), Qt::red));
         QVERIFY(near(pixmapColour(thumbnail, 50, 180), Qt::blue));
-        QCOMPARE(thumbnail->label(), QStringLiteral("600x300"));
-        const std::unique_ptr<QImage> file = cache.readThumbnail(ThumbnailMaker::thumbnailId(path, 200, false));
+        // The label gives the size as shown, like the window title: 300 wide, 600 high.
+        QCOMPARE(thumbnail->label(), QStringLiteral("300x600"));
+        const QString id = ThumbnailMaker::thumbnailId(path, 200, false);
+        std::unique_ptr<QImage> file = cache.readThumbnail(id);
         QCOMPARE(file->size(), QSize(100, 200));
+        // The stored size stays the file's own.
+        QCOMPARE(file->text("originalWidth") + "x" + file->text("originalHeight"), QStringLiteral("600x300"));
+
+        // Served from the cache: the same label.
+        QCOMPARE(make(&cache, path, 200)->label(), QStringLiteral("300x600"));
+        // A thumbnail stored before the orientation was kept with it: read from the file.
+        file->setText("transformation", QString());
+        QVERIFY(cache.saveThumbnail(file.get(), id));
+        QVERIFY(cache.readThumbnail(id)->text("transformation").isEmpty());
+        QCOMPARE(make(&cache, path, 200)->label(), QStringLiteral("300x600"));
+        // Cropped to a square, the label is still the picture's.
+        QCOMPARE(make(&cache, path, 200, true)->label(), QStringLiteral("300x600"));
     }
 
     void unreadableFilesGiveEmptyThumbnails_data()
