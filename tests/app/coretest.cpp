@@ -98,6 +98,7 @@ private slots:
             painter.drawText(200, 400, QStringLiteral("Page 1"));
             QVERIFY(painter.end());
         }
+        QVERIFY(Fixtures::writeFile(m_dir.filePath(QStringLiteral("readme.txt")), "no picture\n"));
         QVERIFY(Fixtures::writeFile(m_dir.filePath(QStringLiteral("more/notes.txt")),
                                     "plain words, no picture\n"));
         QVERIFY(Fixtures::writeFile(m_dir.filePath(QStringLiteral("more/blob.qqq")),
@@ -313,6 +314,7 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("way");      // how the path arrives
         QTest::addColumn<QString>("reason");   // a part of the message, or "" when it opens
+        QTest::newRow("text, the open folder") << "readme.txt" << "loadPath" << "not supported";
         QTest::newRow("text, another folder") << "more/notes.txt" << "loadPath" << "not supported";
         QTest::newRow("text, second start") << "more/notes.txt" << "message" << "not supported";
         QTest::newRow("text, open dialog") << "more/notes.txt" << "dialog" << "not supported";
