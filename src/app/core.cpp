@@ -1,6 +1,7 @@
 #include "app/core.h"
 
 #include "app/logging.h"
+#include "app/showablefile.h"
 #include "app/startpaths.h"
 #include "browsing/folderviewproxy.h"
 #include "browsing/thumbnailstripproxy.h"
@@ -229,6 +230,15 @@ void Core::loadPath(const QString &input)
         m_mw->showError(tr("Could not open image") + QStringLiteral(": ") + input);
         return;
     }
+    // A file of a kind that cannot be shown is refused before its folder opens, so that the
+    // current document and folder stay as they are.
+    if (target.kind == OpenTarget::File && m_model->indexOfFile(target.path) == -1) {
+        const QString reason = whyFileCannotBeShown(target.path);
+        if (!reason.isEmpty()) {
+            refuseFile(target.path, reason);
+            return;
+        }
+    }
     if (!openFolder(target.folder))
         return;
     if (target.kind == OpenTarget::Folder) {
@@ -245,8 +255,21 @@ void Core::loadPath(const QString &input)
             && m_model->addFile(filePath))
             index = m_model->indexOfFile(filePath);
     }
+    if (index == -1) {
+        // A name the listing takes but contents it does not (a hidden file, say).
+        refuseFile(filePath, tr("the folder's listing does not take it"));
+        if (m_currentFilePath.isEmpty())
+            m_mw->enableFolderView();
+        return;
+    }
     m_mw->enableDocumentView();
     loadIndex(index, false, usePreloader());
+}
+
+void Core::refuseFile(const QString &filePath, const QString &reason)
+{
+    qCWarning(lcApp) << "Not opening" << filePath << "-" << reason;
+    m_mw->showError(tr("Cannot open %1: %2").arg(QFileInfo(filePath).fileName(), reason));
 }
 
 bool Core::openFolder(const QString &dirPath)
@@ -374,6 +397,8 @@ void Core::onModelSortingChanged(SortingMode mode)
     m_thumbnailPanelPresenter.selectAndFocus(m_currentFilePath);
     m_folderViewPresenter.reloadModel();
     m_folderViewPresenter.selectAndFocus(m_currentFilePath);
+    // The round goes on in the new order of indexes; only the current file's place moved.
+    keepShuffleInStep();
 }
 
 void Core::updateInfoString()
@@ -395,14 +420,18 @@ void Core::updateInfoString()
 
 void Core::onFileAdded(const QString &filePath)
 {
-    Q_UNUSED(filePath)
+    if (m_shuffle)
+        m_shuffleOrder.insertFile(m_model->indexOfFile(filePath));
     updateInfoString();
     if (m_model->fileCount() == 1 && m_currentFilePath.isEmpty())
         loadIndex(0, false, usePreloader());
+    keepShuffleInStep();
 }
 
 void Core::onFileRemoved(const QString &filePath, int index)
 {
+    if (m_shuffle)
+        m_shuffleOrder.removeFile(index);
     if (m_model->isEmpty()) {
         m_mw->closeImage();
         m_documentShown = false;
@@ -416,14 +445,17 @@ void Core::onFileRemoved(const QString &filePath, int index)
         }
     }
     updateInfoString();
+    keepShuffleInStep();
 }
 
 void Core::onFileRenamed(const QString &fromPath, int indexFrom, const QString &toPath, int indexTo)
 {
-    Q_UNUSED(indexFrom)
     Q_UNUSED(toPath)
+    if (m_shuffle)
+        m_shuffleOrder.moveFile(indexFrom, indexTo);
     if (fromPath == m_currentFilePath)
         loadIndex(indexTo, true, usePreloader());
+    keepShuffleInStep();
 }
 
 void Core::reloadImage()
@@ -662,6 +694,20 @@ void Core::rebuildShuffleOrder()
     m_shuffleOrder.reset(m_model->fileCount());
     m_shuffleOrder.shuffle();
     m_shuffleOrder.setCurrent(m_model->indexOfFile(m_currentFilePath));
+}
+
+void Core::keepShuffleInStep()
+{
+    if (!m_shuffle)
+        return;
+    // A change the order could not follow step by step starts a new round.
+    if (static_cast<int>(m_shuffleOrder.order().size()) != m_model->fileCount()) {
+        rebuildShuffleOrder();
+        return;
+    }
+    const int current = m_model->indexOfFile(m_currentFilePath);
+    if (current >= 0)
+        m_shuffleOrder.setCurrent(current);
 }
 
 void Core::toggleShuffle()

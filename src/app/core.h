@@ -107,6 +107,11 @@ private:
     void stopSlideshow();
     void startSlideshowTimer();
     void rebuildShuffleOrder();
+    // After a change of the listing: the shuffle order names the same files as the listing, and
+    // its place is that of the current file.
+    void keepShuffleInStep();
+    // Tells the user why the file does not open; the current document stays.
+    void refuseFile(const QString &filePath, const QString &reason);
     bool folderPageShown() const;
     // The end of the folder reached by a step; the index to load, or -1 to stop.
     int indexPastEnd(int index, bool forward);

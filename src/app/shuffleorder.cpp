@@ -50,6 +50,62 @@ int ShuffleOrder::indexOf(int fileIndex) const
     return it == m_order.end() ? -1 : static_cast<int>(it - m_order.begin());
 }
 
+void ShuffleOrder::removeFile(int fileIndex)
+{
+    const int place = indexOf(fileIndex);
+    if (place < 0)
+        return;
+    m_order.erase(m_order.begin() + place);
+    for (int &entry : m_order) {
+        if (entry > fileIndex)
+            --entry;
+    }
+    // Stepping on from the place before goes to the file that followed the removed one.
+    if (place <= m_position)
+        --m_position;
+}
+
+void ShuffleOrder::insertFile(int fileIndex)
+{
+    const int count = static_cast<int>(m_order.size());
+    if (fileIndex < 0 || fileIndex > count)
+        return;
+    for (int &entry : m_order) {
+        if (entry >= fileIndex)
+            ++entry;
+    }
+    // Somewhere after the current place, so that the new file comes up in this round.
+    const int place = randomPlace(std::max(m_position + 1, 0), count);
+    m_order.insert(m_order.begin() + place, fileIndex);
+}
+
+void ShuffleOrder::moveFile(int from, int to)
+{
+    const int count = static_cast<int>(m_order.size());
+    if (from < 0 || from >= count || to < 0 || to >= count || from == to)
+        return;
+    for (int &entry : m_order) {
+        if (entry == from)
+            entry = to;
+        else if (from < to && entry > from && entry <= to)
+            --entry;
+        else if (to < from && entry >= to && entry < from)
+            ++entry;
+    }
+}
+
+int ShuffleOrder::randomPlace(int first, int last)
+{
+    if (first >= last)
+        return last;
+    std::uniform_int_distribution<int> pick(first, last);
+    if (m_seeded)
+        return pick(*m_seeded);
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    std::mt19937 engine(static_cast<std::uint32_t>(ticks));
+    return pick(engine);
+}
+
 int ShuffleOrder::next()
 {
     const int count = static_cast<int>(m_order.size());

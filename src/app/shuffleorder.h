@@ -27,6 +27,16 @@ public:
     void setCurrent(int fileIndex);
     int indexOf(int fileIndex) const;
 
+    // Keep the order in step with the listing, without starting a new round: the file at
+    // fileIndex left the listing (later indexes move down by one); a file came in at fileIndex
+    // (later indexes move up, and the new file is placed somewhere in the rest of this round);
+    // a file moved from one index to another (the indexes between shift by one). An index
+    // outside the order changes nothing; the current place stays on the same file, or, when that
+    // file left, just before the file that followed it.
+    void removeFile(int fileIndex);
+    void insertFile(int fileIndex);
+    void moveFile(int from, int to);
+
     // The next and previous file index. An empty order answers -1 (which names no file); an
     // order of one entry answers that entry.
     int next();
@@ -36,6 +46,9 @@ public:
     const std::vector<int> &order() const { return m_order; }
 
 private:
+    // A place in [first, last], from the seeded engine or the clock.
+    int randomPlace(int first, int last);
+
     std::vector<int> m_order;
     int m_position = 0;
     std::optional<std::mt19937> m_seeded;

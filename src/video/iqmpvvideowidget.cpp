@@ -397,9 +397,10 @@ void IQMPVVideoWidget::loadFile(const QString &path)
 
 void IQMPVVideoWidget::setPlayState(PlayState wanted)
 {
-    if (m_state == wanted)
-        return;
     switch (wanted) {
+    // The pause is written even when the state already names the wanted one: the state is what
+    // mpv reported last, and a pause asked for a moment ago may not be reported yet. Skipped,
+    // a resume right after a pause (a quick visit to the folder page) would be lost.
     case PlayState::Playing:
         setMpvProperty(QStringLiteral("pause"), false);
         break;
@@ -407,6 +408,8 @@ void IQMPVVideoWidget::setPlayState(PlayState wanted)
         setMpvProperty(QStringLiteral("pause"), true);
         break;
     case PlayState::Stopped:
+        if (m_state == wanted)
+            return;
         m_pendingFile.clear();
         command({QStringLiteral("stop")});
         break;

@@ -355,22 +355,23 @@ bool ViewerWidget::pinchZoom(float delta)
 
 // ---------------------------------------------------------------- playback
 
+// Playback stops and starts again where it was, as an animation keeps its frame: a video is
+// paused, not stopped, since the player's stop unloads the file and nothing would be left to
+// resume. Closing the document (closeImage) or showing another one unloads the video.
 void ViewerWidget::stopPlayback()
 {
     if (m_activeViewer == ActiveViewer::Image && m_imageViewer->hasAnimation())
         m_imageViewer->stopAnimation();
     else if (m_activeViewer == ActiveViewer::Video)
-        m_videoPlayer->stop();
+        m_videoPlayer->setPaused(true);
 }
 
 void ViewerWidget::startPlayback()
 {
-    if (m_activeViewer == ActiveViewer::Image && m_imageViewer->hasAnimation()) {
+    if (m_activeViewer == ActiveViewer::Image && m_imageViewer->hasAnimation())
         m_imageViewer->startAnimation();
-    } else if (m_activeViewer == ActiveViewer::Video) {
-        m_videoPlayer->stop();
+    else if (m_activeViewer == ActiveViewer::Video)
         m_videoPlayer->setPaused(false);
-    }
 }
 
 void ViewerWidget::setFitMode(IVImageFitMode mode)

@@ -109,6 +109,8 @@ void MW::setupUi()
     connect(folder, &FolderViewProxy::showFoldersChanged, this, &MW::showFoldersChanged);
     m_centralWidget = parentOwned(new CentralWidget(m_docWidget, m_folderView, this));
     m_contentLayout->addWidget(m_centralWidget.get(), 0);
+    // Which entries fit depends on the page: however the page changes, the menu follows it.
+    connect(m_centralWidget.get(), &CentralWidget::currentChanged, this, &MW::updateMenuActions);
 
     m_sidePanel = new SidePanel(this);
     m_contentLayout->addWidget(m_sidePanel);
@@ -362,13 +364,15 @@ void MW::leaveCropMode()
     updateMenuActions();
 }
 
+// The document stays in the viewer while the folder page is shown: the page switch pauses its
+// playback and resumes it on the way back, so that returning shows the same document, at the
+// same place, whatever its kind. The controller replaces or closes it when the file changes.
 void MW::enableFolderView()
 {
     leaveCropMode();
     if (m_renameOverlay)
         m_renameOverlay->hide();
     m_viewerWidget->hidePanel();
-    m_viewerWidget->closeImage();
     m_imageInfoOverlay->hide();
     m_centralWidget->showFolderView();
     onInfoUpdated();
@@ -380,7 +384,6 @@ void MW::toggleFolderView()
     if (m_renameOverlay)
         m_renameOverlay->hide();
     m_viewerWidget->hidePanel();
-    m_viewerWidget->closeImage();
     m_imageInfoOverlay->hide();
     m_centralWidget->toggleViewMode();
     onInfoUpdated();

@@ -2,6 +2,9 @@
 #include "core/actionmanager.h"
 #include "model/directorymodel.h"
 #include "viewing/overlays/floatingmessage.h"
+#include "viewing/imageviewerv2.h"
+#include "viewing/pdfviewer.h"
+#include "viewing/viewerwidget.h"
 #include "window/mw.h"
 #include "window/mainmenu.h"
 #include "browsing/folderviewproxy.h"
@@ -13,9 +16,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMetaMethod>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -81,6 +89,22 @@ private slots:
                                    QStringLiteral("blue")}));
         QVERIFY(Fixtures::makeGif(m_dir.filePath(QStringLiteral("kinds/single.gif")), QSize(16, 16),
                                   {QStringLiteral("red")}));
+        // Files apart from the folders above, whose listings other tests count on.
+        QVERIFY(QDir(folder()).mkpath(QStringLiteral("more")));
+        {
+            QPdfWriter writer(m_dir.filePath(QStringLiteral("more/doc.pdf")));
+            QPainter painter(&writer);
+            QVERIFY(painter.isActive());
+            painter.drawText(200, 400, QStringLiteral("Page 1"));
+            QVERIFY(painter.end());
+        }
+        QVERIFY(Fixtures::writeFile(m_dir.filePath(QStringLiteral("readme.txt")), "no picture\n"));
+        QVERIFY(Fixtures::writeFile(m_dir.filePath(QStringLiteral("more/notes.txt")),
+                                    "plain words, no picture\n"));
+        QVERIFY(Fixtures::writeFile(m_dir.filePath(QStringLiteral("more/blob.qqq")),
+                                    QByteArray("\x01\x02\x03\x04 no known signature")));
+        // A PNG under a suffix that no format has.
+        QVERIFY(Fixtures::patternImage(40, 30).save(m_dir.filePath(QStringLiteral("more/picture.dat")), "PNG"));
     }
     void cleanup() { QDir::setCurrent(m_startDir); }
 
@@ -182,6 +206,154 @@ private slots:
                  error);
         if (!current.isEmpty())
             QCOMPARE(core.mainWindow()->currentInfo().filePath, core.currentFilePath());
+    }
+
+    // Back from the folder page, the document view shows the document it showed before, of
+    // whatever kind, and the menu offers what fits it. The page is left before a PDF had its
+    // deferred opening, too.
+    void returnFromTheFolderPageShowsTheDocument_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("byToggle"); // the toggle action, or the two page actions
+        for (bool toggle : {true, false}) {
+            const char *way = toggle ? "toggle" : "page actions";
+            QTest::addRow("still, %s", way) << "kinds/still.png" << toggle;
+            QTest::addRow("animation, %s", way) << "kinds/moving.gif" << toggle;
+            QTest::addRow("pdf, %s", way) << "more/doc.pdf" << toggle;
+        }
+    }
+    void returnFromTheFolderPageShowsTheDocument()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, byToggle);
+        ScopedSettings settings;
+        CountingActionManager actions;
+        Core core(&actions);
+        MW *window = core.mainWindow();
+        ViewerWidget *viewer = window->viewerWidget();
+        const QString path = m_dir.filePath(file);
+        core.loadPath(path);
+        const DocumentKind kind = window->documentKind();
+        QVERIFY(kind != DocumentKind::None);
+        if (byToggle)
+            emit actions.toggleFolderView();
+        else
+            emit actions.folderView();
+        QCOMPARE(window->currentViewMode(), 1);
+        if (byToggle)
+            emit actions.toggleFolderView();
+        else
+            emit actions.documentView();
+        QCOMPARE(window->currentViewMode(), 0);
+        QCOMPARE(core.currentFilePath(), path);
+        QCOMPARE(window->documentKind(), kind);
+        switch (kind) {
+        case DocumentKind::StillImage:
+            QCOMPARE(viewer->activeViewer(), ActiveViewer::Image);
+            QVERIFY(viewer->imageViewer()->isDisplaying());
+            QCOMPARE(viewer->sourceSize(), QSize(40, 30));
+            break;
+        case DocumentKind::AnimatedImage:
+            QCOMPARE(viewer->activeViewer(), ActiveViewer::Image);
+            QVERIFY(viewer->imageViewer()->isDisplaying());
+            QVERIFY(viewer->imageViewer()->hasAnimation());
+            break;
+        case DocumentKind::PdfDocument: {
+            QCOMPARE(viewer->activeViewer(), ActiveViewer::Pdf);
+            const auto opened = [viewer, &path] {
+                const QPdfDocument *document = viewer->pdfViewer()->document();
+                return viewer->pdfViewer()->path() == path && document
+                       && document->status() == QPdfDocument::Status::Ready;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(opened(), 20000);
+            break;
+        }
+        default:
+            QFAIL("unexpected kind");
+        }
+        QVERIFY(window->menu()->fitWindowAction->isEnabled());
+        QVERIFY(!window->menu()->sortActions.at(0)->isEnabled());
+    }
+
+    // The menu follows the page however it changes: the folder opened at start shows the folder
+    // page with the Sort entries on and the document's entries off, and back again.
+    void menuFollowsThePage()
+    {
+        ScopedSettings settings;
+        CountingActionManager actions;
+        Core core(&actions);
+        const MainMenu *menu = core.mainWindow()->menu();
+        const auto folderPageEntries = [menu] {
+            return menu->sortActions.at(0)->isEnabled() && menu->sortActions.at(5)->isEnabled()
+                   && !menu->fitWindowAction->isEnabled() && !menu->fitOriginalAction->isEnabled()
+                   && !menu->zoomInAction->isEnabled() && !menu->zoomOutAction->isEnabled()
+                   && !menu->infoAction->isEnabled();
+        };
+        core.loadPath(folder());
+        QCOMPARE(core.mainWindow()->currentViewMode(), 1);
+        QVERIFY(folderPageEntries());
+        emit actions.documentView();
+        QCOMPARE(core.currentFilePath(), m_dir.filePath(QStringLiteral("a.png")));
+        QVERIFY(!menu->sortActions.at(0)->isEnabled());
+        QVERIFY(menu->fitWindowAction->isEnabled());
+        QVERIFY(menu->zoomInAction->isEnabled());
+        QVERIFY(menu->infoAction->isEnabled());
+        emit actions.folderView();
+        QVERIFY(folderPageEntries());
+        emit actions.toggleFolderView();
+        QVERIFY(menu->infoAction->isEnabled());
+        // Escape leaves the document view for the folder page.
+        core.mainWindow()->closeFullScreenOrBackFolderView();
+        QVERIFY(folderPageEntries());
+    }
+
+    // A file of a kind the program cannot show, however it is opened, is refused with a message
+    // that names it and says why; the document, folder and page shown stay.
+    void unshowableFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("way");      // how the path arrives
+        QTest::addColumn<QString>("reason");   // a part of the message, or "" when it opens
+        QTest::newRow("text, the open folder") << "readme.txt" << "loadPath" << "not supported";
+        QTest::newRow("text, another folder") << "more/notes.txt" << "loadPath" << "not supported";
+        QTest::newRow("text, second start") << "more/notes.txt" << "message" << "not supported";
+        QTest::newRow("text, open dialog") << "more/notes.txt" << "dialog" << "not supported";
+        QTest::newRow("unknown contents") << "more/blob.qqq" << "loadPath" << "unknown";
+        QTest::newRow("picture under another suffix opens") << "more/picture.dat" << "loadPath" << "";
+    }
+    void unshowableFilesAreRefused()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, way);
+        QFETCH(QString, reason);
+        ScopedSettings settings;
+        CountingActionManager actions;
+        Core core(&actions);
+        MW *window = core.mainWindow();
+        const QString before = m_dir.filePath(QStringLiteral("b.png"));
+        core.loadPath(before);
+        const QString path = m_dir.filePath(file);
+        if (way == QLatin1String("message"))
+            core.receivedMessage(2, path.toUtf8());
+        else if (way == QLatin1String("dialog"))
+            emit window->opened(path);
+        else
+            core.loadPath(path);
+        const QString shown = shownMessages(*window);
+        if (reason.isEmpty()) {
+            QCOMPARE(core.currentFilePath(), path);
+            QVERIFY2(!shown.contains(QStringLiteral("Cannot open")), qPrintable(shown));
+            return;
+        }
+        QVERIFY2(shown.contains(QStringLiteral("Cannot open ") + QFileInfo(path).fileName()),
+                 qPrintable(shown));
+        QVERIFY2(shown.contains(reason), qPrintable(shown));
+        QCOMPARE(core.currentFilePath(), before);
+        QCOMPARE(core.model()->directoryPath(), folder());
+        QCOMPARE(window->currentViewMode(), 0);
+        QCOMPARE(window->viewerWidget()->activeViewer(), ActiveViewer::Image);
+        QVERIFY(window->viewerWidget()->imageViewer()->isDisplaying());
+        QCOMPARE(window->currentInfo().filePath, before);
     }
 
     // A second start's message raises the window and opens its path; an empty one opens nothing.
@@ -398,6 +570,68 @@ private slots:
         QCOMPARE(seen.size(), 3);
         emit actions.toggleShuffle();
         QVERIFY(!core.isShuffle());
+    }
+
+    // Files that leave or join the folder while shuffle is on: every step goes to another file
+    // of the listing, and a file that joined comes up.
+    void shuffleFollowsTheListing()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        for (const char *name : {"p1.png", "p2.png", "p3.png", "p4.png"})
+            makeStill(dir.filePath(QString::fromLatin1(name)));
+        ScopedSettings settings;
+        CountingActionManager actions;
+        Core core(&actions);
+        core.shuffleOrder().setSeed(11);
+        core.loadPath(dir.filePath(QStringLiteral("p1.png")));
+        emit actions.toggleShuffle();
+        QVERIFY(core.isShuffle());
+
+        const auto stepThrough = [&](int steps, QSet<QString> &seen) {
+            QString previous = core.currentFilePath();
+            for (int i = 0; i < steps; ++i) {
+                if (i % 4 == 3)
+                    emit actions.prevImage();
+                else
+                    emit actions.nextImage();
+                const QString now = core.currentFilePath();
+                QVERIFY2(now != previous, qPrintable(QStringLiteral("step %1 stayed").arg(i)));
+                QVERIFY(core.model()->containsFile(now));
+                seen << now;
+                previous = now;
+            }
+        };
+
+        // Another file leaves, then the current one (deleted from the folder page's commands).
+        const auto removeFile = [&core](const QString &path) {
+            FileOpResult result = FileOpResult::OtherError;
+            core.model()->removeFile(path, false, result);
+            QCOMPARE(result, FileOpResult::Success);
+        };
+        removeFile(dir.filePath(QStringLiteral("p3.png")));
+        QCOMPARE(core.model()->fileCount(), 3);
+        QSet<QString> seen;
+        stepThrough(12, seen);
+        QCOMPARE(seen.size(), 3);
+        removeFile(core.currentFilePath());
+        QCOMPARE(core.model()->fileCount(), 2);
+        seen.clear();
+        stepThrough(8, seen);
+        QCOMPARE(seen.size(), 2);
+
+        // Two files join, before and after the others: both come up.
+        for (const char *name : {"p0.png", "p9.png"}) {
+            const QString path = dir.filePath(QString::fromLatin1(name));
+            makeStill(path);
+            QVERIFY(core.model()->addFile(path));
+        }
+        QCOMPARE(core.model()->fileCount(), 4);
+        seen.clear();
+        stepThrough(16, seen);
+        QVERIFY(seen.contains(dir.filePath(QStringLiteral("p0.png"))));
+        QVERIFY(seen.contains(dir.filePath(QStringLiteral("p9.png"))));
+        QCOMPARE(seen.size(), 4);
     }
 };
 

@@ -314,6 +314,37 @@ private slots:
         QCOMPARE(paused.last().first().toBool(), pausedAfter);
     }
 
+    // A resume asked for right after a pause, before mpv has reported the pause, is kept (the
+    // page switch does both when the folder page is left at once).
+    void resumeRightAfterAPause_data()
+    {
+        QTest::addColumn<bool>("byToggle");
+        QTest::newRow("setPaused") << false;
+        QTest::newRow("pauseResume, then setPaused") << true;
+    }
+    void resumeRightAfterAPause()
+    {
+        QFETCH(bool, byToggle);
+        ScopedSettings settings;
+        IQMPVVideoWidget player;
+        player.resize(320, 240);
+        player.show();
+        QSignalSpy duration(&player, &IQMPVVideoWidget::durationChanged);
+        QVERIFY(player.openMedia(m_clip));
+        QTRY_VERIFY_WITH_TIMEOUT(!duration.isEmpty(), playTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(player.playState(), IQMPVVideoWidget::PlayState::Playing, playTimeout);
+        if (byToggle)
+            player.pauseResume();
+        else
+            player.setPaused(true);
+        QCOMPARE(player.mpvProperty(QStringLiteral("pause")).toBool(), true);
+        player.setPaused(false);
+        QCOMPARE(player.mpvProperty(QStringLiteral("pause")).toBool(), false);
+        // Once mpv's reports are in, the player plays.
+        QTRY_COMPARE_WITH_TIMEOUT(player.playState(), IQMPVVideoWidget::PlayState::Playing, playTimeout);
+        QCOMPARE(player.mpvProperty(QStringLiteral("pause")).toBool(), false);
+    }
+
     void seeksToWholeSeconds()
     {
         ScopedSettings settings;

@@ -175,6 +175,23 @@ private slots:
         QCOMPARE(disconnect(view.imageViewer(), &ImageViewerV2::frameChanged, controls, nullptr), image);
     }
 
+    // Stopping and starting playback (the page switch does both) pauses the video and resumes
+    // it where it was: the player's stop would unload the file. Closing the document unloads it.
+    void playbackPausesRatherThanUnloadsTheVideo()
+    {
+        ProbeView view;
+        view.show();
+        QVERIFY(show(view, Kind::Video));
+        settle();
+        QVERIFY(view.player);
+        view.player->calls.clear();
+        view.stopPlayback();
+        view.startPlayback();
+        QCOMPARE(view.player->calls, QStringList({QStringLiteral("setPaused 1"), QStringLiteral("setPaused 0")}));
+        view.closeImage();
+        QVERIFY(view.player->calls.contains(QStringLiteral("stop")));
+    }
+
     // A document shown right after a PDF wins: the PDF is never opened, and a locked one never
     // asks for its password over the next document.
     void pdfReplacedAtOnceNeverOpens_data()

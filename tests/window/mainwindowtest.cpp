@@ -279,6 +279,47 @@ private slots:
         QVERIFY(!window.menu()->zoomInAction->isEnabled());
     }
 
+    // Every way to the folder page leaves the menu fitting it (Sort on; fit, zoom and
+    // information off), and the way back fits it to the document again.
+    void everyPageChangeRefreshesTheMenu_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("enableFolderView") << "enable";
+        QTest::newRow("toggleFolderView") << "toggle";
+        QTest::newRow("Escape") << "escape";
+    }
+    void everyPageChangeRefreshesTheMenu()
+    {
+        QFETCH(QString, way);
+        ScopedSettings settings;
+        MW window;
+        window.showImage(std::make_unique<QPixmap>(QPixmap::fromImage(QImage(40, 30, QImage::Format_RGB32))));
+        const MainMenu *menu = window.menu();
+        const auto fitsTheFolderPage = [menu] {
+            for (const QAction *entry : menu->sortActions) {
+                if (!entry->isEnabled())
+                    return false;
+            }
+            return !menu->fitWindowAction->isEnabled() && !menu->fitOriginalAction->isEnabled()
+                   && !menu->zoomInAction->isEnabled() && !menu->zoomOutAction->isEnabled()
+                   && !menu->infoAction->isEnabled() && !menu->rotateLeftAction->isEnabled();
+        };
+        QVERIFY(!fitsTheFolderPage());
+        if (way == QLatin1String("enable"))
+            window.enableFolderView();
+        else if (way == QLatin1String("toggle"))
+            window.toggleFolderView();
+        else
+            window.closeFullScreenOrBackFolderView();
+        QCOMPARE(window.currentViewMode(), 1);
+        QVERIFY(fitsTheFolderPage());
+        window.enableDocumentView();
+        QVERIFY(menu->fitWindowAction->isEnabled());
+        QVERIFY(menu->infoAction->isEnabled());
+        QVERIFY(menu->rotateLeftAction->isEnabled());
+        QVERIFY(!menu->sortActions.at(0)->isEnabled());
+    }
+
     // Every language of the environment, in order of its value, the stored one checked.
     void languageMenuFromTheEnvironment()
     {
