@@ -5,10 +5,12 @@
 #include "pdffixtures.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -73,6 +75,39 @@ bool isReady(const PdfViewer &viewer)
     return viewer.document() && viewer.document()->status() == QPdfDocument::Status::Ready;
 }
 
+// How long a load may take to be checked and opened on a loaded machine.
+constexpr int kLoadDeadlineMs = 60000;
+
+// The outcome of the view's next load: made before the load is asked for.
+class LoadWatch
+{
+public:
+    explicit LoadWatch(PdfViewer &viewer)
+        : m_spy(&viewer, &PdfViewer::loadFinished)
+    {
+    }
+    // The error reported, as a number; -1 when nothing was reported in time.
+    int wait()
+    {
+        const QDeadlineTimer deadline(kLoadDeadlineMs);
+        while (m_spy.isEmpty() && !deadline.hasExpired())
+            m_spy.wait(int(qMax<qint64>(deadline.remainingTime(), 1)));
+        return m_spy.isEmpty() ? -1 : int(m_spy.takeFirst().at(0).value<QPdfDocument::Error>());
+    }
+
+private:
+    QSignalSpy m_spy;
+};
+
+int loadAndWait(PdfViewer &viewer, const QString &path)
+{
+    LoadWatch watch(viewer);
+    viewer.load(path);
+    return watch.wait();
+}
+
+constexpr int kOpened = int(QPdfDocument::Error::None);
+
 } // namespace
 
 class PdfViewerTest : public QObject
@@ -106,7 +141,7 @@ private slots:
         ScriptedUser user;
         user.attach(viewer);
         viewer.fitToActualSize();
-        QCOMPARE(viewer.load(m_twoPages), QPdfDocument::Error::None);
+        QCOMPARE(loadAndWait(viewer, m_twoPages), kOpened);
         settle();
         QVERIFY(isReady(viewer));
         QCOMPARE(viewer.document()->pageCount(), 2);
@@ -154,9 +189,12 @@ private slots:
             user.answers.push_back(answer.isNull() ? std::nullopt : std::optional<QString>(answer.toString()));
         user.attach(viewer);
 
-        QCOMPARE(viewer.load(file), QPdfDocument::Error::IncorrectPassword);
-        // Nothing modal runs inside load: the prompt comes from the event loop.
-        QVERIFY(user.events.isEmpty());
+        // Nothing modal runs inside the opening: the prompt comes from the event loop.
+        qsizetype eventsWhenOpened = -1;
+        connect(&viewer, &PdfViewer::loadFinished, &viewer,
+                [&] { eventsWhenOpened = user.events.size(); });
+        QCOMPARE(loadAndWait(viewer, file), int(QPdfDocument::Error::IncorrectPassword));
+        QCOMPARE(eventsWhenOpened, 0);
         settle();
 
         QCOMPARE(isReady(viewer), ready);
@@ -193,12 +231,13 @@ private slots:
         QPointer<QPdfDocument> locked;
         user.duringPrompt = [&] {
             locked = viewer.document();
+            // The prompt's own event loop lets the other file open.
             if (close)
                 viewer.closeDocument();
             else
-                QCOMPARE(viewer.load(m_plain), QPdfDocument::Error::None);
+                QCOMPARE(loadAndWait(viewer, m_plain), kOpened);
         };
-        viewer.load(m_locked);
+        QCOMPARE(loadAndWait(viewer, m_locked), int(QPdfDocument::Error::IncorrectPassword));
         settle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -213,13 +252,15 @@ private slots:
         PdfViewer viewer;
         ScriptedUser user;
         user.attach(viewer);
-        QCOMPARE(viewer.load(m_plain), QPdfDocument::Error::None);
+        QCOMPARE(loadAndWait(viewer, m_plain), kOpened);
         QPointer<QPdfDocument> first = viewer.document();
-        QCOMPARE(viewer.load(m_twoPages), QPdfDocument::Error::None);
+        LoadWatch second(viewer);
+        viewer.load(m_twoPages);
         QVERIFY(viewer.document() != first);
         QCOMPARE(first->status(), QPdfDocument::Status::Null); // closed at once, deleted later
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(first.isNull());
+        QCOMPARE(second.wait(), kOpened);
         QCOMPARE(viewer.document()->pageCount(), 2);
     }
 
@@ -229,8 +270,10 @@ private slots:
         PdfViewer viewer;
         ScriptedUser user;
         user.attach(viewer);
+        LoadWatch watch(viewer);
         viewer.load(m_locked);
         viewer.load(m_plain);
+        QCOMPARE(watch.wait(), kOpened);
         settle();
         QVERIFY(user.events.isEmpty());
         QVERIFY(isReady(viewer));
@@ -255,9 +298,9 @@ private slots:
         PdfViewer viewer;
         ScriptedUser user;
         user.attach(viewer);
-        QVERIFY(viewer.load(m_plain) == QPdfDocument::Error::None);
+        QCOMPARE(loadAndWait(viewer, m_plain), kOpened);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("PDF file")));
-        QCOMPARE(int(viewer.load(path)), error);
+        QCOMPARE(loadAndWait(viewer, path), error);
         settle();
         QVERIFY(viewer.document() == nullptr);
         QVERIFY(user.events.isEmpty());
@@ -267,7 +310,7 @@ private slots:
     {
         PdfViewer viewer;
         viewer.resize(400, 300);
-        QCOMPARE(viewer.load(m_plain), QPdfDocument::Error::None);
+        QCOMPARE(loadAndWait(viewer, m_plain), kOpened);
         viewer.fitToActualSize();
         QCOMPARE(viewer.zoomMode(), QPdfView::ZoomMode::Custom);
         QCOMPARE(viewer.zoomFactor(), 1.0);
@@ -288,7 +331,7 @@ private slots:
         auto &viewer = *new PdfViewer(&view);
         layout->addWidget(&viewer);
         view.show();
-        QCOMPARE(viewer.load(m_twoPages), QPdfDocument::Error::None);
+        QCOMPARE(loadAndWait(viewer, m_twoPages), kOpened);
         viewer.fitToActualSize();
         QVERIFY(WidgetInput::wheel(viewer.viewport(), QPoint(50, 50), -120));
         QVERIFY(viewer.verticalScrollBar()->value() > 0);
