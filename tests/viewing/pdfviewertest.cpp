@@ -1,5 +1,7 @@
 #include "viewing/pdfviewer.h"
 #include "common/fixtures.h"
+#include "common/forkedchild.h"
+#include "model/documents/pdfcheck.h"
 #include "common/testregistry.h"
 #include "common/widgetinput.h"
 #include "pdffixtures.h"
@@ -7,16 +9,22 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QHBoxLayout>
+#include <QFile>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -338,6 +346,89 @@ private slots:
         QCOMPARE(view.wheels, 0);
         WidgetInput::mouse(viewer.viewport(), QEvent::MouseMove, Qt::NoButton, QPointF(20, 20));
         QCOMPARE(view.moves, 1);
+    }
+
+    // The check runs off the GUI thread (a hostile file keeps it busy for its whole time limit):
+    // load returns while the helper still works, events go on being handled, and the file opens
+    // once it passed. A file checked before, by the loader or the thumbnails, is not checked again.
+    void checkRunsInTheBackgroundOncePerFile()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("gated.pdf"));
+        const QString runs = m_dir.filePath(QStringLiteral("gated-runs.log"));
+        const QString gate = m_dir.filePath(QStringLiteral("gate"));
+        const QString helper = m_dir.filePath(QStringLiteral("gated-helper.sh"));
+        QVERIFY(QFile::copy(m_twoPages, file));
+        QVERIFY(Fixtures::writeCountingWrapper(helper, PdfCheck::helperPath(), runs, gate));
+        PdfCheck::setHelperPath(helper);
+        PdfCheck::setTimeLimit(kLoadDeadlineMs);
+        const auto restore = qScopeGuard([] {
+            PdfCheck::setHelperPath(QString());
+            PdfCheck::setTimeLimit(0);
+        });
+
+        PdfViewer viewer;
+        ScriptedUser user;
+        user.attach(viewer);
+        LoadWatch watch(viewer);
+        viewer.load(file);
+        QVERIFY(viewer.isLoading());
+        // Waiting runs the event loop: the window would be answering.
+        QTRY_COMPARE_WITH_TIMEOUT(Fixtures::lineCount(runs), 1, kLoadDeadlineMs);
+        QVERIFY(viewer.isLoading());
+        QVERIFY(viewer.document() == nullptr);
+        QVERIFY(Fixtures::writeFile(gate, "open"));
+        QCOMPARE(watch.wait(), kOpened);
+        QVERIFY(!viewer.isLoading());
+        QCOMPARE(viewer.document()->pageCount(), 2);
+
+        QCOMPARE(int(PdfCheck::check(file).status), int(PdfCheck::Status::Ok));
+        QCOMPARE(loadAndWait(viewer, file), kOpened);
+        QCOMPARE(Fixtures::lineCount(runs), 1);
+        QVERIFY(user.events.isEmpty());
+    }
+
+    // A file renamed over between its check and its opening: the view opens the bytes that were
+    // checked, never the replacement, which would freeze the window for good (a FIFO blocks the
+    // opening, a page tree that contains itself loops). The verdict is found first, so the child
+    // that opens the file runs no helper; the child bounds a regression in time.
+    void fileSwappedAfterItsCheckOpensWhatWasChecked_data()
+    {
+        QTest::addColumn<QString>("replacement");
+        QTest::newRow("fifo") << QStringLiteral("fifo");
+        QTest::newRow("looping page tree") << QStringLiteral("looping");
+    }
+    void fileSwappedAfterItsCheckOpensWhatWasChecked()
+    {
+        QFETCH(QString, replacement);
+        const QString file = m_dir.filePath(QStringLiteral("swapped-%1.pdf").arg(replacement));
+        const QString spare = file + QStringLiteral(".new");
+        QVERIFY(QFile::copy(m_twoPages, file));
+        QCOMPARE(int(PdfCheck::check(file).status), int(PdfCheck::Status::Ok));
+        if (replacement == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(spare).constData(), 0600), 0);
+        } else {
+            QVERIFY(Fixtures::writeFile(spare, Fixtures::pdfFromObjects({
+                "<< /Type /Catalog /Pages 2 0 R >>",
+                "<< /Type /Pages /Kids [2 0 R] /Count 1 >>",
+            })));
+        }
+
+        const QByteArray outcome = ForkedChild::run([&]() -> QByteArray {
+            std::atomic<bool> swapped = false;
+            PdfCheck::setAfterCheckHook([&](const QString &opened) {
+                if (opened == file && !swapped)
+                    swapped = std::rename(QFile::encodeName(spare).constData(),
+                                          QFile::encodeName(file).constData())
+                        == 0;
+            });
+            PdfViewer viewer;
+            CHILD_VERIFY(loadAndWait(viewer, file) == kOpened);
+            CHILD_VERIFY(swapped);
+            CHILD_VERIFY(isReady(viewer));
+            CHILD_VERIFY(viewer.document()->pageCount() == 2);
+            return {};
+        });
+        QVERIFY2(outcome.isEmpty(), outcome.constData());
     }
 };
 

@@ -88,26 +88,17 @@ class PdfCheckTest : public QObject
 
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
-    // Puts a helper before the real one that notes each run in runsFile and waits for gate to
-    // exist first; gate empty: no wait.
+    // Puts a helper before the real one that notes each run in runsFile and, given a gate,
+    // waits for it to exist first.
     bool useCountingHelper(const QString &runsFile, const QString &gate = QString())
     {
         const QString script = path(QStringLiteral("counting-%1.sh").arg(++m_scripts));
-        QByteArray text = "#!/bin/sh\necho run >> '" + QFile::encodeName(runsFile) + "'\n";
-        if (!gate.isEmpty())
-            text += "while [ ! -e '" + QFile::encodeName(gate) + "' ]; do sleep 0.02; done\n";
-        text += "exec '" + QFile::encodeName(PdfCheck::helperPath()) + "' \"$@\"\n";
-        if (!Fixtures::writeFile(script, text)
-            || !QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        if (!Fixtures::writeCountingWrapper(script, PdfCheck::helperPath(), runsFile, gate))
             return false;
         PdfCheck::setHelperPath(script);
         return true;
     }
-    static int runs(const QString &runsFile)
-    {
-        QFile file(runsFile);
-        return file.open(QIODevice::ReadOnly) ? int(file.readAll().count('\n')) : 0;
-    }
+    static int runs(const QString &runsFile) { return Fixtures::lineCount(runsFile); }
     int m_scripts = 0;
 
     // The first page of a file that opens, drawn in-process as always.
