@@ -325,6 +325,20 @@ private slots:
         QVERIFY(!stored(cache, path("unchecked.pdf")));
     }
 
+    // The document goes to the helper on a pipe: a helper that ends without reading a file far
+    // larger than the pipe holds costs a refused write, not the program (no SIGPIPE).
+    void helperThatReadsNothingOfALargeFileFailsCleanly()
+    {
+        const QString helper = path("reads-nothing.sh");
+        QVERIFY(Fixtures::writeFile(helper, "#!/bin/sh\nexit 3\n"));
+        QVERIFY(QFile::setPermissions(helper, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString file = path("large.pdf");
+        QVERIFY(Fixtures::writeFile(file, pagePdf(1) + QByteArray(16 * 1024 * 1024, ' ')));
+        PdfCheck::setHelperPath(helper);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("failed with exit code 3"));
+        QCOMPARE(int(PdfCheck::check(file).status), int(PdfCheck::Status::Failed));
+    }
+
     // Only a regular file is read, and nothing else reaches the helper: a FIFO would block the
     // reading for good and a device never ends (the helper called a link to /dev/zero fine).
     // A file the user may not read is refused as well; root reads it.
