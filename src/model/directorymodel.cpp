@@ -2,6 +2,7 @@
 
 #include "model/files/fileactions.h"
 #include "model/loading/scaler.h"
+#include "model/media/mediafileinfo.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -206,7 +207,10 @@ void DirectoryModel::load(const QString &path, bool async)
         emit imageReady(cached, path);
         return;
     }
-    if (async) {
+    // A PDF is vetted in a helper process first, which may take its whole time limit on a
+    // hostile file: it is always built in the background, so that the window (at start-up, not
+    // even shown yet) never waits for it.
+    if (async || MediaFileInfo(path).type() == DocumentKind::PdfDocument) {
         m_loader.loadAsyncUrgent(path);
         return;
     }

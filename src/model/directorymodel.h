@@ -74,8 +74,8 @@ public:
     bool addFile(const QString &path);
 
     // Delivers a listed file's document by imageReady, or reports loadFailed. A cached document
-    // is answered at once; otherwise it is built on this thread (async false) or as an urgent
-    // background build. A path whose background build is under way is left to that build; one
+    // is answered at once; otherwise it is built on this thread (async false; never a PDF, whose
+    // check may take seconds) or as an urgent background build. A path whose background build is under way is left to that build; one
     // only queued as a preload is moved ahead of every other queued build.
     void load(const QString &path, bool async);
     // A low-priority background build of a listed, uncached file.

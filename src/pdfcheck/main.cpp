@@ -1,11 +1,15 @@
-// korvanelumeno-pdfcheck: opens a PDF file the way the viewer is about to, draws its first page
-// small, and says on one line of standard output what it found:
+// korvanelumeno-pdfcheck: opens a PDF document the way the viewer is about to, draws its first
+// page small, and says on one line of standard output what it found:
 //
 //   ok <page count> <first page width> <first page height>     (sizes in points)
 //   password                                                   (locked by a password)
 //   damaged                                                    (the PDF library refuses it)
 //
-// Usage: korvanelumeno-pdfcheck -- <file>
+// Usage: korvanelumeno-pdfcheck - < document.pdf
+//
+// The document comes on standard input, never by name: the viewer reads the file once and gives
+// the same bytes to this check and to its own PDF library, so that a file swapped after the
+// check is not what the viewer opens.
 //
 // The viewer runs it under a time limit before it opens a PDF itself. The PDF library can loop
 // for ever on a hostile file (a page tree that contains itself), and it does all its work behind
@@ -13,11 +17,15 @@
 // later PDF and keep the program from quitting. Here it costs a killed process. Nothing but
 // Qt PDF is linked, and no GUI platform is loaded, so a start stays cheap.
 
+#include "model/media/imagereaderlimits.h"
+
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
 #include <QPdfDocument>
 #include <QSizeF>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 
@@ -39,6 +47,29 @@ bool drawable(QSizeF size)
         && size.height() > 0;
 }
 
+// The whole of standard input, or false on a read error or when it holds more than the viewer
+// ever sends.
+bool readInput(QByteArray &bytes)
+{
+    constexpr qint64 chunk = 1 << 20;
+    for (;;) {
+        if (bytes.size() > ImageReaderLimits::allocationLimitBytes)
+            return false;
+        const qsizetype done = bytes.size();
+        bytes.resize(done + chunk);
+        const ssize_t got = ::read(STDIN_FILENO, bytes.data() + done, size_t(chunk));
+        if (got < 0 && errno == EINTR) {
+            bytes.truncate(done);
+            continue;
+        }
+        bytes.truncate(done + qMax<ssize_t>(got, 0));
+        if (got < 0)
+            return false;
+        if (got == 0)
+            return true;
+    }
+}
+
 int answer(const QByteArray &line)
 {
     std::fputs(line.constData(), stdout);
@@ -53,13 +84,22 @@ int main(int argc, char *argv[])
     alarm(kLifetimeSeconds);
     QCoreApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 3 || arguments.at(1) != QLatin1String("--")) {
-        std::fputs("usage: korvanelumeno-pdfcheck -- <file>\n", stderr);
+    if (arguments.size() != 2 || arguments.at(1) != QLatin1String("-")) {
+        std::fputs("usage: korvanelumeno-pdfcheck - < document.pdf\n", stderr);
+        return 2;
+    }
+    QByteArray bytes;
+    if (!readInput(bytes)) {
+        std::fputs("korvanelumeno-pdfcheck: cannot read the document\n", stderr);
         return 2;
     }
 
+    QBuffer input(&bytes);
+    input.open(QIODevice::ReadOnly);
+    // Declared after its source: the document goes first.
     QPdfDocument document;
-    switch (document.load(arguments.at(2))) {
+    document.load(&input);
+    switch (document.error()) {
     case QPdfDocument::Error::None:
         break;
     case QPdfDocument::Error::IncorrectPassword:

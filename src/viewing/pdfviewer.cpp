@@ -1,15 +1,15 @@
 #include "viewing/pdfviewer.h"
 
-#include "model/documents/pdfcheck.h"
+#include "model/backgroundtask.h"
 #include "viewing/logging.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QThreadPool>
 #include <QWheelEvent>
 
 namespace {
@@ -36,7 +36,11 @@ PdfViewer::PdfViewer(QWidget *parent)
     : QPdfView(parent)
     , m_prompt(askWithDialog)
     , m_warning(warnWithDialog)
+    , m_pool(std::make_unique<QThreadPool>())
 {
+    // A second thread, so that a file that makes the check run out of time does not hold up
+    // the next one for that long.
+    m_pool->setMaxThreadCount(2);
     setPageMode(PageMode::MultiPage);
     setAttribute(Qt::WA_MouseTracking);
     // The gap around the pages.
@@ -49,41 +53,70 @@ PdfViewer::PdfViewer(QWidget *parent)
 
 PdfViewer::~PdfViewer()
 {
+    // Checks not started are dropped; a running one ends within the check's time limit, and its
+    // answer, posted to this object, goes with it.
+    m_pool->clear();
+    m_pool->waitForDone();
     // Nothing of the document's runs now (its prompt and warning are queued), so it can go at once.
     setDocument(nullptr);
     delete m_document;
 }
 
-QPdfDocument::Error PdfViewer::load(const QString &path)
+void PdfViewer::load(const QString &path)
 {
     closeDocument();
     m_path = path;
+    m_loading = true;
+    const quint64 serial = m_serial;
+    // Checks of files shown before and not started yet are of no use any more.
+    m_pool->clear();
+    // The file is read and checked here, off the GUI thread: the PDF library can loop for ever
+    // on a hostile file and would take the window with it.
+    m_pool->start(new BackgroundTask(this, [this, serial, path]() -> BackgroundTask::Completion {
+        auto vetted = std::make_shared<PdfCheck::Vetted>(PdfCheck::open(path));
+        return [this, serial, path, vetted] { onChecked(serial, path, std::move(*vetted)); };
+    }));
+}
 
-    // The PDF library can loop for ever on a hostile file and would take the window with it:
-    // a file is opened here only after the helper process has opened it under a time limit.
-    if (!QFileInfo(path).isFile()) {
-        qCWarning(lcViewing) << "PDF file not found:" << path;
-        return QPdfDocument::Error::FileNotFound;
+void PdfViewer::onChecked(quint64 serial, const QString &path, PdfCheck::Vetted vetted)
+{
+    if (serial != m_serial)
+        return;
+    m_loading = false;
+    const PdfCheck::Status checked = vetted.result.status;
+    if (checked == PdfCheck::Status::Unreadable) {
+        qCWarning(lcViewing) << "PDF file not found or not readable:" << path;
+        emit loadFinished(QPdfDocument::Error::FileNotFound);
+        return;
     }
-    const PdfCheck::Status checked = PdfCheck::check(path).status;
     if (checked != PdfCheck::Status::Ok && checked != PdfCheck::Status::PasswordNeeded) {
         qCWarning(lcViewing) << "PDF file refused by the check:" << path;
-        return checked == PdfCheck::Status::Damaged ? QPdfDocument::Error::InvalidFileFormat
-                                                    : QPdfDocument::Error::Unknown;
+        emit loadFinished(checked == PdfCheck::Status::Damaged
+                              ? QPdfDocument::Error::InvalidFileFormat
+                              : QPdfDocument::Error::Unknown);
+        return;
     }
 
     m_document = new QPdfDocument();
+    // The very bytes the check passed, never the file again.
+    m_source = new QBuffer(m_document);
+    m_source->setData(vetted.bytes);
+    m_source->open(QIODevice::ReadOnly);
     setDocument(m_document);
     connect(m_document, &QPdfDocument::statusChanged, this, &PdfViewer::onStatusChanged);
     connect(m_document, &QPdfDocument::passwordRequired, this, &PdfViewer::onPasswordRequired);
-    const QPdfDocument::Error error = m_document->load(path);
+    m_document->load(m_source);
+    const QPdfDocument::Error error = m_document->error();
     if (error != QPdfDocument::Error::None && error != QPdfDocument::Error::IncorrectPassword)
         qCWarning(lcViewing) << "PDF file could not be opened:" << path << error;
-    return error;
+    emit loadFinished(error);
 }
 
 void PdfViewer::closeDocument()
 {
+    // A check still under way is answered to nobody.
+    ++m_serial;
+    m_loading = false;
     setDocument(nullptr);
     if (!m_document)
         return;
@@ -92,6 +125,12 @@ void PdfViewer::closeDocument()
     // A document may be closed while one of its own signals is being delivered.
     m_document->deleteLater();
     m_document = nullptr;
+    m_source = nullptr;
+}
+
+bool PdfViewer::isLoading() const
+{
+    return m_loading;
 }
 
 QString PdfViewer::path() const
@@ -175,7 +214,8 @@ void PdfViewer::askPassword(QPointer<QPdfDocument> document)
     m_tryingPassword = true;
     for (const QString &password : std::as_const(tries)) {
         document->setPassword(password);
-        error = document->load(m_path);
+        document->load(m_source);
+        error = isCurrent(document) ? document->error() : QPdfDocument::Error::Unknown;
         if (!isCurrent(document) || error != QPdfDocument::Error::IncorrectPassword)
             break;
     }

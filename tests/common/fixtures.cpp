@@ -133,4 +133,21 @@ QByteArray pdfFromObjects(const QList<QByteArray> &objects)
     return pdf;
 }
 
+bool writeCountingWrapper(const QString &script, const QString &program, const QString &runsFile,
+                          const QString &gate)
+{
+    const auto quoted = [](const QString &path) { return "'" + QFile::encodeName(path) + "'"; };
+    QByteArray text = "#!/bin/sh\necho run >> " + quoted(runsFile) + "\n";
+    if (!gate.isEmpty())
+        text += "while [ ! -e " + quoted(gate) + " ]; do sleep 0.02; done\n";
+    text += "exec " + quoted(program) + " \"$@\"\n";
+    return writeFile(script, text)
+        && QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+int lineCount(const QString &file)
+{
+    return int(readFile(file).count('\n'));
+}
+
 } // namespace Fixtures

@@ -53,6 +53,15 @@ QByteArray pngChunk(const QByteArray &type, const QByteArray &data);
 // cross-reference table, so that hand-written pages (fractional sizes, odd boxes) can be tested.
 QByteArray pdfFromObjects(const QList<QByteArray> &objects);
 
+// Writes an executable shell script at script that stands in for program: it adds a line to
+// runsFile, waits until gate exists (when one is given) and then runs program with its own
+// arguments and standard input. Counts a helper's runs, and holds one up for as long as a test
+// needs. Paths must not hold a single quote.
+bool writeCountingWrapper(const QString &script, const QString &program, const QString &runsFile,
+                          const QString &gate = QString());
+// How many lines file holds; 0 when it is missing.
+int lineCount(const QString &file);
+
 } // namespace Fixtures
 
 // Fails the current test when a fixture tool is missing. Every such tool is installed by

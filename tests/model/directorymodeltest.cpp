@@ -3,6 +3,7 @@
 #include "common/fixtures.h"
 #include "common/gatedbuilds.h"
 #include "model/documents/imagecreator.h"
+#include "model/documents/pdfcheck.h"
 #include "model/documents/imagestatic.h"
 #include "model/loading/scaler.h"
 #include "model/loading/scalerrequest.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -349,6 +351,43 @@ private slots:
         QCOMPARE(colourOf(m_log->documents.first()), QColor(Qt::blue));
         QVERIFY(m_model->isCached(file("c.png")));
         QVERIFY(!m_model->isLoaderBusy());
+    }
+
+    // A PDF is vetted in a helper process first, which may take the check's whole time limit on
+    // a hostile file: even a load wanted at once (a file given on the command line, opened
+    // before the window shows) returns at once, and the document comes once the check is done.
+    void pdfIsBuiltInTheBackgroundEvenWhenWantedAtOnce()
+    {
+        constexpr int kDeadlineMs = 60000;
+        const QString folder = m_root->filePath("pdfs");
+        const QString pdf = folder + "/doc.pdf";
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(Fixtures::writeFile(pdf, Fixtures::pdfFromObjects({
+            "<< /Type /Catalog /Pages 2 0 R >>",
+            "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] >>",
+        })));
+        QVERIFY(m_model->openDirectory(folder));
+        m_log = std::make_unique<SignalLog>(m_model.get(), m_root->path());
+        // The check waits at a gate that the test opens once load has returned.
+        const QString runs = m_root->filePath("runs.log");
+        const QString gate = m_root->filePath("gate");
+        const QString helper = m_root->filePath("helper.sh");
+        QVERIFY(Fixtures::writeCountingWrapper(helper, PdfCheck::helperPath(), runs, gate));
+        PdfCheck::setHelperPath(helper);
+        PdfCheck::setTimeLimit(kDeadlineMs);
+        const auto restore = qScopeGuard([] {
+            PdfCheck::setHelperPath(QString());
+            PdfCheck::setTimeLimit(0);
+        });
+
+        m_model->load(pdf, false);
+        QCOMPARE(m_log->entries, QStringList());
+        QTRY_COMPARE_WITH_TIMEOUT(Fixtures::lineCount(runs), 1, kDeadlineMs);
+        QVERIFY(Fixtures::writeFile(gate, "open"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_log->entries, QStringList{"imageReady pdfs/doc.pdf"}, kDeadlineMs);
+        QVERIFY(m_log->documents.first()->isLoaded());
+        QCOMPARE(Fixtures::lineCount(runs), 1);
     }
 
     void loadOfUnlistedPathDoesNothing_data()

@@ -1,20 +1,30 @@
 #include "viewing/pdfviewer.h"
 #include "common/fixtures.h"
+#include "common/forkedchild.h"
+#include "model/documents/pdfcheck.h"
 #include "common/testregistry.h"
 #include "common/widgetinput.h"
 #include "pdffixtures.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QHBoxLayout>
+#include <QFile>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -73,6 +83,39 @@ bool isReady(const PdfViewer &viewer)
     return viewer.document() && viewer.document()->status() == QPdfDocument::Status::Ready;
 }
 
+// How long a load may take to be checked and opened on a loaded machine.
+constexpr int kLoadDeadlineMs = 60000;
+
+// The outcome of the view's next load: made before the load is asked for.
+class LoadWatch
+{
+public:
+    explicit LoadWatch(PdfViewer &viewer)
+        : m_spy(&viewer, &PdfViewer::loadFinished)
+    {
+    }
+    // The error reported, as a number; -1 when nothing was reported in time.
+    int wait()
+    {
+        const QDeadlineTimer deadline(kLoadDeadlineMs);
+        while (m_spy.isEmpty() && !deadline.hasExpired())
+            m_spy.wait(int(qMax<qint64>(deadline.remainingTime(), 1)));
+        return m_spy.isEmpty() ? -1 : int(m_spy.takeFirst().at(0).value<QPdfDocument::Error>());
+    }
+
+private:
+    QSignalSpy m_spy;
+};
+
+int loadAndWait(PdfViewer &viewer, const QString &path)
+{
+    LoadWatch watch(viewer);
+    viewer.load(path);
+    return watch.wait();
+}
+
+constexpr int kOpened = int(QPdfDocument::Error::None);
+
 } // namespace
 
 class PdfViewerTest : public QObject
@@ -106,7 +149,7 @@ private slots:
         ScriptedUser user;
         user.attach(viewer);
         viewer.fitToActualSize();
-        QCOMPARE(viewer.load(m_twoPages), QPdfDocument::Error::None);
+        QCOMPARE(loadAndWait(viewer, m_twoPages), kOpened);
         settle();
         QVERIFY(isReady(viewer));
         QCOMPARE(viewer.document()->pageCount(), 2);
@@ -154,9 +197,12 @@ private slots:
             user.answers.push_back(answer.isNull() ? std::nullopt : std::optional<QString>(answer.toString()));
         user.attach(viewer);
 
-        QCOMPARE(viewer.load(file), QPdfDocument::Error::IncorrectPassword);
-        // Nothing modal runs inside load: the prompt comes from the event loop.
-        QVERIFY(user.events.isEmpty());
+        // Nothing modal runs inside the opening: the prompt comes from the event loop.
+        qsizetype eventsWhenOpened = -1;
+        connect(&viewer, &PdfViewer::loadFinished, &viewer,
+                [&] { eventsWhenOpened = user.events.size(); });
+        QCOMPARE(loadAndWait(viewer, file), int(QPdfDocument::Error::IncorrectPassword));
+        QCOMPARE(eventsWhenOpened, 0);
         settle();
 
         QCOMPARE(isReady(viewer), ready);
@@ -193,12 +239,13 @@ private slots:
         QPointer<QPdfDocument> locked;
         user.duringPrompt = [&] {
             locked = viewer.document();
+            // The prompt's own event loop lets the other file open.
             if (close)
                 viewer.closeDocument();
             else
-                QCOMPARE(viewer.load(m_plain), QPdfDocument::Error::None);
+                QCOMPARE(loadAndWait(viewer, m_plain), kOpened);
         };
-        viewer.load(m_locked);
+        QCOMPARE(loadAndWait(viewer, m_locked), int(QPdfDocument::Error::IncorrectPassword));
         settle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -213,13 +260,15 @@ private slots:
         PdfViewer viewer;
         ScriptedUser user;
         user.attach(viewer);
-        QCOMPARE(viewer.load(m_plain), QPdfDocument::Error::None);
+        QCOMPARE(loadAndWait(viewer, m_plain), kOpened);
         QPointer<QPdfDocument> first = viewer.document();
-        QCOMPARE(viewer.load(m_twoPages), QPdfDocument::Error::None);
+        LoadWatch second(viewer);
+        viewer.load(m_twoPages);
         QVERIFY(viewer.document() != first);
         QCOMPARE(first->status(), QPdfDocument::Status::Null); // closed at once, deleted later
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(first.isNull());
+        QCOMPARE(second.wait(), kOpened);
         QCOMPARE(viewer.document()->pageCount(), 2);
     }
 
@@ -229,8 +278,10 @@ private slots:
         PdfViewer viewer;
         ScriptedUser user;
         user.attach(viewer);
+        LoadWatch watch(viewer);
         viewer.load(m_locked);
         viewer.load(m_plain);
+        QCOMPARE(watch.wait(), kOpened);
         settle();
         QVERIFY(user.events.isEmpty());
         QVERIFY(isReady(viewer));
@@ -255,9 +306,9 @@ private slots:
         PdfViewer viewer;
         ScriptedUser user;
         user.attach(viewer);
-        QVERIFY(viewer.load(m_plain) == QPdfDocument::Error::None);
+        QCOMPARE(loadAndWait(viewer, m_plain), kOpened);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("PDF file")));
-        QCOMPARE(int(viewer.load(path)), error);
+        QCOMPARE(loadAndWait(viewer, path), error);
         settle();
         QVERIFY(viewer.document() == nullptr);
         QVERIFY(user.events.isEmpty());
@@ -267,7 +318,7 @@ private slots:
     {
         PdfViewer viewer;
         viewer.resize(400, 300);
-        QCOMPARE(viewer.load(m_plain), QPdfDocument::Error::None);
+        QCOMPARE(loadAndWait(viewer, m_plain), kOpened);
         viewer.fitToActualSize();
         QCOMPARE(viewer.zoomMode(), QPdfView::ZoomMode::Custom);
         QCOMPARE(viewer.zoomFactor(), 1.0);
@@ -288,13 +339,96 @@ private slots:
         auto &viewer = *new PdfViewer(&view);
         layout->addWidget(&viewer);
         view.show();
-        QCOMPARE(viewer.load(m_twoPages), QPdfDocument::Error::None);
+        QCOMPARE(loadAndWait(viewer, m_twoPages), kOpened);
         viewer.fitToActualSize();
         QVERIFY(WidgetInput::wheel(viewer.viewport(), QPoint(50, 50), -120));
         QVERIFY(viewer.verticalScrollBar()->value() > 0);
         QCOMPARE(view.wheels, 0);
         WidgetInput::mouse(viewer.viewport(), QEvent::MouseMove, Qt::NoButton, QPointF(20, 20));
         QCOMPARE(view.moves, 1);
+    }
+
+    // The check runs off the GUI thread (a hostile file keeps it busy for its whole time limit):
+    // load returns while the helper still works, events go on being handled, and the file opens
+    // once it passed. A file checked before, by the loader or the thumbnails, is not checked again.
+    void checkRunsInTheBackgroundOncePerFile()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("gated.pdf"));
+        const QString runs = m_dir.filePath(QStringLiteral("gated-runs.log"));
+        const QString gate = m_dir.filePath(QStringLiteral("gate"));
+        const QString helper = m_dir.filePath(QStringLiteral("gated-helper.sh"));
+        QVERIFY(QFile::copy(m_twoPages, file));
+        QVERIFY(Fixtures::writeCountingWrapper(helper, PdfCheck::helperPath(), runs, gate));
+        PdfCheck::setHelperPath(helper);
+        PdfCheck::setTimeLimit(kLoadDeadlineMs);
+        const auto restore = qScopeGuard([] {
+            PdfCheck::setHelperPath(QString());
+            PdfCheck::setTimeLimit(0);
+        });
+
+        PdfViewer viewer;
+        ScriptedUser user;
+        user.attach(viewer);
+        LoadWatch watch(viewer);
+        viewer.load(file);
+        QVERIFY(viewer.isLoading());
+        // Waiting runs the event loop: the window would be answering.
+        QTRY_COMPARE_WITH_TIMEOUT(Fixtures::lineCount(runs), 1, kLoadDeadlineMs);
+        QVERIFY(viewer.isLoading());
+        QVERIFY(viewer.document() == nullptr);
+        QVERIFY(Fixtures::writeFile(gate, "open"));
+        QCOMPARE(watch.wait(), kOpened);
+        QVERIFY(!viewer.isLoading());
+        QCOMPARE(viewer.document()->pageCount(), 2);
+
+        QCOMPARE(int(PdfCheck::check(file).status), int(PdfCheck::Status::Ok));
+        QCOMPARE(loadAndWait(viewer, file), kOpened);
+        QCOMPARE(Fixtures::lineCount(runs), 1);
+        QVERIFY(user.events.isEmpty());
+    }
+
+    // A file renamed over between its check and its opening: the view opens the bytes that were
+    // checked, never the replacement, which would freeze the window for good (a FIFO blocks the
+    // opening, a page tree that contains itself loops). The verdict is found first, so the child
+    // that opens the file runs no helper; the child bounds a regression in time.
+    void fileSwappedAfterItsCheckOpensWhatWasChecked_data()
+    {
+        QTest::addColumn<QString>("replacement");
+        QTest::newRow("fifo") << QStringLiteral("fifo");
+        QTest::newRow("looping page tree") << QStringLiteral("looping");
+    }
+    void fileSwappedAfterItsCheckOpensWhatWasChecked()
+    {
+        QFETCH(QString, replacement);
+        const QString file = m_dir.filePath(QStringLiteral("swapped-%1.pdf").arg(replacement));
+        const QString spare = file + QStringLiteral(".new");
+        QVERIFY(QFile::copy(m_twoPages, file));
+        QCOMPARE(int(PdfCheck::check(file).status), int(PdfCheck::Status::Ok));
+        if (replacement == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(spare).constData(), 0600), 0);
+        } else {
+            QVERIFY(Fixtures::writeFile(spare, Fixtures::pdfFromObjects({
+                "<< /Type /Catalog /Pages 2 0 R >>",
+                "<< /Type /Pages /Kids [2 0 R] /Count 1 >>",
+            })));
+        }
+
+        const QByteArray outcome = ForkedChild::run([&]() -> QByteArray {
+            std::atomic<bool> swapped = false;
+            PdfCheck::setAfterCheckHook([&](const QString &opened) {
+                if (opened == file && !swapped)
+                    swapped = std::rename(QFile::encodeName(spare).constData(),
+                                          QFile::encodeName(file).constData())
+                        == 0;
+            });
+            PdfViewer viewer;
+            CHILD_VERIFY(loadAndWait(viewer, file) == kOpened);
+            CHILD_VERIFY(swapped);
+            CHILD_VERIFY(isReady(viewer));
+            CHILD_VERIFY(viewer.document()->pageCount() == 2);
+            return {};
+        });
+        QVERIFY2(outcome.isEmpty(), outcome.constData());
     }
 };
 

@@ -30,6 +30,9 @@
 
 namespace {
 
+// How long a PDF may take to be read and checked on a loaded machine.
+constexpr int kPdfDeadlineMs = 60000;
+
 void settle()
 {
     for (int round = 0; round < 10; ++round)
@@ -157,7 +160,8 @@ private slots:
         QCOMPARE(dragged.count(), 1);
 
         if (pdf) {
-            QVERIFY(view.pdfViewer()->document());
+            // Read and checked in the background first.
+            QTRY_VERIFY_WITH_TIMEOUT(view.pdfViewer()->document(), kPdfDeadlineMs);
             view.pdfViewer()->fitToActualSize();
             emit view.fitWindow();
             QCOMPARE(view.pdfViewer()->zoomMode(), QPdfView::ZoomMode::FitInView);
@@ -214,6 +218,7 @@ private slots:
         QCOMPARE(view.prompts, 0);
         if (next == Kind::Pdf) {
             QCOMPARE(view.pdfViewer()->path(), m_pdf);
+            QTRY_VERIFY_WITH_TIMEOUT(view.pdfViewer()->document(), kPdfDeadlineMs);
             QCOMPARE(view.pdfViewer()->document()->status(), QPdfDocument::Status::Ready);
         } else {
             QVERIFY(view.pdfViewer()->document() == nullptr);
@@ -226,6 +231,7 @@ private slots:
         QCOMPARE(view.prompts, 0);
         // Shown and left alone, a locked PDF asks once.
         QVERIFY(show(view, Kind::Pdf, m_lockedPdf));
+        QTRY_COMPARE_WITH_TIMEOUT(view.prompts, 1, kPdfDeadlineMs);
         settle();
         QCOMPARE(view.prompts, 1);
     }

@@ -2,8 +2,8 @@
 
 #include "model/documents/pdfcheck.h"
 #include "model/media/imagereaderlimits.h"
-#include "model/media/regularfile.h"
 
+#include <QBuffer>
 #include <QPdfDocument>
 #include <QPdfDocumentRenderOptions>
 
@@ -23,15 +23,19 @@ void Pdf::load()
 {
     if (m_loaded)
         return;
-    // The PDF library opens the file for a blocking read: a FIFO in its place would hold the
-    // thread, or the helper process, until it is given up.
-    if (!isRegularFile(m_info->absoluteFilePath()))
+    // Read once and vetted in the helper process: a file that would hang the PDF library, or
+    // one swapped in after the check, is never what is opened here.
+    const PdfCheck::Vetted vetted = PdfCheck::open(m_info->absoluteFilePath());
+    if (vetted.result.status != PdfCheck::Status::Ok)
         return;
-    // A file that would hang the PDF library fails in the helper process instead of here.
-    if (PdfCheck::check(m_info->absoluteFilePath()).status != PdfCheck::Status::Ok)
+    QBuffer source;
+    source.setData(vetted.bytes);
+    if (!source.open(QIODevice::ReadOnly))
         return;
+    // Declared after its source, so that it goes first.
     QPdfDocument document;
-    if (document.load(m_info->absoluteFilePath()) != QPdfDocument::Error::None)
+    document.load(&source);
+    if (document.error() != QPdfDocument::Error::None)
         return;
     // One pixel per point; a crafted page size that would ask for gigabytes is refused like an
     // oversized image.

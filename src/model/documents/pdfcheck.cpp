@@ -1,17 +1,22 @@
 #include "model/documents/pdfcheck.h"
 
 #include "model/logging.h"
+#include "model/media/imagereaderlimits.h"
+#include "model/media/regularfile.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QHashFunctions>
 #include <QMutex>
 #include <QProcess>
+#include <QSet>
+#include <QWaitCondition>
 
 #include <atomic>
+#include <cerrno>
 
 namespace {
 
@@ -22,30 +27,49 @@ const QString kHelperName = QStringLiteral("korvanelumeno-pdfcheck");
 // kernel (a hung network file system) only goes when the kernel lets it.
 constexpr int kKillWaitMs = 2000;
 
+// Verdicts kept at most; past that they are forgotten all at once and files are checked anew.
+constexpr qsizetype kMaxVerdicts = 4096;
+
 std::atomic<int> g_timeLimitMs = PdfCheck::kDefaultTimeLimitMs;
 
-// What identifies one version of a file closely enough to remember that it hung the helper.
-struct FileStamp {
+// One version of one file: whatever writes to the file moves its change time, and a file renamed
+// over it is another inode.
+struct FileVersion {
+    dev_t device = 0;
+    ino_t inode = 0;
     qint64 size = -1;
-    QDateTime modified;
-    QDateTime changed;
+    qint64 changedSeconds = 0;
+    qint64 changedNanoseconds = 0;
 
-    static FileStamp of(const QFileInfo &info)
+    static FileVersion of(const struct stat &facts)
     {
-        return {info.size(), info.lastModified(), info.metadataChangeTime()};
+        return {facts.st_dev, facts.st_ino, qint64(facts.st_size), qint64(facts.st_ctim.tv_sec),
+                qint64(facts.st_ctim.tv_nsec)};
     }
-    bool operator==(const FileStamp &other) const
+    bool operator==(const FileVersion &other) const
     {
-        return size == other.size && modified == other.modified && changed == other.changed;
+        return device == other.device && inode == other.inode && size == other.size
+            && changedSeconds == other.changedSeconds
+            && changedNanoseconds == other.changedNanoseconds;
     }
 };
+
+size_t qHash(const FileVersion &version, size_t seed = 0)
+{
+    return qHashMulti(seed, quint64(version.device), quint64(version.inode), version.size,
+                      version.changedSeconds, version.changedNanoseconds);
+}
 
 struct SharedState {
     QMutex mutex;
     QString helperPath;
-    // Files that made the helper run out of time: a folder holding one must not cost a thread
-    // for the whole time limit on every thumbnail request.
-    QHash<QString, FileStamp> timedOut;
+    std::function<void(const QString &)> afterCheck;
+    // What the helper said of each version checked: a folder of PDFs is checked once, not once
+    // for the loader, once for the view and once for the thumbnail.
+    QHash<FileVersion, PdfCheck::Result> verdicts;
+    // Versions being checked now; callers asking for one of them wait for its verdict.
+    QSet<FileVersion> pending;
+    QWaitCondition checked;
 };
 
 SharedState &shared()
@@ -54,10 +78,10 @@ SharedState &shared()
     return state;
 }
 
-PdfCheck::Result timedOut()
+PdfCheck::Result withStatus(PdfCheck::Status status)
 {
     PdfCheck::Result result;
-    result.status = PdfCheck::Status::TimedOut;
+    result.status = status;
     return result;
 }
 
@@ -84,50 +108,39 @@ PdfCheck::Result parseAnswer(const QByteArray &output)
     return result;
 }
 
-} // namespace
-
-PdfCheck::Result PdfCheck::check(const QString &path)
+// Runs the helper on bytes, read from file (named in messages only).
+PdfCheck::Result runHelper(const QByteArray &bytes, const QString &file)
 {
-    const QFileInfo info(path);
-    const QString file = info.absoluteFilePath();
-    const FileStamp stamp = FileStamp::of(info);
-    {
-        QMutexLocker locker(&shared().mutex);
-        const auto it = shared().timedOut.constFind(file);
-        if (it != shared().timedOut.constEnd() && *it == stamp) {
-            qCWarning(lcModel)
-                << "PDF not opened: it took too long to open before, unchanged since:" << file;
-            return timedOut();
-        }
-    }
-
-    const QString helper = helperPath();
+    const QString helper = PdfCheck::helperPath();
     if (helper.isEmpty() || !QFileInfo(helper).isExecutable()) {
         qCWarning(lcModel) << "PDF not opened: the PDF check program is missing:"
                            << (helper.isEmpty() ? kHelperName : helper) << "for" << file;
         return {};
     }
 
-    const int limit = timeLimit();
+    const int limit = PdfCheck::timeLimit();
     const QDeadlineTimer deadline(limit);
+    const auto remaining = [&deadline] { return int(qMax<qint64>(deadline.remainingTime(), 0)); };
     QProcess process;
     process.setProgram(helper);
-    // No shell; the file name comes after "--", so no name is taken for an option.
-    process.setArguments({QStringLiteral("--"), file});
-    process.setStandardInputFile(QProcess::nullDevice());
+    // No shell, and no file name: the document comes on standard input.
+    process.setArguments({QStringLiteral("-")});
     // The helper's own complaints go straight to ours instead of piling up in memory.
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(QIODevice::ReadOnly);
-    const bool started = process.waitForStarted(int(qMax<qint64>(deadline.remainingTime(), 0)));
-    if (started)
-        process.waitForFinished(int(qMax<qint64>(deadline.remainingTime(), 0)));
+    process.start(QIODevice::ReadWrite);
+    const bool started = process.waitForStarted(remaining());
+    if (started) {
+        // Written while the helper reads, as waiting for it lets the pipe drain; a helper that
+        // ends without reading everything costs a refused write, not a signal.
+        process.write(bytes);
+        process.closeWriteChannel();
+        process.waitForFinished(remaining());
+    }
     if (process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished(kKillWaitMs);
         qCWarning(lcModel) << "PDF not opened: it did not open within" << limit << "ms:" << file;
-        QMutexLocker locker(&shared().mutex);
-        shared().timedOut.insert(file, stamp);
-        return timedOut();
+        return withStatus(PdfCheck::Status::TimedOut);
     }
     if (!started) {
         qCWarning(lcModel) << "PDF not opened: the PDF check program did not start:"
@@ -143,10 +156,82 @@ PdfCheck::Result PdfCheck::check(const QString &path)
                            << process.exitCode() << "on" << file;
         return {};
     }
-    const Result result = parseAnswer(process.readAllStandardOutput());
-    if (result.status == Status::Failed)
+    const PdfCheck::Result result = parseAnswer(process.readAllStandardOutput());
+    if (result.status == PdfCheck::Status::Failed)
         qCWarning(lcModel) << "PDF not opened: the PDF check program gave no answer:" << file;
     return result;
+}
+
+// The verdict on bytes read from one version of file: the one kept, or the helper's.
+PdfCheck::Result verdict(const QByteArray &bytes, const FileVersion &version, const QString &file)
+{
+    SharedState &state = shared();
+    {
+        QMutexLocker locker(&state.mutex);
+        while (state.pending.contains(version))
+            state.checked.wait(&state.mutex);
+        const auto it = state.verdicts.constFind(version);
+        if (it != state.verdicts.constEnd()) {
+            if (it->status == PdfCheck::Status::TimedOut)
+                qCWarning(lcModel)
+                    << "PDF not opened: it took too long to open before, unchanged since:" << file;
+            return *it;
+        }
+        state.pending.insert(version);
+    }
+
+    const PdfCheck::Result result = runHelper(bytes, file);
+
+    QMutexLocker locker(&state.mutex);
+    state.pending.remove(version);
+    // The helper's own trouble says nothing about the file: the next caller tries again.
+    if (result.status != PdfCheck::Status::Failed) {
+        if (state.verdicts.size() >= kMaxVerdicts)
+            state.verdicts.clear();
+        state.verdicts.insert(version, result);
+    }
+    state.checked.wakeAll();
+    return result;
+}
+
+} // namespace
+
+PdfCheck::Vetted PdfCheck::open(const QString &path)
+{
+    const QString file = QFileInfo(path).absoluteFilePath();
+    Vetted vetted;
+    struct stat facts {};
+    // Read once, through the regular-file check: a FIFO would block the read (and the helper) for
+    // good and a device would never end. What the helper checks is what the caller opens.
+    if (!readRegularFile(file, ImageReaderLimits::allocationLimitBytes, vetted.bytes, &facts)) {
+        const int error = errno;
+        vetted.bytes.clear();
+        vetted.result = withStatus(Status::Unreadable);
+        if (error == EINVAL)
+            qCWarning(lcModel) << "PDF not opened: it is not a regular file:" << file;
+        else if (error == EFBIG)
+            qCWarning(lcModel) << "PDF not opened: it is too large:" << file;
+        else if (error == EAGAIN)
+            qCWarning(lcModel) << "PDF not opened: it changed while it was read:" << file;
+        else if (error != ENOENT && error != ENOTDIR)
+            qCWarning(lcModel) << "PDF not opened:" << file << "-" << qt_error_string(error);
+    } else {
+        vetted.result = verdict(vetted.bytes, FileVersion::of(facts), file);
+    }
+
+    std::function<void(const QString &)> hook;
+    {
+        QMutexLocker locker(&shared().mutex);
+        hook = shared().afterCheck;
+    }
+    if (hook)
+        hook(path);
+    return vetted;
+}
+
+PdfCheck::Result PdfCheck::check(const QString &path)
+{
+    return open(path).result;
 }
 
 QString PdfCheck::helperPath()
@@ -176,4 +261,10 @@ void PdfCheck::setHelperPath(const QString &path)
 {
     QMutexLocker locker(&shared().mutex);
     shared().helperPath = path;
+}
+
+void PdfCheck::setAfterCheckHook(std::function<void(const QString &path)> hook)
+{
+    QMutexLocker locker(&shared().mutex);
+    shared().afterCheck = std::move(hook);
 }

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <limits>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -22,6 +23,46 @@ int openRegularFile(const QString &path, struct stat *info)
     if (info)
         *info = facts;
     return file.release();
+}
+
+bool readRegularFile(const QString &path, qint64 maxBytes, QByteArray &bytes, struct stat *info)
+{
+    bytes.clear();
+    struct stat before {};
+    const FileDescriptor file(openRegularFile(path, &before));
+    if (!file.isValid())
+        return false;
+    if (before.st_size > maxBytes || before.st_size > qint64(std::numeric_limits<qsizetype>::max())) {
+        errno = EFBIG;
+        return false;
+    }
+    // One byte more than the file holds: a file that grew since it was opened shows at once.
+    QByteArray read(qsizetype(before.st_size) + 1, Qt::Uninitialized);
+    qsizetype done = 0;
+    while (done < read.size()) {
+        const ssize_t got = ::read(file.get(), read.data() + done, size_t(read.size() - done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        done += got;
+    }
+    struct stat after {};
+    if (::fstat(file.get(), &after) != 0)
+        return false;
+    if (done != before.st_size || after.st_size != before.st_size
+        || after.st_ctim.tv_sec != before.st_ctim.tv_sec
+        || after.st_ctim.tv_nsec != before.st_ctim.tv_nsec) {
+        errno = EAGAIN;
+        return false;
+    }
+    read.truncate(done);
+    bytes = std::move(read);
+    if (info)
+        *info = after;
+    return true;
 }
 
 bool isRegularFile(const QString &path, struct stat *info)

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+class QByteArray;
 class QFile;
 
 // Pictures, videos and documents are read only from regular files, or links to them: opening a
@@ -20,6 +21,14 @@ int openRegularFile(const QString &path, struct stat *info = nullptr);
 // True when path names a regular file (links followed); info, when given, gets its facts. One
 // stat; opens nothing. On false errno says why, EINVAL for a path of another type.
 bool isRegularFile(const QString &path, struct stat *info = nullptr);
+
+// Reads the whole of the regular file at path, opened through openRegularFile, into bytes: what
+// is read is exactly what one open file held. A file larger than maxBytes is refused unread
+// (EFBIG), and one that changed while it was read (its size or change time moved) is refused too
+// (EAGAIN), so that the facts in info, when given, belong to the bytes. False with errno set;
+// silent, like openRegularFile.
+bool readRegularFile(const QString &path, qint64 maxBytes, QByteArray &bytes,
+                     struct stat *info = nullptr);
 
 // Opens file read-only on the regular file at path, through openRegularFile, and names it path.
 // An existing path that is not a regular file, or that cannot be opened, is refused with a

@@ -9,6 +9,7 @@
 #include "model/logging.h"
 #include "model/thumbnails/thumbnailcache.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -70,6 +71,33 @@ QImageIOHandler::Transformations shownTransformation(const QImage &image, Docume
 QString modificationText(const struct stat &facts)
 {
     return QString::number(qint64(facts.st_mtim.tv_sec) * 1000 + facts.st_mtim.tv_nsec / 1000000);
+}
+
+// The picture laid over a white background, opaque. Plain arithmetic per pixel: no painter or
+// format conversion, which hand large pictures to the shared thread pool.
+QImage onWhite(const QImage &picture)
+{
+    const QImage::Format format = picture.format();
+    const bool direct = format == QImage::Format_ARGB32 || format == QImage::Format_ARGB32_Premultiplied
+        || format == QImage::Format_RGB32;
+    const QImage source = direct ? picture : picture.convertToFormat(QImage::Format_ARGB32);
+    const bool premultiplied = source.format() == QImage::Format_ARGB32_Premultiplied;
+    QImage result(source.size(), QImage::Format_RGB32);
+    if (result.isNull())
+        return result;
+    for (int y = 0; y < source.height(); ++y) {
+        const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+        auto *out = reinterpret_cast<QRgb *>(result.scanLine(y));
+        for (int x = 0; x < source.width(); ++x) {
+            const QRgb pixel = source.format() == QImage::Format_RGB32 ? (in[x] | 0xff000000u) : in[x];
+            const int alpha = qAlpha(pixel);
+            const auto over = [alpha, premultiplied](int channel) {
+                return (premultiplied ? channel : channel * alpha / 255) + 255 - alpha;
+            };
+            out[x] = qRgb(over(qRed(pixel)), over(qGreen(pixel)), over(qBlue(pixel)));
+        }
+    }
+    return result;
 }
 
 std::shared_ptr<Thumbnail> emptyThumbnail(const QString &path, int size, qreal devicePixelRatio)
@@ -267,12 +295,18 @@ ThumbnailMaker::SourceImage ThumbnailMaker::renderPdfPage(const QString &path, i
 {
     SourceImage result;
     pageCount = 0;
-    if (!isRegularFile(path))
-        return result;
+    // Read once and vetted in the helper process: a file that would hang the PDF library, or
+    // one swapped in after the check, is never what is opened here.
+    const PdfCheck::Vetted vetted = PdfCheck::open(path);
+    QBuffer source;
+    source.setData(vetted.bytes);
+    // Declared after its source, so that it goes first.
     QPdfDocument document;
-    // A file that would hang the PDF library fails in the helper process instead of here.
-    const bool vetted = PdfCheck::check(path).status == PdfCheck::Status::Ok;
-    const QPdfDocument::Error error = vetted ? document.load(path) : QPdfDocument::Error::Unknown;
+    QPdfDocument::Error error = QPdfDocument::Error::Unknown;
+    if (vetted.result.status == PdfCheck::Status::Ok && source.open(QIODevice::ReadOnly)) {
+        document.load(&source);
+        error = document.error();
+    }
     if (error != QPdfDocument::Error::None) {
         // Locked or broken: a picture that says so, with no source size, so it is never stored.
         pageCount = document.pageCount();
@@ -288,10 +322,14 @@ ThumbnailMaker::SourceImage ThumbnailMaker::renderPdfPage(const QString &path, i
     const QSize renderSize = ImageReaderLimits::pictureSize(pageSize, width);
     if (renderSize.isEmpty())
         return {};
+    const QImage drawn = document.render(0, renderSize);
+    if (drawn.isNull())
+        return {};
+    // The library leaves everything but the page's marks transparent: drawn on white, as the
+    // document view shows pages, or black text would vanish into a dark grid.
+    result.image = onWhite(drawn);
     result.width = int(pageSize.width());
     result.height = int(pageSize.height());
     pageCount = document.pageCount();
-    result.image = document.render(0, renderSize);
     return result;
 }
-

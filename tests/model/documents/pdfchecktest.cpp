@@ -1,5 +1,7 @@
 #include "common/fixtures.h"
+#include "common/forkedchild.h"
 #include "common/scopedsettings.h"
+#include "common/specialfiles.h"
 #include "common/testregistry.h"
 #include "model/documents/imagecreator.h"
 #include "model/documents/pdfcheck.h"
@@ -15,7 +17,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
 #include <memory>
+#include <thread>
+
+#include <cstdio>
+#include <sys/stat.h>
 
 namespace {
 
@@ -56,6 +63,14 @@ QSize lockPictureSize()
     return QImage(QStringLiteral(":/res/icons/common/other/pdf_lock.png")).scaledToWidth(400).size();
 }
 
+// How long a test waits for something that takes a helper's start on a loaded machine.
+constexpr int kDeadlineMs = 60000;
+
+QString pagesLabel(int pages)
+{
+    return QObject::tr("%1 Page(s)").arg(pages);
+}
+
 // Thumbnails of PDF files are always made at 400.
 bool stored(const ThumbnailCache &cache, const QString &file)
 {
@@ -72,6 +87,19 @@ class PdfCheckTest : public QObject
     std::unique_ptr<ScopedSettings> m_settings;
 
     QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    // Puts a helper before the real one that notes each run in runsFile and, given a gate,
+    // waits for it to exist first.
+    bool useCountingHelper(const QString &runsFile, const QString &gate = QString())
+    {
+        const QString script = path(QStringLiteral("counting-%1.sh").arg(++m_scripts));
+        if (!Fixtures::writeCountingWrapper(script, PdfCheck::helperPath(), runsFile, gate))
+            return false;
+        PdfCheck::setHelperPath(script);
+        return true;
+    }
+    static int runs(const QString &runsFile) { return Fixtures::lineCount(runsFile); }
+    int m_scripts = 0;
 
     // The first page of a file that opens, drawn in-process as always.
     void verifyOpenPdfStillLoads()
@@ -101,6 +129,7 @@ private slots:
     {
         PdfCheck::setTimeLimit(0);
         PdfCheck::setHelperPath(QString());
+        PdfCheck::setAfterCheckHook({});
     }
 
     void cleanupTestCase() { m_settings.reset(); }
@@ -116,7 +145,7 @@ private slots:
         QTest::newRow("three pages") << "three.pdf" << int(PdfCheck::Status::Ok) << 3 << QSize(59530, 84190);
         QTest::newRow("password") << "locked.pdf" << int(PdfCheck::Status::PasswordNeeded) << 0 << QSize();
         QTest::newRow("damaged") << "garbage.pdf" << int(PdfCheck::Status::Damaged) << 0 << QSize();
-        QTest::newRow("missing") << "missing.pdf" << int(PdfCheck::Status::Damaged) << 0 << QSize();
+        QTest::newRow("missing") << "missing.pdf" << int(PdfCheck::Status::Unreadable) << 0 << QSize();
     }
     void helperTellsWhatTheFileIs()
     {
@@ -294,6 +323,170 @@ private slots:
         QCOMPARE(thumbnail->pixmap()->size(), lockPictureSize());
         QVERIFY(thumbnail->label().isEmpty());
         QVERIFY(!stored(cache, path("unchecked.pdf")));
+    }
+
+    // The document goes to the helper on a pipe: a helper that ends without reading a file far
+    // larger than the pipe holds costs a refused write, not the program (no SIGPIPE).
+    void helperThatReadsNothingOfALargeFileFailsCleanly()
+    {
+        const QString helper = path("reads-nothing.sh");
+        QVERIFY(Fixtures::writeFile(helper, "#!/bin/sh\nexit 3\n"));
+        QVERIFY(QFile::setPermissions(helper, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString file = path("large.pdf");
+        QVERIFY(Fixtures::writeFile(file, pagePdf(1) + QByteArray(16 * 1024 * 1024, ' ')));
+        PdfCheck::setHelperPath(helper);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("failed with exit code 3"));
+        QCOMPARE(int(PdfCheck::check(file).status), int(PdfCheck::Status::Failed));
+    }
+
+    // Only a regular file is read, and nothing else reaches the helper: a FIFO would block the
+    // reading for good and a device never ends (the helper called a link to /dev/zero fine).
+    // A file the user may not read is refused as well; root reads it.
+    void onlyReadableRegularFilesAreChecked_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("asNobody");
+        QTest::addColumn<int>("status");
+        const int unreadable = int(PdfCheck::Status::Unreadable);
+        QTest::newRow("fifo") << "fifo" << false << unreadable;
+        QTest::newRow("link to a fifo") << "link" << false << unreadable;
+        QTest::newRow("link to /dev/zero") << "device" << false << unreadable;
+        QTest::newRow("no read permission, as root") << "private" << false << int(PdfCheck::Status::Ok);
+        QTest::newRow("no read permission, as an unprivileged user") << "private" << true << unreadable;
+    }
+    void onlyReadableRegularFilesAreChecked()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, asNobody);
+        QFETCH(int, status);
+        if (asNobody && !ForkedChild::canSwitchUser())
+            QSKIP("only root can switch to an unprivileged user");
+        // A folder everybody may enter, holding a file only its owner (root) may read.
+        QTemporaryDir open;
+        QVERIFY(open.isValid());
+        QVERIFY(QFile::setPermissions(open.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                       | QFile::ReadOther | QFile::ExeOther));
+        const QString file = open.filePath(QStringLiteral("%1.pdf").arg(kind));
+        QStringList fifos;
+        if (kind == QLatin1String("private")) {
+            QVERIFY(Fixtures::writeFile(file, pagePdf(1)));
+            QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
+        } else {
+            const QString fifo = plantSpecialFile(kind, file, open.path());
+            QVERIFY(!fifo.isEmpty());
+            fifos << fifo;
+        }
+        const QString runsFile = path(QStringLiteral("runs-%1.log").arg(QTest::currentDataTag()));
+        QVERIFY(useCountingHelper(runsFile));
+
+        if (asNobody) {
+            const QByteArray outcome = ForkedChild::runAs({}, [&]() -> QByteArray {
+                CHILD_VERIFY(int(PdfCheck::check(file).status) == status);
+                return {};
+            });
+            QVERIFY2(outcome.isEmpty(), outcome.constData());
+        } else {
+            PdfCheck::Result result;
+            QVERIFY(finishesPromptly([&] { result = PdfCheck::check(file); }, fifos));
+            QCOMPARE(int(result.status), status);
+        }
+        QCOMPARE(runs(runsFile), status == int(PdfCheck::Status::Ok) ? 1 : 0);
+    }
+
+    // The loader, the thumbnails and the view ask about the same file, often at once: each
+    // version of a file (device, inode, size, change time) is checked once and the verdict
+    // shared. Callers that ask while it is checked wait for that check; a rewritten file is a
+    // new version and is checked again.
+    void eachVersionIsCheckedOnce()
+    {
+        const QString file = path("counted.pdf");
+        const QString runsFile = path("counted-runs.log");
+        const QString gate = path("counted-gate");
+        QVERIFY(Fixtures::writeFile(file, pagePdf(2)));
+        QVERIFY(useCountingHelper(runsFile, gate));
+        PdfCheck::setTimeLimit(kDeadlineMs);
+        const MediaKinds kinds = MediaKinds::fromSettings();
+
+        PdfCheck::Result checked;
+        std::shared_ptr<Image> document;
+        std::shared_ptr<Thumbnail> thumbnail;
+        std::array<std::thread, 3> callers;
+        callers[0] = std::thread([&] { checked = PdfCheck::check(file); });
+        // The others ask once the first check is under way.
+        QTRY_COMPARE_WITH_TIMEOUT(runs(runsFile), 1, kDeadlineMs);
+        callers[1] = std::thread([&] { document = ImageCreator::build(file, kinds, nullptr); });
+        callers[2] = std::thread([&] {
+            thumbnail = ThumbnailMaker::makeThumbnail(nullptr, file, 400, false, true, 1.0, kinds);
+        });
+        QVERIFY(Fixtures::writeFile(gate, "open"));
+        for (std::thread &caller : callers)
+            caller.join();
+
+        QCOMPARE(runs(runsFile), 1);
+        QCOMPARE(int(checked.status), int(PdfCheck::Status::Ok));
+        QCOMPARE(checked.pageCount, 2);
+        QVERIFY(document && document->isLoaded());
+        QCOMPARE(thumbnail->label(), pagesLabel(2));
+        // Asked again later: still the one check.
+        QVERIFY(ImageCreator::build(file, kinds, nullptr)->isLoaded());
+        QCOMPARE(runs(runsFile), 1);
+
+        QVERIFY(Fixtures::writeFile(file, pagePdf(3)));
+        QCOMPARE(PdfCheck::check(file).pageCount, 3);
+        QCOMPARE(ThumbnailMaker::makeThumbnail(nullptr, file, 400, false, true, 1.0, kinds)->label(),
+                 pagesLabel(3));
+        QCOMPARE(runs(runsFile), 2);
+    }
+
+    // A file renamed over between its check and its opening: what is opened is what was checked,
+    // never the replacement, which would block the opening for good (a FIFO) or loop for ever
+    // (a page tree that contains itself). The verdict on the file is found first, so the child
+    // that opens it runs no helper; the child bounds a regression in time.
+    void fileSwappedAfterItsCheckIsNotOpened_data()
+    {
+        QTest::addColumn<QString>("replacement");
+        QTest::addColumn<QString>("use");
+        for (const char *replacement : {"fifo", "looping"}) {
+            for (const char *use : {"document", "thumbnail"})
+                QTest::addRow("%s, %s", replacement, use)
+                    << QString::fromLatin1(replacement) << QString::fromLatin1(use);
+        }
+    }
+    void fileSwappedAfterItsCheckIsNotOpened()
+    {
+        QFETCH(QString, replacement);
+        QFETCH(QString, use);
+        const QString file = path(QStringLiteral("swapped-%1-%2.pdf").arg(replacement, use));
+        const QString spare = file + QStringLiteral(".new");
+        QVERIFY(Fixtures::writeFile(file, pagePdf(2)));
+        QCOMPARE(int(PdfCheck::check(file).status), int(PdfCheck::Status::Ok));
+        if (replacement == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(spare).constData(), 0600), 0);
+        else
+            QVERIFY(Fixtures::writeFile(spare, loopingPdf(QStringLiteral("self"))));
+        const MediaKinds kinds = MediaKinds::fromSettings();
+
+        const QByteArray outcome = ForkedChild::run([&]() -> QByteArray {
+            bool swapped = false;
+            PdfCheck::setAfterCheckHook([&](const QString &opened) {
+                if (opened == file && !swapped)
+                    swapped = std::rename(QFile::encodeName(spare).constData(),
+                                          QFile::encodeName(file).constData())
+                        == 0;
+            });
+            if (use == QLatin1String("document")) {
+                const auto document = ImageCreator::build(file, kinds, nullptr);
+                CHILD_VERIFY(document && document->isLoaded());
+                CHILD_VERIFY(document->currentImage()->size() == QSize(595, 842));
+            } else {
+                const auto thumbnail
+                    = ThumbnailMaker::makeThumbnail(nullptr, file, 400, false, true, 1.0, kinds);
+                CHILD_VERIFY(thumbnail->label() == pagesLabel(2));
+            }
+            CHILD_VERIFY(swapped);
+            return {};
+        });
+        QVERIFY2(outcome.isEmpty(), outcome.constData());
     }
 };
 

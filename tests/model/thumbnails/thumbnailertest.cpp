@@ -456,6 +456,38 @@ private slots:
         QCOMPARE(make(&cache, path, 200)->label(), thumbnail->label());
     }
 
+    // The library leaves a page's background transparent; shown on the grid's dark background a
+    // page of black text would be black on black. The page is white, as in the document view,
+    // fresh and served from the cache alike.
+    void pdfPageIsDrawnOnWhite()
+    {
+        ScopedSettings settings;
+        ThumbnailCache cache;
+        const QString path = file("black text.pdf");
+        {
+            QPdfWriter writer(path);
+            writer.setPageLayout(QPageLayout(QPageSize(QSizeF(800, 800), QPageSize::Point, QString(),
+                                                       QPageSize::ExactMatch),
+                                             QPageLayout::Portrait, QMarginsF()));
+            writer.setResolution(72);
+            QPainter painter;
+            QVERIFY(painter.begin(&writer));
+            painter.fillRect(QRect(0, 0, 200, 200), Qt::black);
+            painter.setPen(Qt::black);
+            painter.drawText(QPoint(300, 600), QStringLiteral("Black text"));
+            QVERIFY(painter.end());
+        }
+        // Larger than the thumbnail, so stored.
+        for (const bool force : {true, false}) {
+            const QImage page = make(&cache, path, 400, false, force)->pixmap()->toImage();
+            QCOMPARE(page.size(), QSize(400, 400));
+            QCOMPARE(page.pixelColor(350, 50), QColor(Qt::white));
+            QCOMPARE(page.pixelColor(200, 200), QColor(Qt::white));
+            QCOMPARE(page.pixelColor(50, 50), QColor(Qt::black));
+        }
+        QVERIFY(cache.exists(ThumbnailMaker::thumbnailId(path, 400, false)));
+    }
+
     void pdfPageSizeIsTruncated()
     {
         ScopedSettings settings;
