@@ -233,8 +233,9 @@ private slots:
         ViewerWidget *viewer = window->viewerWidget();
         const QString path = m_dir.filePath(file);
         core.loadPath(path);
+        // A PDF is checked and built in the background before the window shows it.
+        QTRY_VERIFY_WITH_TIMEOUT(window->documentKind() != DocumentKind::None, 60000);
         const DocumentKind kind = window->documentKind();
-        QVERIFY(kind != DocumentKind::None);
         if (byToggle)
             emit actions.toggleFolderView();
         else
