@@ -7,8 +7,9 @@
 
 // The frames a secondary sends to the primary over the local socket. Every frame is an 8-byte
 // big-endian body length and then the body; the primary acknowledges the header and the body
-// with one line-feed byte each. The first frame of a connection is a hello, every later one a
-// message. Lengths come from another process, so both sides bound them before using them.
+// with one line-feed byte each, as soon as it has read them (before it acts on them): an
+// acknowledged message is taken, and the sender may exit. The first frame of a connection is a
+// hello, every later one a message. Lengths come from another process, so both sides bound them before using them.
 namespace InstanceProtocol {
 
 enum HelloKind : quint8 {

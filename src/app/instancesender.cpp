@@ -38,6 +38,7 @@ bool InstanceSender::openPrimaryConnection(int msecs, HelloKind kind, quint32 in
     if (m_socket->state() == QLocalSocket::ConnectedState)
         return true;
     m_primaryAbsent = false;
+    m_primaryClosed = false;
     for (;;) {
         sleepRandom();
         if (m_socket->state() != QLocalSocket::ConnectingState)
@@ -67,6 +68,8 @@ bool InstanceSender::openPrimaryConnection(int msecs, HelloKind kind, quint32 in
 
 bool InstanceSender::sendMessage(const QByteArray &message, int msecs, quint32 instanceIndex)
 {
+    m_primaryAbsent = false;
+    m_primaryClosed = false;
     if (message.size() > kMaxMessageLength) {
         qCWarning(lcApp) << "Single instance: a message of" << message.size()
                          << "bytes is more than the primary accepts";
@@ -90,7 +93,15 @@ bool InstanceSender::sendAcknowledged(const QDeadlineTimer &deadline, const QByt
         m_socket->flush();
     }
     while (m_socket->bytesAvailable() < 1) {
-        if (deadline.hasExpired() || m_socket->state() != QLocalSocket::ConnectedState)
+        if (m_socket->state() != QLocalSocket::ConnectedState) {
+            // Closed without an acknowledgement: the primary is quitting (it drops what it did
+            // not take) or was killed. Either way it will not show the path.
+            m_primaryClosed = true;
+            qCWarning(lcApp) << "Single instance: the primary closed the connection at"
+                             << m_socketPath;
+            return false;
+        }
+        if (deadline.hasExpired())
             return false;
         m_socket->waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
     }

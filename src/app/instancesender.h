@@ -28,6 +28,9 @@ public:
     // refuses), so the recorded primary is not running there. False after a time-out, which a
     // busy primary can cause as well.
     bool primaryAbsent() const { return m_primaryAbsent; }
+    // After a failure: the primary closed the connection without acknowledging (it is quitting
+    // and dropped what it had not taken, or it was killed), so it will not show the path.
+    bool primaryClosed() const { return m_primaryClosed; }
 
 private:
     bool sendFrame(const QDeadlineTimer &deadline, const QByteArray &body);
@@ -37,4 +40,5 @@ private:
     QString m_socketPath;
     QLocalSocket *m_socket = nullptr;
     bool m_primaryAbsent = false;
+    bool m_primaryClosed = false;
 };

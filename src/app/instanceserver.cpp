@@ -48,6 +48,8 @@ QString InstanceServer::socketPath() const
 
 void InstanceServer::slotConnectionEstablished()
 {
+    if (m_closed)
+        return;
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
         socket->setParent(this);
         m_peers.insert(socket, PeerState());
@@ -56,6 +58,12 @@ void InstanceServer::slotConnectionEstablished()
         });
         connect(socket, &QLocalSocket::disconnected, this, [this, socket]() {
             slotClientConnectionClosed(socket, m_peers.value(socket).instanceId);
+            const auto peer = m_peers.find(socket);
+            if (peer != m_peers.end() && peer->busy) {
+                // Frames it sent before closing are still being handled further up the stack.
+                peer->gone = true;
+                return;
+            }
             m_peers.remove(socket);
             socket->deleteLater();
         });
@@ -75,7 +83,8 @@ void InstanceServer::slotDataAvailable(QLocalSocket *socket, uint instanceId)
 void InstanceServer::slotClientConnectionClosed(QLocalSocket *socket, uint instanceId)
 {
     // A sender that wrote its last frame and closed at once: the frame is still buffered.
-    if (m_peers.contains(socket) && socket->bytesAvailable() > 0)
+    const auto peer = m_peers.constFind(socket);
+    if (peer != m_peers.cend() && (socket->bytesAvailable() > 0 || !peer->pending.isEmpty()))
         slotDataAvailable(socket, instanceId);
 }
 
@@ -89,53 +98,104 @@ void InstanceServer::reject(QLocalSocket *socket, const char *why)
 
 void InstanceServer::processPeer(QLocalSocket *socket)
 {
+    if (m_closed || !m_peers.contains(socket))
+        return;
+    PeerState &entry = m_peers[socket];
+    // Everything the peer sent is taken in before anything is written to it: an acknowledgement
+    // to a peer that has already closed fails, and the failed write drops what the socket holds.
+    entry.pending += socket->readAll();
+    if (entry.busy)
+        return; // a call further up the stack (a receiver ran an event loop) reads on
+    entry.busy = true;
     QPointer<QLocalSocket> guard(socket);
-    for (;;) {
-        if (!guard || !m_peers.contains(socket))
-            return;
-        PeerState state = m_peers.value(socket);
-        const bool header = state.stage == AwaitHelloHeader || state.stage == AwaitMessageHeader;
-        if (header) {
-            if (socket->bytesAvailable() < kHeaderSize)
-                return;
-            const bool hello = state.stage == AwaitHelloHeader;
-            const qint64 length = bodyLength(socket->read(kHeaderSize));
-            if (!acceptableLength(length, hello)) {
-                reject(socket, hello ? "hello length out of bounds" : "message length out of bounds");
-                return;
-            }
-            state.bodyLength = quint64(length);
-            state.stage = hello ? AwaitHelloBody : AwaitMessageBody;
-            m_peers.insert(socket, state);
-            if (socket->state() == QLocalSocket::ConnectedState)
-                socket->write(&kAck, 1);
-            continue;
-        }
-
-        if (quint64(socket->bytesAvailable()) < state.bodyLength)
-            return;
-        const QByteArray body = socket->read(qint64(state.bodyLength));
-        if (state.stage == AwaitHelloBody) {
-            const auto hello = parseHello(body, m_key);
-            if (!hello) {
-                reject(socket, "invalid hello");
-                return;
-            }
-            state.instanceId = hello->instanceIndex;
-            state.stage = AwaitMessageHeader;
-            state.bodyLength = 0;
-            m_peers.insert(socket, state);
-            if (hello->kind == Started || (hello->kind == Secondary && m_notifyOnSecondary))
-                emit instanceStarted();
-        } else {
-            state.stage = AwaitMessageHeader;
-            state.bodyLength = 0;
-            m_peers.insert(socket, state);
-            // The acknowledgement follows the signal: the sender learns of delivery only after
-            // the receivers have run.
-            emit receivedMessage(state.instanceId, body);
-        }
-        if (guard && socket->state() == QLocalSocket::ConnectedState)
-            socket->write(&kAck, 1);
+    while (!m_closed && guard && m_peers.contains(socket) && takeFramePart(socket)) {
     }
+    if (m_closed || !guard || !m_peers.contains(socket))
+        return;
+    PeerState &done = m_peers[socket];
+    done.busy = false;
+    if (done.gone) {
+        m_peers.remove(socket);
+        socket->deleteLater();
+    }
+}
+
+bool InstanceServer::takeFramePart(QLocalSocket *socket)
+{
+    PeerState &state = m_peers[socket];
+    const bool header = state.stage == AwaitHelloHeader || state.stage == AwaitMessageHeader;
+    if (header) {
+        if (state.pending.size() < kHeaderSize)
+            return false;
+        const bool hello = state.stage == AwaitHelloHeader;
+        const qint64 length = bodyLength(state.pending.first(kHeaderSize));
+        state.pending.remove(0, kHeaderSize);
+        if (!acceptableLength(length, hello)) {
+            reject(socket, hello ? "hello length out of bounds" : "message length out of bounds");
+            return false;
+        }
+        state.bodyLength = quint64(length);
+        state.stage = hello ? AwaitHelloBody : AwaitMessageBody;
+        acknowledge(socket);
+        return true;
+    }
+
+    if (quint64(state.pending.size()) < state.bodyLength)
+        return false;
+    const QByteArray body = state.pending.first(qsizetype(state.bodyLength));
+    state.pending.remove(0, qsizetype(state.bodyLength));
+    const bool helloBody = state.stage == AwaitHelloBody;
+    state.bodyLength = 0;
+    state.stage = AwaitMessageHeader;
+    if (helloBody) {
+        const auto hello = parseHello(body, m_key);
+        if (!hello) {
+            reject(socket, "invalid hello");
+            return false;
+        }
+        state.instanceId = hello->instanceIndex;
+        acknowledge(socket);
+        if (hello->kind == Started || (hello->kind == Secondary && m_notifyOnSecondary))
+            emit instanceStarted();
+        return true;
+    }
+    const quint32 instanceId = state.instanceId;
+    // Receipt is acknowledged before the receivers run: opening a large picture can take longer
+    // than the sender waits, and a sender that gave up would show the path too. Nothing lies
+    // between the two, so a message that was acknowledged is always acted on.
+    acknowledge(socket);
+    emit receivedMessage(instanceId, body);
+    return true;
+}
+
+void InstanceServer::acknowledge(QLocalSocket *socket)
+{
+    if (socket->state() != QLocalSocket::ConnectedState)
+        return;
+    socket->write(&kAck, 1);
+    // Handed to the system now: the receivers that follow may keep the event loop busy.
+    socket->flush();
+}
+
+void InstanceServer::close()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    if (m_server)
+        m_server->close();
+    // Connections that did not finish their frame get no acknowledgement: their senders learn
+    // at once that the path was not taken. Our handlers must not read them as they close.
+    const QList<QLocalSocket *> peers = m_peers.keys();
+    m_peers.clear();
+    for (QLocalSocket *socket : peers) {
+        disconnect(socket, nullptr, this, nullptr);
+        socket->abort();
+        socket->deleteLater();
+    }
+}
+
+bool InstanceServer::isClosed() const
+{
+    return m_closed;
 }

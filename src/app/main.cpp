@@ -39,8 +39,9 @@ int main(int argc, char *argv[])
     if (app.isSecondaryProcess()) {
         // The primary runs in another working folder: it gets the path made absolute here.
         const QByteArray message = startMessage(QCoreApplication::arguments(), QDir::currentPath());
-        // A primary busy with a large picture may take a while to answer. A path it did not
-        // take is shown by this start rather than dropped.
+        // The primary acknowledges the path on receipt and opens it afterwards: a start that
+        // handed it over exits. A path it did not take (it was too busy to answer, or quitting)
+        // is shown by this start rather than dropped.
         if (message.isEmpty() || app.sendToPrimary(message, 1000))
             return 0;
         qCWarning(lcApp) << "The running instance did not take" << message << "; shown here";

@@ -5,6 +5,7 @@
 #include "app/singleinstanceappprivate.h"
 #include "platform/privateruntimedir.h"
 
+#include <QEvent>
 #include <QSharedMemory>
 
 SingleInstanceApp::SingleInstanceApp(int &argc, char *argv[], bool allowSecondary,
@@ -19,6 +20,8 @@ SingleInstanceApp::SingleInstanceApp(int &argc, char *argv[], bool allowSecondar
     d->instanceKey = d->makeInstanceKey();
     d->serverPath = SingleInstanceAppPrivate::serverPathFor(d->runtimeFolder, d->instanceKey);
     d->start(allowSecondary, timeout);
+    // Also for an exit() that does not pass through a quit event.
+    connect(this, &QCoreApplication::aboutToQuit, d, &SingleInstanceAppPrivate::stopServing);
 }
 
 SingleInstanceApp::~SingleInstanceApp()
@@ -84,5 +87,19 @@ bool SingleInstanceApp::sendToPrimary(const QByteArray &message, int timeout)
 {
     if (d->primary || !d->socket)
         return false;
-    return d->socket->sendMessage(message, timeout, d->instanceIndex);
+    if (d->socket->sendMessage(message, timeout, d->instanceIndex))
+        return true;
+    if (d->socket->primaryAbsent() || d->socket->primaryClosed())
+        d->takeOverFromGonePrimary();
+    return false;
+}
+
+bool SingleInstanceApp::event(QEvent *event)
+{
+    const bool result = QApplication::event(event);
+    // A quit that goes ahead ends the event loop: from here on no path handed over would be
+    // shown. Stopping now, not when the loop has ended, leaves no moment in which one is taken.
+    if (event->type() == QEvent::Quit && event->isAccepted())
+        d->stopServing();
+    return result;
 }

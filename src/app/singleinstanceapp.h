@@ -13,7 +13,8 @@ class SingleInstanceAppPrivate;
 // start becomes the primary and listens on a local socket in the user's private runtime folder;
 // a later start becomes a secondary, announces itself and can send a message (the path it was
 // started with) before it exits. A primary that was killed leaves its shared block behind; the
-// next start notices that the recorded owner is gone and takes over.
+// next start notices that the recorded owner is gone and takes over. A primary that quits lets go
+// at once, so that a start during its shut-down becomes the primary.
 class SingleInstanceApp : public QApplication
 {
     Q_OBJECT
@@ -36,12 +37,19 @@ public:
     QString instanceKey() const;
     QString serverPath() const;
 
-    // Delivers message to the primary within timeout; false in the primary or on failure.
+    // Delivers message to the primary within timeout; false in the primary or on failure. True
+    // means the primary took the message and will act on it. When the primary went away
+    // meanwhile (it quit or was killed), this start becomes the primary (isPrimaryProcess())
+    // unless another start already did; either way the caller shows the message itself.
     bool sendToPrimary(const QByteArray &message, int timeout);
 
 signals:
     void instanceStarted();
     void receivedMessage(uint instanceId, const QByteArray &message);
+
+protected:
+    // A primary stops taking paths as soon as a quit goes ahead (see SingleInstanceAppPrivate).
+    bool event(QEvent *event) override;
 
 private:
     friend class SingleInstanceAppPrivate;

@@ -131,6 +131,7 @@ void SingleInstanceAppPrivate::start(bool allowSecondary, int timeout)
     // A recorded primary found not listening at its socket: its process id now belongs to
     // another program (ids are reused), or it is on its way out.
     qint64 absentOwner = -1;
+    bool lookedAgain = false;
     for (;;) {
         InstanceBlock *b = block();
         const qint64 owner = b->ownerPid;
@@ -155,6 +156,15 @@ void SingleInstanceAppPrivate::start(bool allowSecondary, int timeout)
                 || socket->openPrimaryConnection(timeout, InstanceProtocol::Secondary,
                                                  instanceIndex))
                 return;
+            if (socket->primaryClosed() && !lookedAgain) {
+                // The primary closed the connection: it is quitting (and has cleared its mark
+                // first) or was killed. Look once more; the block tells which start is primary.
+                lookedAgain = true;
+                socket.reset();
+                if (!memory->lock())
+                    failAndExit("Unable to lock memory block after a failed announcement.");
+                continue;
+            }
             if (!socket->primaryAbsent()) {
                 // A primary that does not answer in time may still be alive: this start shows
                 // its path itself rather than hand it to nobody, and leaves the block alone.
@@ -194,6 +204,40 @@ void SingleInstanceAppPrivate::start(bool allowSecondary, int timeout)
         if (!memory->lock())
             failAndExit("Unable to lock memory after random wait.");
     }
+}
+
+void SingleInstanceAppPrivate::stopServing()
+{
+    if (!primary || !server || server->isClosed())
+        return;
+    if (memory && memory->isAttached() && memory->lock()) {
+        InstanceBlock *b = block();
+        if (b->isValid() && b->isPrimaryRunning
+            && b->ownerPid == QCoreApplication::applicationPid())
+            b->clearPrimary();
+        memory->unlock();
+    }
+    server->close();
+    qCDebug(lcApp) << "Single instance: quitting; later starts become the primary";
+}
+
+bool SingleInstanceAppPrivate::takeOverFromGonePrimary()
+{
+    if (primary || !memory || !memory->lock())
+        return false;
+    InstanceBlock *b = block();
+    // A primary that quits clears its mark before it closes its connections.
+    const bool vacant = b->isValid()
+                        && (!b->isPrimaryRunning
+                            || (b->ownerPid != QCoreApplication::applicationPid()
+                                && !processExists(b->ownerPid)));
+    if (vacant) {
+        qCWarning(lcApp) << "Single instance: the primary went away; this start takes over";
+        socket.reset();
+        becomePrimary();
+    }
+    memory->unlock();
+    return vacant;
 }
 
 void SingleInstanceAppPrivate::becomePrimary()

@@ -36,6 +36,15 @@ public:
 
     InstanceBlock *block() const;
 
+    // A primary that is quitting lets go: its mark in the block is cleared and its server
+    // closes, so that a start from now on becomes the primary and shows its path itself rather
+    // than hand it to a window that is going away. Nothing for a secondary; runs once.
+    void stopServing();
+    // After a hand-over failed because the primary went away (it closed the connection or
+    // stopped listening): when no other live primary holds the block, this start becomes the
+    // primary, so that later starts reach the window that shows its path. True when it did.
+    bool takeOverFromGonePrimary();
+
     SingleInstanceApp *app = nullptr;
     QSharedMemory *memory = nullptr;
     std::unique_ptr<InstanceSender> socket;

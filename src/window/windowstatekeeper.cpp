@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <limits>
 
@@ -95,7 +96,15 @@ void WindowStateKeeper::restoreWindowGeometry()
         qCInfo(lcWindow) << "Stored window geometry" << stored << "lies off the screens; using"
                          << m_windowedGeometry;
     m_window->resize(m_windowedGeometry.size());
-    m_window->move(m_windowedGeometry.topLeft());
+    // The stored position is the frame's. A window not yet on screen takes move() as the frame's
+    // position. One on screen takes it by the frame margins Qt knows at this moment, and back
+    // from full screen (no frame) or before the manager has framed it again they are none: the
+    // client area would land where the frame was, a title bar too high. The window system is
+    // asked to place the frame itself instead.
+    if (m_window->testAttribute(Qt::WA_WState_Created) && m_window->windowHandle())
+        m_window->windowHandle()->setFramePosition(m_windowedGeometry.topLeft());
+    else
+        m_window->move(m_windowedGeometry.topLeft());
     if (settings->maximizedWindow())
         m_window->setWindowState(Qt::WindowMaximized);
     updateCurrentDisplay();

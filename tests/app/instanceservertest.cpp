@@ -4,9 +4,12 @@
 #include "common/testregistry.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QLocalServer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -113,6 +116,71 @@ private slots:
         QCOMPARE(received.at(0).at(1).toByteArray(), QByteArray("/last/words.png"));
     }
 
+    // Receipt is acknowledged before the receivers run (opening a picture may take longer than
+    // a sender waits): inside the slots the sender can already read every acknowledgement.
+    void acknowledgedBeforeTheReceiversRun()
+    {
+        Fixture f(m_key);
+        QVERIFY(connectRaw(f));
+        QByteArray acksAtStart;
+        QByteArray acksAtMessage;
+        const auto readAcks = [&f](QByteArray &into, int count) {
+            QDeadlineTimer deadline(5000);
+            while (into.size() < count && !deadline.hasExpired()) {
+                if (f.client.bytesAvailable() == 0)
+                    f.client.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
+                into += f.client.read(count - into.size());
+            }
+        };
+        connect(&f.server, &InstanceServer::instanceStarted, this,
+                [&]() { readAcks(acksAtStart, 2); });
+        connect(&f.server, &InstanceServer::receivedMessage, this,
+                [&]() { readAcks(acksAtMessage, 2); });
+        f.client.write(frame(helloBody(m_key, Secondary, 4)) + frame("/large/picture.jpg"));
+        f.client.flush();
+        QVERIFY(pumpUntil([&]() { return !acksAtMessage.isEmpty(); }));
+        QCOMPARE(acksAtStart, QByteArray(2, kAck));
+        QCOMPARE(acksAtMessage, QByteArray(2, kAck));
+    }
+
+    // A quitting primary closes its server: the socket file goes, and a connection whose frame
+    // is not complete (or not yet read) is dropped unacknowledged and never reported, so that
+    // its sender shows the path itself.
+    void closedServerTakesNothingMore_data()
+    {
+        QTest::addColumn<QByteArray>("sent");
+        const QByteArray hello = frame(helloBody(m_key, Secondary, 5));
+        QTest::newRow("after the hello") << hello;
+        QTest::newRow("half a message") << hello + header(10) + QByteArray("/half");
+        QTest::newRow("a whole message not yet read") << hello + frame("/whole.jpg");
+    }
+    void closedServerTakesNothingMore()
+    {
+        QFETCH(QByteArray, sent);
+        Fixture f(m_key);
+        QVERIFY(connectRaw(f));
+        QSignalSpy received(&f.server, &InstanceServer::receivedMessage);
+        const QByteArray hello = frame(helloBody(m_key, Secondary, 5));
+        f.client.write(hello);
+        f.client.flush();
+        QVERIFY(pumpUntil([&]() { return f.client.bytesAvailable() >= 2; }));
+        QCOMPARE(f.client.readAll(), QByteArray(2, kAck));
+        // The rest is written while the server reads nothing.
+        f.client.write(sent.mid(hello.size()));
+        f.client.flush();
+        f.server.close();
+        QVERIFY(f.server.isClosed());
+        QVERIFY(!QFileInfo::exists(f.path()));
+        QVERIFY(pumpUntil([&]() { return f.client.state() == QLocalSocket::UnconnectedState; }));
+        QCOMPARE(f.client.readAll(), QByteArray());
+        QCOMPARE(received.size(), 0);
+
+        QLocalSocket late;
+        late.connectToServer(f.path());
+        QVERIFY(!late.waitForConnected(1000));
+        QCOMPARE(late.error(), QLocalSocket::ServerNotFoundError);
+    }
+
     void hostilePeerIsDropped_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -189,6 +257,38 @@ private slots:
         QCOMPARE(received.at(0).at(0).toUInt(), 3u);
         QCOMPARE(received.at(0).at(1).toByteArray(), QByteArray("/srv/photos/one.jpg"));
         QCOMPARE(received.at(1).at(1).toByteArray(), QByteArray());
+    }
+
+    // A primary that closes the connection without acknowledging (it is quitting) will not show
+    // the path: the sender says so at once instead of waiting out its time.
+    void senderReportsAPrimaryThatClosed()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("s"));
+        QThread thread;
+        auto *server = new InstanceServer(m_key, true);
+        QVERIFY(server->listen(path));
+        server->moveToThread(&thread);
+        connect(&thread, &QThread::finished, server, &QObject::deleteLater);
+        QSignalSpy received(server, &InstanceServer::receivedMessage);
+        thread.start();
+        const auto stopThread = qScopeGuard([&thread] {
+            thread.quit();
+            thread.wait();
+        });
+
+        InstanceSender sender(m_key, path);
+        QVERIFY(sender.openPrimaryConnection(5000, Secondary, 6));
+        QVERIFY(QMetaObject::invokeMethod(server, &InstanceServer::close,
+                                          Qt::BlockingQueuedConnection));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("the primary closed the connection"));
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!sender.sendMessage("/late.jpg", 60000, 6));
+        QVERIFY(sender.primaryClosed());
+        QVERIFY(!sender.primaryAbsent());
+        QVERIFY2(timer.elapsed() < 30000, "waited out its time");
+        QCOMPARE(received.size(), 0);
     }
 
     // Nobody listens at the path: the sender gives up at once and says that the primary is

@@ -35,11 +35,15 @@ class SingleInstanceProcessTest : public QObject
 
     // With noPrivateFolder the start finds neither a runtime folder nor a way to make one;
     // runtime names another private runtime folder than the test's own.
+    // extraEnv: the probe's LUMENO_PROBE_* settings.
     std::unique_ptr<QProcess> start(const QStringList &paths, bool noPrivateFolder = false,
-                                    const QString &runtime = QString())
+                                    const QString &runtime = QString(),
+                                    const QStringList &extraEnv = {})
     {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString &setting : extraEnv)
+            env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.isEmpty() ? m_runtime.path() : runtime);
         if (noPrivateFolder) {
             env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
@@ -274,6 +278,76 @@ private slots:
         ::kill(pid_t(stopped->processId()), SIGCONT);
         QCOMPARE(runSecondary({QStringLiteral("/g.jpg")}), QStringLiteral("secondary 2 1"));
         stop(*stopped);
+    }
+
+    // A primary that takes long to open the path (a large picture) has acknowledged it on
+    // receipt: the start that handed it over exits, and the path is opened once, by the
+    // primary, instead of by both.
+    void slowOpenStillCountsAsHandedOver()
+    {
+        auto primary = start({}, false, {}, {QStringLiteral("LUMENO_PROBE_OPEN_MS=2500")});
+        QVERIFY(readLine(*primary).startsWith(QLatin1String("primary ")));
+        // A start that did not hand over would go on showing the path and not exit.
+        QCOMPARE(runSecondary({QStringLiteral("/photos/large.jpg")}), QStringLiteral("secondary 1 1"));
+        QCOMPARE(readLine(*primary), QStringLiteral("started"));
+        QCOMPARE(readLine(*primary), QStringLiteral("message 1 /photos/large.jpg"));
+        stop(*primary);
+        QCOMPARE(primary->readAllStandardOutput().trimmed(), QByteArray("quit"));
+    }
+
+    // A start while the primary shuts down (its process lives on for a while after the window
+    // closed) must end with its path shown, by a window that later starts reach: the quitting
+    // primary lets go at once, and the start becomes the primary, whether it found the primary
+    // quitting or had announced itself just before.
+    void startDuringShutDownShowsItsPath_data()
+    {
+        QTest::addColumn<bool>("announcedBefore");
+        QTest::newRow("started after the quit") << false;
+        QTest::newRow("announced before the quit, sent after") << true;
+    }
+    void startDuringShutDownShowsItsPath()
+    {
+        QFETCH(bool, announcedBefore);
+        auto quitting = start({}, false, {}, {QStringLiteral("LUMENO_PROBE_LINGER_MS=4000")});
+        QVERIFY(readLine(*quitting).startsWith(QLatin1String("primary ")));
+
+        std::unique_ptr<QProcess> next;
+        if (announcedBefore) {
+            next = start({QStringLiteral("/s.jpg")}, false, {}, {QStringLiteral("LUMENO_PROBE_HOLD=1")});
+            QCOMPARE(readLine(*next), QStringLiteral("announced 1"));
+            QCOMPARE(readLine(*quitting), QStringLiteral("started"));
+        }
+        quitting->closeWriteChannel();
+        QCOMPARE(readLine(*quitting), QStringLiteral("quit"));
+        if (announcedBefore)
+            next->write("send\n");
+        else
+            next = start({QStringLiteral("/s.jpg")});
+
+        QStringList lines;
+        for (QString line = readLine(*next); !line.isEmpty(); line = readLine(*next)) {
+            // The primary's id and socket path are of no interest here.
+            lines << (line.startsWith(QLatin1String("primary ")) ? QStringLiteral("primary") : line);
+            if (line.startsWith(QLatin1String("open ")))
+                break;
+        }
+        const QStringList expected = announcedBefore
+                                         ? QStringList{"secondary 1 0", "primary", "open /s.jpg"}
+                                         : QStringList{"primary", "open /s.jpg"};
+        QCOMPARE(lines, expected);
+
+        // The start is the primary now (most likely while the old process still lives).
+        const QString third = runSecondary({QStringLiteral("/t.jpg")});
+        QVERIFY2(third.startsWith(QLatin1String("secondary ")) && third.endsWith(QLatin1String(" 1")),
+                 qPrintable(third));
+        QCOMPARE(readLine(*next), QStringLiteral("started"));
+        QVERIFY(readLine(*next).endsWith(QLatin1String(" /t.jpg")));
+
+        QVERIFY(quitting->waitForFinished(15000));
+        QCOMPARE(quitting->exitCode(), 0);
+        // The quitting primary took nothing after its quit.
+        QCOMPARE(quitting->readAllStandardOutput().trimmed(), QByteArray());
+        stop(*next);
     }
 
     // Starts that see different private runtime folders cannot reach each other's server: they

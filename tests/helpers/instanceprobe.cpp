@@ -1,16 +1,29 @@
 // A program that uses the single-instance guard the way the viewer does, for the tests that
 // start it as primary and secondaries. Usage: lumeno_instanceprobe KEYDATA [path ...]
 //
-// The primary prints "primary PID", then "started" for every announced secondary and
-// "message ID TEXT" for every message, and quits when its standard input closes. A secondary
-// sends its path (one argument) as the viewer does, prints "secondary INDEX SENT" and exits 0.
+// The primary prints "primary PID SOCKETPATH" and, for a single path, "open PATH" (the path it
+// shows); then "started" for every announced secondary and "message ID TEXT" for every message.
+// It quits when its standard input closes, printing "quit" as the quit goes ahead.
+// A secondary sends its path (one argument) as the viewer does and prints "secondary INDEX SENT";
+// a sent path ends it with code 0. A path that was not taken the start shows itself, as the
+// viewer does: it goes on as a primary (if it took over) or prints "alone PID", then "open PATH".
+//
+// Environment, to stand for a slow viewer:
+// LUMENO_PROBE_OPEN_MS    the primary spends this long on each message after printing it
+//                         (a large picture being opened);
+// LUMENO_PROBE_LINGER_MS  the primary lives this long after its event loop ended, its
+//                         application object still there (the viewer's shut-down);
+// LUMENO_PROBE_HOLD       a secondary prints "announced INDEX" and sends only after a line on
+//                         its standard input.
 #include "app/singleinstanceapp.h"
 #include "app/startpaths.h"
 
 #include <QDir>
 #include <QSocketNotifier>
 #include <QTextStream>
+#include <QThread>
 
+#include <cstdio>
 #include <unistd.h>
 
 int main(int argc, char *argv[])
@@ -19,22 +32,35 @@ int main(int argc, char *argv[])
     const QString keyData = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     SingleInstanceApp app(argc, argv, true, PerUser | NotifyOnSecondary, 1000, keyData);
     QTextStream out(stdout);
+    const int openMs = qEnvironmentVariableIntValue("LUMENO_PROBE_OPEN_MS");
+    const int lingerMs = qEnvironmentVariableIntValue("LUMENO_PROBE_LINGER_MS");
 
     QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() > 1)
         arguments.removeAt(1); // the key data is the probe's own
     if (app.isSecondaryProcess()) {
+        if (qEnvironmentVariableIsSet("LUMENO_PROBE_HOLD")) {
+            out << "announced " << app.instanceIndex() << Qt::endl;
+            char line[256];
+            if (!std::fgets(line, sizeof(line), stdin))
+                return 2;
+        }
+        const quint32 index = app.instanceIndex();
         const bool sent = app.sendToPrimary(startMessage(arguments, QDir::currentPath()), 1000);
-        out << "secondary " << app.instanceIndex() << " " << (sent ? 1 : 0) << Qt::endl;
-        return 0;
+        out << "secondary " << index << " " << (sent ? 1 : 0) << Qt::endl;
+        if (sent)
+            return 0;
     }
 
     QObject::connect(&app, &SingleInstanceApp::instanceStarted, &app,
                      [&out]() { out << "started" << Qt::endl; });
     QObject::connect(&app, &SingleInstanceApp::receivedMessage, &app,
-                     [&out](uint id, const QByteArray &message) {
+                     [&out, openMs](uint id, const QByteArray &message) {
                          out << "message " << id << " " << QString::fromUtf8(message) << Qt::endl;
+                         QThread::msleep(ulong(openMs));
                      });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app,
+                     [&out]() { out << "quit" << Qt::endl; });
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, &app, [&input]() {
         char buffer[256];
@@ -43,6 +69,14 @@ int main(int argc, char *argv[])
             QCoreApplication::quit();
         }
     });
-    out << "primary " << QCoreApplication::applicationPid() << " " << app.serverPath() << Qt::endl;
-    return app.exec();
+    if (app.isPrimaryProcess())
+        out << "primary " << QCoreApplication::applicationPid() << " " << app.serverPath() << Qt::endl;
+    else
+        out << "alone " << QCoreApplication::applicationPid() << Qt::endl;
+    const QString path = commandLinePath(arguments, QDir::currentPath());
+    if (!path.isEmpty())
+        out << "open " << path << Qt::endl;
+    const int result = app.exec();
+    QThread::msleep(ulong(lingerMs));
+    return result;
 }
