@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
@@ -292,23 +293,23 @@ private slots:
         for (const char *name : {"a.png", "b.png", "c.png"})
             QVERIFY(!stillOf(core, folder + QLatin1Char('/') + QLatin1String(name))->isEdited());
 
+        // The dialog confirmed at half the offered size: the size reaches every selected picture.
+        const QByteArray before = Fixtures::readFile(folder + QStringLiteral("/a.png"));
         QSize offered;
         {
             ModalHandler handler([&offered](QWidget *modal) {
                 if (auto *dialog = qobject_cast<ResizeDialog *>(modal)) {
                     offered = dialog->newSize();
-                    dialog->reject();
+                    dialog->findChild<QDoubleSpinBox *>(QStringLiteral("percent"))->setValue(50);
+                    dialog->sizeSelect();
                 }
             });
             emit actions.resize();
             QCOMPARE(handler.count(), 1);
         }
         QCOMPARE(offered, QSize(50, 20));
-
-        const QByteArray before = Fixtures::readFile(folder + QStringLiteral("/a.png"));
-        emit window->resizeRequested(QSize(10, 8));
-        QCOMPARE(stillOf(core, folder + QStringLiteral("/a.png"))->size(), QSize(10, 8));
-        QCOMPARE(stillOf(core, folder + QStringLiteral("/c.png"))->size(), QSize(10, 8));
+        QCOMPARE(stillOf(core, folder + QStringLiteral("/a.png"))->size(), QSize(25, 10));
+        QCOMPARE(stillOf(core, folder + QStringLiteral("/c.png"))->size(), QSize(25, 10));
         QVERIFY(!stillOf(core, folder + QStringLiteral("/b.png"))->isEdited());
         QCOMPARE(Fixtures::readFile(folder + QStringLiteral("/a.png")), before);
         QCOMPARE(QImage(folder + QStringLiteral("/c.png")).size(), QSize(50, 20));
