@@ -513,14 +513,18 @@ private slots:
     // says so; meanwhile the change on disk does not throw the edit away.
     void changedFileAsksFirst_data()
     {
+        QTest::addColumn<bool>("savedBefore"); // saved once by the program before the change
         QTest::addColumn<bool>("changed");
         QTest::addColumn<bool>("overwrite");
-        QTest::newRow("unchanged") << false << false;
-        QTest::newRow("changed, overwrite") << true << true;
-        QTest::newRow("changed, keep") << true << false;
+        QTest::newRow("unchanged") << false << false << false;
+        QTest::newRow("unchanged since the last save") << true << false << false;
+        QTest::newRow("changed, overwrite") << false << true << true;
+        QTest::newRow("changed, keep") << false << true << false;
+        QTest::newRow("changed after a save, keep") << true << true << false;
     }
     void changedFileAsksFirst()
     {
+        QFETCH(bool, savedBefore);
         QFETCH(bool, changed);
         QFETCH(bool, overwrite);
         ScopedSettings settings;
@@ -530,6 +534,13 @@ private slots:
                                           {QStringLiteral("a.png"), QStringLiteral("b.png")});
         const QString file = folder + QStringLiteral("/a.png");
         core.loadPath(file);
+        if (savedBefore) {
+            ModalHandler unasked(ModalHandler::answer(QMessageBox::No));
+            emit actions.flipV();
+            emit actions.save();
+            QCOMPARE(unasked.count(), 0);
+            emit actions.flipV();
+        }
         emit actions.flipH();
         const QImage other = Fixtures::solidImage(12, 12, Qt::red);
         if (changed) {
