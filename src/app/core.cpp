@@ -1,5 +1,6 @@
 #include "app/core.h"
 
+#include "app/editcontroller.h"
 #include "app/logging.h"
 #include "app/showablefile.h"
 #include "app/startpaths.h"
@@ -45,9 +46,17 @@ Core::Core(ActionManager *actions)
     m_thumbnailPanelPresenter.setModel(m_model);
     m_folderViewPresenter.setModel(m_model);
     m_folderViewPresenter.setShowDirs(foldersShownBySettings());
+    m_edits = std::make_unique<EditController>(
+        m_mw.get(), m_model.get(), &m_folderViewPresenter,
+        EditController::Host{[this] { return m_currentFilePath; },
+                             [this] { return selectedOrCurrentPath(); },
+                             [this] { return m_documentShown; },
+                             [this](const QString &path) { loadPath(path); },
+                             [this] { updateInfoString(); }});
 
     wireComponents();
     connectActions(actions ? actions : ActionManager::init());
+    wireEdits(actions ? actions : ActionManager::init());
     readSettings();
     m_slideshowTimer.setSingleShot(true);
     connect(Settings::instance(), &Settings::settingsChanged, this, &Core::readSettings);
@@ -127,7 +136,6 @@ void Core::connectActions(ActionManager *actions)
     connect(actions, &ActionManager::reloadImage, this,
             qOverload<>(&Core::reloadImage));
     connect(actions, &ActionManager::goUp, this, &Core::loadParentDir);
-    connect(actions, &ActionManager::crop, this, &Core::toggleCropPanel);
 
     MW *mw = m_mw.get();
     connect(actions, &ActionManager::fitWindow, mw, &MW::fitWindow);
@@ -469,28 +477,6 @@ void Core::reloadImage(const QString &fileName)
         m_model->reload(fileName);
 }
 
-void Core::toggleCropPanel()
-{
-    if (m_model->isEmpty())
-        return;
-    if (m_mw->isCropPanelActive()) {
-        m_mw->triggerCropPanel();
-        return;
-    }
-    if (!m_documentShown)
-        return;
-    const std::shared_ptr<Image> image = m_model->fetchImage(selectedOrCurrentPath());
-    if (!image) {
-        m_mw->showError(tr("Could not open image"));
-        return;
-    }
-    if (image->type() != DocumentKind::StillImage) {
-        m_mw->showError(tr("Can only crop static images"));
-        return;
-    }
-    m_mw->triggerCropPanel();
-}
-
 QString Core::selectedOrCurrentPath() const
 {
     if (folderPageShown()) {
@@ -780,3 +766,41 @@ void Core::onPlaybackFinished()
     if (m_slideshow)
         nextImageSlideshow();
 }
+
+// ---- Edits and saving ------------------------------------------------------------------------
+
+void Core::wireEdits(ActionManager *actions)
+{
+    MW *mw = m_mw.get();
+    connect(mw, &MW::cropRequested, this, &Core::crop);
+    connect(mw, &MW::cropAndSaveRequested, this, &Core::cropAndSave);
+    connect(mw, &MW::saveAsClicked, this, &Core::requestSavePath);
+    connect(mw, &MW::saveRequested, this, &Core::saveCurrentFile);
+    connect(mw, &MW::saveAsRequested, this, &Core::saveCurrentFileAs);
+    connect(mw, &MW::resizeRequested, this, &Core::resize);
+    connect(mw, &MW::discardEditsRequested, this, &Core::discardEdits);
+
+    connect(actions, &ActionManager::rotateLeft, this, &Core::rotateLeft);
+    connect(actions, &ActionManager::rotateRight, this, &Core::rotateRight);
+    connect(actions, &ActionManager::flipH, this, &Core::flipH);
+    connect(actions, &ActionManager::flipV, this, &Core::flipV);
+    connect(actions, &ActionManager::crop, this, &Core::toggleCropPanel);
+    connect(actions, &ActionManager::resize, this, &Core::showResizeDialog);
+    connect(actions, &ActionManager::discardEdits, this, &Core::discardEdits);
+    connect(actions, &ActionManager::save, this, &Core::saveCurrentFile);
+    connect(actions, &ActionManager::saveAs, this, &Core::requestSavePath);
+}
+
+void Core::rotateLeft() { m_edits->rotateLeft(); }
+void Core::rotateRight() { m_edits->rotateRight(); }
+void Core::showResizeDialog() { m_edits->showResizeDialog(); }
+void Core::resize(QSize size) { m_edits->resize(size); }
+void Core::flipH() { m_edits->flipH(); }
+void Core::flipV() { m_edits->flipV(); }
+void Core::crop(QRect rect) { m_edits->crop(rect); }
+void Core::cropAndSave(QRect rect) { m_edits->cropAndSave(rect); }
+void Core::discardEdits() { m_edits->discardEdits(); }
+void Core::toggleCropPanel() { m_edits->toggleCropPanel(); }
+void Core::requestSavePath() { m_edits->requestSavePath(); }
+void Core::saveCurrentFile() { m_edits->saveCurrentFile(); }
+void Core::saveCurrentFileAs(const QString &destPath) { m_edits->saveCurrentFileAs(destPath); }

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QPixmap>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QTimer>
@@ -16,6 +17,7 @@
 
 class ActionManager;
 class DirectoryModel;
+class EditController;
 class Image;
 class MW;
 class ScalerRequest;
@@ -93,12 +95,27 @@ private slots:
     void toggleSlideshow();
     void onPlaybackFinished();
     void loadParentDir();
+
+    // Edits and saving, carried out by the edit controller.
+    void rotateLeft();
+    void rotateRight();
+    void showResizeDialog();
+    void resize(QSize size);
+    void flipH();
+    void flipV();
+    void crop(QRect rect);
+    void cropAndSave(QRect rect);
+    void discardEdits();
     // Opens the crop tool over the shown still picture, or closes it.
     void toggleCropPanel();
+    void requestSavePath();
+    void saveCurrentFile();
+    void saveCurrentFileAs(const QString &destPath);
 
 private:
     void wireComponents();
     void connectActions(ActionManager *actions);
+    void wireEdits(ActionManager *actions);
     bool openFolder(const QString &dirPath);
     void refreshFolder(const QString &path);
     void resetFolder();
@@ -131,4 +148,5 @@ private:
     DirectoryPresenter m_folderViewPresenter;
     ShuffleOrder m_shuffleOrder;
     QTimer m_slideshowTimer;
+    std::unique_ptr<EditController> m_edits;
 };

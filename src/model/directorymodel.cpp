@@ -249,7 +249,19 @@ void DirectoryModel::trimCache(const QString &path, bool withNeighbours)
     QStringList keep{path};
     if (withNeighbours)
         keep << prevOf(path) << nextOf(path);
+    keep << editedFiles();
     m_cache.trimTo(keep);
+}
+
+QStringList DirectoryModel::editedFiles() const
+{
+    QStringList edited;
+    for (const QString &path : m_cache.keys()) {
+        const std::shared_ptr<Image> document = m_cache.get(path);
+        if (document && document->isEdited())
+            edited << path;
+    }
+    return edited;
 }
 
 void DirectoryModel::unload(const QString &path)
@@ -358,7 +370,9 @@ void DirectoryModel::onFileModified(const QString &filePath)
     if (!modified.isValid())
         return;
     const std::shared_ptr<Image> cached = m_cache.get(filePath);
-    if (cached && cached->lastModified() != modified)
+    // An unsaved edit is not dropped for the file's new content: saving it over the file asks
+    // first.
+    if (cached && !cached->isEdited() && cached->lastModified() != modified)
         reload(filePath);
     emit fileModified(filePath);
 }

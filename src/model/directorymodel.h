@@ -12,6 +12,7 @@
 #include <QEventLoop>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -83,7 +84,10 @@ public:
     // The cached document, or one built at once, neither cached nor reported; empty on failure.
     std::shared_ptr<Image> fetchImage(const QString &path);
     std::shared_ptr<Image> fetchImageAt(int index);
-    // Keeps only path (and, withNeighbours, its previous and next files) in the cache.
+    // The cached documents that hold an unsaved edit.
+    QStringList editedFiles() const;
+    // Keeps only path (and, withNeighbours, its previous and next files) in the cache, and every
+    // document with an unsaved edit: those go only when saved, discarded, or with their folder.
     void trimCache(const QString &path, bool withNeighbours);
     void unload(const QString &path);
     void unloadAt(int index);

@@ -21,6 +21,7 @@
 #include "widgets/parentowneddeleter.h"
 #include "window/logging.h"
 #include "window/mainmenu.h"
+#include "window/resizedialog.h"
 #include "window/windowstatekeeper.h"
 #include "window/windowtitle.h"
 
@@ -748,9 +749,9 @@ void MW::showSaveDialog(const QString &filePath)
 
 void MW::showResizeDialog(QSize initialSize)
 {
-    // The resize dialog is a later part of the window.
-    Q_UNUSED(initialSize)
-    qCDebug(lcWindow) << "Resize dialog not available yet";
+    ResizeDialog dialog(initialSize, this);
+    connect(&dialog, &ResizeDialog::sizeSelected, this, &MW::resizeRequested);
+    dialog.exec();
 }
 
 void MW::showSettings()

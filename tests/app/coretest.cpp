@@ -118,9 +118,8 @@ private slots:
         const QSet<QByteArray> unconnected = {
             // No command of their own.
             "setWallpaper", "seekVideoForward", "seekVideoBackward",
-            // Edits, file commands, compare and print are not wired yet.
-            "flipH", "flipV", "rotateLeft", "rotateRight", "resize", "save", "saveAs",
-            "discardEdits", "moveToTrash", "removeFile", "renameFile", "copyFileClipboard",
+            // File commands, compare and print are not wired yet.
+            "moveToTrash", "removeFile", "renameFile", "copyFileClipboard",
             "showInDirectory", "compare", "print"};
         const QMetaObject &meta = ActionManager::staticMetaObject;
         int checked = 0;

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Edits of a 24-megapixel picture, side by side with other tools in one run:
+#   rotate key    the key press -> the turned 6000 x 4000 picture on screen (a picture whose left
+#                 and right halves differ, probed where the colour changes when it turns), ours
+#                 beside geeqie's rotate key on the same file, median of 5; target under 150 ms
+#                 and below geeqie
+#   rotate+save   a loaded 24 MP JPEG turned by 90 degrees and written over its file, beside
+#                 ImageMagick limited to one thread (decode, turn, encode) and jpegtran (the
+#                 lossless bound); target at or below ImageMagick
+#   resize        the loaded picture rescaled smoothly to half size, beside vips resize of the
+#                 same picture held in vips' own format
+# Usage: BENCH_BIN=<bench build dir> bench/edits.sh   (runs itself under xvfb-run; RUNS, default 5)
+set -euo pipefail
+bin="${BENCH_BIN:?set BENCH_BIN to the folder holding korvanelumeno and bench_edits}"
+runs="${RUNS:-5}"
+if [ -z "${LUMENO_BENCH_IN_XVFB:-}" ]; then
+  LUMENO_BENCH_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
+fi
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+ttp_source=${TTP_SOURCE:-}
+if [ -z "$ttp_source" ]; then
+  ttp_source="$root/../shared/tools/time-to-pixel.c"
+  common=$(git -C "$root" rev-parse --path-format=absolute --git-common-dir 2>/dev/null || true)
+  if [ ! -e "$ttp_source" ] && [ -n "$common" ]; then
+    ttp_source="$(dirname "$common")/../shared/tools/time-to-pixel.c"
+  fi
+fi
+cc -O2 -o "$work/ttp" "$ttp_source" -lX11 -lXtst
+median() { sort -n | awk '{ a[NR] = $1 } END { if (NR) print (NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2); else print "-" }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) print "-"; else printf "%.2f", a / b }'; }
+
+# --- The rotate key, on screen ---------------------------------------------------------------
+# Left half red, right half blue. Turned clockwise the left half becomes the top half: a probe
+# right of the middle and above it turns from blue to red.
+left=d02020; right=2020d0
+QT_QPA_PLATFORM=offscreen "$bin/bench_edits" halves "$work/halves.jpg" "$left" "$right"
+home() { local h="$work/home-$1"; mkdir -p "$h"/{config,cache,data/"Korvane Lumeno",runtime}; chmod 700 "$h/runtime"; echo "$h"; }
+run_env() {
+  local h; h=$(home "$1")
+  # The rotate command on "]", the key geeqie turns clockwise with.
+  printf '[Controls]\nshortcuts=rotateRight=], exit=Ctrl+Q\n' > "$h/data/Korvane Lumeno/Korvane Lumeno.ini"
+  echo "HOME=$h XDG_CONFIG_HOME=$h/config XDG_CACHE_HOME=$h/cache XDG_DATA_HOME=$h/data XDG_RUNTIME_DIR=$h/runtime NO_AT_BRIDGE=1 QT_QPA_PLATFORM=xcb"
+}
+command_of() { case "$1" in ours) echo "$bin/korvanelumeno $2" ;; geeqie) echo "geeqie $2" ;; esac; }
+# Ours opens at 100,100 (960 x 600), geeqie at the top left; each probe lies right of the
+# picture's middle and in the upper half of the turned picture, away from our zoom indicator.
+pixel_of() { case "$1" in ours) echo "620,260" ;; geeqie) echo "560,160" ;; esac; }
+declare -A turn
+for v in ours geeqie; do
+  samples=()
+  for ((i = 0; i < runs; i++)); do
+    e=$(run_env "$v-$i")
+    ms=$(env $e "$work/ttp" --at "$(pixel_of "$v")" --rgb "$right" --key bracketright --next "$left" \
+           --settle 1000 --timeout 30 -- $(command_of "$v" "$work/halves.jpg") 2>/dev/null \
+         | awk '/^step1 [0-9.]+$/ { print $2 }' || true)
+    [ -n "$ms" ] && samples+=("$ms")
+  done
+  turn[$v]=-
+  [ "${#samples[@]}" -gt 0 ] && turn[$v]=$(printf '%s\n' "${samples[@]}" | median)
+done
+echo "rotate key -> turned 6000 x 4000 picture on screen, median ms: ours ${turn[ours]}, geeqie ${turn[geeqie]}"
+echo "ratio ours/geeqie: $(ratio "${turn[ours]}" "${turn[geeqie]}") (target: under 150 ms and below geeqie)"
+
+# --- Rotate and save -------------------------------------------------------------------------
+QT_QPA_PLATFORM=offscreen "$bin/bench_edits" make "$work/photo.jpg"
+ours_save=$(QT_QPA_PLATFORM=offscreen "$bin/bench_edits" rotate-save "$work/photo.jpg" "$runs")
+timed() { # command... -> median seconds of $runs runs after one warm-up
+  "$@" >/dev/null 2>&1
+  for ((i = 0; i < runs; i++)); do
+    s=$(date +%s%N); "$@" >/dev/null 2>&1; e=$(date +%s%N)
+    awk -v ns="$((e - s))" 'BEGIN { printf "%.6f\n", ns / 1e9 }'
+  done | median
+}
+magick=$(timed convert -limit thread 1 "$work/photo.jpg" -rotate 90 -quality 95 "$work/magick.jpg")
+lossless=$(timed jpegtran -rotate 90 -outfile "$work/jpegtran.jpg" "$work/photo.jpg")
+echo "rotate and save, 24 MP JPEG at quality 95, median s: ours ${ours_save} (picture loaded, as"
+echo "  when the key is pressed), ImageMagick 1 thread ${magick} (with decoding), jpegtran ${lossless}"
+echo "ratio ours/ImageMagick: $(ratio "$ours_save" "$magick") (target <= 1), ours/jpegtran: $(ratio "$ours_save" "$lossless")"
+
+# --- Resize to half --------------------------------------------------------------------------
+ours_resize=$(QT_QPA_PLATFORM=offscreen "$bin/bench_edits" resize "$work/photo.jpg" "$runs")
+vips copy "$work/photo.jpg" "$work/photo.v"
+peer_resize=$(timed vips resize "$work/photo.v" "$work/half.v" 0.5)
+echo "resize to half, 24 MP, median s: ours ${ours_resize} (in memory), vips resize ${peer_resize} (vips format in and out)"
+echo "ratio ours/vips: $(ratio "$ours_resize" "$peer_resize")"

@@ -1,0 +1,302 @@
+#include "app/editcontroller.h"
+
+#include "app/logging.h"
+#include "model/directorymodel.h"
+#include "model/directorypresenter.h"
+#include "model/documents/image.h"
+#include "model/documents/imagestatic.h"
+#include "model/media/imagetransforms.h"
+#include "window/mw.h"
+#include "window/resizesizes.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int FolderPageMode = 1;
+
+// The same file on disk, however the two paths spell it; false when either is missing.
+bool sameExistingFile(const QString &a, const QString &b)
+{
+    const QString canonicalA = QFileInfo(a).canonicalFilePath();
+    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
+}
+
+} // namespace
+
+EditController::EditController(MW *window, DirectoryModel *model,
+                               const DirectoryPresenter *folderPresenter, Host host)
+    : m_mw(window)
+    , m_model(model)
+    , m_folderPresenter(folderPresenter)
+    , m_host(std::move(host))
+{
+}
+
+bool EditController::folderPageShown() const
+{
+    return m_mw->currentViewMode() == FolderPageMode;
+}
+
+QStringList EditController::targetPaths() const
+{
+    if (folderPageShown())
+        return m_folderPresenter->selectedPaths();
+    return {m_host.currentFilePath()};
+}
+
+std::shared_ptr<ImageStatic> EditController::stillImageOf(const QString &path) const
+{
+    return std::dynamic_pointer_cast<ImageStatic>(m_model->fetchImage(path));
+}
+
+// ---- Edits -----------------------------------------------------------------------------------
+
+void EditController::rotateLeft()
+{
+    editCommand([](std::shared_ptr<const QImage> image) {
+        return ImageTransforms::rotateImage(std::move(image), -90);
+    }, tr("Can only roate static images"));
+}
+
+void EditController::rotateRight()
+{
+    editCommand([](std::shared_ptr<const QImage> image) {
+        return ImageTransforms::rotateImage(std::move(image), 90);
+    }, tr("Can only roate static images"));
+}
+
+void EditController::flipH()
+{
+    editCommand([](std::shared_ptr<const QImage> image) {
+        return ImageTransforms::flipHorizontal(std::move(image));
+    }, tr("Can only filp static images"));
+}
+
+void EditController::flipV()
+{
+    editCommand([](std::shared_ptr<const QImage> image) {
+        return ImageTransforms::flipVertical(std::move(image));
+    }, tr("Can only filp static images"));
+}
+
+void EditController::editCommand(const Operation &operation, const QString &refusal)
+{
+    // The folder page has no picture to turn, and an open crop selection would no longer fit one.
+    if (folderPageShown() || m_mw->isCropPanelActive())
+        return;
+    const std::shared_ptr<Image> document = m_model->fetchImage(m_host.selectedOrCurrentPath());
+    if (!document) {
+        m_mw->showError(tr("Could not open image"));
+        return;
+    }
+    if (document->type() != DocumentKind::StillImage) {
+        m_mw->showError(refusal);
+        return;
+    }
+    editCurrentImage(false, operation);
+}
+
+void EditController::crop(QRect rect)
+{
+    if (folderPageShown())
+        return;
+    editCurrentImage(false, [rect](std::shared_ptr<const QImage> image) {
+        return ImageTransforms::cropImage(std::move(image), rect);
+    });
+}
+
+void EditController::cropAndSave(QRect rect)
+{
+    if (folderPageShown())
+        return;
+    editCurrentImage(true, [rect](std::shared_ptr<const QImage> image) {
+        return ImageTransforms::cropImage(std::move(image), rect);
+    });
+}
+
+void EditController::resize(QSize size)
+{
+    if (!ResizeSizes::isValidSide(size.width()) || !ResizeSizes::isValidSide(size.height())) {
+        qCWarning(lcApp) << "Resize to" << size << "refused: each side must be 1 to"
+                         << ResizeSizes::maxSide;
+        return;
+    }
+    // The picture the scaler would allocate must be one the program could read back.
+    if (!ResizeSizes::fitsAllocationLimit(size)) {
+        m_mw->showError(tr("Cannot resize to %1 x %2: the picture would be larger than %3 MiB.")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(ResizeSizes::allocationLimitMiB()));
+        return;
+    }
+    editCurrentImage(false, [size](std::shared_ptr<const QImage> image) {
+        return ImageTransforms::scaleShared(std::move(image), size, FilterBilinear);
+    });
+}
+
+void EditController::editCurrentImage(bool save, const Operation &operation)
+{
+    if (m_model->isEmpty())
+        return;
+    const QString currentPath = m_host.currentFilePath();
+    int unsaved = m_model->editedFiles().size();
+    bool refusedForRoom = false;
+    bool saveFailed = false;
+    for (const QString &path : targetPaths()) {
+        const std::shared_ptr<ImageStatic> document = stillImageOf(path);
+        if (!document)
+            continue;
+        // A document saved at once is not held; any other new edit needs room to be kept.
+        const bool newlyEdited = !save && !document->isEdited();
+        if (newlyEdited && unsaved >= maxUnsavedDocuments) {
+            refusedForRoom = true;
+            continue;
+        }
+        std::unique_ptr<QImage> edited(operation(document->currentImage()));
+        if (document->setEditedImage(std::move(edited)) && newlyEdited)
+            ++unsaved;
+        // Shows the edit at once when the path is the current file.
+        m_model->updateImage(path, document);
+        if (save) {
+            if (saveDocument(path, path) == SaveOutcome::Failed)
+                saveFailed = true;
+            if (path != currentPath)
+                m_model->unload(path);
+        }
+    }
+    m_host.updateInfoString();
+    if (saveFailed)
+        m_mw->showError(tr("Could not save file."));
+    if (refusedForRoom)
+        m_mw->showError(tr("%n pictures have unsaved edits: save or discard some of them first.",
+                           nullptr, maxUnsavedDocuments));
+}
+
+// ---- Commands of the tools -------------------------------------------------------------------
+
+void EditController::toggleCropPanel()
+{
+    if (m_model->isEmpty())
+        return;
+    if (m_mw->isCropPanelActive()) {
+        m_mw->triggerCropPanel();
+        return;
+    }
+    if (!m_host.documentShown())
+        return;
+    const std::shared_ptr<Image> document = m_model->fetchImage(m_host.selectedOrCurrentPath());
+    if (!document) {
+        m_mw->showError(tr("Could not open image"));
+        return;
+    }
+    if (document->type() != DocumentKind::StillImage) {
+        m_mw->showError(tr("Can only crop static images"));
+        return;
+    }
+    m_mw->triggerCropPanel();
+}
+
+void EditController::showResizeDialog()
+{
+    if (m_model->isEmpty())
+        return;
+    if (const std::shared_ptr<Image> document = m_model->fetchImage(m_host.selectedOrCurrentPath()))
+        m_mw->showResizeDialog(document->size());
+}
+
+void EditController::discardEdits()
+{
+    if (m_model->isEmpty())
+        return;
+    const QString path = m_host.selectedOrCurrentPath();
+    if (const std::shared_ptr<ImageStatic> document = stillImageOf(path)) {
+        document->discardEdits();
+        m_model->updateImage(path, document);
+    }
+    m_mw->hideSaveOverlay();
+}
+
+// ---- Saving ----------------------------------------------------------------------------------
+
+void EditController::requestSavePath()
+{
+    if (m_model->isEmpty())
+        return;
+    m_mw->showSaveDialog(m_host.selectedOrCurrentPath());
+}
+
+void EditController::saveCurrentFile()
+{
+    saveCurrentFileAs(m_host.selectedOrCurrentPath());
+}
+
+void EditController::saveCurrentFileAs(const QString &destPath)
+{
+    if (m_model->isEmpty())
+        return;
+    switch (saveDocument(m_host.selectedOrCurrentPath(), destPath)) {
+    case SaveOutcome::Saved:
+        m_mw->showMessageSuccess(tr("File saved."));
+        m_host.updateInfoString();
+        break;
+    case SaveOutcome::Failed:
+        m_mw->showError(tr("Could not save file."));
+        break;
+    case SaveOutcome::Declined:
+        break;
+    }
+}
+
+bool EditController::saveFile(const QString &path)
+{
+    return saveFile(path, path);
+}
+
+bool EditController::saveFile(const QString &path, const QString &destPath)
+{
+    return saveDocument(path, destPath) == SaveOutcome::Saved;
+}
+
+EditController::SaveOutcome EditController::saveDocument(const QString &path,
+                                                         const QString &destPath)
+{
+    // The model saves only a cached document of the folder, through the document's own save,
+    // which keeps the owner, group and mode of a file written over and restores it when the
+    // write fails.
+    if (m_model->isCached(path) && !destPath.isEmpty()) {
+        const std::shared_ptr<Image> document = m_model->fetchImage(path);
+        if (document && !overwriteAllowed(*document, destPath))
+            return SaveOutcome::Declined;
+    }
+    if (!m_model->saveFile(path, destPath)) {
+        qCWarning(lcApp) << "Could not save" << path << "to" << destPath;
+        return SaveOutcome::Failed;
+    }
+    m_mw->hideSaveOverlay();
+    const QString written = QDir::cleanPath(QFileInfo(destPath).absoluteFilePath());
+    if (m_model->containsFile(written) && written != m_host.currentFilePath()) {
+        // A copy saved into the open folder becomes the current file; the original goes back to
+        // what is on disk.
+        discardEdits();
+        if (m_mw->currentViewMode() != FolderPageMode)
+            m_host.loadPath(written);
+    }
+    return SaveOutcome::Saved;
+}
+
+bool EditController::overwriteAllowed(const Image &document, const QString &destPath)
+{
+    if (!sameExistingFile(document.filePath(), destPath))
+        return true;
+    const QFileInfo onDisk(document.filePath());
+    if (onDisk.size() == document.fileSize() && onDisk.lastModified() == document.lastModified())
+        return true;
+    qCInfo(lcApp) << document.filePath() << "changed on disk since it was loaded";
+    return m_mw->showConfirmation(
+        tr("File changed"),
+        tr("%1 was changed by another program after it was opened. Overwrite it with the edited "
+           "picture?")
+            .arg(document.fileName()));
+}

@@ -1,0 +1,573 @@
+#include "app/core.h"
+#include "app/editcontroller.h"
+#include "browsing/folderviewproxy.h"
+#include "core/actionmanager.h"
+#include "model/directorymodel.h"
+#include "model/documents/imagestatic.h"
+#include "viewing/overlays/floatingmessage.h"
+#include "viewing/overlays/saveconfirmoverlay.h"
+#include "window/mw.h"
+#include "window/resizedialog.h"
+#include "common/fixtures.h"
+#include "common/scopedsettings.h"
+#include "common/testregistry.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPdfWriter>
+#include <QPainter>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+#include <sys/stat.h>
+
+namespace {
+
+// Every text the window's floating messages hold.
+QString shownMessages(const MW &window)
+{
+    QStringList texts;
+    for (const FloatingMessage *message : window.findChildren<FloatingMessage *>())
+        for (const QLabel *label : message->findChildren<QLabel *>())
+            texts << label->text();
+    return texts.join(QLatin1Char('|'));
+}
+
+bool samePixels(const QImage &a, const QImage &b)
+{
+    return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+}
+
+// Handles each modal window that opens while it exists (a question, the resize dialog) from the
+// event loop that window runs, and counts them.
+class ModalHandler : public QObject
+{
+public:
+    explicit ModalHandler(std::function<void(QWidget *)> handle)
+        : m_handle(std::move(handle))
+    {
+        m_timer.setInterval(5);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                if (modal != m_last) {
+                    m_last = modal;
+                    ++m_count;
+                    m_handle(modal);
+                }
+            }
+        });
+        m_timer.start();
+    }
+    int count() const { return m_count; }
+
+    // Answers every question with button.
+    static std::function<void(QWidget *)> answer(QMessageBox::StandardButton button)
+    {
+        return [button](QWidget *modal) {
+            if (auto *box = qobject_cast<QMessageBox *>(modal))
+                box->button(button)->click();
+        };
+    }
+
+private:
+    std::function<void(QWidget *)> m_handle;
+    QTimer m_timer;
+    QPointer<QWidget> m_last;
+    int m_count = 0;
+};
+
+} // namespace
+
+// Rotating, mirroring, cropping and resizing the picture in front of the user, and saving or
+// discarding the edit: what changes in memory, what reaches the disk and what the user is told.
+class EditCommandsTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_kinds;
+    QImage m_pattern;
+
+    // A fresh folder holding the named 40 x 30 pictures.
+    QString makeFolder(const QString &name, const QStringList &files)
+    {
+        const QString folder = m_dir.filePath(name);
+        if (!QDir().mkpath(folder))
+            return {};
+        for (const QString &file : files)
+            if (!m_pattern.save(folder + QLatin1Char('/') + file))
+                return {};
+        return folder;
+    }
+
+    static std::shared_ptr<ImageStatic> stillOf(Core &core, const QString &path)
+    {
+        return std::dynamic_pointer_cast<ImageStatic>(core.model()->fetchImage(path));
+    }
+
+    static bool saveOverlayShown(const MW &window)
+    {
+        return window.saveOverlay() && !window.saveOverlay()->isHidden();
+    }
+
+    // The picture as a file of the given name holds it, or a null one.
+    static QImage onDisk(const QString &path) { return QImage(path); }
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        QVERIFY(m_dir.isValid());
+        m_pattern = Fixtures::patternImage(40, 30);
+        m_kinds = makeFolder(QStringLiteral("kinds"), {QStringLiteral("a-still.png")});
+        QVERIFY(!m_kinds.isEmpty());
+        REQUIRE_TOOL(QStringLiteral("convert"));
+        REQUIRE_TOOL(QStringLiteral("ffmpeg"));
+        QVERIFY(Fixtures::makeGif(m_kinds + QStringLiteral("/moving.gif"), QSize(16, 16),
+                                  {QStringLiteral("red"), QStringLiteral("green")}));
+        QVERIFY(Fixtures::makeVideo(m_kinds + QStringLiteral("/clip.mp4"),
+                                    QStringLiteral("testsrc=s=64x48:r=10:d=0.5"),
+                                    {QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p")}));
+        QPdfWriter pdf(m_kinds + QStringLiteral("/page.pdf"));
+        QPainter painter(&pdf);
+        painter.drawText(100, 100, QStringLiteral("page"));
+        QVERIFY(painter.end());
+    }
+
+    // Each command changes the picture in memory only; the title and the save overlay say so.
+    void commandsEditInMemory_data()
+    {
+        QTest::addColumn<QStringList>("commands");
+        QTest::addColumn<QImage>("expected");
+        const QImage pattern = Fixtures::patternImage(40, 30);
+        QTest::newRow("rotate right") << QStringList{"rotateRight"}
+                                      << pattern.transformed(QTransform().rotate(90));
+        QTest::newRow("rotate left") << QStringList{"rotateLeft"}
+                                     << pattern.transformed(QTransform().rotate(-90));
+        QTest::newRow("mirror") << QStringList{"flipH"} << pattern.mirrored(true, false);
+        QTest::newRow("flip") << QStringList{"flipV"} << pattern.mirrored(false, true);
+        // Edits accumulate; back where it started, it is still an edit to save or discard.
+        QTest::newRow("left then right") << QStringList{"rotateLeft", "rotateRight"} << pattern;
+        QTest::newRow("mirror twice, rotate")
+            << QStringList{"flipH", "flipH", "rotateRight"}
+            << pattern.transformed(QTransform().rotate(90));
+    }
+    void commandsEditInMemory()
+    {
+        QFETCH(QStringList, commands);
+        QFETCH(QImage, expected);
+        ScopedSettings settings;
+        ActionManager actions;
+        Core core(&actions);
+        const QString folder = makeFolder(QStringLiteral("memory-") + QTest::currentDataTag(),
+                                          {QStringLiteral("a.png")});
+        const QString file = folder + QStringLiteral("/a.png");
+        const QByteArray before = Fixtures::readFile(file);
+        core.loadPath(file);
+        for (const QString &command : commands)
+            QVERIFY(QMetaObject::invokeMethod(&actions, command.toLatin1().constData()));
+        const auto document = stillOf(core, file);
+        QVERIFY(document);
+        QVERIFY(document->isEdited());
+        QVERIFY(samePixels(*document->currentImage(), expected));
+        QVERIFY(saveOverlayShown(*core.mainWindow()));
+        QVERIFY(core.mainWindow()->currentInfo().edited);
+        QCOMPARE(core.mainWindow()->currentInfo().imageSize, expected.size());
+        QCOMPARE(Fixtures::readFile(file), before);
+
+        // Discarding brings the picture as loaded back and hides the offer to save.
+        emit actions.discardEdits();
+        QVERIFY(!document->isEdited());
+        QVERIFY(samePixels(*document->currentImage(), m_pattern));
+        QVERIFY(!saveOverlayShown(*core.mainWindow()));
+        QVERIFY(!core.mainWindow()->currentInfo().edited);
+    }
+
+    // Only still pictures are edited: the others stay as they are, with the message of the
+    // command (its spelling as the user has always seen it); resize says nothing.
+    void otherKindsAreNotEdited_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("message");
+        for (const char *file : {"moving.gif", "clip.mp4", "page.pdf"}) {
+            const QString name = QString::fromLatin1(file);
+            QTest::addRow("%s rotate", file) << name << "rotateRight" << "Can only roate static images";
+            QTest::addRow("%s rotate left", file) << name << "rotateLeft" << "Can only roate static images";
+            QTest::addRow("%s mirror", file) << name << "flipH" << "Can only filp static images";
+            QTest::addRow("%s flip", file) << name << "flipV" << "Can only filp static images";
+            QTest::addRow("%s resize", file) << name << "resize:20x10" << "";
+            QTest::addRow("%s crop", file) << name << "crop:0,0,8,8" << "";
+        }
+    }
+    void otherKindsAreNotEdited()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, command);
+        QFETCH(QString, message);
+        ScopedSettings settings;
+        ActionManager actions;
+        Core core(&actions);
+        const QString path = m_kinds + QLatin1Char('/') + file;
+        const QByteArray before = Fixtures::readFile(path);
+        core.loadPath(path);
+        QCOMPARE(core.currentFilePath(), path);
+        MW *window = core.mainWindow();
+        if (command == QLatin1String("resize:20x10"))
+            emit window->resizeRequested(QSize(20, 10));
+        else if (command == QLatin1String("crop:0,0,8,8"))
+            emit window->cropRequested(QRect(0, 0, 8, 8));
+        else
+            QVERIFY(QMetaObject::invokeMethod(&actions, command.toLatin1().constData()));
+        const auto document = core.model()->fetchImage(path);
+        QVERIFY(document);
+        QVERIFY(!document->isEdited());
+        QVERIFY(!saveOverlayShown(*window));
+        QCOMPARE(Fixtures::readFile(path), before);
+        const QString shown = shownMessages(*window);
+        if (message.isEmpty())
+            QVERIFY2(!shown.contains(QStringLiteral("static images")), qPrintable(shown));
+        else
+            QVERIFY2(shown.contains(message), qPrintable(shown));
+    }
+
+    // While the crop tool is open the picture keeps its orientation, so that the selection
+    // still fits it.
+    void noTurnsWhileCropping()
+    {
+        ScopedSettings settings;
+        ActionManager actions;
+        Core core(&actions);
+        const QString folder = makeFolder(QStringLiteral("cropping"), {QStringLiteral("a.png")});
+        core.loadPath(folder + QStringLiteral("/a.png"));
+        MW *window = core.mainWindow();
+        window->show();
+        window->setupFullUi();
+        emit actions.crop();
+        QVERIFY(window->isCropPanelActive());
+        emit actions.rotateRight();
+        emit actions.flipH();
+        QVERIFY(!stillOf(core, folder + QStringLiteral("/a.png"))->isEdited());
+        // The panel's crop is carried out and leaves crop mode.
+        emit window->cropRequested(QRect(5, 5, 20, 10));
+        const auto document = stillOf(core, folder + QStringLiteral("/a.png"));
+        QVERIFY(document->isEdited());
+        QVERIFY(samePixels(*document->currentImage(), m_pattern.copy(5, 5, 20, 10)));
+        QVERIFY(saveOverlayShown(*window));
+        // A selection outside the picture changes nothing.
+        emit window->cropRequested(QRect(100, 100, 5, 5));
+        QVERIFY(samePixels(*document->currentImage(), m_pattern.copy(5, 5, 20, 10)));
+    }
+
+    // In the folder page the turn and mirror keys do nothing, while resize applies to every
+    // selected picture in memory; the resize dialog starts from the last selected picture.
+    void folderPageEdits()
+    {
+        ScopedSettings settings;
+        ActionManager actions;
+        Core core(&actions);
+        const QString folder = makeFolder(QStringLiteral("folderpage"),
+                                          {QStringLiteral("a.png"), QStringLiteral("b.png"),
+                                           QStringLiteral("c.png")});
+        QVERIFY(QImage(Fixtures::patternImage(50, 20)).save(folder + QStringLiteral("/c.png")));
+        core.loadPath(folder);
+        MW *window = core.mainWindow();
+        QCOMPARE(window->currentViewMode(), 1);
+        window->getFolderView()->select(QList<int>{0, 2});
+
+        emit actions.rotateRight();
+        emit actions.flipV();
+        for (const char *name : {"a.png", "b.png", "c.png"})
+            QVERIFY(!stillOf(core, folder + QLatin1Char('/') + QLatin1String(name))->isEdited());
+
+        // The dialog confirmed at half the offered size: the size reaches every selected picture.
+        const QByteArray before = Fixtures::readFile(folder + QStringLiteral("/a.png"));
+        QSize offered;
+        {
+            ModalHandler handler([&offered](QWidget *modal) {
+                if (auto *dialog = qobject_cast<ResizeDialog *>(modal)) {
+                    offered = dialog->newSize();
+                    dialog->findChild<QDoubleSpinBox *>(QStringLiteral("percent"))->setValue(50);
+                    dialog->sizeSelect();
+                }
+            });
+            emit actions.resize();
+            QCOMPARE(handler.count(), 1);
+        }
+        QCOMPARE(offered, QSize(50, 20));
+        QCOMPARE(stillOf(core, folder + QStringLiteral("/a.png"))->size(), QSize(25, 10));
+        QCOMPARE(stillOf(core, folder + QStringLiteral("/c.png"))->size(), QSize(25, 10));
+        QVERIFY(!stillOf(core, folder + QStringLiteral("/b.png"))->isEdited());
+        QCOMPARE(Fixtures::readFile(folder + QStringLiteral("/a.png")), before);
+        QCOMPARE(QImage(folder + QStringLiteral("/c.png")).size(), QSize(50, 20));
+    }
+
+    // A size whose picture could not be held is refused with a message, and the picture stays.
+    void resizeBeyondTheAllocationLimit()
+    {
+        ScopedSettings settings;
+        ActionManager actions;
+        Core core(&actions);
+        const QString folder = makeFolder(QStringLiteral("huge"), {QStringLiteral("a.png")});
+        core.loadPath(folder + QStringLiteral("/a.png"));
+        emit core.mainWindow()->resizeRequested(QSize(60000, 60000));
+        QVERIFY(!stillOf(core, folder + QStringLiteral("/a.png"))->isEdited());
+        const QString shown = shownMessages(*core.mainWindow());
+        QVERIFY2(shown.contains(QStringLiteral("Cannot resize to 60000 x 60000")), qPrintable(shown));
+        // Sizes no dialog gives are ignored.
+        emit core.mainWindow()->resizeRequested(QSize(0, 10));
+        QVERIFY(!stillOf(core, folder + QStringLiteral("/a.png"))->isEdited());
+    }
+
+    // Saving writes the edited picture over the file, keeps what the file is (its mode and
+    // owner) and makes the edit the picture; the window says so.
+    void saveWritesOverTheFile()
+    {
+        ScopedSettings settings;
+        ActionManager actions;
+        Core core(&actions);
+        const QString folder = makeFolder(QStringLiteral("save"), {QStringLiteral("a.png")});
+        const QString file = folder + QStringLiteral("/a.png");
+        QVERIFY(::chmod(QFile::encodeName(file).constData(), 0640) == 0);
+        struct stat before {};
+        QVERIFY(::stat(QFile::encodeName(file).constData(), &before) == 0);
+        core.loadPath(file);
+        emit actions.rotateRight();
+        emit actions.save();
+        QVERIFY(samePixels(onDisk(file), m_pattern.transformed(QTransform().rotate(90))));
+        struct stat after {};
+        QVERIFY(::stat(QFile::encodeName(file).constData(), &after) == 0);
+        QCOMPARE(after.st_mode & 07777, before.st_mode & 07777);
+        QCOMPARE(after.st_uid, before.st_uid);
+        QCOMPARE(after.st_gid, before.st_gid);
+        const auto document = stillOf(core, file);
+        QVERIFY(!document->isEdited());
+        QVERIFY(!saveOverlayShown(*core.mainWindow()));
+        QVERIFY(!core.mainWindow()->currentInfo().edited);
+        QVERIFY(shownMessages(*core.mainWindow()).contains(QStringLiteral("File saved.")));
+    }
+
+    // Save as: into the open folder the copy becomes the current file and the original goes
+    // back to what is on disk; into another folder the current file stays current and edited.
+    void saveAs_data()
+    {
+        QTest::addColumn<bool>("intoOpenFolder");
+        QTest::newRow("into the open folder") << true;
+        QTest::newRow("into another folder") << false;
+    }
+    void saveAs()
+    {
+        QFETCH(bool, intoOpenFolder);
+        ScopedSettings settings;
+        ActionManager actions;
+        Core core(&actions);
+        const QString folder = makeFolder(QStringLiteral("saveas-") + QTest::currentDataTag(),
+                                          {QStringLiteral("a.png"), QStringLiteral("b.png")});
+        const QString elsewhere = m_dir.filePath(QStringLiteral("elsewhere-")
+                                                 + QTest::currentDataTag());
+        QVERIFY(QDir().mkpath(elsewhere));
+        const QString file = folder + QStringLiteral("/a.png");
+        const QString copy = (intoOpenFolder ? folder : elsewhere) + QStringLiteral("/turned.png");
+        core.loadPath(file);
+        emit actions.rotateLeft();
+        emit core.mainWindow()->saveAsRequested(copy);
+        QVERIFY(samePixels(onDisk(copy), m_pattern.transformed(QTransform().rotate(-90))));
+        QVERIFY(samePixels(onDisk(file), m_pattern));
+        QVERIFY(shownMessages(*core.mainWindow()).contains(QStringLiteral("File saved.")));
+        QCOMPARE(core.model()->containsFile(copy), intoOpenFolder);
+        QCOMPARE(core.currentFilePath(), intoOpenFolder ? copy : file);
+        QCOMPARE(stillOf(core, file)->isEdited(), !intoOpenFolder);
+    }
+
+    // A document that is not held in memory has nothing to save.
+    void saveOfAnUncachedDocumentFails()
+    {
+        ScopedSettings settings;
+        ActionManager actions;
+        Core core(&actions);
+        const QString folder = makeFolder(QStringLiteral("uncached"),
+                                          {QStringLiteral("a.png"), QStringLiteral("b.png"),
+                                           QStringLiteral("c.png"), QStringLiteral("d.png")});
+        core.loadPath(folder);
+        core.mainWindow()->getFolderView()->select(QList<int>{3});
+        QVERIFY(!core.model()->isCached(folder + QStringLiteral("/d.png")));
+        emit actions.save();
+        QVERIFY(shownMessages(*core.mainWindow()).contains(QStringLiteral("Could not save file.")));
+    }
+
+    // Crop-and-save writes at once, without the "File saved." message; a write that fails says
+    // so and leaves the file as it was.
+    void cropAndSave_data()
+    {
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("written") << true;
+        QTest::newRow("write fails") << false;
+    }
+    void cropAndSave()
+    {
+        QFETCH(bool, writable);
+        ScopedSettings settings;
+        ActionManager actions;
+        Core core(&actions);
+        const QString folder = makeFolder(QStringLiteral("cropsave-") + QTest::currentDataTag(),
+                                          {QStringLiteral("a.png")});
+        const QString file = folder + QStringLiteral("/a.png");
+        const QByteArray before = Fixtures::readFile(file);
+        core.loadPath(file);
+        if (!writable)
+            ImageStatic::setWriter([](const QImage &, const QString &, const QByteArray &, int) {
+                return false;
+            });
+        const auto restoreWriter = qScopeGuard([] { ImageStatic::setWriter({}); });
+        emit core.mainWindow()->cropAndSaveRequested(QRect(0, 0, 10, 10));
+        const QString shown = shownMessages(*core.mainWindow());
+        QVERIFY2(!shown.contains(QStringLiteral("File saved.")), qPrintable(shown));
+        if (writable) {
+            QVERIFY(samePixels(onDisk(file), m_pattern.copy(0, 0, 10, 10)));
+            QVERIFY(!stillOf(core, file)->isEdited());
+            QVERIFY(!saveOverlayShown(*core.mainWindow()));
+            QVERIFY2(!shown.contains(QStringLiteral("Could not save file.")), qPrintable(shown));
+        } else {
+            QCOMPARE(Fixtures::readFile(file), before);
+            QVERIFY2(shown.contains(QStringLiteral("Could not save file.")), qPrintable(shown));
+            // The edit is not lost: it stays to be saved another way or discarded.
+            QVERIFY(stillOf(core, file)->isEdited());
+            QVERIFY(saveOverlayShown(*core.mainWindow()));
+        }
+    }
+
+    // Stepping away from an edited picture keeps the edit: coming back shows it and offers to
+    // save it again, however far the user went.
+    void editSurvivesSteppingAway()
+    {
+        ScopedSettings settings;
+        ActionManager actions;
+        Core core(&actions);
+        const QString folder = makeFolder(QStringLiteral("stepping"),
+                                          {QStringLiteral("a.png"), QStringLiteral("b.png"),
+                                           QStringLiteral("c.png"), QStringLiteral("d.png"),
+                                           QStringLiteral("e.png")});
+        const QString file = folder + QStringLiteral("/a.png");
+        core.loadPath(file);
+        emit actions.rotateRight();
+        emit actions.jumpToLast();
+        QTRY_VERIFY_WITH_TIMEOUT(!core.model()->isLoaderBusy(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(core.mainWindow()->currentInfo().fileName,
+                                  QStringLiteral("e.png"), 20000);
+        QVERIFY(!saveOverlayShown(*core.mainWindow()));
+        QVERIFY(core.model()->isCached(file));
+        emit actions.jumpToFirst();
+        QTRY_COMPARE_WITH_TIMEOUT(core.mainWindow()->currentInfo().fileName,
+                                  QStringLiteral("a.png"), 20000);
+        QVERIFY(core.mainWindow()->currentInfo().edited);
+        QCOMPARE(core.mainWindow()->currentInfo().imageSize, QSize(30, 40));
+        QVERIFY(saveOverlayShown(*core.mainWindow()));
+        // Saved, the document is an ordinary one that may leave the cache again.
+        emit actions.save();
+        emit actions.jumpToLast();
+        QTRY_VERIFY_WITH_TIMEOUT(!core.model()->isLoaderBusy(), 20000);
+        QVERIFY(!core.model()->isCached(file));
+    }
+
+    // Only so many edited pictures are held; beyond that a new edit is refused with a message,
+    // and saving one makes room again.
+    void heldEditsAreBounded()
+    {
+        ScopedSettings settings;
+        ActionManager actions;
+        Core core(&actions);
+        const int count = EditController::maxUnsavedDocuments + 2;
+        QStringList names;
+        QList<int> all;
+        for (int i = 0; i < count; ++i) {
+            names << QStringLiteral("p%1.png").arg(i, 2, 10, QLatin1Char('0'));
+            all << i;
+        }
+        const QString folder = makeFolder(QStringLiteral("bounded"), names);
+        core.loadPath(folder);
+        core.mainWindow()->getFolderView()->select(all);
+        emit core.mainWindow()->resizeRequested(QSize(10, 10));
+        QCOMPARE(core.model()->editedFiles().size(), EditController::maxUnsavedDocuments);
+        const QString shown = shownMessages(*core.mainWindow());
+        QVERIFY2(shown.contains(QStringLiteral("have unsaved edits")), qPrintable(shown));
+        // Held edits can still be edited further.
+        emit core.mainWindow()->resizeRequested(QSize(5, 5));
+        QCOMPARE(stillOf(core, folder + QStringLiteral("/p00.png"))->size(), QSize(5, 5));
+        QVERIFY(!stillOf(core, folder + QLatin1Char('/') + names.last())->isEdited());
+    }
+
+    // A file another program changed after it was loaded is written over only when the user
+    // says so; meanwhile the change on disk does not throw the edit away.
+    void changedFileAsksFirst_data()
+    {
+        QTest::addColumn<bool>("savedBefore"); // saved once by the program before the change
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<bool>("overwrite");
+        QTest::newRow("unchanged") << false << false << false;
+        QTest::newRow("unchanged since the last save") << true << false << false;
+        QTest::newRow("changed, overwrite") << false << true << true;
+        QTest::newRow("changed, keep") << false << true << false;
+        QTest::newRow("changed after a save, keep") << true << true << false;
+    }
+    void changedFileAsksFirst()
+    {
+        QFETCH(bool, savedBefore);
+        QFETCH(bool, changed);
+        QFETCH(bool, overwrite);
+        ScopedSettings settings;
+        ActionManager actions;
+        Core core(&actions);
+        const QString folder = makeFolder(QStringLiteral("changed-") + QTest::currentDataTag(),
+                                          {QStringLiteral("a.png"), QStringLiteral("b.png")});
+        const QString file = folder + QStringLiteral("/a.png");
+        core.loadPath(file);
+        if (savedBefore) {
+            ModalHandler unasked(ModalHandler::answer(QMessageBox::No));
+            emit actions.flipV();
+            emit actions.save();
+            QCOMPARE(unasked.count(), 0);
+            emit actions.flipV();
+        }
+        emit actions.flipH();
+        const QImage other = Fixtures::solidImage(12, 12, Qt::red);
+        if (changed) {
+            QSignalSpy modified(core.model(), &DirectoryModel::fileModified);
+            QVERIFY(other.save(file));
+            QVERIFY(Fixtures::setModificationTime(file, QDateTime::currentDateTime().addSecs(5)));
+            // The change as a folder watcher reports it: the edit must survive it.
+            QVERIFY(QMetaObject::invokeMethod(core.model(), "onFileModified", Q_ARG(QString, file)));
+            QVERIFY(!modified.isEmpty());
+            QVERIFY(stillOf(core, file)->isEdited());
+        }
+        ModalHandler handler(
+            ModalHandler::answer(overwrite ? QMessageBox::Yes : QMessageBox::No));
+        emit actions.save();
+        QCOMPARE(handler.count(), changed ? 1 : 0);
+        const QString shown = shownMessages(*core.mainWindow());
+        QVERIFY2(!shown.contains(QStringLiteral("Could not save file.")), qPrintable(shown));
+        if (!changed || overwrite) {
+            QVERIFY(samePixels(onDisk(file), m_pattern.mirrored(true, false)));
+            QVERIFY(!stillOf(core, file)->isEdited());
+        } else {
+            QVERIFY(samePixels(onDisk(file), other));
+            QVERIFY(stillOf(core, file)->isEdited());
+            QVERIFY(saveOverlayShown(*core.mainWindow()));
+        }
+    }
+};
+
+LUMENO_TEST(EditCommandsTest)
+#include "editcommandstest.moc"

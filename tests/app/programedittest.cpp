@@ -1,0 +1,203 @@
+#include "common/fixtures.h"
+#include "common/testregistry.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+#include <sys/stat.h>
+
+// The whole program under a real X server, edited with real keys and the mouse: a picture turned
+// and saved over its file, then cropped with a drawn selection and saved under a new name.
+class ProgramEditTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_root;
+
+    QString runXdotool(const QStringList &arguments)
+    {
+        QProcess tool;
+        tool.start(QStringLiteral("xdotool"), arguments);
+        if (!tool.waitForFinished(10000))
+            return QString();
+        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    }
+
+    // Polls until check holds, or 30 s have gone; answers whether it held.
+    static bool waitUntil(const std::function<bool()> &check)
+    {
+        QDeadlineTimer deadline(30000);
+        do {
+            if (check())
+                return true;
+            QTest::qWait(50);
+        } while (!deadline.hasExpired());
+        return check();
+    }
+
+    static bool samePixels(const QImage &a, const QImage &b)
+    {
+        return !a.isNull()
+               && a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+    }
+
+private slots:
+    void rotateSaveCropSaveAs()
+    {
+        REQUIRE_TOOL(QStringLiteral("xdotool"));
+        QVERIFY(m_root.isValid());
+        const QString program = QCoreApplication::applicationDirPath()
+                                + QStringLiteral("/korvanelumeno");
+        QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program));
+
+        const QString pictures = m_root.filePath(QStringLiteral("pictures"));
+        QVERIFY(QDir().mkpath(pictures));
+        const QString photo = pictures + QStringLiteral("/photo.png");
+        const QImage pattern = Fixtures::patternImage(300, 200);
+        QVERIFY(pattern.save(photo));
+        QVERIFY(Fixtures::patternImage(120, 80).save(pictures + QStringLiteral("/other.png")));
+        QVERIFY(::chmod(QFile::encodeName(photo).constData(), 0640) == 0);
+        struct stat before {};
+        QVERIFY(::stat(QFile::encodeName(photo).constData(), &before) == 0);
+
+        // A private home: nothing of the user's is read or written, and no other instance found.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"home", "config", "cache", "data", "runtime", "work"})
+            QVERIFY(QDir().mkpath(m_root.filePath(QString::fromLatin1(name))));
+        QVERIFY(::chmod(QFile::encodeName(m_root.filePath("runtime")).constData(), 0700) == 0);
+        env.insert(QStringLiteral("HOME"), m_root.filePath("home"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root.filePath("config"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), m_root.filePath("cache"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_root.filePath("data"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_root.filePath("runtime"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+        {
+            // Save as has no key of its own by default: give it one.
+            QSettings options(m_root.filePath("data") + "/Korvane Lumeno/Korvane Lumeno.ini",
+                              QSettings::IniFormat);
+            options.setValue(QStringLiteral("Controls/shortcuts"),
+                             QStringList{"rotateRight=Ctrl+R", "save=Ctrl+S", "crop=X",
+                                         "saveAs=Ctrl+Shift+S", "exit=Ctrl+Q"});
+        }
+
+        QProcess run;
+        run.setProcessEnvironment(env);
+        run.setWorkingDirectory(m_root.filePath("work"));
+        run.setProcessChannelMode(QProcess::SeparateChannels);
+        run.start(program, {photo});
+        QVERIFY(run.waitForStarted(10000));
+        const auto stopper = qScopeGuard([&run] {
+            if (run.state() != QProcess::NotRunning) {
+                run.kill();
+                run.waitForFinished(10000);
+            }
+        });
+
+        QString window;
+        QVERIFY(waitUntil([&] {
+            window = runXdotool({"search", "--onlyvisible", "--name", "photo\\.png"})
+                         .section(QLatin1Char('\n'), 0, 0);
+            return !window.isEmpty();
+        }));
+        const auto title = [&] { return runXdotool({"getwindowname", window}); };
+        // No window manager: the pointer in the window gives it the keyboard.
+        runXdotool({"mousemove", "--window", window, "40", "40"});
+
+        // Turned, the title marks the edit; saved, the file holds the turned picture and is still
+        // the same user's file with the same permissions.
+        runXdotool({"key", "ctrl+r"});
+        QVERIFY2(waitUntil([&] { return title().startsWith(QLatin1String("* ")); }),
+                 qPrintable(title()));
+        runXdotool({"key", "ctrl+s"});
+        const QImage turned = pattern.transformed(QTransform().rotate(90));
+        QVERIFY(waitUntil([&] { return samePixels(QImage(photo), turned); }));
+        QVERIFY2(waitUntil([&] { return !title().startsWith(QLatin1String("* ")); }),
+                 qPrintable(title()));
+        struct stat after {};
+        QVERIFY(::stat(QFile::encodeName(photo).constData(), &after) == 0);
+        QCOMPARE(after.st_mode & 07777, mode_t(0640));
+        QCOMPARE(after.st_uid, before.st_uid);
+        QCOMPARE(after.st_gid, before.st_gid);
+
+        // Crop mode, a selection drawn across the middle of the picture, Enter: the picture is
+        // cut in memory.
+        // X events arrive in order: the crop tool is open before the pointer moves.
+        runXdotool({"key", "x"});
+        const QString geometry = runXdotool({"getwindowgeometry", "--shell", window});
+        int width = 0;
+        int height = 0;
+        for (const QString &line : geometry.split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1String("WIDTH=")))
+                width = line.mid(6).toInt();
+            if (line.startsWith(QLatin1String("HEIGHT=")))
+                height = line.mid(7).toInt();
+        }
+        QVERIFY(width > 200 && height > 200);
+        const int cx = width / 2;
+        const int cy = height / 2;
+        runXdotool({"mousemove", "--window", window, QString::number(cx - 40), QString::number(cy - 60)});
+        runXdotool({"mousedown", "1"});
+        for (int step = 1; step <= 4; ++step)
+            runXdotool({"mousemove", "--window", window, QString::number(cx - 40 + 20 * step),
+                        QString::number(cy - 60 + 30 * step)});
+        runXdotool({"mouseup", "1"});
+        runXdotool({"key", "Return"});
+        QVERIFY2(waitUntil([&] { return title().startsWith(QLatin1String("* ")); }),
+                 qPrintable(title()));
+
+        // Saved as a new name in the folder: the file appears, is listed and becomes current.
+        runXdotool({"key", "ctrl+shift+s"});
+        QString dialog;
+        QVERIFY(waitUntil([&] {
+            dialog = runXdotool({"search", "--onlyvisible", "--name", "Save File"})
+                         .section(QLatin1Char('\n'), 0, 0);
+            return !dialog.isEmpty();
+        }));
+        // The dialog's name field has the focus as it opens.
+        runXdotool({"mousemove", "--window", dialog, "20", "20"});
+        runXdotool({"type", "--delay", "30", "cropped.png"});
+        runXdotool({"key", "Return"});
+        const QString cropped = pictures + QStringLiteral("/cropped.png");
+        QVERIFY(waitUntil([&] { return !QImage(cropped).isNull(); }));
+        const QImage cut = QImage(cropped);
+        QVERIFY2(cut.width() < turned.width() && cut.height() < turned.height()
+                     && cut.width() > 10 && cut.height() > 10,
+                 qPrintable(QStringLiteral("%1 x %2").arg(cut.width()).arg(cut.height())));
+        // The cut is a piece of the turned picture, pixel for pixel.
+        bool found = false;
+        for (int y = 0; y + cut.height() <= turned.height() && !found; ++y)
+            for (int x = 0; x + cut.width() <= turned.width() && !found; ++x)
+                found = samePixels(turned.copy(x, y, cut.width(), cut.height()), cut);
+        QVERIFY(found);
+        QVERIFY(samePixels(QImage(photo), turned));
+        runXdotool({"mousemove", "--window", window, "40", "40"});
+        QVERIFY2(waitUntil([&] {
+                     const QString now = title();
+                     return now.contains(QLatin1String("cropped.png"))
+                            && now.contains(QLatin1String("/3 ]"))
+                            && !now.startsWith(QLatin1String("* "));
+                 }),
+                 qPrintable(title()));
+
+        runXdotool({"key", "ctrl+q"});
+        QVERIFY(run.waitForFinished(30000));
+        const QByteArray errors = run.readAllStandardError();
+        QVERIFY2(!errors.contains("AddressSanitizer") && !errors.contains("runtime error"),
+                 errors.constData());
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), 0);
+    }
+};
+
+LUMENO_TEST_XVFB(ProgramEditTest)
+#include "programedittest.moc"
