@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
@@ -614,6 +615,47 @@ private slots:
             // What was not moved stays where it was, and so does the folder holding it.
             QCOMPARE(left.keys(), (QList<QByteArray>{"tree", "tree/locked", "tree/locked/hidden.jpg", "tree/pipe", "tree/x\xff.jpg"}));
         }
+    }
+
+    // A destination the user may not write to: a folder that cannot be created there is named
+    // with the reason and its content is not looked at, files that cannot be written are named,
+    // and a move leaves every such source where it was.
+    void unwritableDestination_data()
+    {
+        QTest::addColumn<Operation>("operation");
+        QTest::newRow("copy") << Operation::Copy;
+        QTest::newRow("move") << Operation::Move;
+    }
+
+    void unwritableDestination()
+    {
+        QFETCH(Operation, operation);
+        if (!ForkedChild::canSwitchUser())
+            QSKIP("a folder the user may not write needs the unprivileged user, which needs root to switch to");
+        make(at("s/tree/new/a.jpg"), "a");
+        make(at("s/tree/old/b.jpg"), "b");
+        QVERIFY(QDir().mkpath(at("d/tree/old")));
+        giveToNobody(at("s"));
+        giveToNobody(at("d"));
+        QCOMPARE(chmod(raw("d/tree").constData(), 0555), 0);
+        QCOMPARE(chmod(raw("d/tree/old").constData(), 0555), 0);
+        const auto before = snapshot(raw("s"));
+        const QString source = at("s/tree");
+        const QString destination = at("d");
+        const QByteArray outcome = ForkedChild::runAs({}, [&]() -> QByteArray {
+            TreeTransfer transfer(operation);
+            const TransferReport report = transfer.run({source}, destination);
+            const QByteArray text = joined(describe(report, QFileInfo(source).path()));
+            if (text != "files 0 links 0 folders 0 replaced 0 | failed tree/new | failed tree/old/b.jpg")
+                return text;
+            CHILD_VERIFY(report.issues.first().reason.contains(destination + "/tree/new"));
+            CHILD_VERIFY(report.issues.first().reason.contains(QString::fromLocal8Bit(strerror(EACCES))));
+            CHILD_VERIFY(report.issues.last().result == FileOpResult::DestinationNotWritable);
+            return {};
+        });
+        QCOMPARE(outcome, QByteArray());
+        QCOMPARE(snapshot(raw("s")), before);
+        QCOMPARE(snapshot(raw("d")).keys(), (QList<QByteArray>{"tree", "tree/old"}));
     }
 
     // A move to another file system removes each source only once its copy is complete: a file
