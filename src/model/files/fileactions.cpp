@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -60,6 +61,9 @@ bool copyRegularFile(const QString &from, const QString &to, FileIdentity &copie
     ReplacementFile copy(to);
     if (!copy.open(0600) || !copy.copyFrom(source.get()))
         return false;
+    // Where this user may not give the copy the source's owner it stays the user's own, as any
+    // copy the user makes by hand.
+    copy.takeOwnerOf(status);
     // The set-user and set-group bits only stay with the owner and group they were given by.
     const mode_t mode = copy.ownedLike(status) ? status.st_mode : status.st_mode & 01777;
     if (!copy.setMode(mode) || !copy.setTimes(status)) {
@@ -73,10 +77,78 @@ bool copyRegularFile(const QString &from, const QString &to, FileIdentity &copie
     return true;
 }
 
-// The primitive steps, each behind the test seam.
-bool copyPath(const QString &from, const QString &to, FileIdentity &copied)
+// Writes a link with the target text of the link from under the free name to, with its times
+// and, where allowed, its owner. The target is never looked at. Like a file copy it appears under
+// its name only once complete, through a temporary name beside it.
+bool copySymbolicLink(const QString &from, const QString &to, FileIdentity &copied)
 {
-    return !injectedFailure(Step::Copy, from, to) && copyRegularFile(from, to, copied);
+    const QByteArray source = QFile::encodeName(from);
+    struct stat status {};
+    if (::lstat(source.constData(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+        qCWarning(lcModel, "Not copying %s: not a symbolic link", qUtf8Printable(from));
+        return false;
+    }
+    // The size lstat gives can be wrong (some file systems report 0) or stale: grow until the
+    // text fits with room to spare.
+    QByteArray target(qMax<qsizetype>(status.st_size, 255) + 1, '\0');
+    for (;;) {
+        const ssize_t length = ::readlink(source.constData(), target.data(), size_t(target.size()));
+        if (length < 0) {
+            qCWarning(lcModel, "Cannot read the link %s: %s", qUtf8Printable(from), strerror(errno));
+            return false;
+        }
+        if (length < target.size()) {
+            target.truncate(length);
+            break;
+        }
+        target.resize(target.size() * 2);
+    }
+    QByteArray temporary;
+    for (int attempt = 0; attempt < 100 && temporary.isEmpty(); ++attempt) {
+        const QByteArray candidate = QFile::encodeName(nameWithSuffix(
+            to, QStringLiteral(".part-") + QString::number(QRandomGenerator::global()->generate(), 16)));
+        if (::symlink(target.constData(), candidate.constData()) == 0)
+            temporary = candidate;
+        else if (errno != EEXIST)
+            break;
+    }
+    if (temporary.isEmpty()) {
+        qCWarning(lcModel, "Cannot create a link beside %s: %s", qUtf8Printable(to), strerror(errno));
+        return false;
+    }
+    if (::lchown(temporary.constData(), status.st_uid, status.st_gid) != 0)
+        ::lchown(temporary.constData(), uid_t(-1), status.st_gid);
+    const timespec times[2] = {status.st_atim, status.st_mtim};
+    const QByteArray destination = QFile::encodeName(to);
+    int renamed = -1;
+    bool linked = false;
+    if (::utimensat(AT_FDCWD, temporary.constData(), times, AT_SYMLINK_NOFOLLOW) == 0) {
+        renamed = ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, destination.constData(),
+                              RENAME_NOREPLACE);
+        // A file system without the no-replace rename: a hard link of the link fails just as well
+        // on a taken name.
+        if (renamed != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            renamed = ::link(temporary.constData(), destination.constData());
+            linked = renamed == 0;
+        }
+    }
+    if (renamed != 0) {
+        qCWarning(lcModel, "Cannot put the link %s in place: %s", qUtf8Printable(to), strerror(errno));
+        ::unlink(temporary.constData());
+        return false;
+    }
+    if (linked)
+        ::unlink(temporary.constData());
+    copied = {status.st_dev, status.st_ino, status.st_size, status.st_ctim};
+    return true;
+}
+
+// The primitive steps, each behind the test seam.
+bool copyPath(const QString &from, const QString &to, bool asLink, FileIdentity &copied)
+{
+    if (injectedFailure(Step::Copy, from, to))
+        return false;
+    return asLink ? copySymbolicLink(from, to, copied) : copyRegularFile(from, to, copied);
 }
 
 bool removePath(const QString &path)
@@ -159,11 +231,13 @@ bool removeTree(const QString &folder)
     return ok && removeEmptyFolder(folder);
 }
 
-// Whether the file copied is still at path (links followed, as the copy followed them).
-bool stillThere(const QString &path, const FileIdentity &copied)
+// Whether the file copied is still at path (links followed, as the copy of a file followed them;
+// a copied link is looked at itself).
+bool stillThere(const QString &path, bool asLink, const FileIdentity &copied)
 {
     struct stat status {};
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0
+    const QByteArray encoded = QFile::encodeName(path);
+    return (asLink ? ::lstat(encoded.constData(), &status) : ::stat(encoded.constData(), &status)) == 0
            && status.st_dev == copied.device && status.st_ino == copied.inode
            && status.st_size == copied.size && status.st_ctim.tv_sec == copied.changed.tv_sec
            && status.st_ctim.tv_nsec == copied.changed.tv_nsec;
@@ -179,21 +253,11 @@ public:
     // Moves the file at target to a free name beside it; false leaves the target untouched.
     bool take(const QString &target)
     {
-        const QString absolute = QFileInfo(target).absoluteFilePath();
-        for (int attempt = 0; attempt < maxAttempts; ++attempt) {
-            const QString candidate = asideName(absolute, attempt);
-            if (isTaken(candidate))
-                continue;
-            if (renamePath(target, candidate)) {
-                m_target = target;
-                m_aside = candidate;
-                return true;
-            }
-            // Someone took the name in between: try the next one; any other failure is final.
-            if (!isTaken(candidate))
-                return false;
-        }
-        return false;
+        m_aside = setAside(target);
+        if (m_aside.isEmpty())
+            return false;
+        m_target = target;
+        return true;
     }
 
     // Puts the file back under the target's name; it keeps the aside name when that fails.
@@ -213,7 +277,6 @@ public:
     }
 
 private:
-    static constexpr int maxAttempts = 100;
     QString m_target;
     QString m_aside;
 };
@@ -241,18 +304,21 @@ bool prepareDestination(const QString &target, bool force, SetAside &aside, File
     return true;
 }
 
-void transfer(const QString &path, const QString &destDirectory, bool force, bool move, FileOpResult &result)
+// Copies or moves a file, or with asLink a symbolic link as a link.
+void transfer(const QString &path, const QString &destDirectory, bool force, bool move, bool asLink,
+              FileOpResult &result)
 {
     const QFileInfo source(path);
     if (resolvedPath(source.absolutePath()) == resolvedPath(destDirectory)) {
         result = FileOpResult::NothingToDo;
         return;
     }
-    if (!source.exists()) {
-        result = FileOpResult::SourceDoesNotExist;
+    if (asLink ? !source.isSymLink() : !source.exists()) {
+        result = asLink && source.exists() ? FileOpResult::OtherError : FileOpResult::SourceDoesNotExist;
         return;
     }
-    if (move && !source.isWritable()) {
+    // Whether a link may be removed is up to its folder alone, whatever it points to.
+    if (move && !asLink && !source.isWritable()) {
         result = FileOpResult::SourceNotWritable;
         return;
     }
@@ -272,7 +338,7 @@ void transfer(const QString &path, const QString &destDirectory, bool force, boo
         return;
 
     FileIdentity copied;
-    if (!copyPath(source.absoluteFilePath(), target, copied)) {
+    if (!copyPath(source.absoluteFilePath(), target, asLink, copied)) {
         aside.restore();
         result = FileOpResult::OtherError;
         return;
@@ -280,14 +346,19 @@ void transfer(const QString &path, const QString &destDirectory, bool force, boo
 
     if (move) {
         FileOpResult removal = FileOpResult::OtherError;
-        removeFile(source.absoluteFilePath(), removal);
-        if (removal != FileOpResult::Success && !stillThere(source.absoluteFilePath(), copied)) {
+        if (asLink)
+            removal = removePath(source.absoluteFilePath()) ? FileOpResult::Success : FileOpResult::OtherError;
+        else
+            removeFile(source.absoluteFilePath(), removal);
+        if (removal != FileOpResult::Success && !stillThere(source.absoluteFilePath(), asLink, copied)) {
             // The source went away (or was replaced) after it was copied: the copy may now be
             // the only one left, so it stays, completing the replacement asked for.
             qCWarning(lcModel, "%s vanished while it was moved; its copy %s is kept",
                       qUtf8Printable(source.absoluteFilePath()), qUtf8Printable(target));
             aside.discard();
-            result = QFileInfo::exists(source.absoluteFilePath())
+            const bool replaced = asLink ? isTaken(source.absoluteFilePath())
+                                         : QFileInfo::exists(source.absoluteFilePath());
+            result = replaced
                          ? FileOpResult::OtherError
                          : FileOpResult::SourceDoesNotExist;
             return;
@@ -394,12 +465,41 @@ void rename(const QString &path, const QString &newName, bool force, FileOpResul
 
 void copyFileTo(const QString &path, const QString &destDirectory, bool force, FileOpResult &result)
 {
-    transfer(path, destDirectory, force, false, result);
+    transfer(path, destDirectory, force, false, false, result);
 }
 
 void moveFileTo(const QString &path, const QString &destDirectory, bool force, FileOpResult &result)
 {
-    transfer(path, destDirectory, force, true, result);
+    transfer(path, destDirectory, force, true, false, result);
+}
+
+void copyLinkTo(const QString &path, const QString &destDirectory, bool force, FileOpResult &result)
+{
+    transfer(path, destDirectory, force, false, true, result);
+}
+
+void moveLinkTo(const QString &path, const QString &destDirectory, bool force, FileOpResult &result)
+{
+    transfer(path, destDirectory, force, true, true, result);
+}
+
+QString setAside(const QString &path)
+{
+    // A trailing slash would make a link stand for its folder.
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (!isTaken(absolute) || isRealFolder(QFileInfo(absolute)))
+        return {};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString candidate = asideName(absolute, attempt);
+        if (isTaken(candidate))
+            continue;
+        if (renamePath(absolute, candidate))
+            return candidate;
+        // Someone took the name in between: try the next one; any other failure is final.
+        if (!isTaken(candidate))
+            return {};
+    }
+    return {};
 }
 
 QString resultMessage(FileOpResult result)

@@ -24,14 +24,25 @@ void moveToTrash(const QString &path, FileOpResult &result);
 // newName is a bare file name in the same folder; a name with a path separator is refused.
 void rename(const QString &path, const QString &newName, bool force, FileOpResult &result);
 // Only a regular file is copied (a FIFO or device is refused). The copy keeps the source's exact
-// permission bits and its access and modification times, and appears under its name only once
-// it is complete.
+// permission bits and its access and modification times, and its owner and group where this user
+// may give them (root; a group this user belongs to), and appears under its name only once it is
+// complete.
 void copyFileTo(const QString &path, const QString &destDirectory, bool force, FileOpResult &result);
 // A copy followed by the removal of the source, never a rename, so the source stays in place
 // until its copy is complete. When the source vanishes (or is replaced) before it is removed,
 // the copy is kept, being the only complete one, and SourceDoesNotExist (OtherError for a
 // replaced source) is reported.
 void moveFileTo(const QString &path, const QString &destDirectory, bool force, FileOpResult &result);
+// As copyFileTo and moveFileTo for a symbolic link: the link itself is copied, with the same
+// target text, its times and (where allowed) its owner; what it points to is never read, and a
+// link that points nowhere is copied all the same. Anything but a link is refused (OtherError).
+void copyLinkTo(const QString &path, const QString &destDirectory, bool force, FileOpResult &result);
+void moveLinkTo(const QString &path, const QString &destDirectory, bool force, FileOpResult &result);
+
+// Renames whatever stands at path (a file or a link; never a folder) to a free aside name beside
+// it, the way a replaced file waits while its replacement is written. Returns that name, or an
+// empty text when nothing could be set aside (the entry then stays where it was).
+QString setAside(const QString &path);
 
 // The fixed message of a result (not translated); "Other error." for any unknown value.
 QString resultMessage(FileOpResult result);

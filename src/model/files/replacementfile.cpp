@@ -114,6 +114,15 @@ bool ReplacementFile::takeIdentityOf(const struct stat &original, int originalFd
         && copyExtendedAttributes(originalFd, m_fd) && setMode(original.st_mode);
 }
 
+bool ReplacementFile::takeOwnerOf(const struct stat &original)
+{
+    if (m_fd < 0)
+        return false;
+    if (ownedLike(original) || fchown(m_fd, original.st_uid, original.st_gid) == 0)
+        return true;
+    return fchown(m_fd, uid_t(-1), original.st_gid) == 0;
+}
+
 bool ReplacementFile::setMode(mode_t mode)
 {
     return m_fd >= 0 && fchmod(m_fd, mode & 07777) == 0;

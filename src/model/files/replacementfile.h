@@ -26,6 +26,9 @@ public:
     // Gives the file the owner, group, extended attributes (access lists among them) and
     // permission bits of original. False when this user may not do so: the file would differ.
     bool takeIdentityOf(const struct stat &original, int originalFd);
+    // Gives the file the owner and group of original, or failing that its group alone; false
+    // when this user may give neither (the file then stays the user's own).
+    bool takeOwnerOf(const struct stat &original);
     bool setMode(mode_t mode);
     // The access and modification times of original, to the nanosecond.
     bool setTimes(const struct stat &original);

@@ -965,6 +965,99 @@ private slots:
         }
         QCOMPARE(outcome, QByteArray());
     }
+
+    // A link is copied or moved as a link: the same target text, pointing nowhere or not, and
+    // what it points to is never read or moved. An existing destination is replaced only with
+    // force, through the set-aside name; anything but a link is refused.
+    void linksAreCopiedAsLinks_data()
+    {
+        QTest::addColumn<bool>("move");
+        QTest::addColumn<QString>("source"); // "link", "dangling" or "file"
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<bool>("force");
+        QTest::addColumn<FileOpResult>("expected");
+        for (const bool move : {false, true}) {
+            const char *name = move ? "move" : "copy";
+            QTest::addRow("%s a link", name) << move << "link" << false << false << FileOpResult::Success;
+            QTest::addRow("%s a dangling link", name) << move << "dangling" << false << false << FileOpResult::Success;
+            QTest::addRow("%s a link onto a file", name) << move << "link" << true << false << FileOpResult::DestinationFileExists;
+            QTest::addRow("%s a link onto a file, forced", name) << move << "link" << true << true << FileOpResult::Success;
+            QTest::addRow("%s a file as a link", name) << move << "file" << false << false << FileOpResult::OtherError;
+        }
+    }
+
+    void linksAreCopiedAsLinks()
+    {
+        QFETCH(bool, move);
+        QFETCH(QString, source);
+        QFETCH(bool, existing);
+        QFETCH(bool, force);
+        QFETCH(FileOpResult, expected);
+        make("outside/data.jpg", "data");
+        makeDir("src");
+        if (source == "file")
+            make("src/a.jpg", "file");
+        else
+            link(source == "link" ? "outside/data.jpg" : "nowhere", "src/a.jpg");
+        if (existing)
+            make("dst/a.jpg", "old");
+        else
+            makeDir("dst");
+        FileOpResult result = FileOpResult::OtherError;
+        if (move)
+            FileActions::moveLinkTo(at("src/a.jpg"), at("dst"), force, result);
+        else
+            FileActions::copyLinkTo(at("src/a.jpg"), at("dst"), force, result);
+        QCOMPARE(result, expected);
+        QCOMPARE(names("outside"), QStringList{"data.jpg"});
+        QCOMPARE(contents("outside/data.jpg"), QByteArray("data"));
+        QCOMPARE(names("dst"), source == "file" ? QStringList() : QStringList{"a.jpg"});
+        QCOMPARE(names("src"), move && result == FileOpResult::Success ? QStringList() : QStringList{"a.jpg"});
+        if (result != FileOpResult::Success) {
+            if (existing)
+                QCOMPARE(contents("dst/a.jpg"), QByteArray("old"));
+            return;
+        }
+        QVERIFY(QFileInfo(at("dst/a.jpg")).isSymLink());
+        QCOMPARE(QFile::symLinkTarget(at("dst/a.jpg")), at(source == "link" ? "outside/data.jpg" : "nowhere"));
+    }
+
+    // setAside moves a file or a link (a dangling one too) to its aside name and leaves a folder
+    // or a missing name alone.
+    void setAsideMovesFilesAndLinksOnly_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("setAside");
+        QTest::newRow("file") << "file" << true;
+        QTest::newRow("dangling link") << "dangling" << true;
+        QTest::newRow("link to a folder") << "folder link" << true;
+        QTest::newRow("folder") << "folder" << false;
+        QTest::newRow("nothing") << "nothing" << false;
+    }
+
+    void setAsideMovesFilesAndLinksOnly()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, setAside);
+        makeDir("folder");
+        if (kind == "file")
+            make("x", "x");
+        else if (kind == "dangling")
+            link("nowhere", "x");
+        else if (kind == "folder link")
+            link("folder", "x");
+        else if (kind == "folder")
+            makeDir("x");
+        const QString aside = FileActions::setAside(at("x") + (kind == "folder link" ? "/" : ""));
+        QCOMPARE(aside.isEmpty(), !setAside);
+        if (!setAside) {
+            QCOMPARE(names(), kind == "folder" ? (QStringList{"folder", "x"}) : QStringList{"folder"});
+            return;
+        }
+        QCOMPARE(aside, this->aside(QFileInfo(at("x")).absoluteFilePath()));
+        QCOMPARE(names(), (QStringList{"folder", QFileInfo(aside).fileName()}));
+        QCOMPARE(names("folder"), QStringList());
+    }
 };
 
 LUMENO_TEST(FileActionsTest)
