@@ -71,6 +71,12 @@ public:
     virtual QWidget *widget();
 
     bool hasAnimation() const;
+    // The delay of the animation frame on screen, as the frame timer was last started with: the
+    // movie's declared delay (never below FramePacing::minimumFrameDelay), measured back from
+    // what the movie reports as frameDelay(movieDelay, frameReadMs()). 0 before any start.
+    qint64 frameDelay() const;
+    // How long reading the animation frame on screen took, in ms.
+    qint64 frameReadMs() const;
     void pauseResumeAnimation();
     void enableMouseInteraction();
     void disableMouseInteraction();
@@ -222,6 +228,8 @@ private:
     qint64 m_frameDueAt = 0;
     // How long the movie took to read the frame on screen (see readMovieFrame).
     qint64 m_frameReadMs = 0;
+    // The delay the frame timer was last started for.
+    qint64 m_frameDelay = 0;
 
     bool m_drawTransparencyGrid = false;
     bool m_expandImage = false;
