@@ -71,9 +71,10 @@ public:
     virtual QWidget *widget();
 
     bool hasAnimation() const;
-    // The delay of the animation frame on screen, as the frame timer was last started with: the
-    // movie's declared delay (never below FramePacing::minimumFrameDelay), measured back from
-    // what the movie reports as frameDelay(movieDelay, frameReadMs()). 0 before any start.
+    // The delay of the animation frame on screen, in ms, as the frame timer was last started
+    // for (0 before): its declared delay, never below FramePacing::minimumFrameDelay. The movie
+    // reports that delay less its reading time, which the viewer adds back as frameReadMs()
+    // measured it, so the result can exceed the declared delay by at most frameReadMs().
     qint64 frameDelay() const;
     // How long reading the animation frame on screen took, in ms.
     qint64 frameReadMs() const;
