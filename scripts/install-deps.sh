@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages needed to build, test and benchmark the viewer.
-# Idempotent: apt-get runs only when a package is missing. Works as root or through sudo.
+# Installs the Debian 12 packages of the groups asked for:
+#   build   what building and running the viewer needs (the default)
+#   test    what the test suite needs on top: fixture tools, an X server, the fuzzers' compiler
+#           and the load generator of scripts/test-under-load.sh
+#   bench   what the benchmarks need on top: the peer tools they are measured against
+# Usage: scripts/install-deps.sh [build] [test] [bench]
+# Idempotent: one dpkg-query looks at every package, and apt-get runs only when one is missing.
+# Works as root or through sudo.
 set -euo pipefail
 
-packages=(
-  # build
+build_packages=(
   build-essential git cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-pdf-dev qt6-svg-dev qt6-5compat-dev libqt6opengl6-dev qt6-qpa-plugins
@@ -13,16 +18,37 @@ packages=(
   libmpv-dev libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
   libexiv2-dev libheif-dev libraw-dev libpng-dev libavif-dev zlib1g-dev
   fonts-dejavu-core
-  # tests
+)
+test_packages=(
   xvfb xauth ffmpeg imagemagick ghostscript libheif-examples libavif-bin apngasm apngdis
   qpdf libraw-bin exiv2 xdotool openbox dbus-daemon libx11-dev libxtst-dev clang libclang-rt-14-dev
-  # benchmarks
+  stress-ng
+)
+bench_packages=(
   libjpeg-turbo-progs libvips-tools eog geeqie
 )
 
+groups=("$@")
+[ ${#groups[@]} -eq 0 ] && groups=(build)
+packages=()
+for group in "${groups[@]}"; do
+  case "$group" in
+    build) packages+=("${build_packages[@]}") ;;
+    test) packages+=("${test_packages[@]}") ;;
+    bench) packages+=("${bench_packages[@]}") ;;
+    *)
+      echo "error: unknown group '$group' (build, test or bench)" >&2
+      exit 2
+      ;;
+  esac
+done
+
+# One query for all: it lists the installed ones (a package dpkg has never heard of is missing).
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null \
+              | awk '$2 == "install" && $3 == "ok" && $4 == "installed" { print $1 }' || true)
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+  if ! grep -qxF "$p" <<<"$installed"; then
     missing+=("$p")
   fi
 done

@@ -1209,11 +1209,22 @@ bool ImageViewerV2::readMovieFrame(QMovie &movie, int frame, qint64 &readMs)
 void ImageViewerV2::startAnimationTimer(bool continuing, qint64 readMs)
 {
     const qint64 delay = FramePacing::frameDelay(m_movie->nextFrameDelay(), readMs);
+    m_frameDelay = delay;
     if (!m_frameClock.isValid())
         m_frameClock.start();
     const qint64 now = m_frameClock.elapsed();
     m_frameDueAt = FramePacing::nextFrameDue(m_frameDueAt, delay, now, continuing);
     m_animationTimer->start(int(m_frameDueAt - now));
+}
+
+qint64 ImageViewerV2::frameDelay() const
+{
+    return m_frameDelay;
+}
+
+qint64 ImageViewerV2::frameReadMs() const
+{
+    return m_frameReadMs;
 }
 
 void ImageViewerV2::startAnimation()

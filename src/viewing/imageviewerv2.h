@@ -71,6 +71,13 @@ public:
     virtual QWidget *widget();
 
     bool hasAnimation() const;
+    // The delay of the animation frame on screen, in ms, as the frame timer was last started
+    // for (0 before): its declared delay, never below FramePacing::minimumFrameDelay. The movie
+    // reports that delay less its reading time, which the viewer adds back as frameReadMs()
+    // measured it, so the result can exceed the declared delay by at most frameReadMs().
+    qint64 frameDelay() const;
+    // How long reading the animation frame on screen took, in ms.
+    qint64 frameReadMs() const;
     void pauseResumeAnimation();
     void enableMouseInteraction();
     void disableMouseInteraction();
@@ -222,6 +229,8 @@ private:
     qint64 m_frameDueAt = 0;
     // How long the movie took to read the frame on screen (see readMovieFrame).
     qint64 m_frameReadMs = 0;
+    // The delay the frame timer was last started for.
+    qint64 m_frameDelay = 0;
 
     bool m_drawTransparencyGrid = false;
     bool m_expandImage = false;

@@ -27,16 +27,17 @@ class ProgramRunTest : public QObject
     {
         QProcess tool;
         tool.start(QStringLiteral("xdotool"), arguments);
-        if (!tool.waitForFinished(10000))
+        if (!tool.waitForFinished(Deadlines::kCondition))
             return QString();
         return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
     }
 
-    // Polls xdotool until the answer satisfies the test, or 20 s have gone.
+    // Polls xdotool until the answer satisfies the test, or the deadline for another process
+    // has passed (a sanitized program starting on a loaded machine takes its time).
     template<typename Check>
     QString waitFor(const QStringList &arguments, Check check)
     {
-        QDeadlineTimer deadline(20000);
+        QDeadlineTimer deadline(Deadlines::kProcess);
         QString answer;
         do {
             answer = runXdotool(arguments);
@@ -92,7 +93,7 @@ private slots:
         run.setWorkingDirectory(m_root.filePath("work"));
         run.setProcessChannelMode(QProcess::SeparateChannels);
         run.start(program, {pictures + "/" + names[0]});
-        QVERIFY(run.waitForStarted(10000));
+        QVERIFY(run.waitForStarted(Deadlines::kCondition));
         // A failed check must not leave the program running.
         const auto stopper = qScopeGuard([&run] {
             if (run.state() != QProcess::NotRunning) {
@@ -129,7 +130,7 @@ private slots:
         QVERIFY(keyAndTitle("Right", "third.png").contains("third.png"));
 
         runXdotool({"key", "ctrl+q"});
-        QVERIFY(run.waitForFinished(30000));
+        QVERIFY(run.waitForFinished(Deadlines::kProcess));
         const QByteArray errors = run.readAllStandardError();
         QVERIFY2(!errors.contains("AddressSanitizer") && !errors.contains("runtime error"),
                  errors.constData());

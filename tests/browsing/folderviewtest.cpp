@@ -151,7 +151,7 @@ private slots:
             }
             return reported.contains(QStringLiteral("/"));
         };
-        QTRY_VERIFY_WITH_TIMEOUT(branchLoaded(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(branchLoaded(), Deadlines::kCondition);
         // Its siblings are in and sorted before it: the folder is far below the tree's first
         // screen, and is shown all the same.
         QTRY_COMPARE(page.treeModel()->index(target).row(), 120);

@@ -97,9 +97,14 @@ private slots:
         wheel(grid.get(), first);
         QTimeLine *timeLine = grid->scrollTimeLine();
         if (gap >= 0) {
-            // The animation has moved on by gap ms (its frame moves the view).
-            if (gap > 0)
+            // The animation has moved on by exactly gap ms (its frame moves the view). Paused
+            // meanwhile: a frame that the machine made slow would move it on further.
+            if (gap > 0) {
+                timeLine->setPaused(true);
                 timeLine->setCurrentTime(gap);
+                timeLine->setPaused(false);
+                QCOMPARE(timeLine->currentTime(), gap);
+            }
             const int now = centre(*grid);
             wheel(grid.get(), second);
             timeLine = grid->scrollTimeLine();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/deadlines.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QDateTime>
@@ -19,7 +21,8 @@ bool haveTool(const QString &program);
 
 // Runs a program to completion (at most timeoutMs); true when it exited normally with code 0.
 // On failure the program's output is printed with qWarning, so a broken fixture explains itself.
-bool runTool(const QString &program, const QStringList &arguments, int timeoutMs = 60000);
+bool runTool(const QString &program, const QStringList &arguments,
+             int timeoutMs = Deadlines::kProcess);
 
 // A video made by ffmpeg from a lavfi filter graph ("testsrc=s=64x48:r=10:d=0.5"), written with
 // the given output options (codec, pixel format, length, container) to path.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/deadlines.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,4 +20,4 @@ QString plantSpecialFile(const QString &kind, const QString &path, const QString
 // named is opened for writing (which lets a reader blocked in open() through) and closed again
 // (which ends its read), as often as it takes.
 bool finishesPromptly(const std::function<void()> &call, const QStringList &fifos,
-                      std::chrono::milliseconds limit = std::chrono::seconds(5));
+                      std::chrono::milliseconds limit = std::chrono::milliseconds(Deadlines::kCondition));

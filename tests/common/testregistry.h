@@ -1,5 +1,8 @@
 #pragma once
 
+// Every test waits with the suite's deadlines (QTRY_VERIFY and QTRY_COMPARE included).
+#include "common/deadlines.h"
+
 #include <QObject>
 
 #include <vector>

@@ -35,7 +35,7 @@ class CallTimer
 {
 public:
     static constexpr qint64 kCpuBoundMs = 2000;
-    static constexpr qint64 kHangBoundMs = 20000;
+    static constexpr qint64 kHangBoundMs = Deadlines::kCondition;
 
     CallTimer() { restart(); }
     void restart()

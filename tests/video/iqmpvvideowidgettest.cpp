@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int playTimeout = 20000;
+constexpr int playTimeout = Deadlines::kProcess;
 
 // A 320x240 clip of 2.9 s at 10 frames a second: its length is reported as 2 whole seconds.
 bool makeClip(const QString &path, const QString &length = QStringLiteral("2.9"))

@@ -171,7 +171,7 @@ private slots:
         QSignalSpy saved(kept.keeper, &WindowStateKeeper::stateSaved);
         QCoreApplication::processEvents();
         if (kept.keeper->geometryTimer().isActive())
-            QVERIFY(saved.wait(1000));
+            QVERIFY(saved.wait(Deadlines::kCondition));
         saved.clear();
 
         kept.window.move(150, 120);
@@ -186,7 +186,7 @@ private slots:
             QVERIFY(kept.keeper->geometryTimer().isActive());
             QCOMPARE(kept.keeper->geometryTimer().interval(), 30);
         }
-        QVERIFY(saved.wait(1000));
+        QVERIFY(saved.wait(Deadlines::kCondition));
         QCOMPARE(saved.size(), 1);
         // Single shot and nothing pending: no second write can follow.
         QVERIFY(!kept.keeper->geometryTimer().isActive());
@@ -261,7 +261,7 @@ private slots:
         kept.keeper->showFullScreen();
         QSignalSpy saved(kept.keeper, &WindowStateKeeper::stateSaved);
         if (kept.keeper->geometryTimer().isActive())
-            QVERIFY(saved.wait(1000));
+            QVERIFY(saved.wait(Deadlines::kCondition));
         kept.keeper->saveWindowState();
         kept.keeper->saveDisplayIndex();
         QCOMPARE(settings->windowGeometry(), normal);

@@ -29,8 +29,10 @@ namespace {
 // The time limit while a looping file is checked: short, so the suite stays fast. Files that
 // open do so under the default limit.
 constexpr int kShortLimitMs = 1000;
-// What a check may take beyond its limit: killing the helper and a loaded machine.
-constexpr int kSlackMs = 4000;
+// What a check may take beyond its limit: killing the helper and a loaded machine. Generous:
+// it only tells an end from a hang; the warning shows the limit that ended the check.
+constexpr int kSlackMs = Deadlines::kCondition;
+constexpr char kTimedOutOnShortLimit[] = "PDF not opened: it did not open within 1000 ms";
 
 const QByteArray kCatalog = "<< /Type /Catalog /Pages 2 0 R >>";
 
@@ -214,7 +216,7 @@ private slots:
         PdfCheck::setTimeLimit(kShortLimitMs);
         ThumbnailCache cache;
 
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("PDF not opened: it did not open within"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(kTimedOutOnShortLimit));
         QElapsedTimer timer;
         timer.start();
         if (use == QLatin1String("check")) {
@@ -272,7 +274,7 @@ private slots:
             started.release();
             return ImageCreator::build(path, kinds, reason);
         });
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("PDF not opened: it did not open within"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(kTimedOutOnShortLimit));
         loader->preloadAsync(file);
         started.acquire();
         QElapsedTimer timer;

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QtConcurrent>
 
 #include <cstdio>
@@ -315,9 +316,12 @@ private slots:
         StdoutCapture capture;
         const QImage expectedFirst = firstVideoFrame(first, -1);
         const QImage expectedSecond = firstVideoFrame(second, -1);
+        // Four at once on a pool of their own (the test programs keep the global pool small).
+        QThreadPool pool;
+        pool.setMaxThreadCount(4);
         QList<QFuture<QImage>> runs;
         for (int i = 0; i < 4; ++i)
-            runs << QtConcurrent::run(firstVideoFrame, i % 2 ? second : first, qint64(-1));
+            runs << QtConcurrent::run(&pool, firstVideoFrame, i % 2 ? second : first, qint64(-1));
         for (int i = 0; i < runs.size(); ++i)
             QCOMPARE(runs[i].result(), i % 2 ? expectedSecond : expectedFirst);
         QCOMPARE(capture.finish(), QStringList());

@@ -1,3 +1,4 @@
+#include "common/cputime.h"
 #include "common/fixtures.h"
 #include "common/specialfiles.h"
 #include "common/scopedsettings.h"
@@ -15,7 +16,6 @@
 #include "model/thumbnails/thumbnailmaker.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
@@ -326,8 +326,7 @@ private slots:
         QCOMPARE(QImageReader(source).size(), QSize(65000, 65000));
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("huge-.*\\.jpg.*65000 x 65000"));
-        QElapsedTimer timer;
-        timer.start();
+        const qint64 cpuBefore = processCpuMs();
         switch (EntryPoint(entry)) {
         case EntryPoint::Document: {
             const auto document = ImageCreator::createImage(source);
@@ -350,7 +349,8 @@ private slots:
         }
         }
         // Refused from the header alone: no time spent on the declared rows.
-        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed()) + " ms"));
+        const qint64 cpuSpent = processCpuMs() - cpuBefore;
+        QVERIFY2(cpuSpent < 3000, qPrintable(QString::number(cpuSpent) + " ms of CPU"));
     }
 
     // The limit leaves real photos alone, in every reader, the huge-page JPEG path included.
