@@ -1,6 +1,6 @@
 #include "model/files/fileactions.h"
 
-#include "model/files/filedescriptor.h"
+#include "platform/filedescriptor.h"
 #include "model/files/replacementfile.h"
 #include "model/logging.h"
 
