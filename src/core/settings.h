@@ -241,6 +241,9 @@ private:
     // A QSettings on the file at path, or on a scratch file when what stands there is refused.
     std::unique_ptr<QSettings> openFile(const QString &path);
 
+    // Holds the stand-ins for refused files; made on the first refusal. Declared before the
+    // files, so that it outlives them: they write their pending changes when they go.
+    std::unique_ptr<QTemporaryDir> m_scratch;
     std::unique_ptr<QSettings> m_options;
     std::unique_ptr<QSettings> m_state;
     std::unique_ptr<QSettings> m_colors;
@@ -251,6 +254,4 @@ private:
     ThemeColors m_colorScheme;
     FormatTable m_videoFormats;
     FormatTable m_pdfFormats;
-    // Holds the stand-ins for refused files; made on the first refusal.
-    std::unique_ptr<QTemporaryDir> m_scratch;
 };
