@@ -140,8 +140,9 @@ Settings::~Settings() = default;
 
 std::unique_ptr<QSettings> Settings::openFile(const QString &path)
 {
-    // Checked before QSettings opens it: QSettings would wait for ever on a FIFO and read any
-    // amount. A file swapped in after the check is the user's own doing in the user's folders.
+    // Checked before QSettings opens it, since QSettings would wait for ever on a FIFO and read
+    // any amount. QSettings opens the path anew; only a file swapped in within that moment
+    // escapes the check.
     const SmallFileRead check = readSmallRegularFile(path, kMaxFileBytes);
     if (check.status != SmallFileRead::Refused)
         return std::make_unique<QSettings>(path, QSettings::IniFormat);

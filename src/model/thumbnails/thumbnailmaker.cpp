@@ -58,11 +58,6 @@ QString modificationText(const struct stat &facts)
     return QString::number(qint64(facts.st_mtim.tv_sec) * 1000 + facts.st_mtim.tv_nsec / 1000000);
 }
 
-QString changeText(const struct stat &facts)
-{
-    return QString::number(qint64(facts.st_ctim.tv_sec) * 1000000000 + facts.st_ctim.tv_nsec);
-}
-
 std::shared_ptr<Thumbnail> emptyThumbnail(const QString &path, int size, qreal devicePixelRatio)
 {
     auto pixmap = std::make_shared<QPixmap>();
@@ -105,7 +100,8 @@ std::shared_ptr<Thumbnail> ThumbnailMaker::makeThumbnail(ThumbnailCache *cache, 
     const QString id = thumbnailId(path, size, crop);
     const QString modifiedText = modificationText(facts);
     const QString sizeText = QString::number(qint64(facts.st_size));
-    const QString changedText = changeText(facts);
+    const QString changedText
+        = QString::number(qint64(facts.st_ctim.tv_sec) * 1000000000 + facts.st_ctim.tv_nsec);
 
     std::unique_ptr<QImage> image;
     if (cache && !force) {
