@@ -1,9 +1,13 @@
 #include "core/kvenv.h"
 
+#include "core/logging.h"
+#include "core/settings.h"
 #include "core/weblinks.h"
+#include "platform/regularfile.h"
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QSettings>
 
 #include <algorithm>
@@ -136,9 +140,21 @@ QString copyrightText()
         .arg(QDate::currentDate().year());
 }
 
+QSettings *openEnvSettings(const QString &path)
+{
+    // Read from wherever the program was started: a FIFO there would hold up the start for
+    // ever. Anything but a small regular file is passed over, and the defaults apply.
+    const SmallFileRead check = readSmallRegularFile(path, Settings::kMaxFileBytes);
+    if (check.status != SmallFileRead::Refused)
+        return new QSettings(path, QSettings::IniFormat);
+    qCWarning(lcCore).noquote() << "Ignoring" << QDir::current().filePath(path) << "-" << check.reason;
+    // Never written: a name under which nothing can be read is as good as no file.
+    return new QSettings(QStringLiteral("/dev/null/Settings.ini"), QSettings::IniFormat);
+}
+
 QSettings *envSettings()
 {
-    static QSettings *settings = new QSettings(QStringLiteral("Settings.ini"), QSettings::IniFormat);
+    static QSettings *settings = openEnvSettings(QStringLiteral("Settings.ini"));
     return settings;
 }
 

@@ -64,6 +64,9 @@ QString copyrightText();
 
 // "Settings.ini" in the working folder, read only; created on the first call.
 QSettings *envSettings();
+// The environment file at path as envSettings opens it: anything but a small regular file is
+// passed over with a warning and reads as empty. The caller owns the result.
+QSettings *openEnvSettings(const QString &path);
 QString checkUpdateUrl();
 bool openGLEnabled();
 

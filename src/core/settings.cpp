@@ -1,11 +1,15 @@
 #include "core/settings.h"
 
+#include "core/logging.h"
 #include "core/stylesheet.h"
+#include "platform/regularfile.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <array>
@@ -24,12 +28,74 @@ QDir ensureFolder(const QString &path)
         QDir().mkdir(path);
     return dir;
 }
+
+// Something stands at the path, a dangling link included.
+bool entryExists(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// Earlier versions kept the options and state files in the application-data folder. When the
+// config folder holds none of them, each old file there is copied across (the old files stay
+// as they are, for an older version still installed). Answers the folder to use: the config
+// folder, or the old one for this run when a copy cannot be written, so that the user's options
+// and bookmarks are never traded for defaults; the next start tries again.
+QString settingsFolder(const SettingsLocations &locations, const QStringList &names)
+{
+    const QString target = QDir(locations.configDir).absolutePath();
+    if (locations.legacyConfigDir.isEmpty())
+        return target;
+    const QString source = QDir(locations.legacyConfigDir).absolutePath();
+    if (source == target)
+        return target;
+    for (const QString &name : names) {
+        if (entryExists(target + QLatin1Char('/') + name))
+            return target;
+    }
+    QStringList written;
+    for (const QString &name : names) {
+        const QString from = source + QLatin1Char('/') + name;
+        const QString to = target + QLatin1Char('/') + name;
+        const SmallFileRead old = readSmallRegularFile(from, Settings::kMaxFileBytes);
+        if (old.status == SmallFileRead::Missing)
+            continue;
+        if (old.status == SmallFileRead::Refused) {
+            qCWarning(lcCore).noquote() << "Not taking over the settings file" << from << "-" << old.reason;
+            continue;
+        }
+        QSaveFile copy(to);
+        if (!copy.open(QIODevice::WriteOnly) || copy.write(old.contents) != old.contents.size()
+            || !copy.commit()) {
+            qCWarning(lcCore).noquote() << "Cannot copy the settings file" << from << "to" << to << "-"
+                                        << copy.errorString() << "- using" << source << "for now";
+            for (const QString &done : written)
+                QFile::remove(done);
+            return source;
+        }
+        written << to;
+        qCInfo(lcCore).noquote() << "Settings taken over from" << from << "to" << to;
+    }
+    return target;
+}
+
+// At most kMaxListEntries entries; what stands beyond is dropped with a warning.
+QStringList capped(QStringList list, const char *key)
+{
+    if (list.size() > Settings::kMaxListEntries) {
+        qCWarning(lcCore) << "Settings key" << key << "holds" << list.size() << "entries; only the first"
+                          << Settings::kMaxListEntries << "are used";
+        list.resize(Settings::kMaxListEntries);
+    }
+    return list;
+}
 } // namespace
 
 SettingsLocations SettingsLocations::standard()
 {
-    return {QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-            QStandardPaths::writableLocation(QStandardPaths::CacheLocation), QDir::currentPath()};
+    return {QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+            QStandardPaths::writableLocation(QStandardPaths::CacheLocation), QDir::currentPath(),
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
 }
 
 Settings *Settings::instance()
@@ -56,20 +122,39 @@ void Settings::destroyInstance()
 
 Settings::Settings(const SettingsLocations &locations)
 {
-    m_appDataDir = ensureFolder(locations.appDataDir);
+    // The whole path: on a fresh account even the config folder's parent may be missing.
+    QDir().mkpath(locations.configDir);
     m_cacheLocation = ensureFolder(locations.cacheLocation);
     const QString appName = QCoreApplication::applicationName();
-    m_options = std::make_unique<QSettings>(m_appDataDir.absolutePath() + "/" + appName + ".ini",
-                                            QSettings::IniFormat);
-    m_state = std::make_unique<QSettings>(m_appDataDir.absolutePath() + "/savedState.ini",
-                                          QSettings::IniFormat);
-    m_colors = std::make_unique<QSettings>(QDir(locations.workingDir).filePath(appName),
-                                           QSettings::IniFormat);
+    const QString optionsName = appName + QStringLiteral(".ini");
+    const QString stateName = QStringLiteral("savedState.ini");
+    m_configDir = QDir(settingsFolder(locations, {optionsName, stateName}));
+    m_options = openFile(m_configDir.absolutePath() + QLatin1Char('/') + optionsName);
+    m_state = openFile(m_configDir.absolutePath() + QLatin1Char('/') + stateName);
+    m_colors = openFile(QDir(locations.workingDir).filePath(appName));
     fillVideoFormats();
     fillPdfFormats();
 }
 
 Settings::~Settings() = default;
+
+std::unique_ptr<QSettings> Settings::openFile(const QString &path)
+{
+    // Checked before QSettings opens it, since QSettings would wait for ever on a FIFO and read
+    // any amount. QSettings opens the path anew; only a file swapped in within that moment
+    // escapes the check.
+    const SmallFileRead check = readSmallRegularFile(path, kMaxFileBytes);
+    if (check.status != SmallFileRead::Refused)
+        return std::make_unique<QSettings>(path, QSettings::IniFormat);
+    qCWarning(lcCore).noquote() << "Ignoring the settings file" << path << "-" << check.reason
+                                << "- defaults apply, and changes are not saved to it";
+    if (!m_scratch)
+        m_scratch = std::make_unique<QTemporaryDir>();
+    const QString name = QFileInfo(path).fileName();
+    // Without a scratch folder, a path nothing can be read from or written to.
+    const QString standIn = m_scratch->isValid() ? m_scratch->filePath(name) : QStringLiteral("/dev/null/") + name;
+    return std::make_unique<QSettings>(standIn, QSettings::IniFormat);
+}
 
 void Settings::createCacheFolders()
 {
@@ -416,7 +501,7 @@ QVariant Settings::value(int index) const
     case Type::String:
         return file.value(row.key, QString()).toString();
     case Type::StringList:
-        return file.value(row.key, QStringList()).toStringList();
+        return capped(file.value(row.key, QStringList()).toStringList(), row.key);
     case Type::EdgeName: {
         const QString name = file.value(row.key).toString();
         for (size_t edge = 0; edge < kEdgeNames.size(); ++edge) {
@@ -446,10 +531,12 @@ void Settings::setValue(int index, const QVariant &value)
         file.setValue(row.key, named ? QString::fromLatin1(kEdgeNames[size_t(edge)]) : QString());
         break;
     }
+    case Type::StringList:
+        file.setValue(row.key, capped(value.toStringList(), row.key));
+        break;
     case Type::Bool:
     case Type::Rect:
     case Type::String:
-    case Type::StringList:
         file.setValue(row.key, value);
         break;
     }
@@ -1101,7 +1188,7 @@ QMap<QString, QString> Settings::readShortcuts() const
 {
     QMap<QString, QString> shortcuts;
     m_options->beginGroup("Controls");
-    const QStringList entries = m_options->value("shortcuts").toStringList();
+    const QStringList entries = capped(m_options->value("shortcuts").toStringList(), "Controls/shortcuts");
     m_options->endGroup();
     for (const QString &entry : entries) {
         const QStringList parts = entry.split(QLatin1Char('='));

@@ -13,15 +13,19 @@
 #include <QRect>
 #include <QSettings>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <memory>
 
 // Where the settings store keeps its files. The standard locations come from QStandardPaths
 // and the process's working directory; tests pass temporary folders instead.
 struct SettingsLocations {
-    QString appDataDir;    // options file and state file
+    QString configDir;     // options file and state file
     QString cacheLocation; // "cache" and "thumbnails" folders beneath it
     QString workingDir;    // colours file (named like the application)
+    // Where earlier versions kept the options and state files (the application-data folder).
+    // They are copied from there once, when the config folder holds neither; empty: never.
+    QString legacyConfigDir = {};
 
     static SettingsLocations standard();
 };
@@ -31,11 +35,20 @@ struct SettingsLocations {
 // type, default, range rules and whether its value is fixed; the named getters and setters below
 // go through it. Getters read their key on every call and apply the key's range rule; fixed
 // options return their constant and never read the stored key, so they are safe on any thread.
+//
+// Every file the store reads must be a regular file of at most kMaxFileBytes: anything else (a
+// FIFO left in the working folder, a device, a huge file) is ignored with a warning, never
+// opened, and the store runs on defaults for that file; what is set meanwhile is not saved, so
+// the file stays as it was. String lists (bookmarks, saved paths, shortcuts) keep at most
+// kMaxListEntries entries, with a warning.
 class Settings : public QObject
 {
     Q_OBJECT
 
 public:
+    static constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
+    static constexpr int kMaxListEntries = 1000;
+
     // The store, created with the standard locations on the first call.
     static Settings *instance();
     // Creates the store on the given locations, replacing any existing one (tests and start-up).
@@ -225,13 +238,18 @@ private:
     void fillVideoFormats();
     void fillPdfFormats();
     void createCacheFolders();
+    // A QSettings on the file at path, or on a scratch file when what stands there is refused.
+    std::unique_ptr<QSettings> openFile(const QString &path);
 
+    // Holds the stand-ins for refused files; made on the first refusal. Declared before the
+    // files, so that it outlives them: they write their pending changes when they go.
+    std::unique_ptr<QTemporaryDir> m_scratch;
     std::unique_ptr<QSettings> m_options;
     std::unique_ptr<QSettings> m_state;
     std::unique_ptr<QSettings> m_colors;
     QDir m_cacheDir;
     QDir m_thumbnailCacheDir;
-    QDir m_appDataDir;
+    QDir m_configDir;
     QDir m_cacheLocation;
     ThemeColors m_colorScheme;
     FormatTable m_videoFormats;

@@ -23,8 +23,8 @@ public:
     QString root() const { return m_dir.path(); }
 
     // The store's files under the temporary folders.
-    QString optionsFilePath() const { return root() + "/appdata/" + QCoreApplication::applicationName() + ".ini"; }
-    QString stateFilePath() const { return root() + "/appdata/savedState.ini"; }
+    QString optionsFilePath() const { return root() + "/config/" + QCoreApplication::applicationName() + ".ini"; }
+    QString stateFilePath() const { return root() + "/config/savedState.ini"; }
     QString colorsFilePath() const { return root() + "/work/" + QCoreApplication::applicationName(); }
 
     // Re-creates the store on the same folders, so that it reads what is on disk now.
@@ -38,7 +38,7 @@ private:
     SettingsLocations locations() const
     {
         const QString folder = root();
-        return {folder + "/appdata", folder + "/cachelocation", folder + "/work"};
+        return {folder + "/config", folder + "/cachelocation", folder + "/work"};
     }
 
     QTemporaryDir m_dir;

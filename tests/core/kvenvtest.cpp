@@ -1,11 +1,16 @@
 #include "common/fixtures.h"
+#include "common/forkedchild.h"
+#include "common/specialfiles.h"
 #include "common/testregistry.h"
 #include "core/kvenv.h"
 
 #include <QDate>
 #include <QDir>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 // The application environment: help addresses per language, the language tables, the
 // environment settings file and the small size helpers.
@@ -104,6 +109,33 @@ private slots:
         QCOMPARE(Fixtures::readFile(dir.filePath(QStringLiteral("Settings.ini"))),
                  QByteArray("[checkupdate]\nurl=https://feed.korvane.example/u.json\n"
                             "[opengl]\non=false\n"));
+    }
+
+    // A FIFO or device named Settings.ini in the folder the program starts from is passed over
+    // with a warning, without waiting: the defaults apply. In a child, so that waiting fails the
+    // test instead of holding it up.
+    void specialSettingsFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << QStringLiteral("fifo");
+        QTest::newRow("link to a fifo") << QStringLiteral("link");
+        QTest::newRow("device") << QStringLiteral("device");
+    }
+    void specialSettingsFile()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Settings.ini"));
+        QVERIFY(!plantSpecialFile(kind, path, dir.path()).isEmpty());
+        const QByteArray outcome = ForkedChild::run(
+            [&]() -> QByteArray {
+                const std::unique_ptr<QSettings> settings(openEnvSettings(path));
+                CHILD_VERIFY(settings->allKeys().isEmpty());
+                CHILD_VERIFY(settings->value("checkupdate/url", "none").toString() == "none");
+                return {};
+            },
+            20000);
+        QVERIFY2(outcome.isEmpty(), outcome.constData());
     }
 
     void sizeHelpers()

@@ -1,5 +1,7 @@
 #include "common/fixtures.h"
+#include "common/forkedchild.h"
 #include "common/scopedsettings.h"
+#include "common/specialfiles.h"
 #include "core/settings.h"
 #include "common/testregistry.h"
 
@@ -7,12 +9,16 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRect>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -143,6 +149,32 @@ void writeIni(ScopedSettings &s, File file, const QByteArray &text)
 {
     QVERIFY(Fixtures::writeFile(pathOf(s, file), text));
     s->sync();
+}
+
+// The warnings a forked child saw, for bodies that cannot use QTest::ignoreMessage.
+QStringList g_childWarnings;
+
+void recordWarning(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtWarningMsg)
+        g_childWarnings << message;
+}
+
+bool sawWarning(const QString &pattern)
+{
+    const QRegularExpression expression(pattern);
+    for (const QString &message : g_childWarnings) {
+        if (expression.match(message).hasMatch())
+            return true;
+    }
+    return false;
+}
+
+// The kind of file at path, the link itself when it is one (0 when nothing is there).
+mode_t typeOf(const QString &path)
+{
+    struct stat facts {};
+    return ::lstat(QFile::encodeName(path).constData(), &facts) == 0 ? facts.st_mode & S_IFMT : 0;
 }
 
 QVariant converted(QVariant value, const QVariant &like)
@@ -416,6 +448,231 @@ private slots:
         QCOMPARE(s->thumbnailCacheDir(), base + "/thumbnails/");
         QVERIFY(QFileInfo(s->cacheDir()).isDir());
         QVERIFY(QFileInfo(s->thumbnailCacheDir()).isDir());
+    }
+
+    // Each file the store reads may be replaced by something hostile: a FIFO (which waited for a
+    // writer for ever), a link to one, a device, or a file of many megabytes. Such a file is
+    // passed over with a warning: the store runs on defaults and what is set meanwhile never
+    // reaches the file. Run in a child, so that a store that does wait cannot hold up the suite.
+    void refusedFilesGiveDefaults_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("kind");
+        for (const char *file : {"options", "state", "colours"}) {
+            for (const char *kind : {"fifo", "link", "device", "oversized"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(file, kind))) << file << kind;
+        }
+    }
+    void refusedFilesGiveDefaults()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString root = dir.path();
+        QVERIFY(QDir().mkpath(root + "/config") && QDir().mkpath(root + "/work"));
+        const QString appName = QCoreApplication::applicationName();
+        const QString path = file == "options" ? root + "/config/" + appName + ".ini"
+                             : file == "state" ? root + "/config/savedState.ini"
+                                               : root + "/work/" + appName;
+        // What a store that read the file would take from it.
+        const QByteArray text = file == "options" ? "[General]\nzoomStep=0.1\n"
+                                : file == "state" ? "[General]\nvolume=40\nbookmarks=/x\n"
+                                                  : "[Colors]\nbackground=#ff0000\n";
+        QByteArray planted;
+        if (kind == "oversized") {
+            planted = text + ';' + QByteArray(Settings::kMaxFileBytes, 'x') + '\n';
+            QVERIFY(Fixtures::writeFile(path, planted));
+        } else {
+            QVERIFY(!plantSpecialFile(kind, path, root).isEmpty());
+        }
+        const mode_t plantedType = typeOf(path);
+
+        const QByteArray outcome = ForkedChild::run(
+            [&]() -> QByteArray {
+                qInstallMessageHandler(recordWarning);
+                Settings *store = Settings::createInstance({root + "/config", root + "/cache", root + "/work"});
+                CHILD_VERIFY(sawWarning("Ignoring the settings file .*" + QRegularExpression::escape(path)));
+                CHILD_VERIFY(store->zoomStep() == 0.05);
+                CHILD_VERIFY(store->volume() == 100);
+                CHILD_VERIFY(store->bookmarks().isEmpty());
+                CHILD_VERIFY(store->colorScheme().background.name() == "#1a1a1a");
+                store->setZoomStep(0.15);
+                store->setVolume(30);
+                store->setLanguage(QLocale::German);
+                store->setColorScheme(ThemePresets::colors(3));
+                store->saveColorScheme();
+                CHILD_VERIFY(store->volume() == 30); // the session still has its own changes
+                Settings::destroyInstance();
+                return {};
+            },
+            20000);
+        QVERIFY2(outcome.isEmpty(), outcome.constData());
+        QCOMPARE(typeOf(path), plantedType);
+        if (kind == "oversized")
+            QVERIFY(Fixtures::readFile(path) == planted);
+    }
+
+    // A state file with a huge list (it made start-up take many seconds, the places panel
+    // adding every entry) gives only the first entries, with a warning; the setter keeps to the
+    // same bound.
+    void longListsAreCapped()
+    {
+        ScopedSettings s;
+        QByteArray text = "[General]\nbookmarks=";
+        QByteArray shortcuts = "[Controls]\nshortcuts=";
+        for (int i = 0; i < 200000; ++i) {
+            text += (i ? ", /b/" : "/b/") + QByteArray::number(i);
+            shortcuts += (i ? ", a" : "a") + QByteArray::number(i) + "=F" + QByteArray::number(i);
+        }
+        QVERIFY(text.size() < Settings::kMaxFileBytes);
+        writeIni(s, File::State, text + '\n');
+        writeIni(s, File::Options, shortcuts + '\n');
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("bookmarks.* 200000 entries"));
+        const QStringList bookmarks = s->bookmarks();
+        QCOMPARE(bookmarks.size(), Settings::kMaxListEntries);
+        QCOMPARE(bookmarks.first(), QStringLiteral("/b/0"));
+        QCOMPARE(bookmarks.last(), QStringLiteral("/b/%1").arg(Settings::kMaxListEntries - 1));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Controls/shortcuts.* 200000 entries"));
+        QCOMPARE(s->readShortcuts().size(), Settings::kMaxListEntries);
+
+    }
+    void longListsAreNotWritten()
+    {
+        ScopedSettings s;
+        QStringList many;
+        for (int i = 0; i < 2 * Settings::kMaxListEntries; ++i)
+            many << QStringLiteral("/p/%1").arg(i);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("savedPaths.* 2000 entries"));
+        s->setSavedPaths(many);
+        Settings::destroyInstance();
+        QCOMPARE(QSettings(s.stateFilePath(), QSettings::IniFormat).value("savedPaths").toStringList(),
+                 many.mid(0, Settings::kMaxListEntries));
+    }
+
+    // The files live in the config folder, no longer in the data folder.
+    void standardFoldersFollowTheConfigHome()
+    {
+        const SettingsLocations standard = SettingsLocations::standard();
+        QCOMPARE(standard.configDir, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+        QVERIFY(standard.configDir.startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)));
+        QCOMPARE(standard.legacyConfigDir, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    }
+
+    // The first start with an empty config folder takes the options and state files over from
+    // the data folder where earlier versions kept them; the old files stay byte for byte, and
+    // later starts never read them again.
+    void oldFilesAreTakenOverOnce()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.path();
+        QVERIFY(QDir().mkpath(root + "/old"));
+        const QString appName = QCoreApplication::applicationName();
+        const QByteArray optionsText = "[General]\nzoomStep=0.1\n\n[Controls]\nshortcuts=zoomIn=eq\n";
+        const QByteArray stateText = "[General]\nvolume=40\nbookmarks=/home/u/Pictures, \"/tmp/one, two\"\n";
+        QVERIFY(Fixtures::writeFile(root + "/old/" + appName + ".ini", optionsText));
+        QVERIFY(Fixtures::writeFile(root + "/old/savedState.ini", stateText));
+        const SettingsLocations locations{root + "/new/config", root + "/cache", root + "/work", root + "/old"};
+
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("Settings taken over from .*/old/"));
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("Settings taken over from .*/old/"));
+        Settings *store = Settings::createInstance(locations);
+        QCOMPARE(store->zoomStep(), 0.1);
+        QCOMPARE(store->volume(), 40);
+        QCOMPARE(store->bookmarks(), (QStringList{"/home/u/Pictures", "/tmp/one, two"}));
+        QCOMPARE(store->readShortcuts().value("="), QStringLiteral("zoomIn"));
+        store->setVolume(30);
+        Settings::destroyInstance();
+        QCOMPARE(Fixtures::readFile(root + "/old/savedState.ini"), stateText);
+        QCOMPARE(Fixtures::readFile(root + "/old/" + appName + ".ini"), optionsText);
+        QCOMPARE(QSettings(root + "/new/config/savedState.ini", QSettings::IniFormat).value("volume").toInt(), 30);
+
+        // Once there, the new files are the only ones read.
+        QVERIFY(Fixtures::writeFile(root + "/old/savedState.ini", "[General]\nvolume=77\n"));
+        store = Settings::createInstance(locations);
+        QCOMPARE(store->volume(), 30);
+        QCOMPARE(store->zoomStep(), 0.1);
+        Settings::destroyInstance();
+    }
+
+    // A config folder that already holds a file of the store is not filled from the old one,
+    // and an old file that is no regular file is passed over without waiting.
+    void takingOverSkipsWhatItMustNotRead()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.path();
+        QVERIFY(QDir().mkpath(root + "/old") && QDir().mkpath(root + "/new"));
+        QVERIFY(Fixtures::writeFile(root + "/old/savedState.ini", "[General]\nvolume=40\n"));
+        QVERIFY(Fixtures::writeFile(root + "/new/" + QCoreApplication::applicationName() + ".ini", "[General]\n"));
+        Settings *store = Settings::createInstance({root + "/new", root + "/cache", root + "/work", root + "/old"});
+        QCOMPARE(store->volume(), 100);
+        Settings::destroyInstance();
+
+        QVERIFY(QFile::remove(root + "/old/savedState.ini"));
+        QVERIFY(!plantSpecialFile("fifo", root + "/old/savedState.ini", root).isEmpty());
+        const QByteArray outcome = ForkedChild::run(
+            [&]() -> QByteArray {
+                qInstallMessageHandler(recordWarning);
+                Settings *child = Settings::createInstance({root + "/fresh", root + "/cache", root + "/work", root + "/old"});
+                CHILD_VERIFY(sawWarning("Not taking over the settings file .*savedState.ini - not a regular file"));
+                CHILD_VERIFY(child->volume() == 100);
+                Settings::destroyInstance();
+                return {};
+            },
+            20000);
+        QVERIFY2(outcome.isEmpty(), outcome.constData());
+        QVERIFY(!QFileInfo::exists(root + "/fresh/savedState.ini"));
+    }
+
+    // When the copies cannot be written, this run uses the old files where they are, so the
+    // user's options and bookmarks are never replaced by defaults; nothing half-copied is left.
+    // A file in place of the config folder stops root too; a read-only folder only other users.
+    void failedTakeOverUsesTheOldFiles_data()
+    {
+        QTest::addColumn<bool>("asUser");
+        QTest::newRow("file in place of the folder") << false;
+        QTest::newRow("read-only folder, unprivileged") << true;
+    }
+    void failedTakeOverUsesTheOldFiles()
+    {
+        QFETCH(bool, asUser);
+        if (asUser && !ForkedChild::canSwitchUser())
+            QSKIP("needs root to run the child as another user");
+        QTemporaryDir dir;
+        const QString root = dir.path();
+        QVERIFY(QDir().mkpath(root + "/old"));
+        const QString appName = QCoreApplication::applicationName();
+        QVERIFY(Fixtures::writeFile(root + "/old/" + appName + ".ini", "[General]\nzoomStep=0.1\n"));
+        QVERIFY(Fixtures::writeFile(root + "/old/savedState.ini", "[General]\nvolume=40\n"));
+        const SettingsLocations locations{root + "/new", root + "/cache", root + "/work", root + "/old"};
+        const auto body = [&]() -> QByteArray {
+            qInstallMessageHandler(recordWarning);
+            Settings *store = Settings::createInstance(locations);
+            CHILD_VERIFY(sawWarning("Cannot copy the settings file .* using .*/old for now"));
+            CHILD_VERIFY(store->zoomStep() == 0.1);
+            CHILD_VERIFY(store->volume() == 40);
+            store->setVolume(35);
+            Settings::destroyInstance();
+            return {};
+        };
+        QByteArray outcome;
+        if (asUser) {
+            QVERIFY(QDir().mkpath(root + "/new"));
+            QVERIFY(::chmod(QFile::encodeName(root + "/new").constData(), 0555) == 0);
+            QVERIFY(::chmod(QFile::encodeName(root).constData(), 0777) == 0);
+            QVERIFY(::chmod(QFile::encodeName(root + "/old").constData(), 0777) == 0);
+            for (const QString &name : {appName + ".ini", QStringLiteral("savedState.ini")})
+                QVERIFY(::chmod(QFile::encodeName(root + "/old/" + name).constData(), 0666) == 0);
+            outcome = ForkedChild::runAs({}, body, 20000);
+        } else {
+            QVERIFY(Fixtures::writeFile(root + "/new", "x"));
+            outcome = ForkedChild::run(body, 20000);
+        }
+        QVERIFY2(outcome.isEmpty(), outcome.constData());
+        QCOMPARE(QSettings(root + "/old/savedState.ini", QSettings::IniFormat).value("volume").toInt(), 35);
+        QVERIFY(!QFileInfo::exists(root + "/new/savedState.ini"));
+        QVERIFY(!QFileInfo::exists(root + "/new/" + appName + ".ini"));
     }
 
     // On a fresh account even the parents of the standard folders may be missing.

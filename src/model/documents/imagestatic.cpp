@@ -1,7 +1,7 @@
 #include "model/documents/imagestatic.h"
 
 #include "model/files/fileactions.h"
-#include "model/files/filedescriptor.h"
+#include "platform/filedescriptor.h"
 #include "model/files/replacementfile.h"
 #include "model/logging.h"
 #include "model/media/imagebuffer.h"

@@ -1,6 +1,7 @@
 #include "model/files/fileactions.h"
 
-#include "model/files/filedescriptor.h"
+#include "platform/filedescriptor.h"
+#include "model/files/linktrash.h"
 #include "model/files/replacementfile.h"
 #include "model/logging.h"
 
@@ -173,6 +174,11 @@ bool trashPath(const QString &path)
     // The trash lives in the user's data folder; when that folder is missing Qt cannot set up
     // the trash there.
     QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    // Qt picks the trash by where a link points: a link is trashed itself, on its own file
+    // system, and what it points to stays where it is.
+    const QString cleaned = QDir::cleanPath(path);
+    if (QFileInfo(cleaned).isSymLink())
+        return moveLinkToTrash(cleaned);
     QString inTrash;
     if (!QFile::moveToTrash(path, &inTrash))
         return false;

@@ -1,7 +1,7 @@
 #include "model/media/regularfile.h"
 
-#include "model/files/filedescriptor.h"
 #include "model/logging.h"
+#include "platform/filedescriptor.h"
 
 #include <QFile>
 
@@ -9,21 +9,6 @@
 #include <limits>
 #include <fcntl.h>
 #include <unistd.h>
-
-int openRegularFile(const QString &path, struct stat *info)
-{
-    // Checked before the open, so that a FIFO or device is never opened at all; the open checks
-    // again, so that one swapped in since is refused as well.
-    if (!isRegularFile(path))
-        return -1;
-    struct stat facts {};
-    FileDescriptor file = FileDescriptor::openRegular(path, O_RDONLY, facts);
-    if (!file.isValid())
-        return -1;
-    if (info)
-        *info = facts;
-    return file.release();
-}
 
 bool readRegularFile(const QString &path, qint64 maxBytes, QByteArray &bytes, struct stat *info)
 {
@@ -62,25 +47,6 @@ bool readRegularFile(const QString &path, qint64 maxBytes, QByteArray &bytes, st
     bytes = std::move(read);
     if (info)
         *info = after;
-    return true;
-}
-
-bool isRegularFile(const QString &path, struct stat *info)
-{
-    const QByteArray native = QFile::encodeName(path);
-    struct stat facts {};
-    if (native.isEmpty()) {
-        errno = ENOENT;
-        return false;
-    }
-    if (::stat(native.constData(), &facts) != 0)
-        return false;
-    if (!S_ISREG(facts.st_mode)) {
-        errno = EINVAL;
-        return false;
-    }
-    if (info)
-        *info = facts;
     return true;
 }
 

@@ -1,26 +1,11 @@
 #pragma once
 
-#include <QString>
+#include "platform/regularfile.h"
 
-#include <sys/stat.h>
+#include <QString>
 
 class QByteArray;
 class QFile;
-
-// Pictures, videos and documents are read only from regular files, or links to them: opening a
-// FIFO for reading waits for a writer for ever, and a device may never end or may act on being
-// read. A name says nothing about what it is; x.jpg may be either.
-
-// A descriptor open for reading on the regular file at path (closed on exec, blocking reads), or
-// -1 with errno set (EINVAL for a FIFO, device, socket or folder). The type is checked before
-// the open, so a FIFO or device is never opened, and again on the file opened without waiting
-// for a writer, so one swapped in between is refused too. info, when given, gets the opened
-// file's facts. Silent: the caller decides what a refusal is worth saying.
-int openRegularFile(const QString &path, struct stat *info = nullptr);
-
-// True when path names a regular file (links followed); info, when given, gets its facts. One
-// stat; opens nothing. On false errno says why, EINVAL for a path of another type.
-bool isRegularFile(const QString &path, struct stat *info = nullptr);
 
 // Reads the whole of the regular file at path, opened through openRegularFile, into bytes: what
 // is read is exactly what one open file held. A file larger than maxBytes is refused unread

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,7 @@ namespace {
 constexpr qint64 kMaxPixelBytes = 64 * 1024 * 1024;
 constexpr quint32 kMaxTextLength = 64 * 1024;
 constexpr int kMaxTexts = 100;
+constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
 
 quint32 bigEndian32(const uchar *bytes)
 {
@@ -139,14 +141,26 @@ bool decodeRows(uchar *raw, QImage *image)
 
 } // namespace
 
+QSize CachePngReader::declaredSize(const QByteArray &head)
+{
+    // The signature, then the header chunk's length (13) and type, then width and height.
+    const auto *data = reinterpret_cast<const uchar *>(head.constData());
+    if (head.size() < 24 || std::memcmp(data, kSignature, 8) != 0 || std::memcmp(data + 12, "IHDR", 4) != 0)
+        return {};
+    const quint32 width = bigEndian32(data + 16);
+    const quint32 height = bigEndian32(data + 20);
+    // Beyond an int: larger than anything asked for all the same.
+    const auto side = [](quint32 value) { return int(qMin<quint32>(value, quint32(std::numeric_limits<int>::max()))); };
+    return QSize(side(width), side(height));
+}
+
 QImage CachePngReader::read(const QByteArray &bytes)
 {
     if (bytes.size() > kMaxFileSize)
         return {};
-    static const char signature[] = "\x89PNG\r\n\x1a\n";
     const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
     const qint64 size = bytes.size();
-    if (size < 8 || std::memcmp(data, signature, 8) != 0)
+    if (size < 8 || std::memcmp(data, kSignature, 8) != 0)
         return {};
 
     quint32 width = 0;

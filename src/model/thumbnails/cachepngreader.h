@@ -19,4 +19,8 @@ constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
 // other file.
 QImage read(const QByteArray &file);
 
+// The width and height a PNG file's header declares, from its first 24 bytes, without looking
+// further; invalid when head does not begin like a PNG file.
+QSize declaredSize(const QByteArray &head);
+
 } // namespace CachePngReader

@@ -280,8 +280,21 @@ bool ThumbnailCache::saveThumbnail(const QImage *image, const QString &id) const
     return written;
 }
 
-std::unique_ptr<QImage> ThumbnailCache::readThumbnail(const QString &id) const
+std::unique_ptr<QImage> ThumbnailCache::readThumbnail(const QString &id, QSize maxSize) const
 {
+    // A PNG file is judged by its header; anything else once read.
+    const auto tooLarge = [&](QSize size) {
+        if (!maxSize.isValid() || !size.isValid()
+            || (size.width() <= maxSize.width() && size.height() <= maxSize.height()))
+            return false;
+        qCWarning(lcModel).noquote() << "Thumbnail cache:" << thumbnailPath(id) << "holds a picture of"
+                                     << size.width() << "x" << size.height() << "where at most"
+                                     << maxSize.width() << "x" << maxSize.height() << "belongs; not used";
+        return true;
+    };
+    const auto checked = [&](std::unique_ptr<QImage> image) {
+        return image && tooLarge(image->size()) ? nullptr : std::move(image);
+    };
     if (m_folder < 0)
         return nullptr;
     // Without waiting: a FIFO or device planted at the name must not hold the thread.
@@ -299,18 +312,24 @@ std::unique_ptr<QImage> ThumbnailCache::readThumbnail(const QString &id) const
         qCWarning(lcModel).noquote() << "Thumbnail cache: not a regular file:" << thumbnailPath(id);
         return nullptr;
     }
-    if (facts.st_size > CachePngReader::kMaxFileSize)
-        return readWithQt(&file);
+    if (facts.st_size > CachePngReader::kMaxFileSize) {
+        const QByteArray head = file.read(24);
+        if (!file.seek(0) || tooLarge(CachePngReader::declaredSize(head)))
+            return nullptr;
+        return checked(readWithQt(&file));
+    }
 
     QByteArray bytes;
     if (!readAll(fd, facts.st_size, &bytes))
+        return nullptr;
+    if (tooLarge(CachePngReader::declaredSize(bytes)))
         return nullptr;
     QImage own = CachePngReader::read(bytes);
     if (!own.isNull())
         return std::make_unique<QImage>(std::move(own));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    return readWithQt(&buffer);
+    return checked(readWithQt(&buffer));
 }
 
 bool ThumbnailCache::exists(const QString &id) const

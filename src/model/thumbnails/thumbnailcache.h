@@ -37,8 +37,10 @@ public:
     // failed write leaves any older file in place and is logged; false then.
     bool saveThumbnail(const QImage *image, const QString &id) const;
     // The stored image with its text entries; null when the file is missing, not a regular file,
-    // unreadable or does not load.
-    std::unique_ptr<QImage> readThumbnail(const QString &id) const;
+    // unreadable or does not load. With a valid maxSize, a file whose picture is wider or taller
+    // is refused with a warning, before its pixels are inflated: no thumbnail is ever that big,
+    // so it was planted or is damaged.
+    std::unique_ptr<QImage> readThumbnail(const QString &id, QSize maxSize = QSize()) const;
     bool exists(const QString &id) const;
 
 private:

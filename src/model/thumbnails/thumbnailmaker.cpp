@@ -28,6 +28,10 @@ const QString kLastModified = QStringLiteral("lastModified");
 // The source's size in bytes: a file rewritten with its modification time kept still shows as
 // changed. Files stored before this entry existed are judged by their time alone.
 const QString kFileSize = QStringLiteral("fileSize");
+// The source's last status change, in nanoseconds: a file rewritten in place with its size and
+// modification time put back still shows as changed, since putting the time back is itself a
+// change. Files stored before this entry existed are judged without it.
+const QString kChangeTime = QStringLiteral("changeTime");
 const QString kPageCount = QStringLiteral("pageCount");
 const QString kLabel = QStringLiteral("label");
 // The EXIF orientation (as QImageIOHandler::Transformations) the picture was turned upright by.
@@ -36,6 +40,9 @@ const QString kTransformation = QStringLiteral("transformation");
 
 // Videos and PDF documents are always made at this size, whatever was asked.
 constexpr int kDocumentThumbnailSize = 400;
+// A document's thumbnail is as wide as the size and as tall as its shape makes it; a stored one
+// taller than this many widths is not one of ours.
+constexpr int kMaxDocumentAspect = 16;
 
 // The centred size x size square of a picture scaled to target.
 QRect centredSquare(QSize target, int size)
@@ -142,16 +149,23 @@ std::shared_ptr<Thumbnail> ThumbnailMaker::makeThumbnail(ThumbnailCache *cache, 
     const QString id = thumbnailId(path, size, crop);
     const QString modifiedText = modificationText(facts);
     const QString sizeText = QString::number(qint64(facts.st_size));
+    const QString changedText
+        = QString::number(qint64(facts.st_ctim.tv_sec) * 1000000000 + facts.st_ctim.tv_nsec);
 
     std::unique_ptr<QImage> image;
     if (cache && !force) {
-        image = cache->readThumbnail(id);
+        // No thumbnail is larger than this; a stored picture that is was planted or damaged.
+        const QSize largest(size, document ? kMaxDocumentAspect * size : size);
+        image = cache->readThumbnail(id, largest);
         // A file without the time is as good as missing: it cannot be told apart from a stale one.
-        // One without the size was stored before the size was kept, and is judged by time alone.
+        // One without the size or the change time was stored before these were kept, and is
+        // judged by what it has.
         if (image) {
             const QString storedSize = image->text(kFileSize);
+            const QString storedChange = image->text(kChangeTime);
             if (image->text(kLastModified) != modifiedText
-                || (!storedSize.isEmpty() && storedSize != sizeText))
+                || (!storedSize.isEmpty() && storedSize != sizeText)
+                || (!storedChange.isEmpty() && storedChange != changedText))
                 image.reset();
         }
     }
@@ -184,6 +198,7 @@ std::shared_ptr<Thumbnail> ThumbnailMaker::makeThumbnail(ThumbnailCache *cache, 
             image->setText(kOriginalHeight, QString::number(source.height));
             image->setText(kLastModified, modifiedText);
             image->setText(kFileSize, sizeText);
+            image->setText(kChangeTime, changedText);
         }
         if (cache && size < qMax(source.width, source.height) && !image->isNull())
             cache->saveThumbnail(image.get(), id);

@@ -9,8 +9,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <csignal>
 #include <fcntl.h>
@@ -315,6 +317,87 @@ private slots:
         }
         trashed.sort();
         QCOMPARE(trashed, (QStringList{"album", "photo.jpg"}));
+    }
+
+    // A link is trashed itself, in the trash of the file system it lies on, never what it
+    // points to: a link to a file or folder on another file system (a tmpfs) was refused, since
+    // the trash was chosen by where the link points and the link cannot be moved there.
+    void linkToAnotherFileSystemIsTrashedItself()
+    {
+        QTemporaryDir elsewhere(QStringLiteral("/dev/shm/lumeno-trash-XXXXXX"));
+        struct stat there {};
+        struct stat here {};
+        if (!elsewhere.isValid() || ::stat(QFile::encodeName(elsewhere.path()).constData(), &there) != 0
+            || ::stat(QFile::encodeName(at("")).constData(), &here) != 0 || there.st_dev == here.st_dev)
+            QSKIP("needs /dev/shm on a file system of its own");
+        const QString topTrash = QStringLiteral("/dev/shm/.Trash-%1").arg(::geteuid());
+        const bool topTrashBefore = QFileInfo::exists(topTrash);
+        QVERIFY(Fixtures::writeFile(elsewhere.filePath("target.jpg"), "target"));
+        QVERIFY(QDir().mkpath(elsewhere.filePath("album")));
+        QVERIFY(Fixtures::writeFile(elsewhere.filePath("album/inner.jpg"), "inner"));
+        makeDir("home");
+        makeDir("work");
+        makeDir("other");
+        ScopedTrashHome trashHome(at("home"));
+        ScopedWorkingFolder working(at("work"));
+        QVERIFY(QFile::link(elsewhere.filePath("target.jpg"), at("link.jpg")));
+        QVERIFY(QFile::link(elsewhere.filePath("target.jpg"), at("other/link.jpg")));
+        QVERIFY(QFile::link(elsewhere.filePath("album"), at("album link")));
+
+        for (const QString &item : {QStringLiteral("link.jpg"), QStringLiteral("other/link.jpg"),
+                                    QStringLiteral("album link")}) {
+            FileOpResult result = FileOpResult::OtherError;
+            FileActions::moveToTrash(at(item), result);
+            QCOMPARE(result, FileOpResult::Success);
+            QVERIFY(!QFileInfo(at(item)).isSymLink());
+        }
+        QCOMPARE(names(), (QStringList{"home", "other", "work"}));
+        QCOMPARE(Fixtures::readFile(elsewhere.filePath("target.jpg")), QByteArray("target"));
+        QCOMPARE(Fixtures::readFile(elsewhere.filePath("album/inner.jpg")), QByteArray("inner"));
+        QCOMPARE(QFileInfo::exists(topTrash), topTrashBefore);
+
+        // In the home trash, as links, each with its record; the second of a name numbered.
+        const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash";
+        QVERIFY(trash.startsWith(at("home")));
+        QCOMPARE(QDir(trash + "/files").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
+                 (QStringList{"album link", "link.jpg", "link_1.jpg"}));
+        QCOMPARE(QFileInfo(trash + "/files/link_1.jpg").symLinkTarget(), elsewhere.filePath("target.jpg"));
+        QCOMPARE(QFileInfo(trash + "/files/album link").symLinkTarget(), elsewhere.filePath("album"));
+        const QByteArray record = Fixtures::readFile(trash + "/info/album link.trashinfo");
+        QVERIFY2(record.startsWith("[Trash Info]\nPath=" + QUrl::toPercentEncoding(at("album link"), "/") + "\nDeletionDate="),
+                 record.constData());
+        QVERIFY(QFileInfo::exists(trash + "/info/link_1.jpg.trashinfo"));
+    }
+
+    // A link on a file system other than the home's goes to the trash at the top of its own
+    // file system, still as a link.
+    void linkOnAnotherFileSystemUsesItsTrash()
+    {
+        make("target.jpg", "target");
+        makeDir("home");
+        makeDir("mnt");
+        ScopedTrashHome trashHome(at("home"));
+        const QString mount = at("mnt");
+        QByteArray whyNot;
+        const QByteArray outcome = ForkedChild::runOnTmpfs(
+            QFile::encodeName(mount), 1024 * 1024,
+            [&]() -> QByteArray {
+                CHILD_VERIFY(QFile::link(at("target.jpg"), mount + "/link.jpg"));
+                FileOpResult result = FileOpResult::OtherError;
+                FileActions::moveToTrash(mount + "/link.jpg", result);
+                CHILD_VERIFY(result == FileOpResult::Success);
+                const QString trash = mount + "/.Trash-" + QString::number(::geteuid());
+                CHILD_VERIFY(QFileInfo(trash + "/files/link.jpg").symLinkTarget() == at("target.jpg"));
+                CHILD_VERIFY(QFileInfo(trash + "/info/link.jpg.trashinfo").isFile());
+                CHILD_VERIFY(!QFileInfo(mount + "/link.jpg").isSymLink());
+                CHILD_VERIFY(Fixtures::readFile(at("target.jpg")) == "target");
+                return {};
+            },
+            whyNot);
+        if (!whyNot.isEmpty())
+            QSKIP(("no tmpfs here: " + whyNot).constData());
+        QCOMPARE(outcome, QByteArray());
+        QCOMPARE(contents("target.jpg"), QByteArray("target"));
     }
 
     // Without a place for the trash the item stays where it was and the failure is reported;

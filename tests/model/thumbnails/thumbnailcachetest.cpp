@@ -8,6 +8,7 @@
 #include "model/thumbnails/thumbnailcache.h"
 #include "model/thumbnails/thumbnailmaker.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 
 #include <fcntl.h>
 #include <functional>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -619,6 +621,64 @@ private slots:
             {fifo}));
         QVERIFY(!found);
         QVERIFY(!read);
+    }
+
+    // A file whose picture is larger than the thumbnail asked for is refused from its header,
+    // before a pixel is inflated: such a file declaring 65535 x 65535 with a stream that would
+    // not even inflate is refused all the same, where a read would fail only after the work.
+    // Without a bound, what is stored is read as before.
+    void picturesLargerThanAskedAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QSize>("maxSize");
+        QTest::addColumn<QSize>("expected"); // invalid: refused with a warning
+        const QByteArray fits = pngFile(ihdr(200, 150, 8, 6), {}, zlibStream(filteredRows(200, 150, 4)));
+        const QByteArray wide = pngFile(ihdr(201, 150, 8, 6), {}, zlibStream(filteredRows(201, 150, 4)));
+        const QByteArray tall = pngFile(ihdr(200, 201, 8, 2), {}, zlibStream(filteredRows(200, 201, 3)));
+        const QByteArray huge = pngFile(ihdr(65535, 65535, 8, 6), {}, QByteArray(64, '\x55'));
+        QByteArray bmp;
+        {
+            QBuffer buffer(&bmp);
+            buffer.open(QIODevice::WriteOnly);
+            QVERIFY(Fixtures::solidImage(300, 10, Qt::red).save(&buffer, "BMP"));
+        }
+        QTest::newRow("fits") << fits << QSize(200, 200) << QSize(200, 150);
+        QTest::newRow("one column too wide") << wide << QSize(200, 200) << QSize();
+        QTest::newRow("one row too tall") << tall << QSize(200, 200) << QSize();
+        QTest::newRow("tall within a taller bound") << tall << QSize(200, 3200) << QSize(200, 201);
+        QTest::newRow("huge, broken stream") << huge << QSize(200, 200) << QSize();
+        QTest::newRow("no bound") << wide << QSize() << QSize(201, 150);
+        QTest::newRow("other format, checked once read") << bmp << QSize(200, 200) << QSize();
+    }
+    void picturesLargerThanAskedAreRefused()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QSize, maxSize);
+        QFETCH(QSize, expected);
+        ScopedSettings settings;
+        ThumbnailCache cache;
+        QVERIFY(Fixtures::writeFile(cache.thumbnailPath("planted"), file));
+        if (!expected.isValid())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("planted\\.png holds a picture of .* where at most"));
+        const std::unique_ptr<QImage> read = cache.readThumbnail("planted", maxSize);
+        QCOMPARE(read ? read->size() : QSize(), expected);
+    }
+
+    void declaredSize_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("png") << (kPngSignature + ihdr(4096, 4096, 8, 6)) << QSize(4096, 4096);
+        QTest::newRow("beyond an int") << (kPngSignature + ihdr(-1, 3, 8, 6)) << QSize(std::numeric_limits<int>::max(), 3);
+        QTest::newRow("short") << (kPngSignature + ihdr(40, 30, 8, 6)).left(23) << QSize();
+        QTest::newRow("no signature") << (QByteArray(8, 'x') + ihdr(40, 30, 8, 6)) << QSize();
+        QTest::newRow("other first chunk") << (kPngSignature + Fixtures::pngChunk("tEXt", QByteArray(13, 'a'))) << QSize();
+    }
+    void declaredSize()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(QSize, expected);
+        QCOMPARE(CachePngReader::declaredSize(head), expected);
     }
 
     void thumbnailRecord()

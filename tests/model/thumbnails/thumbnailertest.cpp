@@ -8,6 +8,7 @@
 #include "model/thumbnails/thumbnailer.h"
 #include "model/thumbnails/thumbnailmaker.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QRegularExpression>
@@ -215,21 +216,21 @@ private slots:
         QVERIFY(bands(800, 600, Qt::red, Qt::red, Qt::red).save(path, "JPEG", 95));
         QVERIFY(make(&cache, path, 200)->pixmap()->width() == 200);
 
-        // Same modification time and size, content no reader understands: only the cache can
-        // answer.
-        const QDateTime time = modificationTime(path);
-        QVERIFY(Fixtures::writeFile(path, QByteArray(QFileInfo(path).size(), '\x5a')));
-        QVERIFY(Fixtures::setModificationTime(path, time));
+        // The stored file, repainted with every entry kept: only the cache can answer green.
+        // (Rewriting the source instead would change its change time, which makes it stale.)
+        const QString id = ThumbnailMaker::thumbnailId(path, 200, false);
+        QImage stored = *cache.readThumbnail(id);
+        stored.fill(Qt::green);
+        QVERIFY(cache.saveThumbnail(&stored, id));
         const auto served = make(&cache, path, 200);
         QCOMPARE(served->pixmap()->size(), QSize(200, 150));
-        QVERIFY(near(pixmapColour(served, 100, 75), Qt::red));
+        QVERIFY(near(pixmapColour(served, 100, 75), Qt::green));
         QCOMPARE(served->label(), QStringLiteral("800x600"));
 
-        // Forced requests skip the cache; the stored file is left alone.
+        // Forced requests skip the cache.
         const auto forced = make(&cache, path, 200, false, true);
-        QVERIFY(forced->pixmap()->isNull());
-        QVERIFY(forced->label().isEmpty());
-        QVERIFY(cache.readThumbnail(ThumbnailMaker::thumbnailId(path, 200, false)));
+        QVERIFY(near(pixmapColour(forced, 100, 75), Qt::red));
+        QCOMPARE(forced->label(), QStringLiteral("800x600"));
     }
 
     void forcedRequestRewritesTheFile()
@@ -297,6 +298,74 @@ private slots:
         const std::unique_ptr<QImage> stored = cache.readThumbnail(id);
         QVERIFY(near(stored->pixelColor(100, 75), Qt::blue));
         QCOMPARE(stored->text("fileSize"), QString::number(QFileInfo(path).size()));
+    }
+
+    // A picture rewritten in place with the same size and its modification time put back: the
+    // change time (which putting the time back moves on) tells it from the stored thumbnail.
+    void rewriteInPlaceKeepingSizeAndTimeIsRemade()
+    {
+        ScopedSettings settings;
+        ThumbnailCache cache;
+        const QString path = file("inplace.bmp");
+        QVERIFY(bands(800, 600, Qt::red, Qt::red, Qt::red).save(path, "BMP"));
+        QVERIFY(near(pixmapColour(make(&cache, path, 200), 100, 75), Qt::red));
+        const QString id = ThumbnailMaker::thumbnailId(path, 200, false);
+        const auto changeTime = [&] {
+            struct stat facts {};
+            ::stat(QFile::encodeName(path).constData(), &facts);
+            return QString::number(qint64(facts.st_ctim.tv_sec) * 1000000000 + facts.st_ctim.tv_nsec);
+        };
+        const QString changedBefore = changeTime();
+        QCOMPARE(cache.readThumbnail(id)->text("changeTime"), changedBefore);
+
+        const QDateTime time = modificationTime(path);
+        const qint64 sizeBefore = QFileInfo(path).size();
+        QByteArray blue;
+        {
+            QBuffer buffer(&blue);
+            buffer.open(QIODevice::WriteOnly);
+            QVERIFY(bands(800, 600, Qt::blue, Qt::blue, Qt::blue).save(&buffer, "BMP"));
+        }
+        QCOMPARE(qint64(blue.size()), sizeBefore);
+        QFile same(path);
+        QVERIFY(same.open(QIODevice::ReadWrite)); // in place: same inode, no truncation
+        QCOMPARE(same.write(blue), qint64(blue.size()));
+        same.close();
+        // The clock behind change times moves in ticks: put the time back until it shows.
+        QTRY_VERIFY_WITH_TIMEOUT(Fixtures::setModificationTime(path, time) && changeTime() != changedBefore, 10000);
+        QCOMPARE(modificationTime(path), time);
+        QCOMPARE(QFileInfo(path).size(), sizeBefore);
+
+        QVERIFY(near(pixmapColour(make(&cache, path, 200), 100, 75), Qt::blue));
+        const std::unique_ptr<QImage> stored = cache.readThumbnail(id);
+        QVERIFY(near(stored->pixelColor(100, 75), Qt::blue));
+        QCOMPARE(stored->text("changeTime"), changeTime());
+    }
+
+    // A planted cache file as large as a picture (4096 x 4096, 64 MiB of pixels) where a
+    // 200 x 150 thumbnail belongs is refused unread, and the thumbnail made afresh and stored.
+    void oversizedCacheFileIsRemade()
+    {
+        ScopedSettings settings;
+        ThumbnailCache cache;
+        const QString path = file("planted.png");
+        QVERIFY(bands(800, 600, Qt::red, Qt::red, Qt::red).save(path));
+        const QString id = ThumbnailMaker::thumbnailId(path, 200, false);
+        QImage planted(4096, 4096, QImage::Format_ARGB32);
+        planted.fill(Qt::green);
+        planted.setText("originalWidth", "800");
+        planted.setText("originalHeight", "600");
+        planted.setText("lastModified", modificationText(path));
+        planted.setText("fileSize", QString::number(QFileInfo(path).size()));
+        QVERIFY(cache.saveThumbnail(&planted, id));
+        planted = QImage();
+
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("holds a picture of 4096 x 4096 where at most 200 x 200 belongs"));
+        const auto thumbnail = make(&cache, path, 200);
+        QCOMPARE(thumbnail->pixmap()->size(), QSize(200, 150));
+        QVERIFY(near(pixmapColour(thumbnail, 100, 75), Qt::red));
+        QCOMPARE(cache.readThumbnail(id, QSize(200, 200))->size(), QSize(200, 150));
     }
 
     // Only regular files are read: a FIFO or a device named like a picture gives an empty

@@ -1,4 +1,4 @@
-#include "model/files/filedescriptor.h"
+#include "platform/filedescriptor.h"
 
 #include <QFile>
 
