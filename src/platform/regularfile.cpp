@@ -42,6 +42,22 @@ bool isRegularFile(const QString &path, struct stat *info)
     return true;
 }
 
+qint64 readUpTo(int fd, char *data, qint64 size)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t got = ::read(fd, data + done, size_t(size - done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return -1;
+        if (got == 0)
+            break;
+        done += got;
+    }
+    return done;
+}
+
 SmallFileRead readSmallRegularFile(const QString &path, qint64 maxBytes)
 {
     SmallFileRead result;
@@ -70,9 +86,7 @@ SmallFileRead readSmallRegularFile(const QString &path, qint64 maxBytes)
                 break;
             bytes.resize(qMin<qint64>(maxBytes + 1, done * 2 + 4096));
         }
-        const ssize_t got = ::read(file.get(), bytes.data() + done, size_t(bytes.size() - done));
-        if (got < 0 && errno == EINTR)
-            continue;
+        const qint64 got = readUpTo(file.get(), bytes.data() + done, bytes.size() - done);
         if (got < 0) {
             result.status = SmallFileRead::Refused;
             result.reason = qt_error_string(errno);

@@ -20,6 +20,10 @@ int openRegularFile(const QString &path, struct stat *info = nullptr);
 // stat; opens nothing. On false errno says why, EINVAL for a path of another type.
 bool isRegularFile(const QString &path, struct stat *info = nullptr);
 
+// Reads from fd into data until size bytes are in or the file ends, going on after interrupted
+// reads. The count read, or -1 with errno set on a read error.
+qint64 readUpTo(int fd, char *data, qint64 size);
+
 // What reading a small file whole found: the settings files and the like, which a program reads
 // at start-up and which must neither hold it up nor fill its memory.
 struct SmallFileRead {

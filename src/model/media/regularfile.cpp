@@ -23,17 +23,9 @@ bool readRegularFile(const QString &path, qint64 maxBytes, QByteArray &bytes, st
     }
     // One byte more than the file holds: a file that grew since it was opened shows at once.
     QByteArray read(qsizetype(before.st_size) + 1, Qt::Uninitialized);
-    qsizetype done = 0;
-    while (done < read.size()) {
-        const ssize_t got = ::read(file.get(), read.data() + done, size_t(read.size() - done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return false;
-        if (got == 0)
-            break;
-        done += got;
-    }
+    const qint64 done = readUpTo(file.get(), read.data(), read.size());
+    if (done < 0)
+        return false;
     struct stat after {};
     if (::fstat(file.get(), &after) != 0)
         return false;

@@ -3,6 +3,7 @@
 #include "core/settings.h"
 #include "model/logging.h"
 #include "model/thumbnails/cachepngreader.h"
+#include "platform/regularfile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -168,25 +169,6 @@ int openPrivateFolder(const QString &dir)
     return folder;
 }
 
-// Reads the whole of a small open file; false on a read error.
-bool readAll(int fd, qint64 size, QByteArray *bytes)
-{
-    bytes->resize(size);
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t got = ::read(fd, bytes->data() + done, size_t(size - done));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return false;
-        if (got == 0)
-            break;
-        done += got;
-    }
-    bytes->truncate(done);
-    return true;
-}
-
 // Qt's PNG reader first, then whatever the content says: every file written here is a PNG, and
 // asking that reader first spares probing every image plugin.
 std::unique_ptr<QImage> readWithQt(QIODevice *device)
@@ -319,9 +301,11 @@ std::unique_ptr<QImage> ThumbnailCache::readThumbnail(const QString &id, QSize m
         return checked(readWithQt(&file));
     }
 
-    QByteArray bytes;
-    if (!readAll(fd, facts.st_size, &bytes))
+    QByteArray bytes(qsizetype(facts.st_size), Qt::Uninitialized);
+    const qint64 got = readUpTo(fd, bytes.data(), bytes.size());
+    if (got < 0)
         return nullptr;
+    bytes.truncate(got);
     if (tooLarge(CachePngReader::declaredSize(bytes)))
         return nullptr;
     QImage own = CachePngReader::read(bytes);
