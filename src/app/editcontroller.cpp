@@ -64,36 +64,41 @@ void EditController::rotateLeft()
 {
     editCommand([](std::shared_ptr<const QImage> image) {
         return ImageTransforms::rotateImage(std::move(image), -90);
-    }, tr("Can only roate static images"));
+    }, tr("Can only roate static images"), QTransform().rotate(-90));
 }
 
 void EditController::rotateRight()
 {
     editCommand([](std::shared_ptr<const QImage> image) {
         return ImageTransforms::rotateImage(std::move(image), 90);
-    }, tr("Can only roate static images"));
+    }, tr("Can only roate static images"), QTransform().rotate(90));
 }
 
 void EditController::flipH()
 {
     editCommand([](std::shared_ptr<const QImage> image) {
         return ImageTransforms::flipHorizontal(std::move(image));
-    }, tr("Can only filp static images"));
+    }, tr("Can only filp static images"), QTransform::fromScale(-1, 1));
 }
 
 void EditController::flipV()
 {
     editCommand([](std::shared_ptr<const QImage> image) {
         return ImageTransforms::flipVertical(std::move(image));
-    }, tr("Can only filp static images"));
+    }, tr("Can only filp static images"), QTransform::fromScale(1, -1));
 }
 
-void EditController::editCommand(const Operation &operation, const QString &refusal)
+void EditController::editCommand(const Operation &operation, const QString &refusal,
+                                 const QTransform &preview)
 {
     // The folder page has no picture to turn, and an open crop selection would no longer fit one.
     if (folderPageShown() || m_mw->isCropPanelActive())
         return;
-    const std::shared_ptr<Image> document = m_model->fetchImage(m_host.selectedOrCurrentPath());
+    const QString path = m_host.selectedOrCurrentPath();
+    // The current file's document is cached from the moment it is shown until it is left; one
+    // still loading leaves the previous picture on screen, which must not be turned.
+    const bool onScreen = m_model->isCached(path);
+    const std::shared_ptr<Image> document = m_model->fetchImage(path);
     if (!document) {
         m_mw->showError(tr("Could not open image"));
         return;
@@ -102,7 +107,14 @@ void EditController::editCommand(const Operation &operation, const QString &refu
         m_mw->showError(refusal);
         return;
     }
+    // Turning a large picture takes a while: its screen-sized copy turns first, so that the key
+    // shows its effect at once; the edited picture then takes its place.
+    const bool heldOrRoom = document->isEdited()
+                            || m_model->editedFiles().size() < maxUnsavedDocuments;
+    if (onScreen && heldOrRoom)
+        m_mw->previewTransform(preview);
     editCurrentImage(false, operation);
+    m_mw->endTransformPreview();
 }
 
 void EditController::crop(QRect rect)

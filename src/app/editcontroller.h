@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QTransform>
 #include <QStringList>
 
 #include <functional>
@@ -86,7 +87,8 @@ private:
 
     // The checks of the rotate and mirror commands, then the edit; refusal is the message for a
     // document that is not a still image.
-    void editCommand(const Operation &operation, const QString &refusal);
+    // The picture on screen turns or mirrors by preview at once, ahead of the full-size edit.
+    void editCommand(const Operation &operation, const QString &refusal, const QTransform &preview);
     // Applies operation to the document of every target path; with save, writes each at once.
     void editCurrentImage(bool save, const Operation &operation);
     QStringList targetPaths() const;

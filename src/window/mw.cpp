@@ -315,6 +315,17 @@ void MW::onScalingFinished(std::unique_ptr<QPixmap> scaled)
     m_viewerWidget->setScaledPixmap(std::move(scaled));
 }
 
+bool MW::previewTransform(const QTransform &turn)
+{
+    return m_viewerWidget && m_viewerWidget->previewTransform(turn);
+}
+
+void MW::endTransformPreview()
+{
+    if (m_viewerWidget)
+        m_viewerWidget->endTransformPreview();
+}
+
 void MW::adaptPanelToFile(const QString &path)
 {
     m_viewerWidget->setPanelButtonsForFile(path);

@@ -13,6 +13,7 @@
 
 #include <QHBoxLayout>
 #include <QPointer>
+#include <QTransform>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -72,6 +73,11 @@ public:
                         QSize imageSize, qint64 fileSize, bool slideshow, bool shuffle, bool edited);
     void setExifInfo(DocumentKind kind, const ImageInfoOverlay::Entries &entries);
     void onScalingFinished(std::unique_ptr<QPixmap> scaled);
+    // Shows the picture turned or mirrored by turn at once, before the edit itself is made; the
+    // edited picture shown next replaces it. False when the view cannot show it so.
+    bool previewTransform(const QTransform &turn);
+    // Puts the picture back when no edited picture followed the preview.
+    void endTransformPreview();
     void adaptPanelToFile(const QString &path);
     void stopViewerPlayback();
     bool showConfirmation(const QString &title, const QString &text);

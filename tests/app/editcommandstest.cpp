@@ -5,7 +5,9 @@
 #include "model/directorymodel.h"
 #include "model/documents/imagestatic.h"
 #include "viewing/overlays/floatingmessage.h"
+#include "viewing/imageviewerv2.h"
 #include "viewing/overlays/saveconfirmoverlay.h"
+#include "viewing/viewerwidget.h"
 #include "window/mw.h"
 #include "window/resizedialog.h"
 #include "common/fixtures.h"
@@ -17,6 +19,8 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
@@ -243,6 +247,38 @@ private slots:
             QVERIFY2(!shown.contains(QStringLiteral("static images")), qPrintable(shown));
         else
             QVERIFY2(shown.contains(message), qPrintable(shown));
+    }
+
+    // A turn of the fitted picture shows at once in its smooth screen-sized form, already the
+    // turned picture's; the edit itself is the full-size turned picture.
+    void turnShowsAtOnce()
+    {
+        ScopedSettings settings;
+        ActionManager actions;
+        Core core(&actions);
+        const QString folder = m_dir.filePath(QStringLiteral("turn-at-once"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/wide.png");
+        const QImage wide = Fixtures::patternImage(2400, 1200);
+        QVERIFY(wide.save(file));
+        MW *window = core.mainWindow();
+        window->resize(800, 600);
+        window->show();
+        core.loadPath(file);
+        ImageViewerV2 *viewer = window->viewerWidget()->imageViewer();
+        const auto items = viewer->scene()->items(Qt::AscendingOrder);
+        auto *scaled = static_cast<QGraphicsPixmapItem *>(items.last());
+        QTRY_VERIFY_WITH_TIMEOUT(scaled->isVisible(), 20000);
+        QVERIFY(scaled->pixmap().width() > scaled->pixmap().height());
+
+        emit actions.rotateRight();
+        // Nothing else ran in between: the turned picture is on screen, from its rescaled form.
+        QVERIFY(scaled->isVisible());
+        QVERIFY(scaled->pixmap().width() < scaled->pixmap().height());
+        QCOMPARE(viewer->sourceSize(), QSize(1200, 2400));
+        const auto document = stillOf(core, file);
+        QVERIFY(document->isEdited());
+        QVERIFY(samePixels(*document->currentImage(), wide.transformed(QTransform().rotate(90))));
     }
 
     // While the crop tool is open the picture keeps its orientation, so that the selection
