@@ -210,6 +210,8 @@ void Core::receivedMessage(quint32 instanceId, const QByteArray &message)
 
 void Core::close()
 {
+    if (!m_edits->settleEdits())
+        return;
     m_mw->close();
     // The window hides itself before it closes, and Qt does not count a hidden window's close as
     // the last window closing: end the event loop here.
@@ -284,6 +286,8 @@ bool Core::openFolder(const QString &dirPath)
 {
     if (m_model->directoryPath() == dirPath)
         return true;
+    if (!m_edits->settleEdits())
+        return false;
     resetFolder();
     if (!m_model->openDirectory(dirPath)) {
         qCWarning(lcApp) << "Cannot list folder" << dirPath;
@@ -296,7 +300,7 @@ bool Core::openFolder(const QString &dirPath)
 
 void Core::refreshFolder(const QString &path)
 {
-    if (path != m_model->directoryPath())
+    if (path != m_model->directoryPath() || !m_edits->settleEdits())
         return;
     resetFolder();
     if (m_model->openDirectory(path))
@@ -473,7 +477,7 @@ void Core::reloadImage()
 
 void Core::reloadImage(const QString &fileName)
 {
-    if (!m_model->isEmpty() && !fileName.isEmpty())
+    if (!m_model->isEmpty() && !fileName.isEmpty() && m_edits->settleEditOf(fileName))
         m_model->reload(fileName);
 }
 

@@ -8,6 +8,7 @@
 #include "model/media/imagetransforms.h"
 #include "window/mw.h"
 #include "window/resizesizes.h"
+#include "window/unsavededitsquestion.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,6 +33,12 @@ EditController::EditController(MW *window, DirectoryModel *model,
     , m_folderPresenter(folderPresenter)
     , m_host(std::move(host))
 {
+    m_mw->setCloseGuard([this] { return settleEdits(); });
+}
+
+EditController::~EditController()
+{
+    m_mw->setCloseGuard({});
 }
 
 bool EditController::folderPageShown() const
@@ -57,36 +64,41 @@ void EditController::rotateLeft()
 {
     editCommand([](std::shared_ptr<const QImage> image) {
         return ImageTransforms::rotateImage(std::move(image), -90);
-    }, tr("Can only roate static images"));
+    }, tr("Can only roate static images"), QTransform().rotate(-90));
 }
 
 void EditController::rotateRight()
 {
     editCommand([](std::shared_ptr<const QImage> image) {
         return ImageTransforms::rotateImage(std::move(image), 90);
-    }, tr("Can only roate static images"));
+    }, tr("Can only roate static images"), QTransform().rotate(90));
 }
 
 void EditController::flipH()
 {
     editCommand([](std::shared_ptr<const QImage> image) {
         return ImageTransforms::flipHorizontal(std::move(image));
-    }, tr("Can only filp static images"));
+    }, tr("Can only filp static images"), QTransform::fromScale(-1, 1));
 }
 
 void EditController::flipV()
 {
     editCommand([](std::shared_ptr<const QImage> image) {
         return ImageTransforms::flipVertical(std::move(image));
-    }, tr("Can only filp static images"));
+    }, tr("Can only filp static images"), QTransform::fromScale(1, -1));
 }
 
-void EditController::editCommand(const Operation &operation, const QString &refusal)
+void EditController::editCommand(const Operation &operation, const QString &refusal,
+                                 const QTransform &preview)
 {
     // The folder page has no picture to turn, and an open crop selection would no longer fit one.
     if (folderPageShown() || m_mw->isCropPanelActive())
         return;
-    const std::shared_ptr<Image> document = m_model->fetchImage(m_host.selectedOrCurrentPath());
+    const QString path = m_host.selectedOrCurrentPath();
+    // The current file's document is cached from the moment it is shown until it is left; one
+    // still loading leaves the previous picture on screen, which must not be turned.
+    const bool onScreen = m_model->isCached(path);
+    const std::shared_ptr<Image> document = m_model->fetchImage(path);
     if (!document) {
         m_mw->showError(tr("Could not open image"));
         return;
@@ -95,7 +107,14 @@ void EditController::editCommand(const Operation &operation, const QString &refu
         m_mw->showError(refusal);
         return;
     }
+    // Turning a large picture takes a while: its screen-sized copy turns first, so that the key
+    // shows its effect at once; the edited picture then takes its place.
+    const bool heldOrRoom = document->isEdited()
+                            || m_model->editedFiles().size() < maxUnsavedDocuments;
+    if (onScreen && heldOrRoom)
+        m_mw->previewTransform(preview);
     editCurrentImage(false, operation);
+    m_mw->endTransformPreview();
 }
 
 void EditController::crop(QRect rect)
@@ -259,8 +278,8 @@ bool EditController::saveFile(const QString &path, const QString &destPath)
     return saveDocument(path, destPath) == SaveOutcome::Saved;
 }
 
-EditController::SaveOutcome EditController::saveDocument(const QString &path,
-                                                         const QString &destPath)
+EditController::SaveOutcome EditController::writeDocument(const QString &path,
+                                                          const QString &destPath)
 {
     // The model saves only a cached document of the folder, through the document's own save,
     // which keeps the owner, group and mode of a file written over and restores it when the
@@ -274,6 +293,15 @@ EditController::SaveOutcome EditController::saveDocument(const QString &path,
         qCWarning(lcApp) << "Could not save" << path << "to" << destPath;
         return SaveOutcome::Failed;
     }
+    return SaveOutcome::Saved;
+}
+
+EditController::SaveOutcome EditController::saveDocument(const QString &path,
+                                                         const QString &destPath)
+{
+    const SaveOutcome outcome = writeDocument(path, destPath);
+    if (outcome != SaveOutcome::Saved)
+        return outcome;
     m_mw->hideSaveOverlay();
     const QString written = QDir::cleanPath(QFileInfo(destPath).absoluteFilePath());
     if (m_model->containsFile(written) && written != m_host.currentFilePath()) {
@@ -299,4 +327,71 @@ bool EditController::overwriteAllowed(const Image &document, const QString &dest
         tr("%1 was changed by another program after it was opened. Overwrite it with the edited "
            "picture?")
             .arg(document.fileName()));
+}
+
+// ---- Before edits would be dropped -----------------------------------------------------------
+
+bool EditController::settleEdits()
+{
+    return settle(m_model->editedFiles());
+}
+
+bool EditController::settleEditOf(const QString &path)
+{
+    return settle(m_model->editedFiles().contains(path) ? QStringList{path} : QStringList{});
+}
+
+bool EditController::settle(QStringList paths)
+{
+    if (paths.isEmpty())
+        return true;
+    // Whatever would drop edits while the question is open (a path sent by a second start) waits
+    // for its answer: it is refused.
+    if (m_asking)
+        return false;
+    paths.sort();
+    QStringList names;
+    for (const QString &path : std::as_const(paths))
+        names << QFileInfo(path).fileName();
+    m_asking = true;
+    const UnsavedEditsAnswer answer = m_mw->askAboutUnsavedEdits(names);
+    m_asking = false;
+    if (answer == UnsavedEditsAnswer::Cancel)
+        return false;
+
+    const QString currentPath = m_host.currentFilePath();
+    bool failed = false;
+    bool declined = false;
+    for (const QString &path : std::as_const(paths)) {
+        if (answer == UnsavedEditsAnswer::Discard) {
+            if (const std::shared_ptr<ImageStatic> document = stillImageOf(path)) {
+                document->discardEdits();
+                // The unedited picture is shown again.
+                if (path == currentPath)
+                    m_model->updateImage(path, document);
+            }
+            continue;
+        }
+        switch (writeDocument(path, path)) {
+        case SaveOutcome::Saved:
+            break;
+        case SaveOutcome::Failed:
+            failed = true;
+            break;
+        case SaveOutcome::Declined:
+            declined = true;
+            break;
+        }
+    }
+    if (const std::shared_ptr<Image> current = m_model->isCached(currentPath)
+                                                   ? m_model->fetchImage(currentPath)
+                                                   : nullptr;
+        !current || !current->isEdited()) {
+        m_mw->hideSaveOverlay();
+    }
+    m_host.updateInfoString();
+    if (failed)
+        m_mw->showError(tr("Could not save file."));
+    // An edit that could not be written is still held, and so is everything else.
+    return !failed && !declined;
 }

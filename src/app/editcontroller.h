@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QTransform>
 #include <QStringList>
 
 #include <functional>
@@ -47,6 +48,9 @@ public:
 
     EditController(MW *window, DirectoryModel *model, const DirectoryPresenter *folderPresenter,
                    Host host);
+    ~EditController();
+    EditController(const EditController &) = delete;
+    EditController &operator=(const EditController &) = delete;
 
     void rotateLeft();
     void rotateRight();
@@ -67,6 +71,14 @@ public:
     bool saveFile(const QString &path, const QString &destPath);
     bool saveFile(const QString &path);
 
+    // Before the held edits would be dropped (another folder opened, the folder read anew,
+    // quitting): when there are any, asks the user to save or discard them. True when the caller
+    // may go on; false when the user cancels or a save does not succeed, and then every edit is
+    // still held. The window asks this too before it closes.
+    bool settleEdits();
+    // The same for the document of path alone, before it is read anew from its file.
+    bool settleEditOf(const QString &path);
+
 private:
     // Makes a new picture from the current one; null or empty when the edit cannot apply.
     using Operation = std::function<QImage *(std::shared_ptr<const QImage>)>;
@@ -75,13 +87,17 @@ private:
 
     // The checks of the rotate and mirror commands, then the edit; refusal is the message for a
     // document that is not a still image.
-    void editCommand(const Operation &operation, const QString &refusal);
+    // The picture on screen turns or mirrors by preview at once, ahead of the full-size edit.
+    void editCommand(const Operation &operation, const QString &refusal, const QTransform &preview);
     // Applies operation to the document of every target path; with save, writes each at once.
     void editCurrentImage(bool save, const Operation &operation);
     QStringList targetPaths() const;
     std::shared_ptr<ImageStatic> stillImageOf(const QString &path) const;
     bool folderPageShown() const;
     SaveOutcome saveDocument(const QString &path, const QString &destPath);
+    // The write alone: the check of a changed file, then the model's save.
+    SaveOutcome writeDocument(const QString &path, const QString &destPath);
+    bool settle(QStringList paths);
     // False when destPath is the document's own file and another program changed it since it
     // was loaded, and the user does not want it written over.
     bool overwriteAllowed(const Image &document, const QString &destPath);
@@ -90,4 +106,6 @@ private:
     DirectoryModel *m_model;
     const DirectoryPresenter *m_folderPresenter;
     Host m_host;
+    // Set while the unsaved-edits question is open.
+    bool m_asking = false;
 };

@@ -227,6 +227,7 @@ void ImageViewerV2::reset()
     stopScrollTimeLines();
     m_pixmapItemScaled->setPixmap(QPixmap());
     m_pixmapScaled.reset();
+    m_transformPreview.reset();
     m_pixmapItem->setPixmap(QPixmap());
     m_pixmapItem->setScale(1.0);
     m_pixmap.reset();
@@ -254,6 +255,7 @@ void ImageViewerV2::placeItem(QGraphicsPixmapItem *item, const QPixmap &pixmap)
 
 void ImageViewerV2::showImage(std::unique_ptr<QPixmap> pixmap)
 {
+    std::unique_ptr<QPixmap> preview = std::move(m_transformPreview);
     reset();
     if (!pixmap || pixmap->isNull())
         return;
@@ -268,6 +270,55 @@ void ImageViewerV2::showImage(std::unique_ptr<QPixmap> pixmap)
     updateMinScale();
     applyFitModeForNewImage();
     requestScaling();
+    // The preview of this very picture stands in for its rescaled copy until that comes; it is
+    // dropped unless it has the size the picture is shown at.
+    if (preview)
+        setScaledPixmap(std::move(preview));
+    viewport()->update();
+}
+
+bool ImageViewerV2::previewTransform(const QTransform &turn)
+{
+    m_transformPreview.reset();
+    if (!m_pixmap || m_movie || !m_pixmapScaled || !m_pixmapItemScaled->isVisible()
+        || m_lockMode != LockNone || m_fitMode != FitWindow || !turn.isInvertible())
+        return false;
+    // The turned picture is shown the way a new picture is: only fitted to the window, as the
+    // picture is now (and so centred), can its place be told here.
+    const IVImageFitMode nextMode = (!m_keepFitMode || m_fitMode == FitFree) ? m_defaultFitMode
+                                                                             : m_fitMode;
+    if (nextMode != FitWindow)
+        return false;
+    const QSize turned = turn.mapRect(QRect(QPoint(0, 0), m_pixmap->size())).size();
+    const QSize vs = viewport()->size();
+    const bool fits = m_dpr * vs.width() >= turned.width() && m_dpr * vs.height() >= turned.height();
+    if (turned.isEmpty() || (fits && !m_expandImage))
+        return false;
+    // The size in device pixels that the rescale of the turned picture will ask for.
+    const double scale = double(fitWindowScaleFor(turned));
+    const QSize shown(qRound(double(turned.width()) / m_dpr * scale),
+                      qRound(double(turned.height()) / m_dpr * scale));
+    const QSize device(qRound(shown.width() * m_dpr), qRound(shown.height() * m_dpr));
+    if (device.isEmpty())
+        return false;
+    QPixmap preview = m_pixmapScaled->transformed(turn);
+    if (preview.size() != device)
+        preview = preview.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    preview.setDevicePixelRatio(m_dpr);
+    m_transformPreview = std::make_unique<QPixmap>(preview);
+    // Fitted, the picture's centre is the view's: the preview takes the rescaled copy's place.
+    placeItem(m_pixmapItemScaled, *m_transformPreview);
+    viewport()->repaint();
+    return true;
+}
+
+void ImageViewerV2::endTransformPreview()
+{
+    if (!m_transformPreview)
+        return;
+    m_transformPreview.reset();
+    if (m_pixmapScaled)
+        placeItem(m_pixmapItemScaled, *m_pixmapScaled);
     viewport()->update();
 }
 
@@ -329,12 +380,18 @@ void ImageViewerV2::updateFitWindowScale()
 {
     if (!m_pixmap)
         return;
+    m_fitWindowScale = fitWindowScaleFor(m_pixmap->size());
+}
+
+float ImageViewerV2::fitWindowScaleFor(QSize size) const
+{
     const QSize vs = viewport()->size();
-    const float sx = float((m_dpr * vs.width()) / m_pixmap->width());
-    const float sy = float((m_dpr * vs.height()) / m_pixmap->height());
-    m_fitWindowScale = std::min(sx, sy);
-    if (m_expandImage && m_fitWindowScale > m_expandLimit)
-        m_fitWindowScale = m_expandLimit;
+    const float sx = float((m_dpr * vs.width()) / size.width());
+    const float sy = float((m_dpr * vs.height()) / size.height());
+    const float scale = std::min(sx, sy);
+    if (m_expandImage && scale > m_expandLimit)
+        return m_expandLimit;
+    return scale;
 }
 
 void ImageViewerV2::updateMinScale()

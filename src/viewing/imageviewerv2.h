@@ -6,6 +6,7 @@
 #include <QGraphicsView>
 #include <QPixmap>
 #include <QPointF>
+#include <QTransform>
 
 #include <memory>
 
@@ -64,6 +65,14 @@ public:
     // A rescaled copy of the shown still image; dropped unless it matches the shown size, and
     // always dropped while an animation is shown.
     virtual void setScaledPixmap(std::unique_ptr<QPixmap> pixmap);
+    // Shows at once, and paints, the fitted still image turned or mirrored by turn (a multiple of
+    // 90 degrees or a mirror), made from its screen-sized rescaled copy, while the caller makes
+    // the full-size picture; the next showImage takes it as that picture's rescaled copy. False,
+    // with nothing shown, when the view cannot tell how the turned picture will be shown
+    // (not fitted to the window, zoom locked, no rescaled copy on screen).
+    bool previewTransform(const QTransform &turn);
+    // Puts back what was shown when no picture followed a preview.
+    void endTransformPreview();
     virtual bool isDisplaying() const;
     // Whether the image fits into the viewport at scale 1.0 (true when nothing is shown).
     virtual bool imageFits() const;
@@ -170,6 +179,8 @@ private:
     void applyTransformationMode();
     void hideScaledPixmap();
     void updateFitWindowScale();
+    // The scale fitting a picture of that pixel size into the viewport.
+    float fitWindowScaleFor(QSize size) const;
     void updateMinScale();
     void updateSceneRect();
     void placeItem(QGraphicsPixmapItem *item, const QPixmap &pixmap);
@@ -211,6 +222,8 @@ private:
     QGraphicsScene *m_scene = nullptr;
     std::shared_ptr<QPixmap> m_pixmap;
     std::unique_ptr<QPixmap> m_pixmapScaled;
+    // The turned rescaled copy shown by previewTransform until the next picture comes.
+    std::unique_ptr<QPixmap> m_transformPreview;
     std::unique_ptr<QMovie> m_movie;
     QGraphicsPixmapItem *m_pixmapItem = nullptr;
     QGraphicsPixmapItem *m_pixmapItemScaled = nullptr;

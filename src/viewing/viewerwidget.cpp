@@ -173,6 +173,16 @@ void ViewerWidget::setScaledPixmap(std::unique_ptr<QPixmap> pixmap)
     m_imageViewer->setScaledPixmap(std::move(pixmap));
 }
 
+bool ViewerWidget::previewTransform(const QTransform &turn)
+{
+    return m_activeViewer == ActiveViewer::Image && m_imageViewer->previewTransform(turn);
+}
+
+void ViewerWidget::endTransformPreview()
+{
+    m_imageViewer->endTransformPreview();
+}
+
 QRect ViewerWidget::imageRect() const
 {
     return m_activeViewer == ActiveViewer::Image ? m_imageViewer->imageRect() : QRect(0, 0, -1, -1);

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMetaObject>
 #include <QPointer>
+#include <QTransform>
 
 #include <memory>
 
@@ -56,6 +57,9 @@ public:
     // The file is opened once the view has been laid out, if it is still the document shown.
     bool showPdf(const QString &path);
     void setScaledPixmap(std::unique_ptr<QPixmap> pixmap);
+    // The shown still picture turned at once, ahead of the full-size one (ImageViewerV2).
+    bool previewTransform(const QTransform &turn);
+    void endTransformPreview();
 
     ActiveViewer activeViewer() const { return m_activeViewer; }
     QRect imageRect() const;

@@ -315,6 +315,17 @@ void MW::onScalingFinished(std::unique_ptr<QPixmap> scaled)
     m_viewerWidget->setScaledPixmap(std::move(scaled));
 }
 
+bool MW::previewTransform(const QTransform &turn)
+{
+    return m_viewerWidget && m_viewerWidget->previewTransform(turn);
+}
+
+void MW::endTransformPreview()
+{
+    if (m_viewerWidget)
+        m_viewerWidget->endTransformPreview();
+}
+
 void MW::adaptPanelToFile(const QString &path)
 {
     m_viewerWidget->setPanelButtonsForFile(path);
@@ -713,6 +724,25 @@ bool MW::showConfirmation(const QString &title, const QString &text)
     return box.clickedButton() == box.button(QMessageBox::Yes);
 }
 
+UnsavedEditsAnswer MW::askAboutUnsavedEdits(const QStringList &fileNames)
+{
+    if (m_viewerWidget)
+        m_viewerWidget->hidePanel();
+    if (m_unsavedEditsPrompt)
+        return m_unsavedEditsPrompt(this, fileNames);
+    return UnsavedEditsQuestion::askWithDialog(this, fileNames);
+}
+
+void MW::setUnsavedEditsPrompt(UnsavedEditsQuestion::Prompt prompt)
+{
+    m_unsavedEditsPrompt = std::move(prompt);
+}
+
+void MW::setCloseGuard(std::function<bool()> guard)
+{
+    m_closeGuard = std::move(guard);
+}
+
 FileReplaceResult MW::showFileReplaceDialog(const QString &source, const QString &destination, int mode,
                                             bool multiple)
 {
@@ -864,6 +894,11 @@ void MW::resizeEvent(QResizeEvent *event)
 
 void MW::closeEvent(QCloseEvent *event)
 {
+    // Unsaved edits may keep the window open, when the user cancels.
+    if (m_closeGuard && !m_closeGuard()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     ActionManager::init()->invokeAction(QStringLiteral("exit"));
 }

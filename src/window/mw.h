@@ -9,11 +9,14 @@
 #include "window/centralwidget.h"
 #include "window/currentinfo.h"
 #include "window/filereplacedialog.h"
+#include "window/unsavededitsquestion.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
+#include <QTransform>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
 
 class ControlsOverlay;
@@ -70,11 +73,23 @@ public:
                         QSize imageSize, qint64 fileSize, bool slideshow, bool shuffle, bool edited);
     void setExifInfo(DocumentKind kind, const ImageInfoOverlay::Entries &entries);
     void onScalingFinished(std::unique_ptr<QPixmap> scaled);
+    // Shows the picture turned or mirrored by turn at once, before the edit itself is made; the
+    // edited picture shown next replaces it. False when the view cannot show it so.
+    bool previewTransform(const QTransform &turn);
+    // Puts the picture back when no edited picture followed the preview.
+    void endTransformPreview();
     void adaptPanelToFile(const QString &path);
     void stopViewerPlayback();
     bool showConfirmation(const QString &title, const QString &text);
     FileReplaceResult showFileReplaceDialog(const QString &source, const QString &destination, int mode,
                                             bool multiple);
+    // Asks what to do with the unsaved edits of the named files before they would be dropped.
+    UnsavedEditsAnswer askAboutUnsavedEdits(const QStringList &fileNames);
+    // Null restores the message box.
+    void setUnsavedEditsPrompt(UnsavedEditsQuestion::Prompt prompt);
+    // Asked before the window closes (the window's close button, the Quit entry); false keeps
+    // the window open. Null lets every close through.
+    void setCloseGuard(std::function<bool()> guard);
 
     // The parts the window builds on first use; null before (for tests and the controller).
     ViewerWidget *viewerWidget() const;
@@ -234,4 +249,6 @@ private:
     std::unique_ptr<FullscreenInfoOverlayHolder> m_fullscreenInfoOverlay;
     std::unique_ptr<FloatingMessageHolder> m_floatingMessage;
     CurrentInfo m_info;
+    UnsavedEditsQuestion::Prompt m_unsavedEditsPrompt;
+    std::function<bool()> m_closeGuard;
 };

@@ -5,7 +5,9 @@
 #include "model/directorymodel.h"
 #include "model/documents/imagestatic.h"
 #include "viewing/overlays/floatingmessage.h"
+#include "viewing/imageviewerv2.h"
 #include "viewing/overlays/saveconfirmoverlay.h"
+#include "viewing/viewerwidget.h"
 #include "window/mw.h"
 #include "window/resizedialog.h"
 #include "common/fixtures.h"
@@ -17,6 +19,8 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
@@ -98,6 +102,7 @@ class EditCommandsTest : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    int m_serial = 0;
     QString m_kinds;
     QImage m_pattern;
 
@@ -242,6 +247,38 @@ private slots:
             QVERIFY2(!shown.contains(QStringLiteral("static images")), qPrintable(shown));
         else
             QVERIFY2(shown.contains(message), qPrintable(shown));
+    }
+
+    // A turn of the fitted picture shows at once in its smooth screen-sized form, already the
+    // turned picture's; the edit itself is the full-size turned picture.
+    void turnShowsAtOnce()
+    {
+        ScopedSettings settings;
+        ActionManager actions;
+        Core core(&actions);
+        const QString folder = m_dir.filePath(QStringLiteral("turn-at-once"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/wide.png");
+        const QImage wide = Fixtures::patternImage(2400, 1200);
+        QVERIFY(wide.save(file));
+        MW *window = core.mainWindow();
+        window->resize(800, 600);
+        window->show();
+        core.loadPath(file);
+        ImageViewerV2 *viewer = window->viewerWidget()->imageViewer();
+        const auto items = viewer->scene()->items(Qt::AscendingOrder);
+        auto *scaled = static_cast<QGraphicsPixmapItem *>(items.last());
+        QTRY_VERIFY_WITH_TIMEOUT(scaled->isVisible(), 20000);
+        QVERIFY(scaled->pixmap().width() > scaled->pixmap().height());
+
+        emit actions.rotateRight();
+        // Nothing else ran in between: the turned picture is on screen, from its rescaled form.
+        QVERIFY(scaled->isVisible());
+        QVERIFY(scaled->pixmap().width() < scaled->pixmap().height());
+        QCOMPARE(viewer->sourceSize(), QSize(1200, 2400));
+        const auto document = stillOf(core, file);
+        QVERIFY(document->isEdited());
+        QVERIFY(samePixels(*document->currentImage(), wide.transformed(QTransform().rotate(90))));
     }
 
     // While the crop tool is open the picture keeps its orientation, so that the selection
@@ -507,6 +544,127 @@ private slots:
         emit core.mainWindow()->resizeRequested(QSize(5, 5));
         QCOMPARE(stillOf(core, folder + QStringLiteral("/p00.png"))->size(), QSize(5, 5));
         QVERIFY(!stillOf(core, folder + QLatin1Char('/') + names.last())->isEdited());
+    }
+
+    // Every way of leaving the open folder, reading it or the picture anew, or quitting asks
+    // before it drops an edited picture: Save writes the edit and goes on, Discard drops it and
+    // goes on, Cancel (or a save that fails) keeps everything as it was, the program included.
+    void editsAreNotDroppedWithoutAQuestion_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("answer");
+        const QStringList routes{"another folder",  "file in another folder", "second start",
+                                 "open dialog",     "folder page: folder",    "folder page: up",
+                                 "refresh folder",  "reload picture",         "quit",
+                                 "window closed"};
+        for (const QString &route : routes)
+            for (const char *answer : {"save", "discard", "cancel"})
+                QTest::addRow("%s, %s", qPrintable(route), answer) << route << QString::fromLatin1(answer);
+        for (const char *route : {"another folder", "reload picture", "quit", "window closed"}) {
+            QTest::addRow("%s, save fails", route) << QString::fromLatin1(route) << "save fails";
+            QTest::addRow("%s, nothing edited", route) << QString::fromLatin1(route) << "unedited";
+        }
+    }
+    void editsAreNotDroppedWithoutAQuestion()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, answer);
+        ScopedSettings settings;
+        // Closing the window invokes the process-wide actions, which this controller answers then.
+        ActionManager local;
+        ActionManager *actions = route == QLatin1String("window closed") ? ActionManager::init()
+                                                                         : &local;
+        Core core(actions);
+        const QString tag = QString::number(++m_serial);
+        const QString folder = makeFolder(QStringLiteral("leave-") + tag + QStringLiteral("/open"),
+                                          {QStringLiteral("a.png"), QStringLiteral("b.png")});
+        const QString other = makeFolder(QStringLiteral("leave-") + tag + QStringLiteral("/other"),
+                                         {QStringLiteral("o.png")});
+        QVERIFY(!folder.isEmpty() && !other.isEmpty());
+        const QString file = folder + QStringLiteral("/a.png");
+        const QByteArray before = Fixtures::readFile(file);
+        MW *window = core.mainWindow();
+        window->show();
+        core.loadPath(file);
+        QCOMPARE(core.currentFilePath(), file);
+        const bool edited = answer != QLatin1String("unedited");
+        if (edited)
+            emit actions->rotateRight();
+        QCOMPARE(stillOf(core, file)->isEdited(), edited);
+
+        QStringList asked;
+        window->setUnsavedEditsPrompt([&](QWidget *, const QStringList &names) {
+            asked << names;
+            if (answer == QLatin1String("discard"))
+                return UnsavedEditsAnswer::Discard;
+            if (answer == QLatin1String("cancel"))
+                return UnsavedEditsAnswer::Cancel;
+            return UnsavedEditsAnswer::Save;
+        });
+        if (answer == QLatin1String("save fails"))
+            ImageStatic::setWriter([](const QImage &, const QString &, const QByteArray &, int) {
+                return false;
+            });
+        const auto restore = qScopeGuard([] { ImageStatic::setWriter({}); });
+
+        if (route == QLatin1String("another folder")) {
+            core.loadPath(other);
+        } else if (route == QLatin1String("file in another folder")) {
+            core.loadPath(other + QStringLiteral("/o.png"));
+        } else if (route == QLatin1String("second start")) {
+            core.receivedMessage(7, other.toUtf8());
+        } else if (route == QLatin1String("open dialog")) {
+            emit window->opened(other + QStringLiteral("/o.png"));
+        } else if (route == QLatin1String("folder page: folder")) {
+            emit actions->folderView();
+            QCOMPARE(window->currentViewMode(), 1);
+            emit window->getFolderView()->directorySelected(other);
+        } else if (route == QLatin1String("folder page: up")) {
+            emit actions->folderView();
+            QCOMPARE(window->currentViewMode(), 1);
+            emit actions->goUp();
+        } else if (route == QLatin1String("refresh folder")) {
+            emit window->refresh(folder);
+        } else if (route == QLatin1String("reload picture")) {
+            emit actions->reloadImage();
+        } else if (route == QLatin1String("quit")) {
+            emit actions->exit();
+        } else {
+            static_cast<QWidget *>(window)->close();
+        }
+
+        QCOMPARE(asked, edited ? QStringList{QStringLiteral("a.png")} : QStringList{});
+        const bool goesOn = answer != QLatin1String("cancel") && answer != QLatin1String("save fails");
+        if (answer == QLatin1String("save"))
+            QVERIFY(samePixels(onDisk(file), m_pattern.transformed(QTransform().rotate(90))));
+        else
+            QCOMPARE(Fixtures::readFile(file), before);
+
+        const bool quitting = route == QLatin1String("quit") || route == QLatin1String("window closed");
+        QCOMPARE(window->isVisible(), !(quitting && goesOn));
+        if (!goesOn) {
+            // Everything as it was: the folder, the picture in front and its edit.
+            QCOMPARE(core.model()->directoryPath(), folder);
+            QCOMPARE(core.currentFilePath(), file);
+            QVERIFY(stillOf(core, file)->isEdited());
+            QVERIFY(core.mainWindow()->currentInfo().edited);
+            QCOMPARE(shownMessages(*window).contains(QStringLiteral("Could not save file.")),
+                     answer == QLatin1String("save fails"));
+            return;
+        }
+        if (route == QLatin1String("refresh folder")) {
+            QCOMPARE(core.model()->directoryPath(), folder);
+            QVERIFY(!core.model()->isCached(file));
+        } else if (route == QLatin1String("reload picture")) {
+            const auto document = stillOf(core, file);
+            QVERIFY(!document->isEdited());
+            QVERIFY(samePixels(*document->currentImage(), onDisk(file)));
+            QVERIFY(!core.mainWindow()->currentInfo().edited);
+        } else if (route == QLatin1String("folder page: up")) {
+            QCOMPARE(core.model()->directoryPath(), QFileInfo(folder).absolutePath());
+        } else if (!quitting) {
+            QCOMPARE(core.model()->directoryPath(), other);
+        }
     }
 
     // A file another program changed after it was loaded is written over only when the user

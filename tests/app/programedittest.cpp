@@ -163,8 +163,10 @@ private slots:
                          .section(QLatin1Char('\n'), 0, 0);
             return !dialog.isEmpty();
         }));
-        // The dialog's name field has the focus as it opens.
+        // The dialog's name field has the focus as it opens; the keys go to the dialog only once
+        // it has the keyboard (before, they would reach the window's shortcuts).
         runXdotool({"mousemove", "--window", dialog, "20", "20"});
+        runXdotool({"windowfocus", "--sync", dialog});
         runXdotool({"type", "--delay", "30", "cropped.png"});
         runXdotool({"key", "Return"});
         const QString cropped = pictures + QStringLiteral("/cropped.png");
@@ -189,8 +191,42 @@ private slots:
                  }),
                  qPrintable(title()));
 
+        // Quitting with an unsaved edit asks first: Escape keeps the program and the edit, Enter
+        // (Save) writes the edit and quits.
+        const QImage cutTurned = cut.transformed(QTransform().rotate(90));
+        runXdotool({"key", "ctrl+r"});
+        QVERIFY2(waitUntil([&] { return title().startsWith(QLatin1String("* ")); }),
+                 qPrintable(title()));
+        const auto question = [&] {
+            QString box;
+            waitUntil([&] {
+                box = runXdotool({"search", "--onlyvisible", "--name", "Unsaved edits"})
+                          .section(QLatin1Char('\n'), 0, 0);
+                return !box.isEmpty();
+            });
+            return box;
+        };
         runXdotool({"key", "ctrl+q"});
+        QString box = question();
+        QVERIFY(!box.isEmpty());
+        runXdotool({"mousemove", "--window", box, "20", "20"});
+        runXdotool({"windowfocus", "--sync", box});
+        runXdotool({"key", "Escape"});
+        QVERIFY(waitUntil([&] {
+            return runXdotool({"search", "--onlyvisible", "--name", "Unsaved edits"}).isEmpty();
+        }));
+        QVERIFY(!run.waitForFinished(500));
+        QVERIFY(title().startsWith(QLatin1String("* ")));
+        QVERIFY(samePixels(QImage(cropped), cut));
+        runXdotool({"mousemove", "--window", window, "40", "40"});
+        runXdotool({"key", "ctrl+q"});
+        box = question();
+        QVERIFY(!box.isEmpty());
+        runXdotool({"mousemove", "--window", box, "20", "20"});
+        runXdotool({"windowfocus", "--sync", box});
+        runXdotool({"key", "Return"});
         QVERIFY(run.waitForFinished(30000));
+        QVERIFY(samePixels(QImage(cropped), cutTurned));
         const QByteArray errors = run.readAllStandardError();
         QVERIFY2(!errors.contains("AddressSanitizer") && !errors.contains("runtime error"),
                  errors.constData());

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimeLine>
 #include <QTimer>
+#include <QTransform>
 
 #include <memory>
 
@@ -470,6 +471,105 @@ private slots:
         viewer.setFitOriginal();
         viewer.zoom(3.0f);
         QCOMPARE(requests.count(), 0);
+    }
+
+    // A turn or mirror of a fitted picture shows at once from its rescaled copy, in the place
+    // and at the size the turned picture takes; the turned picture then keeps that copy until
+    // its own rescale comes. A view that cannot tell the turned picture's place shows nothing
+    // ahead.
+    void transformPreview_data()
+    {
+        QTest::addColumn<QSize>("image");
+        QTest::addColumn<QTransform>("turn");
+        QTest::addColumn<QByteArray>("state"); // the view before the key
+        QTest::addColumn<bool>("previewed");
+        const QSize large(4000, 3000);
+        QTest::newRow("rotate right") << large << QTransform().rotate(90) << QByteArray() << true;
+        QTest::newRow("rotate left") << large << QTransform().rotate(-90) << QByteArray() << true;
+        QTest::newRow("mirror") << large << QTransform::fromScale(-1, 1) << QByteArray() << true;
+        QTest::newRow("flip") << large << QTransform::fromScale(1, -1) << QByteArray() << true;
+        QTest::newRow("tall") << QSize(1000, 3000) << QTransform().rotate(90) << QByteArray() << true;
+        QTest::newRow("no rescaled copy yet") << large << QTransform().rotate(90)
+                                              << QByteArray("unanswered") << false;
+        QTest::newRow("zoomed") << large << QTransform().rotate(90) << QByteArray("zoomIn") << false;
+        QTest::newRow("1:1") << large << QTransform().rotate(90) << QByteArray("setFitOriginal")
+                             << false;
+        QTest::newRow("small picture") << QSize(300, 200) << QTransform().rotate(90) << QByteArray()
+                                       << false;
+    }
+    void transformPreview()
+    {
+        QFETCH(QSize, image);
+        QFETCH(QTransform, turn);
+        QFETCH(QByteArray, state);
+        QFETCH(bool, previewed);
+
+        // Left half red, right half blue, a dark line along the top: any turn shows.
+        QImage picture(image, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width() / 2; ++x)
+                picture.setPixel(x, y, qRgb(255, 0, 0));
+        for (int y = 0; y < image.height() / 10; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                picture.setPixel(x, y, qRgb(0, 0, 0));
+        const QImage turned = picture.transformed(turn);
+
+        ImageViewerV2 &viewer = makeViewer();
+        bool answer = state != "unanswered";
+        QList<QSize> asked;
+        const QImage *source = &picture;
+        connect(&viewer, &ImageViewerV2::scalingRequested, this, [&](QSize size) {
+            asked << size;
+            if (answer)
+                viewer.setScaledPixmap(std::make_unique<QPixmap>(QPixmap::fromImage(
+                    source->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))));
+        });
+        viewer.showImage(std::make_unique<QPixmap>(QPixmap::fromImage(picture)));
+        if (!state.isEmpty() && state != "unanswered")
+            QVERIFY(QMetaObject::invokeMethod(&viewer, state.constData()));
+        const QImage before = viewer.viewport()->grab().toImage();
+
+        QCOMPARE(viewer.previewTransform(turn), previewed);
+        const QImage preview = viewer.viewport()->grab().toImage();
+        if (!previewed) {
+            QCOMPARE(preview, before);
+            return;
+        }
+        QVERIFY(scaledItem(viewer)->isVisible());
+        // Taken back, the view is as it was.
+        viewer.endTransformPreview();
+        QCOMPARE(viewer.viewport()->grab().toImage(), before);
+
+        QVERIFY(viewer.previewTransform(turn));
+        // The turned picture arrives; its rescale is not answered yet: the preview stands in.
+        answer = false;
+        asked.clear();
+        source = &turned;
+        viewer.showImage(std::make_unique<QPixmap>(QPixmap::fromImage(turned)));
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(scaledItem(viewer)->isVisible());
+        QVERIFY(!imageItem(viewer)->isVisible());
+        QCOMPARE(scaledItem(viewer)->pixmap().size(), asked.last());
+        const QImage shown = viewer.viewport()->grab().toImage();
+        QCOMPARE(shown, preview);
+
+        // What the view shows once the turned picture's own rescale is in: the same picture in
+        // the same place, up to the smoothing at the colour edges.
+        viewer.setScaledPixmap(std::make_unique<QPixmap>(QPixmap::fromImage(
+            turned.scaled(asked.last(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation))));
+        const QImage final = viewer.viewport()->grab().toImage();
+        QCOMPARE(final.size(), preview.size());
+        int differing = 0;
+        for (int y = 0; y < final.height(); ++y)
+            for (int x = 0; x < final.width(); ++x) {
+                const QRgb a = final.pixel(x, y);
+                const QRgb b = preview.pixel(x, y);
+                if (qAbs(qRed(a) - qRed(b)) > 40 || qAbs(qBlue(a) - qBlue(b)) > 40)
+                    ++differing;
+            }
+        QVERIFY2(differing < final.width() * final.height() / 100,
+                 qPrintable(QString::number(differing)));
     }
 
     void fastFirstPaintUntilTheRescaledPixmapArrives()
