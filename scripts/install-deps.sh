@@ -15,7 +15,7 @@ packages=(
   fonts-dejavu-core
   # tests
   xvfb xauth ffmpeg imagemagick ghostscript libheif-examples libavif-bin apngasm apngdis
-  qpdf libraw-bin exiv2 xdotool openbox dbus-daemon libx11-dev libxtst-dev clang libclang-rt-14-dev
+  qpdf libraw-bin exiv2 xdotool xclip openbox dbus-daemon libx11-dev libxtst-dev clang libclang-rt-14-dev
   # benchmarks
   libjpeg-turbo-progs libvips-tools eog geeqie
 )
