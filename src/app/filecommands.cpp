@@ -373,9 +373,9 @@ void FileCommands::reportTransfer(TreeTransfer::Operation operation, const Trans
         return;
     }
     const bool move = operation == TreeTransfer::Operation::Move;
-    const int arrived = result.files + result.links;
-    QString summary = (move ? tr("Moved: ") : tr("Copied: ")) + QString::number(arrived)
-        + QStringLiteral(" files");
+    // Files, links and folders that arrived; a folder taken over whole counts once.
+    QString summary = (move ? tr("Moved: ") : tr("Copied: ")) + QString::number(result.transferred())
+        + QStringLiteral(" items");
     if (result.cancelled)
         summary += QStringLiteral(" (") + tr("cancelled") + QLatin1Char(')');
     if (result.issues.isEmpty()) {
