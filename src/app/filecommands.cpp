@@ -92,6 +92,33 @@ void writeEditedPicture(const QImage &picture, const QString &path, int quality)
     writeFileReplacing(path, bytes);
 }
 
+// What stands at a path, enough to tell whether a transfer wrote it.
+struct Stamp {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    qint64 size = 0;
+    qint64 seconds = 0;
+    long nanoseconds = 0;
+
+    bool operator==(const Stamp &) const = default;
+};
+
+Stamp stampOf(const QString &path)
+{
+    Stamp stamp;
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return stamp;
+    stamp.exists = true;
+    stamp.device = status.st_dev;
+    stamp.inode = status.st_ino;
+    stamp.size = status.st_size;
+    stamp.seconds = status.st_mtim.tv_sec;
+    stamp.nanoseconds = status.st_mtim.tv_nsec;
+    return stamp;
+}
+
 } // namespace
 
 FileCommands::FileCommands(QObject *owner, MW *window, DirectoryModel *model,
@@ -281,6 +308,8 @@ void FileCommands::copyCurrentFile(const QString &destDirectory)
     if (m_model->isEmpty())
         return;
     const QString path = m_host.selectedOrCurrentPath();
+    if (path.isEmpty())
+        return;
     FileOpResult result = FileOpResult::OtherError;
     m_model->copyFileTo(path, destDirectory, false, result);
     if (result == FileOpResult::Success) {
@@ -299,6 +328,8 @@ void FileCommands::moveCurrentFile(const QString &destDirectory)
     if (m_model->isEmpty())
         return;
     const QString path = m_host.selectedOrCurrentPath();
+    if (path.isEmpty())
+        return;
     m_mw->setUpdatesEnabled(false);
     m_mw->closeImage();
     FileOpResult result = FileOpResult::OtherError;
@@ -348,19 +379,27 @@ void FileCommands::transfer(TreeTransfer::Operation operation, const QStringList
 {
     if (paths.isEmpty() || destDirectory.isEmpty())
         return;
+    // Where each item arrives, and what stood there before.
+    QStringList arrivals;
+    QList<Stamp> before;
+    for (const QString &path : paths) {
+        arrivals << QDir(destDirectory).filePath(QFileInfo(QDir::cleanPath(path)).fileName());
+        before << stampOf(arrivals.constLast());
+    }
     TreeTransfer worker(operation);
     worker.setAsker([this](const TreeTransfer::ReplaceQuestion &question) { return askReplace(question); });
     const TransferReport result = worker.run(paths, destDirectory);
 
     // The transfer works beside the model: the listing follows the disk at every path of the
     // open folder it may have touched. Sources that moved leave it; what arrived in the open
-    // folder joins it, and a listed file written over is read again.
+    // folder joins it, and a listed file written over is read again. A file the user kept is
+    // left as it is, with its document (and any unsaved edit of it) in memory.
     if (!result.refused()) {
         if (operation == TreeTransfer::Operation::Move)
             for (const QString &path : paths)
                 m_model->updateFromDisk(path, false);
-        for (const QString &path : paths)
-            m_model->updateFromDisk(QDir(destDirectory).filePath(QFileInfo(path).fileName()), true);
+        for (int i = 0; i < arrivals.size(); ++i)
+            m_model->updateFromDisk(arrivals.at(i), !(stampOf(arrivals.at(i)) == before.at(i)));
         m_host.updateInfoString();
     }
     reportTransfer(operation, result);

@@ -4,6 +4,7 @@
 #include "core/actionmanager.h"
 #include "core/settings.h"
 #include "model/directorymodel.h"
+#include "model/documents/image.h"
 #include "model/files/fileactions.h"
 #include "viewing/imageviewerv2.h"
 #include "viewing/overlays/floatingmessage.h"
@@ -509,6 +510,42 @@ private slots:
         for (const QString &name : listedAfter)
             QVERIFY(QFileInfo::exists(folder + QLatin1Char('/') + name));
         QVERIFY2(shownMessages(*core.mainWindow()).contains(message), qPrintable(shownMessages(*core.mainWindow())));
+    }
+
+    // Files dropped into the open folder from elsewhere: one the user keeps stays as it was,
+    // unsaved edit and all; one replaced is read again from the disk.
+    void dropIntoTheOpenFolder_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("kept") << "no";
+        QTest::newRow("replaced") << "yes";
+    }
+    void dropIntoTheOpenFolder()
+    {
+        QFETCH(QString, button);
+        const bool replace = button == QLatin1String("yes");
+        ScopedSettings settings;
+        ActionManager actions;
+        Core core(&actions);
+        const QString folder = makeFolder({"a.png", "b.png"});
+        const QString other = makeFolder({"n.png"});
+        QVERIFY(Fixtures::patternImage(7, 7).save(other + QStringLiteral("/a.png")));
+        const QString file = folder + QStringLiteral("/a.png");
+        core.loadPath(file);
+        emit actions.rotateRight();
+        QVERIFY(core.model()->fetchImage(file)->isEdited());
+
+        ModalHandler handler(ModalHandler::replace(button, false));
+        emit core.mainWindow()->moveUrlsRequested({other + QStringLiteral("/a.png"), other + QStringLiteral("/n.png")},
+                                                  folder);
+        QCOMPARE(handler.questions().size(), 1);
+        QCOMPARE(listedFiles(core), (QStringList{"a.png", "b.png", "n.png"}));
+        QCOMPARE(entriesOf(other), replace ? QStringList{} : QStringList{"a.png"});
+        QCOMPARE(QImage(file).size(), replace ? QSize(7, 7) : QSize(20, 10));
+        const auto document = core.model()->fetchImage(file);
+        QVERIFY(document);
+        QCOMPARE(document->isEdited(), !replace);
+        QCOMPARE(document->size(), replace ? QSize(7, 7) : QSize(10, 20));
     }
 
     // A folder dropped onto one of its own subfolders is refused at once, naming both, and
