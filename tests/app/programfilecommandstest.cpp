@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <functional>
 
@@ -19,7 +20,8 @@
 
 // The whole program under a real X server, driven by real keys: Del moves the shown picture to
 // the trash and Shift+Del deletes the next one, each after the question is answered; the file
-// leaves the disk and the folder, and the next picture shows.
+// leaves the disk and the folder, and the next picture shows. Ctrl+C puts the file on the
+// clipboard for other programs.
 class ProgramFileCommandsTest : public QObject
 {
     Q_OBJECT
@@ -85,6 +87,7 @@ private slots:
     void deleteKeysRemoveTheShownPicture()
     {
         REQUIRE_TOOL(QStringLiteral("xdotool"));
+        REQUIRE_TOOL(QStringLiteral("xclip"));
         QVERIFY(m_root.isValid());
         const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/korvanelumeno");
         QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program));
@@ -109,7 +112,7 @@ private slots:
         {
             QSettings options(m_root.filePath("data") + "/Korvane Lumeno/Korvane Lumeno.ini", QSettings::IniFormat);
             options.setValue(QStringLiteral("Controls/shortcuts"),
-                             QStringList{"moveToTrash=Del", "removeFile=Shift+Del", "exit=Ctrl+Q"});
+                             QStringList{"moveToTrash=Del", "removeFile=Shift+Del", "copyFileClipboard=Ctrl+C", "exit=Ctrl+Q"});
         }
 
         QProcess run;
@@ -154,6 +157,22 @@ private slots:
                  qPrintable(title()));
         QCOMPARE(trashed(m_root.path()), QStringList{"a.png"});
         QCOMPARE(QDir(pictures).entryList(QDir::Files), QStringList{"c.png"});
+
+        // Ctrl+C: another program reads the shown file from the clipboard.
+        {
+            runXdotool({"mousemove", "--window", window, "40", "40"});
+            runXdotool({"key", "ctrl+c"});
+            const QByteArray url = QUrl::fromLocalFile(pictures + QStringLiteral("/c.png")).toEncoded();
+            QByteArray read;
+            QVERIFY2(waitUntil([&] {
+                         QProcess xclip;
+                         xclip.start(QStringLiteral("xclip"), {"-o", "-selection", "clipboard", "-t", "text/uri-list"});
+                         xclip.waitForFinished(10000);
+                         read = xclip.readAllStandardOutput().trimmed();
+                         return read == url;
+                     }),
+                     read.constData());
+        }
 
         runXdotool({"mousemove", "--window", window, "40", "40"});
         runXdotool({"key", "ctrl+q"});
