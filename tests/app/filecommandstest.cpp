@@ -8,6 +8,7 @@
 #include "model/files/fileactions.h"
 #include "viewing/imageviewerv2.h"
 #include "viewing/overlays/floatingmessage.h"
+#include "viewing/overlays/renameoverlay.h"
 #include "viewing/viewerwidget.h"
 #include "window/mw.h"
 #include "common/fixtures.h"
@@ -26,6 +27,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
@@ -424,6 +426,33 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(core.currentFilePath(), renamed, 20000);
             QCOMPARE(QImage(renamed).size(), QSize(33, 11));
         }
+    }
+
+    // The rename command opens the rename box over a shown file; with no files, nothing.
+    void renameActionOpensTheBox()
+    {
+        ScopedSettings settings;
+        ActionManager actions;
+        Core core(&actions);
+        MW *window = core.mainWindow();
+        const auto boxShown = [window] {
+            const QList<RenameOverlay *> boxes = window->findChildren<RenameOverlay *>();
+            return !boxes.isEmpty() && !boxes.first()->isHidden();
+        };
+        core.loadPath(makeFolder({}));
+        emit actions.renameFile();
+        QVERIFY(window->findChildren<RenameOverlay *>().isEmpty());
+        const QString folder = makeFolder({"a.png"});
+        core.loadPath(folder + QStringLiteral("/a.png"));
+        window->show();
+        emit actions.renameFile();
+        QVERIFY(boxShown());
+        RenameOverlay *box = window->findChildren<RenameOverlay *>().first();
+        QCOMPARE(box->lineEdit()->text(), QStringLiteral("a.png"));
+        box->lineEdit()->setText(QStringLiteral("b.png"));
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        QCOMPARE(entriesOf(folder), QStringList{"b.png"});
+        QTRY_COMPARE_WITH_TIMEOUT(core.currentFilePath(), folder + QStringLiteral("/b.png"), 20000);
     }
 
     // Files and folders moved or copied into a folder with the replace questions: the folder's
