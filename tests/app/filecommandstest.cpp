@@ -428,6 +428,57 @@ private slots:
         }
     }
 
+    // The current file copied or moved into another folder, asking before a file there is
+    // replaced; a moved file leaves the listing and the next one shows.
+    void copyOrMoveCurrentFile_data()
+    {
+        QTest::addColumn<bool>("move");
+        QTest::addColumn<bool>("clash");      // a.png already in the destination
+        QTest::addColumn<bool>("overwrite");  // the answer to the question
+        QTest::addColumn<QString>("message");
+        QTest::newRow("copy") << false << false << false << "File copied.";
+        QTest::newRow("copy over, yes") << false << true << true << "";
+        QTest::newRow("copy over, no") << false << true << false << "";
+        QTest::newRow("move") << true << false << false << "File moved.";
+        QTest::newRow("move over, yes") << true << true << true << "";
+        QTest::newRow("move over, no") << true << true << false << "";
+    }
+    void copyOrMoveCurrentFile()
+    {
+        QFETCH(bool, move);
+        QFETCH(bool, clash);
+        QFETCH(bool, overwrite);
+        QFETCH(QString, message);
+        ScopedSettings settings;
+        ActionManager actions;
+        Core core(&actions);
+        const QString folder = makeFolder({"a.png", "b.png"});
+        const QString dest = makeFolder({});
+        if (clash)
+            QVERIFY(Fixtures::writeFile(dest + QStringLiteral("/a.png"), "kept"));
+        const QString file = folder + QStringLiteral("/a.png");
+        const QByteArray content = Fixtures::readFile(file);
+        core.loadPath(file);
+        ModalHandler handler(ModalHandler::answer(overwrite ? QMessageBox::Yes : QMessageBox::No));
+        if (move)
+            emit core.mainWindow()->moveRequested(dest);
+        else
+            emit core.mainWindow()->copyRequested(dest);
+
+        QCOMPARE(handler.questions().size(), clash ? 1 : 0);
+        const bool arrived = !clash || overwrite;
+        QCOMPARE(Fixtures::readFile(dest + QStringLiteral("/a.png")), arrived ? content : QByteArray("kept"));
+        const bool gone = move && arrived;
+        QCOMPARE(QFileInfo::exists(file), !gone);
+        QCOMPARE(listedFiles(core), gone ? QStringList{"b.png"} : (QStringList{"a.png", "b.png"}));
+        QTRY_COMPARE_WITH_TIMEOUT(core.currentFilePath(), gone ? folder + QStringLiteral("/b.png") : file, 20000);
+        const QString shown = shownMessages(*core.mainWindow());
+        if (message.isEmpty())
+            QVERIFY2(shown.isEmpty(), qPrintable(shown));
+        else
+            QVERIFY2(shown.contains(message), qPrintable(shown));
+    }
+
     // The rename command opens the rename box over a shown file; with no files, nothing.
     void renameActionOpensTheBox()
     {
