@@ -1,6 +1,7 @@
 #include "app/core.h"
 
 #include "app/editcontroller.h"
+#include "app/filecommands.h"
 #include "app/logging.h"
 #include "app/showablefile.h"
 #include "app/startpaths.h"
@@ -53,10 +54,18 @@ Core::Core(ActionManager *actions)
                              [this] { return m_documentShown; },
                              [this](const QString &path) { loadPath(path); },
                              [this] { updateInfoString(); }});
+    m_files = std::make_unique<FileCommands>(
+        this, m_mw.get(), m_model.get(), &m_folderViewPresenter,
+        FileCommands::Host{[this] { return m_currentFilePath; },
+                           [this] { return selectedOrCurrentPath(); },
+                           [this](const QString &path) { loadPath(path); },
+                           [this](const std::shared_ptr<Image> &image) { displayImage(image); },
+                           [this] { updateInfoString(); }});
 
     wireComponents();
     connectActions(actions ? actions : ActionManager::init());
     wireEdits(actions ? actions : ActionManager::init());
+    wireFileCommands(actions ? actions : ActionManager::init());
     readSettings();
     m_slideshowTimer.setSingleShot(true);
     connect(Settings::instance(), &Settings::settingsChanged, this, &Core::readSettings);
@@ -808,3 +817,56 @@ void Core::toggleCropPanel() { m_edits->toggleCropPanel(); }
 void Core::requestSavePath() { m_edits->requestSavePath(); }
 void Core::saveCurrentFile() { m_edits->saveCurrentFile(); }
 void Core::saveCurrentFileAs(const QString &destPath) { m_edits->saveCurrentFileAs(destPath); }
+
+// ---- File commands ---------------------------------------------------------------------------
+
+void Core::wireFileCommands(ActionManager *actions)
+{
+    connect(&m_folderViewPresenter, &DirectoryPresenter::draggedOut, this,
+            qOverload<const QStringList &>(&Core::onDraggedOut));
+    connect(&m_folderViewPresenter, &DirectoryPresenter::droppedInto, this, &Core::movePathsTo);
+
+    MW *mw = m_mw.get();
+    connect(mw, &MW::droppedIn, this, &Core::onDropIn);
+    connect(mw, &MW::copyRequested, this, &Core::copyCurrentFile);
+    connect(mw, &MW::moveRequested, this, &Core::moveCurrentFile);
+    connect(mw, &MW::copyUrlsRequested, this, &Core::copyPathsTo);
+    connect(mw, &MW::moveUrlsRequested, this, &Core::movePathsTo);
+    connect(mw, &MW::renameRequested, this, &Core::renameCurrentFile);
+    connect(mw, &MW::draggedOut, this, qOverload<>(&Core::onDraggedOut));
+
+    connect(actions, &ActionManager::moveToTrash, this, &Core::moveToTrash);
+    connect(actions, &ActionManager::removeFile, this, &Core::removePermanent);
+    connect(actions, &ActionManager::renameFile, this, &Core::showRenameDialog);
+    connect(actions, &ActionManager::copyFileClipboard, this, &Core::copyFileClipboard);
+    connect(actions, &ActionManager::showInDirectory, this, &Core::showInDirectory);
+}
+
+void Core::copyCurrentFile(const QString &destDirectory) { m_files->copyCurrentFile(destDirectory); }
+void Core::moveCurrentFile(const QString &destDirectory) { m_files->moveCurrentFile(destDirectory); }
+void Core::copyPathsTo(const QStringList &paths, const QString &destDirectory)
+{
+    interactiveCopy(paths, destDirectory);
+}
+void Core::interactiveCopy(const QStringList &paths, const QString &destDirectory)
+{
+    m_files->interactiveCopy(paths, destDirectory);
+}
+void Core::interactiveMove(const QStringList &paths, const QString &destDirectory)
+{
+    m_files->interactiveMove(paths, destDirectory);
+}
+void Core::movePathsTo(const QStringList &paths, const QString &destDirectory)
+{
+    interactiveMove(paths, destDirectory);
+}
+FileOpResult Core::removeFile(const QString &fileName, bool trash) { return m_files->removeFile(fileName, trash); }
+void Core::removePermanent() { m_files->removePermanent(); }
+void Core::moveToTrash() { m_files->moveToTrash(); }
+void Core::copyFileClipboard() { m_files->copyFileClipboard(); }
+void Core::renameCurrentFile(const QString &newName) { m_files->renameCurrentFile(newName); }
+void Core::showRenameDialog() { m_files->showRenameDialog(); }
+void Core::onDraggedOut() { m_files->onDraggedOut(); }
+void Core::onDraggedOut(const QStringList &paths) { m_files->onDraggedOut(paths); }
+void Core::onDropIn(const QMimeData *mimeData, QObject *source) { m_files->onDropIn(mimeData, source); }
+void Core::showInDirectory() { m_files->showInDirectory(); }

@@ -4,6 +4,7 @@
 #include "core/sortingmode.h"
 #include "core/viewertypes.h"
 #include "model/directorypresenter.h"
+#include "model/files/fileopresult.h"
 #include "model/listing/directoryentry.h"
 
 #include <QObject>
@@ -11,6 +12,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <memory>
@@ -18,8 +20,10 @@
 class ActionManager;
 class DirectoryModel;
 class EditController;
+class FileCommands;
 class Image;
 class MW;
+class QMimeData;
 class ScalerRequest;
 
 // The program's one controller: it owns the main window, the document model and the two
@@ -49,6 +53,7 @@ public:
     bool isShuffle() const { return m_shuffle; }
     bool isSlideshowTimerActive() const { return m_slideshowTimer.isActive(); }
     ShuffleOrder &shuffleOrder() { return m_shuffleOrder; }
+    FileCommands *fileCommands() const { return m_files.get(); }
 
 public slots:
     void updateInfoString();
@@ -112,10 +117,29 @@ private slots:
     void saveCurrentFile();
     void saveCurrentFileAs(const QString &destPath);
 
+    // File commands, carried out by the file-command class.
+    void copyCurrentFile(const QString &destDirectory);
+    void moveCurrentFile(const QString &destDirectory);
+    void copyPathsTo(const QStringList &paths, const QString &destDirectory);
+    void interactiveCopy(const QStringList &paths, const QString &destDirectory);
+    void interactiveMove(const QStringList &paths, const QString &destDirectory);
+    void movePathsTo(const QStringList &paths, const QString &destDirectory);
+    FileOpResult removeFile(const QString &fileName, bool trash);
+    void removePermanent();
+    void moveToTrash();
+    void copyFileClipboard();
+    void renameCurrentFile(const QString &newName);
+    void showRenameDialog();
+    void onDraggedOut();
+    void onDraggedOut(const QStringList &paths);
+    void onDropIn(const QMimeData *mimeData, QObject *source);
+    void showInDirectory();
+
 private:
     void wireComponents();
     void connectActions(ActionManager *actions);
     void wireEdits(ActionManager *actions);
+    void wireFileCommands(ActionManager *actions);
     bool openFolder(const QString &dirPath);
     void refreshFolder(const QString &path);
     void resetFolder();
@@ -149,4 +173,5 @@ private:
     ShuffleOrder m_shuffleOrder;
     QTimer m_slideshowTimer;
     std::unique_ptr<EditController> m_edits;
+    std::unique_ptr<FileCommands> m_files;
 };

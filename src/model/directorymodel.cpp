@@ -440,6 +440,17 @@ void DirectoryModel::moveFileTo(const QString &path, const QString &destDirector
         m_manager.updateFromDisk(listed);
 }
 
+void DirectoryModel::updateFromDisk(const QString &path, bool written)
+{
+    const QString listed = m_manager.listedPathOf(path);
+    if (listed.isEmpty())
+        return;
+    if (written)
+        takeWrittenFile(listed);
+    else
+        m_manager.updateFromDisk(listed);
+}
+
 QString DirectoryModel::takeTransferredFile(const QString &path, const QString &destDirectory)
 {
     if (!m_manager.isOpenFolder(destDirectory))

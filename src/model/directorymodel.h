@@ -111,6 +111,11 @@ public:
     void renameEntry(const QString &path, const QString &newName, bool force, FileOpResult &result);
     void copyFileTo(const QString &path, const QString &destDirectory, bool force, FileOpResult &result);
     void moveFileTo(const QString &path, const QString &destDirectory, bool force, FileOpResult &result);
+    // After work done beside the model (a folder copy or move): the listing takes what a fresh
+    // read of the folder gives at path, when path lies in the open folder, and reports each
+    // change. With written, a listed file there may have been written over and loses its cached
+    // document.
+    void updateFromDisk(const QString &path, bool written);
 
     // Replaces the function that builds documents (tests).
     void setBuildFunction(Loader::BuildFunction build);

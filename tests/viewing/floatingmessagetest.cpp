@@ -75,6 +75,26 @@ private slots:
         QCOMPARE(window.findChildren<FloatingMessage *>().size(), 1);
     }
 
+    // A message of several lines (a failure naming each file) shows every line whole.
+    void severalLinesShowWhole()
+    {
+        ScopedSettings settings;
+        FloatingWidgetContainer window;
+        window.resize(800, 600);
+        window.show();
+        FloatingMessageHolder holder(&window);
+        holder.showMessage(QStringLiteral("One line"), NoIcon, 1500);
+        const int oneLine = textLabelOf(holder.widget())->height();
+        holder.showMessage(QStringLiteral("Removed: 1 files\nb.png: Other error.\nc.png: Other error."), NoIcon, 1500);
+        QLabel *label = textLabelOf(holder.widget());
+        const int needed = 3 * label->fontMetrics().lineSpacing();
+        QVERIFY2(label->height() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(label->height()).arg(needed)));
+        QVERIFY(holder.widget()->height() > label->height());
+        // A single line keeps the bubble as it was.
+        holder.showMessage(QStringLiteral("One line"), NoIcon, 1500);
+        QCOMPARE(textLabelOf(holder.widget())->height(), oneLine);
+    }
+
     // Each kind of message: its icon, its place and how long it stays.
     void kinds_data()
     {

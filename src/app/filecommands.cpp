@@ -1,0 +1,549 @@
+#include "app/filecommands.h"
+
+#include "app/logging.h"
+#include "app/showinfolder.h"
+#include "core/settings.h"
+#include "model/directorymodel.h"
+#include "model/directorypresenter.h"
+#include "model/documents/image.h"
+#include "model/files/fileactions.h"
+#include "viewing/overlays/renameoverlay.h"
+#include "window/mw.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDrag>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QUrl>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int FolderPageMode = 1;
+constexpr int ClipboardPurpose = 0;
+constexpr int DragPurpose = 1;
+// A failure message names at most this many files; the rest are counted.
+constexpr int MaxNamedFailures = 8;
+
+QString nameOf(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    return name.isEmpty() ? path : name;
+}
+
+// Writes the encoded picture to path without ever writing through what stands there: the bytes
+// go to a new file of a fresh name beside it (created exclusively, so never through a link),
+// which then takes path's place. A link at path is replaced, never followed.
+bool writeFileReplacing(const QString &path, const QByteArray &bytes)
+{
+    QByteArray pattern = QFile::encodeName(path) + ".XXXXXX";
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) {
+        qCWarning(lcApp) << "Cannot create a file beside" << path << ":" << std::strerror(errno);
+        return false;
+    }
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        written += n;
+    }
+    const bool complete = written == bytes.size() && ::fchmod(fd, 0644) == 0;
+    const int closed = ::close(fd);
+    if (!complete || closed != 0 || ::rename(pattern.constData(), QFile::encodeName(path).constData()) != 0) {
+        qCWarning(lcApp) << "Cannot write" << path << ":" << std::strerror(errno);
+        ::unlink(pattern.constData());
+        return false;
+    }
+    return true;
+}
+
+// The edited picture as the file other programs receive; a failure leaves the URL naming an
+// older edit or nothing, which is not worth a message.
+void writeEditedPicture(const QImage &picture, const QString &path, int quality)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        qCWarning(lcApp) << "Cannot create the folder of" << path;
+        return;
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const QByteArray format = QFileInfo(path).suffix().toLatin1();
+    if (!picture.save(&buffer, format.constData(), quality)) {
+        qCWarning(lcApp) << "Cannot encode the edited picture for" << path;
+        return;
+    }
+    writeFileReplacing(path, bytes);
+}
+
+// What stands at a path, enough to tell whether a transfer wrote it.
+struct Stamp {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    qint64 size = 0;
+    qint64 seconds = 0;
+    long nanoseconds = 0;
+
+    bool operator==(const Stamp &) const = default;
+};
+
+Stamp stampOf(const QString &path)
+{
+    Stamp stamp;
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return stamp;
+    stamp.exists = true;
+    stamp.device = status.st_dev;
+    stamp.inode = status.st_ino;
+    stamp.size = status.st_size;
+    stamp.seconds = status.st_mtim.tv_sec;
+    stamp.nanoseconds = status.st_mtim.tv_nsec;
+    return stamp;
+}
+
+} // namespace
+
+FileCommands::FileCommands(QObject *owner, MW *window, DirectoryModel *model,
+                           const DirectoryPresenter *folderPresenter, Host host)
+    : m_owner(owner)
+    , m_mw(window)
+    , m_model(model)
+    , m_folderPresenter(folderPresenter)
+    , m_host(std::move(host))
+    , m_dragRunner([](QDrag *drag) {
+        drag->exec(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::CopyAction);
+    })
+{
+}
+
+FileCommands::~FileCommands() = default;
+
+QDrag *FileCommands::drag() const
+{
+    return m_drag.data();
+}
+
+bool FileCommands::folderPageShown() const
+{
+    return m_mw->currentViewMode() == FolderPageMode;
+}
+
+QStringList FileCommands::targetPaths() const
+{
+    QStringList paths;
+    if (folderPageShown())
+        paths = m_folderPresenter->selectedPaths();
+    else
+        paths = {m_host.currentFilePath()};
+    paths.removeAll(QString());
+    return paths;
+}
+
+// ---- Messages --------------------------------------------------------------------------------
+
+void FileCommands::outputError(const QString &path, FileOpResult result)
+{
+    if (result == FileOpResult::Success || result == FileOpResult::NothingToDo)
+        return;
+    const QString message = FileActions::resultMessage(result);
+    m_mw->showError(path.isEmpty() ? message : nameOf(path) + QStringLiteral(": ") + message);
+}
+
+void FileCommands::noteResult(Outcome &outcome, const QString &path, FileOpResult result) const
+{
+    if (result == FileOpResult::Success) {
+        ++outcome.done;
+        return;
+    }
+    qCWarning(lcApp) << "Not done:" << path << FileActions::resultMessage(result);
+    outcome.failures << nameOf(path) + QStringLiteral(": ") + FileActions::resultMessage(result);
+}
+
+void FileCommands::report(const Outcome &outcome, int targets, const QString &one,
+                          const QString &several)
+{
+    if (targets == 1) {
+        if (outcome.done == 1)
+            m_mw->showMessageSuccess(one);
+        else if (!outcome.failures.isEmpty())
+            m_mw->showError(outcome.failures.first());
+        return;
+    }
+    // The count is of what really happened; every target that stayed is named, with the reason.
+    const QString summary = several + QString::number(outcome.done) + QStringLiteral(" files");
+    if (outcome.failures.isEmpty()) {
+        m_mw->showMessageSuccess(summary);
+        return;
+    }
+    QStringList lines{summary};
+    lines += outcome.failures.mid(0, MaxNamedFailures);
+    if (outcome.failures.size() > MaxNamedFailures)
+        lines << tr("and %1 more").arg(outcome.failures.size() - MaxNamedFailures);
+    m_mw->showError(lines.join(QLatin1Char('\n')));
+}
+
+// ---- Delete and trash ------------------------------------------------------------------------
+
+FileOpResult FileCommands::removeFile(const QString &fileName, bool trash)
+{
+    if (m_model->isEmpty())
+        return FileOpResult::NothingToDo;
+    bool closed = false;
+    if (fileName == m_host.currentFilePath()) {
+        // A player or a PDF view keeps its file open; it lets go before the file goes.
+        if (const auto document = m_model->fetchImage(fileName)) {
+            const DocumentKind kind = document->type();
+            if (kind == DocumentKind::AnimatedImage || kind == DocumentKind::VideoFile
+                || kind == DocumentKind::PdfDocument) {
+                m_mw->closeImage();
+                closed = true;
+            }
+        }
+    }
+    FileOpResult result = FileOpResult::OtherError;
+    m_model->removeFile(fileName, trash, result);
+    if (result != FileOpResult::Success && closed)
+        m_host.displayImage(m_model->fetchImage(fileName));
+    return result;
+}
+
+void FileCommands::removePermanent()
+{
+    const QStringList targets = targetPaths();
+    if (targets.isEmpty())
+        return;
+    const QString question = targets.size() == 1
+        ? QStringLiteral("Delete item permanently?")
+        : QStringLiteral("Delete ") + QString::number(targets.size()) + QStringLiteral(" items permanently?");
+    if (!m_mw->showConfirmation(QStringLiteral("Delete permanently"), question))
+        return;
+    Outcome outcome;
+    for (const QString &path : targets) {
+        FileOpResult result = FileOpResult::OtherError;
+        if (QFileInfo(path).isDir())
+            m_model->removeDir(path, false, true, result);
+        else
+            result = removeFile(path, false);
+        noteResult(outcome, path, result);
+    }
+    report(outcome, int(targets.size()), tr("File removed."), tr("Removed: "));
+}
+
+void FileCommands::moveToTrash()
+{
+    const QStringList targets = targetPaths();
+    if (targets.isEmpty())
+        return;
+    if (!m_mw->showConfirmation(tr("Move to trash"), tr("Move item(s) to trash?")))
+        return;
+    Outcome outcome;
+    for (const QString &path : targets) {
+        FileOpResult result = FileOpResult::OtherError;
+        // A folder goes through the model's folder operation, which also drops its entry.
+        if (QFileInfo(path).isDir())
+            m_model->removeDir(path, true, true, result);
+        else
+            result = removeFile(path, true);
+        noteResult(outcome, path, result);
+    }
+    report(outcome, int(targets.size()), tr("Moved to trash."), tr("Moved to trash: "));
+}
+
+// ---- Rename ----------------------------------------------------------------------------------
+
+void FileCommands::showRenameDialog()
+{
+    if (m_model->isEmpty())
+        return;
+    m_mw->toggleRenameOverlay();
+}
+
+void FileCommands::renameCurrentFile(const QString &newName)
+{
+    if (m_model->isEmpty() || newName.isEmpty())
+        return;
+    const QString path = m_host.selectedOrCurrentPath();
+    if (path.isEmpty())
+        return;
+    // The rename box refuses these too, but not every caller comes through it.
+    const QString refusal = RenameOverlay::refusalReason(newName);
+    if (!refusal.isEmpty()) {
+        qCWarning(lcApp) << "Rename refused:" << refusal;
+        m_mw->showError(refusal);
+        return;
+    }
+    FileOpResult result = FileOpResult::OtherError;
+    m_model->renameEntry(path, newName, false, result);
+    if (result == FileOpResult::DestinationFileExists) {
+        if (m_mw->showConfirmation(QStringLiteral("File exists"), QStringLiteral("Overwrite file?")))
+            m_model->renameEntry(path, newName, true, result);
+        else
+            m_mw->toggleRenameOverlay();
+    }
+    outputError(path, result);
+}
+
+// ---- Copy and move ---------------------------------------------------------------------------
+
+void FileCommands::copyCurrentFile(const QString &destDirectory)
+{
+    if (m_model->isEmpty())
+        return;
+    const QString path = m_host.selectedOrCurrentPath();
+    if (path.isEmpty())
+        return;
+    FileOpResult result = FileOpResult::OtherError;
+    m_model->copyFileTo(path, destDirectory, false, result);
+    if (result == FileOpResult::Success) {
+        m_mw->showMessageSuccess(tr("File copied."));
+        return;
+    }
+    if (result == FileOpResult::DestinationFileExists
+        && m_mw->showConfirmation(tr("File exists"), tr("Destination file exists. Overwrite?")))
+        m_model->copyFileTo(path, destDirectory, true, result);
+    if (result != FileOpResult::DestinationFileExists)
+        outputError(path, result);
+}
+
+void FileCommands::moveCurrentFile(const QString &destDirectory)
+{
+    if (m_model->isEmpty())
+        return;
+    const QString path = m_host.selectedOrCurrentPath();
+    if (path.isEmpty())
+        return;
+    m_mw->setUpdatesEnabled(false);
+    m_mw->closeImage();
+    FileOpResult result = FileOpResult::OtherError;
+    m_model->moveFileTo(path, destDirectory, false, result);
+    if (result == FileOpResult::Success) {
+        m_mw->showMessageSuccess(tr("File moved."));
+    } else if (result == FileOpResult::DestinationFileExists
+               && m_mw->showConfirmation(QStringLiteral("File exists"),
+                                         QStringLiteral("Destination file exists. Overwrite?"))) {
+        m_model->moveFileTo(path, destDirectory, true, result);
+    }
+    if (result != FileOpResult::Success) {
+        // The file stayed: show it again.
+        m_host.displayImage(m_model->fetchImage(m_host.selectedOrCurrentPath()));
+        m_host.updateInfoString();
+        if (result != FileOpResult::DestinationFileExists)
+            outputError(path, result);
+    }
+    m_mw->setUpdatesEnabled(true);
+    m_mw->update();
+}
+
+void FileCommands::interactiveCopy(const QStringList &paths, const QString &destDirectory)
+{
+    transfer(TreeTransfer::Operation::Copy, paths, destDirectory);
+}
+
+void FileCommands::interactiveMove(const QStringList &paths, const QString &destDirectory)
+{
+    transfer(TreeTransfer::Operation::Move, paths, destDirectory);
+}
+
+TreeTransfer::Answer FileCommands::askReplace(const TreeTransfer::ReplaceQuestion &question)
+{
+    // Closing the dialog without a button answers No for this item only.
+    const FileReplaceResult answer = m_mw->showFileReplaceDialog(
+        question.source, question.destination, int(question.question), true);
+    if (answer.cancel)
+        return TreeTransfer::Answer::Cancel;
+    if (answer.yes)
+        return answer.all ? TreeTransfer::Answer::YesToAll : TreeTransfer::Answer::Yes;
+    return answer.all ? TreeTransfer::Answer::NoToAll : TreeTransfer::Answer::No;
+}
+
+void FileCommands::transfer(TreeTransfer::Operation operation, const QStringList &paths,
+                            const QString &destDirectory)
+{
+    if (paths.isEmpty() || destDirectory.isEmpty())
+        return;
+    // Where each item arrives, and what stood there before.
+    QStringList arrivals;
+    QList<Stamp> before;
+    for (const QString &path : paths) {
+        arrivals << QDir(destDirectory).filePath(QFileInfo(QDir::cleanPath(path)).fileName());
+        before << stampOf(arrivals.constLast());
+    }
+    TreeTransfer worker(operation);
+    worker.setAsker([this](const TreeTransfer::ReplaceQuestion &question) { return askReplace(question); });
+    const TransferReport result = worker.run(paths, destDirectory);
+
+    // The transfer works beside the model: the listing follows the disk at every path of the
+    // open folder it may have touched. Sources that moved leave it; what arrived in the open
+    // folder joins it, and a listed file written over is read again. A file the user kept is
+    // left as it is, with its document (and any unsaved edit of it) in memory.
+    if (!result.refused()) {
+        if (operation == TreeTransfer::Operation::Move)
+            for (const QString &path : paths)
+                m_model->updateFromDisk(path, false);
+        for (int i = 0; i < arrivals.size(); ++i)
+            m_model->updateFromDisk(arrivals.at(i), !(stampOf(arrivals.at(i)) == before.at(i)));
+        m_host.updateInfoString();
+    }
+    reportTransfer(operation, result);
+}
+
+void FileCommands::reportTransfer(TreeTransfer::Operation operation, const TransferReport &result)
+{
+    if (result.refused()) {
+        m_mw->showError(result.refusal);
+        return;
+    }
+    const bool move = operation == TreeTransfer::Operation::Move;
+    // Files, links and folders that arrived; a folder taken over whole counts once.
+    QString summary = (move ? tr("Moved: ") : tr("Copied: ")) + QString::number(result.transferred())
+        + QStringLiteral(" items");
+    if (result.cancelled)
+        summary += QStringLiteral(" (") + tr("cancelled") + QLatin1Char(')');
+    if (result.issues.isEmpty()) {
+        if (result.cancelled)
+            m_mw->showMessage(summary);
+        else
+            m_mw->showMessageSuccess(summary);
+        return;
+    }
+    QStringList lines{summary};
+    for (const TransferReport::Issue &issue : result.issues.mid(0, MaxNamedFailures)) {
+        if (issue.reason.contains(issue.path))
+            lines << issue.reason;
+        else
+            lines << nameOf(issue.path) + QStringLiteral(": ") + issue.reason;
+    }
+    if (result.issues.size() > MaxNamedFailures)
+        lines << tr("and %1 more").arg(result.issues.size() - MaxNamedFailures);
+    // Entries the user chose to keep are no failure.
+    if (result.count(TransferReport::Issue::Kind::Failed) > 0)
+        m_mw->showError(lines.join(QLatin1Char('\n')));
+    else
+        m_mw->showMessage(lines.join(QLatin1Char('\n')));
+}
+
+// ---- Drag and drop ---------------------------------------------------------------------------
+
+void FileCommands::onDropIn(const QMimeData *mimeData, QObject *source)
+{
+    // The program's own drag dropped back on its window.
+    if (source && source == m_owner)
+        return;
+    if (!mimeData || !mimeData->hasUrls())
+        return;
+    for (const QUrl &url : mimeData->urls()) {
+        const QString path = url.toLocalFile();
+        if (!path.isEmpty()) {
+            m_host.loadPath(path);
+            return;
+        }
+    }
+}
+
+void FileCommands::onDraggedOut()
+{
+    onDraggedOut(targetPaths());
+}
+
+void FileCommands::onDraggedOut(const QStringList &paths)
+{
+    if (paths.isEmpty())
+        return;
+    QMimeData *data = nullptr;
+    if (paths.size() == 1 && m_model->containsFile(paths.first()))
+        data = mimeDataForDocument(m_model->fetchImage(paths.first()), DragPurpose);
+    if (!data || !data->hasUrls()) {
+        delete data;
+        data = new QMimeData;
+        QList<QUrl> urls;
+        for (const QString &path : paths)
+            urls << QUrl::fromLocalFile(path);
+        data->setUrls(urls);
+    }
+    auto *drag = new QDrag(m_owner);
+    m_drag = drag;
+    drag->setMimeData(data);
+    // What the receiving program does with the files is its business: nothing here deletes or
+    // moves them, whatever the outcome.
+    m_dragRunner(drag);
+}
+
+// ---- Clipboard -------------------------------------------------------------------------------
+
+QMimeData *FileCommands::mimeDataForDocument(const std::shared_ptr<Image> &document, int purpose)
+{
+    auto *data = new QMimeData;
+    if (!document)
+        return data;
+    const DocumentKind kind = document->type();
+    QString path = document->filePath();
+    if (kind == DocumentKind::StillImage && document->isEdited()) {
+        // Other programs get the edit, not the file as it is on disk.
+        path = Settings::instance()->cacheDir() + QStringLiteral("image.png");
+        if (const auto picture = document->currentImage())
+            writeEditedPicture(*picture, path, purpose == ClipboardPurpose ? 30 : 80);
+    }
+    data->setUrls({QUrl::fromLocalFile(path)});
+    if (purpose == ClipboardPurpose
+        && (kind == DocumentKind::StillImage || kind == DocumentKind::AnimatedImage)) {
+        if (const auto picture = document->currentImage())
+            data->setImageData(*picture);
+    }
+    return data;
+}
+
+void FileCommands::copyFileClipboard()
+{
+    if (m_model->isEmpty())
+        return;
+    const QString path = m_host.selectedOrCurrentPath();
+    if (path.isEmpty())
+        return;
+    QMimeData *data = mimeDataForDocument(m_model->fetchImage(path), ClipboardPurpose);
+    if (!data->hasUrls())
+        data->setUrls({QUrl::fromLocalFile(path)});
+    const QByteArray url = data->urls().constFirst().toEncoded(QUrl::FullyEncoded);
+    data->setData(QStringLiteral("x-special/gnome-copied-files"), QByteArray("copy\n") + url);
+    data->setData(QStringLiteral("application/x-kde-cutselection"), QByteArray("0"));
+    QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
+    m_mw->showMessage(tr("File Copied"));
+}
+
+// ---- Show in folder --------------------------------------------------------------------------
+
+void FileCommands::showInDirectory()
+{
+    if (!m_model)
+        return;
+    const QString path = m_host.selectedOrCurrentPath();
+    if (!path.isEmpty()) {
+        if (!showInFolder(path))
+            m_mw->showError(tr("Could not show %1 in its folder.").arg(nameOf(path)));
+        return;
+    }
+    const QString folder = m_model->directoryPath();
+    if (folder.isEmpty())
+        return;
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
+        qCWarning(lcApp) << "Cannot open the folder" << folder;
+        m_mw->showError(tr("Could not open the folder %1.").arg(folder));
+    }
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "model/files/fileopresult.h"
+#include "model/files/transferreport.h"
+#include "model/files/treetransfer.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class DirectoryModel;
+class DirectoryPresenter;
+class Image;
+class MW;
+class QDrag;
+class QMimeData;
+class QObject;
+
+// What happens when the user acts on files rather than on pictures: delete and trash, rename,
+// copy and move into a folder (single files and whole folders, with the replace questions), a
+// drop on the window, a drag out to other programs, the clipboard and showing a file in the file
+// manager. The model's file operations and the folder transfer do the work; this class chooses
+// the targets, asks the user, keeps the listing true to the disk and says what really happened,
+// naming every file that failed and why.
+//
+// The controller owns it and forwards its file commands here; the few things of the controller's
+// that a command needs come in as functions. Messages are translated in the controller's
+// context. Drags carry the controller as their source, so that a drop of the program's own drag
+// is known as such.
+class FileCommands
+{
+    Q_DECLARE_TR_FUNCTIONS(Core)
+
+public:
+    struct Host {
+        std::function<QString()> currentFilePath;
+        // The last selected item in the folder page, else the current file.
+        std::function<QString()> selectedOrCurrentPath;
+        std::function<void(const QString &)> loadPath;
+        std::function<void(const std::shared_ptr<Image> &)> displayImage;
+        std::function<void()> updateInfoString;
+    };
+
+    // Runs a drag that has its data; the default runs QDrag::exec with copy, move and link
+    // allowed and copy preferred. Replaced by tests, which cannot take part in a real drag.
+    using DragRunner = std::function<void(QDrag *)>;
+
+    // owner is the controller: the parent and the source of every drag started here.
+    FileCommands(QObject *owner, MW *window, DirectoryModel *model,
+                 const DirectoryPresenter *folderPresenter, Host host);
+    ~FileCommands();
+    FileCommands(const FileCommands &) = delete;
+    FileCommands &operator=(const FileCommands &) = delete;
+
+    void removePermanent();
+    void moveToTrash();
+    // Deletes or trashes one listed file; a shown animation, video or PDF document is closed
+    // first and shown again when the file stays.
+    FileOpResult removeFile(const QString &fileName, bool trash);
+
+    void showRenameDialog();
+    // Renames the selected or current file within its folder; a name that cannot name a file
+    // there ("/", NUL, "." or "..", too long) is refused before anything is touched.
+    void renameCurrentFile(const QString &newName);
+
+    void copyCurrentFile(const QString &destDirectory);
+    void moveCurrentFile(const QString &destDirectory);
+    // Copies or moves files and whole folders, asking before anything is replaced.
+    void interactiveCopy(const QStringList &paths, const QString &destDirectory);
+    void interactiveMove(const QStringList &paths, const QString &destDirectory);
+
+    // A drop on the window opens the first dropped file; the program's own drag does nothing.
+    void onDropIn(const QMimeData *mimeData, QObject *source);
+    // A drag out of the document view carries the target paths.
+    void onDraggedOut();
+    void onDraggedOut(const QStringList &paths);
+
+    void copyFileClipboard();
+    void showInDirectory();
+
+    // The clipboard (purpose 0) or drag (purpose 1) data of a document, for the caller to hand
+    // on: its file's URL (for an edited still picture, "image.png" in the cache folder, written
+    // now with the edit), and for the clipboard its picture. Empty without a document.
+    QMimeData *mimeDataForDocument(const std::shared_ptr<Image> &document, int purpose);
+
+    // The drag last started; null once it is over and gone.
+    QDrag *drag() const;
+    void setDragRunner(DragRunner runner) { m_dragRunner = std::move(runner); }
+
+private:
+    struct Outcome {
+        int done = 0;
+        QStringList failures; // "name: why", one per target that stayed
+    };
+
+    QStringList targetPaths() const;
+    bool folderPageShown() const;
+    // The error of one operation, naming its file; nothing for NothingToDo.
+    void outputError(const QString &path, FileOpResult result);
+    void noteResult(Outcome &outcome, const QString &path, FileOpResult result) const;
+    void report(const Outcome &outcome, int targets, const QString &one, const QString &several);
+    void transfer(TreeTransfer::Operation operation, const QStringList &paths,
+                  const QString &destDirectory);
+    void reportTransfer(TreeTransfer::Operation operation, const TransferReport &report);
+    TreeTransfer::Answer askReplace(const TreeTransfer::ReplaceQuestion &question);
+
+    QObject *m_owner;
+    MW *m_mw;
+    DirectoryModel *m_model;
+    const DirectoryPresenter *m_folderPresenter;
+    Host m_host;
+    // Qt deletes a drag once it ends; the pointer then turns null by itself.
+    QPointer<QDrag> m_drag;
+    DragRunner m_dragRunner;
+};

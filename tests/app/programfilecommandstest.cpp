@@ -1,0 +1,188 @@
+#include "common/fixtures.h"
+#include "common/testregistry.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <functional>
+
+#include <sys/stat.h>
+
+// The whole program under a real X server, driven by real keys: Del moves the shown picture to
+// the trash and Shift+Del deletes the next one, each after the question is answered; the file
+// leaves the disk and the folder, and the next picture shows. Ctrl+C puts the file on the
+// clipboard for other programs.
+class ProgramFileCommandsTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_root;
+
+    QString runXdotool(const QStringList &arguments)
+    {
+        QProcess tool;
+        tool.start(QStringLiteral("xdotool"), arguments);
+        if (!tool.waitForFinished(10000))
+            return QString();
+        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    }
+
+    // Polls until check holds, or 30 s have gone; answers whether it held.
+    static bool waitUntil(const std::function<bool()> &check)
+    {
+        QDeadlineTimer deadline(30000);
+        do {
+            if (check())
+                return true;
+            QTest::qWait(50);
+        } while (!deadline.hasExpired());
+        return check();
+    }
+
+    QString findWindow(const QString &namePattern)
+    {
+        QString window;
+        waitUntil([&] {
+            window = runXdotool({"search", "--onlyvisible", "--name", namePattern}).section(QLatin1Char('\n'), 0, 0);
+            return !window.isEmpty();
+        });
+        return window;
+    }
+
+    // Answers the question box of the given title with its preselected button, Yes.
+    bool answerQuestion(const QString &title)
+    {
+        const QString box = findWindow(title);
+        if (box.isEmpty())
+            return false;
+        // No window manager: the pointer in the box gives it the keyboard.
+        runXdotool({"mousemove", "--window", box, "10", "10"});
+        runXdotool({"key", "Return"});
+        return true;
+    }
+
+    static QStringList trashed(const QString &home)
+    {
+        QStringList names;
+        QDirIterator it(home, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo entry = it.nextFileInfo();
+            if (entry.absolutePath().endsWith(QLatin1String("Trash/files")))
+                names << entry.fileName();
+        }
+        return names;
+    }
+
+private slots:
+    void deleteKeysRemoveTheShownPicture()
+    {
+        REQUIRE_TOOL(QStringLiteral("xdotool"));
+        REQUIRE_TOOL(QStringLiteral("xclip"));
+        QVERIFY(m_root.isValid());
+        const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/korvanelumeno");
+        QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program));
+
+        const QString pictures = m_root.filePath(QStringLiteral("pictures"));
+        QVERIFY(QDir().mkpath(pictures));
+        for (const char *name : {"a.png", "b.png", "c.png"})
+            QVERIFY(Fixtures::patternImage(120, 80).save(pictures + QLatin1Char('/') + QLatin1String(name)));
+
+        // A private home (its trash included): nothing of the user's is read or written.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"home", "config", "cache", "data", "runtime", "work"})
+            QVERIFY(QDir().mkpath(m_root.filePath(QString::fromLatin1(name))));
+        QVERIFY(::chmod(QFile::encodeName(m_root.filePath("runtime")).constData(), 0700) == 0);
+        env.insert(QStringLiteral("HOME"), m_root.filePath("home"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root.filePath("config"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), m_root.filePath("cache"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_root.filePath("data"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_root.filePath("runtime"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+        {
+            QSettings options(m_root.filePath("data") + "/Korvane Lumeno/Korvane Lumeno.ini", QSettings::IniFormat);
+            options.setValue(QStringLiteral("Controls/shortcuts"),
+                             QStringList{"moveToTrash=Del", "removeFile=Shift+Del", "copyFileClipboard=Ctrl+C", "exit=Ctrl+Q"});
+        }
+
+        QProcess run;
+        run.setProcessEnvironment(env);
+        run.setWorkingDirectory(m_root.filePath("work"));
+        run.setProcessChannelMode(QProcess::SeparateChannels);
+        run.start(program, {pictures + QStringLiteral("/a.png")});
+        QVERIFY(run.waitForStarted(10000));
+        const auto stopper = qScopeGuard([&run] {
+            if (run.state() != QProcess::NotRunning) {
+                run.kill();
+                run.waitForFinished(10000);
+            }
+        });
+
+        const QString window = findWindow(QStringLiteral("a\\.png"));
+        QVERIFY(!window.isEmpty());
+        const auto title = [&] { return runXdotool({"getwindowname", window}); };
+        QVERIFY2(waitUntil([&] { return title().contains(QLatin1String("/3 ]")); }), qPrintable(title()));
+
+        // Del: to the trash, after the question; b.png shows, one of two.
+        runXdotool({"mousemove", "--window", window, "40", "40"});
+        runXdotool({"key", "Delete"});
+        QVERIFY(answerQuestion(QStringLiteral("Move to trash")));
+        QVERIFY(waitUntil([&] { return !QFileInfo::exists(pictures + QStringLiteral("/a.png")); }));
+        QVERIFY2(waitUntil([&] {
+                     const QString now = title();
+                     return now.contains(QLatin1String("b.png")) && now.contains(QLatin1String("/2 ]"));
+                 }),
+                 qPrintable(title()));
+        QCOMPARE(trashed(m_root.path()), QStringList{"a.png"});
+
+        // Shift+Del: deleted for good; c.png shows, the only one left.
+        runXdotool({"mousemove", "--window", window, "40", "40"});
+        runXdotool({"key", "shift+Delete"});
+        QVERIFY(answerQuestion(QStringLiteral("Delete permanently")));
+        QVERIFY(waitUntil([&] { return !QFileInfo::exists(pictures + QStringLiteral("/b.png")); }));
+        QVERIFY2(waitUntil([&] {
+                     const QString now = title();
+                     return now.contains(QLatin1String("c.png")) && now.contains(QLatin1String("/1 ]"));
+                 }),
+                 qPrintable(title()));
+        QCOMPARE(trashed(m_root.path()), QStringList{"a.png"});
+        QCOMPARE(QDir(pictures).entryList(QDir::Files), QStringList{"c.png"});
+
+        // Ctrl+C: another program reads the shown file from the clipboard.
+        {
+            runXdotool({"mousemove", "--window", window, "40", "40"});
+            runXdotool({"key", "ctrl+c"});
+            const QByteArray url = QUrl::fromLocalFile(pictures + QStringLiteral("/c.png")).toEncoded();
+            QByteArray read;
+            QVERIFY2(waitUntil([&] {
+                         QProcess xclip;
+                         xclip.start(QStringLiteral("xclip"), {"-o", "-selection", "clipboard", "-t", "text/uri-list"});
+                         xclip.waitForFinished(10000);
+                         read = xclip.readAllStandardOutput().trimmed();
+                         return read == url;
+                     }),
+                     read.constData());
+        }
+
+        runXdotool({"mousemove", "--window", window, "40", "40"});
+        runXdotool({"key", "ctrl+q"});
+        QVERIFY(run.waitForFinished(30000));
+        const QByteArray errors = run.readAllStandardError();
+        QVERIFY2(!errors.contains("AddressSanitizer") && !errors.contains("runtime error"), errors.constData());
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), 0);
+    }
+};
+
+LUMENO_TEST_XVFB(ProgramFileCommandsTest)
+#include "programfilecommandstest.moc"
