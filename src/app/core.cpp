@@ -1,6 +1,7 @@
 #include "app/core.h"
 
 #include "app/editcontroller.h"
+#include "app/printcontroller.h"
 #include "app/logging.h"
 #include "app/showablefile.h"
 #include "app/startpaths.h"
@@ -53,6 +54,10 @@ Core::Core(ActionManager *actions)
                              [this] { return m_documentShown; },
                              [this](const QString &path) { loadPath(path); },
                              [this] { updateInfoString(); }});
+    m_print = std::make_unique<PrintController>(
+        m_mw.get(), m_model.get(),
+        PrintController::Host{[this] { return selectedOrCurrentPath(); },
+                              [this] { return folderPageShown(); }});
 
     wireComponents();
     connectActions(actions ? actions : ActionManager::init());
@@ -793,6 +798,7 @@ void Core::wireEdits(ActionManager *actions)
     connect(actions, &ActionManager::discardEdits, this, &Core::discardEdits);
     connect(actions, &ActionManager::save, this, &Core::saveCurrentFile);
     connect(actions, &ActionManager::saveAs, this, &Core::requestSavePath);
+    connect(actions, &ActionManager::print, this, &Core::print);
 }
 
 void Core::rotateLeft() { m_edits->rotateLeft(); }
@@ -808,3 +814,4 @@ void Core::toggleCropPanel() { m_edits->toggleCropPanel(); }
 void Core::requestSavePath() { m_edits->requestSavePath(); }
 void Core::saveCurrentFile() { m_edits->saveCurrentFile(); }
 void Core::saveCurrentFileAs(const QString &destPath) { m_edits->saveCurrentFileAs(destPath); }
+void Core::print() { m_print->print(); }

@@ -20,6 +20,7 @@ class DirectoryModel;
 class EditController;
 class Image;
 class MW;
+class PrintController;
 class ScalerRequest;
 
 // The program's one controller: it owns the main window, the document model and the two
@@ -111,6 +112,8 @@ private slots:
     void requestSavePath();
     void saveCurrentFile();
     void saveCurrentFileAs(const QString &destPath);
+    // The print dialog for the selected or current still picture.
+    void print();
 
 private:
     void wireComponents();
@@ -149,4 +152,5 @@ private:
     ShuffleOrder m_shuffleOrder;
     QTimer m_slideshowTimer;
     std::unique_ptr<EditController> m_edits;
+    std::unique_ptr<PrintController> m_print;
 };
