@@ -2,6 +2,7 @@
 
 #include "app/editcontroller.h"
 #include "app/filecommands.h"
+#include "app/printcontroller.h"
 #include "app/logging.h"
 #include "app/showablefile.h"
 #include "app/startpaths.h"
@@ -61,6 +62,10 @@ Core::Core(ActionManager *actions)
                            [this](const QString &path) { loadPath(path); },
                            [this](const std::shared_ptr<Image> &image) { displayImage(image); },
                            [this] { updateInfoString(); }});
+    m_print = std::make_unique<PrintController>(
+        m_mw.get(), m_model.get(),
+        PrintController::Host{[this] { return selectedOrCurrentPath(); },
+                              [this] { return folderPageShown(); }});
 
     wireComponents();
     connectActions(actions ? actions : ActionManager::init());
@@ -802,6 +807,7 @@ void Core::wireEdits(ActionManager *actions)
     connect(actions, &ActionManager::discardEdits, this, &Core::discardEdits);
     connect(actions, &ActionManager::save, this, &Core::saveCurrentFile);
     connect(actions, &ActionManager::saveAs, this, &Core::requestSavePath);
+    connect(actions, &ActionManager::print, this, &Core::print);
 }
 
 void Core::rotateLeft() { m_edits->rotateLeft(); }
@@ -870,3 +876,4 @@ void Core::onDraggedOut() { m_files->onDraggedOut(); }
 void Core::onDraggedOut(const QStringList &paths) { m_files->onDraggedOut(paths); }
 void Core::onDropIn(const QMimeData *mimeData, QObject *source) { m_files->onDropIn(mimeData, source); }
 void Core::showInDirectory() { m_files->showInDirectory(); }
+void Core::print() { m_print->print(); }

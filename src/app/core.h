@@ -24,6 +24,7 @@ class FileCommands;
 class Image;
 class MW;
 class QMimeData;
+class PrintController;
 class ScalerRequest;
 
 // The program's one controller: it owns the main window, the document model and the two
@@ -116,6 +117,8 @@ private slots:
     void requestSavePath();
     void saveCurrentFile();
     void saveCurrentFileAs(const QString &destPath);
+    // The print dialog for the selected or current still picture.
+    void print();
 
     // File commands, carried out by the file-command class.
     void copyCurrentFile(const QString &destDirectory);
@@ -174,4 +177,5 @@ private:
     QTimer m_slideshowTimer;
     std::unique_ptr<EditController> m_edits;
     std::unique_ptr<FileCommands> m_files;
+    std::unique_ptr<PrintController> m_print;
 };

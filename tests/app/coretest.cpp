@@ -118,8 +118,8 @@ private slots:
         const QSet<QByteArray> unconnected = {
             // No command of their own.
             "setWallpaper", "seekVideoForward", "seekVideoBackward",
-            // Compare and print are not wired yet.
-            "compare", "print"};
+            // Compare is not wired yet.
+            "compare"};
         const QMetaObject &meta = ActionManager::staticMetaObject;
         int checked = 0;
         for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {

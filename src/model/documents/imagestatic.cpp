@@ -450,6 +450,36 @@ bool ImageStatic::save(const QString &destPath)
              || suffix.compare(QLatin1String("jpeg"), Qt::CaseInsensitive) == 0)
         quality = Settings::instance()->jpegSaveQuality();
 
+    const Writer &writer = injectedWriter();
+    const bool written = writeSafely(destPath, [&](const QString &target) {
+        return writer ? writer(*picture, target, suffix.toUtf8(), quality)
+                      : writeImageFile(*picture, target, suffix.toUtf8(), quality);
+    });
+
+    if (written && destPath == m_path) {
+        if (wasEdited) {
+            QMutexLocker locker(&m_mutex);
+            // Only the edit that was written becomes the picture; a newer one stays an edit.
+            if (m_editedImage == picture) {
+                m_image = picture;
+                m_editedImage.reset();
+                m_edited = false;
+            }
+        }
+        m_info->refresh();
+    }
+    return written;
+}
+
+bool ImageStatic::writeFile(const QString &destPath, const QByteArray &bytes)
+{
+    return !destPath.isEmpty() && writeSafely(destPath, [&bytes](const QString &target) {
+        return writeFileKeepingIdentity(target, bytes);
+    });
+}
+
+bool ImageStatic::writeSafely(const QString &destPath, const std::function<bool(const QString &)> &write)
+{
     QString target;
     struct stat original {};
     bool exists = false;
@@ -469,28 +499,13 @@ bool ImageStatic::save(const QString &destPath)
         }
     }
 
-    const Writer &writer = injectedWriter();
-    const bool written = writer ? writer(*picture, target, suffix.toUtf8(), quality)
-                                : writeImageFile(*picture, target, suffix.toUtf8(), quality);
+    const bool written = write(target);
 
     if (!backupPath.isEmpty()) {
         if (written)
             QFile::remove(backupPath);
         else
             restoreFromBackup(target, backupPath);
-    }
-
-    if (written && destPath == m_path) {
-        if (wasEdited) {
-            QMutexLocker locker(&m_mutex);
-            // Only the edit that was written becomes the picture; a newer one stays an edit.
-            if (m_editedImage == picture) {
-                m_image = picture;
-                m_editedImage.reset();
-                m_edited = false;
-            }
-        }
-        m_info->refresh();
     }
     return written;
 }

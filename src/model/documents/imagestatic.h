@@ -61,7 +61,13 @@ public:
     // function restores the real one.
     static void setWriter(Writer writer);
 
+    // Writes bytes to destPath the way save does: the same refusals, the same care for a file
+    // written over (owner, group, mode and links kept, restored when the write fails).
+    static bool writeFile(const QString &destPath, const QByteArray &bytes);
+
 private:
+    // The part of a save after encoding: write puts the file at the path it is given.
+    static bool writeSafely(const QString &destPath, const std::function<bool(const QString &)> &write);
     void loadImage();
     void loadIcon();
 
