@@ -1,4 +1,7 @@
 #include "window/settingsdialog.h"
+#include "window/mainmenu.h"
+#include "window/mw.h"
+#include "core/actionmanager.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
 
@@ -6,6 +9,8 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QAction>
+#include <QApplication>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <sys/stat.h>
 
@@ -330,6 +336,35 @@ private slots:
         QCOMPARE(modeOf(outside.filePath(QStringLiteral("album"))), albumMode);
         QCOMPARE(QFileInfo(outside.filePath(QStringLiteral("album/one.png"))).size(), qint64(9000));
         QFile::setPermissions(photo, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    // The preferences entry of the window's menu runs the dialog modally over the window; what
+    // OK writes reaches every listener of the store.
+    void openedFromTheWindowsMenu()
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        ActionManager::init()->resetDefaults();
+        ScopedSettings settings;
+        settings->setFolderEndAction(0);
+        MW window;
+        auto *menu = window.findChild<MainMenu *>();
+        QVERIFY(menu && menu->settingsAction);
+        QSignalSpy storeSpy(Settings::instance(), &Settings::settingsChanged);
+        bool answered = false;
+        QTimer::singleShot(0, &window, [&] {
+            auto *dialog = window.findChild<SettingsDialog *>();
+            QVERIFY(dialog);
+            QVERIFY(dialog->isModal());
+            part<QRadioButton>(*dialog, QStringLiteral("folderEndLoop"))->click();
+            part<QPushButton>(*dialog, QStringLiteral("OK"))->click();
+            answered = true;
+        });
+        menu->settingsAction->trigger();
+        QVERIFY(answered);
+        QCOMPARE(storeSpy.count(), 1);
+        QCOMPARE(settings->folderEndAction(), 1);
+        // The dialog is gone once it has run.
+        QVERIFY(!window.findChild<SettingsDialog *>());
     }
 
     // Closing the dialog while the cache is still being measured neither waits long nor
