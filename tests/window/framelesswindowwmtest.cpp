@@ -157,10 +157,6 @@ private slots:
         QVERIFY(drag(handle, w.caption->mapToGlobal(QPoint(100, 20)),
                      w.caption->mapToGlobal(QPoint(100 - 30, 20 - 20))));
         QTRY_COMPARE_WITH_TIMEOUT(w.window.geometry(), settled.translated(-30, -20), 20000);
-
-        const QString shot = qEnvironmentVariable("LUMENO_SCREENSHOT");
-        if (!shot.isEmpty())
-            QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), shot});
     }
 };
 
