@@ -19,9 +19,11 @@
 #include "widgets/aboutbox.h"
 #include "widgets/filedialogs.h"
 #include "widgets/parentowneddeleter.h"
+#include "window/iqguidedialog.h"
 #include "window/logging.h"
 #include "window/mainmenu.h"
 #include "window/resizedialog.h"
+#include "window/settingsdialog.h"
 #include "window/windowstatekeeper.h"
 #include "window/windowtitle.h"
 
@@ -786,9 +788,15 @@ void MW::showResizeDialog(QSize initialSize)
 
 void MW::showSettings()
 {
-    // The settings dialog is a later part of the window.
     m_viewerWidget->hidePanel();
-    qCDebug(lcWindow) << "Settings dialog not available yet";
+    SettingsDialog dialog(this);
+    dialog.exec();
+}
+
+void MW::showGuide()
+{
+    IQGuideDialog dialog(nullptr);
+    dialog.exec();
 }
 
 void MW::about()

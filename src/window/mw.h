@@ -221,6 +221,8 @@ private slots:
 
 private:
     void setupUi();
+    // Runs the guide dialog; nothing opens it yet.
+    void showGuide();
     void setupMenu();
     bool pinchGestureEvent(QGestureEvent *event);
     void leaveCropMode();

@@ -14,9 +14,12 @@
 
 #include <png.h>
 
+#include <QRegularExpression>
+
 #include <cerrno>
 #include <csetjmp>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
@@ -167,6 +170,61 @@ int openPrivateFolder(const QString &dir)
         return -1;
     }
     return folder;
+}
+
+// Opens a folder for reading its entries; never through a link, never waiting on a FIFO.
+int openFolder(int parent, const char *name)
+{
+    return ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+}
+
+// Deeper than any cache folder gets; a planted tree of folders ends here.
+constexpr int kMaxFolderDepth = 64;
+
+// Sums the regular files beneath the open folder, which it takes and closes.
+qint64 sizeBelow(int folder, int depth, const std::atomic_bool *cancelled)
+{
+    DIR *listing = ::fdopendir(folder);
+    if (!listing) {
+        ::close(folder);
+        return 0;
+    }
+    qint64 total = 0;
+    while (const dirent *entry = ::readdir(listing)) {
+        if (cancelled && cancelled->load(std::memory_order_relaxed)) {
+            total = -1;
+            break;
+        }
+        const char *name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+            continue;
+        struct stat facts {};
+        if (::fstatat(::dirfd(listing), name, &facts, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISREG(facts.st_mode)) {
+            total += facts.st_size;
+        } else if (S_ISDIR(facts.st_mode) && depth < kMaxFolderDepth) {
+            const int sub = openFolder(::dirfd(listing), name);
+            if (sub < 0)
+                continue;
+            const qint64 below = sizeBelow(sub, depth + 1, cancelled);
+            if (below < 0) {
+                total = -1;
+                break;
+            }
+            total += below;
+        }
+    }
+    ::closedir(listing);
+    return total;
+}
+
+// The names this cache gives its files: "<id>.png", and ".<id>.png.<random>" while one is
+// being written.
+bool isCacheFileName(const QString &name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(?:[^.].*\\.png|\\..+\\.png\\.[0-9a-z]+)$"));
+    return pattern.match(name).hasMatch();
 }
 
 // Qt's PNG reader first, then whatever the content says: every file written here is a PNG, and
@@ -325,4 +383,43 @@ bool ThumbnailCache::exists(const QString &id) const
     return ::fstatat(m_folder, name.constData(), &facts, AT_SYMLINK_NOFOLLOW) == 0
            && S_ISREG(facts.st_mode)
            && ::faccessat(m_folder, name.constData(), R_OK, AT_EACCESS) == 0;
+}
+
+qint64 ThumbnailCache::folderSize(const QString &dir, const std::atomic_bool *cancelled)
+{
+    const int folder = openFolder(AT_FDCWD, QFile::encodeName(QDir::cleanPath(dir)).constData());
+    if (folder < 0)
+        return 0;
+    return sizeBelow(folder, 0, cancelled);
+}
+
+int ThumbnailCache::removeThumbnails(const QString &dir)
+{
+    const int folder = openFolder(AT_FDCWD, QFile::encodeName(QDir::cleanPath(dir)).constData());
+    if (folder < 0) {
+        if (errno != ENOENT)
+            qCWarning(lcModel).noquote() << "Thumbnail cache: cannot clear" << dir << errorText(errno);
+        return 0;
+    }
+    DIR *listing = ::fdopendir(folder);
+    if (!listing) {
+        ::close(folder);
+        return 0;
+    }
+    int removed = 0;
+    while (const dirent *entry = ::readdir(listing)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (!isCacheFileName(name))
+            continue;
+        struct stat facts {};
+        if (::fstatat(::dirfd(listing), entry->d_name, &facts, AT_SYMLINK_NOFOLLOW) != 0
+            || !S_ISREG(facts.st_mode))
+            continue;
+        if (::unlinkat(::dirfd(listing), entry->d_name, 0) == 0)
+            ++removed;
+        else
+            qCWarning(lcModel).noquote() << "Thumbnail cache: cannot remove" << dir + name << errorText(errno);
+    }
+    ::closedir(listing);
+    return removed;
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 // Finished thumbnails kept as PNG files in one flat folder, one file per thumbnail id, so that a
@@ -42,6 +43,15 @@ public:
     // so it was planted or is damaged.
     std::unique_ptr<QImage> readThumbnail(const QString &id, QSize maxSize = QSize()) const;
     bool exists(const QString &id) const;
+
+    // Bytes held by the regular files in dir and its subfolders. Links are never followed, so a
+    // link to a folder elsewhere (or to the folder itself) adds nothing; a missing folder is 0.
+    // Runs on any thread; gives up with -1 once cancelled is set.
+    static qint64 folderSize(const QString &dir, const std::atomic_bool *cancelled = nullptr);
+    // Removes the thumbnails (and unfinished writes) lying directly in dir: only regular files
+    // named the way this cache names its files. Links, subfolders and other files stay, nothing
+    // is followed through a link and no permission is changed. Returns the number removed.
+    static int removeThumbnails(const QString &dir);
 
 private:
     QString m_dir; // ends with "/"
