@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/shuffleorder.h"
+#include "app/updatecheckstarter.h"
 #include "core/sortingmode.h"
 #include "core/viewertypes.h"
 #include "model/directorypresenter.h"
@@ -49,6 +50,7 @@ public:
     bool isShuffle() const { return m_shuffle; }
     bool isSlideshowTimerActive() const { return m_slideshowTimer.isActive(); }
     ShuffleOrder &shuffleOrder() { return m_shuffleOrder; }
+    UpdateCheckStarter &updateCheck() { return m_updateCheck; }
 
 public slots:
     void updateInfoString();
@@ -147,6 +149,7 @@ private:
     DirectoryPresenter m_thumbnailPanelPresenter;
     DirectoryPresenter m_folderViewPresenter;
     ShuffleOrder m_shuffleOrder;
+    UpdateCheckStarter m_updateCheck;
     QTimer m_slideshowTimer;
     std::unique_ptr<EditController> m_edits;
 };
