@@ -1,5 +1,7 @@
 #include "updater/updateprompt.h"
 
+#include <QLabel>
+
 UpdatePrompt::UpdatePrompt(const UpdateFeedEntry &entry, const QString &moduleName, QWidget *parent)
     : QMessageBox(parent)
 {
@@ -14,6 +16,9 @@ UpdatePrompt::UpdatePrompt(const UpdateFeedEntry &entry, const QString &moduleNa
     if (entry.mandatoryUpdate)
         question = tr("The maker marks this update as required.") + QLatin1Char('\n') + question;
     setInformativeText(question);
+    // The informative text's label does not follow setTextFormat.
+    for (QLabel *label : findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
     if (!entry.changelog.isEmpty())
         setDetailedText(entry.changelog);
     setStandardButtons(QMessageBox::Yes | QMessageBox::No);
