@@ -190,6 +190,36 @@ private slots:
         QCOMPARE(filesUnder(root.filePath(QStringLiteral("elsewhere"))), QStringList());
     }
 
+    // Links planted under the package's names are replaced, never written through.
+    void plantedLinksNotFollowed()
+    {
+        QTemporaryDir root;
+        const QString folder = root.filePath(QStringLiteral("downloads"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0700) == 0);
+        const QString victim = root.filePath(QStringLiteral("victim"));
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("keep") == 4);
+        file.close();
+        const QString name = QStringLiteral("korvanelumeno-update-2.1.deb");
+        QVERIFY(QFile::link(victim, QDir(folder).filePath(name)));
+        QVERIFY(QFile::link(victim, QDir(folder).filePath(name + QStringLiteral(".part"))));
+        LocalServer server;
+        QVERIFY(server.listenTls(m_tls.certificate, m_tls.key));
+        server.setResponse("/x.deb", {"200 OK", "package", {}, {}});
+        PackageDownloader downloader;
+        downloader.setDownloadDir(folder);
+        QSignalSpy finished(&downloader, &PackageDownloader::finished);
+        QVERIFY(download(downloader, QUrl(server.url(QStringLiteral("/x.deb"))), QStringLiteral("x.deb")));
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("keep"));
+        const QFileInfo stored(QDir(folder).filePath(name));
+        QVERIFY(!stored.isSymLink());
+        QCOMPARE(stored.size(), qint64(7));
+        QVERIFY(!QFileInfo::exists(QDir(folder).filePath(name + QStringLiteral(".part"))));
+    }
+
     // A folder that others can read is made private before anything is written into it.
     void folderMadePrivate()
     {
