@@ -22,7 +22,8 @@ build_packages=(
 test_packages=(
   xvfb xauth ffmpeg imagemagick ghostscript libheif-examples libavif-bin apngasm apngdis
   qpdf libraw-bin exiv2 xdotool openbox dbus-daemon libx11-dev libxtst-dev clang libclang-rt-14-dev
-  stress-ng openssl
+  stress-ng
+  openssl
 )
 bench_packages=(
   libjpeg-turbo-progs libvips-tools eog geeqie

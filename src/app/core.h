@@ -44,13 +44,13 @@ public:
     void raiseWindow();
 
     MW *mainWindow() const { return m_mw.get(); }
+    UpdateCheckStarter &updateCheck() { return m_updateCheck; }
     DirectoryModel *model() const { return m_model.get(); }
     QString currentFilePath() const { return m_currentFilePath; }
     bool isSlideshow() const { return m_slideshow; }
     bool isShuffle() const { return m_shuffle; }
     bool isSlideshowTimerActive() const { return m_slideshowTimer.isActive(); }
     ShuffleOrder &shuffleOrder() { return m_shuffleOrder; }
-    UpdateCheckStarter &updateCheck() { return m_updateCheck; }
 
 public slots:
     void updateInfoString();
