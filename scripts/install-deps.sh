@@ -23,6 +23,7 @@ test_packages=(
   xvfb xauth ffmpeg imagemagick ghostscript libheif-examples libavif-bin apngasm apngdis
   qpdf poppler-utils libraw-bin exiv2 xdotool xclip openbox dbus-daemon libx11-dev libxtst-dev clang libclang-rt-14-dev
   stress-ng
+  openssl
 )
 bench_packages=(
   libjpeg-turbo-progs libvips-tools eog geeqie

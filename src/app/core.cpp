@@ -199,8 +199,10 @@ void Core::readSettings()
 
 void Core::showMainWindow()
 {
-    if (!m_mw->isVisible())
+    if (!m_mw->isVisible()) {
         m_mw->showDefault2();
+        m_updateCheck.windowShown();
+    }
     // Let the window lay itself out, but run no user input before the window is complete.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QTimer::singleShot(50, m_mw.get(), &MW::setupFullUi);

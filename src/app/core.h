@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/shuffleorder.h"
+#include "app/updatecheckstarter.h"
 #include "core/sortingmode.h"
 #include "core/viewertypes.h"
 #include "model/directorypresenter.h"
@@ -48,6 +49,7 @@ public:
     void raiseWindow();
 
     MW *mainWindow() const { return m_mw.get(); }
+    UpdateCheckStarter &updateCheck() { return m_updateCheck; }
     DirectoryModel *model() const { return m_model.get(); }
     QString currentFilePath() const { return m_currentFilePath; }
     bool isSlideshow() const { return m_slideshow; }
@@ -174,6 +176,7 @@ private:
     DirectoryPresenter m_thumbnailPanelPresenter;
     DirectoryPresenter m_folderViewPresenter;
     ShuffleOrder m_shuffleOrder;
+    UpdateCheckStarter m_updateCheck;
     QTimer m_slideshowTimer;
     std::unique_ptr<EditController> m_edits;
     std::unique_ptr<FileCommands> m_files;

@@ -160,10 +160,12 @@ QSettings *envSettings()
 
 QString checkUpdateUrl()
 {
-    return envSettings()
-        ->value(QStringLiteral("checkupdate/url"),
-                QStringLiteral("https://%1/update/update.json").arg(makerDomain()))
-        .toString();
+    // From the program's own options only: a "Settings.ini" in whatever folder the program is
+    // started from must not be able to point the update check elsewhere.
+    const QString url = Settings::instance()->updateFeedUrl().trimmed();
+    if (!url.isEmpty())
+        return url;
+    return QStringLiteral("https://%1/update/update.json").arg(makerDomain());
 }
 
 bool openGLEnabled()

@@ -62,11 +62,13 @@ int updateChannel();
 // "Copyright © <current year> ...", computed at every call.
 QString copyrightText();
 
-// "Settings.ini" in the working folder, read only; created on the first call.
+// "Settings.ini" in the working folder, read only; created on the first call. Only "opengl/on"
+// is read from it.
 QSettings *envSettings();
 // The environment file at path as envSettings opens it: anything but a small regular file is
 // passed over with a warning and reads as empty. The caller owns the result.
 QSettings *openEnvSettings(const QString &path);
+// The update feed's address: the options' "checkupdate/url", or the maker's feed when empty.
 QString checkUpdateUrl();
 bool openGLEnabled();
 

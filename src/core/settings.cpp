@@ -378,6 +378,10 @@ constexpr auto kRows = [] {
         {"imageScrolling", Options, Int, Fixed, 1},
         {"defaultViewMode", Options, Int, Fixed, 1},
         {"folderEndAction", Options, Int, Stored, 0, replaceOutside(0, 2, 0)},
+        // The update check stays off until the user turns it on; the feed address is read from
+        // here only (empty: the maker's feed), never from a file in the working folder.
+        {"checkupdate/enabled", Options, Bool, Stored, 0},
+        {"checkupdate/url", Options, String, Stored, 0},
 
         {"volume", State, Int, Stored, 100},
         {"maximizedWindow", State, Bool, Stored, 0},
@@ -1221,4 +1225,24 @@ void Settings::sync()
 void Settings::sendChangeNotification()
 {
     emit settingsChanged();
+}
+
+bool Settings::checkForUpdates() const
+{
+    return value(rowOf("checkupdate/enabled")).toBool();
+}
+
+void Settings::setCheckForUpdates(bool mode)
+{
+    setValue(rowOf("checkupdate/enabled"), mode);
+}
+
+QString Settings::updateFeedUrl() const
+{
+    return value(rowOf("checkupdate/url")).toString();
+}
+
+void Settings::setUpdateFeedUrl(const QString &url)
+{
+    setValue(rowOf("checkupdate/url"), url);
 }

@@ -162,6 +162,12 @@ public:
     void setDefaultViewMode(int mode);
     int folderEndAction() const; // 0 .. 2
     void setFolderEndAction(int action);
+    // The update check ("checkupdate/enabled", off by default) and its feed address
+    // ("checkupdate/url", empty for the maker's feed).
+    bool checkForUpdates() const;
+    void setCheckForUpdates(bool mode);
+    QString updateFeedUrl() const;
+    void setUpdateFeedUrl(const QString &url);
 
     // State file.
     int volume() const;

@@ -80,7 +80,7 @@ MW::MW(QWidget *parent)
     m_stateKeeper->restoreWindowGeometry();
     updateMenuActions();
     grabGesture(Qt::PinchGesture);
-    // The update check is a later part of the program; until then the window starts none.
+    // The update check is started by the controller once this window is first shown.
     setAttribute(Qt::WA_QuitOnClose);
 }
 

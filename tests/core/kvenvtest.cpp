@@ -1,5 +1,6 @@
 #include "common/fixtures.h"
 #include "common/forkedchild.h"
+#include "common/scopedsettings.h"
 #include "common/specialfiles.h"
 #include "common/testregistry.h"
 #include "core/kvenv.h"
@@ -91,9 +92,12 @@ private slots:
         QVERIFY(text.startsWith(QStringLiteral("Copyright © ")));
     }
 
-    // The environment file is read from the working folder once, on the first call.
+    // The environment file is read from the working folder once, on the first call; the update
+    // feed's address is not taken from it (any folder the program starts from could set it),
+    // only from the program's own options.
     void settingsFileInTheWorkingFolder()
     {
+        ScopedSettings settings;
         QTemporaryDir dir;
         QVERIFY(Fixtures::writeFile(dir.filePath(QStringLiteral("Settings.ini")),
                                     "[checkupdate]\nurl=https://feed.korvane.example/u.json\n"
@@ -102,8 +106,11 @@ private slots:
         QVERIFY(QDir::setCurrent(dir.path()));
         const QString url = checkUpdateUrl();
         const bool gl = openGLEnabled();
+        settings->setUpdateFeedUrl(QStringLiteral("https://own.korvane.example/feed.json"));
+        const QString own = checkUpdateUrl();
         QDir::setCurrent(old);
-        QCOMPARE(url, QStringLiteral("https://feed.korvane.example/u.json"));
+        QCOMPARE(url, QStringLiteral("https://korvane.example/update/update.json"));
+        QCOMPARE(own, QStringLiteral("https://own.korvane.example/feed.json"));
         QCOMPARE(gl, false);
         // Read, never written.
         QCOMPARE(Fixtures::readFile(dir.filePath(QStringLiteral("Settings.ini"))),

@@ -1,0 +1,3 @@
+#include "updater/logging.h"
+
+Q_LOGGING_CATEGORY(lcUpdater, "lumeno.updater", QtInfoMsg)
