@@ -115,7 +115,9 @@ void WindowStateKeeper::saveWindowState()
 {
     if (!m_window)
         return;
-    if (m_window->windowState() == Qt::WindowNoState)
+    // A normal state while the window is still taken as maximized is one it passes through on
+    // the way into full screen, still at the maximized size: not its normal geometry.
+    if (m_window->windowState() == Qt::WindowNoState && !m_maximized)
         m_windowedGeometry = QRect(m_window->pos(), m_window->size());
     Settings::instance()->setWindowGeometry(m_windowedGeometry);
     Settings::instance()->setMaximizedWindow(m_maximized);

@@ -264,8 +264,11 @@ private slots:
         QTRY_VERIFY(kept.window.isMaximized());
 
         kept.keeper->showFullScreen();
-        // The manager's reports: the normal state, then full screen.
+        // The manager's reports: the normal state, still at the maximized size (the geometry
+        // timer may run out just then), then full screen.
         kept.window.setWindowState(Qt::WindowNoState);
+        kept.window.setGeometry(firstScreen);
+        kept.keeper->saveWindowState();
         kept.window.setWindowState(Qt::WindowFullScreen);
         QVERIFY(kept.keeper->maximized());
         kept.keeper->saveWindowState();
