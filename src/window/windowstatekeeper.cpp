@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindowStateChangeEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -114,7 +115,9 @@ void WindowStateKeeper::saveWindowState()
 {
     if (!m_window)
         return;
-    if (m_window->windowState() == Qt::WindowNoState)
+    // A normal state while the window is still taken as maximized is one it passes through on
+    // the way into full screen, still at the maximized size: not its normal geometry.
+    if (m_window->windowState() == Qt::WindowNoState && !m_maximized)
         m_windowedGeometry = QRect(m_window->pos(), m_window->size());
     Settings::instance()->setWindowGeometry(m_windowedGeometry);
     Settings::instance()->setMaximizedWindow(m_maximized);
@@ -170,9 +173,20 @@ void WindowStateKeeper::showWindowed()
 {
     if (!m_window)
         return;
-    if (m_window->isFullScreen())
-        m_window->showNormal();
-    restoreWindowGeometry();
+    if (m_window->isFullScreen() && Settings::instance()->maximizedWindow()) {
+        // Straight from full screen to the maximized state in one change. Leaving full screen,
+        // then placing the window and maximizing it sends a window manager a series of
+        // requests that it takes one at a time: it may maximize the window from a place it
+        // passes through on the way, and later un-maximize it to that place rather than its
+        // normal one. Its place of before full screen is its normal place (the window left the
+        // maximized state on the way in), which the manager restores by itself.
+        m_window->setWindowState(Qt::WindowMaximized);
+        updateCurrentDisplay();
+    } else {
+        if (m_window->isFullScreen())
+            m_window->showNormal();
+        restoreWindowGeometry();
+    }
     m_window->show();
     if (m_menuBar)
         m_menuBar->show();
@@ -184,7 +198,13 @@ bool WindowStateKeeper::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_window) {
         switch (event->type()) {
         case QEvent::WindowStateChange:
-            if (m_window->isVisible() && !m_window->isFullScreen())
+            // A change out of full screen is not the user's choice: on the way into full
+            // screen a window manager may report the normal state in between (the maximized
+            // state dropped before full screen is added), which is not leaving the maximized
+            // state.
+            if (m_window->isVisible() && !m_window->isFullScreen()
+                && !(static_cast<QWindowStateChangeEvent *>(event)->oldState()
+                     & Qt::WindowFullScreen))
                 m_maximized = m_window->isMaximized();
             break;
         case QEvent::Move:

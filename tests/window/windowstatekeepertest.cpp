@@ -250,6 +250,37 @@ private slots:
         QVERIFY(!settings->maximizedWindow());
     }
 
+    // On the way into full screen a window manager may report the normal state in between (the
+    // maximized state dropped before full screen is added). That is not the user leaving the
+    // maximized state: a save while in full screen keeps it, and the window comes back maximized.
+    void passingStateOnTheWayToFullScreenKeepsMaximized()
+    {
+        ScopedSettings settings;
+        settings->setWindowGeometry(QRect(200, 150, 1000, 640));
+        settings->setMaximizedWindow(true);
+        KeptWindow kept;
+        kept.keeper->restoreWindowGeometry();
+        kept.keeper->showWindowed();
+        QTRY_VERIFY(kept.window.isMaximized());
+
+        kept.keeper->showFullScreen();
+        // The manager's reports: the normal state, still at the maximized size (the geometry
+        // timer may run out just then), then full screen.
+        kept.window.setWindowState(Qt::WindowNoState);
+        kept.window.setGeometry(firstScreen);
+        kept.keeper->saveWindowState();
+        kept.window.setWindowState(Qt::WindowFullScreen);
+        QVERIFY(kept.keeper->maximized());
+        kept.keeper->saveWindowState();
+        QVERIFY(settings->maximizedWindow());
+        QCOMPARE(settings->windowGeometry(), QRect(200, 150, 1000, 640));
+
+        kept.keeper->showWindowed();
+        QVERIFY(!kept.window.isFullScreen());
+        QTRY_VERIFY(kept.window.isMaximized());
+        QVERIFY(kept.keeper->maximized());
+    }
+
     void closingInFullScreenKeepsTheNormalGeometry()
     {
         ScopedSettings settings;

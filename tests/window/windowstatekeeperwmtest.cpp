@@ -4,6 +4,7 @@
 #include "common/testregistry.h"
 
 #include <QDeadlineTimer>
+#include <QDebug>
 #include <QMenuBar>
 #include <QProcess>
 #include <QTest>
@@ -40,6 +41,20 @@ class WindowStateKeeperWmTest : public QObject
         return handle && handle->isExposed() && !kept.window.isFullScreen()
                && handle->frameMargins().top() > 0 && kept.window.geometry() == client
                && !kept.keeper->geometryTimer().isActive();
+    }
+
+    // What the window is in, for failure messages.
+    static QString describe(const KeptWindow &kept)
+    {
+        const QWindow *handle = kept.window.windowHandle();
+        QString text;
+        QDebug(&text).nospace() << "widget state " << kept.window.windowState() << ", handle state "
+                                << (handle ? handle->windowStates() : Qt::WindowStates())
+                                << ", frame margins "
+                                << (handle ? handle->frameMargins() : QMargins()) << ", geometry "
+                                << kept.window.geometry() << ", frame " << kept.window.frameGeometry()
+                                << ", exposed " << (handle && handle->isExposed());
+        return text;
     }
 
 private slots:
@@ -135,22 +150,27 @@ private slots:
         KeptWindow kept;
         kept.keeper->restoreWindowGeometry();
         kept.keeper->showWindowed();
-        QTRY_VERIFY_WITH_TIMEOUT(kept.window.isMaximized() && kept.window.windowHandle()->isExposed(),
-                                 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(kept.window.isMaximized() && kept.window.windowHandle()->isExposed(),
+                                  qPrintable(describe(kept)), 20000);
         kept.keeper->showFullScreen();
-        QTRY_VERIFY_WITH_TIMEOUT(kept.window.isFullScreen()
-                                     && kept.window.geometry() == kept.window.screen()->geometry(),
-                                 20000);
+        // Stay in full screen until the state is written, as a user would: the manager may
+        // report the normal state on the way in, which is not leaving the maximized state.
+        QTRY_VERIFY2_WITH_TIMEOUT(kept.window.isFullScreen()
+                                      && kept.window.geometry() == kept.window.screen()->geometry()
+                                      && !kept.keeper->geometryTimer().isActive(),
+                                  qPrintable(describe(kept)), 20000);
+        QVERIFY(kept.keeper->maximized());
+        QVERIFY(settings->maximizedWindow());
         kept.keeper->showWindowed();
-        QTRY_VERIFY_WITH_TIMEOUT(kept.window.isMaximized() && !kept.window.isFullScreen()
-                                     && kept.window.windowHandle()->frameMargins().top() > 0,
-                                 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(kept.window.isMaximized() && !kept.window.isFullScreen()
+                                      && kept.window.windowHandle()->frameMargins().top() > 0,
+                                  qPrintable(describe(kept)), 20000);
         QCOMPARE(settings->windowGeometry(), QRect(220, 160, 700, 450));
 
         kept.window.showNormal();
-        QTRY_VERIFY_WITH_TIMEOUT(!kept.window.isMaximized() && kept.window.size() == QSize(700, 450)
-                                     && kept.window.pos() == QPoint(220, 160),
-                                 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(!kept.window.isMaximized() && kept.window.size() == QSize(700, 450)
+                                      && kept.window.pos() == QPoint(220, 160),
+                                  qPrintable(describe(kept)), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(!kept.keeper->maximized(), 20000);
         kept.keeper->saveWindowState();
         QCOMPARE(settings->windowGeometry(), QRect(220, 160, 700, 450));
