@@ -1,5 +1,6 @@
 #include "app/core.h"
 
+#include "app/comparecontroller.h"
 #include "app/editcontroller.h"
 #include "app/logging.h"
 #include "app/showablefile.h"
@@ -53,6 +54,8 @@ Core::Core(ActionManager *actions)
                              [this] { return m_documentShown; },
                              [this](const QString &path) { loadPath(path); },
                              [this] { updateInfoString(); }});
+    m_compare = std::make_unique<CompareController>(
+        m_mw.get(), [this] { return m_folderViewPresenter.selectedPaths(); });
 
     wireComponents();
     connectActions(actions ? actions : ActionManager::init());
@@ -136,6 +139,7 @@ void Core::connectActions(ActionManager *actions)
     connect(actions, &ActionManager::reloadImage, this,
             qOverload<>(&Core::reloadImage));
     connect(actions, &ActionManager::goUp, this, &Core::loadParentDir);
+    connect(actions, &ActionManager::compare, this, &Core::compare);
 
     MW *mw = m_mw.get();
     connect(actions, &ActionManager::fitWindow, mw, &MW::fitWindow);
@@ -808,3 +812,8 @@ void Core::toggleCropPanel() { m_edits->toggleCropPanel(); }
 void Core::requestSavePath() { m_edits->requestSavePath(); }
 void Core::saveCurrentFile() { m_edits->saveCurrentFile(); }
 void Core::saveCurrentFileAs(const QString &destPath) { m_edits->saveCurrentFileAs(destPath); }
+
+void Core::compare()
+{
+    m_compare->compare();
+}

@@ -17,6 +17,7 @@
 
 class ActionManager;
 class DirectoryModel;
+class CompareController;
 class EditController;
 class Image;
 class MW;
@@ -49,6 +50,7 @@ public:
     bool isShuffle() const { return m_shuffle; }
     bool isSlideshowTimerActive() const { return m_slideshowTimer.isActive(); }
     ShuffleOrder &shuffleOrder() { return m_shuffleOrder; }
+    const CompareController &compareController() const { return *m_compare; }
 
 public slots:
     void updateInfoString();
@@ -112,6 +114,9 @@ private slots:
     void saveCurrentFile();
     void saveCurrentFileAs(const QString &destPath);
 
+    // Opens the first two pictures selected in the folder page side by side.
+    void compare();
+
 private:
     void wireComponents();
     void connectActions(ActionManager *actions);
@@ -149,4 +154,5 @@ private:
     ShuffleOrder m_shuffleOrder;
     QTimer m_slideshowTimer;
     std::unique_ptr<EditController> m_edits;
+    std::unique_ptr<CompareController> m_compare;
 };

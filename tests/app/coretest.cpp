@@ -118,9 +118,9 @@ private slots:
         const QSet<QByteArray> unconnected = {
             // No command of their own.
             "setWallpaper", "seekVideoForward", "seekVideoBackward",
-            // File commands, compare and print are not wired yet.
+            // File commands and print are not wired yet.
             "moveToTrash", "removeFile", "renameFile", "copyFileClipboard",
-            "showInDirectory", "compare", "print"};
+            "showInDirectory", "print"};
         const QMetaObject &meta = ActionManager::staticMetaObject;
         int checked = 0;
         for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
