@@ -1,5 +1,6 @@
 #include "app/comparecontroller.h"
 #include "app/core.h"
+#include "model/media/imagereaderlimits.h"
 #include "core/actionmanager.h"
 #include "viewing/compare/baimageviewerwidget.h"
 #include "viewing/compare/comparewindow.h"
@@ -14,6 +15,8 @@
 #include <QAtomicInt>
 #include <QDir>
 #include <QImage>
+#include <QImageReader>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
@@ -251,7 +254,11 @@ private slots:
     {
         const QString folder = folderWith(QStringLiteral("limits"), {"huge.png", "left.png"});
         QVERIFY(!folder.isEmpty());
+        // Refused from its header, before any decoding starts.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("declares 60000 x 60000")));
         QVERIFY(CompareController::readImageForCompare(folder + "/huge.png").isNull());
+        // The process-wide allocation limit of the readers stays in force afterwards.
+        QCOMPARE(QImageReader::allocationLimit(), ImageReaderLimits::allocationLimitMiB);
         QVERIFY(CompareController::readImageForCompare(folder + "/left.png").convertToFormat(
                     QImage::Format_RGB32)
                 == m_left.convertToFormat(QImage::Format_RGB32));
