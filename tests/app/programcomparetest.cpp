@@ -223,10 +223,24 @@ private slots:
         if (qEnvironmentVariableIsSet("LUMENO_COMPARE_SHOTS"))
             shown.save(qEnvironmentVariable("LUMENO_COMPARE_SHOTS") + QStringLiteral("/fit.png"));
 
+        // One click, one window.
+        const QStringList comparisons = xdotool({"search", "--onlyvisible", "--name", "\\.png < --- > "})
+                                            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(comparisons, QStringList{compare});
+
         // Closed, the compare window goes and the main window stays with the program running.
-        QVERIFY(askToClose(compare.toUInt()));
+        // The request is repeated every few seconds while the window stays: twice in many runs
+        // on a loaded machine the first one was not acted on.
+        QDeadlineTimer resend;
         QVERIFY(waitUntil([&] {
-            return xdotool({"search", "--onlyvisible", "--name", "\\.png < --- > "}).isEmpty();
+            if (xdotool({"search", "--onlyvisible", "--name", "\\.png < --- > "}).isEmpty())
+                return true;
+            if (resend.hasExpired()) {
+                if (!askToClose(compare.toUInt()))
+                    return false;
+                resend.setRemainingTime(3000);
+            }
+            return false;
         }));
         QTest::qWait(500);
         QCOMPARE(run.state(), QProcess::Running);
