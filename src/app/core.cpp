@@ -1,5 +1,6 @@
 #include "app/core.h"
 
+#include "app/comparecontroller.h"
 #include "app/editcontroller.h"
 #include "app/filecommands.h"
 #include "app/printcontroller.h"
@@ -66,6 +67,8 @@ Core::Core(ActionManager *actions)
         m_mw.get(), m_model.get(),
         PrintController::Host{[this] { return selectedOrCurrentPath(); },
                               [this] { return folderPageShown(); }});
+    m_compare = std::make_unique<CompareController>(
+        m_mw.get(), [this] { return m_folderViewPresenter.selectedPaths(); });
 
     wireComponents();
     connectActions(actions ? actions : ActionManager::init());
@@ -150,6 +153,7 @@ void Core::connectActions(ActionManager *actions)
     connect(actions, &ActionManager::reloadImage, this,
             qOverload<>(&Core::reloadImage));
     connect(actions, &ActionManager::goUp, this, &Core::loadParentDir);
+    connect(actions, &ActionManager::compare, this, &Core::compare);
 
     MW *mw = m_mw.get();
     connect(actions, &ActionManager::fitWindow, mw, &MW::fitWindow);
@@ -879,3 +883,7 @@ void Core::onDraggedOut(const QStringList &paths) { m_files->onDraggedOut(paths)
 void Core::onDropIn(const QMimeData *mimeData, QObject *source) { m_files->onDropIn(mimeData, source); }
 void Core::showInDirectory() { m_files->showInDirectory(); }
 void Core::print() { m_print->print(); }
+void Core::compare()
+{
+    m_compare->compare();
+}

@@ -20,6 +20,7 @@
 
 class ActionManager;
 class DirectoryModel;
+class CompareController;
 class EditController;
 class FileCommands;
 class Image;
@@ -57,6 +58,7 @@ public:
     bool isSlideshowTimerActive() const { return m_slideshowTimer.isActive(); }
     ShuffleOrder &shuffleOrder() { return m_shuffleOrder; }
     FileCommands *fileCommands() const { return m_files.get(); }
+    const CompareController &compareController() const { return *m_compare; }
 
 public slots:
     void updateInfoString();
@@ -140,6 +142,9 @@ private slots:
     void onDropIn(const QMimeData *mimeData, QObject *source);
     void showInDirectory();
 
+    // Opens the first two pictures selected in the folder page side by side.
+    void compare();
+
 private:
     void wireComponents();
     void connectActions(ActionManager *actions);
@@ -181,4 +186,5 @@ private:
     std::unique_ptr<EditController> m_edits;
     std::unique_ptr<FileCommands> m_files;
     std::unique_ptr<PrintController> m_print;
+    std::unique_ptr<CompareController> m_compare;
 };

@@ -13,6 +13,7 @@
 #include "model/loading/scalerrequest.h"
 #include "model/thumbnails/stockpixmaps.h"
 #include "model/thumbnails/thumbnail.h"
+#include "viewing/compare/imageviewerwidget.h"
 
 #include <QDir>
 
@@ -55,6 +56,10 @@ int main(int argc, char *argv[])
     ScalerRequest::registerMetaType();
     qRegisterMetaType<std::shared_ptr<Image>>("std::shared_ptr<Image>");
     qRegisterMetaType<std::shared_ptr<Thumbnail>>("std::shared_ptr<Thumbnail>");
+    // Registered here rather than by a static initialiser, which the linker may drop.
+    const int movieProxyType = ImageViewerWidget::registerMetaType();
+    qCDebug(lcApp) << "Animation sources are meta type" << QMetaType::fromName("QMovieProxy*").id()
+                   << movieProxyType;
 
     ScanCodeKeyMap::instance();
     ActionCatalog::instance();

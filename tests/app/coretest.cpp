@@ -117,9 +117,7 @@ private slots:
         Core core(&actions);
         const QSet<QByteArray> unconnected = {
             // No command of their own.
-            "setWallpaper", "seekVideoForward", "seekVideoBackward",
-            // Compare is not wired yet.
-            "compare"};
+            "setWallpaper", "seekVideoForward", "seekVideoBackward"};
         const QMetaObject &meta = ActionManager::staticMetaObject;
         int checked = 0;
         for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {

@@ -1,0 +1,97 @@
+#include "app/comparecontroller.h"
+
+#include "app/logging.h"
+#include "model/media/imagereaderlimits.h"
+#include "model/media/mediafileinfo.h"
+#include "viewing/compare/comparewindow.h"
+#include "window/mw.h"
+
+#include <QCoreApplication>
+#include <QFuture>
+#include <QFutureWatcher>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QScreen>
+#include <QtConcurrent/QtConcurrentRun>
+
+CompareController::CompareController(MW *window, Selection selectedPaths, Reader reader)
+    : m_mw(window)
+    , m_selectedPaths(std::move(selectedPaths))
+    , m_reader(std::move(reader))
+{
+}
+
+CompareController::~CompareController() = default;
+
+QImage CompareController::readImageForCompare(const QString &path)
+{
+    ImageReaderLimits::apply();
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    if (!ImageReaderLimits::allowsDeclaredSize(reader, path))
+        return QImage();
+    QImage image = reader.read();
+    if (image.isNull())
+        qCWarning(lcApp) << "Could not read" << path << "for comparison:" << reader.errorString();
+    return image;
+}
+
+QRect CompareController::windowGeometry(const QRect &available)
+{
+    const int w = available.width();
+    const int h = available.height();
+    return QRect(available.x() + w / 6, available.y() + h / 6, 2 * (w / 3), 2 * (h / 3));
+}
+
+void CompareController::compare()
+{
+    const QStringList selected = m_selectedPaths();
+    if (selected.size() < 2)
+        return;
+    const QString pathA = selected.at(0);
+    const QString pathB = selected.at(1);
+    if (MediaFileInfo(pathA).type() != DocumentKind::StillImage
+        || MediaFileInfo(pathB).type() != DocumentKind::StillImage) {
+        if (m_mw)
+            m_mw->showError(QCoreApplication::translate(
+                "Core", "Comparison mode only supports two static images."));
+        return;
+    }
+
+    ++m_pending;
+    QFuture<QImage> readA = QtConcurrent::run(m_reader, pathA);
+    QFuture<QImage> readB = QtConcurrent::run(m_reader, pathB);
+    // The watcher belongs to this controller: when the controller goes first, nothing is
+    // delivered to it.
+    auto *watcher = new QFutureWatcher<QList<QFuture<QImage>>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, pathA, pathB] {
+        watcher->deleteLater();
+        --m_pending;
+        const QList<QFuture<QImage>> reads = watcher->result();
+        const QImage imageA = reads.at(0).result();
+        const QImage imageB = reads.at(1).result();
+        if (imageA.isNull() || imageB.isNull()) {
+            if (m_mw)
+                m_mw->showError(QCoreApplication::translate("Core", "Failed to load images."));
+            return;
+        }
+        open(pathA, imageA, pathB, imageB);
+    });
+    QList<QFuture<QImage>> reads{readA, readB};
+    watcher->setFuture(QtFuture::whenAll(reads.begin(), reads.end()));
+}
+
+void CompareController::open(const QString &pathA, const QImage &imageA, const QString &pathB,
+                             const QImage &imageB)
+{
+    auto *window = new CompareWindow();
+    window->showImages(pathA, imageA, pathB, imageB);
+    // On the screen the main window is on, wherever that screen sits on the desktop.
+    QScreen *screen = m_mw ? m_mw->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    window->show();
+    if (screen)
+        window->setGeometry(windowGeometry(screen->availableGeometry()));
+    emit windowOpened(window);
+}

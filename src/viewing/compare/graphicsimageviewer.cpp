@@ -1,0 +1,1076 @@
+#include "viewing/compare/graphicsimageviewer.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGestureEvent>
+#include <QMouseEvent>
+#include <QPinchGesture>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr qreal sceneSide = 200000;
+const QColor background(0x22, 0x22, 0x22);
+
+int rounded(qreal value)
+{
+    return int(std::lround(value));
+}
+
+QPoint roundedPos(const QPointF &pos)
+{
+    return QPoint(rounded(pos.x()), rounded(pos.y()));
+}
+
+} // namespace
+
+bool GraphicsImageViewer::s_mousePressed = false;
+
+GraphicsImageViewer::GraphicsImageViewer(QWidget *parent)
+    : QGraphicsView(parent)
+{
+    setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+    setAcceptDrops(false);
+    grabGesture(Qt::PinchGesture);
+    m_devicePixelRatio = devicePixelRatioF();
+
+    for (QTimeLine *timeline : {&m_scrollTimelineY, &m_scrollTimelineX}) {
+        timeline->setDuration(1000);
+        timeline->setEasingCurve(QEasingCurve::OutSine);
+        timeline->setDuration(m_scrollDuration);
+        timeline->setUpdateInterval(m_scrollUpdateInterval);
+        connect(timeline, &QTimeLine::finished, this, &GraphicsImageViewer::onScrollTimelineFinished);
+    }
+
+    m_animationTimer.setParent(this);
+    m_animationTimer.setSingleShot(true);
+    m_scaleTimer.setParent(this);
+    m_scaleTimer.setSingleShot(true);
+    m_scaleTimer.setInterval(80);
+    m_zoomDragThreshold = int(m_devicePixelRatio * 4);
+
+    m_pixmapItem.setTransformationMode(Qt::SmoothTransformation);
+    m_pixmapItem.setScale(1);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    m_scene.setSceneRect(0, 0, sceneSide, sceneSide);
+    m_scene.setBackgroundBrush(background);
+    m_scene.addItem(&m_pixmapItem);
+    setFrameShape(QFrame::NoFrame);
+    setScene(&m_scene);
+
+    connect(&m_scrollTimelineX, &QTimeLine::frameChanged, this, &GraphicsImageViewer::scrollToX);
+    connect(&m_scrollTimelineY, &QTimeLine::frameChanged, this, &GraphicsImageViewer::scrollToY);
+    connect(&m_animationTimer, &QTimer::timeout, this, &GraphicsImageViewer::onAnimationTimer,
+            Qt::UniqueConnection);
+    connect(&m_scaleTimer, &QTimer::timeout, this, &GraphicsImageViewer::requestScaling);
+    const auto reportPosition = [this] {
+        emit positionChanged(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    };
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, reportPosition);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, reportPosition);
+
+    readSettings();
+}
+
+GraphicsImageViewer::~GraphicsImageViewer()
+{
+    // The item is a member: the scene must not delete it.
+    m_scene.removeItem(&m_pixmapItem);
+    m_animationTimer.stop();
+    m_movie.reset();
+    m_pixmap.reset();
+}
+
+// ---- display
+
+ImageFitMode GraphicsImageViewer::fitMode() const
+{
+    return m_fitMode;
+}
+
+QRect GraphicsImageViewer::imageRect() const
+{
+    const QRectF sceneRect = m_pixmapItem.sceneBoundingRect();
+    return QRect(mapFromScene(sceneRect.topLeft()), mapFromScene(sceneRect.bottomRight()));
+}
+
+double GraphicsImageViewer::currentScale() const
+{
+    return m_pixmapItem.scale();
+}
+
+QSize GraphicsImageViewer::sourceSize() const
+{
+    return m_pixmap ? m_pixmap->size() : QSize();
+}
+
+bool GraphicsImageViewer::isDisplaying() const
+{
+    return m_pixmap != nullptr;
+}
+
+bool GraphicsImageViewer::imageFits() const
+{
+    if (!m_pixmap)
+        return true;
+    return viewport()->width() * m_devicePixelRatio >= m_pixmap->width()
+           && viewport()->height() * m_devicePixelRatio >= m_pixmap->height();
+}
+
+ScalingFilter GraphicsImageViewer::scalingFilter() const
+{
+    return m_scalingFilter;
+}
+
+QWidget *GraphicsImageViewer::widget()
+{
+    return this;
+}
+
+ImageScrolling GraphicsImageViewer::imageScrolling() const
+{
+    return ImageScrolling::ByDrag;
+}
+
+void GraphicsImageViewer::showImage(std::unique_ptr<QPixmap> pixmap)
+{
+    closeImage();
+    if (pixmap)
+        setPixmapAndFit(std::move(pixmap));
+}
+
+void GraphicsImageViewer::replacePixmap(std::unique_ptr<QPixmap> pixmap)
+{
+    if (!pixmap)
+        return;
+    m_pixmap = std::shared_ptr<QPixmap>(pixmap.release());
+    m_pixmap->setDevicePixelRatio(m_devicePixelRatio);
+    m_pixmapItem.setPixmap(*m_pixmap);
+    m_pixmapItem.update();
+}
+
+void GraphicsImageViewer::resetAndShowImage(std::unique_ptr<QPixmap> pixmap)
+{
+    if (!pixmap)
+        return;
+    m_pixmapItem.setPixmap(QPixmap());
+    m_pixmapItem.setScale(1);
+    m_pixmap.reset();
+    centerOn(m_scene.sceneRect().center());
+    viewport()->update();
+    setPixmapAndFit(std::move(pixmap));
+}
+
+void GraphicsImageViewer::placeItem()
+{
+    const QSizeF size = QSizeF(m_pixmapItem.pixmap().size()) / m_devicePixelRatio;
+    m_pixmapItem.setOffset(sceneSide / 2 - size.width() / 2, sceneSide / 2 - size.height() / 2);
+    m_pixmapItem.setTransformOriginPoint(m_pixmapItem.boundingRect().center());
+}
+
+void GraphicsImageViewer::setPixmapAndFit(std::unique_ptr<QPixmap> pixmap)
+{
+    m_pixmap = std::shared_ptr<QPixmap>(pixmap.release());
+    m_pixmap->setDevicePixelRatio(m_devicePixelRatio);
+    m_pixmapItem.setPixmap(*m_pixmap);
+    m_pixmapItem.setTransformationMode(m_scalingFilter != FilterNearest ? Qt::SmoothTransformation
+                                                                        : Qt::FastTransformation);
+    m_pixmapItem.show();
+    placeItem();
+    updateScaleRange();
+    if (!m_keepFitMode || m_fitMode == FitFree)
+        m_fitMode = m_defaultFitMode;
+    if (m_lockMode != 0) {
+        m_fitMode = FitFree;
+        fitNormal(float(m_lockedScale));
+        if (viewLocked())
+            restoreViewFractions();
+    } else {
+        applyFitMode();
+    }
+    requestScaling();
+    viewport()->update();
+}
+
+void GraphicsImageViewer::closeImage()
+{
+    stopScrolling();
+    m_pixmapItem.setPixmap(QPixmap());
+    m_pixmapItem.setScale(1);
+    m_pixmap.reset();
+    if (m_movie) {
+        stopAnimation();
+        m_movie.reset();
+    }
+    centerOn(m_scene.sceneRect().center());
+    viewport()->update();
+}
+
+Qt::TransformationMode GraphicsImageViewer::transformationMode() const
+{
+    if (m_fastWhileZoomDrag)
+        return Qt::FastTransformation;
+    const double scale = currentScale();
+    if (m_movie) {
+        if (!m_smoothAnimatedImages)
+            return Qt::FastTransformation;
+        if (scale > 1.0)
+            return m_smoothUpscaling ? Qt::SmoothTransformation : Qt::FastTransformation;
+        return Qt::SmoothTransformation;
+    }
+    if (scale > 1.0 && !m_smoothUpscaling)
+        return Qt::FastTransformation;
+    return m_scalingFilter != FilterNearest ? Qt::SmoothTransformation : Qt::FastTransformation;
+}
+
+// ---- settings, filter, scaling requests
+
+void GraphicsImageViewer::readSettings()
+{
+    m_expandLimit = 4.0;
+    m_expandImage = true;
+    m_smoothAnimatedImages = true;
+    m_smoothUpscaling = true;
+    m_keepFitMode = false;
+    m_zoomStep = 0.2;
+    m_defaultFitMode = FitWindow;
+    m_focusPointIn1to1Mode = 1;
+    onFullscreenModeChanged(m_fullscreen);
+    if (m_pixmap)
+        updateScaleRange();
+    setScalingFilter(FilterBilinear);
+    setFitMode(m_defaultFitMode);
+}
+
+void GraphicsImageViewer::onFullscreenModeChanged(bool mode)
+{
+    m_fullscreen = mode;
+    m_scene.setBackgroundBrush(background);
+}
+
+void GraphicsImageViewer::setScalingFilter(ScalingFilter filter)
+{
+    if (filter == m_scalingFilter)
+        return;
+    m_scalingFilter = filter;
+    m_pixmapItem.setTransformationMode(transformationMode());
+    if (filter == FilterNearest && m_pixmap)
+        m_pixmapItem.show();
+    requestScaling();
+}
+
+void GraphicsImageViewer::setFilterNearest()
+{
+    if (m_scalingFilter != FilterNearest)
+        setScalingFilter(FilterNearest);
+}
+
+void GraphicsImageViewer::setFilterBilinear()
+{
+    if (m_scalingFilter != FilterBilinear)
+        setScalingFilter(FilterBilinear);
+}
+
+void GraphicsImageViewer::requestScaling()
+{
+    if (!m_pixmap || m_movie || currentScale() >= m_scalingThreshold)
+        return;
+    const QSizeF shown = m_pixmapItem.sceneBoundingRect().size();
+    emit scalingRequested(QSize(rounded(std::round(shown.width()) * m_devicePixelRatio),
+                                rounded(std::round(shown.height()) * m_devicePixelRatio)),
+                          m_scalingFilter);
+}
+
+// ---- geometry helpers
+
+QPoint GraphicsImageViewer::viewportCentre() const
+{
+    return QPoint((viewport()->width() - 1) / 2, (viewport()->height() - 1) / 2);
+}
+
+QRectF GraphicsImageViewer::visibleSceneRect() const
+{
+    return mapToScene(viewport()->rect()).boundingRect();
+}
+
+QSize GraphicsImageViewer::displayedSize() const
+{
+    const QSizeF size = m_pixmapItem.sceneBoundingRect().size();
+    return QSize(rounded(size.width()), rounded(size.height()));
+}
+
+bool GraphicsImageViewer::shownWhole() const
+{
+    const QSize shown = displayedSize();
+    return shown.width() <= viewport()->width() && shown.height() <= viewport()->height();
+}
+
+int GraphicsImageViewer::horizontalPosition() const
+{
+    return horizontalScrollBar()->value();
+}
+
+int GraphicsImageViewer::verticalPosition() const
+{
+    return verticalScrollBar()->value();
+}
+
+void GraphicsImageViewer::updateFitWindowScale()
+{
+    if (!m_pixmap || m_pixmap->isNull())
+        return;
+    const float x = float(m_devicePixelRatio * viewport()->width() / m_pixmap->width());
+    const float y = float(m_devicePixelRatio * viewport()->height() / m_pixmap->height());
+    m_fitWindowScale = std::min(x, y);
+    if (m_expandImage && m_fitWindowScale > m_expandLimit)
+        m_fitWindowScale = m_expandLimit;
+}
+
+void GraphicsImageViewer::updateScaleRange()
+{
+    updateFitWindowScale();
+    m_minScale = imageFits() ? 1.0 : m_fitWindowScale;
+    if (m_lockMode != 0 && m_minScale > m_lockedScale)
+        m_minScale = m_lockedScale;
+    emit scaleRangeChanged(m_minScale, m_maxScale);
+}
+
+void GraphicsImageViewer::setScale(float scale)
+{
+    if (!m_pixmap)
+        return;
+    scale = float(std::max(std::min(m_maxScale, double(scale)), m_minScale));
+    m_pixmapItem.setScale(scale);
+    m_pixmapItem.setTransformationMode(transformationMode());
+    m_pixmapItem.show();
+    emit scaleChanged(scale);
+}
+
+// ---- fitting
+
+void GraphicsImageViewer::fitWindow()
+{
+    if (!m_pixmap)
+        return;
+    if (imageFits() && !m_expandImage) {
+        fitNormal(1.0f);
+        return;
+    }
+    if (currentScale() != m_fitWindowScale) {
+        m_pixmapItem.show();
+        setScale(float(m_fitWindowScale));
+    }
+    centerOn(m_pixmapItem.sceneBoundingRect().center());
+}
+
+void GraphicsImageViewer::fitWidth()
+{
+    if (!m_pixmap)
+        return;
+    float scale = float(m_devicePixelRatio * viewport()->width() / m_pixmap->width());
+    if (!m_expandImage && scale > 1)
+        scale = 1;
+    if (scale > m_expandLimit)
+        scale = float(m_expandLimit);
+    if (currentScale() != scale) {
+        m_pixmapItem.show();
+        setScale(scale);
+    }
+    centerIfSmall();
+    if (displayedSize().height() > viewport()->height())
+        centerOn(visibleSceneRect().center().x(), 0);
+    clampToImage();
+}
+
+void GraphicsImageViewer::fitNormal(float scale)
+{
+    if (!m_pixmap)
+        return;
+    if (m_focusPointIn1to1Mode == 0) {
+        setScale(scale);
+        centerIfSmall();
+        if (displayedSize().height() > viewport()->height())
+            centerOn(m_scene.sceneRect().center().x(), 0);
+    } else {
+        const QPoint anchor = m_focusPointIn1to1Mode == 2 ? mapFromGlobal(QCursor::pos())
+                                                          : viewportCentre();
+        saveZoomAnchor(anchor);
+        zoomAnchored(scale);
+        centerIfSmall();
+    }
+    clampToImage();
+}
+
+void GraphicsImageViewer::applyFitMode()
+{
+    switch (m_fitMode) {
+    case FitWindow:
+        fitWindow();
+        break;
+    case FitWidth:
+        fitWidth();
+        break;
+    case FitOriginal:
+        fitNormal(1.0f);
+        break;
+    case FitFree:
+        break;
+    }
+}
+
+void GraphicsImageViewer::setFitMode(ImageFitMode mode)
+{
+    m_scaleTimer.stop();
+    stopScrolling();
+    m_fitMode = mode;
+    applyFitMode();
+    requestScaling();
+}
+
+void GraphicsImageViewer::setFitOriginal()
+{
+    setFitMode(FitOriginal);
+}
+
+void GraphicsImageViewer::setFitWidth()
+{
+    setFitMode(FitWidth);
+}
+
+void GraphicsImageViewer::setFitWindow()
+{
+    setFitMode(FitWindow);
+}
+
+void GraphicsImageViewer::setExpandImage(bool mode)
+{
+    m_expandImage = mode;
+    if (m_pixmap)
+        updateScaleRange();
+    applyFitMode();
+    requestScaling();
+}
+
+// ---- zoom
+
+void GraphicsImageViewer::saveZoomAnchor(QPoint viewportPos)
+{
+    m_zoomAnchor = m_pixmapItem.mapFromScene(mapToScene(viewportPos));
+    m_zoomAnchorViewport = viewportPos;
+}
+
+void GraphicsImageViewer::zoomAnchored(float scale)
+{
+    if (double(scale) == currentScale())
+        return;
+    const QPointF before = visibleSceneRect().center();
+    setScale(scale);
+    const QPoint now = mapFromScene(m_pixmapItem.mapToScene(m_zoomAnchor));
+    centerOn(before.x() - (m_zoomAnchorViewport.x() - now.x()),
+             before.y() - (m_zoomAnchorViewport.y() - now.y()));
+    requestScaling();
+}
+
+void GraphicsImageViewer::markZoomed()
+{
+    m_fitMode = currentScale() == m_fitWindowScale ? FitWindow : FitFree;
+}
+
+void GraphicsImageViewer::zoomBy(double factor, bool atCursor)
+{
+    if (atCursor && testAttribute(Qt::WA_UnderMouse)) {
+        saveZoomAnchor(mapFromGlobal(QCursor::pos()));
+        zoomAnchored(float(currentScale() * factor));
+    } else {
+        saveZoomAnchor(viewportCentre());
+        zoomAnchored(float(currentScale() * factor));
+    }
+    centerIfSmall();
+    clampToImage();
+    markZoomed();
+}
+
+void GraphicsImageViewer::zoomIn()
+{
+    zoomBy(1 + m_zoomStep, false);
+}
+
+void GraphicsImageViewer::zoomOut()
+{
+    zoomBy(1 - m_zoomStep, false);
+}
+
+void GraphicsImageViewer::zoomInCursor()
+{
+    zoomBy(1 + m_zoomStep, true);
+}
+
+void GraphicsImageViewer::zoomOutCursor()
+{
+    zoomBy(1 - m_zoomStep, true);
+}
+
+void GraphicsImageViewer::zoom(float scale)
+{
+    saveZoomAnchor(viewportCentre());
+    zoomAnchored(scale);
+    centerIfSmall();
+    clampToImage();
+    markZoomed();
+}
+
+void GraphicsImageViewer::setZoomStep(double step)
+{
+    m_zoomStep = step;
+}
+
+// ---- keeping the view on the image
+
+void GraphicsImageViewer::centerIfSmall()
+{
+    if (!m_pixmap)
+        return;
+    QPointF centre = visibleSceneRect().center();
+    const QSize shown = displayedSize();
+    if (viewport()->width() >= shown.width())
+        centre.setX(m_scene.sceneRect().center().x());
+    if (viewport()->height() >= shown.height())
+        centre.setY(m_scene.sceneRect().center().y());
+    centerOn(centre);
+}
+
+void GraphicsImageViewer::clampToImage()
+{
+    const QRect r = imageRect();
+    const QPointF centre = visibleSceneRect().center();
+    const int w = viewport()->width() - 1;
+    const int h = viewport()->height() - 1;
+    int dx = 0;
+    int dy = 0;
+    if (r.right() - r.left() > w) {
+        if (r.left() >= 1)
+            dx = r.left();
+        else if (r.right() > w)
+            dx = 0;
+        else
+            dx = r.right() - w - 1;
+    }
+    if (r.bottom() - r.top() > h) {
+        if (r.top() >= 1)
+            dy = r.top();
+        else if (r.bottom() > h)
+            dy = 0;
+        else
+            dy = r.bottom() - h - 1;
+    }
+    centerOn(centre.x() + dx, centre.y() + dy);
+}
+
+void GraphicsImageViewer::saveViewFractions()
+{
+    const QPointF centre = mapToScene(viewportCentre());
+    const QRectF r = m_pixmapItem.sceneBoundingRect();
+    if (r.width() <= 0 || r.height() <= 0)
+        return;
+    m_viewFractionX = std::clamp((centre.x() + 1 - r.x()) / r.width(), 0.0, 1.0);
+    m_viewFractionY = std::clamp((centre.y() + 1 - r.y()) / r.height(), 0.0, 1.0);
+}
+
+void GraphicsImageViewer::restoreViewFractions()
+{
+    const QRectF r = m_pixmapItem.sceneBoundingRect();
+    centerOn(r.x() + r.width() * m_viewFractionX, r.y() + r.height() * m_viewFractionY);
+    centerIfSmall();
+    clampToImage();
+}
+
+// ---- locks
+
+void GraphicsImageViewer::toggleLockZoom()
+{
+    if (!m_pixmap)
+        return;
+    if (m_lockMode == 1) {
+        m_lockMode = 0;
+        return;
+    }
+    m_lockMode = 1;
+    m_lockedScale = currentScale();
+    m_fitMode = FitFree;
+}
+
+void GraphicsImageViewer::toggleLockView()
+{
+    if (!m_pixmap)
+        return;
+    if (m_lockMode == 2) {
+        m_lockMode = 0;
+        return;
+    }
+    m_lockMode = 2;
+    m_lockedScale = currentScale();
+    m_fitMode = FitFree;
+    saveViewFractions();
+}
+
+bool GraphicsImageViewer::lockZoomEnabled() const
+{
+    return m_lockMode == 1;
+}
+
+bool GraphicsImageViewer::lockViewEnabled() const
+{
+    return m_lockMode == 2;
+}
+
+// ---- scrolling
+
+void GraphicsImageViewer::stopScrolling()
+{
+    if (m_scrollTimelineX.state() == QTimeLine::Running)
+        m_scrollTimelineX.stop();
+    if (m_scrollTimelineY.state() == QTimeLine::Running)
+        m_scrollTimelineY.stop();
+}
+
+void GraphicsImageViewer::scrollAxis(QTimeLine &timeline, QScrollBar *bar, int delta)
+{
+    const int value = bar->value();
+    int target = delta > 0 ? value + m_scrollStep : value - m_scrollStep;
+    const int lastEnd = timeline.endFrame();
+    const bool reversed = (lastEnd - value) * (target - value) < 0;
+    if (!reversed && timeline.state() == QTimeLine::Running) {
+        const int step = int(m_scrollStep * m_scrollAcceleration);
+        target = delta > 0 ? lastEnd + step : lastEnd - step;
+    }
+    timeline.stop();
+    timeline.setFrameRange(value, target);
+    timeline.start();
+}
+
+void GraphicsImageViewer::scrollBy(int dx, int dy)
+{
+    if (dx != 0)
+        scrollAxis(m_scrollTimelineX, horizontalScrollBar(), dx);
+    if (dy != 0)
+        scrollAxis(m_scrollTimelineY, verticalScrollBar(), dy);
+    if (viewLocked())
+        saveViewFractions();
+}
+
+void GraphicsImageViewer::scrollUp()
+{
+    scrollBy(0, -m_scrollStep);
+}
+
+void GraphicsImageViewer::scrollDown()
+{
+    scrollBy(0, m_scrollStep);
+}
+
+void GraphicsImageViewer::scrollLeft()
+{
+    scrollBy(-m_scrollStep, 0);
+}
+
+void GraphicsImageViewer::scrollRight()
+{
+    scrollBy(m_scrollStep, 0);
+}
+
+void GraphicsImageViewer::scrollToX(int x)
+{
+    horizontalScrollBar()->setValue(x);
+    centerIfSmall();
+    clampToImage();
+    viewport()->update();
+    QCoreApplication::processEvents();
+}
+
+void GraphicsImageViewer::scrollToY(int y)
+{
+    verticalScrollBar()->setValue(y);
+    centerIfSmall();
+    clampToImage();
+    viewport()->update();
+    QCoreApplication::processEvents();
+}
+
+void GraphicsImageViewer::onScrollTimelineFinished()
+{
+    if (viewLocked())
+        saveViewFractions();
+}
+
+void GraphicsImageViewer::setScrollPosition(int x, int y)
+{
+    stopScrolling();
+    horizontalScrollBar()->setValue(x);
+    verticalScrollBar()->setValue(y);
+    centerIfSmall();
+    clampToImage();
+    if (viewLocked())
+        saveViewFractions();
+}
+
+void GraphicsImageViewer::moveBy(int dx, int dy)
+{
+    stopScrolling();
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + dx);
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + dy);
+    centerIfSmall();
+    clampToImage();
+    if (viewLocked())
+        saveViewFractions();
+}
+
+// ---- input
+
+bool GraphicsImageViewer::event(QEvent *event)
+{
+    if (event->type() == QEvent::Gesture)
+        return gestureEvent(static_cast<QGestureEvent *>(event));
+    return QGraphicsView::event(event);
+}
+
+bool GraphicsImageViewer::gestureEvent(QGestureEvent *event)
+{
+    auto *pinch = static_cast<QPinchGesture *>(event->gesture(Qt::PinchGesture));
+    if (!pinch || !testAttribute(Qt::WA_UnderMouse))
+        return false;
+    if (!(pinch->changeFlags() & QPinchGesture::ScaleFactorChanged))
+        return false;
+    event->accept();
+    const qreal factor = pinch->totalScaleFactor();
+    if (factor != 1.0)
+        nativeMagnifyEvent(float(factor - 1), 0, 0);
+    return true;
+}
+
+bool GraphicsImageViewer::nativeMagnifyEvent(float delta, float, float)
+{
+    if (m_interactionEnabled) {
+        if (delta > 0)
+            zoomInCursor();
+        else if (delta < 0)
+            zoomOutCursor();
+    }
+    return m_interactionEnabled;
+}
+
+bool GraphicsImageViewer::nativeSmartMagnifyEvent()
+{
+    if (m_interactionEnabled) {
+        if (m_fitMode == FitOriginal || m_fitMode == FitFree)
+            setFitWindow();
+        else if (m_fitMode == FitWindow)
+            setFitOriginal();
+    }
+    return m_interactionEnabled;
+}
+
+bool GraphicsImageViewer::nativeSwipeEvent()
+{
+    return true;
+}
+
+void GraphicsImageViewer::mousePressEvent(QMouseEvent *event)
+{
+    if (!m_pixmap || !m_interactionEnabled) {
+        QGraphicsView::mousePressEvent(event);
+        return;
+    }
+    QGraphicsView::mousePressEvent(event);
+    if (event->isAccepted())
+        return;
+    m_lastPos = m_pressPos = roundedPos(event->position());
+    if (event->button() == Qt::RightButton)
+        saveZoomAnchor(m_pressPos);
+    s_mousePressed = true;
+}
+
+void GraphicsImageViewer::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_pixmap || !m_interactionEnabled) {
+        QGraphicsView::mouseMoveEvent(event);
+        return;
+    }
+    QGraphicsView::mouseMoveEvent(event);
+    if (!s_mousePressed || m_mouseState == 2 || m_mouseState == 5)
+        return;
+    const QPoint pos = roundedPos(event->position());
+    if (event->buttons() & Qt::LeftButton) {
+        if (m_mouseState == 0) {
+            if (shownWhole()) {
+                m_mouseState = 1;
+            } else {
+                m_mouseState = 3;
+                if (cursor().shape() != Qt::ClosedHandCursor)
+                    setCursor(Qt::ClosedHandCursor);
+            }
+        }
+        if (m_mouseState == 1) {
+            if (std::abs(pos.x() - m_pressPos.x()) > m_dragOutThreshold
+                || std::abs(pos.y() - m_pressPos.y()) > m_dragOutThreshold) {
+                m_mouseState = 0;
+                emit draggedOut();
+            }
+        } else if (m_mouseState == 3 && m_pixmap && !shownWhole()) {
+            moveBy(m_lastPos.x() - pos.x(), m_lastPos.y() - pos.y());
+            m_lastPos = pos;
+            if (viewLocked())
+                saveViewFractions();
+        }
+    } else if (event->buttons() & Qt::RightButton) {
+        if (m_mouseState != 4
+            && std::abs(pos.y() - m_pressPos.y()) <= m_zoomDragThreshold / m_devicePixelRatio)
+            return;
+        if (cursor().shape() != Qt::SizeVerCursor)
+            setCursor(Qt::SizeVerCursor);
+        m_mouseState = 4;
+        if (viewport()->width() * viewport()->height() > m_largeViewportPixels)
+            m_fastWhileZoomDrag = true;
+        const int dy = m_lastPos.y() - pos.y();
+        const float change = float(dy) * 0.003f;
+        const float scale = float((double(change) * m_devicePixelRatio + 1.0) * currentScale());
+        m_fitMode = FitFree;
+        m_lastPos = pos;
+        zoomAnchored(scale);
+        centerIfSmall();
+        clampToImage();
+        if (currentScale() == m_fitWindowScale)
+            m_fitMode = FitWindow;
+    } else {
+        event->ignore();
+    }
+}
+
+void GraphicsImageViewer::mouseReleaseEvent(QMouseEvent *event)
+{
+    s_mousePressed = false;
+    if (!m_interactionEnabled) {
+        QGraphicsView::mouseReleaseEvent(event);
+        return;
+    }
+    unsetCursor();
+    if (m_fastWhileZoomDrag) {
+        m_fastWhileZoomDrag = false;
+        m_pixmapItem.setTransformationMode(transformationMode());
+    }
+    if (m_pixmap && m_mouseState != 0) {
+        m_mouseState = 0;
+        event->accept();
+        return;
+    }
+    QGraphicsView::mouseReleaseEvent(event);
+    event->ignore();
+    m_mouseState = 0;
+}
+
+void GraphicsImageViewer::wheelEvent(QWheelEvent *event)
+{
+    event->accept();
+    if (event->phase() == Qt::ScrollBegin || event->phase() == Qt::ScrollEnd
+        || !m_interactionEnabled)
+        return;
+    m_mouseState = 5;
+    if (event->angleDelta().y() > 0)
+        zoomInCursor();
+    else if (event->angleDelta().y() < 0)
+        zoomOutCursor();
+    m_mouseState = 0;
+}
+
+void GraphicsImageViewer::keyPressEvent(QKeyEvent *event)
+{
+    event->accept();
+}
+
+void GraphicsImageViewer::resizeEvent(QResizeEvent *event)
+{
+    QGraphicsView::resizeEvent(event);
+    m_pressPos = mapFromGlobal(QCursor::pos());
+    if (parentWidget() && !parentWidget()->isVisible())
+        return;
+    stopScrolling();
+    if (m_pixmap)
+        updateScaleRange();
+    if (m_fitMode == FitOriginal || m_fitMode == FitFree) {
+        centerIfSmall();
+        clampToImage();
+    } else if (m_fitMode == FitWindow) {
+        fitWindow();
+    } else {
+        fitWidth();
+    }
+    viewport()->update();
+    m_scaleTimer.start();
+    if (viewLocked())
+        saveViewFractions();
+}
+
+void GraphicsImageViewer::showEvent(QShowEvent *event)
+{
+    QGraphicsView::showEvent(event);
+    QCoreApplication::processEvents();
+    if (m_fitMode == FitOriginal)
+        fitNormal(1.0f);
+}
+
+void GraphicsImageViewer::show()
+{
+    setMouseTracking(false);
+    QGraphicsView::show();
+    setMouseTracking(true);
+}
+
+void GraphicsImageViewer::hide()
+{
+    setMouseTracking(false);
+    QGraphicsView::hide();
+}
+
+// ---- animation
+
+void GraphicsImageViewer::setFrameCallback(std::function<void(QPixmap &, void *)> callback, void *data)
+{
+    m_frameCallback = std::move(callback);
+    m_frameCallbackData = data;
+}
+
+void GraphicsImageViewer::swapFrame(const QPixmap &frame)
+{
+    m_pixmap = std::make_shared<QPixmap>(frame);
+    m_pixmap->setDevicePixelRatio(m_devicePixelRatio);
+    m_pixmapItem.setPixmap(*m_pixmap);
+    m_pixmapItem.show();
+    placeItem();
+    m_pixmapItem.update();
+}
+
+void GraphicsImageViewer::presentFrame(bool fitAgain)
+{
+    QPixmap frame = m_movie->currentPixmap();
+    if (m_frameCallback)
+        m_frameCallback(frame, m_frameCallbackData);
+    emit frameChanged(m_movie->currentFrameNumber(), frame.toImage());
+    if (!fitAgain && m_pixmap && frame.size() == m_pixmap->size()) {
+        swapFrame(frame);
+        return;
+    }
+    if (fitAgain) {
+        setPixmapAndFit(std::make_unique<QPixmap>(frame));
+        return;
+    }
+    swapFrame(frame);
+}
+
+void GraphicsImageViewer::showAnimation(std::unique_ptr<QMovieProxy> &movie)
+{
+    if (!movie || !movie->isValid())
+        return;
+    closeImage();
+    m_movie = std::move(movie);
+    m_movie->jumpToFrame(0);
+    m_pixmapItem.setTransformationMode(m_smoothAnimatedImages ? Qt::SmoothTransformation
+                                                              : Qt::FastTransformation);
+    presentFrame(false);
+    emit durationChanged(m_movie->nextFrameDelay(), m_movie->frameCount());
+    updateScaleRange();
+    if (!m_keepFitMode || m_fitMode == FitFree)
+        m_fitMode = m_defaultFitMode;
+    if (m_lockMode != 0) {
+        m_fitMode = FitFree;
+        fitNormal(float(m_lockedScale));
+        if (viewLocked())
+            restoreViewFractions();
+    } else {
+        applyFitMode();
+    }
+    startAnimation();
+}
+
+void GraphicsImageViewer::onAnimationTimer()
+{
+    if (!m_movie)
+        return;
+    if (m_movie->frameCount() == m_movie->currentFrameNumber() + 1) {
+        if (!m_loopPlayback) {
+            emit animationPaused(true);
+            emit playbackFinished();
+            return;
+        }
+        m_movie->jumpToFrame(0);
+    } else if (!m_movie->jumpToNextFrame()) {
+        stopAnimation();
+        return;
+    }
+    const bool sameSize = m_pixmap && m_movie->currentPixmap().size() == m_pixmap->size();
+    presentFrame(!sameSize);
+    m_animationTimer.start(m_movie->nextFrameDelay());
+}
+
+void GraphicsImageViewer::startAnimation()
+{
+    if (!m_movie || m_movie->frameCount() <= 1)
+        return;
+    stopAnimation();
+    emit animationPaused(false);
+    m_animationTimer.start(m_movie->nextFrameDelay());
+}
+
+void GraphicsImageViewer::stopAnimation()
+{
+    if (!m_movie)
+        return;
+    emit animationPaused(true);
+    m_animationTimer.stop();
+}
+
+void GraphicsImageViewer::setLoopPlayback(bool mode)
+{
+    if (m_movie && mode && !m_loopPlayback) {
+        m_loopPlayback = mode;
+        startAnimation();
+    }
+    m_loopPlayback = mode;
+}
+
+bool GraphicsImageViewer::showAnimationFrame(int frame)
+{
+    if (!m_movie || frame < 0 || frame >= m_movie->frameCount())
+        return false;
+    if (frame < m_movie->currentFrameNumber())
+        m_movie->jumpToFrame(0);
+    while (m_movie->currentFrameNumber() < frame) {
+        if (!m_movie->jumpToNextFrame())
+            break;
+    }
+    const bool sameSize = m_pixmap && m_movie->currentPixmap().size() == m_pixmap->size();
+    presentFrame(!sameSize);
+    return true;
+}
+
+void GraphicsImageViewer::nextFrame()
+{
+    if (!m_movie)
+        return;
+    const int next = m_movie->currentFrameNumber() + 1;
+    showAnimationFrame(next < m_movie->frameCount() ? next : 0);
+}
+
+void GraphicsImageViewer::prevFrame()
+{
+    if (!m_movie)
+        return;
+    const int previous = m_movie->currentFrameNumber() - 1;
+    showAnimationFrame(previous >= 0 ? previous : m_movie->frameCount() - 1);
+}

@@ -1,0 +1,220 @@
+#pragma once
+
+#include "viewing/compare/imagefitmode.h"
+#include "viewing/compare/qmovieproxy.h"
+
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QImage>
+#include <QPixmap>
+#include <QPoint>
+#include <QPointF>
+#include <QTimeLine>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class QGestureEvent;
+
+// One image pane of the compare window: a graphics view that shows one pixmap (or the frames of
+// an animation source) on a large fixed scene, fits it to the pane, zooms it about a point, keeps
+// it inside the pane while it is moved and can lock the zoom or the whole view. The wheel zooms;
+// a left drag scrolls an image larger than the pane, a right drag zooms. GUI thread only.
+class GraphicsImageViewer : public QGraphicsView
+{
+    Q_OBJECT
+
+public:
+    explicit GraphicsImageViewer(QWidget *parent = nullptr);
+    ~GraphicsImageViewer() override;
+
+    virtual ImageFitMode fitMode() const;
+    // The image's rectangle in viewport pixels.
+    virtual QRect imageRect() const;
+    virtual double currentScale() const;
+    virtual QSize sourceSize() const;
+    virtual void showImage(std::unique_ptr<QPixmap> pixmap);
+    // Swaps the picture, keeping scale, fit mode and position.
+    virtual void replacePixmap(std::unique_ptr<QPixmap> pixmap);
+    virtual void resetAndShowImage(std::unique_ptr<QPixmap> pixmap);
+    // Takes the source when it is valid; an invalid one stays with the caller.
+    virtual void showAnimation(std::unique_ptr<QMovieProxy> &movie);
+    virtual bool isDisplaying() const;
+    // True when the whole image fits the pane at scale 1.0 (or no image is shown).
+    virtual bool imageFits() const;
+    virtual ScalingFilter scalingFilter() const;
+    virtual QWidget *widget();
+
+    // Moves both scroll bars at once, as the partner pane of a synchronised pair does.
+    void setScrollPosition(int x, int y);
+    void setFrameCallback(std::function<void(QPixmap &, void *)> callback, void *data);
+
+    int horizontalPosition() const;
+    int verticalPosition() const;
+    double zoomStepValue() const { return m_zoomStep; }
+    double minimumScale() const { return m_minScale; }
+    double maximumScale() const { return m_maxScale; }
+    double fitWindowScale() const { return m_fitWindowScale; }
+    bool expandImage() const { return m_expandImage; }
+    bool isInteractionEnabled() const { return m_interactionEnabled; }
+    void setInteractionEnabled(bool enabled) { m_interactionEnabled = enabled; }
+    bool isAnimationRunning() const { return m_animationTimer.isActive(); }
+    bool hasAnimation() const { return m_movie != nullptr; }
+    int scaleRequestInterval() const { return m_scaleTimer.interval(); }
+    // Pixels before a left drag of a fitting image leaves the pane as a drag-out.
+    int dragOutThreshold() const { return m_dragOutThreshold; }
+
+public slots:
+    void setFitMode(ImageFitMode mode);
+    void setFitOriginal();
+    void setFitWidth();
+    void setFitWindow();
+    void zoomIn();
+    void zoomOut();
+    void zoomInCursor();
+    void zoomOutCursor();
+    void zoom(float scale);
+    void readSettings();
+    void scrollUp();
+    void scrollDown();
+    void scrollLeft();
+    void scrollRight();
+    void startAnimation();
+    void stopAnimation();
+    void closeImage();
+    void setExpandImage(bool mode);
+    void show();
+    void hide();
+    void setFilterNearest();
+    void setFilterBilinear();
+    void setScalingFilter(ScalingFilter filter);
+    void setLoopPlayback(bool mode);
+    void nextFrame();
+    void prevFrame();
+    bool showAnimationFrame(int frame);
+    void onFullscreenModeChanged(bool mode);
+    void toggleLockZoom();
+    bool lockZoomEnabled() const;
+    void toggleLockView();
+    bool lockViewEnabled() const;
+    void setZoomStep(double step = 0.05);
+    ImageScrolling imageScrolling() const;
+    bool nativeMagnifyEvent(float delta, float deltaX, float deltaY);
+    bool nativeSmartMagnifyEvent();
+    bool nativeSwipeEvent();
+
+signals:
+    void scalingRequested(QSize size, ScalingFilter filter);
+    void scaleChanged(double scale);
+    void scaleRangeChanged(double min, double max);
+    void sourceSizeChanged(QSize size);
+    void imageAreaChanged(QRect area);
+    void draggedOut();
+    void playbackFinished();
+    void animationPaused(bool paused);
+    void frameChanged(int frame, QImage image);
+    void durationChanged(int nextFrameDelay, int frames);
+    void positionChanged(int x, int y);
+
+protected:
+    bool event(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    virtual bool gestureEvent(QGestureEvent *event);
+    virtual void setScale(float scale);
+
+protected slots:
+    void onAnimationTimer();
+
+private slots:
+    void requestScaling();
+    void scrollToX(int x);
+    void scrollToY(int y);
+    void onScrollTimelineFinished();
+
+private:
+    void setPixmapAndFit(std::unique_ptr<QPixmap> pixmap);
+    void presentFrame(bool fitAgain);
+    void swapFrame(const QPixmap &frame);
+    void placeItem();
+    Qt::TransformationMode transformationMode() const;
+    void updateFitWindowScale();
+    void updateScaleRange();
+    void fitWindow();
+    void fitWidth();
+    void fitNormal(float scale);
+    void applyFitMode();
+    void saveZoomAnchor(QPoint viewportPos);
+    void zoomAnchored(float scale);
+    void zoomBy(double factor, bool atCursor);
+    void markZoomed();
+    void centerIfSmall();
+    void clampToImage();
+    void saveViewFractions();
+    void restoreViewFractions();
+    void scrollBy(int dx, int dy);
+    void scrollAxis(QTimeLine &timeline, QScrollBar *bar, int delta);
+    void moveBy(int dx, int dy);
+    void stopScrolling();
+    QPoint viewportCentre() const;
+    QRectF visibleSceneRect() const;
+    QSize displayedSize() const;
+    bool shownWhole() const;
+    bool viewLocked() const { return m_lockMode == 2; }
+
+    QGraphicsScene m_scene;
+    std::shared_ptr<QPixmap> m_pixmap;
+    std::unique_ptr<QMovieProxy> m_movie;
+    QGraphicsPixmapItem m_pixmapItem;
+    QTimer m_animationTimer;
+    QTimer m_scaleTimer;
+    QPoint m_lastPos;
+    QPoint m_pressPos;
+    bool m_expandImage = false;
+    bool m_smoothAnimatedImages = true;
+    bool m_smoothUpscaling = true;
+    bool m_fastWhileZoomDrag = false;
+    bool m_keepFitMode = false;
+    bool m_loopPlayback = true;
+    bool m_fullscreen = false;
+    int m_mouseState = 0;
+    int m_scrollStep = 220;
+    double m_scrollAcceleration = 1.3;
+    int m_scrollDuration = 150;
+    int m_scrollUpdateInterval = 7;
+    float m_scalingThreshold = 1.0f;
+    int m_largeViewportPixels = 1920 * 1080;
+    int m_zoomDragThreshold = 4;
+    int m_dragOutThreshold = 10;
+    double m_zoomStep = 0.05;
+    double m_devicePixelRatio = 1.0;
+    double m_minScale = 0.01;
+    double m_maxScale = 10.0;
+    double m_fitWindowScale = 0.125;
+    double m_expandLimit = 4.0;
+    double m_lockedScale = 0;
+    double m_viewFractionX = 0;
+    double m_viewFractionY = 0;
+    int m_lockMode = 0;
+    std::function<void(QPixmap &, void *)> m_frameCallback;
+    void *m_frameCallbackData = nullptr;
+    QPointF m_zoomAnchor;
+    QPoint m_zoomAnchorViewport;
+    ImageFitMode m_fitMode = FitWindow;
+    ImageFitMode m_defaultFitMode = FitWindow;
+    int m_focusPointIn1to1Mode = 1;
+    ScalingFilter m_scalingFilter = FilterBilinear;
+    bool m_interactionEnabled = true;
+    QTimeLine m_scrollTimelineY;
+    QTimeLine m_scrollTimelineX;
+
+    // One press at a time across every pane.
+    static bool s_mousePressed;
+};

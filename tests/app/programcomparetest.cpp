@@ -1,0 +1,269 @@
+#include "core/kvenv.h"
+#include "common/fixtures.h"
+#include "common/testregistry.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+#include <sys/stat.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Asks a window to close the way a window manager does (WM_DELETE_WINDOW); the X server of the
+// test runs none.
+bool askToClose(quint32 window)
+{
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        return false;
+    }
+    const auto atom = [connection](const char *name) {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, quint16(std::strlen(name)), name), nullptr);
+        const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return value;
+    };
+    xcb_client_message_event_t message {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom("WM_PROTOCOLS");
+    message.data.data32[0] = atom("WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection);
+    xcb_disconnect(connection);
+    return message.type != xcb_atom_t(XCB_ATOM_NONE);
+}
+
+bool close(QRgb a, QColor b)
+{
+    return std::abs(qRed(a) - b.red()) < 24 && std::abs(qGreen(a) - b.green()) < 24
+           && std::abs(qBlue(a) - b.blue()) < 24;
+}
+
+} // namespace
+
+// The whole program under a real X server: two pictures selected in the folder page with the
+// keyboard, compared with the page's Compare button, the compare window shows both; closing it
+// leaves the main window running.
+class ProgramCompareTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_root;
+
+    QString runTool(const QString &program, const QStringList &arguments, QByteArray *raw = nullptr)
+    {
+        QProcess tool;
+        tool.start(program, arguments);
+        if (!tool.waitForFinished(30000))
+            return QString();
+        const QByteArray output = tool.readAllStandardOutput();
+        if (raw)
+            *raw = output;
+        return QString::fromUtf8(output).trimmed();
+    }
+
+    QString xdotool(const QStringList &arguments)
+    {
+        return runTool(QStringLiteral("xdotool"), arguments);
+    }
+
+    // The window's picture as the X server has it.
+    QImage grab(const QString &window)
+    {
+        QByteArray png;
+        runTool(QStringLiteral("import"), {"-window", window, "png:-"}, &png);
+        return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
+    }
+
+    static bool waitUntil(const std::function<bool()> &check)
+    {
+        QDeadlineTimer deadline(60000);
+        do {
+            if (check())
+                return true;
+            QTest::qWait(100);
+        } while (!deadline.hasExpired());
+        return check();
+    }
+
+    // The Compare button: the last icon of the folder page's top bar, left of the empty stretch
+    // before the zoom slider. Its place follows the length of the path shown beside it, so it is
+    // looked for: the first bright column found going left from the middle of the bar.
+    static QPoint compareButton(const QImage &page)
+    {
+        const int top = 30;
+        const int bottom = 52;
+        for (int x = page.width() * 3 / 4; x > page.width() / 3; --x) {
+            for (int y = top; y < bottom; ++y) {
+                if (qGray(page.pixel(x, y)) > 120)
+                    return QPoint(x - 7, 41);
+            }
+        }
+        return QPoint();
+    }
+
+private slots:
+    void compareTwoPictures()
+    {
+        REQUIRE_TOOL(QStringLiteral("xdotool"));
+        REQUIRE_TOOL(QStringLiteral("import"));
+        QVERIFY(m_root.isValid());
+        const QString program = QCoreApplication::applicationDirPath()
+                                + QStringLiteral("/korvanelumeno");
+        QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program));
+
+        const QString pictures = m_root.filePath(QStringLiteral("pictures"));
+        QVERIFY(QDir().mkpath(pictures));
+        const QColor red(200, 40, 30);
+        const QColor blue(30, 60, 210);
+        QVERIFY(Fixtures::solidImage(600, 400, red).save(pictures + QStringLiteral("/a-red.png")));
+        QVERIFY(Fixtures::solidImage(600, 400, blue).save(pictures + QStringLiteral("/b-blue.png")));
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"home", "config", "cache", "data", "runtime", "work"})
+            QVERIFY(QDir().mkpath(m_root.filePath(QString::fromLatin1(name))));
+        QVERIFY(::chmod(QFile::encodeName(m_root.filePath("runtime")).constData(), 0700) == 0);
+        env.insert(QStringLiteral("HOME"), m_root.filePath("home"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root.filePath("config"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), m_root.filePath("cache"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_root.filePath("data"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_root.filePath("runtime"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("lumeno.app.debug=true"));
+
+        QProcess run;
+        run.setProcessEnvironment(env);
+        run.setWorkingDirectory(m_root.filePath("work"));
+        run.setProcessChannelMode(QProcess::SeparateChannels);
+        run.start(program, {pictures});
+        QVERIFY(run.waitForStarted(10000));
+        const auto stopper = qScopeGuard([&run] {
+            if (run.state() != QProcess::NotRunning) {
+                run.kill();
+                run.waitForFinished(10000);
+            }
+        });
+
+        // The folder page: its title is the program's name.
+        QString window;
+        QVERIFY(waitUntil([&] {
+            window = xdotool({"search", "--onlyvisible", "--name", QRegularExpression::escape(productName())})
+                         .section(QLatin1Char('\n'), 0, 0);
+            return !window.isEmpty();
+        }));
+        // Both thumbnails drawn before anything is chosen.
+        QImage page;
+        QVERIFY(waitUntil([&] {
+            page = grab(window);
+            bool sawRed = false;
+            bool sawBlue = false;
+            for (int y = 60; y < std::min(page.height(), 300); y += 3)
+                for (int x = page.width() / 3; x < page.width(); x += 3) {
+                    sawRed = sawRed || close(page.pixel(x, y), red);
+                    sawBlue = sawBlue || close(page.pixel(x, y), blue);
+                }
+            return sawRed && sawBlue;
+        }));
+
+        // The grid takes the keyboard from a click into its empty part; Ctrl+A selects both.
+        xdotool({"mousemove", "--window", window, QString::number(page.width() - 60),
+                 QString::number(page.height() - 60), "click", "1"});
+        xdotool({"key", "ctrl+a"});
+        QTest::qWait(300);
+        page = grab(window);
+        const QPoint button = compareButton(page);
+        QVERIFY(!button.isNull());
+        xdotool({"mousemove", "--window", window, QString::number(button.x()),
+                 QString::number(button.y()), "click", "1"});
+
+        QString compare;
+        QVERIFY2(waitUntil([&] {
+                     compare = xdotool({"search", "--onlyvisible", "--name", "\\.png < --- > "})
+                                   .section(QLatin1Char('\n'), 0, 0);
+                     return !compare.isEmpty();
+                 }),
+                 "no compare window");
+        // The selection's order decides the sides; each pane shows its own picture.
+        const QString title = xdotool({"getwindowname", compare});
+        QVERIFY2(title == QLatin1String("a-red.png < --- > b-blue.png")
+                     || title == QLatin1String("b-blue.png < --- > a-red.png"),
+                 qPrintable(title));
+        const bool redFirst = title.startsWith(QLatin1String("a-red"));
+        const QColor left = redFirst ? red : blue;
+        const QColor right = redFirst ? blue : red;
+        QImage shown;
+        QVERIFY(waitUntil([&] {
+            shown = grab(compare);
+            if (shown.isNull())
+                return false;
+            const int y = shown.height() / 2 - 20;
+            return close(shown.pixel(shown.width() / 4, y), left)
+                   && close(shown.pixel(shown.width() * 3 / 4, y), right);
+        }));
+        if (qEnvironmentVariableIsSet("LUMENO_COMPARE_SHOTS"))
+            shown.save(qEnvironmentVariable("LUMENO_COMPARE_SHOTS") + QStringLiteral("/fit.png"));
+
+        // One click, one window.
+        const QStringList comparisons = xdotool({"search", "--onlyvisible", "--name", "\\.png < --- > "})
+                                            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(comparisons, QStringList{compare});
+
+        // Closed, the compare window goes and the main window stays with the program running.
+        // The request is repeated every few seconds while the window stays: twice in many runs
+        // on a loaded machine the first one was not acted on.
+        QDeadlineTimer resend;
+        QVERIFY(waitUntil([&] {
+            if (xdotool({"search", "--onlyvisible", "--name", "\\.png < --- > "}).isEmpty())
+                return true;
+            if (resend.hasExpired()) {
+                if (!askToClose(compare.toUInt()))
+                    return false;
+                resend.setRemainingTime(3000);
+            }
+            return false;
+        }));
+        QTest::qWait(500);
+        QCOMPARE(run.state(), QProcess::Running);
+        QCOMPARE(xdotool({"search", "--onlyvisible", "--name", QRegularExpression::escape(productName())})
+                     .section(QLatin1Char('\n'), 0, 0),
+                 window);
+
+        // The animation-source type was registered at start-up in the program itself.
+        xdotool({"mousemove", "--window", window, "200", "200"});
+        xdotool({"key", "ctrl+q"});
+        QVERIFY(run.waitForFinished(60000));
+        const QByteArray errors = run.readAllStandardError();
+        const QRegularExpressionMatch registered
+            = QRegularExpression(QStringLiteral("Animation sources are meta type (\\d+) (\\d+)"))
+                  .match(QString::fromUtf8(errors));
+        QVERIFY2(registered.hasMatch(), errors.constData());
+        QVERIFY(registered.captured(1).toInt() > 0);
+        QCOMPARE(registered.captured(1), registered.captured(2));
+        QVERIFY2(!errors.contains("AddressSanitizer") && !errors.contains("runtime error"),
+                 errors.constData());
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+    }
+};
+
+LUMENO_TEST_XVFB(ProgramCompareTest)
+#include "programcomparetest.moc"
