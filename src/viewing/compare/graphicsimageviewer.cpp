@@ -686,13 +686,14 @@ void GraphicsImageViewer::scrollRight()
     scrollBy(m_scrollStep, 0);
 }
 
+// A scroll step only schedules a repaint: processing events from inside it could re-enter the
+// pane through any queued call (a close or a new picture among them).
 void GraphicsImageViewer::scrollToX(int x)
 {
     horizontalScrollBar()->setValue(x);
     centerIfSmall();
     clampToImage();
     viewport()->update();
-    QCoreApplication::processEvents();
 }
 
 void GraphicsImageViewer::scrollToY(int y)
@@ -701,7 +702,6 @@ void GraphicsImageViewer::scrollToY(int y)
     centerIfSmall();
     clampToImage();
     viewport()->update();
-    QCoreApplication::processEvents();
 }
 
 void GraphicsImageViewer::onScrollTimelineFinished()
@@ -920,7 +920,6 @@ void GraphicsImageViewer::resizeEvent(QResizeEvent *event)
 void GraphicsImageViewer::showEvent(QShowEvent *event)
 {
     QGraphicsView::showEvent(event);
-    QCoreApplication::processEvents();
     if (m_fitMode == FitOriginal)
         fitNormal(1.0f);
 }
