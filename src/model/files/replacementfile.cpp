@@ -141,11 +141,19 @@ bool ReplacementFile::ownedLike(const struct stat &other) const
         && own.st_gid == other.st_gid;
 }
 
+bool ReplacementFile::flush()
+{
+    if (m_fd >= 0 && fsync(m_fd) == 0)
+        return true;
+    qCWarning(lcModel, "Cannot write %s: %s", qUtf8Printable(m_destination), strerror(errno));
+    return false;
+}
+
 bool ReplacementFile::commit(bool replace)
 {
     if (m_fd < 0)
         return false;
-    const bool flushed = fsync(m_fd) == 0;
+    const bool flushed = !replace || fsync(m_fd) == 0;
     const bool closed = ::close(m_fd) == 0;
     m_fd = -1;
     if (!flushed || !closed) {
