@@ -47,7 +47,8 @@ public:
 
     // Writes all of bytes to fd, resuming after interruptions and short writes.
     static bool writeAll(int fd, const QByteArray &bytes);
-    // Copies from one descriptor to the other until the end of the input.
+    // Copies from one descriptor to the other until the end of the input, from and to where
+    // each stands (in the kernel where it can, else by reading and writing).
     static bool copyAll(int from, int to);
 
 private:
