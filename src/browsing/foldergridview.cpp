@@ -113,6 +113,7 @@ void FolderGridView::ensureSelectedItemVisible()
 {
     if (m_thumbnails.isEmpty() || !checkRange(lastSelected()))
         return;
+    settleLayout();
     ensureVisible(m_thumbnails.at(lastSelected()), 0, 0);
 }
 
@@ -120,6 +121,7 @@ void FolderGridView::focusOn(int index)
 {
     if (!checkRange(index))
         return;
+    settleLayout();
     ensureVisible(m_thumbnails.at(index), 0, 0);
     loadVisibleThumbnailsDelayed();
 }

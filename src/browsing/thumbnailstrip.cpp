@@ -95,6 +95,7 @@ void ThumbnailStrip::centerOnItem(int index)
 {
     if (!checkRange(index))
         return;
+    settleLayout();
     ensureVisible(m_thumbnails.at(index)->sceneBoundingRect(), m_thumbnailSize / 2, 0);
 }
 
@@ -102,6 +103,7 @@ void ThumbnailStrip::focusOn(int index)
 {
     if (!checkRange(index))
         return;
+    settleLayout();
     ensureVisible(m_thumbnails.at(index), 0, 0);
     loadVisibleThumbnails();
 }

@@ -233,22 +233,43 @@ void ThumbnailView::removeItem(int index)
 {
     if (!checkRange(index))
         return;
-    QList<int> kept = m_selection;
-    clearSelection();
     removeItemFromLayout(index);
     ThumbnailWidget *cell = m_thumbnails.takeAt(index);
     invalidatePositions(index);
     delete cell;
+    // The selected cells stay highlighted as they are (touching every one of them for each
+    // removal made deleting a large selection quadratic); only the positions behind the removed
+    // cell move down.
+    QList<int> kept;
+    kept.reserve(m_selection.size());
+    for (const int position : std::as_const(m_selection)) {
+        if (position != index)
+            kept << (position > index ? position - 1 : position);
+    }
+    if (kept.isEmpty() && itemCount() > 0) {
+        select(qMin(index, itemCount() - 1));
+    } else {
+        m_selection = kept;
+        emit selectionChanged();
+    }
+    scheduleLayoutPass();
+}
+
+void ThumbnailView::scheduleLayoutPass()
+{
+    if (m_layoutPassPending)
+        return;
+    m_layoutPassPending = true;
+    QTimer::singleShot(0, this, &ThumbnailView::settleLayout);
+}
+
+void ThumbnailView::settleLayout()
+{
+    if (!m_layoutPassPending)
+        return;
+    m_layoutPassPending = false;
     updateLayout();
     fitSceneToContents();
-    kept.removeAll(index);
-    for (int &position : kept) {
-        if (position > index)
-            --position;
-    }
-    if (kept.isEmpty() && itemCount() > 0)
-        kept << qMin(index, itemCount() - 1);
-    select(kept);
     updateScrollbarIndicator();
     loadVisibleThumbnails();
 }
@@ -570,6 +591,7 @@ void ThumbnailView::scrollToItem(int index)
 {
     if (!checkRange(index))
         return;
+    settleLayout();
     const QRectF visible = mapToScene(viewport()->rect()).boundingRect();
     ThumbnailWidget *cell = m_thumbnails.at(index);
     const QRectF cellRect = cell->mapRectToScene(QRectF(QPointF(0, 0), cell->boundingRect().size()));
@@ -706,6 +728,8 @@ void ThumbnailView::mouseDoubleClickEvent(QMouseEvent *event)
 
 void ThumbnailView::keyPressEvent(QKeyEvent *event)
 {
+    // Moving by rows and columns reads the cells' places.
+    settleLayout();
     if (event->key() == Qt::Key_Shift)
         m_rangeSelectionSnapshot = m_selection;
     if (event->modifiers() & Qt::ShiftModifier)

@@ -142,6 +142,12 @@ protected:
     void scrollToItem(int index);
     // The position of a cell in the cell list, -1 for none.
     int positionOf(const ThumbnailWidget *widget) const;
+    // A removal lays the cells out again, fits the scene and asks for thumbnails only once
+    // control is back in the event loop, so that a burst of removals (a large selection deleted)
+    // makes one such pass and not one per cell. Whatever reads the cells' places settles a
+    // pending pass first.
+    void scheduleLayoutPass();
+    void settleLayout();
 
     const ThumbnailViewOrientation m_orientation;
     QTimer m_loadTimer;
@@ -187,4 +193,5 @@ private:
     mutable int m_firstStalePosition = 0;
     // Set while populate moves the scroll bar.
     bool m_passesHeld = false;
+    bool m_layoutPassPending = false;
 };

@@ -202,6 +202,61 @@ private slots:
         }
     }
 
+    // A burst of removals (a large selection deleted one file after another) keeps the
+    // selection's highlight and makes one layout and thumbnail pass once the event loop runs,
+    // not one per removal; whatever reads the cells' places in the meantime (focusOn) gets them
+    // laid out at once. Either way the cells that stay end in the first places.
+    void removalBurstMakesOnePass_data()
+    {
+        QTest::addColumn<bool>("focusAtOnce");
+        QTest::newRow("pass from the event loop") << false;
+        QTest::newRow("focusOn right after the burst") << true;
+    }
+    void removalBurstMakesOnePass()
+    {
+        QFETCH(bool, focusAtOnce);
+        auto grid = shownGrid(600);
+        // Where 300 cells go in this view, once it has settled as the grid does.
+        const auto fresh = shownGrid(300);
+        QList<int> all;
+        for (int i = 0; i < 600; ++i)
+            all << i;
+        grid->select(all);
+        // The first 300 places: where the 300 cells that stay are to end.
+        QList<QRectF> places;
+        for (int i = 0; i < 300; ++i)
+            places << grid->thumbnailWidget(i)->sceneBoundingRect();
+        const qreal heightBefore = grid->sceneRect().height();
+        QSignalSpy requests(grid.get(), &ThumbnailView::thumbnailsRequested);
+        for (int i = 0; i < 300; ++i)
+            grid->removeItem(0);
+        QCOMPARE(grid->itemCount(), 300);
+        QCOMPARE(requests.count(), 0);
+        QList<int> left;
+        for (int i = 0; i < 300; ++i)
+            left << i;
+        QCOMPARE(grid->selection(), left);
+        QCOMPARE(highlighted(*grid), left);
+
+        if (focusAtOnce) {
+            grid->focusOn(299);
+            // The pass, and one more for the scroll to the cell.
+            QVERIFY(requests.count() >= 1);
+            const QRectF visible = grid->mapToScene(grid->viewport()->rect()).boundingRect();
+            QVERIFY(visible.contains(grid->thumbnailWidget(299)->sceneBoundingRect()));
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(requests.count(), 1, 20000);
+        }
+        // Without the event loop nothing moved the scroll bar in: the cells that stay take the
+        // first places of before; with it they take those of the settled fresh grid.
+        for (int i = 0; i < 300; ++i)
+            QCOMPARE(grid->thumbnailWidget(i)->sceneBoundingRect(),
+                     focusAtOnce ? places.at(i) : fresh->thumbnailWidget(i)->sceneBoundingRect());
+        // The scene shrank to the rows left.
+        QVERIFY(grid->sceneRect().bottom() >= places.last().bottom());
+        QVERIFY(grid->sceneRect().height() < heightBefore / 2 + 150);
+    }
+
     // The first pass asks for the visible cells first, then those in the band after the
     // visible area; a pass after scrolling towards the start asks from the visible end back.
     void requestOrder()

@@ -49,8 +49,9 @@ struct FileIdentity {
 
 // Writes a copy of the regular file from under the free name to: the content, the exact
 // permission bits and the access and modification times. Special files are refused (reading a
-// FIFO would wait for a writer for ever). The copy appears under its name only once complete.
-bool copyRegularFile(const QString &from, const QString &to, FileIdentity &copied)
+// FIFO would wait for a writer for ever). The copy appears under its name only once complete;
+// with durable its content is on the disk before then.
+bool copyRegularFile(const QString &from, const QString &to, bool durable, FileIdentity &copied)
 {
     struct stat status {};
     const FileDescriptor source = FileDescriptor::openRegular(from, O_RDONLY, status);
@@ -72,6 +73,8 @@ bool copyRegularFile(const QString &from, const QString &to, FileIdentity &copie
                   qUtf8Printable(from), strerror(errno));
         return false;
     }
+    if (durable && (injectedFailure(Step::Sync, to) || !copy.flush()))
+        return false;
     if (!copy.commit(false))
         return false;
     copied = {status.st_dev, status.st_ino, status.st_size, status.st_ctim};
@@ -145,12 +148,13 @@ bool copySymbolicLink(const QString &from, const QString &to, FileIdentity &copi
 }
 
 // The primitive steps, each behind the test seam.
-bool copyPath(const QString &from, const QString &to, bool asLink, FileIdentity &copied)
+bool copyPath(const QString &from, const QString &to, bool asLink, bool durable, FileIdentity &copied)
 {
     if (injectedFailure(Step::Copy, from, to))
         return false;
-    return asLink ? copySymbolicLink(from, to, copied) : copyRegularFile(from, to, copied);
+    return asLink ? copySymbolicLink(from, to, copied) : copyRegularFile(from, to, durable, copied);
 }
+
 
 bool removePath(const QString &path)
 {
@@ -274,6 +278,8 @@ public:
         m_aside.clear();
     }
 
+    bool holdsFile() const { return !m_aside.isEmpty(); }
+
     // The replacement is in place: the old file goes.
     void discard()
     {
@@ -343,9 +349,20 @@ void transfer(const QString &path, const QString &destDirectory, bool force, boo
     if (!prepareDestination(target, force, aside, result))
         return;
 
+    // What is removed on the strength of the copy (the source of a move, the replaced file) is
+    // removed only once the copy is on the disk: a crash in between must not lose both. A copy
+    // that removes nothing is left to the system's own write-back, as a copy by hand is.
+    const bool durable = move || aside.holdsFile();
     FileIdentity copied;
-    if (!copyPath(source.absoluteFilePath(), target, asLink, copied)) {
+    if (!copyPath(source.absoluteFilePath(), target, asLink, durable, copied)) {
         aside.restore();
+        result = FileOpResult::OtherError;
+        return;
+    }
+    if (durable && !syncFolder(QFileInfo(target).absolutePath())) {
+        // Not known to be on the disk: the copy goes again and everything stays as it was.
+        if (removePath(target))
+            aside.restore();
         result = FileOpResult::OtherError;
         return;
     }
@@ -397,6 +414,30 @@ FileOpResult takeAway(const QString &path, bool (*step)(const QString &))
 }
 
 } // namespace
+
+bool syncFolder(const QString &path)
+{
+    if (injectedFailure(Step::Sync, path))
+        return false;
+    const FileDescriptor folder(::open(QFile::encodeName(path).constData(),
+                                       O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC));
+    if (folder.isValid() && ::fsync(folder.get()) == 0)
+        return true;
+    qCWarning(lcModel, "Cannot write the folder %s to the disk: %s", qUtf8Printable(path), strerror(errno));
+    return false;
+}
+
+bool syncFileSystem(const QString &path)
+{
+    if (injectedFailure(Step::Sync, path))
+        return false;
+    const FileDescriptor entry(::open(QFile::encodeName(path).constData(),
+                                      O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (entry.isValid() && ::syncfs(entry.get()) == 0)
+        return true;
+    qCWarning(lcModel, "Cannot write %s to the disk: %s", qUtf8Printable(path), strerror(errno));
+    return false;
+}
 
 void removeFile(const QString &path, FileOpResult &result)
 {

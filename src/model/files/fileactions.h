@@ -29,7 +29,7 @@ void rename(const QString &path, const QString &newName, bool force, FileOpResul
 // complete.
 void copyFileTo(const QString &path, const QString &destDirectory, bool force, FileOpResult &result);
 // A copy followed by the removal of the source, never a rename, so the source stays in place
-// until its copy is complete. When the source vanishes (or is replaced) before it is removed,
+// until its copy is complete and written through to the disk (the copy and its folder). When the source vanishes (or is replaced) before it is removed,
 // the copy is kept, being the only complete one, and SourceDoesNotExist (OtherError for a
 // replaced source) is reported.
 void moveFileTo(const QString &path, const QString &destDirectory, bool force, FileOpResult &result);
@@ -43,6 +43,12 @@ void moveLinkTo(const QString &path, const QString &destDirectory, bool force, F
 // it, the way a replaced file waits while its replacement is written. Returns that name, or an
 // empty text when nothing could be set aside (the entry then stays where it was).
 QString setAside(const QString &path);
+
+// Write through to the disk, behind the test seam (Step::Sync with path): the entries of the
+// folder at path (names added, renamed or removed), or everything of the file system holding
+// path (syncfs). False, with a warning, when that fails.
+bool syncFolder(const QString &path);
+bool syncFileSystem(const QString &path);
 
 // The fixed message of a result (not translated); "Other error." for any unknown value.
 QString resultMessage(FileOpResult result);
@@ -61,8 +67,11 @@ QString nameWithSuffix(const QString &path, const QString &suffix);
 
 // Test seam: file-system steps that root cannot be made to fail otherwise (a full disk, a file
 // that cannot be deleted). The injector sees every step before it runs and makes it fail by
-// returning true. For Remove and Trash `to` is empty.
-enum class Step { Copy, Remove, Rename, Trash };
+// returning true. For Remove, Trash and Sync `to` is empty. Sync writes a copied file or the
+// folder holding it through to the disk; it comes before anything is removed on the strength of
+// a copy (the source of a move, a replaced file), and a copy under a new name that removes
+// nothing is not synced.
+enum class Step { Copy, Remove, Rename, Trash, Sync };
 using FailureInjector = std::function<bool(Step step, const QString &from, const QString &to)>;
 void setFailureInjector(FailureInjector injector);
 

@@ -19,6 +19,8 @@ namespace {
 constexpr int kNameAttempts = 100;
 
 constexpr size_t kCopyChunk = 1 << 20;
+// Large enough that a file of pictures is one call, small enough that a huge one is not.
+constexpr size_t kKernelCopyChunk = size_t(1) << 30;
 
 QByteArray encoded(const QString &path)
 {
@@ -141,11 +143,19 @@ bool ReplacementFile::ownedLike(const struct stat &other) const
         && own.st_gid == other.st_gid;
 }
 
+bool ReplacementFile::flush()
+{
+    if (m_fd >= 0 && fsync(m_fd) == 0)
+        return true;
+    qCWarning(lcModel, "Cannot write %s: %s", qUtf8Printable(m_destination), strerror(errno));
+    return false;
+}
+
 bool ReplacementFile::commit(bool replace)
 {
     if (m_fd < 0)
         return false;
-    const bool flushed = fsync(m_fd) == 0;
+    const bool flushed = !replace || fsync(m_fd) == 0;
     const bool closed = ::close(m_fd) == 0;
     m_fd = -1;
     if (!flushed || !closed) {
@@ -201,6 +211,26 @@ bool ReplacementFile::writeAll(int fd, const QByteArray &bytes)
 
 bool ReplacementFile::copyAll(int from, int to)
 {
+    // In the kernel where both sides allow it: the bytes do not pass through this process, and a
+    // file system that can share blocks shares them. A first call that copies nothing may mean a
+    // file whose size the system does not know (such as those in /proc): reading tells.
+    bool copiedInKernel = false;
+    for (;;) {
+        const ssize_t copied = ::copy_file_range(from, nullptr, to, nullptr, kKernelCopyChunk, 0);
+        if (copied < 0 && errno == EINTR)
+            continue;
+        if (copied > 0) {
+            copiedInKernel = true;
+            continue;
+        }
+        if (copied == 0 && copiedInKernel)
+            return true;
+        if (copied < 0 && errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP
+            && errno != EBADF && errno != EPERM)
+            return false;
+        // What is left goes by reading and writing, from where the kernel stopped.
+        break;
+    }
     QByteArray buffer(kCopyChunk, Qt::Uninitialized);
     for (;;) {
         const ssize_t got = ::read(from, buffer.data(), kCopyChunk);

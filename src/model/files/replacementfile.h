@@ -34,15 +34,21 @@ public:
     bool setTimes(const struct stat &original);
     // The owner and group the file got when it was created.
     bool ownedLike(const struct stat &other) const;
-    // Flushes the file to disk and renames it onto the destination. Without replace an existing
-    // destination stays and the commit fails.
+    // Writes the file's content through to the disk now (fsync).
+    bool flush();
+    // Renames the file onto the destination. With replace it first flushes the file to disk, so
+    // that a crash can never leave an empty or partial file where a complete one stood. Without
+    // replace an existing destination stays and the commit fails; a file under a new name is not
+    // flushed of its own (nothing is lost if it does not survive a crash), and a caller that is
+    // about to remove something on the strength of the new file calls flush() first.
     bool commit(bool replace);
     // Closes and removes the temporary file.
     void discard();
 
     // Writes all of bytes to fd, resuming after interruptions and short writes.
     static bool writeAll(int fd, const QByteArray &bytes);
-    // Copies from one descriptor to the other until the end of the input.
+    // Copies from one descriptor to the other until the end of the input, from and to where
+    // each stands (in the kernel where it can, else by reading and writing).
     static bool copyAll(int from, int to);
 
 private:

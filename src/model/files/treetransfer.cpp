@@ -325,6 +325,16 @@ void TreeTransfer::transferFolder(const QString &path, const struct stat &status
     }
     if (created)
         ++m_report.folders;
+    // A move removes sources on the strength of what it makes here: the folder's own entry is
+    // written through to the disk first, as each moved file and its entry in the folder are.
+    if (created && m_operation == Operation::Move && !FileActions::syncFolder(destDirectory)) {
+        addIssue(Kind::Failed, path, tr("Could not write the folder %1 to the disk.").arg(target),
+                 FileOpResult::DestinationNotWritable);
+        ::rmdir(encoded(target).constData());
+        if (!aside.isEmpty())
+            ::renameat2(AT_FDCWD, encoded(aside).constData(), AT_FDCWD, encoded(target).constData(), RENAME_NOREPLACE);
+        return;
+    }
 
     const qsizetype issuesBefore = m_report.issues.size();
     for (const QByteArray &name : names) {
@@ -349,7 +359,8 @@ void TreeTransfer::transferFolder(const QString &path, const struct stat &status
     const bool complete = !m_report.cancelled && m_report.issues.size() == issuesBefore;
     if (!aside.isEmpty()) {
         // The folder is in place: the file that stood there goes, as a replaced file does.
-        if (!complete || ::unlink(encoded(aside).constData()) != 0)
+        // It goes only once the folder's content is on the disk.
+        if (!complete || !FileActions::syncFileSystem(target) || ::unlink(encoded(aside).constData()) != 0)
             addIssue(Kind::Skipped, aside,
                      tr("The file that stood where the folder %1 was created is kept as %2.").arg(target, aside));
     }

@@ -756,6 +756,107 @@ private slots:
         }
     }
 
+    // Whatever is removed on the strength of a copy (the source of a move, the file a copy
+    // replaces) goes only after the copy and its entry in the folder are written through to the
+    // disk; a copy under a new name that removes nothing is not synced at all (that is what keeps
+    // copying a folder of many files fast).
+    void syncsBeforeRemovingOnTheStrengthOfACopy_data()
+    {
+        QTest::addColumn<bool>("move");
+        QTest::addColumn<bool>("asLink");
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("copy") << false << false << false << QStringList();
+        QTest::newRow("copy replacing") << false << false << true
+                                        << QStringList{"sync dst/a.jpg", "sync dst", "remove aside"};
+        QTest::newRow("move") << true << false << false
+                              << QStringList{"sync dst/a.jpg", "sync dst", "remove src/a.jpg"};
+        QTest::newRow("move replacing") << true << false << true
+                                        << QStringList{"sync dst/a.jpg", "sync dst", "remove src/a.jpg", "remove aside"};
+        QTest::newRow("copy link") << false << true << false << QStringList();
+        QTest::newRow("copy link replacing") << false << true << true << QStringList{"sync dst", "remove aside"};
+        QTest::newRow("move link") << true << true << false << QStringList{"sync dst", "remove src/a.jpg"};
+    }
+
+    void syncsBeforeRemovingOnTheStrengthOfACopy()
+    {
+        QFETCH(bool, move);
+        QFETCH(bool, asLink);
+        QFETCH(bool, replace);
+        QFETCH(QStringList, expected);
+        if (asLink) {
+            makeDir("src");
+            link("elsewhere.jpg", "src/a.jpg");
+        } else {
+            make("src/a.jpg", "new");
+        }
+        if (replace)
+            make("dst/a.jpg", "old");
+        else
+            makeDir("dst");
+        const QString prefix = m_root->path() + "/";
+        const QString asideName = aside(QFileInfo(at("dst/a.jpg")).absoluteFilePath());
+        QStringList steps;
+        FileActions::setFailureInjector([&](FileActions::Step step, const QString &from, const QString &) {
+            if (step != FileActions::Step::Sync && step != FileActions::Step::Remove)
+                return false;
+            const QString path = QDir::cleanPath(QFileInfo(from).absoluteFilePath());
+            QString name = path == asideName ? QStringLiteral("aside") : path;
+            name.remove(0, name.startsWith(prefix) ? prefix.size() : 0);
+            steps << (step == FileActions::Step::Sync ? "sync " : "remove ") + name;
+            return false;
+        });
+        FileOpResult result = FileOpResult::OtherError;
+        if (asLink)
+            move ? FileActions::moveLinkTo(at("src/a.jpg"), at("dst"), true, result)
+                 : FileActions::copyLinkTo(at("src/a.jpg"), at("dst"), true, result);
+        else
+            transfer(move, at("src/a.jpg"), at("dst"), true, result);
+        QCOMPARE(result, FileOpResult::Success);
+        QCOMPARE(steps, expected);
+        QCOMPARE(names("dst"), QStringList{"a.jpg"});
+        QCOMPARE(names("src"), move ? QStringList() : QStringList{"a.jpg"});
+    }
+
+    // A copy that cannot be written through to the disk removes nothing: the source of a move and
+    // a file it was to replace stay as they were, and the copy goes again.
+    void failedSyncRemovesNothing_data()
+    {
+        QTest::addColumn<bool>("move");
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<bool>("ofFolder"); // the sync of the folder fails, not that of the file
+        for (const bool ofFolder : {false, true}) {
+            const char *what = ofFolder ? "folder" : "file";
+            QTest::addRow("move, %s", what) << true << false << ofFolder;
+            QTest::addRow("move replacing, %s", what) << true << true << ofFolder;
+            QTest::addRow("copy replacing, %s", what) << false << true << ofFolder;
+        }
+    }
+
+    void failedSyncRemovesNothing()
+    {
+        QFETCH(bool, move);
+        QFETCH(bool, replace);
+        QFETCH(bool, ofFolder);
+        make("src/a.jpg", "new");
+        if (replace)
+            make("dst/a.jpg", "old");
+        else
+            makeDir("dst");
+        const QString failing = QFileInfo(at(ofFolder ? "dst" : "dst/a.jpg")).absoluteFilePath();
+        FileActions::setFailureInjector([&](FileActions::Step step, const QString &from, const QString &) {
+            return step == FileActions::Step::Sync && QDir::cleanPath(QFileInfo(from).absoluteFilePath()) == failing;
+        });
+        FileOpResult result = FileOpResult::Success;
+        transfer(move, at("src/a.jpg"), at("dst"), true, result);
+        QCOMPARE(result, FileOpResult::OtherError);
+        QCOMPARE(names("src"), QStringList{"a.jpg"});
+        QCOMPARE(contents("src/a.jpg"), QByteArray("new"));
+        QCOMPARE(names("dst"), replace ? QStringList{"a.jpg"} : QStringList());
+        if (replace)
+            QCOMPARE(contents("dst/a.jpg"), QByteArray("old"));
+    }
+
     // A link standing at the destination is replaced as a link: the file it points to is
     // neither written through nor deleted.
     void replacingALinkKeepsItsTarget()

@@ -682,6 +682,54 @@ private slots:
                  (QList<QByteArray>{"tree", "tree/a.jpg", "tree/other", "tree/other/d.jpg", "tree/sub", "tree/sub/c.jpg"}));
     }
 
+    // A move to another file system removes no source before its copy, the copy's entry in its
+    // folder and every folder it created on the way are written through to the disk; a copy
+    // syncs nothing, which keeps it as fast as a copy by hand.
+    void moveSyncsCopiesBeforeRemovingSources_data()
+    {
+        QTest::addColumn<Operation>("operation");
+        QTest::newRow("move to another file system") << Operation::Move;
+        QTest::newRow("copy") << Operation::Copy;
+    }
+
+    void moveSyncsCopiesBeforeRemovingSources()
+    {
+        QFETCH(Operation, operation);
+        const QString root = sourceRoot(true);
+        if (root.isEmpty())
+            QSKIP("no second file system (a tmpfs at /dev/shm) here");
+        make(root + "/tree/a.jpg", "a");
+        make(root + "/tree/sub/b.jpg", "b");
+        QVERIFY(QFile::link("a.jpg", root + "/tree/sub/link"));
+        const QString destination = QFileInfo(at("d")).canonicalFilePath();
+        QStringList steps;
+        FileActions::setFailureInjector([&](FileActions::Step step, const QString &from, const QString &) {
+            QString path = QDir::cleanPath(from);
+            if (path.startsWith(destination))
+                path.replace(0, destination.size(), QStringLiteral("d"));
+            else if (path.startsWith(root))
+                path.replace(0, root.size(), QStringLiteral("s"));
+            if (step == FileActions::Step::Sync)
+                steps << "sync " + path;
+            else if (step == FileActions::Step::Remove)
+                steps << "remove " + path;
+            return false;
+        });
+        TreeTransfer transfer(operation);
+        const TransferReport report = transfer.run({root + "/tree"}, at("d"));
+        QVERIFY(report.issues.isEmpty());
+        if (operation == Operation::Copy) {
+            QCOMPARE(steps, QStringList());
+            return;
+        }
+        // The folders are created before what is in them, each entry synced in its parent.
+        const QStringList expected{"sync d", "sync d/tree/a.jpg", "sync d/tree", "remove s/tree/a.jpg",
+                                   "sync d/tree", "sync d/tree/sub/b.jpg", "sync d/tree/sub",
+                                   "remove s/tree/sub/b.jpg", "sync d/tree/sub", "remove s/tree/sub/link"};
+        QCOMPARE(steps, expected);
+        QCOMPARE(snapshot(QFile::encodeName(root)).keys(), QList<QByteArray>());
+    }
+
     // Cancelled at any moment, from another thread while files are being written or from the
     // progress listener, a transfer leaves every file either complete at the destination or not
     // there at all (never half written, no temporary file), and a move loses no file.
