@@ -297,7 +297,7 @@ private slots:
             QVERIFY(output.totalWritten() > 44100 * 4);
         // Back at the start, paused, and no second signal.
         QVERIFY(!engine.play.isPlay());
-        QTRY_VERIFY(engine.thread().shownPts() < frameMs);
+        QTRY_VERIFY2(engine.thread().shownPts() < frameMs, qPrintable(QString::number(engine.thread().shownPts())));
         QTest::qWait(300);
         QCOMPARE(finished.count(), 1);
     }
@@ -453,6 +453,53 @@ private slots:
         }
         engine.play.setStop();
         QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // One converter meets pictures of one size in two pixel formats: each must be read as
+    // what it is.
+    void conversionFollowsThePixelFormat()
+    {
+        const FfmpegLibraries &ff = *FfmpegLibraries::load();
+        auto makeFrame = [&ff](AVPixelFormat format, int w, int h) {
+            AVFrame *frame = ff.av_frame_alloc();
+            frame->format = format;
+            frame->width = w;
+            frame->height = h;
+            if (ff.av_frame_get_buffer(frame, 1) < 0)
+                ff.av_frame_free(&frame);
+            return frame;
+        };
+        constexpr int w = 64;
+        constexpr int h = 32;
+        AVFrame *rgb = makeFrame(AV_PIX_FMT_RGB24, w, h);
+        AVFrame *gray = makeFrame(AV_PIX_FMT_GRAY8, w, h);
+        QVERIFY(rgb && gray);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                uint8_t *p = rgb->data[0] + y * rgb->linesize[0] + 3 * x;
+                p[0] = 255;
+                p[1] = 0;
+                p[2] = 0;
+                gray->data[0][y * gray->linesize[0] + x] = 128;
+            }
+        }
+        XVideoFormat format;
+        QImage first;
+        QVERIFY(format.toRgb(gray, first));
+        QImage second;
+        QVERIFY(format.toRgb(rgb, second));
+        QCOMPARE(second.pixelColor(w / 2, h / 2), QColor(255, 0, 0));
+        const QColor grey = first.pixelColor(w / 2, h / 2);
+        QVERIFY2(qAbs(grey.red() - 128) <= 2 && qAbs(grey.green() - 128) <= 2
+                     && qAbs(grey.blue() - 128) <= 2,
+                 qPrintable(grey.name()));
+        // An image of another size is refused and left alone.
+        QImage small(8, 8, QImage::Format_BGR888);
+        small.fill(Qt::blue);
+        QVERIFY(!format.toRgb(rgb, small));
+        QCOMPARE(small.pixelColor(0, 0), QColor(Qt::blue));
+        ff.av_frame_free(&rgb);
+        ff.av_frame_free(&gray);
     }
 
     void openDataPlays()

@@ -266,6 +266,14 @@ bool XDemux::seekMs(qint64 ms)
     if (!m_formatContext)
         return false;
     ff().avformat_flush(m_formatContext);
+    // Streams whose times may jump (transport streams, often cut and joined) find their
+    // start by its time badly: their start is found by the first byte.
+    if (ms <= 0 && m_formatContext->iformat && (m_formatContext->iformat->flags & AVFMT_TS_DISCONT)
+        && !(m_formatContext->iformat->flags & AVFMT_NO_BYTE_SEEK)
+        && ff().av_seek_frame(m_formatContext, -1, 0, AVSEEK_FLAG_BYTE) >= 0) {
+        m_atEnd = false;
+        return true;
+    }
     const int64_t target = (qMax<qint64>(0, ms) + m_startMs) * (AV_TIME_BASE / 1000);
     int result = ff().avformat_seek_file(m_formatContext, -1, INT64_MIN, target, target, 0);
     if (result < 0)
