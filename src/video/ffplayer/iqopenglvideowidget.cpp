@@ -30,8 +30,10 @@ IQOpenGLVideoWidget::~IQOpenGLVideoWidget()
     // and the widget go.
     if (m_player) {
         m_player->disconnect(this);
-        const QSignalBlocker blocker(m_player);
-        m_player->setStop();
+        {
+            const QSignalBlocker blocker(m_player);
+            m_player->setStop();
+        }
         delete m_player;
         m_player = nullptr;
     }
