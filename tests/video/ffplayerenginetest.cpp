@@ -271,6 +271,20 @@ private slots:
         QTest::newRow("video and sound on an output") << "sound.mkv" << true << 50;
         QTest::newRow("pixel format changes") << "formats.ts" << false << 50;
     }
+    // Through the process-wide sound output: on a machine without a sound device (CI) the
+    // pictures play alone, with one the sound plays too; the end comes either way.
+    void playsOnTheSystemOutput()
+    {
+        RecordingCall call;
+        XPlay play;
+        play.setSource(&call);
+        QSignalSpy finished(&play, &XPlay::videoPlayFinished);
+        play.urlPass(m_withAudio);
+        QVERIFY(play.openSuccess());
+        play.play();
+        QTRY_COMPARE(finished.count(), 1);
+        QVERIFY(call.frames() >= 50);
+    }
     void playsToTheEndOnce()
     {
         QFETCH(QString, name);
