@@ -129,7 +129,8 @@ private slots:
         player.pauseResume();
         QVERIFY(!player.player()->isPlay());
         player.seek(1);
-        QTRY_VERIFY(qAbs(player.player()->demuxThread()->shownPts() - 1000) < 40);
+        QTRY_VERIFY2(qAbs(player.player()->demuxThread()->shownPts() - 1000) < 40,
+                     qPrintable(QString::number(player.player()->demuxThread()->shownPts())));
     }
 
     void volumeAndMute()

@@ -78,6 +78,25 @@ bool XDecode::send(AVPacket *packet)
     return result == 0;
 }
 
+bool XDecode::sendOrKeep(AVPacket *&packet, bool endOfStream)
+{
+    if (!endOfStream && (!packet || packet->size <= 0 || !packet->data)) {
+        if (packet)
+            ff().av_packet_free(&packet);
+        return true;
+    }
+    std::unique_lock lock(m_mutex);
+    const int result = m_codecContext
+                           ? ff().avcodec_send_packet(m_codecContext, endOfStream ? nullptr : packet)
+                           : AVERROR(EINVAL);
+    lock.unlock();
+    if (result == AVERROR(EAGAIN))
+        return false;
+    if (packet)
+        ff().av_packet_free(&packet);
+    return true;
+}
+
 AVFrame *XDecode::receive()
 {
     std::lock_guard lock(m_mutex);

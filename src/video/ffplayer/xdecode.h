@@ -24,6 +24,11 @@ public:
     // Sends a packet and frees it; a null packet asks for what the decoder still holds (the end
     // of the stream). False when refused or without a decoder.
     virtual bool send(AVPacket *packet);
+    // Sends packet (null: the end of the stream). While the decoder has pictures to give out
+    // first it takes nothing: then packet is left as it is and false comes back, to be sent
+    // again once the pictures are taken. Otherwise the packet is freed, packet set null, and
+    // true comes back (also when the decoder refused it).
+    bool sendOrKeep(AVPacket *&packet, bool endOfStream);
     // The next decoded frame (the caller frees it with av_frame_free) or null.
     virtual AVFrame *receive();
     // Forgets everything sent so far (after a seek, and to decode again after the end).

@@ -17,6 +17,8 @@ XDecodeThread::~XDecodeThread()
     m_queueChanged.notify_all();
     wait();
     freeQueued();
+    if (m_held)
+        FfmpegLibraries::load()->av_packet_free(&m_held);
 }
 
 bool XDecodeThread::push(AVPacket *packet, int waitMs)
@@ -41,11 +43,18 @@ void XDecodeThread::pushEnd()
     m_queueChanged.notify_all();
 }
 
-AVPacket *XDecodeThread::pop(int waitMs, bool &endOfInput)
+quint64 XDecodeThread::currentGeneration() const
+{
+    std::lock_guard lock(m_queueMutex);
+    return m_generation;
+}
+
+AVPacket *XDecodeThread::pop(int waitMs, bool &endOfInput, quint64 &generation)
 {
     std::unique_lock lock(m_queueMutex);
     m_queueChanged.wait_for(lock, std::chrono::milliseconds(waitMs),
                             [this] { return m_isExit || !m_packets.empty() || m_endQueued; });
+    generation = m_generation;
     endOfInput = m_packets.empty() && m_endQueued;
     if (m_packets.empty())
         return nullptr;
@@ -108,11 +117,14 @@ bool XDecodeThread::finished() const
 void XDecodeThread::flushForSeek(qint64)
 {
     std::lock_guard lock(m_mutex);
-    ++m_generation;
     freeQueued();
+    if (m_held)
+        FfmpegLibraries::load()->av_packet_free(&m_held);
+    m_sendEnd = false;
     {
         std::lock_guard queueLock(m_queueMutex);
         m_endQueued = false;
+        ++m_generation;
     }
     m_decode.flush();
     m_finished = false;

@@ -47,7 +47,10 @@ public:
 protected:
     // The oldest packet, waiting up to waitMs for one; null when none came. endOfInput tells
     // whether the input has ended with nothing more queued.
-    AVPacket *pop(int waitMs, bool &endOfInput);
+    // generation gets the queue's flush count at the moment of taking: a packet taken before a
+    // flush is stale afterwards (currentGeneration differs).
+    AVPacket *pop(int waitMs, bool &endOfInput, quint64 &generation);
+    quint64 currentGeneration() const;
     void freeQueued();
 
     const std::string m_name;
@@ -60,12 +63,15 @@ protected:
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_isPause = false;
-    // Bumped by every flush, so that a packet taken before a flush is not decoded after it.
-    quint64 m_generation = 0;
+    // A packet popped but not yet taken by the decoder, and the end waiting to be sent.
+    AVPacket *m_held = nullptr;
+    bool m_sendEnd = false;
 
 private:
     mutable std::mutex m_queueMutex;
     std::condition_variable m_queueChanged;
     std::deque<AVPacket *> m_packets;
     bool m_endQueued = false;
+    // Bumped by every flush, so that a packet taken before a flush is not decoded after it.
+    quint64 m_generation = 0;
 };

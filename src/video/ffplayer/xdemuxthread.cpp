@@ -125,7 +125,9 @@ void XDemuxThread::seekMs(qint64 ms)
     ms = qBound<qint64>(0, ms, qMax<qint64>(0, m_totalMs));
     if (m_held)
         FfmpegLibraries::load()->av_packet_free(&m_held);
-    m_demux->seekMs(ms);
+    const bool sought = m_demux->seekMs(ms);
+    if (!sought)
+        qCDebug(lcVideo) << "Seeking to" << ms << "ms failed: playing on from where it was";
     m_endPushed = false;
     m_videoThread->flushForSeek(ms);
     if (m_audioThread)

@@ -126,22 +126,30 @@ void XVideoThread::run()
             m_wake.wait_for(lock, waitSlice);
             continue;
         }
-        const quint64 generation = m_generation;
-        lock.unlock();
-        bool end = false;
-        AVPacket *packet = pop(int(waitSlice.count()), end);
-        lock.lock();
-        if (generation != m_generation) {
-            if (packet)
-                ff().av_packet_free(&packet);
+        // A packet the decoder could not take yet goes first, once its pictures are out.
+        if (m_held || m_sendEnd) {
+            if (m_decode.sendOrKeep(m_held, m_sendEnd)) {
+                m_draining = m_draining || m_sendEnd;
+                m_sendEnd = false;
+            } else {
+                m_wake.wait_for(lock, std::chrono::milliseconds(1));
+            }
             continue;
         }
-        if (packet) {
-            m_decode.send(packet);
-        } else if (end) {
-            // Asks the decoder for the pictures it still holds.
-            m_decode.send(nullptr);
-            m_draining = true;
+        lock.unlock();
+        bool end = false;
+        quint64 generation = 0;
+        AVPacket *packet = pop(10, end, generation);
+        lock.lock();
+        if (generation != currentGeneration()) {
+            if (packet)
+                FfmpegLibraries::load()->av_packet_free(&packet);
+            continue;
         }
+        if (packet)
+            m_held = packet;
+        else if (end)
+            // Asks the decoder for the pictures it still holds.
+            m_sendEnd = true;
     }
 }
