@@ -233,6 +233,10 @@ private slots:
         QVERIFY(makeVideoOnly(m_videoOnly));
         QVERIFY(makeVideoWithAudio(m_withAudio));
         QVERIFY(makeFormatChange(m_dir.path(), m_formatChange));
+        // 25 pictures a second for the first second, then 12.5 a second for 1.2 s.
+        QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=s=160x120:r=25:d=1.6", "-vf",
+                        "setpts='if(lt(N,25),N*0.04,1+(N-25)*0.08)/TB'", "-fps_mode", "vfr",
+                        "-c:v", "libx264", "-pix_fmt", "yuv420p", m_dir.filePath("variable.mkv")}));
     }
 
     void demuxerFindsStreams()
@@ -270,6 +274,7 @@ private slots:
         QTest::newRow("video and sound, no device") << "sound.mkv" << false << 50;
         QTest::newRow("video and sound on an output") << "sound.mkv" << true << 50;
         QTest::newRow("pixel format changes") << "formats.ts" << false << 50;
+        QTest::newRow("variable frame rate") << "variable.mkv" << false << 40;
     }
     // Through the process-wide sound output: on a machine without a sound device (CI) the
     // pictures play alone, with one the sound plays too; the end comes either way.
