@@ -24,6 +24,9 @@ XAudioThread::~XAudioThread()
     m_isExit = true;
     m_wake.notify_all();
     wait();
+    // The output is the process's: a thread that opened it and was never closed lets it go.
+    if (m_outputOpen && m_output)
+        m_output->close();
 }
 
 bool XAudioThread::open(AVCodecParameters *par, int sampleRate, int channels)
