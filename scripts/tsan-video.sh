@@ -12,7 +12,7 @@ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMENO_SANITIZE=OFF
 # Qt itself is not built for ThreadSanitizer: the build's own helpers (the icon renderer) run
 # with reports off, and the tests' reports inside Qt alone are suppressed.
 TSAN_OPTIONS="report_bugs=0 exitcode=0" nice cmake --build build-tsan -j"${JOBS:-3}" --target test_video
-export TSAN_OPTIONS="halt_on_error=0 second_deadlock_stack=1 report_signal_unsafe=0 suppressions=$PWD/scripts/tsan-video.supp"
+export TSAN_OPTIONS="halt_on_error=0 die_after_fork=0 second_deadlock_stack=1 report_signal_unsafe=0 suppressions=$PWD/scripts/tsan-video.supp"
 status=0
 QT_QPA_PLATFORM=offscreen build-tsan/bin/test_video FfplayerEngineTest "$@" || status=$?
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" \
