@@ -12,7 +12,7 @@ set -euo pipefail
 build_packages=(
   build-essential git cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-  qt6-pdf-dev qt6-svg-dev qt6-5compat-dev libqt6opengl6-dev qt6-qpa-plugins
+  qt6-pdf-dev qt6-svg-dev qt6-5compat-dev libqt6opengl6-dev qt6-multimedia-dev qt6-qpa-plugins
   qt6-image-formats-plugins qt6-translations-l10n
   libgl-dev libgl1-mesa-dri libvulkan-dev
   libmpv-dev libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev

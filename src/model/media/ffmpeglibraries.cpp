@@ -34,9 +34,11 @@ const FfmpegLibraries *FfmpegLibraries::load()
         static QLibrary avcodec;
         static QLibrary avutil;
         static QLibrary swscale;
+        static QLibrary swresample;
         // In dependency order, so that each finds the ones it needs already there.
         if (!openLibrary(avutil, "avutil", LIBAVUTIL_VERSION_MAJOR)
             || !openLibrary(swscale, "swscale", LIBSWSCALE_VERSION_MAJOR)
+            || !openLibrary(swresample, "swresample", LIBSWRESAMPLE_VERSION_MAJOR)
             || !openLibrary(avcodec, "avcodec", LIBAVCODEC_VERSION_MAJOR)
             || !openLibrary(avformat, "avformat", LIBAVFORMAT_VERSION_MAJOR))
             return;
@@ -74,7 +76,26 @@ const FfmpegLibraries *FfmpegLibraries::load()
              && resolve(avformat, "avformat_open_input", f.avformat_open_input)
              && resolve(avformat, "avformat_seek_file", f.avformat_seek_file)
              && resolve(avformat, "avio_closep", f.avio_closep)
-             && resolve(avformat, "avio_open2", f.avio_open2);
+             && resolve(avformat, "avio_open2", f.avio_open2)
+             && resolve(avformat, "av_seek_frame", f.av_seek_frame)
+             && resolve(avformat, "avformat_flush", f.avformat_flush)
+             && resolve(avformat, "avio_alloc_context", f.avio_alloc_context)
+             && resolve(avformat, "avio_context_free", f.avio_context_free)
+             && resolve(avcodec, "avcodec_parameters_alloc", f.avcodec_parameters_alloc)
+             && resolve(avcodec, "avcodec_parameters_copy", f.avcodec_parameters_copy)
+             && resolve(avcodec, "avcodec_parameters_free", f.avcodec_parameters_free)
+             && resolve(avutil, "av_malloc", f.av_malloc)
+             && resolve(avutil, "av_freep", f.av_freep)
+             && resolve(avutil, "av_strerror", f.av_strerror)
+             && resolve(avutil, "av_image_get_buffer_size", f.av_image_get_buffer_size)
+             && resolve(avutil, "av_get_bytes_per_sample", f.av_get_bytes_per_sample)
+             && resolve(avutil, "av_channel_layout_default", f.av_channel_layout_default)
+             && resolve(avutil, "av_channel_layout_uninit", f.av_channel_layout_uninit)
+             && resolve(swresample, "swr_alloc_set_opts2", f.swr_alloc_set_opts2)
+             && resolve(swresample, "swr_init", f.swr_init)
+             && resolve(swresample, "swr_free", f.swr_free)
+             && resolve(swresample, "swr_convert", f.swr_convert)
+             && resolve(swresample, "swr_get_out_samples", f.swr_get_out_samples);
     });
     return ok ? &functions : nullptr;
 }

@@ -7,12 +7,17 @@ extern "C" {
 #include <libavutil/display.h>
 #include <libavutil/frame.h>
 #include <libavutil/imgutils.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/error.h>
+#include <libavutil/mem.h>
+#include <libavutil/samplefmt.h>
+#include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
 
 // The FFmpeg libraries, opened when the first video is read rather than linked: with their
 // codecs they bring some ninety libraries that a start would otherwise load before showing
-// anything. The functions the video reader uses are looked up once.
+// anything. The functions the video reader and the player engine use are looked up once.
 struct FfmpegLibraries {
     decltype(&::av_find_best_stream) av_find_best_stream = nullptr;
     decltype(&::av_probe_input_buffer2) av_probe_input_buffer2 = nullptr;
@@ -48,6 +53,27 @@ struct FfmpegLibraries {
     decltype(&::sws_freeContext) sws_freeContext = nullptr;
     decltype(&::sws_getCachedContext) sws_getCachedContext = nullptr;
     decltype(&::sws_scale) sws_scale = nullptr;
+    // The player engine's (video/ffplayer): reading through the program's own file, seeking,
+    // copying stream parameters, and turning decoded sound into 16-bit samples.
+    decltype(&::av_seek_frame) av_seek_frame = nullptr;
+    decltype(&::avformat_flush) avformat_flush = nullptr;
+    decltype(&::avio_alloc_context) avio_alloc_context = nullptr;
+    decltype(&::avio_context_free) avio_context_free = nullptr;
+    decltype(&::avcodec_parameters_alloc) avcodec_parameters_alloc = nullptr;
+    decltype(&::avcodec_parameters_copy) avcodec_parameters_copy = nullptr;
+    decltype(&::avcodec_parameters_free) avcodec_parameters_free = nullptr;
+    decltype(&::av_malloc) av_malloc = nullptr;
+    decltype(&::av_freep) av_freep = nullptr;
+    decltype(&::av_strerror) av_strerror = nullptr;
+    decltype(&::av_image_get_buffer_size) av_image_get_buffer_size = nullptr;
+    decltype(&::av_get_bytes_per_sample) av_get_bytes_per_sample = nullptr;
+    decltype(&::av_channel_layout_default) av_channel_layout_default = nullptr;
+    decltype(&::av_channel_layout_uninit) av_channel_layout_uninit = nullptr;
+    decltype(&::swr_alloc_set_opts2) swr_alloc_set_opts2 = nullptr;
+    decltype(&::swr_init) swr_init = nullptr;
+    decltype(&::swr_free) swr_free = nullptr;
+    decltype(&::swr_convert) swr_convert = nullptr;
+    decltype(&::swr_get_out_samples) swr_get_out_samples = nullptr;
 
     // Opens the libraries on the first call; null when one of them or of their functions is
     // missing (warned once), and then every later call answers null at once. Thread-safe.

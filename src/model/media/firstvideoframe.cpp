@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include "model/media/ffmpeglibraries.h"
+#include "model/media/refuseddemuxers.h"
 
 namespace {
 
@@ -109,24 +110,6 @@ QImage turned(const QImage &image, int quarterTurns)
     return image.transformed(QTransform().rotate(90.0 * quarterTurns));
 }
 
-// FFmpeg reads still and animated images too, through its image demuxers ("image2",
-// "image2pipe", one "<codec>_pipe" per image format, "gif" and "apng"); an image is no video.
-bool isImageDemuxer(const AVInputFormat *format)
-{
-    const std::string_view name = format && format->name ? format->name : "";
-    return name == "image2" || name == "image2pipe" || name.ends_with("_pipe") || name == "gif"
-           || name == "apng";
-}
-
-// Lists and playlists ("ffconcat", HLS, DASH, SDP) are text files that name the media to read:
-// a picture found through one would belong to another file, and a list that names itself would
-// be opened inside itself until the process runs out of file handles.
-bool isListDemuxer(const AVInputFormat *format)
-{
-    const std::string_view name = format && format->name ? format->name : "";
-    return name == "concat" || name == "hls" || name == "applehttp" || name == "dash" || name == "sdp";
-}
-
 // The demuxer that opening the file would choose, found the same way before anything is read
 // through it; null when none fits. Only a local file is read.
 const AVInputFormat *probeFormat(const std::string &path)
@@ -160,7 +143,7 @@ bool openVideo(const std::string &path, VideoSource &source)
     if (!FfmpegLibraries::load())
         return false;
     const AVInputFormat *format = probeFormat(path);
-    if (!format || isImageDemuxer(format) || isListDemuxer(format))
+    if (!format || RefusedDemuxers::isImageDemuxer(format) || RefusedDemuxers::isListDemuxer(format))
         return false;
     AVFormatContext *context = ff().avformat_alloc_context();
     if (!context)

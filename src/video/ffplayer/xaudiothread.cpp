@@ -1,0 +1,156 @@
+#include "video/ffplayer/xaudiothread.h"
+
+#include "model/media/ffmpeglibraries.h"
+#include "video/ffplayer/playbackclock.h"
+#include "video/ffplayer/xaudioplay.h"
+
+#include <chrono>
+
+namespace {
+
+constexpr auto waitSlice = std::chrono::milliseconds(5);
+
+} // namespace
+
+XAudioThread::XAudioThread(std::shared_ptr<PlaybackClock> clock, XAudioPlay *output)
+    : XDecodeThread("audio_thread", std::move(clock)), m_output(output)
+{
+    // Room for one decoded frame: even 8 channels of 192 kHz for a second fit.
+    m_pcm.resize(8 * 2 * 192000);
+}
+
+XAudioThread::~XAudioThread()
+{
+    m_isExit = true;
+    m_wake.notify_all();
+    wait();
+    // The output is the process's: a thread that opened it and was never closed lets it go.
+    if (m_outputOpen && m_output)
+        m_output->close();
+}
+
+bool XAudioThread::open(AVCodecParameters *par, int sampleRate, int channels)
+{
+    if (!par)
+        return false;
+    std::lock_guard lock(m_mutex);
+    if (!m_output || !m_resample.open(par)) {
+        const FfmpegLibraries *ff = FfmpegLibraries::load();
+        if (ff)
+            ff->avcodec_parameters_free(&par);
+        return false;
+    }
+    m_output->sampleRate = sampleRate;
+    m_output->channels = channels;
+    m_output->sampleSize = 16;
+    m_bytesPerSecond = sampleRate * channels * 2;
+    if (!m_output->open()) {
+        const FfmpegLibraries *ff = FfmpegLibraries::load();
+        if (ff)
+            ff->avcodec_parameters_free(&par);
+        return false;
+    }
+    m_outputOpen = true;
+    m_output->setPause(m_isPause);
+    return m_decode.open(par);
+}
+
+void XAudioThread::close()
+{
+    XDecodeThread::close();
+    // The resampler belongs to the thread and is freed once, by its destructor or here.
+    m_resample.close();
+    std::lock_guard lock(m_mutex);
+    if (m_outputOpen && m_output)
+        m_output->close();
+    m_outputOpen = false;
+}
+
+void XAudioThread::setPause(bool paused)
+{
+    XDecodeThread::setPause(paused);
+    std::lock_guard lock(m_mutex);
+    if (m_outputOpen && m_output)
+        m_output->setPause(paused);
+}
+
+void XAudioThread::flushForSeek(qint64 targetMs)
+{
+    XDecodeThread::flushForSeek(targetMs);
+    std::lock_guard lock(m_mutex);
+    m_pcmDone = m_pcmSize = 0;
+    m_draining = false;
+    if (m_outputOpen && m_output)
+        m_output->clear();
+}
+
+void XAudioThread::setVolume(double volume)
+{
+    if (m_output)
+        m_output->setVolume(volume);
+}
+
+double XAudioThread::volume() const
+{
+    return m_output ? m_output->volume() : 0.0;
+}
+
+void XAudioThread::run()
+{
+    std::unique_lock lock(m_mutex);
+    while (!m_isExit) {
+        if (m_isPause) {
+            m_wake.wait_for(lock, waitSlice);
+            continue;
+        }
+        if (m_pcmDone < m_pcmSize) {
+            const int room = qMin(m_output->bytesFree(), m_pcmSize - m_pcmDone);
+            if (room > 0
+                && m_output->write(reinterpret_cast<const uchar *>(m_pcm.constData()) + m_pcmDone, room))
+                m_pcmDone += room;
+            if (m_bytesPerSecond > 0)
+                m_clock->set(m_pcmPts + qint64(m_pcmDone) * 1000 / m_bytesPerSecond
+                             - m_output->pendingMs());
+            if (m_pcmDone < m_pcmSize)
+                m_wake.wait_for(lock, waitSlice);
+            continue;
+        }
+        if (AVFrame *frame = m_decode.receive()) {
+            m_pcmPts = frame->pts;
+            m_pcmDone = 0;
+            m_pcmSize = m_resample.resample(frame, reinterpret_cast<uchar *>(m_pcm.data()),
+                                            int(m_pcm.size()));
+            continue;
+        }
+        if (m_draining) {
+            m_finished = true;
+            m_wake.wait_for(lock, waitSlice);
+            continue;
+        }
+        // A packet the decoder could not take yet goes first, once its pictures are out.
+        if (m_held || m_sendEnd) {
+            if (m_decode.sendOrKeep(m_held, m_sendEnd)) {
+                m_draining = m_draining || m_sendEnd;
+                m_sendEnd = false;
+            } else {
+                m_wake.wait_for(lock, std::chrono::milliseconds(1));
+            }
+            continue;
+        }
+        lock.unlock();
+        bool end = false;
+        quint64 generation = 0;
+        AVPacket *packet = pop(10, end, generation);
+        lock.lock();
+        if (generation != currentGeneration()) {
+            if (packet)
+                FfmpegLibraries::load()->av_packet_free(&packet);
+            continue;
+        }
+        if (packet)
+            m_held = packet;
+        else if (end)
+            // Asks the decoder for the pictures it still holds.
+            m_sendEnd = true;
+    }
+}

@@ -1,0 +1,265 @@
+#include "video/ffplayer/xdemuxthread.h"
+
+#include "model/media/ffmpeglibraries.h"
+#include "video/ffplayer/playbackclock.h"
+#include "video/ffplayer/xaudioplay.h"
+#include "video/ffplayer/xaudiothread.h"
+#include "video/ffplayer/xdemux.h"
+#include "video/ffplayer/xvideothread.h"
+#include "video/logging.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace {
+
+// How long one push waits for room in a full queue before the demux thread lets go of its
+// mutex and tries again.
+constexpr int pushWaitMs = 10;
+
+} // namespace
+
+XDemuxThread::XDemuxThread() : m_clock(std::make_shared<PlaybackClock>())
+{
+    setObjectName(QStringLiteral("demux_thread"));
+    m_audioOutput = XAudioPlay::instance();
+}
+
+XDemuxThread::~XDemuxThread()
+{
+    close();
+}
+
+void XDemuxThread::setAudioOutput(XAudioPlay *output)
+{
+    std::lock_guard lock(m_mutex);
+    m_audioOutput = output;
+}
+
+void XDemuxThread::start()
+{
+    QThread::start();
+}
+
+bool XDemuxThread::openFile(const QString &path, IVideoCall *call)
+{
+    if (path.isEmpty())
+        return false;
+    return open([&path](XDemux &demux) { return demux.openFile(path); }, call);
+}
+
+bool XDemuxThread::openData(const QByteArray &bytes, IVideoCall *call)
+{
+    return open([&bytes](XDemux &demux) { return demux.openData(bytes); }, call);
+}
+
+bool XDemuxThread::open(const std::function<bool(XDemux &)> &openDemux, IVideoCall *call)
+{
+    closeThreads();
+    std::lock_guard lock(m_mutex);
+    m_demux = std::make_unique<XDemux>();
+    if (!openDemux(*m_demux)) {
+        m_demux.reset();
+        return false;
+    }
+    m_isPause = true;
+    m_clock->setPaused(true);
+    m_clock->set(0);
+    m_endPushed = false;
+    // The sound is played when there is a device for it; otherwise the pictures play alone on
+    // the clock's own time.
+    if (m_demux->hasAudio() && m_audioOutput) {
+        m_audioThread = std::make_unique<XAudioThread>(m_clock, m_audioOutput);
+        m_audioThread->setPause(true);
+        if (!m_audioThread->open(m_demux->copyAudioParameters(), m_demux->sampleRate(),
+                                 m_demux->channels())) {
+            qCInfo(lcVideo) << "Playing the pictures without sound";
+            m_audioThread.reset();
+        } else {
+            m_audioThread->setVolume(m_volume);
+        }
+    }
+    m_videoThread = std::make_unique<XVideoThread>(m_clock);
+    m_videoThread->setPause(true);
+    if (!m_videoThread->open(m_demux->copyVideoParameters(), call, m_demux->width(),
+                             m_demux->height(), m_demux->frameMs(), !m_audioThread)) {
+        m_videoThread.reset();
+        if (m_audioThread)
+            m_audioThread->close();
+        m_audioThread.reset();
+        m_demux.reset();
+        return false;
+    }
+    m_totalMs = m_demux->totalMs();
+    m_videoThread->start();
+    if (m_audioThread)
+        m_audioThread->start();
+    m_opened = true;
+    m_wake.notify_all();
+    return true;
+}
+
+void XDemuxThread::setPause(bool paused)
+{
+    std::lock_guard lock(m_mutex);
+    m_isPause = paused;
+    m_clock->setPaused(paused);
+    if (m_videoThread)
+        m_videoThread->setPause(paused);
+    if (m_audioThread)
+        m_audioThread->setPause(paused);
+}
+
+void XDemuxThread::seek(double pos)
+{
+    if (!std::isfinite(pos))
+        return;
+    seekMs(qint64(qBound(0.0, pos, 1.0) * double(totalMs())));
+}
+
+void XDemuxThread::seekMs(qint64 ms)
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_opened || !m_demux)
+        return;
+    ms = qBound<qint64>(0, ms, qMax<qint64>(0, m_totalMs));
+    if (m_held)
+        FfmpegLibraries::load()->av_packet_free(&m_held);
+    const bool sought = m_demux->seekMs(ms);
+    if (!sought)
+        qCDebug(lcVideo) << "Seeking to" << ms << "ms failed: playing on from where it was";
+    m_endPushed = false;
+    m_videoThread->flushForSeek(ms);
+    if (m_audioThread)
+        m_audioThread->flushForSeek(ms);
+    m_clock->set(ms);
+    m_wake.notify_all();
+}
+
+void XDemuxThread::closeThreads()
+{
+    std::unique_lock lock(m_mutex);
+    std::unique_ptr<XVideoThread> video = std::move(m_videoThread);
+    std::unique_ptr<XAudioThread> audio = std::move(m_audioThread);
+    std::unique_ptr<XDemux> demux = std::move(m_demux);
+    if (m_held)
+        FfmpegLibraries::load()->av_packet_free(&m_held);
+    m_opened = false;
+    m_totalMs = 0;
+    lock.unlock();
+    if (video)
+        video->close();
+    if (audio)
+        audio->close();
+    if (demux)
+        demux->close();
+}
+
+void XDemuxThread::close()
+{
+    m_isExit = true;
+    m_wake.notify_all();
+    wait();
+    closeThreads();
+}
+
+void XDemuxThread::run()
+{
+    std::unique_lock lock(m_mutex);
+    while (!m_isExit) {
+        if (!m_opened || !m_demux || m_endPushed) {
+            m_wake.wait_for(lock, std::chrono::milliseconds(5));
+            continue;
+        }
+        if (!m_held) {
+            m_held = m_demux->read();
+            if (!m_held) {
+                // The end of the file, or a read error that ends it: the decode threads finish
+                // what they hold.
+                m_videoThread->pushEnd();
+                if (m_audioThread)
+                    m_audioThread->pushEnd();
+                m_endPushed = true;
+                continue;
+            }
+        }
+        XDecodeThread *target = nullptr;
+        if (m_demux->isVideo(m_held))
+            target = m_videoThread.get();
+        else if (m_demux->isAudio(m_held))
+            target = m_audioThread.get();
+        if (!target) {
+            FfmpegLibraries::load()->av_packet_free(&m_held);
+            continue;
+        }
+        if (target->push(m_held, pushWaitMs)) {
+            m_held = nullptr;
+            continue;
+        }
+        // The queue stayed full: let the control calls in, then try again.
+        m_wake.wait_for(lock, std::chrono::milliseconds(2));
+    }
+}
+
+bool XDemuxThread::isOpened() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_opened;
+}
+
+bool XDemuxThread::isPause() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_isPause;
+}
+
+qint64 XDemuxThread::pts() const
+{
+    std::lock_guard lock(m_mutex);
+    return qBound<qint64>(0, m_clock->now(), qMax<qint64>(0, m_totalMs));
+}
+
+qint64 XDemuxThread::totalMs() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_totalMs;
+}
+
+qint64 XDemuxThread::shownPts() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_videoThread ? m_videoThread->shownPts() : -1;
+}
+
+int XDemuxThread::shownFrames() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_videoThread ? m_videoThread->shownFrames() : 0;
+}
+
+bool XDemuxThread::finished() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_opened && m_endPushed && m_videoThread && m_videoThread->finished()
+           && (!m_audioThread || m_audioThread->finished());
+}
+
+bool XDemuxThread::hasSound() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_audioThread != nullptr;
+}
+
+void XDemuxThread::setVolume(double volume)
+{
+    std::lock_guard lock(m_mutex);
+    m_volume = qBound(0.0, volume, 1.0);
+    if (m_audioThread)
+        m_audioThread->setVolume(m_volume);
+}
+
+double XDemuxThread::volume() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_volume;
+}

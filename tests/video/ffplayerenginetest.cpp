@@ -1,0 +1,538 @@
+#include "common/fixtures.h"
+#include "common/specialfiles.h"
+#include "common/testregistry.h"
+#include "model/media/ffmpeglibraries.h"
+#include "video/ffplayer/ivideocall.h"
+#include "video/ffplayer/xaudioplay.h"
+#include "video/ffplayer/xdemux.h"
+#include "video/ffplayer/xdemuxthread.h"
+#include "video/ffplayer/xplay.h"
+#include "video/ffplayer/xvideoformat.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <mutex>
+#include <set>
+
+namespace {
+
+// Where the engine's pictures go in these tests: what came, in which formats and sizes.
+class RecordingCall : public QObject, public IVideoCall
+{
+public:
+    void init(int width, int height) override
+    {
+        std::lock_guard lock(m_mutex);
+        m_declared = QSize(width, height);
+    }
+    void repaint(AVFrame *frame) override
+    {
+        std::lock_guard lock(m_mutex);
+        ++m_frames;
+        m_formats.insert(frame->format);
+        m_lastSize = QSize(frame->width, frame->height);
+        // What the widget does with every picture: into YUV 4:2:0 through one converter.
+        std::vector<uint8_t> target(size_t(frame->width) * frame->height * 2);
+        const int cw = (frame->width + 1) / 2;
+        uint8_t *planes[4] = {target.data(), target.data() + frame->width * frame->height,
+                              target.data() + frame->width * frame->height
+                                  + cw * ((frame->height + 1) / 2),
+                              nullptr};
+        const int lines[4] = {frame->width, cw, cw, 0};
+        if (!m_format.toYuv420p(frame, planes, lines))
+            ++m_failedConversions;
+    }
+    int frames() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_frames;
+    }
+    std::set<int> formats() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_formats;
+    }
+    int failedConversions() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_failedConversions;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    QSize m_declared;
+    QSize m_lastSize;
+    int m_frames = 0;
+    int m_failedConversions = 0;
+    std::set<int> m_formats;
+    XVideoFormat m_format;
+};
+
+// A sound output that plays at the real rate into nothing, so that the sound path and the
+// clock it drives run without a device.
+class FakeAudioOutput : public XAudioPlay
+{
+public:
+    bool open() override
+    {
+        std::lock_guard lock(m_mutex);
+        m_open = true;
+        m_written = 0;
+        m_clock.start();
+        return true;
+    }
+    void close() override
+    {
+        std::lock_guard lock(m_mutex);
+        m_open = false;
+    }
+    void clear() override
+    {
+        std::lock_guard lock(m_mutex);
+        m_written = playedLocked();
+    }
+    qint64 pendingMs() override
+    {
+        std::lock_guard lock(m_mutex);
+        const qint64 rate = bytesPerSecond();
+        return rate > 0 ? (m_written - playedLocked()) * 1000 / rate : 0;
+    }
+    bool write(const uchar *data, int size) override
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_open || !data || size <= 0)
+            return false;
+        m_written += size;
+        m_totalWritten += size;
+        return true;
+    }
+    int bytesFree() override
+    {
+        std::lock_guard lock(m_mutex);
+        const qint64 buffer = bytesPerSecond() / 5;
+        return int(qMax<qint64>(0, buffer - (m_written - playedLocked())));
+    }
+    void setPause(bool paused) override
+    {
+        std::lock_guard lock(m_mutex);
+        if (paused && !m_paused)
+            m_playedBeforePause = playedLocked();
+        if (!paused && m_paused)
+            m_clock.restart();
+        m_paused = paused;
+    }
+    void setVolume(double volume) override
+    {
+        std::lock_guard lock(m_mutex);
+        m_volume = volume;
+    }
+    double volume() override
+    {
+        std::lock_guard lock(m_mutex);
+        return m_volume;
+    }
+    qint64 totalWritten()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_totalWritten;
+    }
+
+private:
+    qint64 bytesPerSecond() const { return qint64(sampleRate) * channels * 2; }
+    qint64 playedLocked() const
+    {
+        const qint64 played = m_paused ? m_playedBeforePause
+                                       : m_playedBeforePause
+                                             + m_clock.elapsed() * bytesPerSecond() / 1000;
+        return qMin(played, m_written);
+    }
+
+    std::mutex m_mutex;
+    QElapsedTimer m_clock;
+    bool m_open = false;
+    bool m_paused = true;
+    qint64 m_written = 0;
+    qint64 m_totalWritten = 0;
+    qint64 m_playedBeforePause = 0;
+    double m_volume = 1.0;
+};
+
+bool ffmpeg(const QStringList &arguments)
+{
+    return Fixtures::runTool(QStringLiteral("ffmpeg"),
+                             QStringList{"-v", "error", "-y", "-threads", "1"} + arguments);
+}
+
+// 160x120 at 25 pictures a second: one picture is 40 ms.
+constexpr int frameMs = 40;
+
+bool makeVideoOnly(const QString &path, const QString &seconds = QStringLiteral("2"))
+{
+    return ffmpeg({"-f", "lavfi", "-i", "testsrc=s=160x120:r=25:d=" + seconds, "-c:v", "libx264",
+                   "-g", "25", "-pix_fmt", "yuv420p", path});
+}
+
+bool makeVideoWithAudio(const QString &path)
+{
+    return ffmpeg({"-f", "lavfi", "-i", "testsrc=s=160x120:r=25:d=2", "-f", "lavfi", "-i",
+                   "sine=f=440:d=2:r=44100", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a",
+                   "aac", "-ac", "2", "-shortest", path});
+}
+
+// Two transport-stream pieces of one size but different pixel formats, one after the other in
+// one stream: the decoder's pictures change format half way.
+bool makeFormatChange(const QString &folder, const QString &path)
+{
+    const QString a = folder + "/a.ts";
+    const QString b = folder + "/b.ts";
+    if (!ffmpeg({"-f", "lavfi", "-i", "testsrc=s=160x120:r=25:d=1", "-c:v", "libx264",
+                 "-pix_fmt", "yuv420p", a})
+        || !ffmpeg({"-f", "lavfi", "-i", "testsrc=s=160x120:r=25:d=1", "-c:v", "libx264",
+                    "-pix_fmt", "yuv444p", "-output_ts_offset", "1", b}))
+        return false;
+    return Fixtures::writeFile(path, Fixtures::readFile(a) + Fixtures::readFile(b));
+}
+
+// Opens path into a fresh facade that plays pictures alone (or with output) and starts it.
+struct Engine {
+    RecordingCall call;
+    XPlay play;
+
+    explicit Engine(XAudioPlay *output = nullptr)
+    {
+        play.setAudioOutput(output);
+        play.setSource(&call);
+    }
+    const XDemuxThread &thread() const { return *play.demuxThread(); }
+};
+
+} // namespace
+
+class FfplayerEngineTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_videoOnly;
+    QString m_withAudio;
+    QString m_formatChange;
+
+private slots:
+    void initTestCase()
+    {
+        REQUIRE_TOOL(QStringLiteral("ffmpeg"));
+        QVERIFY(FfmpegLibraries::load());
+        QVERIFY(m_dir.isValid());
+        m_videoOnly = m_dir.filePath("video.mp4");
+        m_withAudio = m_dir.filePath("sound.mkv");
+        m_formatChange = m_dir.filePath("formats.ts");
+        QVERIFY(makeVideoOnly(m_videoOnly));
+        QVERIFY(makeVideoWithAudio(m_withAudio));
+        QVERIFY(makeFormatChange(m_dir.path(), m_formatChange));
+        // 25 pictures a second for the first second, then 12.5 a second for 1.2 s.
+        QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=s=160x120:r=25:d=1.6", "-vf",
+                        "setpts='if(lt(N,25),N*0.04,1+(N-25)*0.08)/TB'", "-fps_mode", "vfr",
+                        "-c:v", "libx264", "-pix_fmt", "yuv420p", m_dir.filePath("variable.mkv")}));
+    }
+
+    void demuxerFindsStreams()
+    {
+        XDemux demux;
+        QVERIFY(demux.openFile(m_withAudio));
+        QCOMPARE(demux.width(), 160);
+        QCOMPARE(demux.height(), 120);
+        QVERIFY(demux.hasAudio());
+        QCOMPARE(demux.sampleRate(), 44100);
+        QCOMPARE(demux.channels(), 2);
+        QVERIFY(qAbs(demux.totalMs() - 2000) < 100);
+        QCOMPARE(demux.frameMs(), frameMs);
+        int video = 0;
+        int audio = 0;
+        while (AVPacket *packet = demux.read()) {
+            video += demux.isVideo(packet);
+            audio += demux.isAudio(packet);
+            FfmpegLibraries::load()->av_packet_free(&packet);
+        }
+        QVERIFY(demux.atEnd());
+        QCOMPARE(video, 50);
+        QVERIFY(audio > 0);
+        QVERIFY(demux.openFile(m_videoOnly));
+        QVERIFY(!demux.hasAudio());
+    }
+
+    void playsToTheEndOnce_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("withOutput");
+        QTest::addColumn<int>("minFrames");
+        QTest::newRow("video only") << "video.mp4" << false << 50;
+        // No sound device: the pictures play alone.
+        QTest::newRow("video and sound, no device") << "sound.mkv" << false << 50;
+        QTest::newRow("video and sound on an output") << "sound.mkv" << true << 50;
+        QTest::newRow("pixel format changes") << "formats.ts" << false << 50;
+        QTest::newRow("variable frame rate") << "variable.mkv" << false << 40;
+    }
+    // Through the process-wide sound output: on a machine without a sound device (CI) the
+    // pictures play alone, with one the sound plays too; the end comes either way.
+    void playsOnTheSystemOutput()
+    {
+        RecordingCall call;
+        XPlay play;
+        play.setSource(&call);
+        QSignalSpy finished(&play, &XPlay::videoPlayFinished);
+        play.urlPass(m_withAudio);
+        QVERIFY(play.openSuccess());
+        play.play();
+        QTRY_COMPARE(finished.count(), 1);
+        QVERIFY(call.frames() >= 50);
+    }
+    void playsToTheEndOnce()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, withOutput);
+        QFETCH(int, minFrames);
+        FakeAudioOutput output;
+        Engine engine(withOutput ? &output : nullptr);
+        QSignalSpy finished(&engine.play, &XPlay::videoPlayFinished);
+        engine.play.urlPass(m_dir.filePath(name));
+        QVERIFY(engine.play.openSuccess());
+        QCOMPARE(engine.thread().hasSound(), withOutput);
+        QVERIFY(!engine.play.isPlay());
+        QElapsedTimer clock;
+        clock.start();
+        engine.play.play();
+        QTRY_COMPARE(finished.count(), 1);
+        // Played at its own speed, not as fast as it decodes.
+        QVERIFY2(clock.elapsed() >= 1500, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(engine.call.frames() >= minFrames);
+        QCOMPARE(engine.call.failedConversions(), 0);
+        if (name == "formats.ts")
+            QCOMPARE(engine.call.formats().size(), size_t(2));
+        if (withOutput)
+            QVERIFY(output.totalWritten() > 44100 * 4);
+        // Back at the start, paused, and no second signal.
+        QVERIFY(!engine.play.isPlay());
+        QTRY_VERIFY2(engine.thread().shownPts() < frameMs, qPrintable(QString::number(engine.thread().shownPts())));
+        QTest::qWait(300);
+        QCOMPARE(finished.count(), 1);
+    }
+
+    void seekLandsWithinOneFrame_data()
+    {
+        QTest::addColumn<bool>("playing");
+        QTest::addColumn<qint64>("target");
+        QTest::newRow("paused, between key frames") << false << qint64(1300);
+        QTest::newRow("paused, back to the start") << false << qint64(0);
+        QTest::newRow("playing") << true << qint64(1000);
+    }
+    void seekLandsWithinOneFrame()
+    {
+        QFETCH(bool, playing);
+        QFETCH(qint64, target);
+        Engine engine;
+        engine.play.urlPass(m_videoOnly);
+        QVERIFY(engine.play.openSuccess());
+        // The first picture shows while paused.
+        QTRY_VERIFY(engine.call.frames() >= 1);
+        if (playing) {
+            engine.play.play();
+            QTRY_VERIFY(engine.thread().shownPts() >= 200);
+        } else {
+            engine.play.posFind(0.5);
+            QTRY_VERIFY(engine.thread().shownPts() >= 900);
+        }
+        const int before = engine.call.frames();
+        const_cast<XDemuxThread &>(engine.thread()).seekMs(target);
+        QTRY_VERIFY(engine.call.frames() > before);
+        if (!playing) {
+            QVERIFY2(qAbs(engine.thread().shownPts() - target) < frameMs,
+                     qPrintable(QString::number(engine.thread().shownPts())));
+            QVERIFY(!engine.play.isPlay());
+            // The clock stands at the picture shown.
+            QVERIFY(qAbs(engine.thread().pts() - target) < frameMs);
+        } else {
+            QVERIFY2(engine.thread().shownPts() >= target - frameMs
+                         && engine.thread().shownPts() < target + 500,
+                     qPrintable(QString::number(engine.thread().shownPts())));
+        }
+    }
+
+    void pauseHoldsThePicture()
+    {
+        Engine engine;
+        engine.play.urlPass(m_videoOnly);
+        engine.play.play();
+        QTRY_VERIFY(engine.thread().shownPts() >= 400);
+        engine.play.pause();
+        QVERIFY(!engine.play.isPlay());
+        const qint64 clock = engine.thread().pts();
+        const qint64 shown = engine.thread().shownPts();
+        QTest::qWait(400);
+        QCOMPARE(engine.thread().pts(), clock);
+        // At most the picture already on its way when the pause came.
+        QVERIFY(engine.thread().shownPts() <= shown + frameMs);
+        // Pausing twice keeps it paused.
+        engine.play.pause();
+        QVERIFY(!engine.play.isPlay());
+        engine.play.play();
+        QTRY_VERIFY(engine.thread().shownPts() >= shown + 200);
+    }
+
+    // Left paused, the video queue fills up while the picture waits: stopping, seeking and
+    // closing must still answer at once.
+    void fullQueueDoesNotStall()
+    {
+        const QString longer = m_dir.filePath("long.mp4");
+        QVERIFY(makeVideoOnly(longer, QStringLiteral("20")));
+        Engine engine;
+        engine.play.urlPass(longer);
+        QVERIFY(engine.play.openSuccess());
+        QTest::qWait(500);
+        QElapsedTimer clock;
+        clock.start();
+        engine.play.posFind(0.5);
+        engine.play.goOn();
+        engine.play.setStop();
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!engine.play.openSuccess());
+    }
+
+    void hostileFilesFailCleanly_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("mayPlay");
+        QTest::newRow("empty") << "empty" << false;
+        QTest::newRow("truncated mp4") << "truncated-mp4" << false;
+        QTest::newRow("truncated stream") << "truncated-ts" << true;
+        QTest::newRow("bit-flipped") << "flipped" << true;
+        QTest::newRow("picture named .mp4") << "picture" << false;
+        QTest::newRow("video named .txt") << "suffix" << true;
+        QTest::newRow("declared 65535 x 65535") << "huge" << false;
+        QTest::newRow("playlist naming a file") << "playlist" << false;
+        QTest::newRow("concat list") << "concat" << false;
+        QTest::newRow("fifo") << "fifo" << false;
+        QTest::newRow("missing") << "missing" << false;
+    }
+    void hostileFilesFailCleanly()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, mayPlay);
+        const QString path = m_dir.filePath("hostile-" + kind + ".mp4");
+        QString fifo;
+        if (kind == "empty") {
+            QVERIFY(Fixtures::writeFile(path, {}));
+        } else if (kind == "truncated-mp4") {
+            const QByteArray bytes = Fixtures::readFile(m_videoOnly);
+            QVERIFY(Fixtures::writeFile(path, bytes.left(bytes.size() / 2)));
+        } else if (kind == "truncated-ts") {
+            const QByteArray bytes = Fixtures::readFile(m_formatChange);
+            QVERIFY(Fixtures::writeFile(path, bytes.left(bytes.size() / 3 + 77)));
+        } else if (kind == "flipped") {
+            QByteArray bytes = Fixtures::readFile(m_withAudio);
+            for (qsizetype i = 200; i < bytes.size(); i += 97)
+                bytes[i] = char(bytes[i] ^ 0x5a);
+            QVERIFY(Fixtures::writeFile(path, bytes));
+        } else if (kind == "picture") {
+            QVERIFY(Fixtures::patternImage(64, 48).save(path, "PNG"));
+        } else if (kind == "suffix") {
+            QVERIFY(Fixtures::writeFile(path + ".txt", Fixtures::readFile(m_videoOnly)));
+        } else if (kind == "huge") {
+            QByteArray bytes("YUV4MPEG2 W65535 H65535 F25:1 Ip A1:1 C420jpeg\nFRAME\n");
+            bytes.append(4096, '\x80');
+            QVERIFY(Fixtures::writeFile(path, bytes));
+        } else if (kind == "playlist") {
+            QVERIFY(Fixtures::writeFile(path, "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\n"
+                                                  + m_videoOnly.toUtf8() + "\n#EXT-X-ENDLIST\n"));
+        } else if (kind == "concat") {
+            QVERIFY(Fixtures::writeFile(path, "ffconcat version 1.0\nfile '" + m_videoOnly.toUtf8()
+                                                  + "'\n"));
+        } else if (kind == "fifo") {
+            fifo = plantSpecialFile("fifo", path, m_dir.path());
+            QVERIFY(!fifo.isEmpty());
+        }
+        const QString opened = kind == "suffix" ? path + ".txt" : path;
+        Engine engine;
+        QSignalSpy failed(&engine.play, &XPlay::openSuccessChanged);
+        QSignalSpy finished(&engine.play, &XPlay::videoPlayFinished);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(finishesPromptly([&] { engine.play.urlPass(opened); }, fifo.isEmpty() ? QStringList{} : QStringList{fifo},
+                                 std::chrono::seconds(10)));
+        if (!mayPlay) {
+            QVERIFY(!engine.play.openSuccess());
+            QCOMPARE(failed.count(), 1);
+            QCOMPARE(failed.first().first().toBool(), false);
+        } else if (engine.play.openSuccess()) {
+            engine.play.play();
+            QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 1, 15000);
+        }
+        engine.play.setStop();
+        QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // One converter meets pictures of one size in two pixel formats: each must be read as
+    // what it is.
+    void conversionFollowsThePixelFormat()
+    {
+        const FfmpegLibraries &ff = *FfmpegLibraries::load();
+        auto makeFrame = [&ff](AVPixelFormat format, int w, int h) {
+            AVFrame *frame = ff.av_frame_alloc();
+            frame->format = format;
+            frame->width = w;
+            frame->height = h;
+            if (ff.av_frame_get_buffer(frame, 1) < 0)
+                ff.av_frame_free(&frame);
+            return frame;
+        };
+        constexpr int w = 64;
+        constexpr int h = 32;
+        AVFrame *rgb = makeFrame(AV_PIX_FMT_RGB24, w, h);
+        AVFrame *gray = makeFrame(AV_PIX_FMT_GRAY8, w, h);
+        QVERIFY(rgb && gray);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                uint8_t *p = rgb->data[0] + y * rgb->linesize[0] + 3 * x;
+                p[0] = 255;
+                p[1] = 0;
+                p[2] = 0;
+                gray->data[0][y * gray->linesize[0] + x] = 128;
+            }
+        }
+        XVideoFormat format;
+        QImage first;
+        QVERIFY(format.toRgb(gray, first));
+        QImage second;
+        QVERIFY(format.toRgb(rgb, second));
+        QCOMPARE(second.pixelColor(w / 2, h / 2), QColor(255, 0, 0));
+        const QColor grey = first.pixelColor(w / 2, h / 2);
+        QVERIFY2(qAbs(grey.red() - 128) <= 2 && qAbs(grey.green() - 128) <= 2
+                     && qAbs(grey.blue() - 128) <= 2,
+                 qPrintable(grey.name()));
+        // An image of another size is refused and left alone.
+        QImage small(8, 8, QImage::Format_BGR888);
+        small.fill(Qt::blue);
+        QVERIFY(!format.toRgb(rgb, small));
+        QCOMPARE(small.pixelColor(0, 0), QColor(Qt::blue));
+        ff.av_frame_free(&rgb);
+        ff.av_frame_free(&gray);
+    }
+
+    void openDataPlays()
+    {
+        Engine engine;
+        QSignalSpy finished(&engine.play, &XPlay::videoPlayFinished);
+        engine.play.dataPass(Fixtures::readFile(m_videoOnly));
+        QVERIFY(engine.play.openSuccess());
+        engine.play.play();
+        QTRY_COMPARE(finished.count(), 1);
+        QVERIFY(engine.call.frames() >= 50);
+    }
+};
+
+LUMENO_TEST(FfplayerEngineTest)
+
+#include "ffplayerenginetest.moc"

@@ -1,0 +1,183 @@
+#include "common/fixtures.h"
+#include "common/testregistry.h"
+#include "video/ffplayer/glyuvwidget.h"
+#include "video/ffplayer/iqopenglvideowidget.h"
+#include "video/ffplayer/xdemuxthread.h"
+#include "video/ffplayer/xplay.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <vector>
+
+namespace {
+
+// A packed YUV 4:2:0 picture of one colour.
+std::vector<uchar> packedFrame(int w, int h, uchar y, uchar u, uchar v)
+{
+    std::vector<uchar> frame(size_t(w) * h + 2 * size_t(w / 2) * (h / 2));
+    std::fill(frame.begin(), frame.begin() + qsizetype(w) * h, y);
+    std::fill(frame.begin() + qsizetype(w) * h, frame.begin() + qsizetype(w) * h + (w / 2) * (h / 2), u);
+    std::fill(frame.begin() + qsizetype(w) * h + (w / 2) * (h / 2), frame.end(), v);
+    return frame;
+}
+
+bool near(QColor a, QColor b)
+{
+    return qAbs(a.red() - b.red()) <= 12 && qAbs(a.green() - b.green()) <= 12
+           && qAbs(a.blue() - b.blue()) <= 12;
+}
+
+} // namespace
+
+class IQOpenGLVideoWidgetTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_clip;
+
+private slots:
+    void initTestCase()
+    {
+        REQUIRE_TOOL(QStringLiteral("ffmpeg"));
+        m_clip = m_dir.filePath("clip.mp4");
+        QVERIFY(Fixtures::makeVideo(m_clip, QStringLiteral("testsrc=s=160x120:r=25:d=2"),
+                                    {"-c:v", "libx264", "-pix_fmt", "yuv420p"}));
+    }
+
+    // Bars beside a picture narrower than the widget, the picture itself between them, and only
+    // the clear colour once the picture is forgotten (the picture's memory is gone then).
+    void drawsThePictureInItsShape()
+    {
+        GLYuvWidget widget;
+        widget.resize(400, 100);
+        widget.setClearColor(QColor(0, 0, 255));
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        QCOMPARE(widget.repaintInterval(), 40);
+        QVERIFY(near(widget.grabFramebuffer().pixelColor(200, 50), QColor(0, 0, 255)));
+        // Grey: Y 128, no colour.
+        const std::vector<uchar> frame = packedFrame(100, 100, 128, 128, 128);
+        widget.setFrame(frame.data(), 100, 100);
+        const QImage shown = widget.grabFramebuffer();
+        QVERIFY2(near(shown.pixelColor(200, 50), QColor(128, 128, 128)),
+                 qPrintable(shown.pixelColor(200, 50).name()));
+        QVERIFY(near(shown.pixelColor(20, 50), QColor(0, 0, 255)));
+        QVERIFY(near(shown.pixelColor(380, 50), QColor(0, 0, 255)));
+        widget.clearFrame();
+        QVERIFY(!widget.hasFrame());
+        QVERIFY(near(widget.grabFramebuffer().pixelColor(200, 50), QColor(0, 0, 255)));
+    }
+
+    void viewportKeepsTheShape_data()
+    {
+        QTest::addColumn<QSize>("view");
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QRect>("port");
+        QTest::newRow("wide view") << QSize(400, 100) << QSize(100, 100) << QRect(150, 0, 100, 100);
+        QTest::newRow("tall view") << QSize(100, 400) << QSize(100, 50) << QRect(0, 175, 100, 50);
+        QTest::newRow("same shape") << QSize(320, 240) << QSize(160, 120) << QRect(0, 0, 320, 240);
+        QTest::newRow("no frame") << QSize(320, 240) << QSize(0, 0) << QRect();
+    }
+    void viewportKeepsTheShape()
+    {
+        QFETCH(QSize, view);
+        QFETCH(QSize, frame);
+        QFETCH(QRect, port);
+        QCOMPARE(GLYuvWidget::viewport(view, frame), port);
+    }
+
+    void playsToTheEnd()
+    {
+        IQOpenGLVideoWidget player;
+        player.resize(320, 240);
+        player.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&player));
+        QSignalSpy duration(&player, &IQOpenGLVideoWidget::durationChanged);
+        QSignalSpy paused(&player, &IQOpenGLVideoWidget::videoPaused);
+        QSignalSpy finished(&player, &IQOpenGLVideoWidget::videoFinished);
+        QSignalSpy failed(&player, &IQOpenGLVideoWidget::videoFailed);
+        QVERIFY(player.openMedia(m_clip));
+        QCOMPARE(duration.count(), 1);
+        QCOMPARE(duration.first().first().toLongLong(), 2);
+        QVERIFY(!paused.isEmpty());
+        QCOMPARE(paused.last().first().toBool(), false);
+        QTRY_VERIFY(player.hasFrame());
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(failed.count(), 0);
+        // The picture is drawn: the middle is no longer the clear colour.
+        QVERIFY(!near(player.grabFramebuffer().pixelColor(160, 120), QColor(23, 23, 23)));
+    }
+
+    // setPaused sets the state it is given; it does not toggle.
+    void setPausedSets()
+    {
+        IQOpenGLVideoWidget player;
+        QVERIFY(player.openMedia(m_clip));
+        QVERIFY(player.player()->isPlay());
+        player.setPaused(true);
+        QVERIFY(!player.player()->isPlay());
+        player.setPaused(true);
+        QVERIFY(!player.player()->isPlay());
+        QVERIFY(player.player()->demuxThread()->isPause());
+        player.setPaused(false);
+        player.setPaused(false);
+        QVERIFY(player.player()->isPlay());
+        player.pauseResume();
+        QVERIFY(!player.player()->isPlay());
+        player.seek(1);
+        QTRY_VERIFY2(qAbs(player.player()->demuxThread()->shownPts() - 1000) < 40,
+                     qPrintable(QString::number(player.player()->demuxThread()->shownPts())));
+    }
+
+    void volumeAndMute()
+    {
+        IQOpenGLVideoWidget player;
+        QVERIFY(player.openMedia(m_clip));
+        player.setVolume(60);
+        QCOMPARE(player.volume(), 60);
+        player.setMuted(true);
+        QVERIFY(player.muted());
+        QCOMPARE(player.volume(), 0);
+        // The remembered volume survives another file.
+        QVERIFY(player.openMedia(m_clip));
+        player.setMuted(false);
+        QCOMPARE(player.volume(), 60);
+        player.setVolume(95);
+        player.volumeUp();
+        QCOMPARE(player.volume(), 100);
+        player.setVolume(5);
+        player.volumeDown();
+        QCOMPARE(player.volume(), 0);
+        player.setVolume(250);
+        QCOMPARE(player.volume(), 100);
+    }
+
+    void failsCleanly()
+    {
+        IQOpenGLVideoWidget player;
+        QSignalSpy duration(&player, &IQOpenGLVideoWidget::durationChanged);
+        QSignalSpy failed(&player, &IQOpenGLVideoWidget::videoFailed);
+        QVERIFY(!player.openMedia(m_dir.filePath("missing.mp4")));
+        const QString truncated = m_dir.filePath("truncated.mp4");
+        const QByteArray bytes = Fixtures::readFile(m_clip);
+        QVERIFY(Fixtures::writeFile(truncated, bytes.left(bytes.size() / 2)));
+        QVERIFY(player.openMedia(truncated));
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.first().first().toString(), truncated);
+        QCOMPARE(duration.last().first().toLongLong(), 0);
+        // A good file plays after a failed one.
+        QSignalSpy finished(&player, &IQOpenGLVideoWidget::videoFinished);
+        QVERIFY(player.openMedia(m_clip));
+        QTRY_COMPARE(finished.count(), 1);
+        player.stop();
+        QVERIFY(!player.hasFrame());
+    }
+};
+
+LUMENO_TEST_XVFB(IQOpenGLVideoWidgetTest)
+
+#include "iqopenglvideowidgettest.moc"
