@@ -106,6 +106,9 @@ std::unique_ptr<QImage> applyExifTransform(std::unique_ptr<QImage> image,
 
 bool smoothScalingKeepsColours(QImage::Format format)
 {
+    // A reader asked about a file it cannot decode may answer with any number at all.
+    if (format <= QImage::Format_Invalid || format >= QImage::NImageFormats)
+        return true;
     if (format == QImage::Format_Mono || format == QImage::Format_MonoLSB || format == QImage::Format_Indexed8)
         return false;
     const QPixelFormat pixel = QImage::toPixelFormat(format);
