@@ -104,12 +104,32 @@ std::unique_ptr<QImage> applyExifTransform(std::unique_ptr<QImage> image,
     return image;
 }
 
+bool smoothScalingKeepsColours(QImage::Format format)
+{
+    // A reader asked about a file it cannot decode may answer with any number at all.
+    if (format <= QImage::Format_Invalid || format >= QImage::NImageFormats)
+        return true;
+    if (format == QImage::Format_Mono || format == QImage::Format_MonoLSB || format == QImage::Format_Indexed8)
+        return false;
+    const QPixelFormat pixel = QImage::toPixelFormat(format);
+    return pixel.alphaUsage() != QPixelFormat::UsesAlpha || pixel.bitsPerPixel() <= 32;
+}
+
+QImage smoothlyScaled(const QImage &image, QSize size)
+{
+    if (smoothScalingKeepsColours(image.format()))
+        return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage direct = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                        : QImage::Format_RGB32);
+    return direct.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 QImage *scaleImage(const QImage &image, QSize size, bool smooth)
 {
     if (image.isNull() || size.isEmpty())
         return new QImage();
-    return new QImage(image.scaled(size, Qt::IgnoreAspectRatio,
-                                   smooth ? Qt::SmoothTransformation : Qt::FastTransformation));
+    return new QImage(smooth ? smoothlyScaled(image, size)
+                             : image.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
 QImage *scaleShared(std::shared_ptr<const QImage> image, QSize size, IVScalingFilter filter)

@@ -40,6 +40,15 @@ QImage *flipVertical(const QImage *image);
 std::unique_ptr<QImage> applyExifTransform(std::unique_ptr<QImage> image,
                                            QImageIOHandler::Transformations orientation);
 
+// Whether Qt's smooth scaling gives a picture of this format its own colours. It does not for
+// palette and 1-bit pictures, whose blended colours it forces back into the indexed format (a
+// 1-bit one into black and white dots, a palette with transparency into a stock palette without
+// it), nor for 16-bit and floating-point pictures with transparency, whose partly transparent
+// pixels come out fainter and too bright. An invalid or unknown format gives true.
+bool smoothScalingKeepsColours(QImage::Format format);
+// Scales smoothly to exactly size, ignoring the aspect ratio. A picture whose format Qt scales
+// wrongly is scaled in 8 bits per channel, with its colours and transparency.
+QImage smoothlyScaled(const QImage &image, QSize size);
 // Scales to exactly size, ignoring the aspect ratio.
 QImage *scaleImage(const QImage &image, QSize size, bool smooth);
 // FilterNearest scales fast; FilterBilinear and every other value smoothly.

@@ -254,7 +254,11 @@ ThumbnailMaker::readScaledImage(const QString &path, const QByteArray &format, i
         // Even a reduced read walks the whole declared picture: a huge one is refused unread.
         if (!ImageReaderLimits::allowsDeclaredSize(reader, path))
             return {};
-        if (reader.supportsOption(QImageIOHandler::Size)) {
+        // A reader asked for a reduced size scales with Qt's smooth scaling, which spoils the
+        // colours of some formats (a 1-bit palette turns into black and white dots): such
+        // pictures are read whole and scaled below instead.
+        if (reader.supportsOption(QImageIOHandler::Size)
+            && ImageTransforms::smoothScalingKeepsColours(reader.imageFormat())) {
             const QSize sourceSize = reader.size();
             if (sourceSize.isValid() && !sourceSize.isEmpty()) {
                 // A JPEG decoder asked for a scaled size decodes at a fraction of the full size.
@@ -262,11 +266,12 @@ ThumbnailMaker::readScaledImage(const QString &path, const QByteArray &format, i
                 reader.setScaledSize(target);
                 if (crop)
                     reader.setScaledClipRect(centredSquare(target, size));
-                if (reader.read(&result.image)) {
+                if (reader.read(&result.image) && ImageTransforms::smoothScalingKeepsColours(result.image.format())) {
                     result.width = sourceSize.width();
                     result.height = sourceSize.height();
                     return result;
                 }
+                result.image = QImage();
             }
         }
     }
@@ -279,7 +284,7 @@ ThumbnailMaker::readScaledImage(const QString &path, const QByteArray &format, i
     if (!reader.read(&full) || full.isNull())
         return {};
     const QSize target = full.size().scaled(size, size, aspectMode).expandedTo(QSize(1, 1));
-    result.image = full.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    result.image = ImageTransforms::smoothlyScaled(full, target);
     if (crop) {
         const std::unique_ptr<QImage> square(ImageTransforms::cropImage(result.image, centredSquare(target, size)));
         result.image = *square;

@@ -184,6 +184,54 @@ private slots:
         QVERIFY(empty->isNull());
     }
 
+    // Pictures reduced smoothly keep their colours and transparency whatever their format: a
+    // palette or 1-bit one is not forced back into a black and white or stock palette, a 16-bit
+    // or floating-point one with transparency does not fade.
+    void smoothReductionKeepsColours_data()
+    {
+        QTest::addColumn<QImage>("image");
+        QTest::addColumn<QColor>("left");
+        QTest::addColumn<QColor>("right");
+        const QColor red(0xc0, 0x30, 0x20);
+        const QColor blue(0x20, 0x60, 0xa0);
+        const QColor halfBlue(0x20, 0x60, 0xa0, 128);
+        const auto halves = [](QImage::Format format, QList<QRgb> table) {
+            QImage image(60, 40, format);
+            image.setColorTable(table);
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x)
+                    image.setPixel(x, y, x < image.width() / 2 ? 0 : 1);
+            }
+            return image;
+        };
+        QTest::newRow("1-bit one colour") << halves(QImage::Format_Mono, {red.rgb(), red.rgb()}) << red << red;
+        QTest::newRow("1-bit LSB two colours") << halves(QImage::Format_MonoLSB, {red.rgb(), blue.rgb()}) << red << blue;
+        QTest::newRow("palette with transparency")
+            << halves(QImage::Format_Indexed8, {red.rgb(), halfBlue.rgba()}) << red << halfBlue;
+        const QImage eightBits = halves(QImage::Format_Indexed8, {red.rgb(), halfBlue.rgba()})
+                                     .convertToFormat(QImage::Format_ARGB32);
+        QTest::newRow("16-bit with transparency")
+            << eightBits.convertToFormat(QImage::Format_RGBA64) << red << halfBlue;
+        QTest::newRow("8-bit with transparency") << eightBits << red << halfBlue;
+    }
+    void smoothReductionKeepsColours()
+    {
+        QFETCH(QImage, image);
+        QFETCH(QColor, left);
+        QFETCH(QColor, right);
+        const std::unique_ptr<QImage> scaled(ImageTransforms::scaleImage(image, QSize(20, 13), true));
+        QCOMPARE(scaled->size(), QSize(20, 13));
+        const QImage plain = scaled->convertToFormat(QImage::Format_ARGB32);
+        const auto near = [](QColor a, QColor b) {
+            return qAbs(a.alpha() - b.alpha()) <= 4 && qAbs(a.red() - b.red()) <= 4
+                && qAbs(a.green() - b.green()) <= 4 && qAbs(a.blue() - b.blue()) <= 4;
+        };
+        for (int y = 0; y < plain.height(); ++y) {
+            QVERIFY2(near(plain.pixelColor(3, y), left), qPrintable(plain.pixelColor(3, y).name(QColor::HexArgb)));
+            QVERIFY2(near(plain.pixelColor(16, y), right), qPrintable(plain.pixelColor(16, y).name(QColor::HexArgb)));
+        }
+    }
+
     // A black and a white pixel stretched to four: fast scaling repeats them, smooth scaling
     // blends them.
     void scalingFilterChoosesSmoothness_data()
