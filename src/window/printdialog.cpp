@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 #include "model/documents/imagestatic.h"
+#include "model/media/imagetransforms.h"
 #include "window/logging.h"
 #include "ui_printdialog.h"
 
@@ -261,7 +262,7 @@ void PrintDialog::updatePreview()
     QPainter painter(&page);
     const QSize physical(qRound(place.width() * dpr), qRound(place.height() * dpr));
     if (!physical.isEmpty()) {
-        QImage scaled = m_image->scaled(physical, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage scaled = ImageTransforms::smoothlyScaled(*m_image, physical);
         if (m_ui->grayscale->isChecked())
             scaled = scaled.convertToFormat(QImage::Format_Grayscale8);
         scaled.setDevicePixelRatio(dpr);

@@ -1,5 +1,6 @@
 #include "viewing/overlays/imageinfooverlayholder.h"
 
+#include "model/media/imagetransforms.h"
 #include "widgets/floatingwidgetcontainer.h"
 #include "widgets/qhistogramwidget.h"
 
@@ -20,8 +21,7 @@ QImage ImageInfoOverlayHolder::histogramSample(const QImage &image)
         return QImage();
     // Scale first, convert the small copy: converting the whole picture is what costs.
     const QSize sample = QHistogramWidget::sampleSize(image.size());
-    return image.scaled(sample, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_ARGB32);
+    return ImageTransforms::smoothlyScaled(image, sample).convertToFormat(QImage::Format_ARGB32);
 }
 
 void ImageInfoOverlayHolder::setExifInfo(DocumentKind kind, const ImageInfoOverlay::Entries &entries)
