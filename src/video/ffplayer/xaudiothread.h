@@ -35,6 +35,5 @@ private:
     int m_pcmSize = 0;
     qint64 m_pcmPts = 0;
     int m_bytesPerSecond = 0;
-    bool m_draining = false;
     bool m_outputOpen = false;
 };

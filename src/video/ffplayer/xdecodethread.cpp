@@ -130,3 +130,37 @@ void XDecodeThread::flushForSeek(qint64)
     m_finished = false;
     m_wake.notify_all();
 }
+
+void XDecodeThread::feedDecoder(std::unique_lock<std::mutex> &lock, std::chrono::milliseconds waitSlice)
+{
+    if (m_draining) {
+        m_finished = true;
+        m_wake.wait_for(lock, waitSlice);
+        return;
+    }
+    // A packet the decoder could not take yet goes first, once its pictures are out.
+    if (m_held || m_sendEnd) {
+        if (m_decode.sendOrKeep(m_held, m_sendEnd)) {
+            m_draining = m_draining || m_sendEnd;
+            m_sendEnd = false;
+        } else {
+            m_wake.wait_for(lock, std::chrono::milliseconds(1));
+        }
+        return;
+    }
+    lock.unlock();
+    bool end = false;
+    quint64 generation = 0;
+    AVPacket *packet = pop(10, end, generation);
+    lock.lock();
+    if (generation != currentGeneration()) {
+        if (packet)
+            FfmpegLibraries::load()->av_packet_free(&packet);
+        return;
+    }
+    if (packet)
+        m_held = packet;
+    else if (end)
+        // Asks the decoder for the pictures it still holds.
+        m_sendEnd = true;
+}

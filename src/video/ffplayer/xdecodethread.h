@@ -5,6 +5,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -52,6 +53,11 @@ protected:
     AVPacket *pop(int waitMs, bool &endOfInput, quint64 &generation);
     quint64 currentGeneration() const;
     void freeQueued();
+    // One step of feeding the decoder, for a thread whose decoder has nothing to give right now
+    // (lock holds m_mutex): once the end was sent, marks the thread finished and waits a slice;
+    // else hands on the packet the decoder could not take yet, or the end; else takes the next
+    // packet from the queue (the lock released meanwhile), dropping one from before a flush.
+    void feedDecoder(std::unique_lock<std::mutex> &lock, std::chrono::milliseconds waitSlice);
 
     const std::string m_name;
     const std::shared_ptr<PlaybackClock> m_clock;
@@ -66,6 +72,8 @@ protected:
     // A packet popped but not yet taken by the decoder, and the end waiting to be sent.
     AVPacket *m_held = nullptr;
     bool m_sendEnd = false;
+    // The end was sent: the decoder gives what it still holds, and nothing more comes.
+    bool m_draining = false;
 
 private:
     mutable std::mutex m_queueMutex;

@@ -33,7 +33,6 @@ private:
 
     IVideoCall *m_call = nullptr;
     AVFrame *m_pending = nullptr;
-    bool m_draining = false;
     bool m_showNextFrame = true;
     bool m_clockFollowsVideo = true;
     qint64 m_seekTarget = -1;
