@@ -5,438 +5,439 @@
     <name>BookmarksItem</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة</translation>
     </message>
 </context>
 <context>
     <name>CompareWindow</name>
     <message>
         <source>Synchronous mode</source>
-        <translation type="unfinished"></translation>
+        <translation>الوضع المتزامن</translation>
     </message>
     <message>
         <source>Fit In</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاءمة للنافذة</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1</translation>
     </message>
     <message>
         <source>Synchronous mode only supports two images of the same size.</source>
-        <translation type="unfinished"></translation>
+        <translation>يدعم الوضع المتزامن صورتين بالحجم نفسه فقط.</translation>
     </message>
 </context>
 <context>
     <name>ContextMenu</name>
     <message>
         <source>Rotate Left</source>
-        <translation type="unfinished">تدوير لليسار</translation>
+        <translation>تدوير لليسار</translation>
     </message>
     <message>
         <source>Rotate Right</source>
-        <translation type="unfinished">تدوير لليمين</translation>
+        <translation>تدوير لليمين</translation>
     </message>
     <message>
         <source>Flip H</source>
-        <translation type="unfinished"></translation>
+        <translation>قلب أفقي</translation>
     </message>
     <message>
         <source>Flip V</source>
-        <translation type="unfinished"></translation>
+        <translation>قلب عمودي</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished">اقتصاص</translation>
+        <translation>اقتصاص</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير الحجم</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل إلى سلة المهملات</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">فتح</translation>
+        <translation>فتح</translation>
     </message>
     <message>
         <source>Folder View</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض المجلد</translation>
     </message>
     <message>
         <source>Show in folder</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار في المجلد</translation>
     </message>
     <message>
         <source>Preference</source>
-        <translation type="unfinished"></translation>
+        <translation>التفضيلات</translation>
     </message>
 </context>
 <context>
     <name>ControlsOverlay</name>
     <message>
         <source>Leave Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>الخروج من ملء الشاشة</translation>
     </message>
 </context>
 <context>
     <name>Core</name>
     <message>
         <source>Comparison mode only supports two static images.</source>
-        <translation type="unfinished"></translation>
+        <translation>يدعم وضع المقارنة صورتين ثابتتين فقط.</translation>
     </message>
     <message>
         <source>Failed to load images.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تحميل الصور.</translation>
     </message>
     <message>
         <source>Could not open image</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح الصورة.</translation>
     </message>
     <message>
         <source>the folder&apos;s listing does not take it</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة ملفات المجلد لا تتضمنه</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن فتح %1: %2</translation>
     </message>
     <message>
         <source>Could not load folder: </source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحميل المجلد: </translation>
     </message>
     <message>
         <source>Failed to load file.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تحميل الملف.</translation>
     </message>
     <message>
         <source>Last Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر صورة</translation>
     </message>
     <message>
         <source>Can only roate static images</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن تدوير الصور الثابتة فقط.</translation>
     </message>
     <message>
         <source>Can only filp static images</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن قلب الصور الثابتة فقط.</translation>
     </message>
     <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تغيير الحجم إلى %1 x %2: ستصبح الصورة أكبر من %3 MiB.</translation>
     </message>
     <message>
         <source>Could not save file.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الملف.</translation>
     </message>
     <message numerus="yes">
         <source>%n pictures have unsaved edits: save or discard some of them first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>توجد تعديلات غير محفوظة في %n صورة: احفظ تعديلات بعضها أو تجاهلها أولًا.</numerusform>
+            <numerusform>توجد تعديلات غير محفوظة في %n صورة: احفظ تعديلات بعضها أو تجاهلها أولًا.</numerusform>
+            <numerusform>توجد تعديلات غير محفوظة في %n صورتين: احفظ تعديلات بعضها أو تجاهلها أولًا.</numerusform>
+            <numerusform>توجد تعديلات غير محفوظة في %n صور: احفظ تعديلات بعضها أو تجاهلها أولًا.</numerusform>
+            <numerusform>توجد تعديلات غير محفوظة في %n صورة: احفظ تعديلات بعضها أو تجاهلها أولًا.</numerusform>
+            <numerusform>توجد تعديلات غير محفوظة في %n صورة: احفظ تعديلات بعضها أو تجاهلها أولًا.</numerusform>
         </translation>
     </message>
     <message>
         <source>Can only crop static images</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن اقتصاص الصور الثابتة فقط.</translation>
     </message>
     <message>
         <source>File saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ الملف.</translation>
     </message>
     <message>
         <source>File changed</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر الملف</translation>
     </message>
     <message>
         <source>%1 was changed by another program after it was opened. Overwrite it with the edited picture?</source>
-        <translation type="unfinished"></translation>
+        <translation>غيّر برنامج آخر الملف %1 بعد فتحه. هل تريد الكتابة فوقه بالصورة المعدّلة؟</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>و%1 غيرها</translation>
     </message>
     <message>
         <source>File removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حذف الملف.</translation>
     </message>
     <message>
         <source>Removed: </source>
-        <translation type="unfinished"></translation>
+        <translation>المحذوفة: </translation>
     </message>
     <message>
         <source>Move to trash</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل إلى سلة المهملات</translation>
     </message>
     <message>
         <source>Move item(s) to trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد نقل العناصر المحددة إلى سلة المهملات؟</translation>
     </message>
     <message>
         <source>Moved to trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم النقل إلى سلة المهملات.</translation>
     </message>
     <message>
         <source>Moved to trash: </source>
-        <translation type="unfinished"></translation>
+        <translation>المنقولة إلى سلة المهملات: </translation>
     </message>
     <message>
         <source>File copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم نسخ الملف.</translation>
     </message>
     <message>
         <source>File exists</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف موجود بالفعل.</translation>
     </message>
     <message>
         <source>Destination file exists. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف الوجهة موجود بالفعل. هل تريد الكتابة فوقه؟</translation>
     </message>
     <message>
         <source>File moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم نقل الملف.</translation>
     </message>
     <message>
         <source>Moved: </source>
-        <translation type="unfinished"></translation>
+        <translation>المنقولة: </translation>
     </message>
     <message>
         <source>Copied: </source>
-        <translation type="unfinished"></translation>
+        <translation>المنسوخة: </translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>أُلغي</translation>
     </message>
     <message>
         <source>File Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>تم نسخ الملف.</translation>
     </message>
     <message>
         <source>Could not show %1 in its folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إظهار %1 في مجلده.</translation>
     </message>
     <message>
         <source>Could not open the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح المجلد %1.</translation>
     </message>
     <message>
         <source>Can only print static images</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن طباعة الصور الثابتة فقط.</translation>
     </message>
     <message>
         <source>its type is unknown, and it is not a picture, a video or a PDF document</source>
-        <translation type="unfinished"></translation>
+        <translation>نوعه غير معروف، وليس صورة ولا فيديو ولا مستند PDF</translation>
     </message>
     <message>
         <source>files of this type (%1) are not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>الملفات من هذا النوع (%1) غير مدعومة</translation>
     </message>
 </context>
 <context>
     <name>CropPanel</name>
     <message>
         <source>Crop</source>
-        <translation type="unfinished">اقتصاص</translation>
+        <translation>اقتصاص</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>التحديد</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>الارتفاع</translation>
     </message>
     <message>
         <source>Aspect Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>نسبة الأبعاد</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>حرة</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>مخصصة</translation>
     </message>
     <message>
         <source>Current Image</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة الحالية</translation>
     </message>
     <message>
         <source>This Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه الشاشة</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1</translation>
     </message>
     <message>
         <source>4:3</source>
-        <translation type="unfinished"></translation>
+        <translation>4:3</translation>
     </message>
     <message>
         <source>16:9</source>
-        <translation type="unfinished"></translation>
+        <translation>16:9</translation>
     </message>
     <message>
         <source>16:10</source>
-        <translation type="unfinished"></translation>
+        <translation>16:10</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>DownloadWindow</name>
     <message>
         <source>Updater</source>
-        <translation type="unfinished"></translation>
+        <translation>أداة التحديث</translation>
     </message>
     <message>
         <source>Downloading updates</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تنزيل التحديثات</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 من %2</translation>
     </message>
     <message>
         <source>Update downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تنزيل التحديث</translation>
     </message>
     <message>
         <source>The package of version %1 has been downloaded to
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تنزيل حزمة الإصدار %1 إلى
+%2</translation>
     </message>
     <message>
         <source>It has not been opened or run. Install it the way your system installs packages, once you have checked where it came from.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُفتح الحزمة ولم تُشغَّل. ثبّتها بالطريقة التي يثبّت بها نظامك الحزم، بعد أن تتحقق من مصدرها.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
 </context>
 <context>
     <name>FileReplaceDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>مربع حوار</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>المصدر:</translation>
     </message>
     <message>
         <source>&gt;&gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;&gt;&gt;</translation>
     </message>
     <message>
         <source>Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>الوجهة:</translation>
     </message>
     <message>
         <source>Apply to all</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق على الكل</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>FolderView</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>نموذج</translation>
     </message>
     <message>
         <source>FAVORITES</source>
-        <translation type="unfinished"></translation>
+        <translation>المفضلة</translation>
     </message>
     <message>
         <source>COMPUTER</source>
-        <translation type="unfinished"></translation>
+        <translation>الحاسوب</translation>
     </message>
     <message>
         <source>[path]</source>
-        <translation type="unfinished"></translation>
+        <translation>المسار</translation>
     </message>
     <message>
         <source>Go to</source>
-        <translation type="unfinished"></translation>
+        <translation>انتقال إلى</translation>
     </message>
     <message>
         <source>Please input directory path</source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء إدخال مسار المجلد</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>مقارنة</translation>
     </message>
     <message>
         <source>Slideshow</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض شرائح</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد الشخصي</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» ليس مجلدًا.</translation>
     </message>
     <message>
         <source>There is no folder &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد مجلد باسم «%1».</translation>
     </message>
     <message>
         <source>Select Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار مجلد</translation>
     </message>
 </context>
 <context>
     <name>FullscreenInfoOverlay</name>
     <message>
         <source>FullscreenInfoOverlay</source>
-        <translation type="unfinished"></translation>
+        <translation>FullscreenInfoOverlay</translation>
     </message>
     <message>
         <source>No file opened</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُفتح أي ملف.</translation>
     </message>
 </context>
 <context>
@@ -454,7 +455,7 @@
     <name>ImageInfoOverlay</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished">معلومات</translation>
+        <translation>معلومات</translation>
     </message>
 </context>
 <context>
@@ -477,7 +478,7 @@
     </message>
     <message>
         <source>IDS_MENU_FITIN</source>
-        <translation>ملاءمة</translation>
+        <translation>ملاءمة للنافذة</translation>
     </message>
     <message>
         <source>IDS_MENU_ACTUALSIZE</source>
@@ -501,7 +502,7 @@
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
-        <translation>الأسئلة الشائعة</translation>
+        <translation>الأسئلة الشائعة عن المنتج</translation>
     </message>
     <message>
         <source>IDS_MENU_CCS</source>
@@ -521,7 +522,7 @@
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -553,27 +554,27 @@
     </message>
     <message>
         <source>By Name</source>
-        <translation type="unfinished"></translation>
+        <translation>حسب الاسم</translation>
     </message>
     <message>
         <source>By Name (DESC)</source>
-        <translation type="unfinished"></translation>
+        <translation>حسب الاسم (تنازليًا)</translation>
     </message>
     <message>
         <source>By Size</source>
-        <translation type="unfinished"></translation>
+        <translation>حسب الحجم</translation>
     </message>
     <message>
         <source>By Size (DESC)</source>
-        <translation type="unfinished"></translation>
+        <translation>حسب الحجم (تنازليًا)</translation>
     </message>
     <message>
         <source>By Time</source>
-        <translation type="unfinished"></translation>
+        <translation>حسب الوقت</translation>
     </message>
     <message>
         <source>By Time (DESC)</source>
-        <translation type="unfinished"></translation>
+        <translation>حسب الوقت (تنازليًا)</translation>
     </message>
     <message>
         <source>Information</source>
@@ -589,585 +590,585 @@
     </message>
     <message>
         <source>The language is switched successfully, please restart your application.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تغيير اللغة بنجاح، يُرجى إعادة تشغيل التطبيق.</translation>
     </message>
     <message>
         <source>Zoom lock: ON</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل التكبير: مفعّل</translation>
     </message>
     <message>
         <source>Zoom lock: OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل التكبير: معطّل</translation>
     </message>
     <message>
         <source>First Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>أول صورة</translation>
     </message>
     <message>
         <source>Last Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر صورة</translation>
     </message>
     <message>
         <source>Open image</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح صورة</translation>
     </message>
     <message>
         <source>No file opened</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُفتح أي ملف.</translation>
     </message>
 </context>
 <context>
     <name>MainPanel</name>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل إلى سلة المهملات</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished">اقتصاص</translation>
+        <translation>اقتصاص</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished">معلومات</translation>
+        <translation>معلومات</translation>
     </message>
     <message>
         <source>Folder View</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض المجلد</translation>
     </message>
     <message>
         <source>Fit In</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاءمة للنافذة</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1</translation>
     </message>
 </context>
 <context>
     <name>PackageDownloader</name>
     <message>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إنشاء المجلد %1.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إنشاء المجلد %1: %2</translation>
     </message>
     <message>
         <source>The folder %1 cannot be used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن استخدام المجلد %1: %2</translation>
     </message>
     <message>
         <source>The folder %1 does not belong to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد %1 ليس ملكًا لك.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be made private: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن جعل المجلد %1 خاصًا: %2</translation>
     </message>
     <message>
         <source>The package address %1 is not a secure web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان الحزمة %1 ليس عنوان ويب آمنًا.</translation>
     </message>
     <message>
         <source>The version of the package cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة إصدار الحزمة.</translation>
     </message>
     <message>
         <source>%1 cannot be replaced: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن استبدال %1: %2</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن الكتابة إلى %1: %2</translation>
     </message>
     <message>
         <source>The package is larger than %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الحزمة أكبر من %1 بايت.</translation>
     </message>
     <message>
         <source>The package cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن كتابة الحزمة: %1</translation>
     </message>
     <message>
         <source>The download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التنزيل: %1</translation>
     </message>
     <message>
         <source>The download was redirected to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُعيد توجيه التنزيل إلى %1.</translation>
     </message>
     <message>
         <source>The download ended after %1 of %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهى التنزيل بعد %1 من أصل %2 بايت.</translation>
     </message>
     <message>
         <source>The package cannot be named %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تسمية الحزمة %1: %2</translation>
     </message>
 </context>
 <context>
     <name>PathSelectorMenuItem</name>
     <message>
         <source>Select directory</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار مجلد</translation>
     </message>
 </context>
 <context>
     <name>PdfViewer</name>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور</translation>
     </message>
     <message>
         <source>Please input your password:</source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء إدخال كلمة المرور:</translation>
     </message>
     <message>
         <source>The password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور غير صحيحة.</translation>
     </message>
 </context>
 <context>
     <name>PrintDialog</name>
     <message>
         <source>Print image</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة الصورة</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة</translation>
     </message>
     <message>
         <source>Printer:</source>
-        <translation type="unfinished"></translation>
+        <translation>الطابعة:</translation>
     </message>
     <message>
         <source>&lt;No printers found&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;لم يُعثر على طابعات&gt;</translation>
     </message>
     <message>
         <source>Page orientation:</source>
-        <translation type="unfinished"></translation>
+        <translation>اتجاه الصفحة:</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>عمودي</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>أفقي</translation>
     </message>
     <message>
         <source>Color mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع الألوان:</translation>
     </message>
     <message>
         <source>Grayscale</source>
-        <translation type="unfinished"></translation>
+        <translation>تدرج رمادي</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>ملوّن</translation>
     </message>
     <message>
         <source>Fit to page</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاءمة للصفحة</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير PDF</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished">طباعة</translation>
+        <translation>طباعة</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>%1 cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن الكتابة إلى %1</translation>
     </message>
     <message>
         <source>the printer %1 is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>الطابعة %1 غير متاحة</translation>
     </message>
     <message>
         <source>the job did not finish</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تكتمل مهمة الطباعة</translation>
     </message>
     <message>
         <source>no temporary folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد مجلد مؤقت: %1</translation>
     </message>
     <message>
         <source>Could not print: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت الطباعة: %1</translation>
     </message>
     <message>
         <source>Choose pdf location</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار مكان حفظ ملف PDF</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الملف</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الملف</translation>
     </message>
     <message>
         <source>File creation</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ إنشاء الملف</translation>
     </message>
     <message>
         <source>File modification</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ تعديل الملف</translation>
     </message>
     <message>
         <source>Maker</source>
-        <translation type="unfinished"></translation>
+        <translation>الشركة المصنّعة</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>الطراز</translation>
     </message>
     <message>
         <source>Exposure Time</source>
-        <translation type="unfinished"></translation>
+        <translation>زمن التعريض</translation>
     </message>
     <message>
         <source>F Number</source>
-        <translation type="unfinished"></translation>
+        <translation>رقم F</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>الفلاش</translation>
     </message>
     <message>
         <source>Focal Length</source>
-        <translation type="unfinished"></translation>
+        <translation>البعد البؤري</translation>
     </message>
     <message>
         <source>%1 Page(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الصفحات: %1</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الملف</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح ملف</translation>
     </message>
 </context>
 <context>
     <name>RenameOverlay</name>
     <message>
         <source>OverlayHeaderWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>OverlayHeaderWidget</translation>
     </message>
     <message>
         <source>OverlayHeaderLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>OverlayHeaderLabel</translation>
     </message>
     <message>
         <source>Rename file</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية الملف</translation>
     </message>
     <message>
         <source>OverlayCloseButton</source>
-        <translation type="unfinished"></translation>
+        <translation>OverlayCloseButton</translation>
     </message>
     <message>
         <source>ButtonSetLeft</source>
-        <translation type="unfinished"></translation>
+        <translation>ButtonSetLeft</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية</translation>
     </message>
     <message>
         <source>ButtonSetRight</source>
-        <translation type="unfinished"></translation>
+        <translation>ButtonSetRight</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>A file name cannot contain &quot;/&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يحتوي اسم الملف على «/».</translation>
     </message>
     <message>
         <source>A file name cannot contain a null character.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يحتوي اسم الملف على محرف فارغ (null).</translation>
     </message>
     <message>
         <source>&quot;.&quot; and &quot;..&quot; name folders, not files.</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسمان «.» و«..» يدلان على مجلدات وليس على ملفات.</translation>
     </message>
     <message>
         <source>The name is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم طويل جدًا.</translation>
     </message>
 </context>
 <context>
     <name>ResizeDialog</name>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير الحجم</translation>
     </message>
     <message>
         <source>By Percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>بالنسبة المئوية:</translation>
     </message>
     <message>
         <source>By Absolute Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>بالحجم المطلق:</translation>
     </message>
     <message>
         <source>Percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>النسبة المئوية:</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>الارتفاع:</translation>
     </message>
     <message>
         <source>Keep aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>الحفاظ على نسبة الأبعاد</translation>
     </message>
     <message>
         <source>Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>المرشِّح:</translation>
     </message>
     <message>
         <source>Nearest</source>
-        <translation type="unfinished"></translation>
+        <translation>الجار الأقرب</translation>
     </message>
     <message>
         <source>Bilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>ثنائي الخطية</translation>
     </message>
     <message>
         <source>Bicubic</source>
-        <translation type="unfinished"></translation>
+        <translation>ثنائي التكعيب</translation>
     </message>
     <message>
         <source>Common sizes:</source>
-        <translation type="unfinished"></translation>
+        <translation>الأحجام الشائعة:</translation>
     </message>
     <message>
         <source>Select:</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر:</translation>
     </message>
     <message>
         <source>1366 x 768</source>
-        <translation type="unfinished"></translation>
+        <translation>1366 x 768</translation>
     </message>
     <message>
         <source>1440 x 900</source>
-        <translation type="unfinished"></translation>
+        <translation>1440 x 900</translation>
     </message>
     <message>
         <source>1440 x 1050</source>
-        <translation type="unfinished"></translation>
+        <translation>1440 x 1050</translation>
     </message>
     <message>
         <source>1600 x 1200</source>
-        <translation type="unfinished"></translation>
+        <translation>1600 x 1200</translation>
     </message>
     <message>
         <source>1920 x 1080 (FullHD)</source>
-        <translation type="unfinished"></translation>
+        <translation>1920 x 1080 (FullHD)</translation>
     </message>
     <message>
         <source>1920 x 1200 (FullHD)</source>
-        <translation type="unfinished"></translation>
+        <translation>1920 x 1200 (FullHD)</translation>
     </message>
     <message>
         <source>2560 x 1080</source>
-        <translation type="unfinished"></translation>
+        <translation>2560 x 1080</translation>
     </message>
     <message>
         <source>2560 x 1440</source>
-        <translation type="unfinished"></translation>
+        <translation>2560 x 1440</translation>
     </message>
     <message>
         <source>2560 x 1600</source>
-        <translation type="unfinished"></translation>
+        <translation>2560 x 1600</translation>
     </message>
     <message>
         <source>3840 x 1600 (UW 4K)</source>
-        <translation type="unfinished"></translation>
+        <translation>3840 x 1600 (UW 4K)</translation>
     </message>
     <message>
         <source>3840 x 2160 (UHD-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>3840 x 2160 (UHD-1)</translation>
     </message>
     <message>
         <source>Fit to desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاءمة لسطح المكتب</translation>
     </message>
     <message>
         <source>Fill desktop (expanding)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملء سطح المكتب (مع التوسيع)</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Reset:</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين:</translation>
     </message>
 </context>
 <context>
     <name>SaveConfirmOverlay</name>
     <message>
         <source>OverlayHeaderWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>OverlayHeaderWidget</translation>
     </message>
     <message>
         <source>OverlayHeaderLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>OverlayHeaderLabel</translation>
     </message>
     <message>
         <source>Unsaved edits</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديلات غير محفوظة</translation>
     </message>
     <message>
         <source>OverlayCloseButton</source>
-        <translation type="unfinished"></translation>
+        <translation>OverlayCloseButton</translation>
     </message>
     <message>
         <source>ButtonSetLeft</source>
-        <translation type="unfinished"></translation>
+        <translation>ButtonSetLeft</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>ButtonSetRight</source>
-        <translation type="unfinished"></translation>
+        <translation>ButtonSetRight</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ باسم</translation>
     </message>
     <message>
         <source>Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Button</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>تجاهل</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished">التفضيلات</translation>
+        <translation>التفضيلات</translation>
     </message>
     <message>
         <source>SettingsDialog</source>
-        <translation type="unfinished"></translation>
+        <translation>SettingsDialog</translation>
     </message>
     <message>
         <source>StyledOptionsGroup</source>
-        <translation type="unfinished"></translation>
+        <translation>StyledOptionsGroup</translation>
     </message>
     <message>
         <source>Image view</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الصور</translation>
     </message>
     <message>
         <source>Mouse wheel setting</source>
-        <translation type="unfinished"></translation>
+        <translation>إعداد عجلة الفأرة</translation>
     </message>
     <message>
         <source>Page turn</source>
-        <translation type="unfinished"></translation>
+        <translation>تقليب الصفحات</translation>
     </message>
     <message>
         <source>Zoom in/out</source>
-        <translation type="unfinished"></translation>
+        <translation>التكبير/التصغير</translation>
     </message>
     <message>
         <source>Zoom step</source>
-        <translation type="unfinished"></translation>
+        <translation>خطوة التكبير</translation>
     </message>
     <message>
         <source>Reaching the last/first image:</source>
-        <translation type="unfinished"></translation>
+        <translation>عند الوصول إلى الصورة الأخيرة/الأولى:</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>التوقف</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>التكرار من البداية</translation>
     </message>
     <message>
         <source>Folder view</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض المجلد</translation>
     </message>
     <message>
         <source>View option</source>
-        <translation type="unfinished"></translation>
+        <translation>خيار العرض</translation>
     </message>
     <message>
         <source>Folder + Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلدات + الصور</translation>
     </message>
     <message>
         <source>Only Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>الصور فقط</translation>
     </message>
     <message>
         <source>Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>ذاكرة التخزين المؤقت</translation>
     </message>
     <message>
         <source>Clear Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح ذاكرة التخزين المؤقت</translation>
     </message>
     <message>
         <source>SettingsBottomWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>SettingsBottomWidget</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
@@ -1190,157 +1191,157 @@
     </message>
     <message>
         <source>The destination folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد الوجهة %1 غير موجود.</translation>
     </message>
     <message>
         <source>%1 is already in the folder %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 موجود بالفعل في المجلد %2.</translation>
     </message>
     <message>
         <source>Cannot copy the folder %1 into itself (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن نسخ المجلد %1 إلى داخل نفسه (%2).</translation>
     </message>
     <message>
         <source>Cannot move the folder %1 into itself (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن نقل المجلد %1 إلى داخل نفسه (%2).</translation>
     </message>
     <message>
         <source>Cannot copy the folder %1 into %2, which is one of its own subfolders.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن نسخ المجلد %1 إلى %2، وهو أحد مجلداته الفرعية.</translation>
     </message>
     <message>
         <source>Cannot move the folder %1 into %2, which is one of its own subfolders.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن نقل المجلد %1 إلى %2، وهو أحد مجلداته الفرعية.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة %1: %2</translation>
     </message>
     <message>
         <source>%1 is %2, which is never copied; it is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 هو %2، وهذا النوع لا يُنسخ أبدًا؛ لذا تم تخطيه.</translation>
     </message>
     <message>
         <source>A folder named %1 is already in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد بالفعل مجلد باسم %1 في %2.</translation>
     </message>
     <message>
         <source>Not replaced: %1 is already there.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُستبدل: %1 موجود هناك بالفعل.</translation>
     </message>
     <message>
         <source>Not copied: the file %1 stands where the folder is to be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُنسخ: الملف %1 موجود في المكان الذي سيُنشأ فيه المجلد.</translation>
     </message>
     <message>
         <source>Cannot read the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة المجلد %1: %2</translation>
     </message>
     <message>
         <source>Cannot set aside the file %1, which stands where the folder is to be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إزاحة الملف %1 الموجود في المكان الذي سيُنشأ فيه المجلد.</translation>
     </message>
     <message>
         <source>Could not create the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء المجلد %1: %2</translation>
     </message>
     <message>
         <source>Could not write the folder %1 to the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة المجلد %1 على القرص.</translation>
     </message>
     <message>
         <source>The name of %1 is not valid UTF-8; it is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم %1 ليس ترميز UTF-8 صالحًا؛ لذا تم تخطيه.</translation>
     </message>
     <message>
         <source>The folder %1 could not be given the mode and times of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر منح المجلد %1 صلاحيات وأوقات %2: %3</translation>
     </message>
     <message>
         <source>The file that stood where the folder %1 was created is kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف الذي كان في مكان إنشاء المجلد %1 محفوظ باسم %2.</translation>
     </message>
     <message>
         <source>The folder %1 could not be removed after its content was moved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت إزالة المجلد %1 بعد نقل محتواه: %2</translation>
     </message>
 </context>
 <context>
     <name>UnsavedEditsQuestion</name>
     <message>
         <source>Unsaved edits</source>
-        <translation type="unfinished"></translation>
+        <translation>تعديلات غير محفوظة</translation>
     </message>
     <message>
         <source>%1 has unsaved edits. Save them before going on?</source>
-        <translation type="unfinished"></translation>
+        <translation>في %1 تعديلات غير محفوظة. هل تريد حفظها قبل المتابعة؟</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>و%n صور أخرى</numerusform>
+            <numerusform>و%n صورة أخرى</numerusform>
+            <numerusform>و%n صورتان أخريان</numerusform>
+            <numerusform>و%n صور أخرى</numerusform>
+            <numerusform>و%n صورة أخرى</numerusform>
+            <numerusform>و%n صورة أخرى</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pictures have unsaved edits: %1. Save them before going on?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>توجد تعديلات غير محفوظة في %n صورة: %1. هل تريد حفظها قبل المتابعة؟</numerusform>
+            <numerusform>توجد تعديلات غير محفوظة في %n صورة: %1. هل تريد حفظها قبل المتابعة؟</numerusform>
+            <numerusform>توجد تعديلات غير محفوظة في %n صورتين: %1. هل تريد حفظها قبل المتابعة؟</numerusform>
+            <numerusform>توجد تعديلات غير محفوظة في %n صور: %1. هل تريد حفظها قبل المتابعة؟</numerusform>
+            <numerusform>توجد تعديلات غير محفوظة في %n صورة: %1. هل تريد حفظها قبل المتابعة؟</numerusform>
+            <numerusform>توجد تعديلات غير محفوظة في %n صورة: %1. هل تريد حفظها قبل المتابعة؟</numerusform>
         </translation>
     </message>
     <message>
         <source>Discarded edits are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>التعديلات التي يتم تجاهلها تُفقد.</translation>
     </message>
 </context>
 <context>
     <name>UpdateManager</name>
     <message>
         <source>The update&apos;s page %1 is not a web address and is not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>صفحة التحديث %1 ليست عنوان ويب، ولن تُفتح.</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث</translation>
     </message>
 </context>
 <context>
     <name>UpdatePrompt</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث</translation>
     </message>
     <message>
         <source>Version %1 of %2 has been released.</source>
-        <translation type="unfinished"></translation>
+        <translation>صدر الإصدار %1 من %2.</translation>
     </message>
     <message>
         <source>Would you like to download the update now?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد تنزيل التحديث الآن؟</translation>
     </message>
     <message>
         <source>Would you like to open the update&apos;s web page now?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد فتح صفحة ويب التحديث الآن؟</translation>
     </message>
     <message>
         <source>The maker marks this update as required.</source>
-        <translation type="unfinished"></translation>
+        <translation>حدّد المطوّر هذا التحديث على أنه إلزامي.</translation>
     </message>
 </context>
 <context>
     <name>VideoPlayerInitProxy</name>
     <message>
         <source>Failed to open</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الفتح</translation>
     </message>
 </context>
 </TS>

@@ -338,7 +338,7 @@
     </message>
     <message>
         <source>Source:</source>
-        <translation>來源：</translation>
+        <translation>來源:</translation>
     </message>
     <message>
         <source>&gt;&gt;&gt;</source>
@@ -346,7 +346,7 @@
     </message>
     <message>
         <source>Destination:</source>
-        <translation>目的地：</translation>
+        <translation>目的地:</translation>
     </message>
     <message>
         <source>Apply to all</source>

@@ -526,11 +526,11 @@
     </message>
     <message>
         <source>Rotate Left</source>
-        <translation>Rotér til venstre</translation>
+        <translation>Roter til venstre</translation>
     </message>
     <message>
         <source>Rotate Right</source>
-        <translation>Rotér til højre</translation>
+        <translation>Roter til højre</translation>
     </message>
     <message>
         <source>Filp H</source>
@@ -1235,7 +1235,7 @@
     </message>
     <message>
         <source>Cannot set aside the file %1, which stands where the folder is to be created.</source>
-        <translation>Kan ikke flytte filen %1 til side, selvom den ligger, hvor mappen skal oprettes.</translation>
+        <translation>Kan ikke flytte filen %1, som ligger, hvor mappen skal oprettes, til side.</translation>
     </message>
     <message>
         <source>Could not create the folder %1: %2</source>

@@ -526,11 +526,11 @@
     </message>
     <message>
         <source>Rotate Left</source>
-        <translation>Links drehen</translation>
+        <translation>Nach links drehen</translation>
     </message>
     <message>
         <source>Rotate Right</source>
-        <translation>Rechts drehen</translation>
+        <translation>Nach rechts drehen</translation>
     </message>
     <message>
         <source>Filp H</source>

@@ -534,11 +534,11 @@
     </message>
     <message>
         <source>Filp H</source>
-        <translation>Spegelvänd vågrätt</translation>
+        <translation>Spegelvänd horisontellt</translation>
     </message>
     <message>
         <source>Filp V</source>
-        <translation>Spegelvänd lodrätt</translation>
+        <translation>Spegelvänd vertikalt</translation>
     </message>
     <message>
         <source>Crop</source>

@@ -5,433 +5,434 @@
     <name>BookmarksItem</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldır</translation>
     </message>
 </context>
 <context>
     <name>CompareWindow</name>
     <message>
         <source>Synchronous mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşzamanlı mod</translation>
     </message>
     <message>
         <source>Fit In</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencereye Sığdır</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1</translation>
     </message>
     <message>
         <source>Synchronous mode only supports two images of the same size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşzamanlı mod yalnızca aynı boyuttaki iki resmi destekler.</translation>
     </message>
 </context>
 <context>
     <name>ContextMenu</name>
     <message>
         <source>Rotate Left</source>
-        <translation type="unfinished">Sola döndür</translation>
+        <translation>Sola Döndür</translation>
     </message>
     <message>
         <source>Rotate Right</source>
-        <translation type="unfinished">Sağa döndür</translation>
+        <translation>Sağa Döndür</translation>
     </message>
     <message>
         <source>Flip H</source>
-        <translation type="unfinished"></translation>
+        <translation>Yatay Çevir</translation>
     </message>
     <message>
         <source>Flip V</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikey Çevir</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished">Kırp</translation>
+        <translation>Kırp</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden Boyutlandır</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp Kutusuna Taşı</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished">Aç</translation>
+        <translation>Aç</translation>
     </message>
     <message>
         <source>Folder View</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör Görünümü</translation>
     </message>
     <message>
         <source>Show in folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasörde göster</translation>
     </message>
     <message>
         <source>Preference</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercihler</translation>
     </message>
 </context>
 <context>
     <name>ControlsOverlay</name>
     <message>
         <source>Leave Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam Ekrandan Çık</translation>
     </message>
 </context>
 <context>
     <name>Core</name>
     <message>
         <source>Comparison mode only supports two static images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Karşılaştırma modu yalnızca iki durağan resmi destekler.</translation>
     </message>
     <message>
         <source>Failed to load images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resimler yüklenemedi.</translation>
     </message>
     <message>
         <source>Could not open image</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim açılamadı.</translation>
     </message>
     <message>
         <source>the folder&apos;s listing does not take it</source>
-        <translation type="unfinished"></translation>
+        <translation>klasörün listesi onu içermiyor</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 açılamıyor: %2</translation>
     </message>
     <message>
         <source>Could not load folder: </source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör yüklenemedi: </translation>
     </message>
     <message>
         <source>Failed to load file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yüklenemedi.</translation>
     </message>
     <message>
         <source>Last Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Son Fotoğraf</translation>
     </message>
     <message>
         <source>Can only roate static images</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca durağan resimler döndürülebilir.</translation>
     </message>
     <message>
         <source>Can only filp static images</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca durağan resimler çevrilebilir.</translation>
     </message>
     <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 boyutuna getirilemiyor: resim %3 MiB sınırını aşar.</translation>
     </message>
     <message>
         <source>Could not save file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya kaydedilemedi.</translation>
     </message>
     <message numerus="yes">
         <source>%n pictures have unsaved edits: save or discard some of them first.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n resimde kaydedilmemiş düzenlemeler var: önce bazılarını kaydedin veya atın.</numerusform>
         </translation>
     </message>
     <message>
         <source>Can only crop static images</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca durağan resimler kırpılabilir.</translation>
     </message>
     <message>
         <source>File saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya kaydedildi.</translation>
     </message>
     <message>
         <source>File changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya değişti</translation>
     </message>
     <message>
         <source>%1 was changed by another program after it was opened. Overwrite it with the edited picture?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, açıldıktan sonra başka bir program tarafından değiştirildi. Düzenlenen resim dosyanın üzerine yazılsın mı?</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>ve %1 tane daha</translation>
     </message>
     <message>
         <source>File removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya kaldırıldı.</translation>
     </message>
     <message>
         <source>Removed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldırılan: </translation>
     </message>
     <message>
         <source>Move to trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp kutusuna taşı</translation>
     </message>
     <message>
         <source>Move item(s) to trash?</source>
-        <translation type="unfinished"></translation>
+        <translation>Öge(ler) çöp kutusuna taşınsın mı?</translation>
     </message>
     <message>
         <source>Moved to trash.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp kutusuna taşındı.</translation>
     </message>
     <message>
         <source>Moved to trash: </source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp kutusuna taşınan: </translation>
     </message>
     <message>
         <source>File copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya kopyalandı.</translation>
     </message>
     <message>
         <source>File exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya zaten var.</translation>
     </message>
     <message>
         <source>Destination file exists. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef dosya zaten var. Üzerine yazılsın mı?</translation>
     </message>
     <message>
         <source>File moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya taşındı.</translation>
     </message>
     <message>
         <source>Moved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Taşınan: </translation>
     </message>
     <message>
         <source>Copied: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyalanan: </translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>iptal edildi</translation>
     </message>
     <message>
         <source>File Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya kopyalandı.</translation>
     </message>
     <message>
         <source>Could not show %1 in its folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, bulunduğu klasörde gösterilemedi.</translation>
     </message>
     <message>
         <source>Could not open the folder %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü açılamadı.</translation>
     </message>
     <message>
         <source>Can only print static images</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca durağan resimler yazdırılabilir.</translation>
     </message>
     <message>
         <source>its type is unknown, and it is not a picture, a video or a PDF document</source>
-        <translation type="unfinished"></translation>
+        <translation>türü bilinmiyor ve bir resim, video ya da PDF belgesi değil</translation>
     </message>
     <message>
         <source>files of this type (%1) are not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>bu türdeki dosyalar (%1) desteklenmiyor</translation>
     </message>
 </context>
 <context>
     <name>CropPanel</name>
     <message>
         <source>Crop</source>
-        <translation type="unfinished">Kırp</translation>
+        <translation>Kırp</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçim</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Genişlik</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükseklik</translation>
     </message>
     <message>
         <source>Aspect Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>En Boy Oranı</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Serbest</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel</translation>
     </message>
     <message>
         <source>Current Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli Resim</translation>
     </message>
     <message>
         <source>This Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu Ekran</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1</translation>
     </message>
     <message>
         <source>4:3</source>
-        <translation type="unfinished"></translation>
+        <translation>4:3</translation>
     </message>
     <message>
         <source>16:9</source>
-        <translation type="unfinished"></translation>
+        <translation>16:9</translation>
     </message>
     <message>
         <source>16:10</source>
-        <translation type="unfinished"></translation>
+        <translation>16:10</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>DownloadWindow</name>
     <message>
         <source>Updater</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleyici</translation>
     </message>
     <message>
         <source>Downloading updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeler indiriliyor</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdur</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Update downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme indirildi</translation>
     </message>
     <message>
         <source>The package of version %1 has been downloaded to
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sürümünün paketi şuraya indirildi:
+%2</translation>
     </message>
     <message>
         <source>It has not been opened or run. Install it the way your system installs packages, once you have checked where it came from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paket açılmadı ve çalıştırılmadı. Nereden geldiğini kontrol ettikten sonra, sisteminizin paketleri kurduğu şekilde kurun.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
 </context>
 <context>
     <name>FileReplaceDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>İletişim Kutusu</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynak:</translation>
     </message>
     <message>
         <source>&gt;&gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;&gt;&gt;</translation>
     </message>
     <message>
         <source>Destination:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef:</translation>
     </message>
     <message>
         <source>Apply to all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümüne uygula</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Evet</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Hayır</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>FolderView</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>FAVORITES</source>
-        <translation type="unfinished"></translation>
+        <translation>SIK KULLANILANLAR</translation>
     </message>
     <message>
         <source>COMPUTER</source>
-        <translation type="unfinished"></translation>
+        <translation>BİLGİSAYAR</translation>
     </message>
     <message>
         <source>[path]</source>
-        <translation type="unfinished"></translation>
+        <translation>yol</translation>
     </message>
     <message>
         <source>Go to</source>
-        <translation type="unfinished"></translation>
+        <translation>Git</translation>
     </message>
     <message>
         <source>Please input directory path</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen klasör yolunu girin</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Yenile</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Karşılaştır</translation>
     </message>
     <message>
         <source>Slideshow</source>
-        <translation type="unfinished"></translation>
+        <translation>Slayt Gösterisi</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekle</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Ev Klasörü</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; bir klasör değil.</translation>
     </message>
     <message>
         <source>There is no folder &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; adında bir klasör yok.</translation>
     </message>
     <message>
         <source>Select Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör Seç</translation>
     </message>
 </context>
 <context>
     <name>FullscreenInfoOverlay</name>
     <message>
         <source>FullscreenInfoOverlay</source>
-        <translation type="unfinished"></translation>
+        <translation>FullscreenInfoOverlay</translation>
     </message>
     <message>
         <source>No file opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık dosya yok.</translation>
     </message>
 </context>
 <context>
@@ -449,7 +450,7 @@
     <name>ImageInfoOverlay</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished">Bilgi</translation>
+        <translation>Bilgi</translation>
     </message>
 </context>
 <context>
@@ -460,7 +461,7 @@
     </message>
     <message>
         <source>IDS_SAVEAS</source>
-        <translation>Farklı kaydet...</translation>
+        <translation>Farklı Kaydet...</translation>
     </message>
     <message>
         <source>IDS_EDIT</source>
@@ -472,11 +473,11 @@
     </message>
     <message>
         <source>IDS_MENU_FITIN</source>
-        <translation>Sığdır</translation>
+        <translation>Pencereye Sığdır</translation>
     </message>
     <message>
         <source>IDS_MENU_ACTUALSIZE</source>
-        <translation>Gerçek boyut</translation>
+        <translation>Gerçek Boyut</translation>
     </message>
     <message>
         <source>IDS_MENU_ZOOMIN</source>
@@ -492,15 +493,15 @@
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation>Çevrimiçi yardım</translation>
+        <translation>Çevrimiçi Yardım</translation>
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
-        <translation>Sık sorulan sorular</translation>
+        <translation>Sıkça Sorulan Sorular</translation>
     </message>
     <message>
         <source>IDS_MENU_CCS</source>
-        <translation>Müşteri hizmetlerine ulaşın</translation>
+        <translation>Müşteri Hizmetleriyle İletişime Geç</translation>
     </message>
     <message>
         <source>Open</source>
@@ -516,7 +517,7 @@
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Çık</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -524,19 +525,19 @@
     </message>
     <message>
         <source>Rotate Left</source>
-        <translation>Sola döndür</translation>
+        <translation>Sola Döndür</translation>
     </message>
     <message>
         <source>Rotate Right</source>
-        <translation>Sağa döndür</translation>
+        <translation>Sağa Döndür</translation>
     </message>
     <message>
         <source>Filp H</source>
-        <translation>Yatay çevir</translation>
+        <translation>Yatay Çevir</translation>
     </message>
     <message>
         <source>Filp V</source>
-        <translation>Dikey çevir</translation>
+        <translation>Dikey Çevir</translation>
     </message>
     <message>
         <source>Crop</source>
@@ -548,27 +549,27 @@
     </message>
     <message>
         <source>By Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ada Göre</translation>
     </message>
     <message>
         <source>By Name (DESC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ada Göre (Azalan)</translation>
     </message>
     <message>
         <source>By Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyuta Göre</translation>
     </message>
     <message>
         <source>By Size (DESC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyuta Göre (Azalan)</translation>
     </message>
     <message>
         <source>By Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamana Göre</translation>
     </message>
     <message>
         <source>By Time (DESC)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamana Göre (Azalan)</translation>
     </message>
     <message>
         <source>Information</source>
@@ -576,7 +577,7 @@
     </message>
     <message>
         <source>Full Screen</source>
-        <translation>Tam ekran</translation>
+        <translation>Tam Ekran</translation>
     </message>
     <message>
         <source>Language</source>
@@ -584,585 +585,585 @@
     </message>
     <message>
         <source>The language is switched successfully, please restart your application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil başarıyla değiştirildi, lütfen uygulamayı yeniden başlatın.</translation>
     </message>
     <message>
         <source>Zoom lock: ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakınlaştırma kilidi: AÇIK</translation>
     </message>
     <message>
         <source>Zoom lock: OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakınlaştırma kilidi: KAPALI</translation>
     </message>
     <message>
         <source>First Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>İlk Fotoğraf</translation>
     </message>
     <message>
         <source>Last Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Son Fotoğraf</translation>
     </message>
     <message>
         <source>Open image</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim aç</translation>
     </message>
     <message>
         <source>No file opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık dosya yok.</translation>
     </message>
 </context>
 <context>
     <name>MainPanel</name>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp Kutusuna Taşı</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished">Kırp</translation>
+        <translation>Kırp</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished">Bilgi</translation>
+        <translation>Bilgi</translation>
     </message>
     <message>
         <source>Folder View</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör Görünümü</translation>
     </message>
     <message>
         <source>Fit In</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencereye Sığdır</translation>
     </message>
     <message>
         <source>1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1</translation>
     </message>
 </context>
 <context>
     <name>PackageDownloader</name>
     <message>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü oluşturulamıyor.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü oluşturulamıyor: %2</translation>
     </message>
     <message>
         <source>The folder %1 cannot be used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü kullanılamıyor: %2</translation>
     </message>
     <message>
         <source>The folder %1 does not belong to you.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü size ait değil.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be made private: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü özel yapılamıyor: %2</translation>
     </message>
     <message>
         <source>The package address %1 is not a secure web address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paket adresi %1 güvenli bir web adresi değil.</translation>
     </message>
     <message>
         <source>The version of the package cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paketin sürümü okunamıyor.</translation>
     </message>
     <message>
         <source>%1 cannot be replaced: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yenisiyle değiştirilemiyor: %2</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yazılamıyor: %2</translation>
     </message>
     <message>
         <source>The package is larger than %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paket %1 bayttan büyük.</translation>
     </message>
     <message>
         <source>The package cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paket yazılamıyor: %1</translation>
     </message>
     <message>
         <source>The download failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme başarısız oldu: %1</translation>
     </message>
     <message>
         <source>The download was redirected to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme şu adrese yönlendirildi: %1.</translation>
     </message>
     <message>
         <source>The download ended after %1 of %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme, %2 baytın %1 baytı alındıktan sonra sona erdi.</translation>
     </message>
     <message>
         <source>The package cannot be named %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Paket %1 olarak adlandırılamıyor: %2</translation>
     </message>
 </context>
 <context>
     <name>PathSelectorMenuItem</name>
     <message>
         <source>Select directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör seç</translation>
     </message>
 </context>
 <context>
     <name>PdfViewer</name>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola</translation>
     </message>
     <message>
         <source>Please input your password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen parolanızı girin:</translation>
     </message>
     <message>
         <source>The password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola yanlış.</translation>
     </message>
 </context>
 <context>
     <name>PrintDialog</name>
     <message>
         <source>Print image</source>
-        <translation type="unfinished"></translation>
+        <translation>Resmi yazdır</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Önizleme</translation>
     </message>
     <message>
         <source>Printer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazıcı:</translation>
     </message>
     <message>
         <source>&lt;No printers found&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Yazıcı bulunamadı&gt;</translation>
     </message>
     <message>
         <source>Page orientation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfa yönü:</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikey</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Yatay</translation>
     </message>
     <message>
         <source>Color mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Renk modu:</translation>
     </message>
     <message>
         <source>Grayscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Gri tonlamalı</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Renkli</translation>
     </message>
     <message>
         <source>Fit to page</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfaya sığdır</translation>
     </message>
     <message>
         <source>Export PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF Olarak Dışa Aktar</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished">Yazdır</translation>
+        <translation>Yazdır</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>%1 cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yazılamıyor</translation>
     </message>
     <message>
         <source>the printer %1 is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yazıcısı kullanılamıyor</translation>
     </message>
     <message>
         <source>the job did not finish</source>
-        <translation type="unfinished"></translation>
+        <translation>yazdırma işi tamamlanmadı</translation>
     </message>
     <message>
         <source>no temporary folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>geçici klasör yok: %1</translation>
     </message>
     <message>
         <source>Could not print: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazdırılamadı: %1</translation>
     </message>
     <message>
         <source>Choose pdf location</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF konumunu seçin</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya adı</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya boyutu</translation>
     </message>
     <message>
         <source>File creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya oluşturma</translation>
     </message>
     <message>
         <source>File modification</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya değiştirme</translation>
     </message>
     <message>
         <source>Maker</source>
-        <translation type="unfinished"></translation>
+        <translation>Üretici</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Exposure Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozlama Süresi</translation>
     </message>
     <message>
         <source>F Number</source>
-        <translation type="unfinished"></translation>
+        <translation>F Sayısı</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Flaş</translation>
     </message>
     <message>
         <source>Focal Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Odak Uzaklığı</translation>
     </message>
     <message>
         <source>%1 Page(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sayfa</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyayı Kaydet</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya Aç</translation>
     </message>
 </context>
 <context>
     <name>RenameOverlay</name>
     <message>
         <source>OverlayHeaderWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>OverlayHeaderWidget</translation>
     </message>
     <message>
         <source>OverlayHeaderLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>OverlayHeaderLabel</translation>
     </message>
     <message>
         <source>Rename file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyayı yeniden adlandır</translation>
     </message>
     <message>
         <source>OverlayCloseButton</source>
-        <translation type="unfinished"></translation>
+        <translation>OverlayCloseButton</translation>
     </message>
     <message>
         <source>ButtonSetLeft</source>
-        <translation type="unfinished"></translation>
+        <translation>ButtonSetLeft</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden adlandır</translation>
     </message>
     <message>
         <source>ButtonSetRight</source>
-        <translation type="unfinished"></translation>
+        <translation>ButtonSetRight</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>A file name cannot contain &quot;/&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya adı &quot;/&quot; içeremez.</translation>
     </message>
     <message>
         <source>A file name cannot contain a null character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya adı boş (null) karakter içeremez.</translation>
     </message>
     <message>
         <source>&quot;.&quot; and &quot;..&quot; name folders, not files.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;.&quot; ve &quot;..&quot; dosyaların değil, klasörlerin adlarıdır.</translation>
     </message>
     <message>
         <source>The name is too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad çok uzun.</translation>
     </message>
 </context>
 <context>
     <name>ResizeDialog</name>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden Boyutlandır</translation>
     </message>
     <message>
         <source>By Percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüzdeye Göre:</translation>
     </message>
     <message>
         <source>By Absolute Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mutlak Boyuta Göre:</translation>
     </message>
     <message>
         <source>Percent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüzde:</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation type="unfinished"></translation>
+        <translation>Genişlik:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükseklik:</translation>
     </message>
     <message>
         <source>Keep aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>En boy oranını koru</translation>
     </message>
     <message>
         <source>Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre:</translation>
     </message>
     <message>
         <source>Nearest</source>
-        <translation type="unfinished"></translation>
+        <translation>En Yakın</translation>
     </message>
     <message>
         <source>Bilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Çift Doğrusal</translation>
     </message>
     <message>
         <source>Bicubic</source>
-        <translation type="unfinished"></translation>
+        <translation>Çift Kübik</translation>
     </message>
     <message>
         <source>Common sizes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yaygın boyutlar:</translation>
     </message>
     <message>
         <source>Select:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seç:</translation>
     </message>
     <message>
         <source>1366 x 768</source>
-        <translation type="unfinished"></translation>
+        <translation>1366 x 768</translation>
     </message>
     <message>
         <source>1440 x 900</source>
-        <translation type="unfinished"></translation>
+        <translation>1440 x 900</translation>
     </message>
     <message>
         <source>1440 x 1050</source>
-        <translation type="unfinished"></translation>
+        <translation>1440 x 1050</translation>
     </message>
     <message>
         <source>1600 x 1200</source>
-        <translation type="unfinished"></translation>
+        <translation>1600 x 1200</translation>
     </message>
     <message>
         <source>1920 x 1080 (FullHD)</source>
-        <translation type="unfinished"></translation>
+        <translation>1920 x 1080 (FullHD)</translation>
     </message>
     <message>
         <source>1920 x 1200 (FullHD)</source>
-        <translation type="unfinished"></translation>
+        <translation>1920 x 1200 (FullHD)</translation>
     </message>
     <message>
         <source>2560 x 1080</source>
-        <translation type="unfinished"></translation>
+        <translation>2560 x 1080</translation>
     </message>
     <message>
         <source>2560 x 1440</source>
-        <translation type="unfinished"></translation>
+        <translation>2560 x 1440</translation>
     </message>
     <message>
         <source>2560 x 1600</source>
-        <translation type="unfinished"></translation>
+        <translation>2560 x 1600</translation>
     </message>
     <message>
         <source>3840 x 1600 (UW 4K)</source>
-        <translation type="unfinished"></translation>
+        <translation>3840 x 1600 (UW 4K)</translation>
     </message>
     <message>
         <source>3840 x 2160 (UHD-1)</source>
-        <translation type="unfinished"></translation>
+        <translation>3840 x 2160 (UHD-1)</translation>
     </message>
     <message>
         <source>Fit to desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstüne sığdır</translation>
     </message>
     <message>
         <source>Fill desktop (expanding)</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstünü doldur (büyüterek)</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıfırla</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Reset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıfırla:</translation>
     </message>
 </context>
 <context>
     <name>SaveConfirmOverlay</name>
     <message>
         <source>OverlayHeaderWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>OverlayHeaderWidget</translation>
     </message>
     <message>
         <source>OverlayHeaderLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>OverlayHeaderLabel</translation>
     </message>
     <message>
         <source>Unsaved edits</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydedilmemiş düzenlemeler</translation>
     </message>
     <message>
         <source>OverlayCloseButton</source>
-        <translation type="unfinished"></translation>
+        <translation>OverlayCloseButton</translation>
     </message>
     <message>
         <source>ButtonSetLeft</source>
-        <translation type="unfinished"></translation>
+        <translation>ButtonSetLeft</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydet</translation>
     </message>
     <message>
         <source>ButtonSetRight</source>
-        <translation type="unfinished"></translation>
+        <translation>ButtonSetRight</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Farklı kaydet</translation>
     </message>
     <message>
         <source>Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Button</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>At</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished">Tercihler</translation>
+        <translation>Tercihler</translation>
     </message>
     <message>
         <source>SettingsDialog</source>
-        <translation type="unfinished"></translation>
+        <translation>SettingsDialog</translation>
     </message>
     <message>
         <source>StyledOptionsGroup</source>
-        <translation type="unfinished"></translation>
+        <translation>StyledOptionsGroup</translation>
     </message>
     <message>
         <source>Image view</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim görünümü</translation>
     </message>
     <message>
         <source>Mouse wheel setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare tekerleği ayarı</translation>
     </message>
     <message>
         <source>Page turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfa çevirme</translation>
     </message>
     <message>
         <source>Zoom in/out</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakınlaştır/uzaklaştır</translation>
     </message>
     <message>
         <source>Zoom step</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakınlaştırma adımı</translation>
     </message>
     <message>
         <source>Reaching the last/first image:</source>
-        <translation type="unfinished"></translation>
+        <translation>Son/ilk resme ulaşıldığında:</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Dur</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Başa dön</translation>
     </message>
     <message>
         <source>Folder view</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör görünümü</translation>
     </message>
     <message>
         <source>View option</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünüm seçeneği</translation>
     </message>
     <message>
         <source>Folder + Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör + Fotoğraflar</translation>
     </message>
     <message>
         <source>Only Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca Fotoğraflar</translation>
     </message>
     <message>
         <source>Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Önbellek</translation>
     </message>
     <message>
         <source>Clear Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Önbelleği Temizle</translation>
     </message>
     <message>
         <source>SettingsBottomWidget</source>
-        <translation type="unfinished"></translation>
+        <translation>SettingsBottomWidget</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygula</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
@@ -1185,147 +1186,147 @@
     </message>
     <message>
         <source>The destination folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef klasör %1 mevcut değil.</translation>
     </message>
     <message>
         <source>%1 is already in the folder %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zaten %2 klasöründe.</translation>
     </message>
     <message>
         <source>Cannot copy the folder %1 into itself (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü kendi içine kopyalanamaz (%2).</translation>
     </message>
     <message>
         <source>Cannot move the folder %1 into itself (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü kendi içine taşınamaz (%2).</translation>
     </message>
     <message>
         <source>Cannot copy the folder %1 into %2, which is one of its own subfolders.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü, kendi alt klasörlerinden biri olan %2 içine kopyalanamaz.</translation>
     </message>
     <message>
         <source>Cannot move the folder %1 into %2, which is one of its own subfolders.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü, kendi alt klasörlerinden biri olan %2 içine taşınamaz.</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 okunamıyor: %2</translation>
     </message>
     <message>
         <source>%1 is %2, which is never copied; it is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 öğesi %2; bu tür öğeler hiçbir zaman kopyalanmaz, atlanıyor.</translation>
     </message>
     <message>
         <source>A folder named %1 is already in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 içinde %1 adında bir klasör zaten var.</translation>
     </message>
     <message>
         <source>Not replaced: %1 is already there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştirilmedi: %1 zaten orada.</translation>
     </message>
     <message>
         <source>Not copied: the file %1 stands where the folder is to be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyalanmadı: %1 dosyası, klasörün oluşturulacağı yerde duruyor.</translation>
     </message>
     <message>
         <source>Cannot read the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü okunamıyor: %2</translation>
     </message>
     <message>
         <source>Cannot set aside the file %1, which stands where the folder is to be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasörün oluşturulacağı yerde duran %1 dosyası kenara alınamıyor.</translation>
     </message>
     <message>
         <source>Could not create the folder %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü oluşturulamadı: %2</translation>
     </message>
     <message>
         <source>Could not write the folder %1 to the disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü diske yazılamadı.</translation>
     </message>
     <message>
         <source>The name of %1 is not valid UTF-8; it is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 adı geçerli bir UTF-8 değil; atlanıyor.</translation>
     </message>
     <message>
         <source>The folder %1 could not be given the mode and times of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörüne %2 öğesinin izinleri ve zamanları verilemedi: %3</translation>
     </message>
     <message>
         <source>The file that stood where the folder %1 was created is kept as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörünün oluşturulduğu yerde duran dosya %2 olarak saklandı.</translation>
     </message>
     <message>
         <source>The folder %1 could not be removed after its content was moved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü, içeriği taşındıktan sonra kaldırılamadı: %2</translation>
     </message>
 </context>
 <context>
     <name>UnsavedEditsQuestion</name>
     <message>
         <source>Unsaved edits</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydedilmemiş düzenlemeler</translation>
     </message>
     <message>
         <source>%1 has unsaved edits. Save them before going on?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 öğesinde kaydedilmemiş düzenlemeler var. Devam etmeden önce kaydedilsin mi?</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ve %n tane daha</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pictures have unsaved edits: %1. Save them before going on?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n resimde kaydedilmemiş düzenlemeler var: %1. Devam etmeden önce kaydedilsin mi?</numerusform>
         </translation>
     </message>
     <message>
         <source>Discarded edits are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atılan düzenlemeler kaybolur.</translation>
     </message>
 </context>
 <context>
     <name>UpdateManager</name>
     <message>
         <source>The update&apos;s page %1 is not a web address and is not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme sayfası %1 bir web adresi değil, bu yüzden açılmıyor.</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme</translation>
     </message>
 </context>
 <context>
     <name>UpdatePrompt</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme</translation>
     </message>
     <message>
         <source>Version %1 of %2 has been released.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 için %1 sürümü yayımlandı.</translation>
     </message>
     <message>
         <source>Would you like to download the update now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeyi şimdi indirmek ister misiniz?</translation>
     </message>
     <message>
         <source>Would you like to open the update&apos;s web page now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemenin web sayfasını şimdi açmak ister misiniz?</translation>
     </message>
     <message>
         <source>The maker marks this update as required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayıncı bu güncellemeyi zorunlu olarak işaretledi.</translation>
     </message>
 </context>
 <context>
     <name>VideoPlayerInitProxy</name>
     <message>
         <source>Failed to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Açılamadı</translation>
     </message>
 </context>
 </TS>
