@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
@@ -27,6 +28,9 @@ MainMenu::MainMenu(QWidget *window)
     , m_menuBar(new QMenuBar())
 {
     ActionManager *actions = ActionManager::init();
+    // The window keeps its frame left to right in every language, but the bar reads in the
+    // language's direction: right to left, File first on the right, in Arabic.
+    m_menuBar->setLayoutDirection(QGuiApplication::layoutDirection());
 
     QMenu *file = m_menuBar->addMenu(caption(QT_TRANSLATE_NOOP("MW", "IDS_FILE"), "File"));
     openAction = addEntry(file, mwText(QT_TRANSLATE_NOOP("MW", "Open")), QKeySequence::Open);

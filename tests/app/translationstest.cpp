@@ -531,8 +531,8 @@ private slots:
         QVERIFY(russianRestart != QLatin1String(restart));
     }
 
-    // Arabic lays the menus, dialogs and messages out mirrored; the others left to right. The
-    // main window's own frame keeps left to right in every language (its constructor says so).
+    // Arabic lays the menu bar, the menus, dialogs and messages out mirrored; the others left to
+    // right. The main window's own frame keeps left to right in every language.
     void layoutDirectionFollowsTheLanguage_data()
     {
         QTest::addColumn<int>("language");
@@ -558,7 +558,8 @@ private slots:
         bool messageMirrored = false;
         {
             MW window;
-            menusMirrored = window.menu()->menuBar()->actions().first()->menu()->isRightToLeft()
+            menusMirrored = window.menu()->menuBar()->isRightToLeft()
+                            && window.menu()->menuBar()->actions().first()->menu()->isRightToLeft()
                             && window.menu()->languageMenu->isRightToLeft();
             SettingsDialog dialog(&window);
             dialogMirrored = dialog.isRightToLeft();
