@@ -35,17 +35,20 @@ MainMenu::MainMenu(QWidget *window)
     QMenu *file = m_menuBar->addMenu(caption(QT_TRANSLATE_NOOP("MW", "IDS_FILE"), "File"));
     openAction = addEntry(file, mwText(QT_TRANSLATE_NOOP("MW", "Open")), QKeySequence::Open);
     connect(openAction, &QAction::triggered, actions, &ActionManager::open);
-    saveAsAction = addEntry(file, caption(QT_TRANSLATE_NOOP("MW", "IDS_SAVEAS"), "Save As..."), QKeySequence::Save);
+    saveAsAction = addEntry(file, caption(QT_TRANSLATE_NOOP("MW", "IDS_SAVEAS"), "Save As..."),
+                            QKeySequence::Save);
     connect(saveAsAction, &QAction::triggered, actions, &ActionManager::saveAs);
     file->addSeparator();
     printAction = addEntry(file, mwText(QT_TRANSLATE_NOOP("MW", "Print")), QKeySequence::Print);
     connect(printAction, &QAction::triggered, actions, &ActionManager::print);
     file->addSeparator();
-    settingsAction = addEntry(file, mwText(QT_TRANSLATE_NOOP("MW", "Preferences")), QKeySequence(Qt::Key_P));
+    settingsAction = addEntry(file, mwText(QT_TRANSLATE_NOOP("MW", "Preferences")),
+                              QKeySequence(Qt::Key_P));
     settingsAction->setMenuRole(QAction::PreferencesRole);
     connect(settingsAction, &QAction::triggered, this, &MainMenu::settingsRequested);
     file->addSeparator();
-    exitAction = addEntry(file, caption(QT_TRANSLATE_NOOP("MW", "E&xit"), "Quit"), QKeySequence::Quit);
+    exitAction = addEntry(file, caption(QT_TRANSLATE_NOOP("MW", "E&xit"), "Quit"),
+                          QKeySequence::Quit);
     exitAction->setMenuRole(QAction::QuitRole);
     // QWidget's own close: the window's close event fires "exit", whose handler saves the state
     // and closes. Calling the window's state-saving close from here would close twice.
@@ -58,14 +61,18 @@ MainMenu::MainMenu(QWidget *window)
     copyAction = addEntry(edit, mwText(QT_TRANSLATE_NOOP("MW", "Copy")), QKeySequence::Copy);
     connect(copyAction, &QAction::triggered, actions, &ActionManager::copyFileClipboard);
     edit->addSeparator();
-    rotateLeftAction = addEntry(edit, mwText(QT_TRANSLATE_NOOP("MW", "Rotate Left")), QKeySequence(Qt::CTRL | Qt::Key_L));
+    rotateLeftAction = addEntry(edit, mwText(QT_TRANSLATE_NOOP("MW", "Rotate Left")),
+                                QKeySequence(Qt::CTRL | Qt::Key_L));
     connect(rotateLeftAction, &QAction::triggered, actions, &ActionManager::rotateLeft);
-    rotateRightAction = addEntry(edit, mwText(QT_TRANSLATE_NOOP("MW", "Rotate Right")), QKeySequence(Qt::CTRL | Qt::Key_R));
+    rotateRightAction = addEntry(edit, mwText(QT_TRANSLATE_NOOP("MW", "Rotate Right")),
+                                 QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(rotateRightAction, &QAction::triggered, actions, &ActionManager::rotateRight);
     // The ids keep their old spelling so that the translation files still find them.
-    flipHAction = addEntry(edit, caption(QT_TRANSLATE_NOOP("MW", "Filp H"), "Flip H"), QKeySequence(Qt::Key_H));
+    flipHAction = addEntry(edit, caption(QT_TRANSLATE_NOOP("MW", "Filp H"), "Flip H"),
+                           QKeySequence(Qt::Key_H));
     connect(flipHAction, &QAction::triggered, actions, &ActionManager::flipH);
-    flipVAction = addEntry(edit, caption(QT_TRANSLATE_NOOP("MW", "Filp V"), "Flip V"), QKeySequence(Qt::Key_V));
+    flipVAction = addEntry(edit, caption(QT_TRANSLATE_NOOP("MW", "Filp V"), "Flip V"),
+                           QKeySequence(Qt::Key_V));
     connect(flipVAction, &QAction::triggered, actions, &ActionManager::flipV);
     edit->addSeparator();
     cropAction = addEntry(edit, mwText(QT_TRANSLATE_NOOP("MW", "Crop")), QKeySequence(Qt::Key_X));
@@ -73,15 +80,19 @@ MainMenu::MainMenu(QWidget *window)
 
     QMenu *view = m_menuBar->addMenu(caption(QT_TRANSLATE_NOOP("MW", "IDS_VIEW"), "View"));
     fitWindowAction =
-        addEntry(view, caption(QT_TRANSLATE_NOOP("MW", "IDS_MENU_FITIN"), "Fit In"), QKeySequence(Qt::CTRL | Qt::Key_0));
+        addEntry(view, caption(QT_TRANSLATE_NOOP("MW", "IDS_MENU_FITIN"), "Fit In"),
+                 QKeySequence(Qt::CTRL | Qt::Key_0));
     connect(fitWindowAction, &QAction::triggered, this, &MainMenu::fitWindowRequested);
-    fitOriginalAction = addEntry(view, caption(QT_TRANSLATE_NOOP("MW", "IDS_MENU_ACTUALSIZE"), "Actual Size"),
+    fitOriginalAction = addEntry(view,
+                                 caption(QT_TRANSLATE_NOOP("MW", "IDS_MENU_ACTUALSIZE"), "Actual Size"),
                                  QKeySequence(Qt::CTRL | Qt::Key_9));
     connect(fitOriginalAction, &QAction::triggered, this, &MainMenu::fitOriginalRequested);
-    zoomInAction = addEntry(view, caption(QT_TRANSLATE_NOOP("MW", "IDS_MENU_ZOOMIN"), "Zoom In"), QKeySequence::ZoomIn);
+    zoomInAction = addEntry(view, caption(QT_TRANSLATE_NOOP("MW", "IDS_MENU_ZOOMIN"), "Zoom In"),
+                            QKeySequence::ZoomIn);
     zoomInAction->setAutoRepeat(true);
     connect(zoomInAction, &QAction::triggered, this, &MainMenu::zoomInRequested);
-    zoomOutAction = addEntry(view, caption(QT_TRANSLATE_NOOP("MW", "IDS_MENU_ZOOMOUT"), "Zoom Out"), QKeySequence::ZoomOut);
+    zoomOutAction = addEntry(view, caption(QT_TRANSLATE_NOOP("MW", "IDS_MENU_ZOOMOUT"),
+                             "Zoom Out"), QKeySequence::ZoomOut);
     zoomOutAction->setAutoRepeat(true);
     connect(zoomOutAction, &QAction::triggered, this, &MainMenu::zoomOutRequested);
     view->addSeparator();
@@ -100,10 +111,12 @@ MainMenu::MainMenu(QWidget *window)
         sortActions << entry;
     }
     view->addSeparator();
-    infoAction = addEntry(view, mwText(QT_TRANSLATE_NOOP("MW", "Information")), QKeySequence(Qt::Key_I));
+    infoAction = addEntry(view, mwText(QT_TRANSLATE_NOOP("MW", "Information")),
+                          QKeySequence(Qt::Key_I));
     connect(infoAction, &QAction::triggered, this, &MainMenu::informationRequested);
     view->addSeparator();
-    fullScreenAction = addEntry(view, mwText(QT_TRANSLATE_NOOP("MW", "Full Screen")), QKeySequence::FullScreen);
+    fullScreenAction = addEntry(view, mwText(QT_TRANSLATE_NOOP("MW", "Full Screen")),
+                                QKeySequence::FullScreen);
     connect(fullScreenAction, &QAction::triggered, this, &MainMenu::fullScreenRequested);
 
     QMenu *help = m_menuBar->addMenu(caption(QT_TRANSLATE_NOOP("MW", "IDS_HELP"), "Help"));
@@ -114,11 +127,14 @@ MainMenu::MainMenu(QWidget *window)
     help->addMenu(languageMenu);
     help->addSeparator();
     onlineHelpAction =
-        addEntry(help, caption(QT_TRANSLATE_NOOP("MW", "IDS_MENU_ONLINE_HELP"), "Online Help"), QKeySequence::HelpContents);
+        addEntry(help, caption(QT_TRANSLATE_NOOP("MW", "IDS_MENU_ONLINE_HELP"), "Online Help"),
+                 QKeySequence::HelpContents);
     connect(onlineHelpAction, &QAction::triggered, this, &MainMenu::onlineHelpRequested);
-    faqAction = addEntry(help, caption(QT_TRANSLATE_NOOP("MW", "IDS_MENU_FAQ"), "Product FAQ"), QKeySequence());
+    faqAction = addEntry(help, caption(QT_TRANSLATE_NOOP("MW", "IDS_MENU_FAQ"), "Product FAQ"),
+                         QKeySequence());
     connect(faqAction, &QAction::triggered, this, &MainMenu::faqRequested);
-    ccsAction = addEntry(help, caption(QT_TRANSLATE_NOOP("MW", "IDS_MENU_CCS"), "Contact Customer Service"), QKeySequence());
+    ccsAction = addEntry(help, caption(QT_TRANSLATE_NOOP("MW", "IDS_MENU_CCS"),
+                         "Contact Customer Service"), QKeySequence());
     connect(ccsAction, &QAction::triggered, this, &MainMenu::ccsRequested);
 
     if (m_window)
