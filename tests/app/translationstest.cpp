@@ -363,6 +363,37 @@ private slots:
         QVERIFY2(incomplete.isEmpty(), qPrintable(incomplete.join(QLatin1Char('\n'))));
     }
 
+    // The compiled catalogues carry every entry of their sources, English included, where a
+    // translation equal to its source must still be compiled in.
+    void everyCompiledCatalogueAnswersEveryEntry()
+    {
+        QStringList faults;
+        for (QLocale::Language language : supported()) {
+            const QString suffix = translationSuffixes(language).appSuffix;
+            const CatalogueSource source = readCatalogueSource(
+                QStringLiteral(LUMENO_TRANSLATION_SOURCES "/lumeno") + suffix + QLatin1String(".ts"));
+            QVERIFY2(source.error.isEmpty() && !source.entries.isEmpty(), qPrintable(source.fileName));
+            QTranslator compiled;
+            QVERIFY2(compiled.load(appCatalogue(language)), qPrintable(appCatalogue(language)));
+            int missing = 0;
+            for (const SourceEntry &entry : source.entries) {
+                const QByteArray context = entry.context.toUtf8();
+                const QByteArray text = entry.source.toUtf8();
+                const QByteArray comment = entry.comment.toUtf8();
+                const QString answer = compiled.translate(context.constData(), text.constData(),
+                                                          comment.isEmpty() ? nullptr : comment.constData(),
+                                                          entry.plural ? 1 : -1);
+                const bool right = entry.plural ? !answer.isEmpty()
+                                                : !entry.translations.isEmpty() && answer == entry.translations.first();
+                if (!right && missing++ == 0)
+                    faults << source.fileName + QLatin1String(": ") + entry.name() + QLatin1String(" -> ") + answer;
+            }
+            if (missing > 1)
+                faults << source.fileName + QStringLiteral(": %1 entries in all").arg(missing);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     // "%1 of %2" that loses %2 in a translation shows a wrong text, or a raw "%2".
     void everyPlaceholderSurvivesTranslation()
     {
