@@ -23,6 +23,8 @@ test_packages=(
   xvfb xauth ffmpeg imagemagick ghostscript libheif-examples libavif-bin apngasm apngdis
   qpdf poppler-utils libraw-bin exiv2 xdotool xclip openbox dbus-daemon libx11-dev libxtst-dev clang libclang-rt-14-dev
   stress-ng
+  # fonts for the interface languages in CJK and Arabic script (screenshots, text layout)
+  fonts-wqy-microhei fonts-arabeyes
   openssl
 )
 bench_packages=(

@@ -5,6 +5,7 @@
 #include "core/settings.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTranslator>
 
 TranslationSuffixes translationSuffixes(QLocale::Language language)
@@ -89,4 +90,12 @@ void loadTranslations()
     // The update checker's catalogues come with the update checker; until then none loads.
     if (updateTranslator->load(updateCatalogue(language)))
         QCoreApplication::installTranslator(updateTranslator);
+
+    // The catalogue's language sets the direction of every window and dialog made after this:
+    // Arabic lays them out mirrored, right to left. A catalogue that did not load leaves the
+    // program in English, left to right.
+    const QString catalogueLanguage = appTranslator->isEmpty() ? QString() : appTranslator->language();
+    QGuiApplication::setLayoutDirection(catalogueLanguage.isEmpty()
+                                            ? Qt::LeftToRight
+                                            : QLocale(catalogueLanguage).textDirection());
 }

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
@@ -13,7 +14,8 @@
 #include <algorithm>
 
 namespace {
-// The menu's texts are translated in the window's context, where the translation files keep them.
+// The menu's texts are translated in the window's context, where the translation files keep them;
+// QT_TRANSLATE_NOOP marks each one for lupdate.
 QString mwText(const char *text)
 {
     return QCoreApplication::translate("MW", text);
@@ -26,21 +28,27 @@ MainMenu::MainMenu(QWidget *window)
     , m_menuBar(new QMenuBar())
 {
     ActionManager *actions = ActionManager::init();
+    // The window keeps its frame left to right in every language, but the bar reads in the
+    // language's direction: right to left, File first on the right, in Arabic.
+    m_menuBar->setLayoutDirection(QGuiApplication::layoutDirection());
 
-    QMenu *file = m_menuBar->addMenu(caption("IDS_FILE", "File"));
-    openAction = addEntry(file, mwText("Open"), QKeySequence::Open);
+    QMenu *file = m_menuBar->addMenu(caption(QT_TRANSLATE_NOOP("MW", "IDS_FILE"), "File"));
+    openAction = addEntry(file, mwText(QT_TRANSLATE_NOOP("MW", "Open")), QKeySequence::Open);
     connect(openAction, &QAction::triggered, actions, &ActionManager::open);
-    saveAsAction = addEntry(file, caption("IDS_SAVEAS", "Save As..."), QKeySequence::Save);
+    saveAsAction = addEntry(file, caption(QT_TRANSLATE_NOOP("MW", "IDS_SAVEAS"), "Save As..."),
+                            QKeySequence::Save);
     connect(saveAsAction, &QAction::triggered, actions, &ActionManager::saveAs);
     file->addSeparator();
-    printAction = addEntry(file, mwText("Print"), QKeySequence::Print);
+    printAction = addEntry(file, mwText(QT_TRANSLATE_NOOP("MW", "Print")), QKeySequence::Print);
     connect(printAction, &QAction::triggered, actions, &ActionManager::print);
     file->addSeparator();
-    settingsAction = addEntry(file, mwText("Preferences"), QKeySequence(Qt::Key_P));
+    settingsAction = addEntry(file, mwText(QT_TRANSLATE_NOOP("MW", "Preferences")),
+                              QKeySequence(Qt::Key_P));
     settingsAction->setMenuRole(QAction::PreferencesRole);
     connect(settingsAction, &QAction::triggered, this, &MainMenu::settingsRequested);
     file->addSeparator();
-    exitAction = addEntry(file, caption("E&xit", "Quit"), QKeySequence::Quit);
+    exitAction = addEntry(file, caption(QT_TRANSLATE_NOOP("MW", "E&xit"), "Quit"),
+                          QKeySequence::Quit);
     exitAction->setMenuRole(QAction::QuitRole);
     // QWidget's own close: the window's close event fires "exit", whose handler saves the state
     // and closes. Calling the window's state-saving close from here would close twice.
@@ -49,38 +57,46 @@ MainMenu::MainMenu(QWidget *window)
             m_window->QWidget::close();
     });
 
-    QMenu *edit = m_menuBar->addMenu(caption("IDS_EDIT", "Edit"));
-    copyAction = addEntry(edit, mwText("Copy"), QKeySequence::Copy);
+    QMenu *edit = m_menuBar->addMenu(caption(QT_TRANSLATE_NOOP("MW", "IDS_EDIT"), "Edit"));
+    copyAction = addEntry(edit, mwText(QT_TRANSLATE_NOOP("MW", "Copy")), QKeySequence::Copy);
     connect(copyAction, &QAction::triggered, actions, &ActionManager::copyFileClipboard);
     edit->addSeparator();
-    rotateLeftAction = addEntry(edit, mwText("Rotate Left"), QKeySequence(Qt::CTRL | Qt::Key_L));
+    rotateLeftAction = addEntry(edit, mwText(QT_TRANSLATE_NOOP("MW", "Rotate Left")),
+                                QKeySequence(Qt::CTRL | Qt::Key_L));
     connect(rotateLeftAction, &QAction::triggered, actions, &ActionManager::rotateLeft);
-    rotateRightAction = addEntry(edit, mwText("Rotate Right"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    rotateRightAction = addEntry(edit, mwText(QT_TRANSLATE_NOOP("MW", "Rotate Right")),
+                                 QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(rotateRightAction, &QAction::triggered, actions, &ActionManager::rotateRight);
     // The ids keep their old spelling so that the translation files still find them.
-    flipHAction = addEntry(edit, caption("Filp H", "Flip H"), QKeySequence(Qt::Key_H));
+    flipHAction = addEntry(edit, caption(QT_TRANSLATE_NOOP("MW", "Filp H"), "Flip H"),
+                           QKeySequence(Qt::Key_H));
     connect(flipHAction, &QAction::triggered, actions, &ActionManager::flipH);
-    flipVAction = addEntry(edit, caption("Filp V", "Flip V"), QKeySequence(Qt::Key_V));
+    flipVAction = addEntry(edit, caption(QT_TRANSLATE_NOOP("MW", "Filp V"), "Flip V"),
+                           QKeySequence(Qt::Key_V));
     connect(flipVAction, &QAction::triggered, actions, &ActionManager::flipV);
     edit->addSeparator();
-    cropAction = addEntry(edit, mwText("Crop"), QKeySequence(Qt::Key_X));
+    cropAction = addEntry(edit, mwText(QT_TRANSLATE_NOOP("MW", "Crop")), QKeySequence(Qt::Key_X));
     connect(cropAction, &QAction::triggered, actions, &ActionManager::crop);
 
-    QMenu *view = m_menuBar->addMenu(caption("IDS_VIEW", "View"));
+    QMenu *view = m_menuBar->addMenu(caption(QT_TRANSLATE_NOOP("MW", "IDS_VIEW"), "View"));
     fitWindowAction =
-        addEntry(view, caption("IDS_MENU_FITIN", "Fit In"), QKeySequence(Qt::CTRL | Qt::Key_0));
+        addEntry(view, caption(QT_TRANSLATE_NOOP("MW", "IDS_MENU_FITIN"), "Fit In"),
+                 QKeySequence(Qt::CTRL | Qt::Key_0));
     connect(fitWindowAction, &QAction::triggered, this, &MainMenu::fitWindowRequested);
-    fitOriginalAction = addEntry(view, caption("IDS_MENU_ACTUALSIZE", "Actual Size"),
+    fitOriginalAction = addEntry(view,
+                                 caption(QT_TRANSLATE_NOOP("MW", "IDS_MENU_ACTUALSIZE"), "Actual Size"),
                                  QKeySequence(Qt::CTRL | Qt::Key_9));
     connect(fitOriginalAction, &QAction::triggered, this, &MainMenu::fitOriginalRequested);
-    zoomInAction = addEntry(view, caption("IDS_MENU_ZOOMIN", "Zoom In"), QKeySequence::ZoomIn);
+    zoomInAction = addEntry(view, caption(QT_TRANSLATE_NOOP("MW", "IDS_MENU_ZOOMIN"), "Zoom In"),
+                            QKeySequence::ZoomIn);
     zoomInAction->setAutoRepeat(true);
     connect(zoomInAction, &QAction::triggered, this, &MainMenu::zoomInRequested);
-    zoomOutAction = addEntry(view, caption("IDS_MENU_ZOOMOUT", "Zoom Out"), QKeySequence::ZoomOut);
+    zoomOutAction = addEntry(view, caption(QT_TRANSLATE_NOOP("MW", "IDS_MENU_ZOOMOUT"),
+                             "Zoom Out"), QKeySequence::ZoomOut);
     zoomOutAction->setAutoRepeat(true);
     connect(zoomOutAction, &QAction::triggered, this, &MainMenu::zoomOutRequested);
     view->addSeparator();
-    QMenu *sort = view->addMenu(mwText("Sort"));
+    QMenu *sort = view->addMenu(mwText(QT_TRANSLATE_NOOP("MW", "Sort")));
     const char *sortTexts[] = {
         QT_TRANSLATE_NOOP("MW", "By Name"), QT_TRANSLATE_NOOP("MW", "By Name (DESC)"),
         QT_TRANSLATE_NOOP("MW", "By Size"), QT_TRANSLATE_NOOP("MW", "By Size (DESC)"),
@@ -95,25 +111,30 @@ MainMenu::MainMenu(QWidget *window)
         sortActions << entry;
     }
     view->addSeparator();
-    infoAction = addEntry(view, mwText("Information"), QKeySequence(Qt::Key_I));
+    infoAction = addEntry(view, mwText(QT_TRANSLATE_NOOP("MW", "Information")),
+                          QKeySequence(Qt::Key_I));
     connect(infoAction, &QAction::triggered, this, &MainMenu::informationRequested);
     view->addSeparator();
-    fullScreenAction = addEntry(view, mwText("Full Screen"), QKeySequence::FullScreen);
+    fullScreenAction = addEntry(view, mwText(QT_TRANSLATE_NOOP("MW", "Full Screen")),
+                                QKeySequence::FullScreen);
     connect(fullScreenAction, &QAction::triggered, this, &MainMenu::fullScreenRequested);
 
-    QMenu *help = m_menuBar->addMenu(caption("IDS_HELP", "Help"));
+    QMenu *help = m_menuBar->addMenu(caption(QT_TRANSLATE_NOOP("MW", "IDS_HELP"), "Help"));
     languageGroup = new QActionGroup(window);
     languageGroup->setExclusive(true);
     connect(languageGroup, &QActionGroup::triggered, this, &MainMenu::onLanguageTriggered);
-    languageMenu = new QMenu(mwText("Language"), m_menuBar);
+    languageMenu = new QMenu(mwText(QT_TRANSLATE_NOOP("MW", "Language")), m_menuBar);
     help->addMenu(languageMenu);
     help->addSeparator();
     onlineHelpAction =
-        addEntry(help, caption("IDS_MENU_ONLINE_HELP", "Online Help"), QKeySequence::HelpContents);
+        addEntry(help, caption(QT_TRANSLATE_NOOP("MW", "IDS_MENU_ONLINE_HELP"), "Online Help"),
+                 QKeySequence::HelpContents);
     connect(onlineHelpAction, &QAction::triggered, this, &MainMenu::onlineHelpRequested);
-    faqAction = addEntry(help, caption("IDS_MENU_FAQ", "Product FAQ"), QKeySequence());
+    faqAction = addEntry(help, caption(QT_TRANSLATE_NOOP("MW", "IDS_MENU_FAQ"), "Product FAQ"),
+                         QKeySequence());
     connect(faqAction, &QAction::triggered, this, &MainMenu::faqRequested);
-    ccsAction = addEntry(help, caption("IDS_MENU_CCS", "Contact Customer Service"), QKeySequence());
+    ccsAction = addEntry(help, caption(QT_TRANSLATE_NOOP("MW", "IDS_MENU_CCS"),
+                         "Contact Customer Service"), QKeySequence());
     connect(ccsAction, &QAction::triggered, this, &MainMenu::ccsRequested);
 
     if (m_window)

@@ -3,11 +3,199 @@
 #include "common/testregistry.h"
 #include "core/kvenv.h"
 
-#include <QCoreApplication>
+#include "viewing/contextmenu.h"
+#include "window/mainmenu.h"
+#include "window/mw.h"
+#include "window/settingsdialog.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+
+namespace {
+
+// One message of a catalogue source (.ts) as its translator left it.
+struct SourceEntry {
+    QString context;
+    QString source;
+    QString comment;
+    QString type; // "unfinished", "vanished", "obsolete" or empty when finished
+    bool plural = false;
+    QStringList translations; // one per plural form; one for any other entry
+
+    QString key() const { return context + QLatin1Char('|') + source + QLatin1Char('|') + comment; }
+    QString name() const { return context + QLatin1String(" \"") + source + QLatin1Char('"'); }
+};
+
+struct CatalogueSource {
+    QString fileName;
+    QString language;
+    QList<SourceEntry> entries;
+    QString error;
+};
+
+CatalogueSource readCatalogueSource(const QString &path)
+{
+    CatalogueSource result;
+    result.fileName = QFileInfo(path).fileName();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = file.errorString();
+        return result;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    SourceEntry entry;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const auto name = xml.name();
+            if (name == QLatin1String("TS")) {
+                result.language = xml.attributes().value(QLatin1String("language")).toString();
+            } else if (name == QLatin1String("name")) {
+                context = xml.readElementText();
+            } else if (name == QLatin1String("message")) {
+                entry = SourceEntry{};
+                entry.context = context;
+                entry.plural = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+            } else if (name == QLatin1String("source")) {
+                entry.source = xml.readElementText();
+            } else if (name == QLatin1String("comment")) {
+                entry.comment = xml.readElementText();
+            } else if (name == QLatin1String("translation")) {
+                entry.type = xml.attributes().value(QLatin1String("type")).toString();
+                if (!entry.plural)
+                    entry.translations << xml.readElementText();
+            } else if (name == QLatin1String("numerusform")) {
+                entry.translations << xml.readElementText();
+            }
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            result.entries << entry;
+        }
+    }
+    if (xml.hasError())
+        result.error = xml.errorString();
+    return result;
+}
+
+QStringList catalogueSourcePaths()
+{
+    const QDir dir(QStringLiteral(LUMENO_TRANSLATION_SOURCES));
+    QStringList paths;
+    for (const QString &name : dir.entryList({QStringLiteral("lumeno_*.ts")}, QDir::Files, QDir::Name))
+        paths << dir.filePath(name);
+    return paths;
+}
+
+// %1 to %99, %L1 and %n, each once however often it stands in the text.
+QStringList placeholders(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("%(L?[0-9]{1,2}|n)"));
+    QStringList found;
+    for (auto it = pattern.globalMatch(text); it.hasNext();) {
+        const QString match = it.next().captured(0);
+        if (!found.contains(match))
+            found << match;
+    }
+    found.sort();
+    return found;
+}
+
+// The accelerator letter of a caption ("&Open" opens with O), lower-cased; "&&" is a plain "&".
+QString accelerator(const QString &text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&'))
+            continue;
+        if (text.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text.at(i + 1).toLower();
+    }
+    return {};
+}
+
+// Which captions share an accelerator letter: "a: Öffnen / Ändern".
+QStringList sharedAccelerators(const QStringList &captions)
+{
+    QMap<QString, QStringList> byLetter;
+    for (const QString &caption : captions) {
+        const QString letter = accelerator(caption);
+        if (!letter.isEmpty())
+            byLetter[letter] << caption;
+    }
+    QStringList clashes;
+    for (auto it = byLetter.cbegin(); it != byLetter.cend(); ++it) {
+        if (it.value().size() > 1)
+            clashes << it.key() + QLatin1String(": ") + it.value().join(QLatin1String(" / "));
+    }
+    return clashes;
+}
+
+// Installs one language's program catalogue for the lifetime of the object.
+class InstalledCatalogue
+{
+public:
+    explicit InstalledCatalogue(QLocale::Language language)
+    {
+        m_loaded = m_translator.load(appCatalogue(language));
+        if (m_loaded)
+            QCoreApplication::installTranslator(&m_translator);
+    }
+    ~InstalledCatalogue() { QCoreApplication::removeTranslator(&m_translator); }
+    bool loaded() const { return m_loaded; }
+
+private:
+    QTranslator m_translator;
+    bool m_loaded = false;
+};
+
+// Answers the next message box with Ok, keeping its title and text.
+struct MessageBoxAnswer {
+    QString title;
+    QString text;
+    bool seen = false;
+};
+
+void answerNextMessageBox(QObject *context, MessageBoxAnswer *answer)
+{
+    auto *poll = new QTimer(context);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, context, [poll, answer] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        answer->title = box->windowTitle();
+        answer->text = box->text();
+        answer->seen = true;
+        poll->stop();
+        poll->deleteLater();
+        box->accept();
+    });
+    poll->start();
+}
+
+} // namespace
 
 // Which catalogues a language loads, and that every catalogue is there and speaks.
 class TranslationsTest : public QObject
@@ -144,6 +332,278 @@ private slots:
         QCOMPARE(germanCancel, QStringLiteral("Abbrechen")); // Qt's own catalogue
         // A chosen language also chooses the help pages.
         QCOMPARE(germanGuide, QStringLiteral("https://de.korvane.example/lumeno/guide"));
+    }
+
+    // The sources of the catalogues: all sixteen there, every entry translated and finished.
+    void everyEntryOfEveryCatalogueIsTranslated()
+    {
+        const QStringList paths = catalogueSourcePaths();
+        QCOMPARE(paths.size(), supported().size());
+        QStringList incomplete;
+        for (const QString &path : paths) {
+            const CatalogueSource catalogue = readCatalogueSource(path);
+            QVERIFY2(catalogue.error.isEmpty(), qPrintable(path + QLatin1String(": ") + catalogue.error));
+            QVERIFY2(!catalogue.entries.isEmpty(), qPrintable(path));
+            QStringList open;
+            for (const SourceEntry &entry : catalogue.entries) {
+                const bool empty = entry.translations.isEmpty()
+                                   || std::any_of(entry.translations.cbegin(), entry.translations.cend(),
+                                                  [](const QString &text) { return text.trimmed().isEmpty(); });
+                if (!entry.type.isEmpty() || empty)
+                    open << entry.name();
+            }
+            if (!open.isEmpty()) {
+                incomplete << QStringLiteral("%1 (%2): %3 of %4 entries untranslated or unfinished, first %5")
+                                  .arg(catalogue.fileName, catalogue.language)
+                                  .arg(open.size())
+                                  .arg(catalogue.entries.size())
+                                  .arg(open.first());
+            }
+        }
+        QVERIFY2(incomplete.isEmpty(), qPrintable(incomplete.join(QLatin1Char('\n'))));
+    }
+
+    // The compiled catalogues carry every entry of their sources, English included, where a
+    // translation equal to its source must still be compiled in.
+    void everyCompiledCatalogueAnswersEveryEntry()
+    {
+        QStringList faults;
+        for (QLocale::Language language : supported()) {
+            const QString suffix = translationSuffixes(language).appSuffix;
+            const CatalogueSource source = readCatalogueSource(
+                QStringLiteral(LUMENO_TRANSLATION_SOURCES "/lumeno") + suffix + QLatin1String(".ts"));
+            QVERIFY2(source.error.isEmpty() && !source.entries.isEmpty(), qPrintable(source.fileName));
+            QTranslator compiled;
+            QVERIFY2(compiled.load(appCatalogue(language)), qPrintable(appCatalogue(language)));
+            int missing = 0;
+            for (const SourceEntry &entry : source.entries) {
+                const QByteArray context = entry.context.toUtf8();
+                const QByteArray text = entry.source.toUtf8();
+                const QByteArray comment = entry.comment.toUtf8();
+                const QString answer = compiled.translate(context.constData(), text.constData(),
+                                                          comment.isEmpty() ? nullptr : comment.constData(),
+                                                          entry.plural ? 1 : -1);
+                const bool right = entry.plural ? !answer.isEmpty()
+                                                : !entry.translations.isEmpty() && answer == entry.translations.first();
+                if (!right && missing++ == 0)
+                    faults << source.fileName + QLatin1String(": ") + entry.name() + QLatin1String(" -> ") + answer;
+            }
+            if (missing > 1)
+                faults << source.fileName + QStringLiteral(": %1 entries in all").arg(missing);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // "%1 of %2" that loses %2 in a translation shows a wrong text, or a raw "%2".
+    void everyPlaceholderSurvivesTranslation()
+    {
+        QStringList lost;
+        for (const QString &path : catalogueSourcePaths()) {
+            const CatalogueSource catalogue = readCatalogueSource(path);
+            QVERIFY2(catalogue.error.isEmpty(), qPrintable(path));
+            for (const SourceEntry &entry : catalogue.entries) {
+                const QStringList wanted = placeholders(entry.source);
+                for (const QString &translation : entry.translations) {
+                    if (!translation.isEmpty() && placeholders(translation) != wanted)
+                        lost << catalogue.fileName + QLatin1String(": ") + entry.name() + QLatin1String(" -> ")
+                                    + translation;
+                }
+            }
+        }
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1Char('\n'))));
+    }
+
+    void placeholdersAndAcceleratorsAreFound()
+    {
+        QCOMPARE(placeholders(QStringLiteral("%2 of %1, %1 and %n at %L3 %")),
+                 (QStringList{"%1", "%2", "%L3", "%n"}));
+        QCOMPARE(accelerator(QStringLiteral("E&xit")), QStringLiteral("x"));
+        QCOMPARE(accelerator(QStringLiteral("Save && &Close")), QStringLiteral("c"));
+        QCOMPARE(accelerator(QStringLiteral("Tom && Jerry")), QString());
+        QCOMPARE(sharedAccelerators({"&Open", "&open", "&Close", "Sort"}).size(), 1);
+    }
+
+    // lupdate over the code into a copy of the English source: every text the code translates
+    // must be in every catalogue, and no catalogue keeps a text the code has dropped.
+    void everyTextOfTheCodeIsInEveryCatalogue()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString copy = dir.filePath(QStringLiteral("lumeno_en.ts"));
+        QVERIFY(QFile::copy(QStringLiteral(LUMENO_TRANSLATION_SOURCES "/lumeno_en.ts"), copy));
+        QProcess lupdate;
+        lupdate.setProcessChannelMode(QProcess::MergedChannels);
+        lupdate.start(QStringLiteral(LUMENO_LUPDATE),
+                      {QStringLiteral("-silent"), QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
+                       QStringLiteral("none"), QStringLiteral(LUMENO_CODE_DIR), QStringLiteral("-ts"), copy});
+        QVERIFY2(lupdate.waitForFinished(300000), "lupdate did not finish");
+        const QString output = QString::fromLocal8Bit(lupdate.readAll());
+        QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0, qPrintable(output));
+        // A tr() lupdate cannot place (no context, no Q_OBJECT) is a text no catalogue gets.
+        QVERIFY2(!output.contains(QLatin1String("cannot be called without context"))
+                     && !output.contains(QLatin1String("lacks Q_OBJECT")),
+                 qPrintable(output));
+
+        QSet<QString> inCode;
+        for (const SourceEntry &entry : readCatalogueSource(copy).entries)
+            inCode.insert(entry.key());
+        QVERIFY(inCode.size() > 250);
+        QStringList faults;
+        for (const QString &path : catalogueSourcePaths()) {
+            const CatalogueSource catalogue = readCatalogueSource(path);
+            QSet<QString> inCatalogue;
+            for (const SourceEntry &entry : catalogue.entries)
+                inCatalogue.insert(entry.key());
+            for (const QString &key : inCode - inCatalogue)
+                faults << catalogue.fileName + QLatin1String(" lacks ") + key;
+            for (const QString &key : inCatalogue - inCode)
+                faults << catalogue.fileName + QLatin1String(" keeps a text the code no longer has: ") + key;
+        }
+        faults.sort();
+        QVERIFY2(faults.isEmpty(), qPrintable(QLatin1String("run scripts/update-translations.sh\n")
+                                              + faults.join(QLatin1Char('\n'))));
+    }
+
+    // The real menus in every language: each entry translated, no letter twice as an
+    // accelerator in one menu (nor among the bar's titles), no shortcut on two entries; the
+    // same for the rows of the document's context menu.
+    void menusKeepAcceleratorsAndShortcutsApartInEveryLanguage()
+    {
+        ScopedSettings settings;
+        QStringList faults;
+        for (QLocale::Language language : supported()) {
+            const QString languageName = QLocale::languageToString(language);
+            InstalledCatalogue catalogue(language);
+            QVERIFY2(catalogue.loaded(), qPrintable(languageName));
+            MainMenu menu(nullptr);
+            QStringList titles;
+            const QList<QAction *> barActions = menu.menuBar()->actions();
+            for (QAction *action : barActions)
+                titles << action->text();
+            for (const QString &clash : sharedAccelerators(titles))
+                faults << languageName + QLatin1String(", menu bar: ") + clash;
+
+            QMap<QString, QString> shortcutOwners;
+            for (QMenu *submenu : menu.menuBar()->findChildren<QMenu *>()) {
+                QStringList captions;
+                for (QAction *action : submenu->actions()) {
+                    if (action->isSeparator())
+                        continue;
+                    captions << action->text();
+                    if (action->text().startsWith(QLatin1String("IDS_")) || action->text().isEmpty())
+                        faults << languageName + QLatin1String(": untranslated entry ") + action->text();
+                    const QString shortcut = action->shortcut().toString();
+                    if (shortcut.isEmpty())
+                        continue;
+                    if (shortcutOwners.contains(shortcut))
+                        faults << languageName + QLatin1String(": ") + shortcut + QLatin1String(" on ")
+                                      + shortcutOwners.value(shortcut) + QLatin1String(" and ") + action->text();
+                    shortcutOwners.insert(shortcut, action->text());
+                }
+                for (const QString &clash : sharedAccelerators(captions))
+                    faults << languageName + QLatin1String(", menu ") + submenu->title() + QLatin1String(": ") + clash;
+            }
+            QVERIFY(!shortcutOwners.isEmpty());
+
+            ContextMenu contextMenu;
+            QStringList rows;
+            for (QLabel *label : contextMenu.findChildren<QLabel *>())
+                rows << label->text();
+            for (QAbstractButton *button : contextMenu.findChildren<QAbstractButton *>())
+                rows << button->text();
+            for (const QString &clash : sharedAccelerators(rows))
+                faults << languageName + QLatin1String(", context menu: ") + clash;
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // A language chosen from the Help menu's Language submenu is stored at once and announced in
+    // the language in force; the interface changes only when the translations load at the next
+    // start.
+    void languageChosenFromTheMenuAppliesAtTheNextStart()
+    {
+        ScopedSettings settings;
+        settings->setLanguage(int(QLocale::German));
+        loadTranslations();
+        const char *restart = "The language is switched successfully, please restart your application.";
+        {
+            MW window;
+            const QString fileTitle = window.menu()->menuBar()->actions().first()->text();
+            QCOMPARE(fileTitle, QStringLiteral("Datei"));
+            QAction *russian = nullptr;
+            for (QAction *entry : window.menu()->languageMenu->actions()) {
+                if (entry->data().toInt() == int(QLocale::Russian))
+                    russian = entry;
+            }
+            QVERIFY(russian);
+            QCOMPARE(russian->text(), QStringLiteral("Русский"));
+
+            MessageBoxAnswer answer;
+            answerNextMessageBox(&window, &answer);
+            russian->trigger();
+            QVERIFY(answer.seen);
+            QCOMPARE(answer.title, QGuiApplication::applicationDisplayName());
+            QCOMPARE(answer.text, QCoreApplication::translate("MW", restart));
+            QVERIFY(answer.text != QLatin1String(restart)); // German, not the English source
+            QCOMPARE(settings->language(), int(QLocale::Russian));
+            QCOMPARE(window.menu()->languageGroup->checkedAction(), russian);
+            // Nothing else changes now.
+            QCOMPARE(window.menu()->menuBar()->actions().first()->text(), fileTitle);
+        }
+        // The next start reads the stored language.
+        settings.reopen();
+        QCOMPARE(settings->language(), int(QLocale::Russian));
+        loadTranslations();
+        const QString russianFile = QCoreApplication::translate("MW", "IDS_FILE");
+        const QString russianRestart = QCoreApplication::translate("MW", restart);
+        settings->setLanguage(int(QLocale::English));
+        loadTranslations();
+        QCOMPARE(russianFile, QStringLiteral("Файл"));
+        QVERIFY(russianRestart != QLatin1String(restart));
+    }
+
+    // Arabic lays the menu bar, the menus, dialogs and messages out mirrored; the others left to
+    // right. The main window's own frame keeps left to right in every language.
+    void layoutDirectionFollowsTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("Arabic") << int(QLocale::Arabic) << true;
+        QTest::newRow("German") << int(QLocale::German) << false;
+        QTest::newRow("Japanese") << int(QLocale::Japanese) << false;
+        QTest::newRow("English") << int(QLocale::English) << false;
+    }
+    void layoutDirectionFollowsTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(bool, rightToLeft);
+        ScopedSettings settings;
+        // From an Arabic start to another language and back: the direction is set each time.
+        settings->setLanguage(int(rightToLeft ? QLocale::English : QLocale::Arabic));
+        loadTranslations();
+        settings->setLanguage(language);
+        loadTranslations();
+        const Qt::LayoutDirection direction = QGuiApplication::layoutDirection();
+        bool menusMirrored = false;
+        bool dialogMirrored = false;
+        bool messageMirrored = false;
+        {
+            MW window;
+            menusMirrored = window.menu()->menuBar()->isRightToLeft()
+                            && window.menu()->menuBar()->actions().first()->menu()->isRightToLeft()
+                            && window.menu()->languageMenu->isRightToLeft();
+            SettingsDialog dialog(&window);
+            dialogMirrored = dialog.isRightToLeft();
+            QMessageBox box(&window);
+            messageMirrored = box.isRightToLeft();
+        }
+        settings->setLanguage(int(QLocale::English));
+        loadTranslations();
+        QCOMPARE(direction, rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        QCOMPARE(menusMirrored, rightToLeft);
+        QCOMPARE(dialogMirrored, rightToLeft);
+        QCOMPARE(messageMirrored, rightToLeft);
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     }
 
     void catalogueFilesAreCompiledIn()

@@ -2,6 +2,440 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>BookmarksItem</name>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Synchronous mode</source>
+        <translation>同步模式</translation>
+    </message>
+    <message>
+        <source>Fit In</source>
+        <translation>符合視窗大小</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>Synchronous mode only supports two images of the same size.</source>
+        <translation>同步模式只支援兩張相同大小的圖片。</translation>
+    </message>
+</context>
+<context>
+    <name>ContextMenu</name>
+    <message>
+        <source>Rotate Left</source>
+        <translation>向左旋轉</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>向右旋轉</translation>
+    </message>
+    <message>
+        <source>Flip H</source>
+        <translation>水平翻轉</translation>
+    </message>
+    <message>
+        <source>Flip V</source>
+        <translation>垂直翻轉</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>裁切</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>調整大小</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>移到垃圾桶</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Folder View</source>
+        <translation>資料夾檢視</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>在資料夾中顯示</translation>
+    </message>
+    <message>
+        <source>Preference</source>
+        <translation>偏好設定</translation>
+    </message>
+</context>
+<context>
+    <name>ControlsOverlay</name>
+    <message>
+        <source>Leave Fullscreen</source>
+        <translation>離開全螢幕</translation>
+    </message>
+</context>
+<context>
+    <name>Core</name>
+    <message>
+        <source>Comparison mode only supports two static images.</source>
+        <translation>比較模式只支援兩張靜態圖片。</translation>
+    </message>
+    <message>
+        <source>Failed to load images.</source>
+        <translation>無法載入圖片。</translation>
+    </message>
+    <message>
+        <source>Could not open image</source>
+        <translation>無法開啟圖片。</translation>
+    </message>
+    <message>
+        <source>the folder&apos;s listing does not take it</source>
+        <translation>資料夾的檔案清單不包含此檔案</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>無法開啟 %1：%2</translation>
+    </message>
+    <message>
+        <source>Could not load folder: </source>
+        <translation>無法載入資料夾: </translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>無法載入檔案。</translation>
+    </message>
+    <message>
+        <source>Last Photo</source>
+        <translation>最後一張相片</translation>
+    </message>
+    <message>
+        <source>Can only roate static images</source>
+        <translation>只能旋轉靜態圖片。</translation>
+    </message>
+    <message>
+        <source>Can only filp static images</source>
+        <translation>只能翻轉靜態圖片。</translation>
+    </message>
+    <message>
+        <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
+        <translation>無法調整為 %1 x %2：圖片將會超過 %3 MiB。</translation>
+    </message>
+    <message>
+        <source>Could not save file.</source>
+        <translation>無法儲存檔案。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures have unsaved edits: save or discard some of them first.</source>
+        <translation>
+            <numerusform>有 %n 張圖片含有未儲存的編輯：請先儲存或捨棄其中部分圖片的編輯。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Can only crop static images</source>
+        <translation>只能裁切靜態圖片。</translation>
+    </message>
+    <message>
+        <source>File saved.</source>
+        <translation>檔案已儲存。</translation>
+    </message>
+    <message>
+        <source>File changed</source>
+        <translation>檔案已變更</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program after it was opened. Overwrite it with the edited picture?</source>
+        <translation>%1 在開啟後已被其他程式變更。要以編輯後的圖片覆寫嗎？</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>及其他 %1 項</translation>
+    </message>
+    <message>
+        <source>File removed.</source>
+        <translation>檔案已刪除。</translation>
+    </message>
+    <message>
+        <source>Removed: </source>
+        <translation>已刪除: </translation>
+    </message>
+    <message>
+        <source>Move to trash</source>
+        <translation>移到垃圾桶</translation>
+    </message>
+    <message>
+        <source>Move item(s) to trash?</source>
+        <translation>要將選取的項目移到垃圾桶嗎？</translation>
+    </message>
+    <message>
+        <source>Moved to trash.</source>
+        <translation>已移到垃圾桶。</translation>
+    </message>
+    <message>
+        <source>Moved to trash: </source>
+        <translation>已移到垃圾桶: </translation>
+    </message>
+    <message>
+        <source>File copied.</source>
+        <translation>檔案已複製。</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>檔案已存在。</translation>
+    </message>
+    <message>
+        <source>Destination file exists. Overwrite?</source>
+        <translation>目的地檔案已存在。要覆寫嗎？</translation>
+    </message>
+    <message>
+        <source>File moved.</source>
+        <translation>檔案已移動。</translation>
+    </message>
+    <message>
+        <source>Moved: </source>
+        <translation>已移動: </translation>
+    </message>
+    <message>
+        <source>Copied: </source>
+        <translation>已複製: </translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>File Copied</source>
+        <translation>檔案已複製。</translation>
+    </message>
+    <message>
+        <source>Could not show %1 in its folder.</source>
+        <translation>無法在資料夾中顯示 %1。</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1.</source>
+        <translation>無法開啟資料夾 %1。</translation>
+    </message>
+    <message>
+        <source>Can only print static images</source>
+        <translation>只能列印靜態圖片。</translation>
+    </message>
+    <message>
+        <source>its type is unknown, and it is not a picture, a video or a PDF document</source>
+        <translation>其類型不明，且不是圖片、影片或 PDF 文件</translation>
+    </message>
+    <message>
+        <source>files of this type (%1) are not supported</source>
+        <translation>不支援此類型 (%1) 的檔案</translation>
+    </message>
+</context>
+<context>
+    <name>CropPanel</name>
+    <message>
+        <source>Crop</source>
+        <translation>裁切</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>選取範圍</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>寬度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>長寬比</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>自由</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <source>Current Image</source>
+        <translation>目前圖片</translation>
+    </message>
+    <message>
+        <source>This Screen</source>
+        <translation>此螢幕</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>4:3</source>
+        <translation>4:3</translation>
+    </message>
+    <message>
+        <source>16:9</source>
+        <translation>16:9</translation>
+    </message>
+    <message>
+        <source>16:10</source>
+        <translation>16:10</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadWindow</name>
+    <message>
+        <source>Updater</source>
+        <translation>更新程式</translation>
+    </message>
+    <message>
+        <source>Downloading updates</source>
+        <translation>正在下載更新</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Update downloaded</source>
+        <translation>更新已下載</translation>
+    </message>
+    <message>
+        <source>The package of version %1 has been downloaded to
+%2</source>
+        <translation>版本 %1 的套件已下載至
+%2</translation>
+    </message>
+    <message>
+        <source>It has not been opened or run. Install it the way your system installs packages, once you have checked where it came from.</source>
+        <translation>此套件尚未開啟或執行。請先確認其來源，再以您系統安裝套件的方式進行安裝。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+</context>
+<context>
+    <name>FileReplaceDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話框</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation>來源:</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;&gt;</source>
+        <translation>&gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Destination:</source>
+        <translation>目的地:</translation>
+    </message>
+    <message>
+        <source>Apply to all</source>
+        <translation>全部套用</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>FolderView</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>FAVORITES</source>
+        <translation>我的最愛</translation>
+    </message>
+    <message>
+        <source>COMPUTER</source>
+        <translation>電腦</translation>
+    </message>
+    <message>
+        <source>[path]</source>
+        <translation>路徑</translation>
+    </message>
+    <message>
+        <source>Go to</source>
+        <translation>前往</translation>
+    </message>
+    <message>
+        <source>Please input directory path</source>
+        <translation>請輸入資料夾路徑</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>比較</translation>
+    </message>
+    <message>
+        <source>Slideshow</source>
+        <translation>投影片放映</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>家目錄</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder.</source>
+        <translation>「%1」不是資料夾。</translation>
+    </message>
+    <message>
+        <source>There is no folder &quot;%1&quot;.</source>
+        <translation>資料夾「%1」不存在。</translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation>選擇資料夾</translation>
+    </message>
+</context>
+<context>
+    <name>FullscreenInfoOverlay</name>
+    <message>
+        <source>FullscreenInfoOverlay</source>
+        <translation>FullscreenInfoOverlay</translation>
+    </message>
+    <message>
+        <source>No file opened</source>
+        <translation>未開啟任何檔案。</translation>
+    </message>
+</context>
+<context>
     <name>IQGuideDialog</name>
     <message>
         <source>IDS_AC_CLOSE</source>
@@ -10,6 +444,13 @@
     <message>
         <source>IDS_AC_DONTSHOWAGAIN</source>
         <translation>不再顯示</translation>
+    </message>
+</context>
+<context>
+    <name>ImageInfoOverlay</name>
+    <message>
+        <source>Information</source>
+        <translation>資訊</translation>
     </message>
 </context>
 <context>
@@ -32,7 +473,7 @@
     </message>
     <message>
         <source>IDS_MENU_FITIN</source>
-        <translation>符合視窗</translation>
+        <translation>符合視窗大小</translation>
     </message>
     <message>
         <source>IDS_MENU_ACTUALSIZE</source>
@@ -61,6 +502,831 @@
     <message>
         <source>IDS_MENU_CCS</source>
         <translation>聯絡客服</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>偏好設定</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>向左旋轉</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>向右旋轉</translation>
+    </message>
+    <message>
+        <source>Filp H</source>
+        <translation>水平翻轉</translation>
+    </message>
+    <message>
+        <source>Filp V</source>
+        <translation>垂直翻轉</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>裁切</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>排序</translation>
+    </message>
+    <message>
+        <source>By Name</source>
+        <translation>依名稱</translation>
+    </message>
+    <message>
+        <source>By Name (DESC)</source>
+        <translation>依名稱 (遞減)</translation>
+    </message>
+    <message>
+        <source>By Size</source>
+        <translation>依大小</translation>
+    </message>
+    <message>
+        <source>By Size (DESC)</source>
+        <translation>依大小 (遞減)</translation>
+    </message>
+    <message>
+        <source>By Time</source>
+        <translation>依時間</translation>
+    </message>
+    <message>
+        <source>By Time (DESC)</source>
+        <translation>依時間 (遞減)</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全螢幕</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>The language is switched successfully, please restart your application.</source>
+        <translation>已成功切換語言，請重新啟動應用程式。</translation>
+    </message>
+    <message>
+        <source>Zoom lock: ON</source>
+        <translation>鎖定縮放：開啟</translation>
+    </message>
+    <message>
+        <source>Zoom lock: OFF</source>
+        <translation>鎖定縮放：關閉</translation>
+    </message>
+    <message>
+        <source>First Photo</source>
+        <translation>第一張相片</translation>
+    </message>
+    <message>
+        <source>Last Photo</source>
+        <translation>最後一張相片</translation>
+    </message>
+    <message>
+        <source>Open image</source>
+        <translation>開啟圖片</translation>
+    </message>
+    <message>
+        <source>No file opened</source>
+        <translation>未開啟任何檔案。</translation>
+    </message>
+</context>
+<context>
+    <name>MainPanel</name>
+    <message>
+        <source>Move to Trash</source>
+        <translation>移到垃圾桶</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>裁切</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>資訊</translation>
+    </message>
+    <message>
+        <source>Folder View</source>
+        <translation>資料夾檢視</translation>
+    </message>
+    <message>
+        <source>Fit In</source>
+        <translation>符合視窗大小</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+</context>
+<context>
+    <name>PackageDownloader</name>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>無法建立資料夾 %1。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created: %2</source>
+        <translation>無法建立資料夾 %1：%2</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used: %2</source>
+        <translation>無法使用資料夾 %1：%2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not belong to you.</source>
+        <translation>資料夾 %1 不屬於您。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made private: %2</source>
+        <translation>無法將資料夾 %1 設為私人 (僅限本人存取)：%2</translation>
+    </message>
+    <message>
+        <source>The package address %1 is not a secure web address.</source>
+        <translation>套件位址 %1 不是安全的網址。</translation>
+    </message>
+    <message>
+        <source>The version of the package cannot be read.</source>
+        <translation>無法讀取套件的版本。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced: %2</source>
+        <translation>無法取代 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>無法寫入 %1：%2</translation>
+    </message>
+    <message>
+        <source>The package is larger than %1 bytes.</source>
+        <translation>套件大於 %1 位元組。</translation>
+    </message>
+    <message>
+        <source>The package cannot be written: %1</source>
+        <translation>無法寫入套件：%1</translation>
+    </message>
+    <message>
+        <source>The download failed: %1</source>
+        <translation>下載失敗：%1</translation>
+    </message>
+    <message>
+        <source>The download was redirected to %1.</source>
+        <translation>下載被重新導向至 %1。</translation>
+    </message>
+    <message>
+        <source>The download ended after %1 of %2 bytes.</source>
+        <translation>下載在 %2 位元組中的 %1 位元組處結束。</translation>
+    </message>
+    <message>
+        <source>The package cannot be named %1: %2</source>
+        <translation>無法將套件命名為 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>PathSelectorMenuItem</name>
+    <message>
+        <source>Select directory</source>
+        <translation>選擇資料夾</translation>
+    </message>
+</context>
+<context>
+    <name>PdfViewer</name>
+    <message>
+        <source>Password</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>Please input your password:</source>
+        <translation>請輸入您的密碼:</translation>
+    </message>
+    <message>
+        <source>The password is incorrect.</source>
+        <translation>密碼不正確。</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print image</source>
+        <translation>列印圖片</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>預覽</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>印表機:</translation>
+    </message>
+    <message>
+        <source>&lt;No printers found&gt;</source>
+        <translation>&lt;找不到印表機&gt;</translation>
+    </message>
+    <message>
+        <source>Page orientation:</source>
+        <translation>頁面方向:</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>直向</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>橫向</translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation>色彩模式:</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>灰階</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>彩色</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>符合頁面大小</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>匯出 PDF</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>無法寫入 %1</translation>
+    </message>
+    <message>
+        <source>the printer %1 is not available</source>
+        <translation>印表機 %1 無法使用</translation>
+    </message>
+    <message>
+        <source>the job did not finish</source>
+        <translation>列印工作未完成</translation>
+    </message>
+    <message>
+        <source>no temporary folder: %1</source>
+        <translation>沒有暫存資料夾：%1</translation>
+    </message>
+    <message>
+        <source>Could not print: %1</source>
+        <translation>無法列印：%1</translation>
+    </message>
+    <message>
+        <source>Choose pdf location</source>
+        <translation>選擇 PDF 儲存位置</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>File name</source>
+        <translation>檔案名稱</translation>
+    </message>
+    <message>
+        <source>File size</source>
+        <translation>檔案大小</translation>
+    </message>
+    <message>
+        <source>File creation</source>
+        <translation>建立時間</translation>
+    </message>
+    <message>
+        <source>File modification</source>
+        <translation>修改時間</translation>
+    </message>
+    <message>
+        <source>Maker</source>
+        <translation>製造商</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>型號</translation>
+    </message>
+    <message>
+        <source>Exposure Time</source>
+        <translation>曝光時間</translation>
+    </message>
+    <message>
+        <source>F Number</source>
+        <translation>光圈值</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>閃光燈</translation>
+    </message>
+    <message>
+        <source>Focal Length</source>
+        <translation>焦距</translation>
+    </message>
+    <message>
+        <source>%1 Page(s)</source>
+        <translation>%1 頁</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>儲存檔案</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>開啟檔案</translation>
+    </message>
+</context>
+<context>
+    <name>RenameOverlay</name>
+    <message>
+        <source>OverlayHeaderWidget</source>
+        <translation>OverlayHeaderWidget</translation>
+    </message>
+    <message>
+        <source>OverlayHeaderLabel</source>
+        <translation>OverlayHeaderLabel</translation>
+    </message>
+    <message>
+        <source>Rename file</source>
+        <translation>重新命名檔案</translation>
+    </message>
+    <message>
+        <source>OverlayCloseButton</source>
+        <translation>OverlayCloseButton</translation>
+    </message>
+    <message>
+        <source>ButtonSetLeft</source>
+        <translation>ButtonSetLeft</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重新命名</translation>
+    </message>
+    <message>
+        <source>ButtonSetRight</source>
+        <translation>ButtonSetRight</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>A file name cannot contain &quot;/&quot;.</source>
+        <translation>檔案名稱不能包含「/」。</translation>
+    </message>
+    <message>
+        <source>A file name cannot contain a null character.</source>
+        <translation>檔案名稱不能包含空字元。</translation>
+    </message>
+    <message>
+        <source>&quot;.&quot; and &quot;..&quot; name folders, not files.</source>
+        <translation>「.」和「..」是資料夾的名稱，不能用於檔案。</translation>
+    </message>
+    <message>
+        <source>The name is too long.</source>
+        <translation>名稱太長。</translation>
+    </message>
+</context>
+<context>
+    <name>ResizeDialog</name>
+    <message>
+        <source>Resize</source>
+        <translation>調整大小</translation>
+    </message>
+    <message>
+        <source>By Percent:</source>
+        <translation>依百分比:</translation>
+    </message>
+    <message>
+        <source>By Absolute Size:</source>
+        <translation>依實際尺寸:</translation>
+    </message>
+    <message>
+        <source>Percent:</source>
+        <translation>百分比:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>寬度:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>高度:</translation>
+    </message>
+    <message>
+        <source>Keep aspect ratio</source>
+        <translation>維持長寬比</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>濾鏡:</translation>
+    </message>
+    <message>
+        <source>Nearest</source>
+        <translation>最近鄰</translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>雙線性</translation>
+    </message>
+    <message>
+        <source>Bicubic</source>
+        <translation>雙立方</translation>
+    </message>
+    <message>
+        <source>Common sizes:</source>
+        <translation>常用尺寸:</translation>
+    </message>
+    <message>
+        <source>Select:</source>
+        <translation>選擇:</translation>
+    </message>
+    <message>
+        <source>1366 x 768</source>
+        <translation>1366 x 768</translation>
+    </message>
+    <message>
+        <source>1440 x 900</source>
+        <translation>1440 x 900</translation>
+    </message>
+    <message>
+        <source>1440 x 1050</source>
+        <translation>1440 x 1050</translation>
+    </message>
+    <message>
+        <source>1600 x 1200</source>
+        <translation>1600 x 1200</translation>
+    </message>
+    <message>
+        <source>1920 x 1080 (FullHD)</source>
+        <translation>1920 x 1080 (FullHD)</translation>
+    </message>
+    <message>
+        <source>1920 x 1200 (FullHD)</source>
+        <translation>1920 x 1200 (FullHD)</translation>
+    </message>
+    <message>
+        <source>2560 x 1080</source>
+        <translation>2560 x 1080</translation>
+    </message>
+    <message>
+        <source>2560 x 1440</source>
+        <translation>2560 x 1440</translation>
+    </message>
+    <message>
+        <source>2560 x 1600</source>
+        <translation>2560 x 1600</translation>
+    </message>
+    <message>
+        <source>3840 x 1600 (UW 4K)</source>
+        <translation>3840 x 1600 (UW 4K)</translation>
+    </message>
+    <message>
+        <source>3840 x 2160 (UHD-1)</source>
+        <translation>3840 x 2160 (UHD-1)</translation>
+    </message>
+    <message>
+        <source>Fit to desktop</source>
+        <translation>符合桌面大小</translation>
+    </message>
+    <message>
+        <source>Fill desktop (expanding)</source>
+        <translation>填滿桌面 (放大)</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Reset:</source>
+        <translation>重設:</translation>
+    </message>
+</context>
+<context>
+    <name>SaveConfirmOverlay</name>
+    <message>
+        <source>OverlayHeaderWidget</source>
+        <translation>OverlayHeaderWidget</translation>
+    </message>
+    <message>
+        <source>OverlayHeaderLabel</source>
+        <translation>OverlayHeaderLabel</translation>
+    </message>
+    <message>
+        <source>Unsaved edits</source>
+        <translation>未儲存的編輯</translation>
+    </message>
+    <message>
+        <source>OverlayCloseButton</source>
+        <translation>OverlayCloseButton</translation>
+    </message>
+    <message>
+        <source>ButtonSetLeft</source>
+        <translation>ButtonSetLeft</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>ButtonSetRight</source>
+        <translation>ButtonSetRight</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>Button</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>捨棄</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>偏好設定</translation>
+    </message>
+    <message>
+        <source>SettingsDialog</source>
+        <translation>SettingsDialog</translation>
+    </message>
+    <message>
+        <source>StyledOptionsGroup</source>
+        <translation>StyledOptionsGroup</translation>
+    </message>
+    <message>
+        <source>Image view</source>
+        <translation>圖片檢視</translation>
+    </message>
+    <message>
+        <source>Mouse wheel setting</source>
+        <translation>滑鼠滾輪設定</translation>
+    </message>
+    <message>
+        <source>Page turn</source>
+        <translation>翻頁</translation>
+    </message>
+    <message>
+        <source>Zoom in/out</source>
+        <translation>放大/縮小</translation>
+    </message>
+    <message>
+        <source>Zoom step</source>
+        <translation>縮放間距</translation>
+    </message>
+    <message>
+        <source>Reaching the last/first image:</source>
+        <translation>到達最後/第一張圖片時:</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>循環</translation>
+    </message>
+    <message>
+        <source>Folder view</source>
+        <translation>資料夾檢視</translation>
+    </message>
+    <message>
+        <source>View option</source>
+        <translation>檢視選項</translation>
+    </message>
+    <message>
+        <source>Folder + Photos</source>
+        <translation>資料夾 + 相片</translation>
+    </message>
+    <message>
+        <source>Only Photos</source>
+        <translation>僅相片</translation>
+    </message>
+    <message>
+        <source>Cache</source>
+        <translation>快取</translation>
+    </message>
+    <message>
+        <source>Clear Cache</source>
+        <translation>清除快取</translation>
+    </message>
+    <message>
+        <source>SettingsBottomWidget</source>
+        <translation>SettingsBottomWidget</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>套用</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>TreeTransfer</name>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <translation>FIFO (具名管道)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>通訊端</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>裝置</translation>
+    </message>
+    <message>
+        <source>not a file, folder or link</source>
+        <translation>不是檔案、資料夾或連結</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 does not exist.</source>
+        <translation>目的地資料夾 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>%1 is already in the folder %2.</source>
+        <translation>%1 已在資料夾 %2 中。</translation>
+    </message>
+    <message>
+        <source>Cannot copy the folder %1 into itself (%2).</source>
+        <translation>無法將資料夾 %1 複製到其本身 (%2)。</translation>
+    </message>
+    <message>
+        <source>Cannot move the folder %1 into itself (%2).</source>
+        <translation>無法將資料夾 %1 移動到其本身 (%2)。</translation>
+    </message>
+    <message>
+        <source>Cannot copy the folder %1 into %2, which is one of its own subfolders.</source>
+        <translation>無法將資料夾 %1 複製到其子資料夾 %2 中。</translation>
+    </message>
+    <message>
+        <source>Cannot move the folder %1 into %2, which is one of its own subfolders.</source>
+        <translation>無法將資料夾 %1 移動到其子資料夾 %2 中。</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>無法讀取 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 is %2, which is never copied; it is left out.</source>
+        <translation>%1 是 %2，此類項目一律不複製，已略過。</translation>
+    </message>
+    <message>
+        <source>A folder named %1 is already in %2.</source>
+        <translation>%2 中已有名為 %1 的資料夾。</translation>
+    </message>
+    <message>
+        <source>Not replaced: %1 is already there.</source>
+        <translation>未取代：%1 已存在。</translation>
+    </message>
+    <message>
+        <source>Not copied: the file %1 stands where the folder is to be created.</source>
+        <translation>未複製：要建立資料夾的位置已有檔案 %1。</translation>
+    </message>
+    <message>
+        <source>Cannot read the folder %1: %2</source>
+        <translation>無法讀取資料夾 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot set aside the file %1, which stands where the folder is to be created.</source>
+        <translation>無法移開位於要建立資料夾位置的檔案 %1。</translation>
+    </message>
+    <message>
+        <source>Could not create the folder %1: %2</source>
+        <translation>無法建立資料夾 %1：%2</translation>
+    </message>
+    <message>
+        <source>Could not write the folder %1 to the disk.</source>
+        <translation>無法將資料夾 %1 寫入磁碟。</translation>
+    </message>
+    <message>
+        <source>The name of %1 is not valid UTF-8; it is left out.</source>
+        <translation>%1 的名稱不是有效的 UTF-8，已略過。</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be given the mode and times of %2: %3</source>
+        <translation>無法為資料夾 %1 設定與 %2 相同的權限和時間：%3</translation>
+    </message>
+    <message>
+        <source>The file that stood where the folder %1 was created is kept as %2.</source>
+        <translation>原本位於資料夾 %1 建立位置的檔案已保留為 %2。</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be removed after its content was moved: %2</source>
+        <translation>移動內容後無法移除資料夾 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedEditsQuestion</name>
+    <message>
+        <source>Unsaved edits</source>
+        <translation>未儲存的編輯</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved edits. Save them before going on?</source>
+        <translation>%1 有未儲存的編輯。要在繼續之前儲存嗎？</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>及其他 %n 張</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures have unsaved edits: %1. Save them before going on?</source>
+        <translation>
+            <numerusform>有 %n 張圖片含有未儲存的編輯：%1。要在繼續之前儲存嗎？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Discarded edits are lost.</source>
+        <translation>捨棄的編輯將會遺失。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateManager</name>
+    <message>
+        <source>The update&apos;s page %1 is not a web address and is not opened.</source>
+        <translation>更新頁面 %1 不是網址，因此不會開啟。</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePrompt</name>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Version %1 of %2 has been released.</source>
+        <translation>%2 的 %1 版已發布。</translation>
+    </message>
+    <message>
+        <source>Would you like to download the update now?</source>
+        <translation>要立即下載更新嗎？</translation>
+    </message>
+    <message>
+        <source>Would you like to open the update&apos;s web page now?</source>
+        <translation>要立即開啟更新的網頁嗎？</translation>
+    </message>
+    <message>
+        <source>The maker marks this update as required.</source>
+        <translation>開發者已將此更新標示為必要更新。</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayerInitProxy</name>
+    <message>
+        <source>Failed to open</source>
+        <translation>無法開啟</translation>
     </message>
 </context>
 </TS>

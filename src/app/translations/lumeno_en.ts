@@ -2,6 +2,86 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>BookmarksItem</name>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Synchronous mode</source>
+        <translation>Synchronous mode</translation>
+    </message>
+    <message>
+        <source>Fit In</source>
+        <translation>Fit In</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>Synchronous mode only supports two images of the same size.</source>
+        <translation>Synchronous mode only supports two images of the same size.</translation>
+    </message>
+</context>
+<context>
+    <name>ContextMenu</name>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Rotate Left</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Rotate Right</translation>
+    </message>
+    <message>
+        <source>Flip H</source>
+        <translation>Flip H</translation>
+    </message>
+    <message>
+        <source>Flip V</source>
+        <translation>Flip V</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Resize</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Move to Trash</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Folder View</source>
+        <translation>Folder View</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Show in folder</translation>
+    </message>
+    <message>
+        <source>Preference</source>
+        <translation>Preference</translation>
+    </message>
+</context>
+<context>
+    <name>ControlsOverlay</name>
+    <message>
+        <source>Leave Fullscreen</source>
+        <translation>Leave Fullscreen</translation>
+    </message>
+</context>
+<context>
     <name>Core</name>
     <message>
         <source>Can only crop static images</source>
@@ -31,6 +111,260 @@
         <source>File exists</source>
         <translation>File exists.</translation>
     </message>
+    <message>
+        <source>Comparison mode only supports two static images.</source>
+        <translation>Comparison mode only supports two static images.</translation>
+    </message>
+    <message>
+        <source>Failed to load images.</source>
+        <translation>Failed to load images.</translation>
+    </message>
+    <message>
+        <source>the folder&apos;s listing does not take it</source>
+        <translation>the folder&apos;s listing does not take it</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Cannot open %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not load folder: </source>
+        <translation>Could not load folder: </translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>Failed to load file.</translation>
+    </message>
+    <message>
+        <source>Last Photo</source>
+        <translation>Last Photo</translation>
+    </message>
+    <message>
+        <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
+        <translation>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</translation>
+    </message>
+    <message>
+        <source>Could not save file.</source>
+        <translation>Could not save file.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures have unsaved edits: save or discard some of them first.</source>
+        <translation>
+            <numerusform>%n picture has unsaved edits: save or discard it first.</numerusform>
+            <numerusform>%n pictures have unsaved edits: save or discard some of them first.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>File saved.</source>
+        <translation>File saved.</translation>
+    </message>
+    <message>
+        <source>File changed</source>
+        <translation>File changed</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program after it was opened. Overwrite it with the edited picture?</source>
+        <translation>%1 was changed by another program after it was opened. Overwrite it with the edited picture?</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>File removed.</source>
+        <translation>File removed.</translation>
+    </message>
+    <message>
+        <source>Removed: </source>
+        <translation>Removed: </translation>
+    </message>
+    <message>
+        <source>Move to trash</source>
+        <translation>Move to trash</translation>
+    </message>
+    <message>
+        <source>Move item(s) to trash?</source>
+        <translation>Move item(s) to trash?</translation>
+    </message>
+    <message>
+        <source>Moved to trash.</source>
+        <translation>Moved to trash.</translation>
+    </message>
+    <message>
+        <source>Moved to trash: </source>
+        <translation>Moved to trash: </translation>
+    </message>
+    <message>
+        <source>File copied.</source>
+        <translation>File copied.</translation>
+    </message>
+    <message>
+        <source>Destination file exists. Overwrite?</source>
+        <translation>Destination file exists. Overwrite?</translation>
+    </message>
+    <message>
+        <source>File moved.</source>
+        <translation>File moved.</translation>
+    </message>
+    <message>
+        <source>Moved: </source>
+        <translation>Moved: </translation>
+    </message>
+    <message>
+        <source>Copied: </source>
+        <translation>Copied: </translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>Could not show %1 in its folder.</source>
+        <translation>Could not show %1 in its folder.</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1.</source>
+        <translation>Could not open the folder %1.</translation>
+    </message>
+    <message>
+        <source>its type is unknown, and it is not a picture, a video or a PDF document</source>
+        <translation>its type is unknown, and it is not a picture, a video or a PDF document</translation>
+    </message>
+    <message>
+        <source>files of this type (%1) are not supported</source>
+        <translation>files of this type (%1) are not supported</translation>
+    </message>
+</context>
+<context>
+    <name>CropPanel</name>
+    <message>
+        <source>Crop</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selection</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Aspect Ratio</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Current Image</source>
+        <translation>Current Image</translation>
+    </message>
+    <message>
+        <source>This Screen</source>
+        <translation>This Screen</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>4:3</source>
+        <translation>4:3</translation>
+    </message>
+    <message>
+        <source>16:9</source>
+        <translation>16:9</translation>
+    </message>
+    <message>
+        <source>16:10</source>
+        <translation>16:10</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadWindow</name>
+    <message>
+        <source>Updater</source>
+        <translation>Updater</translation>
+    </message>
+    <message>
+        <source>Downloading updates</source>
+        <translation>Downloading updates</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Update downloaded</source>
+        <translation>Update downloaded</translation>
+    </message>
+    <message>
+        <source>The package of version %1 has been downloaded to
+%2</source>
+        <translation>The package of version %1 has been downloaded to
+%2</translation>
+    </message>
+    <message>
+        <source>It has not been opened or run. Install it the way your system installs packages, once you have checked where it came from.</source>
+        <translation>It has not been opened or run. Install it the way your system installs packages, once you have checked where it came from.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>FileReplaceDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation>Source:</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;&gt;</source>
+        <translation>&gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Destination:</source>
+        <translation>Destination:</translation>
+    </message>
+    <message>
+        <source>Apply to all</source>
+        <translation>Apply to all</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>FolderView</name>
@@ -38,12 +372,68 @@
         <source>[path]</source>
         <translation>path</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>FAVORITES</source>
+        <translation>FAVORITES</translation>
+    </message>
+    <message>
+        <source>COMPUTER</source>
+        <translation>COMPUTER</translation>
+    </message>
+    <message>
+        <source>Go to</source>
+        <translation>Go to</translation>
+    </message>
+    <message>
+        <source>Please input directory path</source>
+        <translation>Please input directory path</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>Slideshow</source>
+        <translation>Slideshow</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder.</source>
+        <translation>&quot;%1&quot; is not a folder.</translation>
+    </message>
+    <message>
+        <source>There is no folder &quot;%1&quot;.</source>
+        <translation>There is no folder &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation>Select Directory</translation>
+    </message>
 </context>
 <context>
     <name>FullscreenInfoOverlay</name>
     <message>
         <source>No file opened</source>
         <translation>No file opened.</translation>
+    </message>
+    <message>
+        <source>FullscreenInfoOverlay</source>
+        <translation>FullscreenInfoOverlay</translation>
     </message>
 </context>
 <context>
@@ -54,7 +444,14 @@
     </message>
     <message>
         <source>IDS_AC_DONTSHOWAGAIN</source>
-        <translation>Don't show again</translation>
+        <translation>Don&apos;t show again</translation>
+    </message>
+</context>
+<context>
+    <name>ImageInfoOverlay</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
     </message>
 </context>
 <context>
@@ -114,6 +511,825 @@
     <message>
         <source>E&amp;xit</source>
         <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Rotate Left</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Rotate Right</translation>
+    </message>
+    <message>
+        <source>Filp H</source>
+        <translation>Flip H</translation>
+    </message>
+    <message>
+        <source>Filp V</source>
+        <translation>Flip V</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>By Name</source>
+        <translation>By Name</translation>
+    </message>
+    <message>
+        <source>By Name (DESC)</source>
+        <translation>By Name (DESC)</translation>
+    </message>
+    <message>
+        <source>By Size</source>
+        <translation>By Size</translation>
+    </message>
+    <message>
+        <source>By Size (DESC)</source>
+        <translation>By Size (DESC)</translation>
+    </message>
+    <message>
+        <source>By Time</source>
+        <translation>By Time</translation>
+    </message>
+    <message>
+        <source>By Time (DESC)</source>
+        <translation>By Time (DESC)</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>The language is switched successfully, please restart your application.</source>
+        <translation>The language is switched successfully, please restart your application.</translation>
+    </message>
+    <message>
+        <source>Zoom lock: ON</source>
+        <translation>Zoom lock: ON</translation>
+    </message>
+    <message>
+        <source>Zoom lock: OFF</source>
+        <translation>Zoom lock: OFF</translation>
+    </message>
+    <message>
+        <source>First Photo</source>
+        <translation>First Photo</translation>
+    </message>
+    <message>
+        <source>Last Photo</source>
+        <translation>Last Photo</translation>
+    </message>
+    <message>
+        <source>Open image</source>
+        <translation>Open image</translation>
+    </message>
+</context>
+<context>
+    <name>MainPanel</name>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Move to Trash</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Folder View</source>
+        <translation>Folder View</translation>
+    </message>
+    <message>
+        <source>Fit In</source>
+        <translation>Fit In</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+</context>
+<context>
+    <name>PackageDownloader</name>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>The folder %1 cannot be created.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created: %2</source>
+        <translation>The folder %1 cannot be created: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used: %2</source>
+        <translation>The folder %1 cannot be used: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not belong to you.</source>
+        <translation>The folder %1 does not belong to you.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made private: %2</source>
+        <translation>The folder %1 cannot be made private: %2</translation>
+    </message>
+    <message>
+        <source>The package address %1 is not a secure web address.</source>
+        <translation>The package address %1 is not a secure web address.</translation>
+    </message>
+    <message>
+        <source>The version of the package cannot be read.</source>
+        <translation>The version of the package cannot be read.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced: %2</source>
+        <translation>%1 cannot be replaced: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>The package is larger than %1 bytes.</source>
+        <translation>The package is larger than %1 bytes.</translation>
+    </message>
+    <message>
+        <source>The package cannot be written: %1</source>
+        <translation>The package cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>The download failed: %1</source>
+        <translation>The download failed: %1</translation>
+    </message>
+    <message>
+        <source>The download was redirected to %1.</source>
+        <translation>The download was redirected to %1.</translation>
+    </message>
+    <message>
+        <source>The download ended after %1 of %2 bytes.</source>
+        <translation>The download ended after %1 of %2 bytes.</translation>
+    </message>
+    <message>
+        <source>The package cannot be named %1: %2</source>
+        <translation>The package cannot be named %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PathSelectorMenuItem</name>
+    <message>
+        <source>Select directory</source>
+        <translation>Select directory</translation>
+    </message>
+</context>
+<context>
+    <name>PdfViewer</name>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Please input your password:</source>
+        <translation>Please input your password:</translation>
+    </message>
+    <message>
+        <source>The password is incorrect.</source>
+        <translation>The password is incorrect.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print image</source>
+        <translation>Print image</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Printer:</translation>
+    </message>
+    <message>
+        <source>&lt;No printers found&gt;</source>
+        <translation>&lt;No printers found&gt;</translation>
+    </message>
+    <message>
+        <source>Page orientation:</source>
+        <translation>Page orientation:</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation>Color mode:</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Grayscale</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>Fit to page</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Export PDF</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 cannot be written</translation>
+    </message>
+    <message>
+        <source>the printer %1 is not available</source>
+        <translation>the printer %1 is not available</translation>
+    </message>
+    <message>
+        <source>the job did not finish</source>
+        <translation>the job did not finish</translation>
+    </message>
+    <message>
+        <source>no temporary folder: %1</source>
+        <translation>no temporary folder: %1</translation>
+    </message>
+    <message>
+        <source>Could not print: %1</source>
+        <translation>Could not print: %1</translation>
+    </message>
+    <message>
+        <source>Choose pdf location</source>
+        <translation>Choose pdf location</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>File name</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>File size</source>
+        <translation>File size</translation>
+    </message>
+    <message>
+        <source>File creation</source>
+        <translation>File creation</translation>
+    </message>
+    <message>
+        <source>File modification</source>
+        <translation>File modification</translation>
+    </message>
+    <message>
+        <source>Maker</source>
+        <translation>Maker</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Exposure Time</source>
+        <translation>Exposure Time</translation>
+    </message>
+    <message>
+        <source>F Number</source>
+        <translation>F Number</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Flash</translation>
+    </message>
+    <message>
+        <source>Focal Length</source>
+        <translation>Focal Length</translation>
+    </message>
+    <message>
+        <source>%1 Page(s)</source>
+        <translation>%1 Page(s)</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Open File</translation>
+    </message>
+</context>
+<context>
+    <name>RenameOverlay</name>
+    <message>
+        <source>OverlayHeaderWidget</source>
+        <translation>OverlayHeaderWidget</translation>
+    </message>
+    <message>
+        <source>OverlayHeaderLabel</source>
+        <translation>OverlayHeaderLabel</translation>
+    </message>
+    <message>
+        <source>Rename file</source>
+        <translation>Rename file</translation>
+    </message>
+    <message>
+        <source>OverlayCloseButton</source>
+        <translation>OverlayCloseButton</translation>
+    </message>
+    <message>
+        <source>ButtonSetLeft</source>
+        <translation>ButtonSetLeft</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>ButtonSetRight</source>
+        <translation>ButtonSetRight</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>A file name cannot contain &quot;/&quot;.</source>
+        <translation>A file name cannot contain &quot;/&quot;.</translation>
+    </message>
+    <message>
+        <source>A file name cannot contain a null character.</source>
+        <translation>A file name cannot contain a null character.</translation>
+    </message>
+    <message>
+        <source>&quot;.&quot; and &quot;..&quot; name folders, not files.</source>
+        <translation>&quot;.&quot; and &quot;..&quot; name folders, not files.</translation>
+    </message>
+    <message>
+        <source>The name is too long.</source>
+        <translation>The name is too long.</translation>
+    </message>
+</context>
+<context>
+    <name>ResizeDialog</name>
+    <message>
+        <source>Resize</source>
+        <translation>Resize</translation>
+    </message>
+    <message>
+        <source>By Percent:</source>
+        <translation>By Percent:</translation>
+    </message>
+    <message>
+        <source>By Absolute Size:</source>
+        <translation>By Absolute Size:</translation>
+    </message>
+    <message>
+        <source>Percent:</source>
+        <translation>Percent:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>Keep aspect ratio</source>
+        <translation>Keep aspect ratio</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>Nearest</source>
+        <translation>Nearest</translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilinear</translation>
+    </message>
+    <message>
+        <source>Bicubic</source>
+        <translation>Bicubic</translation>
+    </message>
+    <message>
+        <source>Common sizes:</source>
+        <translation>Common sizes:</translation>
+    </message>
+    <message>
+        <source>Select:</source>
+        <translation>Select:</translation>
+    </message>
+    <message>
+        <source>1366 x 768</source>
+        <translation>1366 x 768</translation>
+    </message>
+    <message>
+        <source>1440 x 900</source>
+        <translation>1440 x 900</translation>
+    </message>
+    <message>
+        <source>1440 x 1050</source>
+        <translation>1440 x 1050</translation>
+    </message>
+    <message>
+        <source>1600 x 1200</source>
+        <translation>1600 x 1200</translation>
+    </message>
+    <message>
+        <source>1920 x 1080 (FullHD)</source>
+        <translation>1920 x 1080 (FullHD)</translation>
+    </message>
+    <message>
+        <source>1920 x 1200 (FullHD)</source>
+        <translation>1920 x 1200 (FullHD)</translation>
+    </message>
+    <message>
+        <source>2560 x 1080</source>
+        <translation>2560 x 1080</translation>
+    </message>
+    <message>
+        <source>2560 x 1440</source>
+        <translation>2560 x 1440</translation>
+    </message>
+    <message>
+        <source>2560 x 1600</source>
+        <translation>2560 x 1600</translation>
+    </message>
+    <message>
+        <source>3840 x 1600 (UW 4K)</source>
+        <translation>3840 x 1600 (UW 4K)</translation>
+    </message>
+    <message>
+        <source>3840 x 2160 (UHD-1)</source>
+        <translation>3840 x 2160 (UHD-1)</translation>
+    </message>
+    <message>
+        <source>Fit to desktop</source>
+        <translation>Fit to desktop</translation>
+    </message>
+    <message>
+        <source>Fill desktop (expanding)</source>
+        <translation>Fill desktop (expanding)</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Reset:</source>
+        <translation>Reset:</translation>
+    </message>
+</context>
+<context>
+    <name>SaveConfirmOverlay</name>
+    <message>
+        <source>OverlayHeaderWidget</source>
+        <translation>OverlayHeaderWidget</translation>
+    </message>
+    <message>
+        <source>OverlayHeaderLabel</source>
+        <translation>OverlayHeaderLabel</translation>
+    </message>
+    <message>
+        <source>Unsaved edits</source>
+        <translation>Unsaved edits</translation>
+    </message>
+    <message>
+        <source>OverlayCloseButton</source>
+        <translation>OverlayCloseButton</translation>
+    </message>
+    <message>
+        <source>ButtonSetLeft</source>
+        <translation>ButtonSetLeft</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>ButtonSetRight</source>
+        <translation>ButtonSetRight</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>Button</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Discard</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>SettingsDialog</source>
+        <translation>SettingsDialog</translation>
+    </message>
+    <message>
+        <source>StyledOptionsGroup</source>
+        <translation>StyledOptionsGroup</translation>
+    </message>
+    <message>
+        <source>Image view</source>
+        <translation>Image view</translation>
+    </message>
+    <message>
+        <source>Mouse wheel setting</source>
+        <translation>Mouse wheel setting</translation>
+    </message>
+    <message>
+        <source>Page turn</source>
+        <translation>Page turn</translation>
+    </message>
+    <message>
+        <source>Zoom in/out</source>
+        <translation>Zoom in/out</translation>
+    </message>
+    <message>
+        <source>Zoom step</source>
+        <translation>Zoom step</translation>
+    </message>
+    <message>
+        <source>Reaching the last/first image:</source>
+        <translation>Reaching the last/first image:</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Loop</translation>
+    </message>
+    <message>
+        <source>Folder view</source>
+        <translation>Folder view</translation>
+    </message>
+    <message>
+        <source>View option</source>
+        <translation>View option</translation>
+    </message>
+    <message>
+        <source>Folder + Photos</source>
+        <translation>Folder + Photos</translation>
+    </message>
+    <message>
+        <source>Only Photos</source>
+        <translation>Only Photos</translation>
+    </message>
+    <message>
+        <source>Cache</source>
+        <translation>Cache</translation>
+    </message>
+    <message>
+        <source>Clear Cache</source>
+        <translation>Clear Cache</translation>
+    </message>
+    <message>
+        <source>SettingsBottomWidget</source>
+        <translation>SettingsBottomWidget</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TreeTransfer</name>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <translation>a FIFO (named pipe)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>not a file, folder or link</source>
+        <translation>not a file, folder or link</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 does not exist.</source>
+        <translation>The destination folder %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>%1 is already in the folder %2.</source>
+        <translation>%1 is already in the folder %2.</translation>
+    </message>
+    <message>
+        <source>Cannot copy the folder %1 into itself (%2).</source>
+        <translation>Cannot copy the folder %1 into itself (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot move the folder %1 into itself (%2).</source>
+        <translation>Cannot move the folder %1 into itself (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot copy the folder %1 into %2, which is one of its own subfolders.</source>
+        <translation>Cannot copy the folder %1 into %2, which is one of its own subfolders.</translation>
+    </message>
+    <message>
+        <source>Cannot move the folder %1 into %2, which is one of its own subfolders.</source>
+        <translation>Cannot move the folder %1 into %2, which is one of its own subfolders.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2, which is never copied; it is left out.</source>
+        <translation>%1 is %2, which is never copied; it is left out.</translation>
+    </message>
+    <message>
+        <source>A folder named %1 is already in %2.</source>
+        <translation>A folder named %1 is already in %2.</translation>
+    </message>
+    <message>
+        <source>Not replaced: %1 is already there.</source>
+        <translation>Not replaced: %1 is already there.</translation>
+    </message>
+    <message>
+        <source>Not copied: the file %1 stands where the folder is to be created.</source>
+        <translation>Not copied: the file %1 stands where the folder is to be created.</translation>
+    </message>
+    <message>
+        <source>Cannot read the folder %1: %2</source>
+        <translation>Cannot read the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot set aside the file %1, which stands where the folder is to be created.</source>
+        <translation>Cannot set aside the file %1, which stands where the folder is to be created.</translation>
+    </message>
+    <message>
+        <source>Could not create the folder %1: %2</source>
+        <translation>Could not create the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not write the folder %1 to the disk.</source>
+        <translation>Could not write the folder %1 to the disk.</translation>
+    </message>
+    <message>
+        <source>The name of %1 is not valid UTF-8; it is left out.</source>
+        <translation>The name of %1 is not valid UTF-8; it is left out.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be given the mode and times of %2: %3</source>
+        <translation>The folder %1 could not be given the mode and times of %2: %3</translation>
+    </message>
+    <message>
+        <source>The file that stood where the folder %1 was created is kept as %2.</source>
+        <translation>The file that stood where the folder %1 was created is kept as %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be removed after its content was moved: %2</source>
+        <translation>The folder %1 could not be removed after its content was moved: %2</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedEditsQuestion</name>
+    <message>
+        <source>Unsaved edits</source>
+        <translation>Unsaved edits</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved edits. Save them before going on?</source>
+        <translation>%1 has unsaved edits. Save them before going on?</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures have unsaved edits: %1. Save them before going on?</source>
+        <translation>
+            <numerusform>%n picture has unsaved edits: %1. Save it before going on?</numerusform>
+            <numerusform>%n pictures have unsaved edits: %1. Save them before going on?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Discarded edits are lost.</source>
+        <translation>Discarded edits are lost.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateManager</name>
+    <message>
+        <source>The update&apos;s page %1 is not a web address and is not opened.</source>
+        <translation>The update&apos;s page %1 is not a web address and is not opened.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePrompt</name>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Version %1 of %2 has been released.</source>
+        <translation>Version %1 of %2 has been released.</translation>
+    </message>
+    <message>
+        <source>Would you like to download the update now?</source>
+        <translation>Would you like to download the update now?</translation>
+    </message>
+    <message>
+        <source>Would you like to open the update&apos;s web page now?</source>
+        <translation>Would you like to open the update&apos;s web page now?</translation>
+    </message>
+    <message>
+        <source>The maker marks this update as required.</source>
+        <translation>The maker marks this update as required.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayerInitProxy</name>
+    <message>
+        <source>Failed to open</source>
+        <translation>Failed to open</translation>
     </message>
 </context>
 </TS>

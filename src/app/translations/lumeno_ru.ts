@@ -2,6 +2,442 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>BookmarksItem</name>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Synchronous mode</source>
+        <translation>Синхронный режим</translation>
+    </message>
+    <message>
+        <source>Fit In</source>
+        <translation>Вписать в окно</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>Synchronous mode only supports two images of the same size.</source>
+        <translation>Синхронный режим поддерживает только два изображения одинакового размера.</translation>
+    </message>
+</context>
+<context>
+    <name>ContextMenu</name>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Повернуть влево</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Повернуть вправо</translation>
+    </message>
+    <message>
+        <source>Flip H</source>
+        <translation>Отразить по горизонтали</translation>
+    </message>
+    <message>
+        <source>Flip V</source>
+        <translation>Отразить по вертикали</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Обрезать</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Изменить размер</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Переместить в корзину</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Folder View</source>
+        <translation>Просмотр папки</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Показать в папке</translation>
+    </message>
+    <message>
+        <source>Preference</source>
+        <translation>Параметры</translation>
+    </message>
+</context>
+<context>
+    <name>ControlsOverlay</name>
+    <message>
+        <source>Leave Fullscreen</source>
+        <translation>Выйти из полноэкранного режима</translation>
+    </message>
+</context>
+<context>
+    <name>Core</name>
+    <message>
+        <source>Comparison mode only supports two static images.</source>
+        <translation>Режим сравнения поддерживает только два статических изображения.</translation>
+    </message>
+    <message>
+        <source>Failed to load images.</source>
+        <translation>Не удалось загрузить изображения.</translation>
+    </message>
+    <message>
+        <source>Could not open image</source>
+        <translation>Не удалось открыть изображение.</translation>
+    </message>
+    <message>
+        <source>the folder&apos;s listing does not take it</source>
+        <translation>он не входит в список файлов папки</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Не удаётся открыть %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not load folder: </source>
+        <translation>Не удалось загрузить папку: </translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>Не удалось загрузить файл.</translation>
+    </message>
+    <message>
+        <source>Last Photo</source>
+        <translation>Последнее фото</translation>
+    </message>
+    <message>
+        <source>Can only roate static images</source>
+        <translation>Поворачивать можно только статические изображения.</translation>
+    </message>
+    <message>
+        <source>Can only filp static images</source>
+        <translation>Отражать можно только статические изображения.</translation>
+    </message>
+    <message>
+        <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
+        <translation>Не удаётся изменить размер до %1 x %2: изображение заняло бы больше %3 МиБ.</translation>
+    </message>
+    <message>
+        <source>Could not save file.</source>
+        <translation>Не удалось сохранить файл.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures have unsaved edits: save or discard some of them first.</source>
+        <translation>
+            <numerusform>%n изображение содержит несохранённые изменения: сначала сохраните или отмените часть из них.</numerusform>
+            <numerusform>%n изображения содержат несохранённые изменения: сначала сохраните или отмените часть из них.</numerusform>
+            <numerusform>%n изображений содержат несохранённые изменения: сначала сохраните или отмените часть из них.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Can only crop static images</source>
+        <translation>Обрезать можно только статические изображения.</translation>
+    </message>
+    <message>
+        <source>File saved.</source>
+        <translation>Файл сохранён.</translation>
+    </message>
+    <message>
+        <source>File changed</source>
+        <translation>Файл изменён</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program after it was opened. Overwrite it with the edited picture?</source>
+        <translation>Файл %1 был изменён другой программой после открытия. Перезаписать его отредактированным изображением?</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>и ещё %1</translation>
+    </message>
+    <message>
+        <source>File removed.</source>
+        <translation>Файл удалён.</translation>
+    </message>
+    <message>
+        <source>Removed: </source>
+        <translation>Удалено: </translation>
+    </message>
+    <message>
+        <source>Move to trash</source>
+        <translation>Перемещение в корзину</translation>
+    </message>
+    <message>
+        <source>Move item(s) to trash?</source>
+        <translation>Переместить выбранные объекты в корзину?</translation>
+    </message>
+    <message>
+        <source>Moved to trash.</source>
+        <translation>Перемещено в корзину.</translation>
+    </message>
+    <message>
+        <source>Moved to trash: </source>
+        <translation>Перемещено в корзину: </translation>
+    </message>
+    <message>
+        <source>File copied.</source>
+        <translation>Файл скопирован.</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Файл уже существует.</translation>
+    </message>
+    <message>
+        <source>Destination file exists. Overwrite?</source>
+        <translation>Файл назначения уже существует. Перезаписать?</translation>
+    </message>
+    <message>
+        <source>File moved.</source>
+        <translation>Файл перемещён.</translation>
+    </message>
+    <message>
+        <source>Moved: </source>
+        <translation>Перемещено: </translation>
+    </message>
+    <message>
+        <source>Copied: </source>
+        <translation>Скопировано: </translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>отменено</translation>
+    </message>
+    <message>
+        <source>File Copied</source>
+        <translation>Файл скопирован.</translation>
+    </message>
+    <message>
+        <source>Could not show %1 in its folder.</source>
+        <translation>Не удалось показать %1 в папке.</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1.</source>
+        <translation>Не удалось открыть папку %1.</translation>
+    </message>
+    <message>
+        <source>Can only print static images</source>
+        <translation>Печатать можно только статические изображения.</translation>
+    </message>
+    <message>
+        <source>its type is unknown, and it is not a picture, a video or a PDF document</source>
+        <translation>его тип неизвестен, и это не изображение, не видео и не документ PDF</translation>
+    </message>
+    <message>
+        <source>files of this type (%1) are not supported</source>
+        <translation>файлы этого типа (%1) не поддерживаются</translation>
+    </message>
+</context>
+<context>
+    <name>CropPanel</name>
+    <message>
+        <source>Crop</source>
+        <translation>Обрезать</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Выделение</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Соотношение сторон</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Произвольное</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Пользовательское</translation>
+    </message>
+    <message>
+        <source>Current Image</source>
+        <translation>Как у изображения</translation>
+    </message>
+    <message>
+        <source>This Screen</source>
+        <translation>Как у экрана</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>4:3</source>
+        <translation>4:3</translation>
+    </message>
+    <message>
+        <source>16:9</source>
+        <translation>16:9</translation>
+    </message>
+    <message>
+        <source>16:10</source>
+        <translation>16:10</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadWindow</name>
+    <message>
+        <source>Updater</source>
+        <translation>Обновление программы</translation>
+    </message>
+    <message>
+        <source>Downloading updates</source>
+        <translation>Загрузка обновлений</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>Update downloaded</source>
+        <translation>Обновление загружено</translation>
+    </message>
+    <message>
+        <source>The package of version %1 has been downloaded to
+%2</source>
+        <translation>Пакет версии %1 загружен в
+%2</translation>
+    </message>
+    <message>
+        <source>It has not been opened or run. Install it the way your system installs packages, once you have checked where it came from.</source>
+        <translation>Он не был открыт или запущен. Установите его так, как в вашей системе устанавливаются пакеты, предварительно проверив его происхождение.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>FileReplaceDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Диалог</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation>Источник:</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;&gt;</source>
+        <translation>&gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Destination:</source>
+        <translation>Назначение:</translation>
+    </message>
+    <message>
+        <source>Apply to all</source>
+        <translation>Применить ко всем</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>FolderView</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>FAVORITES</source>
+        <translation>ИЗБРАННОЕ</translation>
+    </message>
+    <message>
+        <source>COMPUTER</source>
+        <translation>КОМПЬЮТЕР</translation>
+    </message>
+    <message>
+        <source>[path]</source>
+        <translation>путь</translation>
+    </message>
+    <message>
+        <source>Go to</source>
+        <translation>Перейти</translation>
+    </message>
+    <message>
+        <source>Please input directory path</source>
+        <translation>Введите путь к папке</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Сравнить</translation>
+    </message>
+    <message>
+        <source>Slideshow</source>
+        <translation>Слайд-шоу</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Домашняя папка</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder.</source>
+        <translation>«%1» не является папкой.</translation>
+    </message>
+    <message>
+        <source>There is no folder &quot;%1&quot;.</source>
+        <translation>Папка «%1» не существует.</translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation>Выбор папки</translation>
+    </message>
+</context>
+<context>
+    <name>FullscreenInfoOverlay</name>
+    <message>
+        <source>FullscreenInfoOverlay</source>
+        <translation>FullscreenInfoOverlay</translation>
+    </message>
+    <message>
+        <source>No file opened</source>
+        <translation>Нет открытого файла.</translation>
+    </message>
+</context>
+<context>
     <name>IQGuideDialog</name>
     <message>
         <source>IDS_AC_CLOSE</source>
@@ -10,6 +446,13 @@
     <message>
         <source>IDS_AC_DONTSHOWAGAIN</source>
         <translation>Больше не показывать</translation>
+    </message>
+</context>
+<context>
+    <name>ImageInfoOverlay</name>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
     </message>
 </context>
 <context>
@@ -32,11 +475,11 @@
     </message>
     <message>
         <source>IDS_MENU_FITIN</source>
-        <translation>Вписать</translation>
+        <translation>Вписать в окно</translation>
     </message>
     <message>
         <source>IDS_MENU_ACTUALSIZE</source>
-        <translation>Фактический размер</translation>
+        <translation>Реальный размер</translation>
     </message>
     <message>
         <source>IDS_MENU_ZOOMIN</source>
@@ -52,7 +495,7 @@
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation>Справка в Интернете</translation>
+        <translation>Справка в интернете</translation>
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
@@ -61,6 +504,835 @@
     <message>
         <source>IDS_MENU_CCS</source>
         <translation>Связаться со службой поддержки</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Повернуть влево</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Повернуть вправо</translation>
+    </message>
+    <message>
+        <source>Filp H</source>
+        <translation>Отразить по горизонтали</translation>
+    </message>
+    <message>
+        <source>Filp V</source>
+        <translation>Отразить по вертикали</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Обрезать</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Сортировка</translation>
+    </message>
+    <message>
+        <source>By Name</source>
+        <translation>По имени</translation>
+    </message>
+    <message>
+        <source>By Name (DESC)</source>
+        <translation>По имени (по убыванию)</translation>
+    </message>
+    <message>
+        <source>By Size</source>
+        <translation>По размеру</translation>
+    </message>
+    <message>
+        <source>By Size (DESC)</source>
+        <translation>По размеру (по убыванию)</translation>
+    </message>
+    <message>
+        <source>By Time</source>
+        <translation>По времени</translation>
+    </message>
+    <message>
+        <source>By Time (DESC)</source>
+        <translation>По времени (по убыванию)</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Полноэкранный режим</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>The language is switched successfully, please restart your application.</source>
+        <translation>Язык успешно изменён. Перезапустите приложение.</translation>
+    </message>
+    <message>
+        <source>Zoom lock: ON</source>
+        <translation>Фиксация масштаба: ВКЛ</translation>
+    </message>
+    <message>
+        <source>Zoom lock: OFF</source>
+        <translation>Фиксация масштаба: ВЫКЛ</translation>
+    </message>
+    <message>
+        <source>First Photo</source>
+        <translation>Первое фото</translation>
+    </message>
+    <message>
+        <source>Last Photo</source>
+        <translation>Последнее фото</translation>
+    </message>
+    <message>
+        <source>Open image</source>
+        <translation>Открыть изображение</translation>
+    </message>
+    <message>
+        <source>No file opened</source>
+        <translation>Нет открытого файла.</translation>
+    </message>
+</context>
+<context>
+    <name>MainPanel</name>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Переместить в корзину</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Обрезать</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Folder View</source>
+        <translation>Просмотр папки</translation>
+    </message>
+    <message>
+        <source>Fit In</source>
+        <translation>Вписать в окно</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+</context>
+<context>
+    <name>PackageDownloader</name>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Не удаётся создать папку %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created: %2</source>
+        <translation>Не удаётся создать папку %1: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used: %2</source>
+        <translation>Не удаётся использовать папку %1: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not belong to you.</source>
+        <translation>Папка %1 вам не принадлежит.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made private: %2</source>
+        <translation>Не удаётся закрыть доступ к папке %1 для других: %2</translation>
+    </message>
+    <message>
+        <source>The package address %1 is not a secure web address.</source>
+        <translation>Адрес пакета %1 не является защищённым веб-адресом.</translation>
+    </message>
+    <message>
+        <source>The version of the package cannot be read.</source>
+        <translation>Не удаётся прочитать версию пакета.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced: %2</source>
+        <translation>Не удаётся заменить %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>Не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>The package is larger than %1 bytes.</source>
+        <translation>Размер пакета превышает %1 байт.</translation>
+    </message>
+    <message>
+        <source>The package cannot be written: %1</source>
+        <translation>Не удаётся записать пакет: %1</translation>
+    </message>
+    <message>
+        <source>The download failed: %1</source>
+        <translation>Ошибка загрузки: %1</translation>
+    </message>
+    <message>
+        <source>The download was redirected to %1.</source>
+        <translation>Загрузка была перенаправлена на %1.</translation>
+    </message>
+    <message>
+        <source>The download ended after %1 of %2 bytes.</source>
+        <translation>Загрузка прервалась после %1 из %2 байт.</translation>
+    </message>
+    <message>
+        <source>The package cannot be named %1: %2</source>
+        <translation>Не удаётся назвать пакет %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PathSelectorMenuItem</name>
+    <message>
+        <source>Select directory</source>
+        <translation>Выбрать папку</translation>
+    </message>
+</context>
+<context>
+    <name>PdfViewer</name>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Please input your password:</source>
+        <translation>Введите пароль:</translation>
+    </message>
+    <message>
+        <source>The password is incorrect.</source>
+        <translation>Неверный пароль.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print image</source>
+        <translation>Печать изображения</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Предварительный просмотр</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Принтер:</translation>
+    </message>
+    <message>
+        <source>&lt;No printers found&gt;</source>
+        <translation>&lt;Принтеры не найдены&gt;</translation>
+    </message>
+    <message>
+        <source>Page orientation:</source>
+        <translation>Ориентация страницы:</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Книжная</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Альбомная</translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation>Цветовой режим:</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Оттенки серого</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Цветной</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>Вписать в страницу</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Экспорт в PDF</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>не удаётся записать %1</translation>
+    </message>
+    <message>
+        <source>the printer %1 is not available</source>
+        <translation>принтер %1 недоступен</translation>
+    </message>
+    <message>
+        <source>the job did not finish</source>
+        <translation>задание не было завершено</translation>
+    </message>
+    <message>
+        <source>no temporary folder: %1</source>
+        <translation>нет временной папки: %1</translation>
+    </message>
+    <message>
+        <source>Could not print: %1</source>
+        <translation>Не удалось напечатать: %1</translation>
+    </message>
+    <message>
+        <source>Choose pdf location</source>
+        <translation>Выберите, куда сохранить PDF</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>File name</source>
+        <translation>Имя файла</translation>
+    </message>
+    <message>
+        <source>File size</source>
+        <translation>Размер файла</translation>
+    </message>
+    <message>
+        <source>File creation</source>
+        <translation>Дата создания</translation>
+    </message>
+    <message>
+        <source>File modification</source>
+        <translation>Дата изменения</translation>
+    </message>
+    <message>
+        <source>Maker</source>
+        <translation>Производитель</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Модель</translation>
+    </message>
+    <message>
+        <source>Exposure Time</source>
+        <translation>Выдержка</translation>
+    </message>
+    <message>
+        <source>F Number</source>
+        <translation>Диафрагменное число</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Вспышка</translation>
+    </message>
+    <message>
+        <source>Focal Length</source>
+        <translation>Фокусное расстояние</translation>
+    </message>
+    <message>
+        <source>%1 Page(s)</source>
+        <translation>Страниц: %1</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Сохранение файла</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Открытие файла</translation>
+    </message>
+</context>
+<context>
+    <name>RenameOverlay</name>
+    <message>
+        <source>OverlayHeaderWidget</source>
+        <translation>OverlayHeaderWidget</translation>
+    </message>
+    <message>
+        <source>OverlayHeaderLabel</source>
+        <translation>OverlayHeaderLabel</translation>
+    </message>
+    <message>
+        <source>Rename file</source>
+        <translation>Переименование файла</translation>
+    </message>
+    <message>
+        <source>OverlayCloseButton</source>
+        <translation>OverlayCloseButton</translation>
+    </message>
+    <message>
+        <source>ButtonSetLeft</source>
+        <translation>ButtonSetLeft</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>ButtonSetRight</source>
+        <translation>ButtonSetRight</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>A file name cannot contain &quot;/&quot;.</source>
+        <translation>Имя файла не может содержать «/».</translation>
+    </message>
+    <message>
+        <source>A file name cannot contain a null character.</source>
+        <translation>Имя файла не может содержать нулевой символ.</translation>
+    </message>
+    <message>
+        <source>&quot;.&quot; and &quot;..&quot; name folders, not files.</source>
+        <translation>«.» и «..» обозначают папки, а не файлы.</translation>
+    </message>
+    <message>
+        <source>The name is too long.</source>
+        <translation>Слишком длинное имя.</translation>
+    </message>
+</context>
+<context>
+    <name>ResizeDialog</name>
+    <message>
+        <source>Resize</source>
+        <translation>Изменить размер</translation>
+    </message>
+    <message>
+        <source>By Percent:</source>
+        <translation>В процентах:</translation>
+    </message>
+    <message>
+        <source>By Absolute Size:</source>
+        <translation>Абсолютный размер:</translation>
+    </message>
+    <message>
+        <source>Percent:</source>
+        <translation>Проценты:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Ширина:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Высота:</translation>
+    </message>
+    <message>
+        <source>Keep aspect ratio</source>
+        <translation>Сохранять пропорции</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Фильтр:</translation>
+    </message>
+    <message>
+        <source>Nearest</source>
+        <translation>Ближайший сосед</translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>Билинейный</translation>
+    </message>
+    <message>
+        <source>Bicubic</source>
+        <translation>Бикубический</translation>
+    </message>
+    <message>
+        <source>Common sizes:</source>
+        <translation>Стандартные размеры:</translation>
+    </message>
+    <message>
+        <source>Select:</source>
+        <translation>Выберите:</translation>
+    </message>
+    <message>
+        <source>1366 x 768</source>
+        <translation>1366 x 768</translation>
+    </message>
+    <message>
+        <source>1440 x 900</source>
+        <translation>1440 x 900</translation>
+    </message>
+    <message>
+        <source>1440 x 1050</source>
+        <translation>1440 x 1050</translation>
+    </message>
+    <message>
+        <source>1600 x 1200</source>
+        <translation>1600 x 1200</translation>
+    </message>
+    <message>
+        <source>1920 x 1080 (FullHD)</source>
+        <translation>1920 x 1080 (FullHD)</translation>
+    </message>
+    <message>
+        <source>1920 x 1200 (FullHD)</source>
+        <translation>1920 x 1200 (FullHD)</translation>
+    </message>
+    <message>
+        <source>2560 x 1080</source>
+        <translation>2560 x 1080</translation>
+    </message>
+    <message>
+        <source>2560 x 1440</source>
+        <translation>2560 x 1440</translation>
+    </message>
+    <message>
+        <source>2560 x 1600</source>
+        <translation>2560 x 1600</translation>
+    </message>
+    <message>
+        <source>3840 x 1600 (UW 4K)</source>
+        <translation>3840 x 1600 (UW 4K)</translation>
+    </message>
+    <message>
+        <source>3840 x 2160 (UHD-1)</source>
+        <translation>3840 x 2160 (UHD-1)</translation>
+    </message>
+    <message>
+        <source>Fit to desktop</source>
+        <translation>Вписать в рабочий стол</translation>
+    </message>
+    <message>
+        <source>Fill desktop (expanding)</source>
+        <translation>Заполнить рабочий стол (с увеличением)</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Reset:</source>
+        <translation>Сбросить:</translation>
+    </message>
+</context>
+<context>
+    <name>SaveConfirmOverlay</name>
+    <message>
+        <source>OverlayHeaderWidget</source>
+        <translation>OverlayHeaderWidget</translation>
+    </message>
+    <message>
+        <source>OverlayHeaderLabel</source>
+        <translation>OverlayHeaderLabel</translation>
+    </message>
+    <message>
+        <source>Unsaved edits</source>
+        <translation>Несохранённые изменения</translation>
+    </message>
+    <message>
+        <source>OverlayCloseButton</source>
+        <translation>OverlayCloseButton</translation>
+    </message>
+    <message>
+        <source>ButtonSetLeft</source>
+        <translation>ButtonSetLeft</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>ButtonSetRight</source>
+        <translation>ButtonSetRight</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>Button</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Не сохранять</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>SettingsDialog</source>
+        <translation>SettingsDialog</translation>
+    </message>
+    <message>
+        <source>StyledOptionsGroup</source>
+        <translation>StyledOptionsGroup</translation>
+    </message>
+    <message>
+        <source>Image view</source>
+        <translation>Просмотр изображений</translation>
+    </message>
+    <message>
+        <source>Mouse wheel setting</source>
+        <translation>Колесо мыши</translation>
+    </message>
+    <message>
+        <source>Page turn</source>
+        <translation>Листание</translation>
+    </message>
+    <message>
+        <source>Zoom in/out</source>
+        <translation>Масштабирование</translation>
+    </message>
+    <message>
+        <source>Zoom step</source>
+        <translation>Шаг масштабирования</translation>
+    </message>
+    <message>
+        <source>Reaching the last/first image:</source>
+        <translation>При достижении последнего/первого изображения:</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановиться</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Начать сначала</translation>
+    </message>
+    <message>
+        <source>Folder view</source>
+        <translation>Просмотр папки</translation>
+    </message>
+    <message>
+        <source>View option</source>
+        <translation>Что показывать</translation>
+    </message>
+    <message>
+        <source>Folder + Photos</source>
+        <translation>Папки + фото</translation>
+    </message>
+    <message>
+        <source>Only Photos</source>
+        <translation>Только фото</translation>
+    </message>
+    <message>
+        <source>Cache</source>
+        <translation>Кэш</translation>
+    </message>
+    <message>
+        <source>Clear Cache</source>
+        <translation>Очистить кэш</translation>
+    </message>
+    <message>
+        <source>SettingsBottomWidget</source>
+        <translation>SettingsBottomWidget</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>TreeTransfer</name>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <translation>FIFO (именованный канал)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>сокет</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>устройство</translation>
+    </message>
+    <message>
+        <source>not a file, folder or link</source>
+        <translation>не файл, не папка и не ссылка</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 does not exist.</source>
+        <translation>Папка назначения %1 не существует.</translation>
+    </message>
+    <message>
+        <source>%1 is already in the folder %2.</source>
+        <translation>%1 уже находится в папке %2.</translation>
+    </message>
+    <message>
+        <source>Cannot copy the folder %1 into itself (%2).</source>
+        <translation>Нельзя скопировать папку %1 в саму себя (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot move the folder %1 into itself (%2).</source>
+        <translation>Нельзя переместить папку %1 в саму себя (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot copy the folder %1 into %2, which is one of its own subfolders.</source>
+        <translation>Нельзя скопировать папку %1 в %2, которая является одной из её вложенных папок.</translation>
+    </message>
+    <message>
+        <source>Cannot move the folder %1 into %2, which is one of its own subfolders.</source>
+        <translation>Нельзя переместить папку %1 в %2, которая является одной из её вложенных папок.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2, which is never copied; it is left out.</source>
+        <translation>%1 — это %2; такие объекты не копируются, он пропущен.</translation>
+    </message>
+    <message>
+        <source>A folder named %1 is already in %2.</source>
+        <translation>В %2 уже есть папка с именем %1.</translation>
+    </message>
+    <message>
+        <source>Not replaced: %1 is already there.</source>
+        <translation>Не заменено: %1 уже существует.</translation>
+    </message>
+    <message>
+        <source>Not copied: the file %1 stands where the folder is to be created.</source>
+        <translation>Не скопировано: на месте создаваемой папки находится файл %1.</translation>
+    </message>
+    <message>
+        <source>Cannot read the folder %1: %2</source>
+        <translation>Не удаётся прочитать папку %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot set aside the file %1, which stands where the folder is to be created.</source>
+        <translation>Не удаётся убрать в сторону файл %1, находящийся на месте создаваемой папки.</translation>
+    </message>
+    <message>
+        <source>Could not create the folder %1: %2</source>
+        <translation>Не удалось создать папку %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not write the folder %1 to the disk.</source>
+        <translation>Не удалось записать папку %1 на диск.</translation>
+    </message>
+    <message>
+        <source>The name of %1 is not valid UTF-8; it is left out.</source>
+        <translation>Имя %1 не является допустимым UTF-8; объект пропущен.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be given the mode and times of %2: %3</source>
+        <translation>Не удалось установить для папки %1 права доступа и время, как у %2: %3</translation>
+    </message>
+    <message>
+        <source>The file that stood where the folder %1 was created is kept as %2.</source>
+        <translation>Файл, находившийся на месте созданной папки %1, сохранён как %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be removed after its content was moved: %2</source>
+        <translation>Не удалось удалить папку %1 после перемещения её содержимого: %2</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedEditsQuestion</name>
+    <message>
+        <source>Unsaved edits</source>
+        <translation>Несохранённые изменения</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved edits. Save them before going on?</source>
+        <translation>В %1 есть несохранённые изменения. Сохранить их, прежде чем продолжить?</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>и ещё %n изображение</numerusform>
+            <numerusform>и ещё %n изображения</numerusform>
+            <numerusform>и ещё %n изображений</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures have unsaved edits: %1. Save them before going on?</source>
+        <translation>
+            <numerusform>%n изображение содержит несохранённые изменения: %1. Сохранить их, прежде чем продолжить?</numerusform>
+            <numerusform>%n изображения содержат несохранённые изменения: %1. Сохранить их, прежде чем продолжить?</numerusform>
+            <numerusform>%n изображений содержат несохранённые изменения: %1. Сохранить их, прежде чем продолжить?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Discarded edits are lost.</source>
+        <translation>Если не сохранить изменения, они будут потеряны.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateManager</name>
+    <message>
+        <source>The update&apos;s page %1 is not a web address and is not opened.</source>
+        <translation>Страница обновления %1 не является веб-адресом и не будет открыта.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обновление</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePrompt</name>
+    <message>
+        <source>Update</source>
+        <translation>Обновление</translation>
+    </message>
+    <message>
+        <source>Version %1 of %2 has been released.</source>
+        <translation>Вышла версия %1 программы %2.</translation>
+    </message>
+    <message>
+        <source>Would you like to download the update now?</source>
+        <translation>Загрузить обновление сейчас?</translation>
+    </message>
+    <message>
+        <source>Would you like to open the update&apos;s web page now?</source>
+        <translation>Открыть веб-страницу обновления сейчас?</translation>
+    </message>
+    <message>
+        <source>The maker marks this update as required.</source>
+        <translation>Разработчик отметил это обновление как обязательное.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayerInitProxy</name>
+    <message>
+        <source>Failed to open</source>
+        <translation>Не удалось открыть</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,441 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv">
 <context>
+    <name>BookmarksItem</name>
+    <message>
+        <source>Remove</source>
+        <translation>Ta bort</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Synchronous mode</source>
+        <translation>Synkront läge</translation>
+    </message>
+    <message>
+        <source>Fit In</source>
+        <translation>Anpassa till fönstret</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>Synchronous mode only supports two images of the same size.</source>
+        <translation>Synkront läge stöder bara två bilder av samma storlek.</translation>
+    </message>
+</context>
+<context>
+    <name>ContextMenu</name>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Rotera åt vänster</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Rotera åt höger</translation>
+    </message>
+    <message>
+        <source>Flip H</source>
+        <translation>Spegelvänd horisontellt</translation>
+    </message>
+    <message>
+        <source>Flip V</source>
+        <translation>Spegelvänd vertikalt</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Beskär</translation>
+    </message>
+    <message>
+        <source>Resize</source>
+        <translation>Ändra storlek</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Flytta till papperskorgen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öppna</translation>
+    </message>
+    <message>
+        <source>Folder View</source>
+        <translation>Mappvy</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Visa i mapp</translation>
+    </message>
+    <message>
+        <source>Preference</source>
+        <translation>Inställningar</translation>
+    </message>
+</context>
+<context>
+    <name>ControlsOverlay</name>
+    <message>
+        <source>Leave Fullscreen</source>
+        <translation>Lämna helskärm</translation>
+    </message>
+</context>
+<context>
+    <name>Core</name>
+    <message>
+        <source>Comparison mode only supports two static images.</source>
+        <translation>Jämförelseläget stöder bara två statiska bilder.</translation>
+    </message>
+    <message>
+        <source>Failed to load images.</source>
+        <translation>Det gick inte att läsa in bilderna.</translation>
+    </message>
+    <message>
+        <source>Could not open image</source>
+        <translation>Det gick inte att öppna bilden.</translation>
+    </message>
+    <message>
+        <source>the folder&apos;s listing does not take it</source>
+        <translation>mappens fillista tar inte med den</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Kan inte öppna %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not load folder: </source>
+        <translation>Det gick inte att läsa in mappen: </translation>
+    </message>
+    <message>
+        <source>Failed to load file.</source>
+        <translation>Det gick inte att läsa in filen.</translation>
+    </message>
+    <message>
+        <source>Last Photo</source>
+        <translation>Sista bilden</translation>
+    </message>
+    <message>
+        <source>Can only roate static images</source>
+        <translation>Det går bara att rotera statiska bilder.</translation>
+    </message>
+    <message>
+        <source>Can only filp static images</source>
+        <translation>Det går bara att spegelvända statiska bilder.</translation>
+    </message>
+    <message>
+        <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
+        <translation>Kan inte ändra storlek till %1 x %2: bilden skulle bli större än %3 MiB.</translation>
+    </message>
+    <message>
+        <source>Could not save file.</source>
+        <translation>Det gick inte att spara filen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures have unsaved edits: save or discard some of them first.</source>
+        <translation>
+            <numerusform>%n bild har osparade ändringar: spara eller förkasta ändringarna först.</numerusform>
+            <numerusform>%n bilder har osparade ändringar: spara eller förkasta några av dem först.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Can only crop static images</source>
+        <translation>Det går bara att beskära statiska bilder.</translation>
+    </message>
+    <message>
+        <source>File saved.</source>
+        <translation>Filen har sparats.</translation>
+    </message>
+    <message>
+        <source>File changed</source>
+        <translation>Filen har ändrats</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program after it was opened. Overwrite it with the edited picture?</source>
+        <translation>%1 har ändrats av ett annat program efter att den öppnades. Vill du skriva över den med den redigerade bilden?</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>och %1 till</translation>
+    </message>
+    <message>
+        <source>File removed.</source>
+        <translation>Filen har tagits bort.</translation>
+    </message>
+    <message>
+        <source>Removed: </source>
+        <translation>Borttagna: </translation>
+    </message>
+    <message>
+        <source>Move to trash</source>
+        <translation>Flytta till papperskorgen</translation>
+    </message>
+    <message>
+        <source>Move item(s) to trash?</source>
+        <translation>Flytta objekt till papperskorgen?</translation>
+    </message>
+    <message>
+        <source>Moved to trash.</source>
+        <translation>Flyttad till papperskorgen.</translation>
+    </message>
+    <message>
+        <source>Moved to trash: </source>
+        <translation>Flyttade till papperskorgen: </translation>
+    </message>
+    <message>
+        <source>File copied.</source>
+        <translation>Filen har kopierats.</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Filen finns redan.</translation>
+    </message>
+    <message>
+        <source>Destination file exists. Overwrite?</source>
+        <translation>Målfilen finns redan. Vill du skriva över den?</translation>
+    </message>
+    <message>
+        <source>File moved.</source>
+        <translation>Filen har flyttats.</translation>
+    </message>
+    <message>
+        <source>Moved: </source>
+        <translation>Flyttade: </translation>
+    </message>
+    <message>
+        <source>Copied: </source>
+        <translation>Kopierade: </translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>avbrutet</translation>
+    </message>
+    <message>
+        <source>File Copied</source>
+        <translation>Filen har kopierats.</translation>
+    </message>
+    <message>
+        <source>Could not show %1 in its folder.</source>
+        <translation>Det gick inte att visa %1 i dess mapp.</translation>
+    </message>
+    <message>
+        <source>Could not open the folder %1.</source>
+        <translation>Det gick inte att öppna mappen %1.</translation>
+    </message>
+    <message>
+        <source>Can only print static images</source>
+        <translation>Det går bara att skriva ut statiska bilder.</translation>
+    </message>
+    <message>
+        <source>its type is unknown, and it is not a picture, a video or a PDF document</source>
+        <translation>dess typ är okänd, och den är varken en bild, en video eller ett PDF-dokument</translation>
+    </message>
+    <message>
+        <source>files of this type (%1) are not supported</source>
+        <translation>filer av den här typen (%1) stöds inte</translation>
+    </message>
+</context>
+<context>
+    <name>CropPanel</name>
+    <message>
+        <source>Crop</source>
+        <translation>Beskär</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Markering</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Bredd</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höjd</translation>
+    </message>
+    <message>
+        <source>Aspect Ratio</source>
+        <translation>Bildförhållande</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Fritt</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Anpassat</translation>
+    </message>
+    <message>
+        <source>Current Image</source>
+        <translation>Aktuell bild</translation>
+    </message>
+    <message>
+        <source>This Screen</source>
+        <translation>Den här skärmen</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+    <message>
+        <source>4:3</source>
+        <translation>4:3</translation>
+    </message>
+    <message>
+        <source>16:9</source>
+        <translation>16:9</translation>
+    </message>
+    <message>
+        <source>16:10</source>
+        <translation>16:10</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadWindow</name>
+    <message>
+        <source>Updater</source>
+        <translation>Uppdatering</translation>
+    </message>
+    <message>
+        <source>Downloading updates</source>
+        <translation>Hämtar uppdateringar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppa</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 av %2</translation>
+    </message>
+    <message>
+        <source>Update downloaded</source>
+        <translation>Uppdateringen har hämtats</translation>
+    </message>
+    <message>
+        <source>The package of version %1 has been downloaded to
+%2</source>
+        <translation>Paketet för version %1 har hämtats till
+%2</translation>
+    </message>
+    <message>
+        <source>It has not been opened or run. Install it the way your system installs packages, once you have checked where it came from.</source>
+        <translation>Det har varken öppnats eller körts. Installera det på det sätt som ditt system installerar paket, när du har kontrollerat var det kommer ifrån.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fel</translation>
+    </message>
+</context>
+<context>
+    <name>FileReplaceDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogruta</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation>Källa:</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;&gt;</source>
+        <translation>&gt;&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Destination:</source>
+        <translation>Mål:</translation>
+    </message>
+    <message>
+        <source>Apply to all</source>
+        <translation>Tillämpa på alla</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>FolderView</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulär</translation>
+    </message>
+    <message>
+        <source>FAVORITES</source>
+        <translation>FAVORITER</translation>
+    </message>
+    <message>
+        <source>COMPUTER</source>
+        <translation>DATOR</translation>
+    </message>
+    <message>
+        <source>[path]</source>
+        <translation>sökväg</translation>
+    </message>
+    <message>
+        <source>Go to</source>
+        <translation>Gå till</translation>
+    </message>
+    <message>
+        <source>Please input directory path</source>
+        <translation>Ange mappens sökväg</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Uppdatera</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Jämför</translation>
+    </message>
+    <message>
+        <source>Slideshow</source>
+        <translation>Bildspel</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Lägg till</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Hem</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder.</source>
+        <translation>&quot;%1&quot; är inte en mapp.</translation>
+    </message>
+    <message>
+        <source>There is no folder &quot;%1&quot;.</source>
+        <translation>Det finns ingen mapp med namnet &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Select Directory</source>
+        <translation>Välj mapp</translation>
+    </message>
+</context>
+<context>
+    <name>FullscreenInfoOverlay</name>
+    <message>
+        <source>FullscreenInfoOverlay</source>
+        <translation>FullscreenInfoOverlay</translation>
+    </message>
+    <message>
+        <source>No file opened</source>
+        <translation>Ingen fil har öppnats.</translation>
+    </message>
+</context>
+<context>
     <name>IQGuideDialog</name>
     <message>
         <source>IDS_AC_CLOSE</source>
@@ -10,6 +445,13 @@
     <message>
         <source>IDS_AC_DONTSHOWAGAIN</source>
         <translation>Visa inte igen</translation>
+    </message>
+</context>
+<context>
+    <name>ImageInfoOverlay</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
     </message>
 </context>
 <context>
@@ -32,7 +474,7 @@
     </message>
     <message>
         <source>IDS_MENU_FITIN</source>
-        <translation>Anpassa</translation>
+        <translation>Anpassa till fönstret</translation>
     </message>
     <message>
         <source>IDS_MENU_ACTUALSIZE</source>
@@ -61,6 +503,833 @@
     <message>
         <source>IDS_MENU_CCS</source>
         <translation>Kontakta kundtjänst</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öppna</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Avsluta</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>Rotate Left</source>
+        <translation>Rotera åt vänster</translation>
+    </message>
+    <message>
+        <source>Rotate Right</source>
+        <translation>Rotera åt höger</translation>
+    </message>
+    <message>
+        <source>Filp H</source>
+        <translation>Spegelvänd horisontellt</translation>
+    </message>
+    <message>
+        <source>Filp V</source>
+        <translation>Spegelvänd vertikalt</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Beskär</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sortera</translation>
+    </message>
+    <message>
+        <source>By Name</source>
+        <translation>Efter namn</translation>
+    </message>
+    <message>
+        <source>By Name (DESC)</source>
+        <translation>Efter namn (fallande)</translation>
+    </message>
+    <message>
+        <source>By Size</source>
+        <translation>Efter storlek</translation>
+    </message>
+    <message>
+        <source>By Size (DESC)</source>
+        <translation>Efter storlek (fallande)</translation>
+    </message>
+    <message>
+        <source>By Time</source>
+        <translation>Efter tid</translation>
+    </message>
+    <message>
+        <source>By Time (DESC)</source>
+        <translation>Efter tid (fallande)</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Helskärm</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>The language is switched successfully, please restart your application.</source>
+        <translation>Språket har bytts. Starta om programmet.</translation>
+    </message>
+    <message>
+        <source>Zoom lock: ON</source>
+        <translation>Zoomlås: PÅ</translation>
+    </message>
+    <message>
+        <source>Zoom lock: OFF</source>
+        <translation>Zoomlås: AV</translation>
+    </message>
+    <message>
+        <source>First Photo</source>
+        <translation>Första bilden</translation>
+    </message>
+    <message>
+        <source>Last Photo</source>
+        <translation>Sista bilden</translation>
+    </message>
+    <message>
+        <source>Open image</source>
+        <translation>Öppna bild</translation>
+    </message>
+    <message>
+        <source>No file opened</source>
+        <translation>Ingen fil har öppnats.</translation>
+    </message>
+</context>
+<context>
+    <name>MainPanel</name>
+    <message>
+        <source>Move to Trash</source>
+        <translation>Flytta till papperskorgen</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Beskär</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Folder View</source>
+        <translation>Mappvy</translation>
+    </message>
+    <message>
+        <source>Fit In</source>
+        <translation>Anpassa till fönstret</translation>
+    </message>
+    <message>
+        <source>1:1</source>
+        <translation>1:1</translation>
+    </message>
+</context>
+<context>
+    <name>PackageDownloader</name>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Mappen %1 kan inte skapas.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created: %2</source>
+        <translation>Mappen %1 kan inte skapas: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used: %2</source>
+        <translation>Mappen %1 kan inte användas: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not belong to you.</source>
+        <translation>Mappen %1 tillhör inte dig.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made private: %2</source>
+        <translation>Mappen %1 kan inte göras privat: %2</translation>
+    </message>
+    <message>
+        <source>The package address %1 is not a secure web address.</source>
+        <translation>Paketadressen %1 är inte en säker webbadress.</translation>
+    </message>
+    <message>
+        <source>The version of the package cannot be read.</source>
+        <translation>Paketets version kan inte läsas.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced: %2</source>
+        <translation>%1 kan inte ersättas: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kan inte skrivas: %2</translation>
+    </message>
+    <message>
+        <source>The package is larger than %1 bytes.</source>
+        <translation>Paketet är större än %1 byte.</translation>
+    </message>
+    <message>
+        <source>The package cannot be written: %1</source>
+        <translation>Paketet kan inte skrivas: %1</translation>
+    </message>
+    <message>
+        <source>The download failed: %1</source>
+        <translation>Hämtningen misslyckades: %1</translation>
+    </message>
+    <message>
+        <source>The download was redirected to %1.</source>
+        <translation>Hämtningen omdirigerades till %1.</translation>
+    </message>
+    <message>
+        <source>The download ended after %1 of %2 bytes.</source>
+        <translation>Hämtningen avslutades efter %1 av %2 byte.</translation>
+    </message>
+    <message>
+        <source>The package cannot be named %1: %2</source>
+        <translation>Paketet kan inte få namnet %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PathSelectorMenuItem</name>
+    <message>
+        <source>Select directory</source>
+        <translation>Välj mapp</translation>
+    </message>
+</context>
+<context>
+    <name>PdfViewer</name>
+    <message>
+        <source>Password</source>
+        <translation>Lösenord</translation>
+    </message>
+    <message>
+        <source>Please input your password:</source>
+        <translation>Ange ditt lösenord:</translation>
+    </message>
+    <message>
+        <source>The password is incorrect.</source>
+        <translation>Lösenordet är felaktigt.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print image</source>
+        <translation>Skriv ut bild</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Förhandsgranskning</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>Skrivare:</translation>
+    </message>
+    <message>
+        <source>&lt;No printers found&gt;</source>
+        <translation>&lt;Inga skrivare hittades&gt;</translation>
+    </message>
+    <message>
+        <source>Page orientation:</source>
+        <translation>Sidorientering:</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Stående</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Liggande</translation>
+    </message>
+    <message>
+        <source>Color mode:</source>
+        <translation>Färgläge:</translation>
+    </message>
+    <message>
+        <source>Grayscale</source>
+        <translation>Gråskala</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Färg</translation>
+    </message>
+    <message>
+        <source>Fit to page</source>
+        <translation>Anpassa till sidan</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exportera PDF</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>%1 kan inte skrivas</translation>
+    </message>
+    <message>
+        <source>the printer %1 is not available</source>
+        <translation>skrivaren %1 är inte tillgänglig</translation>
+    </message>
+    <message>
+        <source>the job did not finish</source>
+        <translation>utskriftsjobbet slutfördes inte</translation>
+    </message>
+    <message>
+        <source>no temporary folder: %1</source>
+        <translation>ingen tillfällig mapp: %1</translation>
+    </message>
+    <message>
+        <source>Could not print: %1</source>
+        <translation>Det gick inte att skriva ut: %1</translation>
+    </message>
+    <message>
+        <source>Choose pdf location</source>
+        <translation>Välj plats för PDF-filen</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>File name</source>
+        <translation>Filnamn</translation>
+    </message>
+    <message>
+        <source>File size</source>
+        <translation>Filstorlek</translation>
+    </message>
+    <message>
+        <source>File creation</source>
+        <translation>Fil skapad</translation>
+    </message>
+    <message>
+        <source>File modification</source>
+        <translation>Fil ändrad</translation>
+    </message>
+    <message>
+        <source>Maker</source>
+        <translation>Tillverkare</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Exposure Time</source>
+        <translation>Exponeringstid</translation>
+    </message>
+    <message>
+        <source>F Number</source>
+        <translation>Bländartal</translation>
+    </message>
+    <message>
+        <source>Flash</source>
+        <translation>Blixt</translation>
+    </message>
+    <message>
+        <source>Focal Length</source>
+        <translation>Brännvidd</translation>
+    </message>
+    <message>
+        <source>%1 Page(s)</source>
+        <translation>%1 sida/sidor</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Spara fil</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Öppna fil</translation>
+    </message>
+</context>
+<context>
+    <name>RenameOverlay</name>
+    <message>
+        <source>OverlayHeaderWidget</source>
+        <translation>OverlayHeaderWidget</translation>
+    </message>
+    <message>
+        <source>OverlayHeaderLabel</source>
+        <translation>OverlayHeaderLabel</translation>
+    </message>
+    <message>
+        <source>Rename file</source>
+        <translation>Byt namn på fil</translation>
+    </message>
+    <message>
+        <source>OverlayCloseButton</source>
+        <translation>OverlayCloseButton</translation>
+    </message>
+    <message>
+        <source>ButtonSetLeft</source>
+        <translation>ButtonSetLeft</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Byt namn</translation>
+    </message>
+    <message>
+        <source>ButtonSetRight</source>
+        <translation>ButtonSetRight</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>A file name cannot contain &quot;/&quot;.</source>
+        <translation>Ett filnamn får inte innehålla &quot;/&quot;.</translation>
+    </message>
+    <message>
+        <source>A file name cannot contain a null character.</source>
+        <translation>Ett filnamn får inte innehålla ett nulltecken.</translation>
+    </message>
+    <message>
+        <source>&quot;.&quot; and &quot;..&quot; name folders, not files.</source>
+        <translation>&quot;.&quot; och &quot;..&quot; är namn på mappar, inte på filer.</translation>
+    </message>
+    <message>
+        <source>The name is too long.</source>
+        <translation>Namnet är för långt.</translation>
+    </message>
+</context>
+<context>
+    <name>ResizeDialog</name>
+    <message>
+        <source>Resize</source>
+        <translation>Ändra storlek</translation>
+    </message>
+    <message>
+        <source>By Percent:</source>
+        <translation>I procent:</translation>
+    </message>
+    <message>
+        <source>By Absolute Size:</source>
+        <translation>I absolut storlek:</translation>
+    </message>
+    <message>
+        <source>Percent:</source>
+        <translation>Procent:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Bredd:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höjd:</translation>
+    </message>
+    <message>
+        <source>Keep aspect ratio</source>
+        <translation>Behåll bildförhållandet</translation>
+    </message>
+    <message>
+        <source>Filter:</source>
+        <translation>Filter:</translation>
+    </message>
+    <message>
+        <source>Nearest</source>
+        <translation>Närmaste</translation>
+    </message>
+    <message>
+        <source>Bilinear</source>
+        <translation>Bilinjär</translation>
+    </message>
+    <message>
+        <source>Bicubic</source>
+        <translation>Bikubisk</translation>
+    </message>
+    <message>
+        <source>Common sizes:</source>
+        <translation>Vanliga storlekar:</translation>
+    </message>
+    <message>
+        <source>Select:</source>
+        <translation>Välj:</translation>
+    </message>
+    <message>
+        <source>1366 x 768</source>
+        <translation>1366 x 768</translation>
+    </message>
+    <message>
+        <source>1440 x 900</source>
+        <translation>1440 x 900</translation>
+    </message>
+    <message>
+        <source>1440 x 1050</source>
+        <translation>1440 x 1050</translation>
+    </message>
+    <message>
+        <source>1600 x 1200</source>
+        <translation>1600 x 1200</translation>
+    </message>
+    <message>
+        <source>1920 x 1080 (FullHD)</source>
+        <translation>1920 x 1080 (FullHD)</translation>
+    </message>
+    <message>
+        <source>1920 x 1200 (FullHD)</source>
+        <translation>1920 x 1200 (FullHD)</translation>
+    </message>
+    <message>
+        <source>2560 x 1080</source>
+        <translation>2560 x 1080</translation>
+    </message>
+    <message>
+        <source>2560 x 1440</source>
+        <translation>2560 x 1440</translation>
+    </message>
+    <message>
+        <source>2560 x 1600</source>
+        <translation>2560 x 1600</translation>
+    </message>
+    <message>
+        <source>3840 x 1600 (UW 4K)</source>
+        <translation>3840 x 1600 (UW 4K)</translation>
+    </message>
+    <message>
+        <source>3840 x 2160 (UHD-1)</source>
+        <translation>3840 x 2160 (UHD-1)</translation>
+    </message>
+    <message>
+        <source>Fit to desktop</source>
+        <translation>Anpassa till skrivbordet</translation>
+    </message>
+    <message>
+        <source>Fill desktop (expanding)</source>
+        <translation>Fyll skrivbordet (förstorande)</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Reset:</source>
+        <translation>Återställ:</translation>
+    </message>
+</context>
+<context>
+    <name>SaveConfirmOverlay</name>
+    <message>
+        <source>OverlayHeaderWidget</source>
+        <translation>OverlayHeaderWidget</translation>
+    </message>
+    <message>
+        <source>OverlayHeaderLabel</source>
+        <translation>OverlayHeaderLabel</translation>
+    </message>
+    <message>
+        <source>Unsaved edits</source>
+        <translation>Osparade ändringar</translation>
+    </message>
+    <message>
+        <source>OverlayCloseButton</source>
+        <translation>OverlayCloseButton</translation>
+    </message>
+    <message>
+        <source>ButtonSetLeft</source>
+        <translation>ButtonSetLeft</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>ButtonSetRight</source>
+        <translation>ButtonSetRight</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Spara som</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>Button</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Förkasta</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message>
+        <source>SettingsDialog</source>
+        <translation>SettingsDialog</translation>
+    </message>
+    <message>
+        <source>StyledOptionsGroup</source>
+        <translation>StyledOptionsGroup</translation>
+    </message>
+    <message>
+        <source>Image view</source>
+        <translation>Bildvisning</translation>
+    </message>
+    <message>
+        <source>Mouse wheel setting</source>
+        <translation>Inställning för mushjulet</translation>
+    </message>
+    <message>
+        <source>Page turn</source>
+        <translation>Bläddra</translation>
+    </message>
+    <message>
+        <source>Zoom in/out</source>
+        <translation>Zooma in/ut</translation>
+    </message>
+    <message>
+        <source>Zoom step</source>
+        <translation>Zoomsteg</translation>
+    </message>
+    <message>
+        <source>Reaching the last/first image:</source>
+        <translation>När sista/första bilden nås:</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppa</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Börja om</translation>
+    </message>
+    <message>
+        <source>Folder view</source>
+        <translation>Mappvy</translation>
+    </message>
+    <message>
+        <source>View option</source>
+        <translation>Visningsalternativ</translation>
+    </message>
+    <message>
+        <source>Folder + Photos</source>
+        <translation>Mapp + bilder</translation>
+    </message>
+    <message>
+        <source>Only Photos</source>
+        <translation>Endast bilder</translation>
+    </message>
+    <message>
+        <source>Cache</source>
+        <translation>Cache</translation>
+    </message>
+    <message>
+        <source>Clear Cache</source>
+        <translation>Rensa cache</translation>
+    </message>
+    <message>
+        <source>SettingsBottomWidget</source>
+        <translation>SettingsBottomWidget</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Verkställ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>TreeTransfer</name>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <translation>en FIFO (namngiven pipe)</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>en socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>en enhet</translation>
+    </message>
+    <message>
+        <source>not a file, folder or link</source>
+        <translation>varken en fil, en mapp eller en länk</translation>
+    </message>
+    <message>
+        <source>The destination folder %1 does not exist.</source>
+        <translation>Målmappen %1 finns inte.</translation>
+    </message>
+    <message>
+        <source>%1 is already in the folder %2.</source>
+        <translation>%1 finns redan i mappen %2.</translation>
+    </message>
+    <message>
+        <source>Cannot copy the folder %1 into itself (%2).</source>
+        <translation>Kan inte kopiera mappen %1 till sig själv (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot move the folder %1 into itself (%2).</source>
+        <translation>Kan inte flytta mappen %1 till sig själv (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot copy the folder %1 into %2, which is one of its own subfolders.</source>
+        <translation>Kan inte kopiera mappen %1 till %2, som är en av dess egna undermappar.</translation>
+    </message>
+    <message>
+        <source>Cannot move the folder %1 into %2, which is one of its own subfolders.</source>
+        <translation>Kan inte flytta mappen %1 till %2, som är en av dess egna undermappar.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Kan inte läsa %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is %2, which is never copied; it is left out.</source>
+        <translation>%1 är %2, vilket aldrig kopieras; den hoppas över.</translation>
+    </message>
+    <message>
+        <source>A folder named %1 is already in %2.</source>
+        <translation>Det finns redan en mapp med namnet %1 i %2.</translation>
+    </message>
+    <message>
+        <source>Not replaced: %1 is already there.</source>
+        <translation>Inte ersatt: %1 finns redan där.</translation>
+    </message>
+    <message>
+        <source>Not copied: the file %1 stands where the folder is to be created.</source>
+        <translation>Inte kopierad: filen %1 ligger där mappen ska skapas.</translation>
+    </message>
+    <message>
+        <source>Cannot read the folder %1: %2</source>
+        <translation>Kan inte läsa mappen %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot set aside the file %1, which stands where the folder is to be created.</source>
+        <translation>Kan inte flytta undan filen %1, som ligger där mappen ska skapas.</translation>
+    </message>
+    <message>
+        <source>Could not create the folder %1: %2</source>
+        <translation>Det gick inte att skapa mappen %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not write the folder %1 to the disk.</source>
+        <translation>Det gick inte att skriva mappen %1 till disken.</translation>
+    </message>
+    <message>
+        <source>The name of %1 is not valid UTF-8; it is left out.</source>
+        <translation>Namnet på %1 är inte giltig UTF-8; den hoppas över.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be given the mode and times of %2: %3</source>
+        <translation>Mappen %1 kunde inte få behörigheterna och tiderna från %2: %3</translation>
+    </message>
+    <message>
+        <source>The file that stood where the folder %1 was created is kept as %2.</source>
+        <translation>Filen som låg där mappen %1 skapades har sparats som %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be removed after its content was moved: %2</source>
+        <translation>Mappen %1 kunde inte tas bort efter att dess innehåll flyttats: %2</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedEditsQuestion</name>
+    <message>
+        <source>Unsaved edits</source>
+        <translation>Osparade ändringar</translation>
+    </message>
+    <message>
+        <source>%1 has unsaved edits. Save them before going on?</source>
+        <translation>%1 har osparade ändringar. Vill du spara dem innan du fortsätter?</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>och %n till</numerusform>
+            <numerusform>och %n till</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pictures have unsaved edits: %1. Save them before going on?</source>
+        <translation>
+            <numerusform>%n bild har osparade ändringar: %1. Vill du spara dem innan du fortsätter?</numerusform>
+            <numerusform>%n bilder har osparade ändringar: %1. Vill du spara dem innan du fortsätter?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Discarded edits are lost.</source>
+        <translation>Förkastade ändringar går förlorade.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateManager</name>
+    <message>
+        <source>The update&apos;s page %1 is not a web address and is not opened.</source>
+        <translation>Uppdateringens sida %1 är inte en webbadress och öppnas inte.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Uppdatering</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePrompt</name>
+    <message>
+        <source>Update</source>
+        <translation>Uppdatering</translation>
+    </message>
+    <message>
+        <source>Version %1 of %2 has been released.</source>
+        <translation>Version %1 av %2 har släppts.</translation>
+    </message>
+    <message>
+        <source>Would you like to download the update now?</source>
+        <translation>Vill du hämta uppdateringen nu?</translation>
+    </message>
+    <message>
+        <source>Would you like to open the update&apos;s web page now?</source>
+        <translation>Vill du öppna uppdateringens webbsida nu?</translation>
+    </message>
+    <message>
+        <source>The maker marks this update as required.</source>
+        <translation>Utgivaren har markerat den här uppdateringen som obligatorisk.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoPlayerInitProxy</name>
+    <message>
+        <source>Failed to open</source>
+        <translation>Det gick inte att öppna</translation>
     </message>
 </context>
 </TS>

@@ -18,11 +18,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TreeTransfer", text);
-}
-
 QByteArray encoded(const QString &path)
 {
     return QFile::encodeName(path);
@@ -107,12 +102,12 @@ bool giveFolderAttributes(const QString &folder, const struct stat &source)
 QString specialKind(mode_t mode)
 {
     if (S_ISFIFO(mode))
-        return tr("a FIFO (named pipe)");
+        return TreeTransfer::tr("a FIFO (named pipe)");
     if (S_ISSOCK(mode))
-        return tr("a socket");
+        return TreeTransfer::tr("a socket");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return tr("a device");
-    return tr("not a file, folder or link");
+        return TreeTransfer::tr("a device");
+    return TreeTransfer::tr("not a file, folder or link");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "model/files/transferreport.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +36,8 @@
 // cancel() may be called from any thread.
 class TreeTransfer
 {
+    Q_DECLARE_TR_FUNCTIONS(TreeTransfer)
+
 public:
     enum class Operation { Copy, Move };
 
