@@ -20,12 +20,9 @@ fi
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
 work=$(mktemp -d)
-started=()
-cleanup() {
-  for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# Each viewer started here is ended by its own run; one left behind by an interruption loses its
+# display when xvfb-run ends the X server.
+trap 'rm -rf "$work"' EXIT
 ttp_source=${TTP_SOURCE:-}
 if [ -z "$ttp_source" ]; then
   ttp_source="$root/../shared/tools/time-to-pixel.c"
@@ -81,7 +78,7 @@ ours_compare() { # pane -> ms or nothing
   case "$1" in left) at=640,540; colour=$second ;; right) at=1440,540; colour=$half_right ;; esac
   e=$(run_env "compare-$1-$RANDOM")
   env $e "$bin/korvanelumeno" "$work/pictures" >/dev/null 2>&1 &
-  pid=$!; started+=("$pid")
+  pid=$!
   window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
   if [ -z "$window" ]; then stop "$pid"; return; fi
   # The thumbnails are made before anything is timed; then both pictures are selected (a click
@@ -111,7 +108,7 @@ geeqie_compare() { # pane -> ms or nothing
   case "$1" in left) at=420,250; colour=$half_right ;; right) at=600,250; colour=$second ;; esac
   e=$(run_env "geeqie-$1-$RANDOM")
   env $e geeqie "$first_file" >/dev/null 2>&1 &
-  pid=$!; started+=("$pid")
+  pid=$!
   # The first picture on screen, settled, before the keys.
   if [ -z "$(probe --at 600,250 --rgb "$half_right" --timeout 30 -- sleep 60)" ] || showing "$at" "$colour"; then
     stop "$pid"; return
