@@ -98,6 +98,26 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!window, 30000);
     }
 
+    // The left pane shows the first picture without copying its pixels on the GUI thread, and
+    // the picture stays its own: the caller's pixmap painted over afterwards leaves it as shown.
+    void leftPaneSharesTheFirstPicture()
+    {
+        ScopedSettings settings;
+        BAImageViewerWidget viewer;
+        const QPixmap pattern = QPixmap::fromImage(Fixtures::patternImage(1600, 1200));
+        auto first = std::make_unique<QPixmap>(pattern.copy());
+        auto second = std::make_unique<QPixmap>(pattern.copy());
+        const qint64 firstKey = first->cacheKey();
+        const QImage firstPixels = first->toImage();
+        QVERIFY(viewer.setImages(first, second));
+        QVERIFY(first);
+        QCOMPARE(viewer.leftPane()->shownPixmap().cacheKey(), firstKey);
+
+        first->fill(Qt::black);
+        QCOMPARE(viewer.leftPane()->shownPixmap().toImage(), firstPixels);
+        QVERIFY(viewer.leftPane()->shownPixmap().cacheKey() != first->cacheKey());
+    }
+
     // Different sizes: the box starts unticked; ticking it explains why not and unticks again.
     void differentSizes()
     {

@@ -96,7 +96,10 @@ bool BAImageViewerWidget::setImages(std::unique_ptr<QPixmap> &first,
         return false;
     m_synchronized = first->size() == second->size();
     showPanes();
-    auto copy = std::make_unique<QPixmap>(first->copy());
+    // The left pane's copy shares first's pixels: whichever side changes its pixmap later gets
+    // pixels of its own then. A deep copy of a 24-megapixel picture took tens of milliseconds
+    // on the GUI thread before the window could show.
+    auto copy = std::make_unique<QPixmap>(*first);
     m_rightPane->showImage(std::move(second));
     m_leftPane->showImage(std::move(copy));
     return true;

@@ -117,6 +117,11 @@ bool GraphicsImageViewer::isDisplaying() const
     return m_pixmap != nullptr;
 }
 
+QPixmap GraphicsImageViewer::shownPixmap() const
+{
+    return m_pixmap ? *m_pixmap : QPixmap();
+}
+
 bool GraphicsImageViewer::imageFits() const
 {
     if (!m_pixmap)

@@ -42,6 +42,8 @@ public:
     // Takes the source when it is valid; an invalid one stays with the caller.
     virtual void showAnimation(std::unique_ptr<QMovieProxy> &movie);
     virtual bool isDisplaying() const;
+    // The picture shown; null when there is none.
+    QPixmap shownPixmap() const;
     // True when the whole image fits the pane at scale 1.0 (or no image is shown).
     virtual bool imageFits() const;
     virtual ScalingFilter scalingFilter() const;
