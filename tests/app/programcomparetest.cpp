@@ -107,18 +107,42 @@ class ProgramCompareTest : public QObject
 
     // The Compare button: the last icon of the folder page's top bar, left of the empty stretch
     // before the zoom slider. Its place follows the length of the path shown beside it, so it is
-    // looked for: the first bright column found going left from the middle of the bar.
+    // looked for: the first column of an icon found going left from the middle of the bar. The
+    // button is drawn faded while it is disabled (fewer than two pictures selected); then no
+    // point is given, as the next bright icon to the left is another button (Reload).
     static QPoint compareButton(const QImage &page)
     {
         const int top = 30;
         const int bottom = 52;
         for (int x = page.width() * 3 / 4; x > page.width() / 3; --x) {
-            for (int y = top; y < bottom; ++y) {
-                if (qGray(page.pixel(x, y)) > 120)
-                    return QPoint(x - 7, 41);
-            }
+            int brightest = 0;
+            for (int y = top; y < bottom; ++y)
+                brightest = std::max(brightest, qGray(page.pixel(x, y)));
+            if (brightest > 80)
+                return brightest > 120 ? QPoint(x - 7, 41) : QPoint();
         }
         return QPoint();
+    }
+
+    // Whether the cell around the thumbnail of the colour is highlighted as selected: the frame
+    // left of the picture differs from the grid's empty part.
+    static bool cellSelected(const QImage &page, QColor colour)
+    {
+        const QRgb empty = page.pixel(page.width() - 30, page.height() - 30);
+        for (int y = 60; y < std::min(page.height(), 300); ++y)
+            for (int x = page.width() / 3; x < page.width(); ++x) {
+                if (!close(page.pixel(x, y), colour))
+                    continue;
+                // From the picture's left edge, the frame lies a few pixels further left.
+                const int middle = std::min(page.height() - 1, y + 30);
+                int left = x;
+                while (left > 0 && close(page.pixel(left - 1, middle), colour))
+                    --left;
+                const QRgb frame = page.pixel(std::max(0, left - 4), middle);
+                return std::abs(qGray(frame) - qGray(empty)) > 8
+                       || std::abs(qBlue(frame) - qBlue(empty)) > 16;
+            }
+        return false;
     }
 
 private slots:
@@ -189,10 +213,17 @@ private slots:
         xdotool({"mousemove", "--window", window, QString::number(page.width() - 60),
                  QString::number(page.height() - 60), "click", "1"});
         xdotool({"key", "ctrl+a"});
-        QTest::qWait(300);
-        page = grab(window);
-        const QPoint button = compareButton(page);
-        QVERIFY(!button.isNull());
+        // Clicked only once the selection shows in the grid and the button has come on with it:
+        // a click on the still disabled button is ignored, and a look for it then finds Reload.
+        QPoint button;
+        QVERIFY2(waitUntil([&] {
+                     page = grab(window);
+                     if (page.isNull() || !cellSelected(page, red) || !cellSelected(page, blue))
+                         return false;
+                     button = compareButton(page);
+                     return !button.isNull();
+                 }),
+                 "both pictures not shown selected with the Compare button enabled");
         xdotool({"mousemove", "--window", window, QString::number(button.x()),
                  QString::number(button.y()), "click", "1"});
 
