@@ -10,14 +10,19 @@
 #include "platform/processexists.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSharedMemory>
 #include <QThread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/un.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 namespace {
@@ -45,16 +50,58 @@ SingleInstanceAppPrivate::~SingleInstanceAppPrivate()
     server = nullptr;
     if (!memory)
         return;
-    if (memory->isAttached() && memory->lock()) {
+    if (memory->isAttached() && lockBlock()) {
         InstanceBlock *b = block();
         // Only our own mark is cleared: a start that took over from us keeps its own.
         if (primary && b->isValid() && b->isPrimaryRunning
             && b->ownerPid == QCoreApplication::applicationPid())
             b->clearPrimary();
-        memory->unlock();
+        unlockBlock();
     }
     delete memory;
     memory = nullptr;
+    if (startLockFd >= 0)
+        ::close(startLockFd);
+}
+
+void SingleInstanceAppPrivate::acquireStartLock()
+{
+    if (!startLockOpened) {
+        startLockOpened = true;
+        const QString folder = runtimeFolder.isEmpty() ? QDir::tempPath() : runtimeFolder;
+        const QString path = folder + QStringLiteral("/korvanelumeno-") + instanceKey
+                             + QStringLiteral(".lock");
+        startLockFd = ::open(QFile::encodeName(path).constData(),
+                             O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (startLockFd < 0)
+            qCWarning(lcApp) << "Single instance: cannot open the start lock" << path << ":"
+                             << qt_error_string(errno);
+    }
+    if (startLockFd < 0)
+        return; // the block's own lock is all there is
+    while (::flock(startLockFd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+}
+
+void SingleInstanceAppPrivate::releaseStartLock()
+{
+    if (startLockFd >= 0)
+        ::flock(startLockFd, LOCK_UN);
+}
+
+bool SingleInstanceAppPrivate::lockBlock()
+{
+    acquireStartLock();
+    if (memory->lock())
+        return true;
+    releaseStartLock();
+    return false;
+}
+
+void SingleInstanceAppPrivate::unlockBlock()
+{
+    memory->unlock();
+    releaseStartLock();
 }
 
 QString SingleInstanceAppPrivate::localUserName()
@@ -107,6 +154,9 @@ void SingleInstanceAppPrivate::failAndExit(const char *what)
 void SingleInstanceAppPrivate::start(bool allowSecondary, int timeout)
 {
     sleepRandom();
+    // Held from before the block is made or attached: another start's create() or attach()
+    // would otherwise reset the block's lock while this start holds it.
+    acquireStartLock();
     memory = new QSharedMemory(instanceKey);
     // System V blocks outlive their processes. The last detach frees a block, so attaching and
     // detaching once frees one that a killed primary left with nobody attached.
@@ -140,7 +190,7 @@ void SingleInstanceAppPrivate::start(bool allowSecondary, int timeout)
         switch (instanceRoleFor(*b, ownerAlive)) {
         case InstanceRole::Secondary:
             if (!allowSecondary) {
-                memory->unlock();
+                unlockBlock();
                 socket = std::make_unique<InstanceSender>(instanceKey, serverPath);
                 socket->openPrimaryConnection(timeout, InstanceProtocol::Started, 0);
                 socket.reset();
@@ -149,7 +199,7 @@ void SingleInstanceAppPrivate::start(bool allowSecondary, int timeout)
                 std::exit(0);
             }
             becomeSecondary();
-            memory->unlock();
+            unlockBlock();
             // The announcement is bounded by timeout and does not hold the block's lock, so
             // other starts are not kept waiting on a slow primary.
             if (!(options & NotifyOnSecondary)
@@ -161,7 +211,7 @@ void SingleInstanceAppPrivate::start(bool allowSecondary, int timeout)
                 // first) or was killed. Look once more; the block tells which start is primary.
                 lookedAgain = true;
                 socket.reset();
-                if (!memory->lock())
+                if (!lockBlock())
                     failAndExit("Unable to lock memory block after a failed announcement.");
                 continue;
             }
@@ -178,18 +228,18 @@ void SingleInstanceAppPrivate::start(bool allowSecondary, int timeout)
             // gone (the block may have changed meanwhile).
             socket.reset();
             absentOwner = owner;
-            if (!memory->lock())
+            if (!lockBlock())
                 failAndExit("Unable to lock memory block after a failed announcement.");
             continue;
         case InstanceRole::TakeOver:
             qCWarning(lcApp) << "Single instance: the recorded primary" << owner
                              << "is gone; this start takes over";
             becomePrimary();
-            memory->unlock();
+            unlockBlock();
             return;
         case InstanceRole::Primary:
             becomePrimary();
-            memory->unlock();
+            unlockBlock();
             return;
         case InstanceRole::Wait:
             if (waiting.elapsed() > kInvalidBlockPatienceMs) {
@@ -199,9 +249,9 @@ void SingleInstanceAppPrivate::start(bool allowSecondary, int timeout)
             }
             break;
         }
-        memory->unlock();
+        unlockBlock();
         sleepRandom();
-        if (!memory->lock())
+        if (!lockBlock())
             failAndExit("Unable to lock memory after random wait.");
     }
 }
@@ -210,12 +260,12 @@ void SingleInstanceAppPrivate::stopServing()
 {
     if (!primary || !server || server->isClosed())
         return;
-    if (memory && memory->isAttached() && memory->lock()) {
+    if (memory && memory->isAttached() && lockBlock()) {
         InstanceBlock *b = block();
         if (b->isValid() && b->isPrimaryRunning
             && b->ownerPid == QCoreApplication::applicationPid())
             b->clearPrimary();
-        memory->unlock();
+        unlockBlock();
     }
     server->close();
     qCDebug(lcApp) << "Single instance: quitting; later starts become the primary";
@@ -223,7 +273,7 @@ void SingleInstanceAppPrivate::stopServing()
 
 bool SingleInstanceAppPrivate::takeOverFromGonePrimary()
 {
-    if (primary || !memory || !memory->lock())
+    if (primary || !memory || !lockBlock())
         return false;
     InstanceBlock *b = block();
     // A primary that quits clears its mark before it closes its connections.
@@ -236,7 +286,7 @@ bool SingleInstanceAppPrivate::takeOverFromGonePrimary()
         socket.reset();
         becomePrimary();
     }
-    memory->unlock();
+    unlockBlock();
     return vacant;
 }
 

@@ -56,8 +56,19 @@ public:
     QString serverPath;
     InstanceOptions options = 0;
     QStringList keyData;
+    int startLockFd = -1;
+    bool startLockOpened = false;
 
 private:
+    // Qt's lock of a shared block is a System V semaphore that another process's create() or
+    // attach() resets or replaces, so two starts could both hold it at once. Every look at the
+    // block that decides or changes who is primary also holds an advisory lock on a file next
+    // to the server's socket, which the system drops with its holder.
+    void acquireStartLock();
+    void releaseStartLock();
+    // Both locks, the file's first; false (and neither held) when the block cannot be locked.
+    bool lockBlock();
+    void unlockBlock();
     void becomePrimary();
     void becomeSecondary();
     [[noreturn]] void failAndExit(const char *what);
