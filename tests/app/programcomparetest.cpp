@@ -1,5 +1,6 @@
 #include "core/kvenv.h"
 #include "common/fixtures.h"
+#include "common/programrun.h"
 #include "common/testregistry.h"
 
 #include <QCoreApplication>
@@ -96,13 +97,7 @@ class ProgramCompareTest : public QObject
 
     static bool waitUntil(const std::function<bool()> &check)
     {
-        QDeadlineTimer deadline(60000);
-        do {
-            if (check())
-                return true;
-            QTest::qWait(100);
-        } while (!deadline.hasExpired());
-        return check();
+        return ProgramRun::waitUntil(check, 60000, 100);
     }
 
     // The Compare button: the last icon of the folder page's top bar, left of the empty stretch
@@ -162,17 +157,9 @@ private slots:
         QVERIFY(Fixtures::solidImage(600, 400, red).save(pictures + QStringLiteral("/a-red.png")));
         QVERIFY(Fixtures::solidImage(600, 400, blue).save(pictures + QStringLiteral("/b-blue.png")));
 
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"home", "config", "cache", "data", "runtime", "work"})
-            QVERIFY(QDir().mkpath(m_root.filePath(QString::fromLatin1(name))));
-        QVERIFY(::chmod(QFile::encodeName(m_root.filePath("runtime")).constData(), 0700) == 0);
-        env.insert(QStringLiteral("HOME"), m_root.filePath("home"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root.filePath("config"));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), m_root.filePath("cache"));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), m_root.filePath("data"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_root.filePath("runtime"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+        // A private home: nothing of the user's is read or written, and no other instance found.
+        QProcessEnvironment env = ProgramRun::privateEnvironment(m_root.path());
+        QVERIFY(!env.isEmpty());
         env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("lumeno.app.debug=true"));
 
         QProcess run;

@@ -1,4 +1,5 @@
 #include "common/fixtures.h"
+#include "common/programrun.h"
 #include "common/testregistry.h"
 
 #include <QCoreApplication>
@@ -23,25 +24,14 @@ class ProgramEditTest : public QObject
 
     QTemporaryDir m_root;
 
-    QString runXdotool(const QStringList &arguments)
+    static QString runXdotool(const QStringList &arguments)
     {
-        QProcess tool;
-        tool.start(QStringLiteral("xdotool"), arguments);
-        if (!tool.waitForFinished(10000))
-            return QString();
-        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+        return ProgramRun::xdotool(arguments);
     }
 
-    // Polls until check holds, or 30 s have gone; answers whether it held.
     static bool waitUntil(const std::function<bool()> &check)
     {
-        QDeadlineTimer deadline(30000);
-        do {
-            if (check())
-                return true;
-            QTest::qWait(50);
-        } while (!deadline.hasExpired());
-        return check();
+        return ProgramRun::waitUntil(check, 30000);
     }
 
     static bool samePixels(const QImage &a, const QImage &b)
@@ -70,17 +60,8 @@ private slots:
         QVERIFY(::stat(QFile::encodeName(photo).constData(), &before) == 0);
 
         // A private home: nothing of the user's is read or written, and no other instance found.
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"home", "config", "cache", "data", "runtime", "work"})
-            QVERIFY(QDir().mkpath(m_root.filePath(QString::fromLatin1(name))));
-        QVERIFY(::chmod(QFile::encodeName(m_root.filePath("runtime")).constData(), 0700) == 0);
-        env.insert(QStringLiteral("HOME"), m_root.filePath("home"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root.filePath("config"));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), m_root.filePath("cache"));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), m_root.filePath("data"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_root.filePath("runtime"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+        QProcessEnvironment env = ProgramRun::privateEnvironment(m_root.path());
+        QVERIFY(!env.isEmpty());
         {
             // Save as has no key of its own by default: give it one.
             QSettings options(m_root.filePath("data") + "/Korvane Lumeno/Korvane Lumeno.ini",

@@ -1,4 +1,5 @@
 #include "common/fixtures.h"
+#include "common/programrun.h"
 #include "common/testregistry.h"
 
 #include <QCoreApplication>
@@ -28,25 +29,14 @@ class ProgramFileCommandsTest : public QObject
 
     QTemporaryDir m_root;
 
-    QString runXdotool(const QStringList &arguments)
+    static QString runXdotool(const QStringList &arguments)
     {
-        QProcess tool;
-        tool.start(QStringLiteral("xdotool"), arguments);
-        if (!tool.waitForFinished(10000))
-            return QString();
-        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+        return ProgramRun::xdotool(arguments);
     }
 
-    // Polls until check holds, or 30 s have gone; answers whether it held.
     static bool waitUntil(const std::function<bool()> &check)
     {
-        QDeadlineTimer deadline(30000);
-        do {
-            if (check())
-                return true;
-            QTest::qWait(50);
-        } while (!deadline.hasExpired());
-        return check();
+        return ProgramRun::waitUntil(check, 30000);
     }
 
     QString findWindow(const QString &namePattern)
@@ -97,18 +87,9 @@ private slots:
         for (const char *name : {"a.png", "b.png", "c.png"})
             QVERIFY(Fixtures::patternImage(120, 80).save(pictures + QLatin1Char('/') + QLatin1String(name)));
 
-        // A private home (its trash included): nothing of the user's is read or written.
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"home", "config", "cache", "data", "runtime", "work"})
-            QVERIFY(QDir().mkpath(m_root.filePath(QString::fromLatin1(name))));
-        QVERIFY(::chmod(QFile::encodeName(m_root.filePath("runtime")).constData(), 0700) == 0);
-        env.insert(QStringLiteral("HOME"), m_root.filePath("home"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root.filePath("config"));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), m_root.filePath("cache"));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), m_root.filePath("data"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_root.filePath("runtime"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+        // A private home: nothing of the user's is read or written, and no other instance found.
+        QProcessEnvironment env = ProgramRun::privateEnvironment(m_root.path());
+        QVERIFY(!env.isEmpty());
         {
             QSettings options(m_root.filePath("data") + "/Korvane Lumeno/Korvane Lumeno.ini", QSettings::IniFormat);
             options.setValue(QStringLiteral("Controls/shortcuts"),

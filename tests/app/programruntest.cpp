@@ -1,5 +1,6 @@
 #include "core/kvenv.h"
 #include "common/fixtures.h"
+#include "common/programrun.h"
 #include "common/testregistry.h"
 
 #include <QCoreApplication>
@@ -23,13 +24,9 @@ class ProgramRunTest : public QObject
 
     QTemporaryDir m_root;
 
-    QString runXdotool(const QStringList &arguments)
+    static QString runXdotool(const QStringList &arguments)
     {
-        QProcess tool;
-        tool.start(QStringLiteral("xdotool"), arguments);
-        if (!tool.waitForFinished(Deadlines::kCondition))
-            return QString();
-        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+        return ProgramRun::xdotool(arguments, Deadlines::kCondition);
     }
 
     // Polls xdotool until the answer satisfies the test, or the deadline for another process
@@ -65,18 +62,8 @@ private slots:
             QVERIFY(Fixtures::patternImage(300 + 50 * i, 200).save(pictures + "/" + names[i]));
 
         // A private home: nothing of the user's is read or written, and no other instance found.
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        const QStringList homes = {"home", "config", "cache", "data", "runtime", "work"};
-        for (const QString &name : homes)
-            QVERIFY(QDir().mkpath(m_root.filePath(name)));
-        QVERIFY(::chmod(QFile::encodeName(m_root.filePath("runtime")).constData(), 0700) == 0);
-        env.insert(QStringLiteral("HOME"), m_root.filePath("home"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root.filePath("config"));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), m_root.filePath("cache"));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), m_root.filePath("data"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_root.filePath("runtime"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+        QProcessEnvironment env = ProgramRun::privateEnvironment(m_root.path());
+        QVERIFY(!env.isEmpty());
 
         // The built-in bindings have no key back to the document view: bind Enter to it.
         {

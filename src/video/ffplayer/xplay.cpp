@@ -79,11 +79,11 @@ void XPlay::changeVideoPath(const QString &url)
     emit videoPathChanged(path);
 }
 
-void XPlay::urlPass(const QString &url)
+IVideoCall *XPlay::stopForOpening()
 {
     auto *call = dynamic_cast<IVideoCall *>(m_source.data());
     if (!call)
-        return;
+        return nullptr;
     {
         const QSignalBlocker blocker(this);
         setStop();
@@ -91,22 +91,23 @@ void XPlay::urlPass(const QString &url)
     m_openSuccess = false;
     setIsPlay(false);
     m_demuxThread->setPause(true);
+    return call;
+}
+
+void XPlay::urlPass(const QString &url)
+{
+    IVideoCall *call = stopForOpening();
+    if (!call)
+        return;
     changeVideoPath(url);
     opened(m_demuxThread->openFile(url, call));
 }
 
 void XPlay::dataPass(const QByteArray &byteArray)
 {
-    auto *call = dynamic_cast<IVideoCall *>(m_source.data());
+    IVideoCall *call = stopForOpening();
     if (!call)
         return;
-    {
-        const QSignalBlocker blocker(this);
-        setStop();
-    }
-    m_openSuccess = false;
-    setIsPlay(false);
-    m_demuxThread->setPause(true);
     opened(m_demuxThread->openData(byteArray, call));
 }
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class IVideoCall;
 class XAudioPlay;
 class XDemuxThread;
 
@@ -68,6 +69,9 @@ protected:
 
 private:
     void newDemuxThread();
+    // Stops what plays and pauses the reading before a new source opens; the frame sink, or
+    // null when there is none to draw into.
+    IVideoCall *stopForOpening();
     void opened(bool ok);
 
     std::unique_ptr<XDemuxThread> m_demuxThread;

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTest>
+
+#include <functional>
+
+#include <sys/stat.h>
+
+// What the whole-program tests share: they start the real program under X and drive it with
+// real input.
+namespace ProgramRun {
+
+// The environment for the real program: a private home under root (its config, cache and data
+// folders, a 0700 runtime folder and a working folder "work"), so that nothing of the user's is
+// read or written and no other instance is found. Empty when a folder cannot be made.
+inline QProcessEnvironment privateEnvironment(const QString &root)
+{
+    const QDir base(root);
+    for (const char *name : {"home", "config", "cache", "data", "runtime", "work"}) {
+        if (!base.mkpath(QString::fromLatin1(name)))
+            return {};
+    }
+    if (::chmod(QFile::encodeName(base.filePath(QStringLiteral("runtime"))).constData(), 0700) != 0)
+        return {};
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), base.filePath(QStringLiteral("home")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), base.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), base.filePath(QStringLiteral("cache")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), base.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), base.filePath(QStringLiteral("runtime")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+    return env;
+}
+
+// Runs xdotool with arguments; its answer, trimmed, or empty when it did not finish in time.
+inline QString xdotool(const QStringList &arguments, int timeoutMs = 10000)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    if (!tool.waitForFinished(timeoutMs))
+        return QString();
+    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}
+
+// Polls until check holds or timeoutMs have gone, letting events run between polls; answers
+// whether it held.
+inline bool waitUntil(const std::function<bool()> &check, int timeoutMs, int pollMs = 50)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    do {
+        if (check())
+            return true;
+        QTest::qWait(pollMs);
+    } while (!deadline.hasExpired());
+    return check();
+}
+
+} // namespace ProgramRun
