@@ -46,11 +46,15 @@ bool askToClose(quint32 window)
     message.type = atom("WM_PROTOCOLS");
     message.data.data32[0] = atom("WM_DELETE_WINDOW");
     message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char *>(&message));
-    xcb_flush(connection);
+    // A checked request waits for the server's answer: a connection closed right after a plain
+    // send can lose the request when the server sees the close first (seen on a loaded machine).
+    xcb_generic_error_t *error = xcb_request_check(
+        connection, xcb_send_event_checked(connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                                           reinterpret_cast<const char *>(&message)));
+    const bool sent = error == nullptr && message.type != xcb_atom_t(XCB_ATOM_NONE);
+    std::free(error);
     xcb_disconnect(connection);
-    return message.type != xcb_atom_t(XCB_ATOM_NONE);
+    return sent;
 }
 
 bool close(QRgb a, QColor b)
@@ -247,10 +251,9 @@ private slots:
         QCOMPARE(comparisons, QStringList{compare});
 
         // Closed, the compare window goes and the main window stays with the program running.
-        // The request is repeated every few seconds while the window stays: twice in many runs
-        // on a loaded machine the first one was not acted on.
+        // The request is repeated every few seconds while the window stays.
         QDeadlineTimer resend;
-        QVERIFY(waitUntil([&] {
+        const bool closed = waitUntil([&] {
             if (xdotool({"search", "--onlyvisible", "--name", "\\.png < --- > "}).isEmpty())
                 return true;
             if (resend.hasExpired()) {
@@ -259,7 +262,18 @@ private slots:
                 resend.setRemainingTime(3000);
             }
             return false;
-        }));
+        });
+        if (!closed) {
+            if (qEnvironmentVariableIsSet("LUMENO_COMPARE_SHOTS"))
+                runTool(QStringLiteral("import"),
+                        {"-window", "root",
+                         qEnvironmentVariable("LUMENO_COMPARE_SHOTS") + QStringLiteral("/stuck.png")});
+            const QString tree = runTool(QStringLiteral("xwininfo"), {"-root", "-tree"});
+            run.kill();
+            run.waitForFinished(10000);
+            QFAIL(qPrintable(QStringLiteral("the compare window stayed.\nWindows:\n%1\nProgram:\n%2")
+                                 .arg(tree, QString::fromUtf8(run.readAllStandardError().right(6000)))));
+        }
         QTest::qWait(500);
         QCOMPARE(run.state(), QProcess::Running);
         QCOMPARE(xdotool({"search", "--onlyvisible", "--name", QRegularExpression::escape(productName())})
