@@ -334,6 +334,50 @@
         <source>Error</source>
         <translation>خطأ</translation>
     </message>
+    <message>
+        <source>Time remaining</source>
+        <translation>الوقت المتبقي</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>غير معروف</translation>
+    </message>
+    <message>
+        <source>about one hour</source>
+        <translation>حوالي ساعة واحدة</translation>
+    </message>
+    <message>
+        <source>about %1 hours</source>
+        <translation>حوالي %1 ساعات</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>دقيقة واحدة</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 دقيقة</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>ثانية واحدة</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 ثانية</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>الوقت المتبقي</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>غير معروف</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel the download?</source>
+        <translation>هل تريد حقًا إلغاء التنزيل؟</translation>
+    </message>
 </context>
 <context>
     <name>FileReplaceDialog</name>

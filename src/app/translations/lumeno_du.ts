@@ -330,6 +330,50 @@
         <source>Error</source>
         <translation>Fout</translation>
     </message>
+    <message>
+        <source>Time remaining</source>
+        <translation>Resterende tijd</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>onbekend</translation>
+    </message>
+    <message>
+        <source>about one hour</source>
+        <translation>ongeveer een uur</translation>
+    </message>
+    <message>
+        <source>about %1 hours</source>
+        <translation>ongeveer %1 uur</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuut</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minuten</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 seconden</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>Resterende tijd</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Onbekend</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel the download?</source>
+        <translation>Weet u zeker dat u de download wilt annuleren?</translation>
+    </message>
 </context>
 <context>
     <name>FileReplaceDialog</name>

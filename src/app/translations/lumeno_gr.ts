@@ -330,6 +330,50 @@
         <source>Error</source>
         <translation>Σφάλμα</translation>
     </message>
+    <message>
+        <source>Time remaining</source>
+        <translation>Υπολειπόμενος χρόνος</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>άγνωστος</translation>
+    </message>
+    <message>
+        <source>about one hour</source>
+        <translation>περίπου μία ώρα</translation>
+    </message>
+    <message>
+        <source>about %1 hours</source>
+        <translation>περίπου %1 ώρες</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 λεπτό</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 λεπτά</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 δευτερόλεπτο</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 δευτερόλεπτα</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>Υπολειπόμενος χρόνος</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Άγνωστος</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel the download?</source>
+        <translation>Θέλετε σίγουρα να ακυρώσετε τη λήψη;</translation>
+    </message>
 </context>
 <context>
     <name>FileReplaceDialog</name>

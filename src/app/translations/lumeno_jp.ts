@@ -329,6 +329,50 @@
         <source>Error</source>
         <translation>エラー</translation>
     </message>
+    <message>
+        <source>Time remaining</source>
+        <translation>残り時間</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>about one hour</source>
+        <translation>約 1 時間</translation>
+    </message>
+    <message>
+        <source>about %1 hours</source>
+        <translation>約 %1 時間</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 分</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 分</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 秒</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>残り時間</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel the download?</source>
+        <translation>ダウンロードをキャンセルしますか?</translation>
+    </message>
 </context>
 <context>
     <name>FileReplaceDialog</name>

@@ -330,6 +330,50 @@
         <source>Error</source>
         <translation>Feil</translation>
     </message>
+    <message>
+        <source>Time remaining</source>
+        <translation>Gjenstående tid</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>ukjent</translation>
+    </message>
+    <message>
+        <source>about one hour</source>
+        <translation>omtrent én time</translation>
+    </message>
+    <message>
+        <source>about %1 hours</source>
+        <translation>omtrent %1 timer</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minutt</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutter</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 sekund</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 sekunder</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>Gjenstående tid</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Ukjent</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel the download?</source>
+        <translation>Er du sikker på at du vil avbryte nedlastingen?</translation>
+    </message>
 </context>
 <context>
     <name>FileReplaceDialog</name>

@@ -330,6 +330,50 @@
         <source>Error</source>
         <translation>Erro</translation>
     </message>
+    <message>
+        <source>Time remaining</source>
+        <translation>Tempo restante</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecido</translation>
+    </message>
+    <message>
+        <source>about one hour</source>
+        <translation>cerca de uma hora</translation>
+    </message>
+    <message>
+        <source>about %1 hours</source>
+        <translation>cerca de %1 horas</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutos</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 segundo</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>Tempo restante</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconhecido</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel the download?</source>
+        <translation>Tem a certeza de que pretende cancelar a transferência?</translation>
+    </message>
 </context>
 <context>
     <name>FileReplaceDialog</name>

@@ -330,6 +330,50 @@
         <source>Error</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Time remaining</source>
+        <translation>Tiempo restante</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>about one hour</source>
+        <translation>aproximadamente una hora</translation>
+    </message>
+    <message>
+        <source>about %1 hours</source>
+        <translation>aproximadamente %1 horas</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minuto</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minutos</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 segundo</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>Tiempo restante</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel the download?</source>
+        <translation>¿Seguro que desea cancelar la descarga?</translation>
+    </message>
 </context>
 <context>
     <name>FileReplaceDialog</name>

@@ -330,6 +330,50 @@
         <source>Error</source>
         <translation>Fel</translation>
     </message>
+    <message>
+        <source>Time remaining</source>
+        <translation>Återstående tid</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>okänd</translation>
+    </message>
+    <message>
+        <source>about one hour</source>
+        <translation>ungefär en timme</translation>
+    </message>
+    <message>
+        <source>about %1 hours</source>
+        <translation>ungefär %1 timmar</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 minut</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 minuter</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 sekund</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 sekunder</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>Återstående tid</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Okänd</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel the download?</source>
+        <translation>Vill du verkligen avbryta hämtningen?</translation>
+    </message>
 </context>
 <context>
     <name>FileReplaceDialog</name>

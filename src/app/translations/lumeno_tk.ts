@@ -329,6 +329,50 @@
         <source>Error</source>
         <translation>Hata</translation>
     </message>
+    <message>
+        <source>Time remaining</source>
+        <translation>Kalan süre</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>bilinmiyor</translation>
+    </message>
+    <message>
+        <source>about one hour</source>
+        <translation>yaklaşık bir saat</translation>
+    </message>
+    <message>
+        <source>about %1 hours</source>
+        <translation>yaklaşık %1 saat</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 dakika</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 dakika</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 saniye</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 saniye</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>Kalan süre</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Bilinmiyor</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel the download?</source>
+        <translation>İndirmeyi iptal etmek istediğinizden emin misiniz?</translation>
+    </message>
 </context>
 <context>
     <name>FileReplaceDialog</name>
