@@ -104,6 +104,10 @@ private slots:
         stop->click();
         QTRY_VERIFY_WITH_TIMEOUT(openBox(QStringLiteral("cancelDownloadBox")), kWaitMs);
         QMessageBox *question = openBox(QStringLiteral("cancelDownloadBox"));
+        if (qEnvironmentVariableIsSet("LUMENO_SHOTS")) {
+            window.grab().save(qEnvironmentVariable("LUMENO_SHOTS") + QStringLiteral("/download.png"));
+            question->grab().save(qEnvironmentVariable("LUMENO_SHOTS") + QStringLiteral("/question.png"));
+        }
         QCOMPARE(question->text(), QStringLiteral("Are you sure you want to cancel the download?"));
         question->button(QMessageBox::No)->click();
         QVERIFY(window.isVisible());
