@@ -117,7 +117,11 @@ void WindowStateKeeper::saveWindowState()
         return;
     // A normal state while the window is still taken as maximized is one it passes through on
     // the way into full screen, still at the maximized size: not its normal geometry.
-    if (m_window->windowState() == Qt::WindowNoState && !m_maximized)
+    // Nor is a normal state at the size of the whole screen: a window manager may report it on
+    // the way from full screen back to the maximized state.
+    const QScreen *screen = m_window->screen();
+    const bool wholeScreen = screen && m_window->size() == screen->geometry().size();
+    if (m_window->windowState() == Qt::WindowNoState && !m_maximized && !wholeScreen)
         m_windowedGeometry = QRect(m_window->pos(), m_window->size());
     Settings::instance()->setWindowGeometry(m_windowedGeometry);
     Settings::instance()->setMaximizedWindow(m_maximized);

@@ -281,6 +281,33 @@ private slots:
         QVERIFY(kept.keeper->maximized());
     }
 
+    // From full screen back to the maximized state a manager may report the normal state at
+    // the size of the whole screen first: that is not the window's normal geometry.
+    void passingStateOnTheWayBackKeepsTheNormalGeometry()
+    {
+        ScopedSettings settings;
+        settings->setWindowGeometry(QRect(200, 150, 1000, 640));
+        settings->setMaximizedWindow(true);
+        KeptWindow kept;
+        kept.keeper->restoreWindowGeometry();
+        kept.keeper->showWindowed();
+        QTRY_VERIFY(kept.window.isMaximized());
+        kept.keeper->showFullScreen();
+        QTRY_VERIFY(kept.window.isFullScreen());
+
+        kept.keeper->showWindowed();
+        kept.window.setWindowState(Qt::WindowNoState);
+        kept.window.setGeometry(QRect(QPoint(1, 20), kept.window.screen()->geometry().size()));
+        kept.keeper->saveWindowState();
+        QCOMPARE(settings->windowGeometry(), QRect(200, 150, 1000, 640));
+
+        kept.window.setWindowState(Qt::WindowMaximized);
+        QVERIFY(kept.keeper->maximized());
+        kept.keeper->saveWindowState();
+        QCOMPARE(settings->windowGeometry(), QRect(200, 150, 1000, 640));
+        QVERIFY(settings->maximizedWindow());
+    }
+
     void closingInFullScreenKeepsTheNormalGeometry()
     {
         ScopedSettings settings;
