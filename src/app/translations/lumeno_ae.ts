@@ -391,7 +391,7 @@
     </message>
     <message>
         <source>&gt;&gt;&gt;</source>
-        <translation>&gt;&gt;&gt;</translation>
+        <translation>&lt;&lt;&lt;</translation>
     </message>
     <message>
         <source>Destination:</source>
