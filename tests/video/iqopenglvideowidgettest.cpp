@@ -125,6 +125,16 @@ private slots:
         player.resize(320, 240);
         player.show();
         QVERIFY(QTest::qWaitForWindowExposed(&player));
+        // Switched to while a video plays (a few times, as the video thread may be just about
+        // to hand on a picture): its picture goes at once.
+        for (int round = 0; round < 20; ++round) {
+            QVERIFY(player.openMedia(m_clip));
+            QTRY_VERIFY(player.player()->demuxThread()->shownFrames() >= 2);
+            QVERIFY(player.hasFrame());
+            // The video's threads are gone when openMedia returns.
+            QVERIFY(player.openMedia(m_sound));
+            QVERIFY2(!player.hasFrame(), qPrintable(QString("round %1").arg(round)));
+        }
         QVERIFY(player.openMedia(m_clip));
         QTRY_VERIFY(player.player()->demuxThread()->shownFrames() >= 5);
         QVERIFY(player.hasFrame());
