@@ -7,9 +7,11 @@
 #include "video/ffplayer/xdemux.h"
 #include "video/ffplayer/xdemuxthread.h"
 #include "video/ffplayer/xplay.h"
+#include "video/ffplayer/xsubtitle.h"
 #include "video/ffplayer/xvideoformat.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,6 +57,11 @@ public:
         std::lock_guard lock(m_mutex);
         return m_formats;
     }
+    QSize declared() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_declared;
+    }
     int failedConversions() const
     {
         std::lock_guard lock(m_mutex);
@@ -63,7 +70,7 @@ public:
 
 private:
     mutable std::mutex m_mutex;
-    QSize m_declared;
+    QSize m_declared{-1, -1};
     QSize m_lastSize;
     int m_frames = 0;
     int m_failedConversions = 0;
@@ -139,6 +146,12 @@ public:
         std::lock_guard lock(m_mutex);
         return m_totalWritten;
     }
+    // Bytes played since the open (what a clear dropped never counts).
+    qint64 played()
+    {
+        std::lock_guard lock(m_mutex);
+        return playedLocked();
+    }
 
 private:
     qint64 bytesPerSecond() const { return qint64(sampleRate) * channels * 2; }
@@ -180,6 +193,19 @@ bool makeVideoWithAudio(const QString &path)
     return ffmpeg({"-f", "lavfi", "-i", "testsrc=s=160x120:r=25:d=2", "-f", "lavfi", "-i",
                    "sine=f=440:d=2:r=44100", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a",
                    "aac", "-ac", "2", "-shortest", path});
+}
+
+// Two seconds of sound alone: AAC in MP4 (stereo, 44.1 kHz), FLAC in Matroska (mono, 48 kHz),
+// and AAC with a cover picture, which is no video.
+bool makeSoundOnly(const QString &path)
+{
+    if (path.endsWith(".mka"))
+        return ffmpeg({"-f", "lavfi", "-i", "sine=f=330:d=2:r=48000", "-c:a", "flac", path});
+    if (path.endsWith("cover.m4a"))
+        return ffmpeg({"-f", "lavfi", "-i", "sine=f=440:d=2:r=44100", "-f", "lavfi", "-i",
+                       "color=red:s=64x64:d=1", "-map", "0", "-map", "1", "-frames:v", "1", "-c:a",
+                       "aac", "-ac", "2", "-c:v", "png", "-disposition:v:0", "attached_pic", path});
+    return ffmpeg({"-f", "lavfi", "-i", "sine=f=440:d=2:r=44100", "-c:a", "aac", "-ac", "2", path});
 }
 
 // Two transport-stream pieces of one size but different pixel formats, one after the other in
@@ -233,6 +259,8 @@ private slots:
         QVERIFY(makeVideoOnly(m_videoOnly));
         QVERIFY(makeVideoWithAudio(m_withAudio));
         QVERIFY(makeFormatChange(m_dir.path(), m_formatChange));
+        for (const char *name : {"sound.m4a", "sound.mka", "cover.m4a"})
+            QVERIFY(makeSoundOnly(m_dir.filePath(name)));
         // 25 pictures a second for the first second, then 12.5 a second for 1.2 s.
         QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=s=160x120:r=25:d=1.6", "-vf",
                         "setpts='if(lt(N,25),N*0.04,1+(N-25)*0.08)/TB'", "-fps_mode", "vfr",
@@ -262,6 +290,23 @@ private slots:
         QVERIFY(audio > 0);
         QVERIFY(demux.openFile(m_videoOnly));
         QVERIFY(!demux.hasAudio());
+        QVERIFY(demux.hasVideo());
+        // Sound alone, with or without a cover picture: no pictures, the sound and its length.
+        for (const char *name : {"sound.m4a", "cover.m4a"}) {
+            QVERIFY(demux.openFile(m_dir.filePath(name)));
+            QVERIFY(!demux.hasVideo());
+            QCOMPARE(demux.width(), 0);
+            QVERIFY(demux.hasAudio());
+            QCOMPARE(demux.sampleRate(), 44100);
+            QVERIFY(qAbs(demux.totalMs() - 2000) < 100);
+            int packets = 0;
+            while (AVPacket *packet = demux.read()) {
+                QVERIFY(!demux.isVideo(packet));
+                packets += demux.isAudio(packet);
+                FfmpegLibraries::load()->av_packet_free(&packet);
+            }
+            QVERIFY(packets > 50);
+        }
     }
 
     void playsToTheEndOnce_data()
@@ -317,6 +362,118 @@ private slots:
         // Back at the start, paused, and no second signal.
         QVERIFY(!engine.play.isPlay());
         QTRY_VERIFY2(engine.thread().shownPts() < frameMs, qPrintable(QString::number(engine.thread().shownPts())));
+        QTest::qWait(300);
+        QCOMPARE(finished.count(), 1);
+    }
+
+    // A file of sound alone plays at its own speed to the end and says so once: heard on an
+    // output, or timed silently without one (no device); no picture ever reaches the sink.
+    void soundAlonePlaysToTheEndOnce_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("withOutput");
+        QTest::newRow("AAC in MP4 on an output") << "sound.m4a" << true;
+        QTest::newRow("AAC in MP4, no device") << "sound.m4a" << false;
+        QTest::newRow("FLAC in Matroska on an output") << "sound.mka" << true;
+        QTest::newRow("FLAC in Matroska, no device") << "sound.mka" << false;
+        QTest::newRow("with a cover picture, no device") << "cover.m4a" << false;
+    }
+    void soundAlonePlaysToTheEndOnce()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, withOutput);
+        FakeAudioOutput output;
+        Engine engine(withOutput ? &output : nullptr);
+        QSignalSpy finished(&engine.play, &XPlay::videoPlayFinished);
+        QSignalSpy position(&engine.play, &XPlay::posNumChanged);
+        engine.play.urlPass(m_dir.filePath(name));
+        QVERIFY(engine.play.openSuccess());
+        QVERIFY(!engine.thread().hasPictures());
+        QCOMPARE(engine.thread().hasSound(), withOutput);
+        QCOMPARE(engine.call.declared(), QSize(0, 0));
+        QVERIFY(qAbs(engine.play.totalPts() - 2000) < 100);
+        QVERIFY(!engine.play.isPlay());
+        qint64 playedAtTheEnd = -1;
+        connect(&engine.play, &XPlay::videoPlayFinished, this,
+                [&] { playedAtTheEnd = output.played(); });
+        QElapsedTimer clock;
+        clock.start();
+        engine.play.play();
+        QTRY_COMPARE(finished.count(), 1);
+        QVERIFY2(clock.elapsed() >= 1500, qPrintable(QString::number(clock.elapsed())));
+        // The position went through the sound on the way.
+        double furthest = 0.0;
+        for (const QList<QVariant> &change : std::as_const(position))
+            furthest = qMax(furthest, change.first().toDouble());
+        QVERIFY2(furthest > 0.5, qPrintable(QString::number(furthest)));
+        QCOMPARE(engine.call.frames(), 0);
+        if (withOutput) {
+            // All of it was written: two seconds of 16-bit samples.
+            const qint64 whole = qint64(output.sampleRate) * output.channels * 2 * 2;
+            QVERIFY2(output.totalWritten() > whole * 95 / 100,
+                     qPrintable(QString::number(output.totalWritten())));
+            // And heard before the end was said: at most 50 ms of it was still in the output.
+            const qint64 slack = qint64(output.sampleRate) * output.channels * 2 / 20;
+            QVERIFY2(playedAtTheEnd >= output.totalWritten() - slack,
+                     qPrintable(QString("%1 of %2").arg(playedAtTheEnd).arg(output.totalWritten())));
+        }
+        // Back at the start, paused, and no second signal.
+        QVERIFY(!engine.play.isPlay());
+        QTRY_VERIFY(engine.thread().pts() < 100);
+        QTest::qWait(300);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(engine.call.frames(), 0);
+    }
+
+    // Pause stops the clock, a seek lands where it was asked (paused or playing), and the volume
+    // reaches the output; then the rest plays to one end.
+    void soundAlonePausesSeeksAndSetsTheVolume_data()
+    {
+        QTest::addColumn<bool>("withOutput");
+        QTest::newRow("on an output") << true;
+        QTest::newRow("no device") << false;
+    }
+    void soundAlonePausesSeeksAndSetsTheVolume()
+    {
+        QFETCH(bool, withOutput);
+        FakeAudioOutput output;
+        Engine engine(withOutput ? &output : nullptr);
+        QSignalSpy finished(&engine.play, &XPlay::videoPlayFinished);
+        engine.play.urlPass(m_dir.filePath("sound.m4a"));
+        QVERIFY(engine.play.openSuccess());
+        engine.play.play();
+        QTRY_VERIFY(engine.thread().pts() >= 300);
+        engine.play.pause();
+        QVERIFY(!engine.play.isPlay());
+        const qint64 stopped = engine.thread().pts();
+        QTest::qWait(300);
+        QCOMPARE(engine.thread().pts(), stopped);
+        // Seeking while paused: the clock stands at the target.
+        engine.play.posFind(0.5);
+        QTRY_VERIFY2(qAbs(engine.thread().pts() - 1000) < 50,
+                     qPrintable(QString::number(engine.thread().pts())));
+        QVERIFY(engine.thread().isPause());
+        QTest::qWait(100);
+        QVERIFY(qAbs(engine.thread().pts() - 1000) < 50);
+        engine.play.setVolume(0.4);
+        QCOMPARE(engine.play.volume(), 0.4);
+        engine.play.setVolume(0.0);
+        QCOMPARE(engine.play.volume(), 0.0);
+        if (withOutput)
+            QCOMPARE(output.volume(), 0.0);
+        engine.play.setVolume(0.7);
+        if (withOutput)
+            QCOMPARE(output.volume(), 0.7);
+        // Seeking while playing: back to a quarter, and on from there.
+        engine.play.play();
+        QTRY_VERIFY(engine.thread().pts() > 1100);
+        engine.play.posFind(0.25);
+        QTRY_VERIFY2(engine.thread().pts() < 1000, qPrintable(QString::number(engine.thread().pts())));
+        QElapsedTimer clock;
+        clock.start();
+        QTRY_COMPARE(finished.count(), 1);
+        // The rest from about 500 ms on played at its own speed.
+        QVERIFY2(clock.elapsed() >= 1000, qPrintable(QString::number(clock.elapsed())));
         QTest::qWait(300);
         QCOMPARE(finished.count(), 1);
     }
@@ -519,6 +676,89 @@ private slots:
         QCOMPARE(small.pixelColor(0, 0), QColor(Qt::blue));
         ff.av_frame_free(&rgb);
         ff.av_frame_free(&gray);
+    }
+
+    // A subtitle file read beside the clip agrees with the engine's clock while it plays: at
+    // every position the engine reports, the entry showing is the one written for that time,
+    // and between entries none shows. The subtitles are muxed into the clip (whose subtitle
+    // stream the engine passes over) and taken out again by ffmpeg as SubRip and SubStation.
+    // The sound is FLAC: AAC's encoder delay would make ffmpeg shift the whole clip by 23 ms.
+    void subtitlesFollowThePlayingClock_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("withOutput");
+        QTest::newRow("srt, clock from the sound") << "srt" << true;
+        QTest::newRow("srt, clock from the pictures") << "srt" << false;
+        QTest::newRow("ass, clock from the sound") << "ass" << true;
+        QTest::newRow("ass, clock from the pictures") << "ass" << false;
+    }
+    void subtitlesFollowThePlayingClock()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(bool, withOutput);
+        struct Cue {
+            int start;
+            int end;
+            QString text;
+        };
+        const QList<Cue> cues{{300, 600, "One"}, {900, 1200, "Two"}, {1500, 1800, "Three"}};
+        const QString clip = m_dir.filePath("subtitled.mkv");
+        if (!QFileInfo::exists(clip)) {
+            const QString source = m_dir.filePath("cues.srt");
+            QVERIFY(Fixtures::writeFile(source, "1\n00:00:00,300 --> 00:00:00,600\nOne\n\n"
+                                                "2\n00:00:00,900 --> 00:00:01,200\nTwo\n\n"
+                                                "3\n00:00:01,500 --> 00:00:01,800\nThree\n"));
+            QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=s=160x120:r=25:d=2", "-f", "lavfi", "-i",
+                            "sine=f=440:d=2:r=44100", "-i", source, "-map", "0", "-map", "1", "-map",
+                            "2", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "flac", "-ac", "2",
+                            "-c:s", "srt", "-shortest", clip}));
+        }
+        const QString subtitles = m_dir.filePath("subtitled." + suffix);
+        QVERIFY(ffmpeg({"-i", clip, "-map", "0:s:0", subtitles}));
+        XSubTitle reader;
+        QVERIFY(reader.open(subtitles));
+        QCOMPARE(reader.entries().size(), cues.size());
+
+        FakeAudioOutput output;
+        Engine engine(withOutput ? &output : nullptr);
+        QSignalSpy finished(&engine.play, &XPlay::videoPlayFinished);
+        engine.play.urlPass(clip);
+        QVERIFY(engine.play.openSuccess());
+        QCOMPARE(engine.thread().hasSound(), withOutput);
+        // Each entry and a gap between two must be seen at least once; a machine that stalls
+        // through one plays the clip again.
+        QList<int> seen(cues.size(), 0);
+        int gapsSeen = 0;
+        QElapsedTimer deadline;
+        deadline.start();
+        while ((gapsSeen == 0 || seen.contains(0)) && deadline.elapsed() < Deadlines::kCondition) {
+            const qsizetype rounds = finished.count();
+            engine.play.play();
+            while (finished.count() == rounds && deadline.elapsed() < Deadlines::kCondition) {
+                const qint64 pos = engine.thread().pts();
+                const bool found = reader.find(int(pos));
+                for (qsizetype i = 0; i < cues.size(); ++i) {
+                    const Cue &cue = cues[i];
+                    if (pos > cue.start && pos < cue.end) {
+                        QVERIFY2(found && reader.text() == cue.text,
+                                 qPrintable(QString("%1 ms: %2").arg(pos).arg(reader.text())));
+                        QCOMPARE(reader.start(), cue.start);
+                        QCOMPARE(reader.end(), cue.end);
+                        ++seen[i];
+                    }
+                    const bool betweenThisAndNext = i + 1 < cues.size() && pos > cue.end
+                                                    && pos < cues[i + 1].start;
+                    if (betweenThisAndNext) {
+                        QVERIFY2(!found, qPrintable(QString("%1 ms: %2").arg(pos).arg(reader.text())));
+                        ++gapsSeen;
+                    }
+                }
+                QTest::qWait(5);
+            }
+        }
+        QVERIFY2(!seen.contains(0) && gapsSeen > 0,
+                 qPrintable(QString("entries seen %1 %2 %3, gaps %4")
+                                .arg(seen[0]).arg(seen[1]).arg(seen[2]).arg(gapsSeen)));
     }
 
     void openDataPlays()

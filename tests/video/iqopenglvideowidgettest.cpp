@@ -5,6 +5,7 @@
 #include "video/ffplayer/xdemuxthread.h"
 #include "video/ffplayer/xplay.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +39,7 @@ class IQOpenGLVideoWidgetTest : public QObject
 private:
     QTemporaryDir m_dir;
     QString m_clip;
+    QString m_sound;
 
 private slots:
     void initTestCase()
@@ -46,6 +48,9 @@ private slots:
         m_clip = m_dir.filePath("clip.mp4");
         QVERIFY(Fixtures::makeVideo(m_clip, QStringLiteral("testsrc=s=160x120:r=25:d=2"),
                                     {"-c:v", "libx264", "-pix_fmt", "yuv420p"}));
+        m_sound = m_dir.filePath("sound.m4a");
+        QVERIFY(Fixtures::makeVideo(m_sound, QStringLiteral("sine=f=440:d=2:r=44100"),
+                                    {"-c:a", "aac", "-ac", "2"}));
     }
 
     // Bars beside a picture narrower than the widget, the picture itself between them, and only
@@ -110,6 +115,60 @@ private slots:
         QCOMPARE(failed.count(), 0);
         // The picture is drawn: the middle is no longer the clear colour.
         QVERIFY(!near(player.grabFramebuffer().pixelColor(160, 120), QColor(23, 23, 23)));
+    }
+
+    // A file of sound alone after a video: the video's picture goes and none comes while the
+    // sound plays (silently without a device) to one end; pause, seek and volume work on it.
+    void soundAloneDrawsNothingAndEndsOnce()
+    {
+        IQOpenGLVideoWidget player;
+        player.resize(320, 240);
+        player.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&player));
+        // Switched to while a video plays (a few times, as the video thread may be just about
+        // to hand on a picture): its picture goes at once.
+        for (int round = 0; round < 20; ++round) {
+            QVERIFY(player.openMedia(m_clip));
+            QTRY_VERIFY(player.player()->demuxThread()->shownFrames() >= 2);
+            QVERIFY(player.hasFrame());
+            // The video's threads are gone when openMedia returns.
+            QVERIFY(player.openMedia(m_sound));
+            QVERIFY2(!player.hasFrame(), qPrintable(QString("round %1").arg(round)));
+        }
+        QVERIFY(player.openMedia(m_clip));
+        QTRY_VERIFY(player.player()->demuxThread()->shownFrames() >= 5);
+        QVERIFY(player.hasFrame());
+        QSignalSpy duration(&player, &IQOpenGLVideoWidget::durationChanged);
+        QSignalSpy finished(&player, &IQOpenGLVideoWidget::videoFinished);
+        QSignalSpy failed(&player, &IQOpenGLVideoWidget::videoFailed);
+        QVERIFY(player.openMedia(m_sound));
+        QCOMPARE(duration.count(), 1);
+        QCOMPARE(duration.first().first().toLongLong(), 2);
+        QVERIFY(player.player()->isPlay());
+        QVERIFY(!player.player()->demuxThread()->hasPictures());
+        player.setVolume(50);
+        player.setMuted(true);
+        QVERIFY(player.muted());
+        player.setMuted(false);
+        QCOMPARE(player.volume(), 50);
+        // Paused and sent to the middle, it stays there until played on.
+        player.setPaused(true);
+        player.seek(1);
+        QTRY_VERIFY(qAbs(player.player()->demuxThread()->pts() - 1000) < 50);
+        QVERIFY(player.player()->demuxThread()->isPause());
+        player.setPaused(false);
+        QElapsedTimer deadline;
+        deadline.start();
+        while (finished.isEmpty() && deadline.elapsed() < Deadlines::kCondition) {
+            QVERIFY(!player.hasFrame());
+            QTest::qWait(20);
+        }
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(failed.count(), 0);
+        QVERIFY(!player.hasFrame());
+        QVERIFY(near(player.grabFramebuffer().pixelColor(160, 120), QColor(23, 23, 23)));
+        QTest::qWait(300);
+        QCOMPARE(finished.count(), 1);
     }
 
     // setPaused sets the state it is given; it does not toggle.

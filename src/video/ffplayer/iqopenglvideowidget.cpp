@@ -91,6 +91,12 @@ bool IQOpenGLVideoWidget::openMedia(const QString &path)
 {
     if (!QFileInfo::exists(path))
         return false;
+    // The file playing stops before its picture is forgotten: its video thread could otherwise
+    // hand on one more picture, which would stay over a file without pictures.
+    {
+        const QSignalBlocker blocker(m_player);
+        m_player->setStop();
+    }
     clearFrame();
     m_player->urlPass(path);
     return true;

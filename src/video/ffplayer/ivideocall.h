@@ -6,7 +6,8 @@ struct AVFrame;
 class IVideoCall
 {
 public:
-    // Once per opened file, with the size its video stream declares.
+    // Once per opened file, with the size its video stream declares; 0 x 0 for a file of sound
+    // alone, whose pictures never come.
     virtual void init(int width, int height) = 0;
     // On the video decode thread, for every picture shown. The frame stays the caller's and is
     // valid only during the call; its size has been checked against the reader limits.

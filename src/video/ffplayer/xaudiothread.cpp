@@ -34,7 +34,10 @@ bool XAudioThread::open(AVCodecParameters *par, int sampleRate, int channels)
     if (!par)
         return false;
     std::lock_guard lock(m_mutex);
-    if (!m_output || !m_resample.open(par)) {
+    m_soundEndMs = -1;
+    if (!m_output)
+        return m_decode.open(par);
+    if (!m_resample.open(par)) {
         const FfmpegLibraries *ff = FfmpegLibraries::load();
         if (ff)
             ff->avcodec_parameters_free(&par);
@@ -74,12 +77,10 @@ void XAudioThread::setPause(bool paused)
         m_output->setPause(paused);
 }
 
-void XAudioThread::flushForSeek(qint64 targetMs)
+void XAudioThread::flushLocked(qint64)
 {
-    XDecodeThread::flushForSeek(targetMs);
-    std::lock_guard lock(m_mutex);
     m_pcmDone = m_pcmSize = 0;
-    m_draining = false;
+    m_soundEndMs = -1;
     if (m_outputOpen && m_output)
         m_output->clear();
 }
@@ -115,12 +116,39 @@ void XAudioThread::run()
                 m_wake.wait_for(lock, waitSlice);
             continue;
         }
+        // Without an output a frame lasts until the clock has passed its end.
+        if (!m_output && m_soundEndMs >= 0) {
+            const qint64 ahead = m_soundEndMs - m_clock->now();
+            if (ahead > 0) {
+                m_wake.wait_for(lock, std::min<std::chrono::milliseconds>(
+                                          waitSlice, std::chrono::milliseconds(ahead)));
+                continue;
+            }
+        }
         if (AVFrame *frame = m_decode.receive()) {
+            const qint64 frameMs = frame->sample_rate > 0
+                                       ? qint64(frame->nb_samples) * 1000 / frame->sample_rate
+                                       : 0;
+            m_soundEndMs = frame->pts + frameMs;
+            if (!m_output) {
+                FfmpegLibraries::load()->av_frame_free(&frame);
+                continue;
+            }
             m_pcmPts = frame->pts;
             m_pcmDone = 0;
             m_pcmSize = m_resample.resample(frame, reinterpret_cast<uchar *>(m_pcm.data()),
                                             int(m_pcm.size()));
             continue;
+        }
+        // Heard, the input has ended once the output has played what it was given, or once the
+        // clock, running on from the last write, says it should have.
+        if (m_output && m_draining && m_soundEndMs >= 0) {
+            const qint64 ahead = m_soundEndMs - m_clock->now();
+            if (ahead > 0 && m_output->pendingMs() > 0) {
+                m_wake.wait_for(lock, std::min<std::chrono::milliseconds>(
+                                          waitSlice, std::chrono::milliseconds(ahead)));
+                continue;
+            }
         }
         feedDecoder(lock, waitSlice);
     }

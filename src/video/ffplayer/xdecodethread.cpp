@@ -114,7 +114,7 @@ bool XDecodeThread::finished() const
     return m_finished;
 }
 
-void XDecodeThread::flushForSeek(qint64)
+void XDecodeThread::flushForSeek(qint64 targetMs)
 {
     std::lock_guard lock(m_mutex);
     freeQueued();
@@ -127,9 +127,13 @@ void XDecodeThread::flushForSeek(qint64)
         ++m_generation;
     }
     m_decode.flush();
+    m_draining = false;
     m_finished = false;
+    flushLocked(targetMs);
     m_wake.notify_all();
 }
+
+void XDecodeThread::flushLocked(qint64) {}
 
 void XDecodeThread::feedDecoder(std::unique_lock<std::mutex> &lock, std::chrono::milliseconds waitSlice)
 {

@@ -40,8 +40,10 @@ public:
     // Everything up to the end of the input has been decoded and handed on.
     bool finished() const;
     // Forgets the queue, what the decoder holds and the end, before reading from a new
-    // position; the first frame at or after targetMs is the next shown.
-    virtual void flushForSeek(qint64 targetMs);
+    // position; the first frame at or after targetMs is the next shown. All of it happens in
+    // one hold of the thread's mutex, so that the thread never runs on half-forgotten state (an
+    // end seen before the seek must not make it count as finished after it).
+    void flushForSeek(qint64 targetMs);
 
     static constexpr int maxPackets = 200;
 
@@ -51,6 +53,8 @@ protected:
     // generation gets the queue's flush count at the moment of taking: a packet taken before a
     // flush is stale afterwards (currentGeneration differs).
     AVPacket *pop(int waitMs, bool &endOfInput, quint64 &generation);
+    // A subclass's part of flushForSeek, with m_mutex held.
+    virtual void flushLocked(qint64 targetMs);
     quint64 currentGeneration() const;
     void freeQueued();
     // One step of feeding the decoder, for a thread whose decoder has nothing to give right now

@@ -70,6 +70,25 @@ qint64 toMs(int64_t value, AVRational timeBase)
     return qint64(ms);
 }
 
+// The stream whose pictures play: the best video stream that is no attached picture (the cover
+// of a song is no video); -1 when there is none, and the file plays as sound alone.
+int bestVideoStream(AVFormatContext *context)
+{
+    const int best = ff().av_find_best_stream(context, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    auto isMovingPicture = [context](unsigned index) {
+        const AVStream *stream = context->streams[index];
+        return stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO
+               && !(stream->disposition & AV_DISPOSITION_ATTACHED_PIC);
+    };
+    if (best >= 0 && isMovingPicture(unsigned(best)))
+        return best;
+    for (unsigned i = 0; i < context->nb_streams; ++i) {
+        if (isMovingPicture(i))
+            return int(i);
+    }
+    return -1;
+}
+
 QString errorText(int code)
 {
     char text[1024] = {};
@@ -158,25 +177,7 @@ bool XDemux::open(const QString &name, std::unique_ptr<QIODevice> source)
         closeLocked();
         return false;
     }
-    m_videoStream = ff().av_find_best_stream(m_formatContext, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-    if (m_videoStream < 0) {
-        qCWarning(lcVideo) << "No video stream in" << name;
-        closeLocked();
-        return false;
-    }
-    const AVStream *video = m_formatContext->streams[m_videoStream];
-    m_width = video->codecpar->width;
-    m_height = video->codecpar->height;
-    // A few bytes of header must not make the decoders allocate gigabytes per picture.
-    if (m_width <= 0 || m_height <= 0
-        || !ImageReaderLimits::allowsDeclaredSize(QSize(m_width, m_height))) {
-        qCWarning(lcVideo) << "Not playing" << name << "- its pictures are" << m_width << "x"
-                           << m_height;
-        closeLocked();
-        return false;
-    }
-    const AVRational rate = video->avg_frame_rate.num > 0 ? video->avg_frame_rate : video->r_frame_rate;
-    m_frameMs = rate.num > 0 && rate.den > 0 ? int(qBound<qint64>(0LL, 1000LL * rate.den / rate.num, 10000LL)) : 0;
+    m_videoStream = bestVideoStream(m_formatContext);
     // Times are given from the start of the file: a transport stream, for one, starts at 1.4 s.
     const int64_t start = m_formatContext->start_time;
     m_startMs = start == AV_NOPTS_VALUE || start < 0 ? 0 : start / 1000;
@@ -193,6 +194,26 @@ bool XDemux::open(const QString &name, std::unique_ptr<QIODevice> source)
     if (m_audioStream < 0) {
         m_sampleRate = 0;
         m_channels = 0;
+    }
+    if (m_videoStream < 0 && m_audioStream < 0) {
+        qCWarning(lcVideo) << "No video or sound stream in" << name;
+        closeLocked();
+        return false;
+    }
+    if (m_videoStream >= 0) {
+        const AVStream *video = m_formatContext->streams[m_videoStream];
+        m_width = video->codecpar->width;
+        m_height = video->codecpar->height;
+        // A few bytes of header must not make the decoders allocate gigabytes per picture.
+        if (m_width <= 0 || m_height <= 0
+            || !ImageReaderLimits::allowsDeclaredSize(QSize(m_width, m_height))) {
+            qCWarning(lcVideo) << "Not playing" << name << "- its pictures are" << m_width << "x"
+                               << m_height;
+            closeLocked();
+            return false;
+        }
+        const AVRational rate = video->avg_frame_rate.num > 0 ? video->avg_frame_rate : video->r_frame_rate;
+        m_frameMs = rate.num > 0 && rate.den > 0 ? int(qBound<qint64>(0LL, 1000LL * rate.den / rate.num, 10000LL)) : 0;
     }
     m_atEnd = false;
     return true;
@@ -333,4 +354,5 @@ int XDemux::height() const { std::lock_guard lock(m_mutex); return m_height; }
 int XDemux::sampleRate() const { std::lock_guard lock(m_mutex); return m_sampleRate; }
 int XDemux::channels() const { std::lock_guard lock(m_mutex); return m_channels; }
 bool XDemux::hasAudio() const { std::lock_guard lock(m_mutex); return m_audioStream >= 0; }
+bool XDemux::hasVideo() const { std::lock_guard lock(m_mutex); return m_videoStream >= 0; }
 int XDemux::frameMs() const { std::lock_guard lock(m_mutex); return m_frameMs; }

@@ -14,7 +14,8 @@ struct AVPacket;
 
 // The engine's demuxer: opens a video from a file or from bytes in memory through libavformat,
 // reading through the program's own file (so that only a regular file is ever read), picks the
-// best video and sound streams and hands out their packets with time stamps in milliseconds.
+// best video and sound streams and hands out their packets with time stamps in milliseconds. A
+// file of sound alone (no video stream, or only a cover picture) opens too: it has no pictures.
 // Every operation takes the one mutex, so the demux thread and the GUI thread may both call.
 class XDemux
 {
@@ -22,9 +23,9 @@ public:
     XDemux();
     virtual ~XDemux();
 
-    // False, with the reason logged, for anything that is no playable video: a missing path, a
-    // FIFO or device, a list or playlist, a picture, a file without video, or a video larger
-    // than the reader limits allow.
+    // False, with the reason logged, for anything that is no playable video or sound: a missing
+    // path, a FIFO or device, a list or playlist, a picture, a file with neither video nor sound,
+    // or a video larger than the reader limits allow.
     virtual bool openFile(const QString &path);
     virtual bool openData(const QByteArray &bytes);
     // The next packet of any stream (the caller frees it with av_packet_free), null at the end
@@ -50,6 +51,7 @@ public:
     int sampleRate() const;
     int channels() const;
     bool hasAudio() const;
+    bool hasVideo() const;
     // One picture's length in milliseconds from the stream's frame rate; 0 when not known.
     int frameMs() const;
 

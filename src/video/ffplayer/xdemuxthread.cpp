@@ -1,6 +1,7 @@
 #include "video/ffplayer/xdemuxthread.h"
 
 #include "model/media/ffmpeglibraries.h"
+#include "video/ffplayer/ivideocall.h"
 #include "video/ffplayer/playbackclock.h"
 #include "video/ffplayer/xaudioplay.h"
 #include "video/ffplayer/xaudiothread.h"
@@ -66,6 +67,7 @@ bool XDemuxThread::open(const std::function<bool(XDemux &)> &openDemux, IVideoCa
     m_clock->setPaused(true);
     m_clock->set(0);
     m_endPushed = false;
+    const bool hasVideo = m_demux->hasVideo();
     // The sound is played when there is a device for it; otherwise the pictures play alone on
     // the clock's own time.
     if (m_demux->hasAudio() && m_audioOutput) {
@@ -73,25 +75,45 @@ bool XDemuxThread::open(const std::function<bool(XDemux &)> &openDemux, IVideoCa
         m_audioThread->setPause(true);
         if (!m_audioThread->open(m_demux->copyAudioParameters(), m_demux->sampleRate(),
                                  m_demux->channels())) {
-            qCInfo(lcVideo) << "Playing the pictures without sound";
+            qCInfo(lcVideo) << (hasVideo ? "Playing the pictures without sound"
+                                         : "Playing the sound silently: no device takes it");
             m_audioThread.reset();
         } else {
             m_audioThread->setVolume(m_volume);
         }
     }
-    m_videoThread = std::make_unique<XVideoThread>(m_clock);
-    m_videoThread->setPause(true);
-    if (!m_videoThread->open(m_demux->copyVideoParameters(), call, m_demux->width(),
-                             m_demux->height(), m_demux->frameMs(), !m_audioThread)) {
-        m_videoThread.reset();
-        if (m_audioThread)
-            m_audioThread->close();
-        m_audioThread.reset();
-        m_demux.reset();
-        return false;
+    // A file of sound alone without a device for it is still decoded, silently, on the clock's
+    // own time, so that it ends when its sound would have.
+    if (!hasVideo && !m_audioThread) {
+        m_audioThread = std::make_unique<XAudioThread>(m_clock, nullptr);
+        m_audioThread->setPause(true);
+        if (!m_audioThread->open(m_demux->copyAudioParameters(), m_demux->sampleRate(),
+                                 m_demux->channels())) {
+            m_audioThread.reset();
+            m_demux.reset();
+            return false;
+        }
+    }
+    if (hasVideo) {
+        m_videoThread = std::make_unique<XVideoThread>(m_clock);
+        m_videoThread->setPause(true);
+        if (!m_videoThread->open(m_demux->copyVideoParameters(), call, m_demux->width(),
+                                 m_demux->height(), m_demux->frameMs(),
+                                 !m_audioThread || !m_audioThread->playsSound())) {
+            m_videoThread.reset();
+            if (m_audioThread)
+                m_audioThread->close();
+            m_audioThread.reset();
+            m_demux.reset();
+            return false;
+        }
+    } else if (call) {
+        // No pictures come: the sink learns that there are none.
+        call->init(0, 0);
     }
     m_totalMs = m_demux->totalMs();
-    m_videoThread->start();
+    if (m_videoThread)
+        m_videoThread->start();
     if (m_audioThread)
         m_audioThread->start();
     m_opened = true;
@@ -129,7 +151,8 @@ void XDemuxThread::seekMs(qint64 ms)
     if (!sought)
         qCDebug(lcVideo) << "Seeking to" << ms << "ms failed: playing on from where it was";
     m_endPushed = false;
-    m_videoThread->flushForSeek(ms);
+    if (m_videoThread)
+        m_videoThread->flushForSeek(ms);
     if (m_audioThread)
         m_audioThread->flushForSeek(ms);
     m_clock->set(ms);
@@ -176,7 +199,8 @@ void XDemuxThread::run()
             if (!m_held) {
                 // The end of the file, or a read error that ends it: the decode threads finish
                 // what they hold.
-                m_videoThread->pushEnd();
+                if (m_videoThread)
+                    m_videoThread->pushEnd();
                 if (m_audioThread)
                     m_audioThread->pushEnd();
                 m_endPushed = true;
@@ -240,14 +264,21 @@ int XDemuxThread::shownFrames() const
 bool XDemuxThread::finished() const
 {
     std::lock_guard lock(m_mutex);
-    return m_opened && m_endPushed && m_videoThread && m_videoThread->finished()
+    return m_opened && m_endPushed && (m_videoThread || m_audioThread)
+           && (!m_videoThread || m_videoThread->finished())
            && (!m_audioThread || m_audioThread->finished());
 }
 
 bool XDemuxThread::hasSound() const
 {
     std::lock_guard lock(m_mutex);
-    return m_audioThread != nullptr;
+    return m_audioThread && m_audioThread->playsSound();
+}
+
+bool XDemuxThread::hasPictures() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_videoThread != nullptr;
 }
 
 void XDemuxThread::setVolume(double volume)

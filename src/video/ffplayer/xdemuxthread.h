@@ -21,7 +21,8 @@ struct AVPacket;
 // Reads the packets of the open file and feeds the video and sound decode threads, and performs
 // open, pause, seek and close for the GUI thread. Packets are pushed with a bounded wait, so a
 // full queue never holds up the control calls for more than a few milliseconds; at the end of
-// the file the decode threads are told so and finish what they hold.
+// the file the decode threads are told so and finish what they hold. A file of sound alone plays
+// without a video thread.
 class XDemuxThread : public QThread
 {
 public:
@@ -52,7 +53,10 @@ public:
     int shownFrames() const;
     // Everything up to the end of the file has been played.
     bool finished() const;
+    // The sound goes to an output (false without a device, when the sound is timed silently).
     bool hasSound() const;
+    // The file has pictures; a file of sound alone has none.
+    bool hasPictures() const;
     void setVolume(double volume);
     double volume() const;
 

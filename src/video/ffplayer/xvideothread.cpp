@@ -50,13 +50,10 @@ bool XVideoThread::open(AVCodecParameters *par, IVideoCall *call, int width, int
     return m_decode.open(par);
 }
 
-void XVideoThread::flushForSeek(qint64 targetMs)
+void XVideoThread::flushLocked(qint64 targetMs)
 {
-    XDecodeThread::flushForSeek(targetMs);
-    std::lock_guard lock(m_mutex);
     if (m_pending)
         ff().av_frame_free(&m_pending);
-    m_draining = false;
     m_showNextFrame = true;
     m_seekTarget = targetMs;
 }

@@ -20,13 +20,13 @@ public:
     // the thread sets it from the first picture shown after an open or a seek.
     bool open(AVCodecParameters *par, IVideoCall *call, int width, int height, int frameMs,
               bool clockFollowsVideo);
-    void flushForSeek(qint64 targetMs) override;
     // Time stamp of the last picture handed to the display, milliseconds; -1 before the first.
     qint64 shownPts() const;
     int shownFrames() const;
 
 protected:
     void run() override;
+    void flushLocked(qint64 targetMs) override;
 
 private:
     void show(AVFrame *frame);
