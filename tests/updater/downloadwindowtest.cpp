@@ -28,6 +28,26 @@ QMessageBox *openBox(const QString &name)
     return nullptr;
 }
 
+// A download window fetching a package from a local server that ends the body as given.
+struct Transfer {
+    QTemporaryDir root;
+    LocalServer server;
+    DownloadWindow window;
+    QSignalSpy failed{window.downloader(), &PackageDownloader::failed};
+    QSignalSpy progress{window.downloader(), &PackageDownloader::progress};
+
+    bool start(const UpdateFixtures::Tls &tls, CannedResponse::Ending ending)
+    {
+        if (!server.listenTls(tls.certificate, tls.key))
+            return false;
+        server.setResponse("/pkg/x.AppImage", {"200 OK", QByteArray(4096, 'x'), {}, ending});
+        window.downloader()->setDownloadDir(root.filePath(QStringLiteral("downloads")));
+        return window.startDownload(QUrl(server.url(QStringLiteral("/pkg/x.AppImage"))), QStringLiteral("2.1"),
+                                    QStringLiteral("x.AppImage"));
+    }
+    QPushButton *stopButton() const { return window.findChild<QPushButton *>(QStringLiteral("stopButton")); }
+};
+
 } // namespace
 
 // The download window: what it tells about a running transfer, and that Stop asks first while
@@ -44,9 +64,8 @@ private slots:
     {
         if (!QSslSocket::supportsSsl())
             QSKIP("No TLS backend");
-        m_tls = UpdateFixtures::makeCertificate(m_certDir.path(), QStringLiteral("server"));
+        m_tls = UpdateFixtures::makeTrustedCertificate(m_certDir.path());
         QVERIFY2(!m_tls.certificate.isNull(), "openssl made no certificate");
-        UpdateFixtures::trust(m_tls.certificate);
     }
 
     void timeRemaining_data()
@@ -82,24 +101,17 @@ private slots:
     // leaves nothing behind.
     void stopAsksWhileRunning()
     {
-        QTemporaryDir root;
-        LocalServer server;
-        QVERIFY(server.listenTls(m_tls.certificate, m_tls.key));
-        server.setResponse("/pkg/x.AppImage", {"200 OK", QByteArray(4096, 'x'), {}, CannedResponse::Ending::Trickle});
-        DownloadWindow window;
-        window.downloader()->setDownloadDir(root.filePath(QStringLiteral("downloads")));
-        QSignalSpy failed(window.downloader(), &PackageDownloader::failed);
-        QSignalSpy progress(window.downloader(), &PackageDownloader::progress);
-        QVERIFY(window.startDownload(QUrl(server.url(QStringLiteral("/pkg/x.AppImage"))), QStringLiteral("2.1"),
-                                     QStringLiteral("x.AppImage")));
+        Transfer transfer;
+        QVERIFY(transfer.start(m_tls, CannedResponse::Ending::Trickle));
+        DownloadWindow &window = transfer.window;
         QVERIFY(window.isVisible());
         auto *timeLabel = window.findChild<QLabel *>(QStringLiteral("timeLabel"));
         QVERIFY(timeLabel);
         QCOMPARE(timeLabel->text(), QStringLiteral("Time remaining: unknown"));
-        QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!transfer.progress.isEmpty(), kWaitMs);
         QVERIFY(window.downloader()->isRunning());
 
-        auto *stop = window.findChild<QPushButton *>(QStringLiteral("stopButton"));
+        QPushButton *stop = transfer.stopButton();
         QVERIFY(stop);
         stop->click();
         QTRY_VERIFY_WITH_TIMEOUT(openBox(QStringLiteral("cancelDownloadBox")), kWaitMs);
@@ -118,29 +130,22 @@ private slots:
         openBox(QStringLiteral("cancelDownloadBox"))->button(QMessageBox::Yes)->click();
         QVERIFY(!window.isVisible());
         QVERIFY(!window.downloader()->isRunning());
-        QCOMPARE(failed.count(), 0);
+        QCOMPARE(transfer.failed.count(), 0);
         QVERIFY(!openBox(QStringLiteral("downloadFailedBox")));
-        QCOMPARE(QDir(root.filePath(QStringLiteral("downloads"))).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(QDir(transfer.root.filePath(QStringLiteral("downloads"))).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     // With nothing running, Stop (then "Close") just hides; a question still open when the
     // transfer ends goes away with it.
     void stopWithoutTransferHides()
     {
-        QTemporaryDir root;
-        LocalServer server;
-        QVERIFY(server.listenTls(m_tls.certificate, m_tls.key));
-        server.setResponse("/pkg/x.AppImage", {"200 OK", QByteArray(2048, 'x'), {}, CannedResponse::Ending::CloseHalfWay});
-        DownloadWindow window;
-        window.downloader()->setDownloadDir(root.filePath(QStringLiteral("downloads")));
-        QSignalSpy failed(window.downloader(), &PackageDownloader::failed);
-        QSignalSpy progress(window.downloader(), &PackageDownloader::progress);
-        QVERIFY(window.startDownload(QUrl(server.url(QStringLiteral("/pkg/x.AppImage"))), QStringLiteral("2.1"),
-                                     QStringLiteral("x.AppImage")));
-        auto *stop = window.findChild<QPushButton *>(QStringLiteral("stopButton"));
+        Transfer transfer;
+        QVERIFY(transfer.start(m_tls, CannedResponse::Ending::CloseHalfWay));
+        DownloadWindow &window = transfer.window;
+        QPushButton *stop = transfer.stopButton();
         if (window.downloader()->isRunning())
             stop->click();
-        QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!transfer.failed.isEmpty(), kWaitMs);
         QVERIFY(!openBox(QStringLiteral("cancelDownloadBox")));
         QVERIFY(!window.isVisible());
         if (QMessageBox *box = openBox(QStringLiteral("downloadFailedBox")))

@@ -66,9 +66,8 @@ private slots:
     {
         if (!QSslSocket::supportsSsl())
             QSKIP("No TLS backend");
-        m_tls = UpdateFixtures::makeCertificate(m_certDir.path(), QStringLiteral("server"));
+        m_tls = UpdateFixtures::makeTrustedCertificate(m_certDir.path());
         QVERIFY2(!m_tls.certificate.isNull(), "openssl made no certificate");
-        UpdateFixtures::trust(m_tls.certificate);
     }
 
     void completePackage_data()

@@ -40,6 +40,14 @@ void UpdateFixtures::trust(const QSslCertificate &certificate)
     QSslConfiguration::setDefaultConfiguration(configuration);
 }
 
+UpdateFixtures::Tls UpdateFixtures::makeTrustedCertificate(const QString &dir)
+{
+    Tls tls = makeCertificate(dir, QStringLiteral("server"));
+    if (!tls.certificate.isNull())
+        trust(tls.certificate);
+    return tls;
+}
+
 QByteArray UpdateFixtures::feed(const QString &module, const QString &version, const QVariantMap &fields)
 {
     QJsonObject entry{{QStringLiteral("module-name"), module},

@@ -20,6 +20,8 @@ public:
     static Tls makeCertificate(const QString &dir, const QString &name);
     // Adds the certificate to the process's trusted authorities (the loopback servers only).
     static void trust(const QSslCertificate &certificate);
+    // makeCertificate ("server") and trust in one.
+    static Tls makeTrustedCertificate(const QString &dir);
 
     // A feed under the Linux key with one entry for the module at channel 1; fields overrides
     // or adds the entry's members.

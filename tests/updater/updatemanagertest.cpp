@@ -106,9 +106,8 @@ private slots:
     {
         if (!QSslSocket::supportsSsl())
             QSKIP("No TLS backend");
-        m_tls = UpdateFixtures::makeCertificate(m_certDir.path(), QStringLiteral("server"));
+        m_tls = UpdateFixtures::makeTrustedCertificate(m_certDir.path());
         QVERIFY2(!m_tls.certificate.isNull(), "openssl made no certificate");
-        UpdateFixtures::trust(m_tls.certificate);
         for (const QString &scheme : {QStringLiteral("https"), QStringLiteral("http"), QStringLiteral("file"),
                                       QStringLiteral("javascript")})
             QDesktopServices::setUrlHandler(scheme, &m_opened, "open");
