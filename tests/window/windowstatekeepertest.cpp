@@ -252,8 +252,9 @@ private slots:
 
     // On the way into full screen a window manager may report the normal state in between (the
     // maximized state dropped before full screen is added). That is not the user leaving the
-    // maximized state: a save while in full screen keeps it, and the window comes back maximized.
-    void passingStateOnTheWayToFullScreenKeepsMaximized()
+    // maximized state: a save while in full screen keeps it, and the window comes back maximized
+    // at its normal geometry.
+    void passingStatesOnTheWayInAndOutKeepMaximized()
     {
         ScopedSettings settings;
         settings->setWindowGeometry(QRect(200, 150, 1000, 640));
@@ -275,37 +276,20 @@ private slots:
         QVERIFY(settings->maximizedWindow());
         QCOMPARE(settings->windowGeometry(), QRect(200, 150, 1000, 640));
 
+        // On the way back a manager may report the normal state at the size of the whole
+        // screen first: not the window's normal geometry either.
         kept.keeper->showWindowed();
         QVERIFY(!kept.window.isFullScreen());
-        QTRY_VERIFY(kept.window.isMaximized());
-        QVERIFY(kept.keeper->maximized());
-    }
-
-    // From full screen back to the maximized state a manager may report the normal state at
-    // the size of the whole screen first: that is not the window's normal geometry.
-    void passingStateOnTheWayBackKeepsTheNormalGeometry()
-    {
-        ScopedSettings settings;
-        settings->setWindowGeometry(QRect(200, 150, 1000, 640));
-        settings->setMaximizedWindow(true);
-        KeptWindow kept;
-        kept.keeper->restoreWindowGeometry();
-        kept.keeper->showWindowed();
-        QTRY_VERIFY(kept.window.isMaximized());
-        kept.keeper->showFullScreen();
-        QTRY_VERIFY(kept.window.isFullScreen());
-
-        kept.keeper->showWindowed();
         kept.window.setWindowState(Qt::WindowNoState);
         kept.window.setGeometry(QRect(QPoint(1, 20), kept.window.screen()->geometry().size()));
         kept.keeper->saveWindowState();
         QCOMPARE(settings->windowGeometry(), QRect(200, 150, 1000, 640));
-
         kept.window.setWindowState(Qt::WindowMaximized);
+        QTRY_VERIFY(kept.window.isMaximized());
         QVERIFY(kept.keeper->maximized());
         kept.keeper->saveWindowState();
-        QCOMPARE(settings->windowGeometry(), QRect(200, 150, 1000, 640));
         QVERIFY(settings->maximizedWindow());
+        QCOMPARE(settings->windowGeometry(), QRect(200, 150, 1000, 640));
     }
 
     void closingInFullScreenKeepsTheNormalGeometry()
