@@ -71,11 +71,24 @@ void GLYuvWidget::setFrame(const uchar *data, int width, int height)
 {
     if (!data || width <= 0 || height <= 0)
         return;
-    std::lock_guard lock(m_mutex);
-    const qsizetype size = packedSize(width, height);
-    m_frameBuffer.assign(data, data + size);
-    m_frameWidth = width;
-    m_frameHeight = height;
+    {
+        std::lock_guard lock(m_mutex);
+        const qsizetype size = packedSize(width, height);
+        m_frameBuffer.assign(data, data + size);
+        m_frameWidth = width;
+        m_frameHeight = height;
+    }
+    // A picture a frame rate above the repaint interval would otherwise be overwritten unseen.
+    // One paint is asked for however many pictures come before the GUI thread takes it.
+    if (!m_paintAsked.exchange(true)) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_paintAsked = false;
+                update();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void GLYuvWidget::setClearColor(const QColor &color)
