@@ -109,8 +109,8 @@ run_x() { QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24" "$@"; }
 
 echo "== playback: 10 s of 1920x1080 H.264 30 fps with AAC sound, widget 1280x720 ($runs runs)"
 echo "sound device: $sound_device"
-worst_dropped=0
-worst_drift=0
+all_dropped=()
+all_drift=()
 for ((i = 1; i <= runs; i++)); do
   run_x "$bin/bench_ffplayer" playback "$played" 10 "$work/playback" >"$work/playback.log" 2>&1 || {
     cat "$work/playback.log" >&2
@@ -122,12 +122,17 @@ for ((i = 1; i <= runs; i++)); do
   echo "  run $i: $painted of 300 pictures painted, $dropped dropped ($(awk -v d="$dropped" 'BEGIN { printf "%.1f", d * 100 / 300 }') %;" \
     "$((handed - painted)) decoded but never painted, $paints paints); drift against the $clock," \
     "last second: mean ${mean} ms, worst ${worst} ms, last ${last} ms"
-  if [ "$dropped" -gt "$worst_dropped" ]; then worst_dropped=$dropped; fi
-  if [ "${worst#-}" -gt "${worst_drift#-}" ]; then worst_drift=$worst; fi
+  all_dropped+=("$dropped")
+  all_drift+=("${worst#-}")
 done
 echo "load average while playing: $(cut -d" " -f1-3 /proc/loadavg) on $(nproc) cores"
-echo "ours, worst of $runs runs: $worst_dropped of 300 pictures dropped ($(awk -v d="$worst_dropped" 'BEGIN { printf "%.1f", d * 100 / 300 }') %, target < 5 %)," \
-  "drift ${worst_drift} ms (target under 40 ms)"
+median_dropped=$(printf '%s\n' "${all_dropped[@]}" | median)
+worst_dropped=$(printf '%s\n' "${all_dropped[@]}" | sort -g | tail -1)
+median_drift=$(printf '%s\n' "${all_drift[@]}" | median)
+worst_drift=$(printf '%s\n' "${all_drift[@]}" | sort -g | tail -1)
+echo "ours, median of $runs runs: ${median_dropped%.*} of 300 pictures dropped" \
+  "($(awk -v d="$median_dropped" 'BEGIN { printf "%.1f", d * 100 / 300 }') %, target < 5 %; worst run $worst_dropped)," \
+  "largest drift of a run's last second ${median_drift%.*} ms (target under 40 ms; worst run $worst_drift ms)"
 if [ -x "$bin/bench_video" ]; then
   for ((i = 1; i <= runs; i++)); do
     # mpv talks on the terminal; its lines go to a log and the figures come from a file.

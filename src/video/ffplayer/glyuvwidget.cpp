@@ -47,7 +47,7 @@ GLYuvWidget::GLYuvWidget(QWidget *parent)
     : QOpenGLWidget(parent), m_vertexBuffer(QOpenGLBuffer::VertexBuffer)
 {
     m_repaintTimer = new QTimer(this);
-    connect(m_repaintTimer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    connect(m_repaintTimer, &QTimer::timeout, this, &GLYuvWidget::repaintIfIdle);
     m_repaintTimer->start(repaintMs);
 }
 
@@ -89,6 +89,14 @@ void GLYuvWidget::setFrame(const uchar *data, int width, int height)
             },
             Qt::QueuedConnection);
     }
+}
+
+void GLYuvWidget::repaintIfIdle()
+{
+    // While pictures come faster than the interval each brings its own paint: another one of
+    // the same picture would only take the time of the next.
+    if (!m_lastPaint.isValid() || m_lastPaint.elapsed() >= repaintMs / 2)
+        update();
 }
 
 void GLYuvWidget::setClearColor(const QColor &color)
@@ -180,6 +188,7 @@ void GLYuvWidget::resizeGL(int, int) {}
 
 void GLYuvWidget::paintGL()
 {
+    m_lastPaint.start();
     std::lock_guard lock(m_mutex);
     glClearColor(m_clearColor[0], m_clearColor[1], m_clearColor[2], 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

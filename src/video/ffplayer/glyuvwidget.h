@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QOpenGLBuffer>
 #include <QOpenGLFunctions>
 #include <QOpenGLWidget>
@@ -16,7 +17,7 @@ class QTimer;
 
 // Shows one planar YUV 4:2:0 picture, scaled to keep its shape and centred. Each new picture,
 // from whichever thread, is painted as soon as the GUI thread gets to it; besides, the widget
-// repaints itself every 40 ms.
+// repaints itself every 40 ms unless it has painted in the last 20.
 class GLYuvWidget : public QOpenGLWidget, protected QOpenGLFunctions
 {
     Q_OBJECT
@@ -44,6 +45,8 @@ protected:
     void resizeGL(int width, int height) override;
 
 private:
+    void repaintIfIdle();
+
     mutable std::mutex m_mutex;
     QOpenGLShaderProgram *m_program = nullptr;
     QOpenGLBuffer m_vertexBuffer;
@@ -54,6 +57,8 @@ private:
     int m_frameHeight = 0;
     std::vector<uchar> m_frameBuffer;
     QTimer *m_repaintTimer = nullptr;
+    // When the last paint began (GUI thread only).
+    QElapsedTimer m_lastPaint;
     // A paint has been asked for a new picture and not yet scheduled on the GUI thread.
     std::atomic<bool> m_paintAsked{false};
     float m_clearColor[3] = {0.0f, 0.0f, 0.0f};
