@@ -29,6 +29,8 @@ test_packages=(
 )
 bench_packages=(
   libjpeg-turbo-progs libvips-tools eog geeqie
+  # a sound server with a null sink, so that the engine's playback benchmark has a sound device
+  pulseaudio pulseaudio-utils
 )
 
 groups=("$@")

@@ -79,10 +79,14 @@ private:
 };
 
 // A sound output that plays at the real rate into nothing, so that the sound path and the
-// clock it drives run without a device.
+// clock it drives run without a device. With a report step it tells what it has played only in
+// such steps, as a sound server does that asks for more every so often: its free room and what
+// it holds stay the same in between.
 class FakeAudioOutput : public XAudioPlay
 {
 public:
+    explicit FakeAudioOutput(int reportStepMs = 0) : m_reportStepMs(reportStepMs) {}
+
     bool open() override
     {
         std::lock_guard lock(m_mutex);
@@ -105,7 +109,7 @@ public:
     {
         std::lock_guard lock(m_mutex);
         const qint64 rate = bytesPerSecond();
-        return rate > 0 ? (m_written - playedLocked()) * 1000 / rate : 0;
+        return rate > 0 ? (m_written - reportedLocked()) * 1000 / rate : 0;
     }
     bool write(const uchar *data, int size) override
     {
@@ -119,8 +123,9 @@ public:
     int bytesFree() override
     {
         std::lock_guard lock(m_mutex);
-        const qint64 buffer = bytesPerSecond() / 5;
-        return int(qMax<qint64>(0, buffer - (m_written - playedLocked())));
+        // A fifth of a second, and two steps at least so that the sound never runs dry.
+        const qint64 buffer = bytesPerSecond() * qMax(200, 2 * m_reportStepMs) / 1000;
+        return int(qMax<qint64>(0, buffer - (m_written - reportedLocked())));
     }
     void setPause(bool paused) override
     {
@@ -152,6 +157,13 @@ public:
         std::lock_guard lock(m_mutex);
         return playedLocked();
     }
+    // How many report steps of sound have been played.
+    qint64 reportsMade()
+    {
+        std::lock_guard lock(m_mutex);
+        const qint64 step = stepBytes();
+        return step > 0 ? playedLocked() / step : 0;
+    }
 
 private:
     qint64 bytesPerSecond() const { return qint64(sampleRate) * channels * 2; }
@@ -162,7 +174,15 @@ private:
                                              + m_clock.elapsed() * bytesPerSecond() / 1000;
         return qMin(played, m_written);
     }
+    qint64 stepBytes() const { return bytesPerSecond() * m_reportStepMs / 1000; }
+    qint64 reportedLocked() const
+    {
+        const qint64 played = playedLocked();
+        const qint64 step = stepBytes();
+        return step > 0 ? played - played % step : played;
+    }
 
+    const int m_reportStepMs;
     std::mutex m_mutex;
     QElapsedTimer m_clock;
     bool m_open = false;
@@ -556,6 +576,78 @@ private slots:
         engine.play.setStop();
         QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!engine.play.openSuccess());
+    }
+
+    // The output reports what it has played every 400 ms: the clock set from those reports must
+    // run on between them, or the pictures stand still and then come in a burst.
+    void clockRunsBetweenTheOutputsReports()
+    {
+        const QString clip = m_dir.filePath("long-sound.mkv");
+        QVERIFY(ffmpeg({"-f", "lavfi", "-i", "testsrc=s=160x120:r=25:d=8", "-f", "lavfi", "-i",
+                        "sine=f=440:d=8:r=44100", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a",
+                        "aac", "-ac", "2", "-shortest", clip}));
+        FakeAudioOutput output(400);
+        Engine engine(&output);
+        QSignalSpy finished(&engine.play, &XPlay::videoPlayFinished);
+        engine.play.urlPass(clip);
+        QVERIFY(engine.play.openSuccess());
+        QVERIFY(engine.thread().hasSound());
+        engine.play.play();
+        struct Sample {
+            qint64 wall;
+            qint64 clock;
+            qint64 report;
+        };
+        std::vector<Sample> samples;
+        QElapsedTimer wall;
+        wall.start();
+        // Pairs of samples at least 100 ms apart between the same two reports: the clock must
+        // have moved on by half that at least.
+        int pairs = 0;
+        QStringList stalls;
+        while (pairs < 10 && finished.isEmpty() && wall.elapsed() < 30000) {
+            QTest::qWait(10);
+            const qint64 report = output.reportsMade();
+            const Sample now{wall.elapsed(), engine.thread().pts(), report};
+            if (report < 1 || output.reportsMade() != report)
+                continue;
+            for (const Sample &before : samples) {
+                if (before.report == now.report && now.wall - before.wall >= 100) {
+                    ++pairs;
+                    if (now.clock - before.clock < (now.wall - before.wall) / 2)
+                        stalls << QStringLiteral("%1 ms of clock in %2 ms")
+                                      .arg(now.clock - before.clock)
+                                      .arg(now.wall - before.wall);
+                    break;
+                }
+            }
+            samples.push_back(now);
+        }
+        QVERIFY2(pairs > 0, "no two samples between the same two reports");
+        QVERIFY2(stalls.isEmpty(), qPrintable(stalls.join(", ")));
+    }
+
+    // Left paused with a full queue, the engine answers the position the GUI thread asks for
+    // every few milliseconds at once: the demux thread never holds its mutex while it waits for
+    // room in a queue.
+    void positionAnswersWhileTheQueueIsFull()
+    {
+        const QString longer = m_dir.filePath("long-for-queue.mp4");
+        QVERIFY(makeVideoOnly(longer, QStringLiteral("20")));
+        Engine engine;
+        engine.play.urlPass(longer);
+        QVERIFY(engine.play.openSuccess());
+        QTRY_VERIFY(engine.call.frames() >= 1);
+        // 500 packets, 200 of them fit in the queue: it is full once this many were read.
+        QElapsedTimer inCalls;
+        qint64 blockedNs = 0;
+        for (int i = 0; i < 300; ++i) {
+            QTest::qWait(1);
+            inCalls.start();
+            (void)engine.thread().pts();
+            blockedNs += inCalls.nsecsElapsed();
+        }
+        QVERIFY2(blockedNs < 250'000'000, qPrintable(QString::number(blockedNs / 1'000'000) + " ms"));
     }
 
     void hostileFilesFailCleanly_data()

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <thread>
 #include <vector>
 
 namespace {
@@ -23,6 +24,24 @@ std::vector<uchar> packedFrame(int w, int h, uchar y, uchar u, uchar v)
     std::fill(frame.begin() + qsizetype(w) * h + (w / 2) * (h / 2), frame.end(), v);
     return frame;
 }
+
+// Counts its paints that had a picture to draw.
+class CountingYuvWidget : public GLYuvWidget
+{
+public:
+    int picturePaints() const { return m_picturePaints; }
+
+protected:
+    void paintGL() override
+    {
+        GLYuvWidget::paintGL();
+        if (hasFrame())
+            ++m_picturePaints;
+    }
+
+private:
+    int m_picturePaints = 0;
+};
 
 bool near(QColor a, QColor b)
 {
@@ -75,6 +94,24 @@ private slots:
         widget.clearFrame();
         QVERIFY(!widget.hasFrame());
         QVERIFY(near(widget.grabFramebuffer().pixelColor(200, 50), QColor(0, 0, 255)));
+    }
+
+    // A picture set on a decode thread is painted without waiting for the repaint timer, which
+    // alone would drop every picture of a frame rate above its own 25 a second. Forgetting the
+    // picture stops the timer, so here only the new picture can bring a paint.
+    void aPictureFromAnotherThreadIsPainted()
+    {
+        CountingYuvWidget widget;
+        widget.resize(200, 100);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        widget.clearFrame();
+        QTest::qWait(0);
+        QCOMPARE(widget.picturePaints(), 0);
+        const std::vector<uchar> frame = packedFrame(64, 32, 128, 128, 128);
+        std::thread decoder([&] { widget.setFrame(frame.data(), 64, 32); });
+        decoder.join();
+        QTRY_VERIFY(widget.picturePaints() >= 1);
     }
 
     void viewportKeepsTheShape_data()

@@ -47,7 +47,7 @@ GLYuvWidget::GLYuvWidget(QWidget *parent)
     : QOpenGLWidget(parent), m_vertexBuffer(QOpenGLBuffer::VertexBuffer)
 {
     m_repaintTimer = new QTimer(this);
-    connect(m_repaintTimer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    connect(m_repaintTimer, &QTimer::timeout, this, &GLYuvWidget::repaintIfIdle);
     m_repaintTimer->start(repaintMs);
 }
 
@@ -71,11 +71,32 @@ void GLYuvWidget::setFrame(const uchar *data, int width, int height)
 {
     if (!data || width <= 0 || height <= 0)
         return;
-    std::lock_guard lock(m_mutex);
-    const qsizetype size = packedSize(width, height);
-    m_frameBuffer.assign(data, data + size);
-    m_frameWidth = width;
-    m_frameHeight = height;
+    {
+        std::lock_guard lock(m_mutex);
+        const qsizetype size = packedSize(width, height);
+        m_frameBuffer.assign(data, data + size);
+        m_frameWidth = width;
+        m_frameHeight = height;
+    }
+    // A picture a frame rate above the repaint interval would otherwise be overwritten unseen.
+    // One paint is asked for however many pictures come before the GUI thread takes it.
+    if (!m_paintAsked.exchange(true)) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_paintAsked = false;
+                update();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void GLYuvWidget::repaintIfIdle()
+{
+    // While pictures come faster than the interval each brings its own paint: another one of
+    // the same picture would only take the time of the next.
+    if (!m_lastPaint.isValid() || m_lastPaint.elapsed() >= repaintMs / 2)
+        update();
 }
 
 void GLYuvWidget::setClearColor(const QColor &color)
@@ -167,6 +188,7 @@ void GLYuvWidget::resizeGL(int, int) {}
 
 void GLYuvWidget::paintGL()
 {
+    m_lastPaint.start();
     std::lock_guard lock(m_mutex);
     glClearColor(m_clearColor[0], m_clearColor[1], m_clearColor[2], 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QOpenGLBuffer>
 #include <QOpenGLFunctions>
 #include <QOpenGLWidget>
 #include <QRect>
 
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -13,8 +15,9 @@ class QOpenGLShaderProgram;
 class QOpenGLTexture;
 class QTimer;
 
-// Shows one planar YUV 4:2:0 picture, scaled to keep its shape and centred, and repaints itself
-// every 40 ms so that pictures set from another thread appear.
+// Shows one planar YUV 4:2:0 picture, scaled to keep its shape and centred. Each new picture,
+// from whichever thread, is painted as soon as the GUI thread gets to it; besides, the widget
+// repaints itself every 40 ms unless it has painted in the last 20.
 class GLYuvWidget : public QOpenGLWidget, protected QOpenGLFunctions
 {
     Q_OBJECT
@@ -24,7 +27,7 @@ public:
     ~GLYuvWidget() override;
 
     // Copies a packed picture (the Y plane, then U and V of width / 2 x height / 2) of the given
-    // size. Safe on any thread.
+    // size and asks for its paint. Safe on any thread.
     void setFrame(const uchar *data, int width, int height);
     void setClearColor(const QColor &color);
     void startRepaint();
@@ -42,6 +45,8 @@ protected:
     void resizeGL(int width, int height) override;
 
 private:
+    void repaintIfIdle();
+
     mutable std::mutex m_mutex;
     QOpenGLShaderProgram *m_program = nullptr;
     QOpenGLBuffer m_vertexBuffer;
@@ -52,5 +57,9 @@ private:
     int m_frameHeight = 0;
     std::vector<uchar> m_frameBuffer;
     QTimer *m_repaintTimer = nullptr;
+    // When the last paint began (GUI thread only).
+    QElapsedTimer m_lastPaint;
+    // A paint has been asked for a new picture and not yet scheduled on the GUI thread.
+    std::atomic<bool> m_paintAsked{false};
     float m_clearColor[3] = {0.0f, 0.0f, 0.0f};
 };

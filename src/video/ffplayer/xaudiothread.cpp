@@ -107,11 +107,16 @@ void XAudioThread::run()
         if (m_pcmDone < m_pcmSize) {
             const int room = qMin(m_output->bytesFree(), m_pcmSize - m_pcmDone);
             if (room > 0
-                && m_output->write(reinterpret_cast<const uchar *>(m_pcm.constData()) + m_pcmDone, room))
+                && m_output->write(reinterpret_cast<const uchar *>(m_pcm.constData()) + m_pcmDone, room)) {
                 m_pcmDone += room;
-            if (m_bytesPerSecond > 0)
-                m_clock->set(m_pcmPts + qint64(m_pcmDone) * 1000 / m_bytesPerSecond
-                             - m_output->pendingMs());
+                // What the output has played is known afresh only when it has just taken sound:
+                // a sound server asks for more in steps of a tenth of a second or so and reports
+                // the same fill in between, and a clock set from that would stand still and then
+                // jump, the pictures with it. Between these settings the clock runs on by itself.
+                if (m_bytesPerSecond > 0)
+                    m_clock->set(m_pcmPts + qint64(m_pcmDone) * 1000 / m_bytesPerSecond
+                                 - m_output->pendingMs());
+            }
             if (m_pcmDone < m_pcmSize)
                 m_wake.wait_for(lock, waitSlice);
             continue;

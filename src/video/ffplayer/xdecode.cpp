@@ -42,7 +42,7 @@ bool XDecode::open(AVCodecParameters *par)
         return false;
     }
     m_codecContext->pkt_timebase = AVRational{1, 1000};
-    m_codecContext->thread_count = qBound(1, QThread::idealThreadCount(), 8);
+    m_codecContext->thread_count = threadCount();
     // The decoder checks every picture's size against this before allocating it (a stream may
     // change its size on the way); 4 bytes a pixel is the reader limits' own measure.
     m_codecContext->max_pixels = ImageReaderLimits::allocationLimitBytes / 4;
@@ -131,6 +131,11 @@ void XDecode::close()
     if (m_codecContext)
         ff().avcodec_free_context(&m_codecContext);
     m_pts = 0;
+}
+
+int XDecode::threadCount()
+{
+    return qBound(1, QThread::idealThreadCount(), 8);
 }
 
 bool XDecode::isOpen() const

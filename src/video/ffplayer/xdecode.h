@@ -36,6 +36,8 @@ public:
     virtual void close();
 
     bool isOpen() const;
+    // The threads each decoder decodes with: one a core, at most 8.
+    static int threadCount();
     // Time stamp of the last frame received, milliseconds.
     qint64 pts() const;
 

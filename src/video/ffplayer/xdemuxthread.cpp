@@ -14,9 +14,9 @@
 
 namespace {
 
-// How long one push waits for room in a full queue before the demux thread lets go of its
-// mutex and tries again.
-constexpr int pushWaitMs = 10;
+// How long the demux thread waits, its mutex free, before it tries a full queue again. A queue
+// holds seconds of packets, so the wait costs the decode threads nothing.
+constexpr auto fullQueueWait = std::chrono::milliseconds(5);
 
 } // namespace
 
@@ -216,12 +216,14 @@ void XDemuxThread::run()
             FfmpegLibraries::load()->av_packet_free(&m_held);
             continue;
         }
-        if (target->push(m_held, pushWaitMs)) {
+        if (target->push(m_held, 0)) {
             m_held = nullptr;
             continue;
         }
-        // The queue stayed full: let the control calls in, then try again.
-        m_wake.wait_for(lock, std::chrono::milliseconds(2));
+        // The queue is full: the thread waits for room with its mutex free, so that neither the
+        // control calls nor the position the GUI thread asks for every few milliseconds ever
+        // wait for a decode thread.
+        m_wake.wait_for(lock, fullQueueWait);
     }
 }
 

@@ -19,10 +19,10 @@ class XVideoThread;
 struct AVPacket;
 
 // Reads the packets of the open file and feeds the video and sound decode threads, and performs
-// open, pause, seek and close for the GUI thread. Packets are pushed with a bounded wait, so a
-// full queue never holds up the control calls for more than a few milliseconds; at the end of
-// the file the decode threads are told so and finish what they hold. A file of sound alone plays
-// without a video thread.
+// open, pause, seek and close for the GUI thread. The thread waits for room in a full queue with
+// its mutex free, so a full queue never holds up the control calls; at the end of the file the
+// decode threads are told so and finish what they hold. A file of sound alone plays without a
+// video thread.
 class XDemuxThread : public QThread
 {
 public:
