@@ -768,6 +768,34 @@ private slots:
         QCOMPARE(small.pixelColor(0, 0), QColor(Qt::blue));
         ff.av_frame_free(&rgb);
         ff.av_frame_free(&gray);
+
+        // Planar 4:2:0 of a width whose RGB rows the image pads (161 x 3 = 483 bytes, rows of
+        // 484): every row lands in its own row, red on the left and blue on the right.
+        constexpr int oddWidth = 161;
+        constexpr int rows = 21;
+        AVFrame *yuv = makeFrame(AV_PIX_FMT_YUV420P, oddWidth, rows);
+        QVERIFY(yuv);
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < oddWidth; ++x)
+                yuv->data[0][y * yuv->linesize[0] + x] = x < oddWidth / 2 ? 81 : 41;
+        for (int y = 0; y < (rows + 1) / 2; ++y)
+            for (int x = 0; x < (oddWidth + 1) / 2; ++x) {
+                const bool left = 2 * x + 1 < oddWidth / 2;
+                yuv->data[1][y * yuv->linesize[1] + x] = left ? 90 : 240;
+                yuv->data[2][y * yuv->linesize[2] + x] = left ? 240 : 110;
+            }
+        QImage picture;
+        QVERIFY(format.toRgb(yuv, picture));
+        QVERIFY(picture.bytesPerLine() > oddWidth * 3);
+        for (int y = 0; y < rows; ++y) {
+            const QColor left = picture.pixelColor(2, y);
+            const QColor right = picture.pixelColor(oddWidth - 3, y);
+            QVERIFY2(left.red() > 200 && left.green() < 40 && left.blue() < 40,
+                     qPrintable(QStringLiteral("row %1: %2").arg(y).arg(left.name())));
+            QVERIFY2(right.blue() > 200 && right.red() < 40 && right.green() < 40,
+                     qPrintable(QStringLiteral("row %1: %2").arg(y).arg(right.name())));
+        }
+        ff.av_frame_free(&yuv);
     }
 
     // A subtitle file read beside the clip agrees with the engine's clock while it plays: at

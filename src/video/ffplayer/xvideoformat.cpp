@@ -5,6 +5,8 @@
 
 #include <QMutexLocker>
 
+#include <libyuv/convert_argb.h>
+
 namespace {
 
 const FfmpegLibraries &ff()
@@ -55,6 +57,14 @@ bool XVideoFormat::toRgb(const AVFrame *frame, QImage &image)
     if (image.isNull() || image.size() != QSize(frame->width, frame->height)
         || image.format() != QImage::Format_BGR888)
         return false;
+    // Planar 4:2:0 goes through libyuv, into rows as long as the image's own (which are
+    // padded to four bytes, longer than width x 3 for some widths).
+    if (frame->format == AV_PIX_FMT_YUV420P)
+        return libyuv::I420ToRGB24(frame->data[0], frame->linesize[0], frame->data[1],
+                                   frame->linesize[1], frame->data[2], frame->linesize[2],
+                                   image.bits(), int(image.bytesPerLine()), frame->width,
+                                   frame->height)
+               == 0;
     QMutexLocker lock(&m_mutex);
     SwsContext *sws = context(frame, AV_PIX_FMT_BGR24);
     if (!sws)
