@@ -313,6 +313,10 @@ void IQMPVVideoWidget::processMpvEvent(const mpv_event_property &property)
     } else if (name == "time-pos" && property.format == MPV_FORMAT_DOUBLE) {
         emit positionChanged(qint64(*static_cast<double *>(property.data)));
     } else if (name == "pause" && property.format == MPV_FORMAT_FLAG) {
+        // mpv may report the resume asked for with the file after it has reported that the file
+        // cannot be played: a file that failed stays failed until the next one is loaded.
+        if (m_state == PlayState::Failed)
+            return;
         m_state = *static_cast<int *>(property.data) ? PlayState::Paused : PlayState::Playing;
         emit stateChanged(m_state);
         emit videoPaused(m_state == PlayState::Paused);
