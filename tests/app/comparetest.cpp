@@ -10,6 +10,7 @@
 #include "common/fixtures.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
+#include "shownmessages.h"
 
 #include <QApplication>
 #include <QAtomicInt>
@@ -29,15 +30,6 @@
 #include <QtEndian>
 
 namespace {
-
-QString shownMessages(const MW &window)
-{
-    QStringList texts;
-    for (const FloatingMessage *message : window.findChildren<FloatingMessage *>())
-        for (const QLabel *label : message->findChildren<QLabel *>())
-            texts << label->text();
-    return texts.join(QLatin1Char('|'));
-}
 
 QList<CompareWindow *> compareWindows()
 {

@@ -12,6 +12,7 @@
 #include "common/fixtures.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
+#include "shownmessages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,16 +38,6 @@ class CountingActionManager : public ActionManager
 public:
     using QObject::receivers;
 };
-
-// Every text the window's floating messages hold.
-QString shownMessages(const MW &window)
-{
-    QStringList texts;
-    for (const FloatingMessage *message : window.findChildren<FloatingMessage *>())
-        for (const QLabel *label : message->findChildren<QLabel *>())
-            texts << label->text();
-    return texts.join(QLatin1Char('|'));
-}
 
 QString replaceFolder(QString text, const QString &folder)
 {

@@ -13,6 +13,7 @@
 #include "common/fixtures.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
+#include "shownmessages.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -39,16 +40,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-// Every text the window's floating messages hold.
-QString shownMessages(const MW &window)
-{
-    QStringList texts;
-    for (const FloatingMessage *message : window.findChildren<FloatingMessage *>())
-        for (const QLabel *label : message->findChildren<QLabel *>())
-            texts << label->text();
-    return texts.join(QLatin1Char('|'));
-}
 
 bool samePixels(const QImage &a, const QImage &b)
 {

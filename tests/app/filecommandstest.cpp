@@ -15,6 +15,7 @@
 #include "common/scopedsettings.h"
 #include "common/scopedtrashhome.h"
 #include "common/testregistry.h"
+#include "shownmessages.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -44,16 +45,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Every text the window's floating messages hold.
-QString shownMessages(const MW &window)
-{
-    QStringList texts;
-    for (const FloatingMessage *message : window.findChildren<FloatingMessage *>())
-        for (const QLabel *label : message->findChildren<QLabel *>())
-            texts << label->text();
-    return texts.join(QLatin1Char('|'));
-}
 
 // Handles each modal window that opens while it exists (a question, the replace dialog) from
 // the event loop that window runs, and records the questions asked.

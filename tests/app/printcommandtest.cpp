@@ -9,6 +9,7 @@
 #include "common/fixtures.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
+#include "shownmessages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,16 +22,6 @@
 #include <QTimer>
 
 namespace {
-
-// Every text the window's floating messages hold.
-QString shownMessages(const MW &window)
-{
-    QStringList texts;
-    for (const FloatingMessage *message : window.findChildren<FloatingMessage *>())
-        for (const QLabel *label : message->findChildren<QLabel *>())
-            texts << label->text();
-    return texts.join(QLatin1Char('|'));
-}
 
 // What the print dialog was given, read while it runs, before it is closed again.
 struct SeenDialog {

@@ -5,48 +5,16 @@
 #include "common/fixtures.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
+#include "privatefilemanager.h"
 
 #include <QApplication>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDesktopServices>
-#include <QMutex>
-#include <QProcess>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <QUrl>
 
 namespace {
-
-// Stands in for the desktop's file manager on a private session bus and records what it is
-// asked to show.
-class RecordingFileManager : public QObject
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.FileManager1")
-
-public:
-    QStringList shownUris() const
-    {
-        QMutexLocker lock(&m_mutex);
-        return m_uris;
-    }
-
-public slots:
-    void ShowItems(const QStringList &uris, const QString &startupId)
-    {
-        Q_UNUSED(startupId)
-        QMutexLocker lock(&m_mutex);
-        m_uris += uris;
-    }
-
-private:
-    mutable QMutex m_mutex;
-    QStringList m_uris;
-};
 
 // Records the URLs the desktop would open.
 class OpenedUrls : public QObject
@@ -75,34 +43,9 @@ private slots:
     void showInDirectory()
     {
         REQUIRE_TOOL("dbus-daemon");
-        // A private session bus; the program's own connection to the session bus must be this
-        // one, so it is set before anything connects.
-        QProcess bus;
-        bus.start(QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")),
-                  {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-        QVERIFY(bus.waitForStarted(10000));
-        QVERIFY(bus.waitForReadyRead(10000));
-        const QByteArray address = bus.readLine().trimmed();
-        QVERIFY(!address.isEmpty());
-        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
-
-        QThread serviceThread;
-        auto *manager = new RecordingFileManager;
-        manager->moveToThread(&serviceThread);
-        connect(&serviceThread, &QThread::finished, manager, &QObject::deleteLater);
-        serviceThread.start();
-        const auto cleanUp = qScopeGuard([&]() {
-            QDBusConnection::disconnectFromBus(QStringLiteral("fm"));
-            serviceThread.quit();
-            serviceThread.wait();
-            bus.kill();
-            bus.waitForFinished(10000);
-        });
-        QDBusConnection service = QDBusConnection::connectToBus(QString::fromUtf8(address), QStringLiteral("fm"));
-        QVERIFY(service.isConnected());
-        QVERIFY(service.registerObject(QStringLiteral("/org/freedesktop/FileManager1"), manager,
-                                       QDBusConnection::ExportAllSlots));
-        QVERIFY(service.registerService(QStringLiteral("org.freedesktop.FileManager1")));
+        // A private session bus, set before anything connects to the session bus.
+        PrivateFileManager manager;
+        QVERIFY2(manager.start(), qPrintable(manager.error()));
 
         OpenedUrls opened;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
@@ -120,13 +63,13 @@ private slots:
 
         // The file manager shows the file, by its fully encoded URL.
         emit actions.showInDirectory();
-        QCOMPARE(manager->shownUris(), QStringList{QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded)});
+        QCOMPARE(manager.shownUris(), QStringList{QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded)});
         QVERIFY(opened.urls.isEmpty());
 
         // No file manager on the bus: the folder opens through the desktop.
-        QVERIFY(service.unregisterService(QStringLiteral("org.freedesktop.FileManager1")));
+        QVERIFY(manager.unregister());
         emit actions.showInDirectory();
-        QCOMPARE(manager->shownUris().size(), 1);
+        QCOMPARE(manager.shownUris().size(), 1);
         QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(dir.path())});
 
         // No current file (the folder page, nothing selected): the open folder itself opens.
@@ -134,7 +77,7 @@ private slots:
         core.mainWindow()->getFolderView()->select(QList<int>{});
         emit actions.showInDirectory();
         QCOMPARE(opened.urls, (QList<QUrl>{QUrl::fromLocalFile(dir.path()), QUrl::fromLocalFile(dir.path())}));
-        QCOMPARE(manager->shownUris().size(), 1);
+        QCOMPARE(manager.shownUris().size(), 1);
     }
 };
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "viewing/overlays/floatingmessage.h"
+#include "window/mw.h"
+
+#include <QLabel>
+#include <QStringList>
+
+// Every text the window's floating messages hold, joined by "|".
+inline QString shownMessages(const MW &window)
+{
+    QStringList texts;
+    for (const FloatingMessage *message : window.findChildren<FloatingMessage *>())
+        for (const QLabel *label : message->findChildren<QLabel *>())
+            texts << label->text();
+    return texts.join(QLatin1Char('|'));
+}
