@@ -190,17 +190,7 @@ void GraphicsImageViewer::setPixmapAndFit(std::unique_ptr<QPixmap> pixmap)
                                                                         : Qt::FastTransformation);
     m_pixmapItem.show();
     placeItem();
-    updateScaleRange();
-    if (!m_keepFitMode || m_fitMode == FitFree)
-        m_fitMode = m_defaultFitMode;
-    if (m_lockMode != 0) {
-        m_fitMode = FitFree;
-        fitNormal(float(m_lockedScale));
-        if (viewLocked())
-            restoreViewFractions();
-    } else {
-        applyFitMode();
-    }
+    fitNewPicture();
     requestScaling();
     viewport()->update();
 }
@@ -412,6 +402,23 @@ void GraphicsImageViewer::fitNormal(float scale)
         centerIfSmall();
     }
     clampToImage();
+}
+
+// A new picture takes the default fit unless the fit is kept, or the locked zoom (and with a
+// view lock the same part of the picture).
+void GraphicsImageViewer::fitNewPicture()
+{
+    updateScaleRange();
+    if (!m_keepFitMode || m_fitMode == FitFree)
+        m_fitMode = m_defaultFitMode;
+    if (m_lockMode != 0) {
+        m_fitMode = FitFree;
+        fitNormal(float(m_lockedScale));
+        if (viewLocked())
+            restoreViewFractions();
+    } else {
+        applyFitMode();
+    }
 }
 
 void GraphicsImageViewer::applyFitMode()
@@ -988,17 +995,7 @@ void GraphicsImageViewer::showAnimation(std::unique_ptr<QMovieProxy> &movie)
                                                               : Qt::FastTransformation);
     presentFrame(false);
     emit durationChanged(m_movie->nextFrameDelay(), m_movie->frameCount());
-    updateScaleRange();
-    if (!m_keepFitMode || m_fitMode == FitFree)
-        m_fitMode = m_defaultFitMode;
-    if (m_lockMode != 0) {
-        m_fitMode = FitFree;
-        fitNormal(float(m_lockedScale));
-        if (viewLocked())
-            restoreViewFractions();
-    } else {
-        applyFitMode();
-    }
+    fitNewPicture();
     startAnimation();
 }
 

@@ -153,6 +153,7 @@ private:
     void fitWidth();
     void fitNormal(float scale);
     void applyFitMode();
+    void fitNewPicture();
     void saveZoomAnchor(QPoint viewportPos);
     void zoomAnchored(float scale);
     void zoomBy(double factor, bool atCursor);
