@@ -1,6 +1,7 @@
 #include "window/framelesswindow.h"
 #include "common/fixtures.h"
 #include "common/testregistry.h"
+#include "runningwindowmanager.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -17,7 +18,7 @@ class FramelessWindowWmTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QProcess> m_manager;
+    std::unique_ptr<RunningWindowManager> m_manager;
 
     static bool runXdotool(const QStringList &arguments)
     {
@@ -89,31 +90,11 @@ private slots:
             QSKIP("needs an X server");
         REQUIRE_TOOL(QStringLiteral("openbox"));
         REQUIRE_TOOL(QStringLiteral("xdotool"));
-        m_manager = std::make_unique<QProcess>();
-        m_manager->setProcessChannelMode(QProcess::MergedChannels);
-        m_manager->start(QStringLiteral("openbox"),
-                         {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
-                          QStringLiteral("echo window-manager-ready")});
-        QVERIFY2(m_manager->waitForStarted(10000), "openbox does not start");
-        QDeadlineTimer deadline(30000);
-        QByteArray output;
-        while (!output.contains("window-manager-ready") && !deadline.hasExpired()) {
-            m_manager->waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
-            output += m_manager->readAll();
-            if (m_manager->state() == QProcess::NotRunning)
-                break;
-        }
-        QVERIFY2(output.contains("window-manager-ready"), output.constData());
+        m_manager = std::make_unique<RunningWindowManager>();
+        QVERIFY2(m_manager->start(), m_manager->output().constData());
     }
 
-    void cleanupTestCase()
-    {
-        if (!m_manager)
-            return;
-        m_manager->terminate();
-        if (!m_manager->waitForFinished(10000))
-            m_manager->kill();
-    }
+    void cleanupTestCase() { m_manager.reset(); }
 
     void dragsMoveAndResize()
     {

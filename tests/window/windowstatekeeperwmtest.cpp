@@ -2,6 +2,7 @@
 #include "common/fixtures.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
+#include "runningwindowmanager.h"
 
 #include <QDeadlineTimer>
 #include <QDebug>
@@ -19,7 +20,7 @@ class WindowStateKeeperWmTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QProcess> m_manager;
+    std::unique_ptr<RunningWindowManager> m_manager;
 
     // A window with a menu bar, as the main window is.
     struct KeptWindow {
@@ -63,33 +64,11 @@ private slots:
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs an X server");
         REQUIRE_TOOL(QStringLiteral("openbox"));
-        m_manager = std::make_unique<QProcess>();
-        m_manager->setProcessChannelMode(QProcess::MergedChannels);
-        // The start-up command runs once openbox manages the screen: a window mapped before
-        // would not be framed the way the test expects.
-        m_manager->start(QStringLiteral("openbox"),
-                         {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
-                          QStringLiteral("echo window-manager-ready")});
-        QVERIFY2(m_manager->waitForStarted(10000), "openbox does not start");
-        QDeadlineTimer deadline(30000);
-        QByteArray output;
-        while (!output.contains("window-manager-ready") && !deadline.hasExpired()) {
-            m_manager->waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
-            output += m_manager->readAll();
-            if (m_manager->state() == QProcess::NotRunning)
-                break;
-        }
-        QVERIFY2(output.contains("window-manager-ready"), output.constData());
+        m_manager = std::make_unique<RunningWindowManager>();
+        QVERIFY2(m_manager->start(), m_manager->output().constData());
     }
 
-    void cleanupTestCase()
-    {
-        if (!m_manager)
-            return;
-        m_manager->terminate();
-        if (!m_manager->waitForFinished(10000))
-            m_manager->kill();
-    }
+    void cleanupTestCase() { m_manager.reset(); }
 
     // Every round trip to full screen and back leaves the window exactly where it was, and the
     // stored geometry (frame position, client size) stays as it was.
