@@ -1,22 +1,32 @@
 #!/usr/bin/env bash
-# Start-up, first picture, stepping and peak memory of the whole program, measured on the screen
-# of an X server (1920x1080) beside eog and geeqie on the same files:
-#   start-up      command line -> the 800 x 600 picture on screen
-#   first picture command line -> a 6000 x 4000 picture on screen, and that minus start-up
-#                 (djpeg's decoding time of the same file beside it)
-#   stepping      next-picture key -> the next (preloaded) picture on screen, median of 10
-#                 steps 1.5 s apart; target under 30 ms and below both peers
-#   memory        peak RSS while stepping through 20 such files
+# The whole program on the screen of an X server (1920x1080, openbox placing every window at
+# 1280 x 800), beside eog and geeqie on the same files, in interleaved rounds (BENCH_ROUNDS,
+# default 3: each round runs every measure of every viewer once, with fresh settings for every
+# start). Pictures: noisy 6000 x 4000 JPEGs made by ImageMagick here, so that they cost a
+# photograph's decoding time.
+#   start-up   command line -> an 800 x 600 picture on screen
+#   first      command line -> a 24 MP picture on screen
+#   jump       Home from the sixth picture -> the first one on screen (it was not preloaded)
+#   step       next-picture key -> the next (preloaded) picture on screen, median of 11 steps
+#              1.5 s apart; target under 16 ms
+#   peak       peak RSS (MiB) while the 12 pictures of the folder, six pictures twice, are shown
+#   full       ours only: command line -> the full picture in place of the screen-sized first
+#              one (the program's log), and that minus first: how long a zoom to 1:1 right
+#              after the first paint waits for full sharpness
+# Each round's figures are printed, then the medians and the ratios to geeqie.
 # Usage: BENCH_BIN=<bench build dir> bench/startup.sh   (runs itself under xvfb-run)
 set -euo pipefail
-bin="${BENCH_BIN:?set BENCH_BIN to the folder holding korvanelumeno and bench_startup}"
+bin="${BENCH_BIN:?set BENCH_BIN to the folder holding korvanelumeno}"
 if [ -z "${LUMENO_BENCH_IN_XVFB:-}" ]; then
   LUMENO_BENCH_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
 fi
+rounds=${BENCH_ROUNDS:-3}
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/.." && pwd)
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+wm=""
+cleanup() { [ -n "$wm" ] && kill "$wm" 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
 # The screen-latency probe, built from the shared tools beside the repository (TTP_SOURCE names
 # another copy). A linked worktree lies elsewhere: the shared tools sit beside its main checkout.
 ttp_source=${TTP_SOURCE:-}
@@ -29,20 +39,36 @@ if [ -z "$ttp_source" ]; then
 fi
 cc -O2 -o "$work/ttp" "$ttp_source" -lX11 -lXtst
 
-# 20 large pictures of distinct colours, and a small one.
-colours=(c03020 20a040 3050d0 d0b020 a020c0 20b0b0 e07010 607080 90d040 4020a0
-         d04080 30c070 c0c0c0 805020 2070c0 b03060 60b020 d08080 208060 7060d0)
-mkdir -p "$work/big" "$work/small"
-for i in "${!colours[@]}"; do
-  n=$(printf %02d "$i")
-  QT_QPA_PLATFORM=offscreen "$bin/bench_startup" make "$work/big/p$n.jpg" 6000 4000 "${colours[$i]}" "$i"
-done
-QT_QPA_PLATFORM=offscreen "$bin/bench_startup" make "$work/small/small.jpg" 800 600 40c0e0 99
-big_first="$work/big/p00.jpg"
+# openbox puts every window at the top left, 1280 x 800.
+cat > "$work/rc.xml" <<'EOF'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <applications>
+    <application class="*">
+      <position force="yes"><x>0</x><y>0</y></position>
+      <size><width>1280</width><height>800</height></size>
+    </application>
+  </applications>
+</openbox_config>
+EOF
+openbox --sm-disable --config-file "$work/rc.xml" >/dev/null 2>&1 &
+wm=$!
+sleep 1
 
-home() { local h="$work/home-$1"; mkdir -p "$h"/{config,cache,data,runtime}; chmod 700 "$h/runtime"; echo "$h"; }
+# Six colours far apart (the probe allows 48 per channel for the noise), twice: p00..p11.
+colours=(c03020 20a040 3050d0 d0c020 a020c0 20c0c0)
+mkdir -p "$work/big" "$work/small"
+for i in $(seq 0 11); do
+  printf '%s %s\n' "$(printf %02d "$i")" "${colours[$((i % 6))]}"
+done | xargs -P 4 -n 2 sh -c '/usr/bin/convert -size 6000x4000 "xc:#$1" -seed "$0" -attenuate 1 \
+  +noise Gaussian -quality 90 "'"$work"'/big/p$0.jpg"'
+/usr/bin/convert -size 800x600 xc:#40c0e0 -seed 99 -attenuate 1 +noise Gaussian -quality 90 \
+  "$work/small/small.jpg"
+echo "pictures: 12 x 6000x4000 JPEG, $(stat -c %s "$work/big/p00.jpg") bytes the first"
+
 run_env() { # name -> env assignments for a fresh private home
-  local h; h=$(home "$1")
+  local h="$work/home-$1-$RANDOM$RANDOM"
+  mkdir -p "$h"/{config,cache,data,runtime}; chmod 700 "$h/runtime"
   # scripts/bench.sh exports QT_QPA_PLATFORM=offscreen for the other benchmarks: a viewer drawn
   # off the screen never reaches the probe, so every viewer here is told to use the X server.
   echo "HOME=$h XDG_CONFIG_HOME=$h/config XDG_CACHE_HOME=$h/cache XDG_DATA_HOME=$h/data XDG_RUNTIME_DIR=$h/runtime NO_AT_BRIDGE=1 QT_QPA_PLATFORM=xcb"
@@ -54,60 +80,87 @@ command_of() { # viewer file
     geeqie) echo "geeqie $2" ;;
   esac
 }
-# eog centres its window; ours opens at 100,100 (960 x 600), geeqie at the top left. Our probe
-# sits left of the centre: the zoom indicator flashes over the middle for 400 ms after each
-# scale change, which is the indicator, not the picture, arriving late.
-pixel_of() {
-  case "$1" in
-    ours) echo "400,350" ;;
-    geeqie) echo "300,300" ;;
-    *) echo "960,540" ;;
-  esac
+# Inside the picture of every viewer at 1280 x 800 (geeqie's file list takes the left part),
+# away from the middle, where our zoom indicator flashes after a scale change.
+at="820,430"
+next_key() { case "$1" in geeqie) echo space ;; *) echo Right ;; esac; }
+ttp() { "$work/ttp" --at "$at" --tol 48 --timeout 60 "$@"; }
+field() { awk -v k="$1" '$1 == k { print $2; exit }'; }
+
+# One start: prints "first <ms>" (and for ours, "full <ms>" from its log).
+measure_first() { # viewer file colour
+  local e log; e=$(run_env "$1"); log="$work/log-$RANDOM$RANDOM"
+  env $e QT_LOGGING_RULES="lumeno.app.debug=true" QT_MESSAGE_PATTERN="%{time process} %{message}" \
+    ttp --rgb "$3" -- $(command_of "$1" "$2") > "$log.out" 2> "$log.err" || true
+  field first < "$log.out"
+  if [ "$1" = ours ]; then
+    awk '/Full picture in place/ { printf "full %.0f\n", $1 * 1000; exit }' "$log.err"
+  fi
 }
-key_of() { case "$1" in geeqie) echo space ;; *) echo Right ;; esac; }
+ms_first() { measure_first "$@" | field first; }
 
-ms_first() { # viewer file colour -> ms or "-" (a timeout or an early exit is no figure)
-  local e; e=$(run_env "$1-$RANDOM")
-  env $e "$work/ttp" --at "$(pixel_of "$1")" --rgb "$3" --timeout 30 -- $(command_of "$1" "$2") \
-    2>/dev/null | awk '/^first [0-9.]+$/ { print $2 }' || true
+# Home from the sixth picture: the first one, not preloaded.
+ms_jump() { # viewer
+  local e; e=$(run_env "$1")
+  env $e ttp --rgb "${colours[5]}" --key Home --settle 1500 --next "${colours[0]}" \
+    -- $(command_of "$1" "$work/big/p05.jpg") 2>/dev/null | field step1 || true
 }
 
-declare -A start first steps rss
-for v in ours eog geeqie; do
-  start[$v]=$(ms_first "$v" "$work/small/small.jpg" 40c0e0); start[$v]=${start[$v]:--}
-  first[$v]=$(ms_first "$v" "$big_first" "${colours[0]}"); first[$v]=${first[$v]:--}
-
-  # Stepping: 10 presses, 1.5 s apart so that the neighbour is preloaded; the peak RSS of the
-  # viewer's process is sampled while it steps through all 20 files.
-  e=$(run_env "$v-steps")
-  next=(); for i in $(seq 1 19); do next+=(--next "${colours[$i]}"); done
-  ( env $e "$work/ttp" --at "$(pixel_of "$v")" --rgb "${colours[0]}" --key "$(key_of "$v")" \
-      --settle 1500 --timeout 30 "${next[@]}" -- $(command_of "$v" "$big_first") \
-      > "$work/steps-$v.txt" 2>/dev/null || true ) &
-  ttp=$!
-  peak=0
-  while kill -0 "$ttp" 2>/dev/null; do
-    for pid in $(pgrep -f "^$(command_of "$v" "$big_first" | cut -d' ' -f1)" || true); do
+# Steps through the twelve pictures; prints the median step and the peak RSS in MiB.
+steps_and_peak() { # viewer
+  local v=$1 e next=() peak=0 kb ttp_pid
+  e=$(run_env "$v")
+  for i in $(seq 1 11); do next+=(--next "${colours[$((i % 6))]}"); done
+  ( env $e ttp --rgb "${colours[0]}" --key "$(next_key "$v")" --settle 1500 "${next[@]}" \
+      -- $(command_of "$v" "$work/big/p00.jpg") > "$work/steps.txt" 2>/dev/null || true ) &
+  ttp_pid=$!
+  local exe; exe=$(command_of "$v" x | cut -d' ' -f1)
+  while kill -0 "$ttp_pid" 2>/dev/null; do
+    for pid in $(pgrep -f "^$exe" || true); do
       kb=$(awk '/VmHWM/ { print $2 }' "/proc/$pid/status" 2>/dev/null || echo 0)
       [ "${kb:-0}" -gt "$peak" ] && peak=$kb
     done
-    sleep 0.2
+    sleep 0.1
   done
-  rss[$v]=$((peak / 1024))
-  steps[$v]=$(awk '/^step[0-9]+ [0-9.]+$/ { print $2 }' "$work/steps-$v.txt" | head -n 10 | sort -n \
-              | awk '{ a[NR] = $1 } END { if (NR) print (NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2); else print "-" }')
+  local median
+  median=$(awk '/^step[0-9]+ [0-9.]+$/ { print $2 }' "$work/steps.txt" | sort -n \
+           | awk '{ a[NR] = $1 } END { if (NR) print (NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2); else print "-" }')
+  echo "$median $((peak / 1024))"
+}
+
+viewers=(ours eog geeqie)
+declare -A all
+printf '%-6s %-7s %9s %9s %9s %9s %9s %9s\n' round viewer start-up first jump step peak full
+for r in $(seq 1 "$rounds"); do
+  for v in "${viewers[@]}"; do
+    s=$(ms_first "$v" "$work/small/small.jpg" 40c0e0); s=${s:--}
+    out=$(measure_first "$v" "$work/big/p00.jpg" "${colours[0]}")
+    f=$(field first <<<"$out"); f=${f:--}
+    full=$(field full <<<"$out"); full=${full:--}
+    j=$(ms_jump "$v"); j=${j:--}
+    read -r st pk <<<"$(steps_and_peak "$v")"
+    for m in start:$s first:$f jump:$j step:$st peak:$pk full:$full; do
+      all[$v,${m%%:*}]+="${m#*:} "
+    done
+    printf '%-6s %-7s %9s %9s %9s %9s %9s %9s\n' "$r" "$v" "$s" "$f" "$j" "$st" "$pk" \
+      "$([ "$v" = ours ] && echo "$full" || echo)"
+  done
 done
 
-djpeg_ms=$( { /usr/bin/time -f %e djpeg -outfile /dev/null "$big_first"; } 2>&1 | awk '{ printf "%.0f", $1 * 1000 }')
-printf '%-8s %10s %10s %12s %10s %10s\n' viewer start-up first first-start step-med peak-MiB
-for v in ours eog geeqie; do
-  d="-"; [ "${first[$v]}" != "-" ] && [ "${start[$v]}" != "-" ] && d=$(awk -v a="${first[$v]}" -v b="${start[$v]}" 'BEGIN { printf "%.0f", a - b }')
-  printf '%-8s %10s %10s %12s %10s %10s\n' "$v" "${start[$v]}" "${first[$v]}" "$d" "${steps[$v]}" "${rss[$v]}"
+median() { tr ' ' '\n' | grep -E '^[0-9.]+$' | sort -n \
+  | awk '{ a[NR] = $1 } END { if (NR) print (NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2); else print "-" }'; }
+declare -A med
+echo
+printf '%-6s %-7s %9s %9s %9s %9s %9s %9s\n' median viewer start-up first jump step peak full
+for v in "${viewers[@]}"; do
+  for m in start first jump step peak full; do med[$v,$m]=$(median <<<"${all[$v,$m]:-}"); done
+  printf '%-6s %-7s %9s %9s %9s %9s %9s %9s\n' "" "$v" "${med[$v,start]}" "${med[$v,first]}" \
+    "${med[$v,jump]}" "${med[$v,step]}" "${med[$v,peak]}" "$([ "$v" = ours ] && echo "${med[$v,full]}" || echo)"
 done
-echo "djpeg of the same 6000 x 4000 file: ${djpeg_ms} ms"
-for p in eog geeqie; do
-  if [ "${steps[$p]}" != "-" ] && [ "${steps[ours]}" != "-" ]; then
-    echo "step ratio ours/$p: $(awk -v a="${steps[ours]}" -v b="${steps[$p]}" 'BEGIN { printf "%.2f", a / b }')"
-  fi
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a ~ /^[0-9.]+$/ && b ~ /^[0-9.]+$/ && b > 0) printf "%.2f", a / b; else print "-" }'; }
+echo
+for m in start first jump step peak; do
+  echo "ours/geeqie $m: $(ratio "${med[ours,$m]}" "${med[geeqie,$m]}")   ours/eog $m: $(ratio "${med[ours,$m]}" "${med[eog,$m]}")"
 done
-echo "target: step median under 30 ms and below both peers"
+echo "ours: full picture in place ${med[ours,full]} ms after the start; sharp at 1:1 $(awk -v a="${med[ours,full]}" -v b="${med[ours,first]}" 'BEGIN { if (a ~ /^[0-9.]+$/ && b ~ /^[0-9.]+$/) printf "%.0f", (a > b ? a - b : 0); else print "-" }') ms after the first paint"
+echo "targets: first and jump <= 0.5 x geeqie; step < 16 ms and <= 0.5 x geeqie; peak <= 0.9 x geeqie"

@@ -16,6 +16,8 @@
 #include "model/documents/imageanimated.h"
 #include "model/loading/scaler.h"
 #include "model/loading/scalerrequest.h"
+#include "platform/memoryreturn.h"
+#include "viewing/compare/comparewindow.h"
 #include "window/mw.h"
 
 #include <QCoreApplication>
@@ -76,6 +78,13 @@ Core::Core(ActionManager *actions)
     wireFileCommands(actions ? actions : ActionManager::init());
     readSettings();
     m_slideshowTimer.setSingleShot(true);
+    m_memoryTrimTimer.setSingleShot(true);
+    m_memoryTrimTimer.setInterval(1500);
+    connect(&m_memoryTrimTimer, &QTimer::timeout, this, [] { MemoryReturn::trim(); });
+    // A closed comparison takes its two pictures with it.
+    connect(m_compare.get(), &CompareController::windowOpened, this, [this](CompareWindow *window) {
+        connect(window, &QObject::destroyed, this, &Core::trimMemorySoon);
+    });
     connect(Settings::instance(), &Settings::settingsChanged, this, &Core::readSettings);
 }
 
@@ -92,6 +101,7 @@ Core::~Core()
     // The player lets go of its file asynchronously; give it a moment before the model goes.
     QThread::msleep(100);
     m_slideshowTimer.stop();
+    m_memoryTrimTimer.stop();
     // The presenters end their thumbnail makers and let go of the window's views before the
     // window itself is deleted (member order).
 }
@@ -128,6 +138,7 @@ void Core::wireComponents()
     connect(model, &DirectoryModel::loaded, this, &Core::onModelLoaded);
     connect(model, &DirectoryModel::imageReady, this, &Core::onModelItemReady);
     connect(model, &DirectoryModel::imageUpdated, this, &Core::onModelItemUpdated);
+    connect(model, &DirectoryModel::fullImageReady, this, &Core::onFullImageReady);
     connect(model, &DirectoryModel::sortingChanged, this, &Core::onModelSortingChanged);
     connect(model, &DirectoryModel::loadFailed, this, &Core::onLoadFailed);
 
@@ -329,8 +340,14 @@ void Core::refreshFolder(const QString &path)
         m_mw->showError(tr("Could not load folder: ") + path);
 }
 
+void Core::trimMemorySoon()
+{
+    m_memoryTrimTimer.start();
+}
+
 void Core::resetFolder()
 {
+    trimMemorySoon();
     m_documentShown = false;
     m_currentFilePath.clear();
     m_model->openDirectory(QString());
@@ -347,7 +364,9 @@ bool Core::loadIndex(int index, bool async, bool preload)
     }
     const QString path = entry.path;
     m_currentFilePath = path;
+    m_model->setShownBox(m_mw->shownBox());
     m_model->trimCache(path, preload);
+    trimMemorySoon();
     m_model->load(path, async);
     if (preload) {
         m_model->preload(m_model->nextOf(path));
@@ -366,6 +385,18 @@ void Core::onModelItemReady(std::shared_ptr<Image> image, const QString &path)
     displayImage(image);
     updateInfoString();
     m_model->trimCache(m_currentFilePath, usePreloader());
+    // A reduced picture on screen: the full one follows.
+    m_model->loadFull(path);
+}
+
+void Core::onFullImageReady(const QString &path)
+{
+    if (path != m_currentFilePath || !m_documentShown)
+        return;
+    const auto image = m_model->fetchImage(path);
+    // An edit shown meanwhile is full-size already.
+    if (image && !image->isEdited() && m_mw->replaceReducedImage(image->createPixmap()))
+        qCDebug(lcApp) << "Full picture in place of the reduced one:" << path;
 }
 
 void Core::onModelItemUpdated(const QString &fileName)
@@ -385,7 +416,8 @@ void Core::displayImage(const std::shared_ptr<Image> &image)
     }
     switch (image->type()) {
     case DocumentKind::StillImage:
-        m_mw->showImage(image->createPixmap());
+        m_mw->showImage(image->createPixmap(), image->size());
+        qCDebug(lcApp) << "Picture shown:" << image->filePath();
         break;
     case DocumentKind::AnimatedImage:
         if (auto animated = std::dynamic_pointer_cast<ImageAnimated>(image))
@@ -824,7 +856,11 @@ void Core::flipH() { m_edits->flipH(); }
 void Core::flipV() { m_edits->flipV(); }
 void Core::crop(QRect rect) { m_edits->crop(rect); }
 void Core::cropAndSave(QRect rect) { m_edits->cropAndSave(rect); }
-void Core::discardEdits() { m_edits->discardEdits(); }
+void Core::discardEdits()
+{
+    m_edits->discardEdits();
+    trimMemorySoon();
+}
 void Core::toggleCropPanel() { m_edits->toggleCropPanel(); }
 void Core::requestSavePath() { m_edits->requestSavePath(); }
 void Core::saveCurrentFile() { m_edits->saveCurrentFile(); }

@@ -75,6 +75,8 @@ private slots:
     bool loadIndex(int index, bool async, bool preload);
     void onModelItemReady(std::shared_ptr<Image> image, const QString &path);
     void onModelItemUpdated(const QString &fileName);
+    // The full picture of a file shown reduced is made: it takes the reduced one's place.
+    void onFullImageReady(const QString &path);
     void onModelSortingChanged(SortingMode mode);
     void onModelLoaded();
     void onLoadFailed(const QString &path);
@@ -156,6 +158,8 @@ private:
     void displayImage(const std::shared_ptr<Image> &image);
     QString selectedOrCurrentPath() const;
     void stopSlideshow();
+    // Memory was let go, or is about to be: give it back a little later.
+    void trimMemorySoon();
     void startSlideshowTimer();
     void rebuildShuffleOrder();
     // After a change of the listing: the shuffle order names the same files as the listing, and
@@ -183,6 +187,9 @@ private:
     ShuffleOrder m_shuffleOrder;
     UpdateCheckStarter m_updateCheck;
     QTimer m_slideshowTimer;
+    // Gives freed memory back to the system a while after the last large free (a step, a
+    // closed window, a dropped edit), once and not on every step.
+    QTimer m_memoryTrimTimer;
     std::unique_ptr<EditController> m_edits;
     std::unique_ptr<FileCommands> m_files;
     std::unique_ptr<PrintController> m_print;

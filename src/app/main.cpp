@@ -9,13 +9,20 @@
 #include "core/kvenv.h"
 #include "core/scancodekeymap.h"
 #include "core/settings.h"
+#include "model/directorymodel.h"
 #include "model/documents/image.h"
+#include "model/documents/imagecreator.h"
+#include "model/media/mediafileinfo.h"
 #include "model/loading/scalerrequest.h"
 #include "model/thumbnails/stockpixmaps.h"
 #include "model/thumbnails/thumbnail.h"
+#include "platform/memoryreturn.h"
 #include "viewing/compare/imageviewerwidget.h"
+#include "window/mw.h"
 
 #include <QDir>
+#include <QFuture>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <clocale>
 #include <cstdlib>
@@ -29,10 +36,25 @@ void deleteSettingsAtExit()
     Settings::destroyInstance();
 }
 
+// The still picture the program was started with, decoded for the window it opens in while
+// the window is still being set up; nothing for anything else.
+QFuture<std::shared_ptr<Image>> buildFirstPicture(const OpenTarget &target)
+{
+    if (target.kind != OpenTarget::File)
+        return {};
+    const MediaKinds kinds = MediaKinds::fromSettings();
+    if (MediaFileInfo(target.path, kinds).type() != DocumentKind::StillImage)
+        return {};
+    return QtConcurrent::run([path = target.path, kinds, box = MW::openingShownBox()] {
+        return ImageCreator::buildShown(path, kinds, box);
+    });
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    MemoryReturn::configure();
     // The version is part of the instance key, which the application object makes at once.
     QCoreApplication::setApplicationVersion(QStringLiteral(LUMENO_VERSION));
     SingleInstanceApp app(argc, argv, true, PerUser | NotifyOnSecondary, 1000);
@@ -71,11 +93,16 @@ int main(int argc, char *argv[])
 
     int result = 0;
     {
+        const QString path = commandLinePath(QCoreApplication::arguments(), QDir::currentPath());
+        const OpenTarget target = resolveOpenTarget(path, QDir::currentPath());
+        QFuture<std::shared_ptr<Image>> firstPicture = buildFirstPicture(target);
+
         Core core;
         QObject::connect(&app, &SingleInstanceApp::receivedMessage, &core, &Core::receivedMessage);
+        if (firstPicture.isValid())
+            core.model()->adoptBuild(target.path, std::move(firstPicture));
 
         // The first folder and document are loaded before the window is shown.
-        const QString path = commandLinePath(QCoreApplication::arguments(), QDir::currentPath());
         if (!path.isEmpty()) {
             core.raiseWindow();
             core.loadPath(path);

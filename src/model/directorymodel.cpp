@@ -1,16 +1,21 @@
 #include "model/directorymodel.h"
 
+#include "model/backgroundtask.h"
+#include "model/documents/imagestatic.h"
 #include "model/files/fileactions.h"
 #include "model/loading/scaler.h"
 #include "model/media/mediafileinfo.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QThreadPool>
 
 DirectoryModel::DirectoryModel(QObject *parent)
     : QObject(parent)
     , m_scaler(std::make_unique<Scaler>(&m_cache))
+    , m_fullPool(std::make_unique<QThreadPool>())
 {
+    m_fullPool->setMaxThreadCount(1);
     connect(&m_manager, &DirectoryManager::fileRemoved, this, &DirectoryModel::onFileRemoved);
     connect(&m_manager, &DirectoryManager::fileAdded, this, &DirectoryModel::onFileAdded);
     connect(&m_manager, &DirectoryManager::fileRenamed, this, &DirectoryModel::onFileRenamed);
@@ -29,6 +34,8 @@ DirectoryModel::~DirectoryModel()
     // No build or rescale may run once the cache and the loader are gone; the listing's
     // watcher thread is joined when the listing goes.
     m_loader.clearAndWait();
+    m_fullPool->clear();
+    m_fullPool->waitForDone(-1);
     m_scaler.reset();
 }
 
@@ -207,6 +214,11 @@ void DirectoryModel::load(const QString &path, bool async)
         emit imageReady(cached, path);
         return;
     }
+    if (const std::shared_ptr<Image> adopted = takeAdopted(path)) {
+        m_cache.insert(adopted);
+        emit imageReady(adopted, path);
+        return;
+    }
     // A PDF is vetted in a helper process first, which may take its whole time limit on a
     // hostile file: it is always built in the background, so that the window (at start-up, not
     // even shown yet) never waits for it.
@@ -215,13 +227,32 @@ void DirectoryModel::load(const QString &path, bool async)
         return;
     }
     QString reason;
-    const std::shared_ptr<Image> document = m_loader.load(path, &reason);
+    const std::shared_ptr<Image> document = m_loader.load(path, &reason, true);
     if (!document) {
         emit loadFailed(path, reason);
         return;
     }
     m_cache.insert(document);
     emit imageReady(document, path);
+}
+
+void DirectoryModel::adoptBuild(const QString &path, QFuture<std::shared_ptr<Image>> build)
+{
+    m_adoptedPath = DirectoryManager::normalisedPath(path);
+    m_adopted = std::move(build);
+}
+
+std::shared_ptr<Image> DirectoryModel::takeAdopted(const QString &path)
+{
+    if (m_adoptedPath.isEmpty())
+        return {};
+    QFuture<std::shared_ptr<Image>> build = std::exchange(m_adopted, {});
+    const bool wanted = std::exchange(m_adoptedPath, QString()) == path;
+    // An unwanted build runs to its end on its own thread; its result is dropped there.
+    if (!wanted || !build.isValid())
+        return {};
+    std::shared_ptr<Image> document = build.result();
+    return document && document->filePath() == path ? document : nullptr;
 }
 
 void DirectoryModel::preload(const QString &path)
@@ -239,6 +270,62 @@ std::shared_ptr<Image> DirectoryModel::fetchImage(const QString &path)
     return m_loader.load(path);
 }
 
+void DirectoryModel::setShownBox(QSize box)
+{
+    m_loader.setShownBox(box);
+}
+
+void DirectoryModel::loadFull(const QString &path)
+{
+    keepFullOnly(path);
+    const auto document = std::dynamic_pointer_cast<ImageStatic>(m_cache.get(path));
+    if (!document || !document->isReduced() || m_fullTask)
+        return;
+    auto started = std::make_shared<std::atomic<bool>>(false);
+    // The document is held by the task: a decode that ends after the file left the cache has
+    // nothing to report.
+    auto *task = new BackgroundTask(this, [this, path, document, started]() -> BackgroundTask::Completion {
+        *started = true;
+        document->loadFull();
+        return [this, path, document, started] {
+            if (m_fullStarted == started) {
+                m_fullTask = nullptr;
+                m_fullStarted.reset();
+            }
+            if (path != m_fullPath || m_cache.get(path) != document) {
+                document->dropFull();
+                // The picture wanted now waited for this decode.
+                if (!m_fullPath.isEmpty())
+                    loadFull(m_fullPath);
+                return;
+            }
+            emit fullImageReady(path);
+        };
+    });
+    m_fullTask = task;
+    m_fullStarted = started;
+    m_fullPool->start(task);
+}
+
+void DirectoryModel::keepFullOnly(const QString &path)
+{
+    if (path != m_fullPath && m_fullTask) {
+        // A decode that has started may already be deleted: it is not offered to the pool.
+        if (!*m_fullStarted && m_fullPool->tryTake(m_fullTask)) {
+            delete m_fullTask;
+            m_fullTask = nullptr;
+            m_fullStarted.reset();
+        }
+    }
+    m_fullPath = path;
+    for (const QString &cached : m_cache.keys()) {
+        if (cached == path)
+            continue;
+        if (const auto still = std::dynamic_pointer_cast<ImageStatic>(m_cache.get(cached)))
+            still->dropFull();
+    }
+}
+
 std::shared_ptr<Image> DirectoryModel::fetchImageAt(int index)
 {
     return fetchImage(filePathAt(index));
@@ -251,6 +338,7 @@ void DirectoryModel::trimCache(const QString &path, bool withNeighbours)
         keep << prevOf(path) << nextOf(path);
     keep << editedFiles();
     m_cache.trimTo(keep);
+    keepFullOnly(path);
 }
 
 QStringList DirectoryModel::editedFiles() const

@@ -10,12 +10,17 @@
 
 #include <QDateTime>
 #include <QEventLoop>
+#include <QFuture>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <memory>
 
+class BackgroundTask;
+class QThreadPool;
 class Scaler;
 
 // The open folder as the controller and the folder views see it: the sorted listing, the cache of
@@ -81,13 +86,32 @@ public:
     void load(const QString &path, bool async);
     // A low-priority background build of a listed, uncached file.
     void preload(const QString &path);
+    // A build of path's document already under way (the file the program was started with,
+    // begun while the window is still being set up): the next load of path takes its result,
+    // waiting for it, instead of building again. A load of another path lets it go.
+    void adoptBuild(const QString &path, QFuture<std::shared_ptr<Image>> build);
     // The cached document, or one built at once, neither cached nor reported; empty on failure.
+    // A document built here is whole; a cached one may hold only its reduced picture (see
+    // ImageStatic), whose full picture its users make when they take it.
     std::shared_ptr<Image> fetchImage(const QString &path);
+
+    // The size, in device pixels, of the area documents are shown in: documents loaded for
+    // showing and preloads are built for it, a still picture larger than it as a reduced
+    // picture first. Empty (the default): documents are built whole.
+    void setShownBox(QSize box);
+    // Makes the full picture of the cached document of path, the one shown, in the background
+    // when only its reduced picture is there, and reports fullImageReady when it is made. Only
+    // one path's full picture is wanted at a time: asking for another, or trimming the cache to
+    // another current file, takes back a decode that has not started, and the cached documents
+    // of the other files drop their full pictures.
+    void loadFull(const QString &path);
     std::shared_ptr<Image> fetchImageAt(int index);
     // The cached documents that hold an unsaved edit.
     QStringList editedFiles() const;
     // Keeps only path (and, withNeighbours, its previous and next files) in the cache, and every
     // document with an unsaved edit: those go only when saved, discarded, or with their folder.
+    // Path is the current file: every other cached document keeps only its reduced picture
+    // when it has one.
     void trimCache(const QString &path, bool withNeighbours);
     void unload(const QString &path);
     void unloadAt(int index);
@@ -134,6 +158,8 @@ signals:
     // No document could be built; reason says why in a few words ("file missing", ...).
     void loadFailed(const QString &path, const QString &reason);
     void imageUpdated(const QString &filePath);
+    // The full picture of path's cached document, asked for by loadFull, is made.
+    void fullImageReady(const QString &filePath);
     // Declared for the views; the model never emits it.
     void indexChanged(int oldIndex, int index);
 
@@ -157,8 +183,23 @@ private:
     // A file of the open folder the program wrote: listed or re-read, its cached document gone.
     void takeWrittenFile(const QString &target);
 
+    // Lets every cached document but the one of path go back to its reduced picture, and
+    // takes back a full decode of another path that has not started.
+    void keepFullOnly(const QString &path);
+
+    // The result of a build handed over by adoptBuild for m_adoptedPath.
+    std::shared_ptr<Image> takeAdopted(const QString &path);
+
     std::unique_ptr<Scaler> m_scaler;
     DirectoryManager m_manager;
     Loader m_loader;
     ImageCache m_cache;
+    // Full decodes, one at a time, beside the loader's pool so that preloads are not held up.
+    std::unique_ptr<QThreadPool> m_fullPool;
+    // The path whose full picture is wanted, and its decode not yet started.
+    QString m_fullPath;
+    BackgroundTask *m_fullTask = nullptr;
+    QString m_adoptedPath;
+    QFuture<std::shared_ptr<Image>> m_adopted;
+    std::shared_ptr<std::atomic<bool>> m_fullStarted;
 };

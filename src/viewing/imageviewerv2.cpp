@@ -152,7 +152,12 @@ float ImageViewerV2::currentScale() const
 
 QSize ImageViewerV2::sourceSize() const
 {
-    return m_pixmap ? m_pixmap->size() : QSize(0, 0);
+    return m_pixmap ? m_sourceSize : QSize(0, 0);
+}
+
+bool ImageViewerV2::showsReduced() const
+{
+    return m_pixmap && !m_movie && m_pixmap->size() != m_sourceSize;
 }
 
 bool ImageViewerV2::isDisplaying() const
@@ -165,7 +170,7 @@ bool ImageViewerV2::imageFits() const
     if (!m_pixmap)
         return true;
     const QSize vs = viewport()->size();
-    return m_dpr * vs.width() >= m_pixmap->width() && m_dpr * vs.height() >= m_pixmap->height();
+    return m_dpr * vs.width() >= m_sourceSize.width() && m_dpr * vs.height() >= m_sourceSize.height();
 }
 
 IVScalingFilter ImageViewerV2::scalingFilter() const
@@ -247,13 +252,24 @@ void ImageViewerV2::reset()
 void ImageViewerV2::placeItem(QGraphicsPixmapItem *item, const QPixmap &pixmap)
 {
     // The pixmap's centre sits on the scene origin; scaling about the bounding rectangle's
-    // centre keeps it there.
+    // centre keeps it there. Its laid-out size follows its own ratio: a reduced picture takes
+    // the place of the picture it stands for.
     item->setPixmap(pixmap);
-    item->setOffset(-pixmap.width() / (2.0 * m_dpr), -pixmap.height() / (2.0 * m_dpr));
+    const QSizeF laidOut = pixmap.deviceIndependentSize();
+    item->setOffset(-laidOut.width() / 2.0, -laidOut.height() / 2.0);
     item->setTransformOriginPoint(item->boundingRect().center());
 }
 
-void ImageViewerV2::showImage(std::unique_ptr<QPixmap> pixmap)
+void ImageViewerV2::applyPixmapRatio()
+{
+    // A reduced picture is drawn as many times smaller than the one it stands for.
+    const qreal reduction = m_sourceSize.width() > 0
+                                ? qreal(m_pixmap->width()) / m_sourceSize.width()
+                                : 1.0;
+    m_pixmap->setDevicePixelRatio(m_dpr * reduction);
+}
+
+void ImageViewerV2::showImage(std::unique_ptr<QPixmap> pixmap, QSize fullSize)
 {
     std::unique_ptr<QPixmap> preview = std::move(m_transformPreview);
     reset();
@@ -261,7 +277,10 @@ void ImageViewerV2::showImage(std::unique_ptr<QPixmap> pixmap)
         return;
     m_pixmapItemScaled->hide();
     m_pixmap = std::shared_ptr<QPixmap>(pixmap.release());
-    m_pixmap->setDevicePixelRatio(m_dpr);
+    // Only a smaller pixmap stands in for a picture; any other is the picture itself.
+    const bool reduced = fullSize.width() > m_pixmap->width() && fullSize.height() > m_pixmap->height();
+    m_sourceSize = reduced ? fullSize : m_pixmap->size();
+    applyPixmapRatio();
     placeItem(m_pixmapItem, *m_pixmap);
     m_pixmapItem->setTransformationMode(m_scalingFilter == FilterNearest ? Qt::FastTransformation
                                                                          : Qt::SmoothTransformation);
@@ -289,7 +308,7 @@ bool ImageViewerV2::previewTransform(const QTransform &turn)
                                                                              : m_fitMode;
     if (nextMode != FitWindow)
         return false;
-    const QSize turned = turn.mapRect(QRect(QPoint(0, 0), m_pixmap->size())).size();
+    const QSize turned = turn.mapRect(QRect(QPoint(0, 0), m_sourceSize)).size();
     const QSize vs = viewport()->size();
     const bool fits = m_dpr * vs.width() >= turned.width() && m_dpr * vs.height() >= turned.height();
     if (turned.isEmpty() || (fits && !m_expandImage))
@@ -327,10 +346,24 @@ void ImageViewerV2::replacePixmap(std::unique_ptr<QPixmap> pixmap)
     if (!pixmap || pixmap->isNull())
         return;
     m_pixmap = std::shared_ptr<QPixmap>(pixmap.release());
+    m_sourceSize = m_pixmap->size();
     m_pixmap->setDevicePixelRatio(m_dpr);
     placeItem(m_pixmapItem, *m_pixmap);
     updateSceneRect();
     m_pixmapItem->update();
+}
+
+bool ImageViewerV2::replaceReduced(std::unique_ptr<QPixmap> pixmap)
+{
+    if (!showsReduced() || !pixmap || pixmap->size() != m_sourceSize)
+        return false;
+    const int reducedWidth = m_pixmap->width();
+    replacePixmap(std::move(pixmap));
+    // A rescaled copy on screen larger than the reduced picture was made by enlarging it: the
+    // full picture makes a sharper one.
+    if (m_pixmapItemScaled->isVisible() && m_pixmapScaled && m_pixmapScaled->width() > reducedWidth)
+        requestScaling();
+    return true;
 }
 
 bool ImageViewerV2::showAnimation(std::unique_ptr<QMovie> movie)
@@ -361,6 +394,7 @@ bool ImageViewerV2::showAnimation(std::unique_ptr<QMovie> movie)
 void ImageViewerV2::updatePixmap(std::unique_ptr<QPixmap> frame)
 {
     m_pixmap = std::shared_ptr<QPixmap>(frame.release());
+    m_sourceSize = m_pixmap->size();
     m_pixmap->setDevicePixelRatio(m_dpr);
     placeItem(m_pixmapItem, *m_pixmap);
     m_pixmapItem->show();
@@ -380,7 +414,7 @@ void ImageViewerV2::updateFitWindowScale()
 {
     if (!m_pixmap)
         return;
-    m_fitWindowScale = fitWindowScaleFor(m_pixmap->size());
+    m_fitWindowScale = fitWindowScaleFor(m_sourceSize);
 }
 
 float ImageViewerV2::fitWindowScaleFor(QSize size) const
@@ -651,7 +685,7 @@ void ImageViewerV2::fitWidth()
 {
     if (!m_pixmap)
         return;
-    float scale = float((m_dpr * viewport()->width()) / m_pixmap->width());
+    float scale = float((m_dpr * viewport()->width()) / m_sourceSize.width());
     if (!m_expandImage)
         scale = std::min(1.0f, scale);
     scale = std::min(m_expandLimit, scale);

@@ -53,12 +53,20 @@ public:
     // The image on screen in viewport coordinates.
     virtual QRect imageRect() const;
     virtual float currentScale() const;
-    // Pixel size of the shown pixmap; (0, 0) when nothing is shown.
+    // Pixel size of the shown picture (of the full picture while a reduced one stands in for
+    // it); (0, 0) when nothing is shown.
     virtual QSize sourceSize() const;
-    // Shows a still image; a null pixmap leaves the view empty.
-    virtual void showImage(std::unique_ptr<QPixmap> pixmap);
+    // Shows a still image; a null pixmap leaves the view empty. A pixmap smaller than fullSize
+    // is a reduced picture standing in for a picture of that size: it is placed, fitted and
+    // zoomed as that picture would be, until replaceReduced brings the picture itself.
+    virtual void showImage(std::unique_ptr<QPixmap> pixmap, QSize fullSize = QSize());
     // Swaps the shown pixmap without touching scale, position or fit mode.
     virtual void replacePixmap(std::unique_ptr<QPixmap> pixmap);
+    // The full picture for the reduced one on screen, in the same place at the same scale; false,
+    // with nothing changed, when no reduced picture is shown or pixmap is not of its full size.
+    bool replaceReduced(std::unique_ptr<QPixmap> pixmap);
+    // A reduced picture stands in for the shown one.
+    bool showsReduced() const;
     // Shows an animation and starts playing it. A null or invalid movie is refused: the view
     // keeps what it showed and the answer is false.
     virtual bool showAnimation(std::unique_ptr<QMovie> movie);
@@ -184,6 +192,8 @@ private:
     void updateMinScale();
     void updateSceneRect();
     void placeItem(QGraphicsPixmapItem *item, const QPixmap &pixmap);
+    // Gives m_pixmap the ratio that lays it out at m_sourceSize's size.
+    void applyPixmapRatio();
     QSize scaledSize() const;
     bool scaledImageFits() const;
     QPointF visibleSceneCenter() const;
@@ -221,6 +231,8 @@ private:
 
     QGraphicsScene *m_scene = nullptr;
     std::shared_ptr<QPixmap> m_pixmap;
+    // The pixel size of the shown picture; larger than m_pixmap while a reduced one stands in.
+    QSize m_sourceSize;
     std::unique_ptr<QPixmap> m_pixmapScaled;
     // The turned rescaled copy shown by previewTransform until the next picture comes.
     std::unique_ptr<QPixmap> m_transformPreview;

@@ -110,7 +110,12 @@ void ViewerWidget::disconnectAll(QList<QMetaObject::Connection> &connections)
 
 // ---------------------------------------------------------------- documents
 
-bool ViewerWidget::showImage(std::unique_ptr<QPixmap> pixmap)
+bool ViewerWidget::replaceReducedImage(std::unique_ptr<QPixmap> pixmap)
+{
+    return m_activeViewer == ActiveViewer::Image && m_imageViewer->replaceReduced(std::move(pixmap));
+}
+
+bool ViewerWidget::showImage(std::unique_ptr<QPixmap> pixmap, QSize fullSize)
 {
     if (!pixmap || pixmap->isNull())
         return false;
@@ -118,7 +123,7 @@ bool ViewerWidget::showImage(std::unique_ptr<QPixmap> pixmap)
     stopPlayback();
     m_videoControls->hide();
     switchToImage();
-    m_imageViewer->showImage(std::move(pixmap));
+    m_imageViewer->showImage(std::move(pixmap), fullSize);
     m_mainPanel->setButtonsForKind(DocumentKind::StillImage);
     return true;
 }

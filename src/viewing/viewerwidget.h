@@ -50,7 +50,10 @@ public:
     ViewerWidget(VideoPlayerInitProxy::PlayerFactory playerFactory, QWidget *parent);
     ~ViewerWidget() override;
 
-    bool showImage(std::unique_ptr<QPixmap> pixmap);
+    // fullSize: see ImageViewerV2::showImage.
+    bool showImage(std::unique_ptr<QPixmap> pixmap, QSize fullSize = QSize());
+    // The full picture for the reduced one shown (ImageViewerV2::replaceReduced).
+    bool replaceReducedImage(std::unique_ptr<QPixmap> pixmap);
     // False for a null movie and for one the image viewer cannot play.
     bool showAnimation(std::unique_ptr<QMovie> movie);
     bool showVideo(const QString &path);

@@ -40,6 +40,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMovie>
+#include <QScreen>
 #include <QPainter>
 #include <QPinchGesture>
 #include <QPointingDevice>
@@ -234,14 +235,42 @@ void MW::updateMenuActions()
 
 // --- Documents ----------------------------------------------------------------------------
 
-void MW::showImage(std::unique_ptr<QPixmap> pixmap)
+void MW::showImage(std::unique_ptr<QPixmap> pixmap, QSize fullSize)
 {
     if (pixmap)
         m_imageInfoOverlay->setHistogramPixmap(*pixmap);
-    m_viewerWidget->showImage(std::move(pixmap));
+    m_viewerWidget->showImage(std::move(pixmap), fullSize);
     updateCropPanelData();
     m_documentKind = DocumentKind::StillImage;
     updateMenuActions();
+}
+
+bool MW::replaceReducedImage(std::unique_ptr<QPixmap> pixmap)
+{
+    return m_viewerWidget->replaceReducedImage(std::move(pixmap));
+}
+
+QSize MW::shownBox() const
+{
+    if (isVisible() && m_viewerWidget->isVisible() && !m_viewerWidget->size().isEmpty()) {
+        const QScreen *onScreen = screen();
+        return m_viewerWidget->size() * (onScreen ? onScreen->devicePixelRatio() : devicePixelRatioF());
+    }
+    return openingShownBox(screen());
+}
+
+QSize MW::openingShownBox(const QScreen *onScreen)
+{
+    if (!onScreen)
+        onScreen = QGuiApplication::primaryScreen();
+    if (!onScreen)
+        return {};
+    // The window opens at its stored size, maximized or full screen at the screen's.
+    const Settings *settings = Settings::instance();
+    QSize size = onScreen->size();
+    if (!settings->openInFullscreen() && !settings->maximizedWindow())
+        size = settings->windowGeometry().size().boundedTo(onScreen->availableSize());
+    return size * onScreen->devicePixelRatio();
 }
 
 void MW::showAnimation(std::unique_ptr<QMovie> movie)
@@ -483,6 +512,7 @@ void MW::showDefault2()
 
 void MW::setupFullUi()
 {
+    qCDebug(lcWindow) << "Setting up the rest of the interface";
     if (!m_cropPanel) {
         m_cropOverlay = new CropOverlay(m_viewerWidget.get());
         m_cropPanel = new CropPanel(m_cropOverlay, this);
@@ -498,6 +528,7 @@ void MW::setupFullUi()
     // The strip is built here rather than at start so that the first picture shows sooner.
     m_viewerWidget->setupMainPanel();
     m_fullscreenInfoOverlay->init();
+    qCDebug(lcWindow) << "The rest of the interface is set up";
 }
 
 void MW::showFullScreen()

@@ -31,6 +31,7 @@ class MainMenu;
 class QGestureEvent;
 class QMimeData;
 class QMovie;
+class QScreen;
 class RenameOverlay;
 class SaveConfirmOverlay;
 class SidePanel;
@@ -65,7 +66,15 @@ public:
     DocumentKind documentKind() const { return m_documentKind; }
     const CurrentInfo &currentInfo() const { return m_info; }
 
-    void showImage(std::unique_ptr<QPixmap> pixmap);
+    // fullSize: the size of the picture a smaller, reduced pixmap stands in for.
+    void showImage(std::unique_ptr<QPixmap> pixmap, QSize fullSize = QSize());
+    // The full picture in the place of the reduced one shown; false when none is shown.
+    bool replaceReducedImage(std::unique_ptr<QPixmap> pixmap);
+    // The size, in device pixels, of the area a picture is fitted into: the document view's
+    // once the window is on screen, before that the size the window will open at.
+    QSize shownBox() const;
+    // shownBox of a window not shown yet, on the given screen (null: the primary one).
+    static QSize openingShownBox(const QScreen *onScreen = nullptr);
     void showAnimation(std::unique_ptr<QMovie> movie);
     void showVideo(const QString &path);
     void showPdf(const QString &path);

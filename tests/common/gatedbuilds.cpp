@@ -11,14 +11,16 @@ GatedBuilds::GatedBuilds(Loader::BuildFunction builder)
 }
 
 GatedBuilds::GatedBuilds(std::shared_ptr<Image> (*builder)(const QString &path))
-    : m_builder([builder](const QString &path, const MediaKinds &, QString *) { return builder(path); })
+    : m_builder([builder](const QString &path, const MediaKinds &, QSize, QString *) {
+        return builder(path);
+    })
 {
 }
 
 Loader::BuildFunction GatedBuilds::function()
 {
-    return [this](const QString &path, const MediaKinds &kinds, QString *reason) {
-        return build(path, kinds, reason);
+    return [this](const QString &path, const MediaKinds &kinds, QSize box, QString *reason) {
+        return build(path, kinds, box, reason);
     };
 }
 
@@ -67,7 +69,8 @@ std::shared_ptr<QSemaphore> GatedBuilds::gate(const QString &path)
     return slot;
 }
 
-std::shared_ptr<Image> GatedBuilds::build(const QString &path, const MediaKinds &kinds, QString *reason)
+std::shared_ptr<Image> GatedBuilds::build(const QString &path, const MediaKinds &kinds, QSize box,
+                                          QString *reason)
 {
     const std::shared_ptr<QSemaphore> wait = gate(path);
     {
@@ -85,7 +88,7 @@ std::shared_ptr<Image> GatedBuilds::build(const QString &path, const MediaKinds 
         }
     }
     // Built outside the lock: builds of several paths run side by side.
-    std::shared_ptr<Image> document = m_builder(path, kinds, reason);
+    std::shared_ptr<Image> document = m_builder(path, kinds, box, reason);
     QMutexLocker locker(&m_mutex);
     m_built << document;
     return document;

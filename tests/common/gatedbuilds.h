@@ -37,7 +37,8 @@ public:
 
 private:
     std::shared_ptr<QSemaphore> gate(const QString &path);
-    std::shared_ptr<Image> build(const QString &path, const MediaKinds &kinds, QString *reason);
+    std::shared_ptr<Image> build(const QString &path, const MediaKinds &kinds, QSize box,
+                                 QString *reason);
 
     const Loader::BuildFunction m_builder;
     mutable QMutex m_mutex;

@@ -169,7 +169,7 @@ class DirectoryModelTest : public QObject
     // Background builds of the model wait at gates from now on.
     GatedBuilds &gatedBuilds()
     {
-        m_builds = std::make_unique<GatedBuilds>(&ImageCreator::build);
+        m_builds = std::make_unique<GatedBuilds>(&ImageCreator::buildShown);
         m_model->setBuildFunction(m_builds->function());
         return *m_builds;
     }

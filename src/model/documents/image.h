@@ -35,6 +35,9 @@ public:
     // The current picture as a new pixmap; the caller owns it. Call on the GUI thread.
     virtual std::unique_ptr<QPixmap> createPixmap() const = 0;
     virtual std::shared_ptr<const QImage> currentImage() const = 0;
+    // The picture to draw: the current one, or a smaller stand-in for it while the full picture
+    // is still being made. Never for edits, saves or copies, which take currentImage().
+    virtual std::shared_ptr<const QImage> shownImage() const { return currentImage(); }
     virtual int height() const = 0;
     virtual int width() const = 0;
     virtual QSize size() const = 0;

@@ -37,17 +37,24 @@ QString missingReason(const QString &path)
 
 std::shared_ptr<Image> ImageCreator::createImage(const QString &path)
 {
-    return buildFrom(path, std::make_unique<MediaFileInfo>(path), nullptr);
+    return buildFrom(path, std::make_unique<MediaFileInfo>(path), QSize(), nullptr);
 }
 
 std::shared_ptr<Image> ImageCreator::build(const QString &path, const MediaKinds &kinds,
                                            QString *reason)
 {
-    return buildFrom(path, std::make_unique<MediaFileInfo>(path, kinds), reason);
+    return buildShown(path, kinds, QSize(), reason);
+}
+
+std::shared_ptr<Image> ImageCreator::buildShown(const QString &path, const MediaKinds &kinds,
+                                                QSize shownBox, QString *reason)
+{
+    return buildFrom(path, std::make_unique<MediaFileInfo>(path, kinds), shownBox, reason);
 }
 
 std::shared_ptr<Image> ImageCreator::buildFrom(const QString &path,
-                                               std::unique_ptr<MediaFileInfo> info, QString *reason)
+                                               std::unique_ptr<MediaFileInfo> info,
+                                               QSize shownBox, QString *reason)
 {
     std::shared_ptr<Image> document;
     switch (info->type()) {
@@ -68,9 +75,13 @@ std::shared_ptr<Image> ImageCreator::buildFrom(const QString &path,
         document = loaded<Pdf>(std::move(info));
         break;
     case DocumentKind::StillImage:
-    default:
-        document = loaded<ImageStatic>(std::move(info));
+    default: {
+        auto still = std::make_shared<ImageStatic>(std::move(info));
+        still->setShownBox(shownBox);
+        still->load();
+        document = std::move(still);
         break;
+    }
     }
     // The document is still handed out: its view finds out from the empty picture (and a locked
     // PDF asks for its password there).

@@ -3,6 +3,7 @@
 #include "model/documents/image.h"
 #include "model/media/mediakinds.h"
 
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -19,8 +20,13 @@ public:
     // document whose load attempt gave nothing to show, is logged as a warning.
     static std::shared_ptr<Image> build(const QString &path, const MediaKinds &kinds,
                                         QString *reason = nullptr);
+    // build, for a document to be shown in shownBox (device pixels): a still picture larger
+    // than the box may load reduced (ImageStatic::setShownBox). An empty box loads it whole.
+    static std::shared_ptr<Image> buildShown(const QString &path, const MediaKinds &kinds,
+                                             QSize shownBox, QString *reason = nullptr);
 
 private:
     static std::shared_ptr<Image> buildFrom(const QString &path,
-                                            std::unique_ptr<MediaFileInfo> info, QString *reason);
+                                            std::unique_ptr<MediaFileInfo> info, QSize shownBox,
+                                            QString *reason);
 };

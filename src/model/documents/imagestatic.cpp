@@ -18,6 +18,7 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <cmath>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -247,6 +248,98 @@ QString tooLarge(QSize declared)
         .arg(declared.height());
 }
 
+// What one decode of a still picture gave: the picture (null on failure, with the reason), and
+// whether it is a reduced one standing for a picture of fullSize (upright).
+struct StillDecode {
+    std::unique_ptr<QImage> image = std::make_unique<QImage>();
+    QSize fullSize;
+    bool reduced = false;
+    QString error;
+};
+
+// The size to ask a JPEG reader for so that the picture of the given stored size comes out at
+// the smallest of the decoder's own scales (M/8 of the picture, M from 1 to 7) that still covers
+// the picture fitted into box; invalid when no such scale is smaller than the picture. The
+// reader picks its scale from the size asked for and rescales what it decoded to exactly that
+// size, so the size asked for is the scale's own output where the picture divides evenly, and
+// otherwise the one a pixel smaller (the same scale, shaved by a pixel) when that still covers.
+QSize reducedReadSize(QSize stored, bool quarterTurn, QSize box)
+{
+    if (stored.isEmpty() || box.isEmpty())
+        return {};
+    const QSize upright = quarterTurn ? stored.transposed() : stored;
+    const double scale = std::min(double(box.width()) / upright.width(),
+                                  double(box.height()) / upright.height());
+    if (scale >= 1.0)
+        return {};
+    // Rounded up, less what the division's rounding may have added to a whole number.
+    const auto fit = [scale](int side) { return int(std::ceil(side * scale - 1e-6)); };
+    const QSize fitted(fit(stored.width()), fit(stored.height()));
+    const auto covers = [&fitted](QSize size) {
+        return size.width() >= fitted.width() && size.height() >= fitted.height();
+    };
+    for (qint64 eighths = 1; eighths < 8; ++eighths) {
+        const qint64 w = stored.width() * eighths;
+        const qint64 h = stored.height() * eighths;
+        const QSize output(int((w + 7) / 8), int((h + 7) / 8));
+        if (!covers(output))
+            continue;
+        const QSize shaved(int(w / 8), int(h / 8));
+        return covers(shaved) ? shaved : output;
+    }
+    return {};
+}
+
+// Decodes the still picture at path and turns it upright. With a box, a JPEG larger than the box
+// is decoded reduced (see reducedReadSize).
+StillDecode decodeStill(const QString &path, const QByteArray &format,
+                        QImageIOHandler::Transformations orientation, QSize box)
+{
+    ImageReaderLimits::apply();
+    StillDecode result;
+    QImage &image = *result.image;
+    // A file that is refused or does not decode leaves a null picture, and the reason; the
+    // viewer finds out from the picture.
+    QFile file;
+    if (!openRegularFile(file, path)) {
+        result.error = QStringLiteral("not a readable regular file");
+        return result;
+    }
+    QImageReader reader(&file, format);
+    // The orientation is applied below from the file information, exactly once.
+    reader.setAutoTransform(false);
+    // A JPEG decoder fills an image of the right size and format in place, so a big photo can
+    // go straight into memory that is cheap to touch for the first time.
+    const QByteArray decoder = reader.format();
+    const bool jpeg = decoder == "jpg" || decoder == "jpeg";
+    if (!ImageReaderLimits::allowsDeclaredSize(reader, path)) {
+        result.error = tooLarge(reader.size());
+        return result;
+    }
+    const QSize stored = reader.size();
+    const bool quarterTurn = orientation & QImageIOHandler::TransformationRotate90;
+    result.fullSize = quarterTurn ? stored.transposed() : stored;
+    const QSize readSize = jpeg ? reducedReadSize(stored, quarterTurn, box) : QSize();
+    if (readSize.isValid()) {
+        reader.setScaledSize(readSize);
+        result.reduced = true;
+    }
+    if (jpeg)
+        image = ImageBuffer::allocate(readSize.isValid() ? readSize : stored, reader.imageFormat());
+    if (!reader.read(&image)) {
+        result.error = QStringLiteral("decoder error: %1").arg(reader.errorString());
+        result.reduced = false;
+        image = QImage();
+        return result;
+    }
+    result.image = ImageTransforms::applyExifTransform(std::move(result.image), orientation);
+    if (result.image->format() == QImage::Format_Mono || result.image->format() == QImage::Format_MonoLSB)
+        *result.image = expandedTwoColourImage(*result.image);
+    if (!result.reduced)
+        result.fullSize = result.image->size();
+    return result;
+}
+
 } // namespace
 
 ImageStatic::ImageStatic(std::unique_ptr<MediaFileInfo> info)
@@ -271,45 +364,79 @@ void ImageStatic::load()
         loadImage();
 }
 
+void ImageStatic::setShownBox(QSize box)
+{
+    QMutexLocker locker(&m_mutex);
+    m_shownBox = box;
+}
+
 void ImageStatic::loadImage()
 {
-    ImageReaderLimits::apply();
-    auto image = std::make_unique<QImage>();
-    // A file that is refused or does not decode leaves a null picture, and the reason; the
-    // viewer finds out from the picture.
-    QString error;
-    QFile file;
-    if (!openRegularFile(file, m_path)) {
-        error = QStringLiteral("not a readable regular file");
-    } else {
-        QImageReader reader(&file, m_info->format().toUtf8());
-        // The orientation is applied below from the file information, exactly once.
-        reader.setAutoTransform(false);
-        // A JPEG decoder fills an image of the right size and format in place, so a big photo can
-        // go straight into memory that is cheap to touch for the first time.
-        const QByteArray decoder = reader.format();
-        const bool intoBuffer = decoder == "jpg" || decoder == "jpeg";
-        if (!ImageReaderLimits::allowsDeclaredSize(reader, m_path)) {
-            error = tooLarge(reader.size());
-        } else {
-            if (intoBuffer)
-                *image = ImageBuffer::allocate(reader.size(), reader.imageFormat());
-            if (!reader.read(image.get())) {
-                error = QStringLiteral("decoder error: %1").arg(reader.errorString());
-                if (intoBuffer)
-                    *image = QImage();
-            }
-        }
+    QSize box;
+    {
+        QMutexLocker locker(&m_mutex);
+        box = m_shownBox;
     }
-    if (!image->isNull())
-        image = ImageTransforms::applyExifTransform(
-            std::move(image), QImageIOHandler::Transformations(m_info->exifTransformation()));
-    if (image->format() == QImage::Format_Mono || image->format() == QImage::Format_MonoLSB)
-        *image = expandedTwoColourImage(*image);
+    StillDecode decoded = decodeStill(m_path, m_info->format().toUtf8(),
+                                      QImageIOHandler::Transformations(m_info->exifTransformation()),
+                                      box);
     QMutexLocker locker(&m_mutex);
-    m_image = std::move(image);
-    m_loadError = error;
+    if (decoded.reduced)
+        m_reduced = std::move(decoded.image);
+    else
+        m_image = std::move(decoded.image);
+    m_fullSize = decoded.fullSize;
+    m_loadError = decoded.error;
     m_loaded = true;
+}
+
+bool ImageStatic::loadFull()
+{
+    return fullImage() != nullptr;
+}
+
+std::shared_ptr<const QImage> ImageStatic::fullImage() const
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        if (m_image || !m_reduced)
+            return m_image;
+    }
+    // One decode at a time: whoever comes second finds the picture made.
+    QMutexLocker decoding(&m_fullMutex);
+    {
+        QMutexLocker locker(&m_mutex);
+        if (m_image)
+            return m_image;
+    }
+    StillDecode decoded = decodeStill(m_path, m_info->format().toUtf8(),
+                                      QImageIOHandler::Transformations(m_info->exifTransformation()),
+                                      QSize());
+    if (decoded.image->isNull()) {
+        qCWarning(lcModel, "Cannot make the full picture of %s: %s", qUtf8Printable(m_path),
+                  qUtf8Printable(decoded.error));
+        return {};
+    }
+    QMutexLocker locker(&m_mutex);
+    m_image = std::move(decoded.image);
+    return m_image;
+}
+
+bool ImageStatic::isReduced() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_reduced && !m_image;
+}
+
+bool ImageStatic::dropFull()
+{
+    // Not while a full decode runs: it would put the picture back at once.
+    QMutexLocker decoding(&m_fullMutex);
+    QMutexLocker locker(&m_mutex);
+    if (!m_reduced || !m_image || m_editedImage)
+        return false;
+    m_image.reset();
+    return true;
 }
 
 void ImageStatic::loadIcon()
@@ -339,32 +466,46 @@ void ImageStatic::loadIcon()
 
 std::shared_ptr<const QImage> ImageStatic::currentImage() const
 {
+    {
+        QMutexLocker locker(&m_mutex);
+        if (m_editedImage)
+            return m_editedImage;
+    }
+    return fullImage();
+}
+
+std::shared_ptr<const QImage> ImageStatic::shownImage() const
+{
     QMutexLocker locker(&m_mutex);
-    return m_editedImage ? m_editedImage : m_image;
+    if (m_editedImage)
+        return m_editedImage;
+    return m_image ? m_image : m_reduced;
 }
 
 std::shared_ptr<const QImage> ImageStatic::originalImage() const
 {
-    QMutexLocker locker(&m_mutex);
-    return m_image;
+    return fullImage();
 }
 
 int ImageStatic::height() const
 {
-    const auto picture = currentImage();
-    return picture ? picture->height() : 0;
+    return size().height();
 }
 
 int ImageStatic::width() const
 {
-    const auto picture = currentImage();
-    return picture ? picture->width() : 0;
+    return size().width();
 }
 
 QSize ImageStatic::size() const
 {
-    const auto picture = currentImage();
-    return picture ? picture->size() : QSize(0, 0);
+    // Known without decoding: the reduced picture stands for a picture of the full size.
+    QMutexLocker locker(&m_mutex);
+    if (m_editedImage)
+        return m_editedImage->size();
+    if (m_image)
+        return m_image->size();
+    return m_reduced ? m_fullSize : QSize(0, 0);
 }
 
 std::unique_ptr<QPixmap> ImageStatic::createPixmap() const
@@ -374,7 +515,7 @@ std::unique_ptr<QPixmap> ImageStatic::createPixmap() const
     {
         QMutexLocker locker(&m_mutex);
         edited = m_editedImage;
-        image = m_image;
+        image = m_image ? m_image : m_reduced;
     }
     auto pixmap = std::make_unique<QPixmap>();
     // An unedited picture is shown in the format it was decoded in; an edit may have any.
@@ -437,8 +578,11 @@ bool ImageStatic::save(const QString &destPath)
     {
         QMutexLocker locker(&m_mutex);
         wasEdited = m_editedImage != nullptr;
-        picture = wasEdited ? m_editedImage : m_image;
+        picture = m_editedImage;
     }
+    // Never the reduced picture: what is written is the full one.
+    if (!wasEdited)
+        picture = fullImage();
     if (!picture || picture->isNull() || destPath.isEmpty())
         return false;
 
@@ -462,6 +606,8 @@ bool ImageStatic::save(const QString &destPath)
             // Only the edit that was written becomes the picture; a newer one stays an edit.
             if (m_editedImage == picture) {
                 m_image = picture;
+                // The reduced picture showed the content written over.
+                m_reduced.reset();
                 m_editedImage.reset();
                 m_edited = false;
             }

@@ -11,6 +11,12 @@
 // hold an edit that has not been saved yet; currentImage() is the edit while there is one.
 // Pictures are shared and never changed in place, so a reader on another thread (the scaler)
 // keeps a consistent picture while the GUI thread edits.
+//
+// Given a shown box before load(), a JPEG larger than the box loads first as a reduced picture:
+// decoded by the decoder's own scaling at the smallest size that still covers the picture fitted
+// into the box. Only shownImage() and createPixmap() give that one; size() is the full picture's,
+// and everything that works on the picture itself (currentImage, originalImage, save) makes the
+// full picture first, or waits for the loadFull() under way on another thread.
 class ImageStatic : public Image
 {
 public:
@@ -18,8 +24,12 @@ public:
     explicit ImageStatic(const QString &path);
     ~ImageStatic() override;
 
+    // The shown picture (see shownImage) as a pixmap.
     std::unique_ptr<QPixmap> createPixmap() const override;
+    // Makes the full picture first when only the reduced one is there.
     std::shared_ptr<const QImage> currentImage() const override;
+    // The edit, else the full picture when it is there, else the reduced one.
+    std::shared_ptr<const QImage> shownImage() const override;
     int height() const override;
     int width() const override;
     QSize size() const override;
@@ -35,7 +45,19 @@ public:
     bool save(const QString &destPath) override;
     void load() override;
 
-    // The picture as loaded or last saved, without the edit.
+    // Before load(): the size, in device pixels, of the area the picture is fitted into on
+    // screen; an empty box (the default) loads the full picture at once.
+    void setShownBox(QSize box);
+    // Only the reduced picture is there.
+    bool isReduced() const;
+    // Makes the full picture when only the reduced one is there; one under way on another
+    // thread is waited for. False when there is no full picture (the file no longer decodes).
+    bool loadFull();
+    // Lets the full picture go and keeps the reduced one, for a picture no longer current; false,
+    // with nothing changed, when there is no reduced picture to go back to or an edit is held.
+    bool dropFull();
+
+    // The picture as loaded or last saved, without the edit; the full one.
     std::shared_ptr<const QImage> originalImage() const;
 
     // Refuses (false, nothing changes) a missing or empty image.
@@ -70,8 +92,17 @@ private:
     static bool writeSafely(const QString &destPath, const std::function<bool(const QString &)> &write);
     void loadImage();
     void loadIcon();
+    // The full picture, made first when only the reduced one is there.
+    std::shared_ptr<const QImage> fullImage() const;
 
-    mutable QMutex m_mutex; // guards the two pictures and the edited flag
-    std::shared_ptr<const QImage> m_image;
+    mutable QMutex m_mutex; // guards the pictures, the sizes and the edited flag
+    // Held while the full picture is decoded, so that a second asker waits for that decode.
+    mutable QMutex m_fullMutex;
+    // The full picture; empty while only the reduced one is there.
+    mutable std::shared_ptr<const QImage> m_image;
+    std::shared_ptr<const QImage> m_reduced;
     std::shared_ptr<const QImage> m_editedImage;
+    QSize m_shownBox;
+    // The full picture's size, upright, known from the file's header before it is decoded.
+    QSize m_fullSize;
 };

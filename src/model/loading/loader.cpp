@@ -19,7 +19,7 @@ QString reasonOrDefault(const QString &reason)
 Loader::Loader(QObject *parent)
     : QObject(parent)
     , m_pool(std::make_unique<QThreadPool>())
-    , m_build(&ImageCreator::build)
+    , m_build(&ImageCreator::buildShown)
 {
     registerMetaTypes();
     m_pool->setMaxThreadCount(2);
@@ -38,13 +38,19 @@ void Loader::registerMetaTypes()
 
 void Loader::setBuildFunction(BuildFunction build)
 {
-    m_build = build ? std::move(build) : BuildFunction(&ImageCreator::build);
+    m_build = build ? std::move(build) : BuildFunction(&ImageCreator::buildShown);
 }
 
-std::shared_ptr<Image> Loader::load(const QString &path, QString *reason)
+void Loader::setShownBox(QSize box)
+{
+    m_shownBox = box;
+}
+
+std::shared_ptr<Image> Loader::load(const QString &path, QString *reason, bool forShowing)
 {
     QString why;
-    std::shared_ptr<Image> document = m_build(path, MediaKinds::fromSettings(), &why);
+    std::shared_ptr<Image> document
+        = m_build(path, MediaKinds::fromSettings(), forShowing ? m_shownBox : QSize(), &why);
     if (!document && reason)
         *reason = reasonOrDefault(why);
     return document;
@@ -114,11 +120,11 @@ void Loader::startLoad(const QString &path, int priority)
     // The work gets copies of everything it needs, the settings included; only its completion,
     // run back on this thread, touches the loader.
     BackgroundTask::Work work
-        = [this, path, started, build = m_build,
-           kinds = MediaKinds::fromSettings()]() -> BackgroundTask::Completion {
+        = [this, path, started, build = m_build, kinds = MediaKinds::fromSettings(),
+           box = m_shownBox]() -> BackgroundTask::Completion {
         *started = true;
         QString reason;
-        std::shared_ptr<Image> document = build ? build(path, kinds, &reason) : nullptr;
+        std::shared_ptr<Image> document = build ? build(path, kinds, box, &reason) : nullptr;
         return [this, path, started, document = std::move(document), reason]() mutable {
             onBuilt(path, started, std::move(document), reason);
         };

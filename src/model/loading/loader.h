@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSize>
 #include <QString>
 
 #include <atomic>
@@ -25,9 +26,11 @@ class Loader : public QObject
 
 public:
     // Builds the document for path with the given kinds (read from the settings on the loader's
-    // thread when the build was asked for); without a document, says why in reason.
+    // thread when the build was asked for), for showing in shownBox (device pixels; empty when
+    // the document is wanted whole, see ImageCreator::buildShown); without a document, says why
+    // in reason.
     using BuildFunction = std::function<std::shared_ptr<Image>(
-        const QString &path, const MediaKinds &kinds, QString *reason)>;
+        const QString &path, const MediaKinds &kinds, QSize shownBox, QString *reason)>;
 
     // Also registers the meta type "std::shared_ptr<Image>" for queued connections.
     explicit Loader(QObject *parent = nullptr);
@@ -35,8 +38,10 @@ public:
 
     // Builds on the calling thread (the GUI thread: it reads the settings); empty when no
     // document could be built, with the reason in reason when given. Leaves the background
-    // tasks alone and emits nothing.
-    std::shared_ptr<Image> load(const QString &path, QString *reason = nullptr);
+    // tasks alone and emits nothing. A document for showing is built for the shown box, any
+    // other whole.
+    std::shared_ptr<Image> load(const QString &path, QString *reason = nullptr,
+                                bool forShowing = false);
     // A background build at low priority; nothing new when the path is already under way.
     void preloadAsync(const QString &path);
     // Takes back every task that has not started, then queues path at high priority. A path
@@ -61,8 +66,13 @@ public:
     void clearAndWait();
 
     // Replaces the function that builds a document (tests); an empty one restores
-    // ImageCreator::build. Affects tasks started afterwards.
+    // ImageCreator::buildShown. Affects tasks started afterwards.
     void setBuildFunction(BuildFunction build);
+
+    // The size, in device pixels, of the area documents are shown in; background builds and
+    // builds for showing are made for it. Empty (the default): documents are built whole.
+    void setShownBox(QSize box);
+    QSize shownBox() const { return m_shownBox; }
 
     static void registerMetaTypes();
 
@@ -87,4 +97,5 @@ private:
     QHash<QString, Task> m_tasks;
     const std::unique_ptr<QThreadPool> m_pool;
     BuildFunction m_build;
+    QSize m_shownBox;
 };

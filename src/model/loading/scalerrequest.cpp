@@ -9,7 +9,7 @@ ScalerRequest::ScalerRequest(std::shared_ptr<Image> image, QSize size, const QSt
     , filter(filter)
 {
     if (this->image)
-        picture = this->image->currentImage();
+        picture = this->image->shownImage();
 }
 
 bool ScalerRequest::isSameAs(const ScalerRequest &other) const

@@ -21,7 +21,7 @@ class ScalerRequest
 public:
     // No document, size 0 x 0, no path, smooth filter.
     ScalerRequest();
-    // Takes the document's current picture; call on the GUI thread.
+    // Takes the document's shown picture (see Image::shownImage); call on the GUI thread.
     ScalerRequest(std::shared_ptr<Image> image, QSize size, const QString &path, int filter);
 
     // The same document, picture, size and filter; the path does not count. A request that the
@@ -35,7 +35,7 @@ public:
     QSize size = QSize(0, 0);               // the exact target size
     QString path;                           // what the receiver compares with the shown path
     int filter = FilterBilinear;            // IVScalingFilter: 0 nearest, anything else smooth
-    std::shared_ptr<const QImage> picture;  // the document's picture when the request was made
+    std::shared_ptr<const QImage> picture;  // the document's shown picture when the request was made
 };
 
 Q_DECLARE_METATYPE(ScalerRequest)

@@ -269,7 +269,7 @@ private slots:
         PdfCheck::setTimeLimit(kShortLimitMs);
         QSemaphore started;
         auto loader = std::make_unique<Loader>();
-        loader->setBuildFunction([&started](const QString &path, const MediaKinds &kinds,
+        loader->setBuildFunction([&started](const QString &path, const MediaKinds &kinds, QSize,
                                             QString *reason) {
             started.release();
             return ImageCreator::build(path, kinds, reason);

@@ -242,7 +242,7 @@ private slots:
         Loader loader;
         QMutex mutex;
         QList<MediaKinds> given;
-        loader.setBuildFunction([&](const QString &path, const MediaKinds &kinds, QString *) {
+        loader.setBuildFunction([&](const QString &path, const MediaKinds &kinds, QSize, QString *) {
             QMutexLocker locker(&mutex);
             given << kinds;
             return fakeDocument(path);
