@@ -84,14 +84,14 @@ command_of() { # viewer file
 # away from the middle, where our zoom indicator flashes after a scale change.
 at="820,430"
 next_key() { case "$1" in geeqie) echo space ;; *) echo Right ;; esac; }
-ttp() { "$work/ttp" --at "$at" --tol 48 --timeout 60 "$@"; }
+probe=("$work/ttp" --at "$at" --tol 48 --timeout 60)
 field() { awk -v k="$1" '$1 == k { print $2; exit }'; }
 
 # One start: prints "first <ms>" (and for ours, "full <ms>" from its log).
 measure_first() { # viewer file colour
   local e log; e=$(run_env "$1"); log="$work/log-$RANDOM$RANDOM"
   env $e QT_LOGGING_RULES="lumeno.app.debug=true" QT_MESSAGE_PATTERN="%{time process} %{message}" \
-    ttp --rgb "$3" -- $(command_of "$1" "$2") > "$log.out" 2> "$log.err" || true
+    "${probe[@]}" --rgb "$3" -- $(command_of "$1" "$2") > "$log.out" 2> "$log.err" || true
   field first < "$log.out"
   if [ "$1" = ours ]; then
     awk '/Full picture in place/ { printf "full %.0f\n", $1 * 1000; exit }' "$log.err"
@@ -102,7 +102,7 @@ ms_first() { measure_first "$@" | field first; }
 # Home from the sixth picture: the first one, not preloaded.
 ms_jump() { # viewer
   local e; e=$(run_env "$1")
-  env $e ttp --rgb "${colours[5]}" --key Home --settle 1500 --next "${colours[0]}" \
+  env $e "${probe[@]}" --rgb "${colours[5]}" --key Home --settle 1500 --next "${colours[0]}" \
     -- $(command_of "$1" "$work/big/p05.jpg") 2>/dev/null | field step1 || true
 }
 
@@ -111,7 +111,7 @@ steps_and_peak() { # viewer
   local v=$1 e next=() peak=0 kb ttp_pid
   e=$(run_env "$v")
   for i in $(seq 1 11); do next+=(--next "${colours[$((i % 6))]}"); done
-  ( env $e ttp --rgb "${colours[0]}" --key "$(next_key "$v")" --settle 1500 "${next[@]}" \
+  ( env $e "${probe[@]}" --rgb "${colours[0]}" --key "$(next_key "$v")" --settle 1500 "${next[@]}" \
       -- $(command_of "$v" "$work/big/p00.jpg") > "$work/steps.txt" 2>/dev/null || true ) &
   ttp_pid=$!
   local exe; exe=$(command_of "$v" x | cut -d' ' -f1)
