@@ -21,6 +21,7 @@
 #include <cmath>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -430,8 +431,12 @@ bool ImageStatic::isReduced() const
 
 bool ImageStatic::dropFull()
 {
-    // Not while a full decode runs: it would put the picture back at once.
-    QMutexLocker decoding(&m_fullMutex);
+    // Not while a full decode runs, which would put the picture back at once; nor waiting for
+    // it, on the GUI thread in the middle of a step: whoever asked for that decode lets its
+    // picture go when it ends.
+    const std::unique_lock<QMutex> decoding(m_fullMutex, std::try_to_lock);
+    if (!decoding.owns_lock())
+        return false;
     QMutexLocker locker(&m_mutex);
     if (!m_reduced || !m_image || m_editedImage)
         return false;

@@ -54,7 +54,8 @@ public:
     // thread is waited for. False when there is no full picture (the file no longer decodes).
     bool loadFull();
     // Lets the full picture go and keeps the reduced one, for a picture no longer current; false,
-    // with nothing changed, when there is no reduced picture to go back to or an edit is held.
+    // with nothing changed, when there is no reduced picture to go back to, an edit is held or
+    // the full picture is being made (never waits for that).
     bool dropFull();
 
     // The picture as loaded or last saved, without the edit; the full one.
