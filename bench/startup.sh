@@ -92,7 +92,7 @@ measure_first() { # viewer file colour
   local e log; e=$(run_env "$1"); log="$work/log-$RANDOM$RANDOM"
   env $e QT_LOGGING_RULES="lumeno.app.debug=true" QT_MESSAGE_PATTERN="%{time process} %{message}" \
     "${probe[@]}" --rgb "$3" -- $(command_of "$1" "$2") > "$log.out" 2> "$log.err" || true
-  field first < "$log.out"
+  awk '$1 == "first"' "$log.out"
   if [ "$1" = ours ]; then
     awk '/Full picture in place/ { printf "full %.0f\n", $1 * 1000; exit }' "$log.err"
   fi
