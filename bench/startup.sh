@@ -87,11 +87,13 @@ next_key() { case "$1" in geeqie) echo space ;; *) echo Right ;; esac; }
 probe=("$work/ttp" --at "$at" --tol 48 --timeout 60)
 field() { awk -v k="$1" '$1 == k { print $2; exit }'; }
 
-# One start: prints "first <ms>" (and for ours, "full <ms>" from its log).
-measure_first() { # viewer file colour
-  local e log; e=$(run_env "$1"); log="$work/log-$RANDOM$RANDOM"
+# One start: prints "first <ms>" (and for ours, "full <ms>" from its log: given the colour of
+# the next picture, ours is kept running 3 s after the first one shows, then steps on).
+measure_first() { # viewer file colour [next colour]
+  local e log stay=(); e=$(run_env "$1"); log="$work/log-$RANDOM$RANDOM"
+  [ "$1" = ours ] && [ -n "${4:-}" ] && stay=(--key Right --settle 3000 --next "$4")
   env $e QT_LOGGING_RULES="lumeno.app.debug=true" QT_MESSAGE_PATTERN="%{time process} %{message}" \
-    "${probe[@]}" --rgb "$3" -- $(command_of "$1" "$2") > "$log.out" 2> "$log.err" || true
+    "${probe[@]}" --rgb "$3" "${stay[@]}" -- $(command_of "$1" "$2") > "$log.out" 2> "$log.err" || true
   awk '$1 == "first"' "$log.out"
   if [ "$1" = ours ]; then
     awk '/Full picture in place/ { printf "full %.0f\n", $1 * 1000; exit }' "$log.err"
@@ -134,7 +136,7 @@ printf '%-6s %-7s %9s %9s %9s %9s %9s %9s\n' round viewer start-up first jump st
 for r in $(seq 1 "$rounds"); do
   for v in "${viewers[@]}"; do
     s=$(ms_first "$v" "$work/small/small.jpg" 40c0e0); s=${s:--}
-    out=$(measure_first "$v" "$work/big/p00.jpg" "${colours[0]}")
+    out=$(measure_first "$v" "$work/big/p00.jpg" "${colours[0]}" "${colours[1]}")
     f=$(field first <<<"$out"); f=${f:--}
     full=$(field full <<<"$out"); full=${full:--}
     j=$(ms_jump "$v"); j=${j:--}
