@@ -149,7 +149,7 @@ for r in $(seq 1 "$rounds"); do
   done
 done
 
-median() { tr ' ' '\n' | grep -E '^[0-9.]+$' | sort -n \
+median() { tr ' ' '\n' | { grep -E '^[0-9.]+$' || true; } | sort -n \
   | awk '{ a[NR] = $1 } END { if (NR) print (NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2); else print "-" }'; }
 declare -A med
 echo
