@@ -26,6 +26,8 @@ test_packages=(
   # fonts for the interface languages in CJK and Arabic script (screenshots, text layout)
   fonts-wqy-microhei fonts-arabeyes
   openssl
+  # reads the trash records back as another program does (GLib through Python)
+  python3-gi
 )
 bench_packages=(
   libjpeg-turbo-progs libvips-tools eog geeqie

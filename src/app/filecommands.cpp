@@ -7,6 +7,7 @@
 #include "model/directorypresenter.h"
 #include "model/documents/image.h"
 #include "model/files/fileactions.h"
+#include "model/files/trash.h"
 #include "viewing/overlays/renameoverlay.h"
 #include "window/mw.h"
 
@@ -236,14 +237,8 @@ void FileCommands::removePermanent()
     if (!m_mw->showConfirmation(QStringLiteral("Delete permanently"), question))
         return;
     Outcome outcome;
-    for (const QString &path : targets) {
-        FileOpResult result = FileOpResult::OtherError;
-        if (QFileInfo(path).isDir())
-            m_model->removeDir(path, false, true, result);
-        else
-            result = removeFile(path, false);
-        noteResult(outcome, path, result);
-    }
+    for (const QString &path : targets)
+        noteResult(outcome, path, removePermanently(path));
     report(outcome, int(targets.size()), tr("File removed."), tr("Removed: "));
 }
 
@@ -254,7 +249,8 @@ void FileCommands::moveToTrash()
         return;
     if (!m_mw->showConfirmation(tr("Move to trash"), tr("Move item(s) to trash?")))
         return;
-    Outcome outcome;
+    Outcome trashed;
+    QStringList withoutTrash;
     for (const QString &path : targets) {
         FileOpResult result = FileOpResult::OtherError;
         // A folder goes through the model's folder operation, which also drops its entry.
@@ -262,9 +258,62 @@ void FileCommands::moveToTrash()
             m_model->removeDir(path, true, true, result);
         else
             result = removeFile(path, true);
-        noteResult(outcome, path, result);
+        // Never into a trash another user may reach: such an item stays until the user says
+        // it may go for good.
+        if (result == FileOpResult::OtherError && !Trash::hasSafeTrash(path))
+            withoutTrash << path;
+        else
+            noteResult(trashed, path, result);
     }
-    report(outcome, int(targets.size()), tr("Moved to trash."), tr("Moved to trash: "));
+    const int trashTargets = int(targets.size() - withoutTrash.size());
+    if (withoutTrash.isEmpty() || !askRemoveWithoutTrash(withoutTrash)) {
+        for (const QString &path : withoutTrash)
+            trashed.failures << nameOf(path) + QStringLiteral(": ")
+                                    + tr("left in place, as its file system has no safe trash");
+        report(trashed, int(targets.size()), tr("Moved to trash."), tr("Moved to trash: "));
+        return;
+    }
+    Outcome removed;
+    for (const QString &path : withoutTrash)
+        noteResult(removed, path, removePermanently(path));
+    if (trashTargets == 0) {
+        report(removed, int(withoutTrash.size()), tr("File removed."), tr("Removed: "));
+        return;
+    }
+    // Both kinds in one message: what went to the trash, what was deleted, what stayed.
+    QStringList lines{tr("Moved to trash: ") + QString::number(trashed.done) + QStringLiteral(" files"),
+                      tr("Removed: ") + QString::number(removed.done) + QStringLiteral(" files")};
+    const QStringList failures = trashed.failures + removed.failures;
+    lines += failures.mid(0, MaxNamedFailures);
+    if (failures.size() > MaxNamedFailures)
+        lines << tr("and %1 more").arg(failures.size() - MaxNamedFailures);
+    if (failures.isEmpty())
+        m_mw->showMessageSuccess(lines.join(QLatin1Char('\n')));
+    else
+        m_mw->showError(lines.join(QLatin1Char('\n')));
+}
+
+bool FileCommands::askRemoveWithoutTrash(const QStringList &paths)
+{
+    QStringList names;
+    for (const QString &path : paths.mid(0, MaxNamedFailures))
+        names << nameOf(path);
+    if (paths.size() > MaxNamedFailures)
+        names << tr("and %1 more").arg(paths.size() - MaxNamedFailures);
+    const QString text = tr("No trash folder that only you can reach exists on the file system of these items:")
+        + QStringLiteral("\n\n") + names.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
+        + tr("Delete permanently instead? This cannot be undone.");
+    return m_mw->showConfirmation(tr("No safe trash"), text);
+}
+
+FileOpResult FileCommands::removePermanently(const QString &path)
+{
+    FileOpResult result = FileOpResult::OtherError;
+    if (QFileInfo(path).isDir())
+        m_model->removeDir(path, false, true, result);
+    else
+        result = removeFile(path, false);
+    return result;
 }
 
 // ---- Rename ----------------------------------------------------------------------------------

@@ -103,6 +103,10 @@ private:
     void outputError(const QString &path, FileOpResult result);
     void noteResult(Outcome &outcome, const QString &path, FileOpResult result) const;
     void report(const Outcome &outcome, int targets, const QString &one, const QString &several);
+    // Asks whether items whose file system has no safe trash may be deleted for good instead.
+    bool askRemoveWithoutTrash(const QStringList &paths);
+    // Deletes a file, or a folder with all it holds, without the trash.
+    FileOpResult removePermanently(const QString &path);
     void transfer(TreeTransfer::Operation operation, const QStringList &paths,
                   const QString &destDirectory);
     void reportTransfer(TreeTransfer::Operation operation, const TransferReport &report);

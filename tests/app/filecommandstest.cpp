@@ -34,6 +34,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -264,6 +265,70 @@ private slots:
         // A deleted current file makes way for the next one.
         if (selection.isEmpty())
             QCOMPARE(core.currentFilePath(), folder + QLatin1Char('/') + remaining.first());
+    }
+
+    // Where the file system has no trash that may be used (here the home trash is a link to
+    // another folder), nothing goes there: the user is asked whether to delete for good instead,
+    // and the item stays unless the answer is Yes.
+    void trashWithoutSafeTrashAsks_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QList<int>>("selection"); // empty: the current file
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("remaining");
+        QTest::newRow("current, yes") << true << QList<int>{} << "File removed." << QStringList{"b.png", "c.png"};
+        QTest::newRow("current, no") << false << QList<int>{}
+                                     << "a.png: left in place, as its file system has no safe trash"
+                                     << QStringList{"a.png", "b.png", "c.png"};
+        QTest::newRow("two, yes") << true << QList<int>{0, 2} << "Removed: 2 files" << QStringList{"b.png"};
+        QTest::newRow("two, no") << false << QList<int>{0, 2} << "Moved to trash: 0 files"
+                                 << QStringList{"a.png", "b.png", "c.png"};
+    }
+    void trashWithoutSafeTrashAsks()
+    {
+        QFETCH(bool, yes);
+        QFETCH(QList<int>, selection);
+        QFETCH(QString, message);
+        QFETCH(QStringList, remaining);
+        ScopedSettings settings;
+        ScopedTrashHome trashHome(m_dir.filePath(QStringLiteral("home%1").arg(m_folders)));
+        const QString elsewhere = m_dir.filePath(QStringLiteral("elsewhere%1").arg(m_folders));
+        const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+            + QStringLiteral("/Trash");
+        QVERIFY(QDir().mkpath(elsewhere));
+        QVERIFY(QDir().mkpath(QFileInfo(trash).absolutePath()));
+        QVERIFY(QFile::link(elsewhere, trash));
+        ActionManager actions;
+        Core core(&actions);
+        const QString folder = makeFolder({"a.png", "b.png", "c.png"});
+        QVERIFY(!folder.isEmpty());
+        if (selection.isEmpty()) {
+            core.loadPath(folder + QStringLiteral("/a.png"));
+        } else {
+            core.loadPath(folder);
+            core.mainWindow()->getFolderView()->select(selection);
+        }
+
+        // Yes to the trash; the answer under test to the question that follows.
+        ModalHandler handler([yes](QWidget *modal) {
+            if (auto *box = qobject_cast<QMessageBox *>(modal))
+                box->button(box->windowTitle() == QStringLiteral("No safe trash") && !yes ? QMessageBox::No
+                                                                                      : QMessageBox::Yes)
+                    ->click();
+        });
+        emit actions.moveToTrash();
+
+        const QString names = selection.isEmpty() ? QStringLiteral("a.png") : QStringLiteral("a.png\nc.png");
+        QCOMPARE(handler.questions(),
+                 (QStringList{QStringLiteral("Move to trash: Move item(s) to trash?"),
+                              QStringLiteral("No safe trash: No trash folder that only you can reach exists on the "
+                                             "file system of these items:\n\n")
+                                  + names + QStringLiteral("\n\nDelete permanently instead? This cannot be undone.")}));
+        QCOMPARE(entriesOf(folder), remaining);
+        QCOMPARE(listedFiles(core), remaining);
+        QCOMPARE(entriesOf(elsewhere), QStringList());
+        const QString shown = shownMessages(*core.mainWindow());
+        QVERIFY2(shown.contains(message), qPrintable(shown));
     }
 
     // A selected subfolder goes with all it holds, deleted or to the trash, and its entry

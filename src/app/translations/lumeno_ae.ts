@@ -238,6 +238,22 @@
         <source>files of this type (%1) are not supported</source>
         <translation>الملفات من هذا النوع (%1) غير مدعومة</translation>
     </message>
+    <message>
+        <source>left in place, as its file system has no safe trash</source>
+        <translation>تُرك في مكانه، إذ لا توجد سلة مهملات آمنة في نظام ملفاته</translation>
+    </message>
+    <message>
+        <source>No trash folder that only you can reach exists on the file system of these items:</source>
+        <translation>لا يوجد في نظام ملفات هذه العناصر مجلد سلة مهملات لا يصل إليه أحد سواك:</translation>
+    </message>
+    <message>
+        <source>Delete permanently instead? This cannot be undone.</source>
+        <translation>الحذف نهائيًا بدلًا من ذلك؟ لا يمكن التراجع عن هذا الإجراء.</translation>
+    </message>
+    <message>
+        <source>No safe trash</source>
+        <translation>لا توجد سلة مهملات آمنة</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -233,6 +233,22 @@
         <source>files of this type (%1) are not supported</source>
         <translation>不支援此類型 (%1) 的檔案</translation>
     </message>
+    <message>
+        <source>left in place, as its file system has no safe trash</source>
+        <translation>已保留原处，因为其文件系统没有安全的垃圾桶</translation>
+    </message>
+    <message>
+        <source>No trash folder that only you can reach exists on the file system of these items:</source>
+        <translation>这些项目所在的文件系统上没有只有您才能访问的垃圾桶文件夹：</translation>
+    </message>
+    <message>
+        <source>Delete permanently instead? This cannot be undone.</source>
+        <translation>改为永久删除吗？此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>No safe trash</source>
+        <translation>没有安全的垃圾桶</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -234,6 +234,22 @@
         <source>files of this type (%1) are not supported</source>
         <translation>filer af denne type (%1) understøttes ikke</translation>
     </message>
+    <message>
+        <source>left in place, as its file system has no safe trash</source>
+        <translation>efterladt på sin plads, da filsystemet ikke har nogen sikker papirkurv</translation>
+    </message>
+    <message>
+        <source>No trash folder that only you can reach exists on the file system of these items:</source>
+        <translation>Der findes ingen papirkurvsmappe, som kun du har adgang til, på filsystemet for disse elementer:</translation>
+    </message>
+    <message>
+        <source>Delete permanently instead? This cannot be undone.</source>
+        <translation>Slet permanent i stedet? Dette kan ikke fortrydes.</translation>
+    </message>
+    <message>
+        <source>No safe trash</source>
+        <translation>Ingen sikker papirkurv</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

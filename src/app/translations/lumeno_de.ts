@@ -234,6 +234,22 @@
         <source>files of this type (%1) are not supported</source>
         <translation>Dateien dieses Typs (%1) werden nicht unterstützt</translation>
     </message>
+    <message>
+        <source>left in place, as its file system has no safe trash</source>
+        <translation>nicht verschoben, da sein Dateisystem keinen sicheren Papierkorb hat</translation>
+    </message>
+    <message>
+        <source>No trash folder that only you can reach exists on the file system of these items:</source>
+        <translation>Auf dem Dateisystem dieser Elemente gibt es keinen Papierkorb-Ordner, auf den nur Sie zugreifen können:</translation>
+    </message>
+    <message>
+        <source>Delete permanently instead? This cannot be undone.</source>
+        <translation>Stattdessen endgültig löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>No safe trash</source>
+        <translation>Kein sicherer Papierkorb</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -234,6 +234,22 @@
         <source>files of this type (%1) are not supported</source>
         <translation>bestanden van dit type (%1) worden niet ondersteund</translation>
     </message>
+    <message>
+        <source>left in place, as its file system has no safe trash</source>
+        <translation>op zijn plaats gelaten, omdat het bestandssysteem geen veilige prullenbak heeft</translation>
+    </message>
+    <message>
+        <source>No trash folder that only you can reach exists on the file system of these items:</source>
+        <translation>Op het bestandssysteem van deze items bestaat geen prullenbakmap die alleen u kunt bereiken:</translation>
+    </message>
+    <message>
+        <source>Delete permanently instead? This cannot be undone.</source>
+        <translation>In plaats daarvan definitief verwijderen? Dit kan niet ongedaan worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>No safe trash</source>
+        <translation>Geen veilige prullenbak</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

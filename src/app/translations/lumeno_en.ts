@@ -234,6 +234,22 @@
         <source>files of this type (%1) are not supported</source>
         <translation>files of this type (%1) are not supported</translation>
     </message>
+    <message>
+        <source>left in place, as its file system has no safe trash</source>
+        <translation>left in place, as its file system has no safe trash</translation>
+    </message>
+    <message>
+        <source>No trash folder that only you can reach exists on the file system of these items:</source>
+        <translation>No trash folder that only you can reach exists on the file system of these items:</translation>
+    </message>
+    <message>
+        <source>Delete permanently instead? This cannot be undone.</source>
+        <translation>Delete permanently instead? This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>No safe trash</source>
+        <translation>No safe trash</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -234,6 +234,22 @@
         <source>files of this type (%1) are not supported</source>
         <translation>les fichiers de ce type (%1) ne sont pas pris en charge</translation>
     </message>
+    <message>
+        <source>left in place, as its file system has no safe trash</source>
+        <translation>laissé en place, car son système de fichiers n&apos;a pas de corbeille sûre</translation>
+    </message>
+    <message>
+        <source>No trash folder that only you can reach exists on the file system of these items:</source>
+        <translation>Le système de fichiers de ces éléments n&apos;a aucun dossier de corbeille accessible à vous seul :</translation>
+    </message>
+    <message>
+        <source>Delete permanently instead? This cannot be undone.</source>
+        <translation>Supprimer définitivement à la place ? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>No safe trash</source>
+        <translation>Pas de corbeille sûre</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -234,6 +234,22 @@
         <source>files of this type (%1) are not supported</source>
         <translation>τα αρχεία αυτού του τύπου (%1) δεν υποστηρίζονται</translation>
     </message>
+    <message>
+        <source>left in place, as its file system has no safe trash</source>
+        <translation>παρέμεινε στη θέση του, καθώς το σύστημα αρχείων του δεν έχει ασφαλή κάδο</translation>
+    </message>
+    <message>
+        <source>No trash folder that only you can reach exists on the file system of these items:</source>
+        <translation>Στο σύστημα αρχείων αυτών των στοιχείων δεν υπάρχει φάκελος κάδου απορριμμάτων στον οποίο έχετε πρόσβαση μόνο εσείς:</translation>
+    </message>
+    <message>
+        <source>Delete permanently instead? This cannot be undone.</source>
+        <translation>Οριστική διαγραφή αντί γι&apos; αυτό; Η ενέργεια δεν αναιρείται.</translation>
+    </message>
+    <message>
+        <source>No safe trash</source>
+        <translation>Δεν υπάρχει ασφαλής κάδος</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -234,6 +234,22 @@
         <source>files of this type (%1) are not supported</source>
         <translation>i file di questo tipo (%1) non sono supportati</translation>
     </message>
+    <message>
+        <source>left in place, as its file system has no safe trash</source>
+        <translation>lasciato al suo posto, perché il suo file system non ha un cestino sicuro</translation>
+    </message>
+    <message>
+        <source>No trash folder that only you can reach exists on the file system of these items:</source>
+        <translation>Sul file system di questi elementi non esiste alcuna cartella del cestino accessibile solo a te:</translation>
+    </message>
+    <message>
+        <source>Delete permanently instead? This cannot be undone.</source>
+        <translation>Eliminare definitivamente invece? L&apos;operazione non può essere annullata.</translation>
+    </message>
+    <message>
+        <source>No safe trash</source>
+        <translation>Nessun cestino sicuro</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

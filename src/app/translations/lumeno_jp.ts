@@ -233,6 +233,22 @@
         <source>files of this type (%1) are not supported</source>
         <translation>この種類のファイル (%1) には対応していません</translation>
     </message>
+    <message>
+        <source>left in place, as its file system has no safe trash</source>
+        <translation>ファイルシステムに安全なゴミ箱がないため、そのまま残しました</translation>
+    </message>
+    <message>
+        <source>No trash folder that only you can reach exists on the file system of these items:</source>
+        <translation>これらの項目のファイルシステムには、あなただけがアクセスできるゴミ箱フォルダーがありません:</translation>
+    </message>
+    <message>
+        <source>Delete permanently instead? This cannot be undone.</source>
+        <translation>代わりに完全に削除しますか？この操作は元に戻せません。</translation>
+    </message>
+    <message>
+        <source>No safe trash</source>
+        <translation>安全なゴミ箱がありません</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -234,6 +234,22 @@
         <source>files of this type (%1) are not supported</source>
         <translation>filer av denne typen (%1) støttes ikke</translation>
     </message>
+    <message>
+        <source>left in place, as its file system has no safe trash</source>
+        <translation>latt være der den er, fordi filsystemet ikke har noen trygg papirkurv</translation>
+    </message>
+    <message>
+        <source>No trash folder that only you can reach exists on the file system of these items:</source>
+        <translation>Det finnes ingen papirkurvmappe som bare du har tilgang til, på filsystemet til disse elementene:</translation>
+    </message>
+    <message>
+        <source>Delete permanently instead? This cannot be undone.</source>
+        <translation>Slette permanent i stedet? Dette kan ikke angres.</translation>
+    </message>
+    <message>
+        <source>No safe trash</source>
+        <translation>Ingen trygg papirkurv</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -234,6 +234,22 @@
         <source>files of this type (%1) are not supported</source>
         <translation>os ficheiros deste tipo (%1) não são suportados</translation>
     </message>
+    <message>
+        <source>left in place, as its file system has no safe trash</source>
+        <translation>deixado no lugar, pois seu sistema de arquivos não tem uma lixeira segura</translation>
+    </message>
+    <message>
+        <source>No trash folder that only you can reach exists on the file system of these items:</source>
+        <translation>No sistema de arquivos destes itens não existe nenhuma pasta de lixeira que só você possa acessar:</translation>
+    </message>
+    <message>
+        <source>Delete permanently instead? This cannot be undone.</source>
+        <translation>Excluir permanentemente em vez disso? Isso não pode ser desfeito.</translation>
+    </message>
+    <message>
+        <source>No safe trash</source>
+        <translation>Nenhuma lixeira segura</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -235,6 +235,22 @@
         <source>files of this type (%1) are not supported</source>
         <translation>файлы этого типа (%1) не поддерживаются</translation>
     </message>
+    <message>
+        <source>left in place, as its file system has no safe trash</source>
+        <translation>оставлен на месте: в его файловой системе нет безопасной корзины</translation>
+    </message>
+    <message>
+        <source>No trash folder that only you can reach exists on the file system of these items:</source>
+        <translation>В файловой системе этих элементов нет папки корзины, доступной только вам:</translation>
+    </message>
+    <message>
+        <source>Delete permanently instead? This cannot be undone.</source>
+        <translation>Удалить навсегда вместо этого? Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>No safe trash</source>
+        <translation>Нет безопасной корзины</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -234,6 +234,22 @@
         <source>files of this type (%1) are not supported</source>
         <translation>los archivos de este tipo (%1) no son compatibles</translation>
     </message>
+    <message>
+        <source>left in place, as its file system has no safe trash</source>
+        <translation>no se ha movido, ya que su sistema de archivos no tiene una papelera segura</translation>
+    </message>
+    <message>
+        <source>No trash folder that only you can reach exists on the file system of these items:</source>
+        <translation>En el sistema de archivos de estos elementos no existe ninguna carpeta de papelera a la que solo usted pueda acceder:</translation>
+    </message>
+    <message>
+        <source>Delete permanently instead? This cannot be undone.</source>
+        <translation>¿Eliminar definitivamente en su lugar? Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>No safe trash</source>
+        <translation>No hay papelera segura</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

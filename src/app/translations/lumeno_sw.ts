@@ -234,6 +234,22 @@
         <source>files of this type (%1) are not supported</source>
         <translation>filer av den här typen (%1) stöds inte</translation>
     </message>
+    <message>
+        <source>left in place, as its file system has no safe trash</source>
+        <translation>lämnad på sin plats, eftersom filsystemet saknar en säker papperskorg</translation>
+    </message>
+    <message>
+        <source>No trash folder that only you can reach exists on the file system of these items:</source>
+        <translation>Det finns ingen papperskorgsmapp som bara du kommer åt på filsystemet för dessa objekt:</translation>
+    </message>
+    <message>
+        <source>Delete permanently instead? This cannot be undone.</source>
+        <translation>Ta bort permanent i stället? Detta kan inte ångras.</translation>
+    </message>
+    <message>
+        <source>No safe trash</source>
+        <translation>Ingen säker papperskorg</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -233,6 +233,22 @@
         <source>files of this type (%1) are not supported</source>
         <translation>bu türdeki dosyalar (%1) desteklenmiyor</translation>
     </message>
+    <message>
+        <source>left in place, as its file system has no safe trash</source>
+        <translation>yerinde bırakıldı, çünkü dosya sisteminde güvenli bir çöp kutusu yok</translation>
+    </message>
+    <message>
+        <source>No trash folder that only you can reach exists on the file system of these items:</source>
+        <translation>Bu öğelerin dosya sisteminde yalnızca sizin erişebileceğiniz bir çöp kutusu klasörü yok:</translation>
+    </message>
+    <message>
+        <source>Delete permanently instead? This cannot be undone.</source>
+        <translation>Bunun yerine kalıcı olarak silinsin mi? Bu işlem geri alınamaz.</translation>
+    </message>
+    <message>
+        <source>No safe trash</source>
+        <translation>Güvenli çöp kutusu yok</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>
