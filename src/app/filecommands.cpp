@@ -6,10 +6,12 @@
 #include "model/directorymodel.h"
 #include "model/directorypresenter.h"
 #include "model/documents/image.h"
+#include "model/files/backgroundtransfer.h"
 #include "model/files/fileactions.h"
 #include "model/files/trash.h"
 #include "viewing/overlays/renameoverlay.h"
 #include "window/mw.h"
+#include "window/transferprogressdialog.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -122,6 +124,13 @@ Stamp stampOf(const QString &path)
 
 } // namespace
 
+// The transfer in hand: where each item arrives, and what stood there before.
+struct FileCommands::RunningTransfer {
+    TransferRequest request;
+    QStringList arrivals;
+    QList<Stamp> before;
+};
+
 FileCommands::FileCommands(QObject *owner, MW *window, DirectoryModel *model,
                            const DirectoryPresenter *folderPresenter, Host host)
     : m_owner(owner)
@@ -135,7 +144,12 @@ FileCommands::FileCommands(QObject *owner, MW *window, DirectoryModel *model,
 {
 }
 
-FileCommands::~FileCommands() = default;
+FileCommands::~FileCommands()
+{
+    // The transfer stops after the entry in hand; the window goes with it.
+    m_transfer.reset();
+    delete m_progressDialog.data();
+}
 
 QDrag *FileCommands::drag() const
 {
@@ -428,30 +442,79 @@ void FileCommands::transfer(TreeTransfer::Operation operation, const QStringList
 {
     if (paths.isEmpty() || destDirectory.isEmpty())
         return;
-    // Where each item arrives, and what stood there before.
-    QStringList arrivals;
-    QList<Stamp> before;
-    for (const QString &path : paths) {
-        arrivals << QDir(destDirectory).filePath(QFileInfo(QDir::cleanPath(path)).fileName());
-        before << stampOf(arrivals.constLast());
-    }
-    TreeTransfer worker(operation);
-    worker.setAsker([this](const TreeTransfer::ReplaceQuestion &question) { return askReplace(question); });
-    const TransferReport result = worker.run(paths, destDirectory);
+    m_waitingTransfers.append({operation, paths, destDirectory});
+    startNextTransfer();
+}
 
+bool FileCommands::isTransferring() const
+{
+    return m_runningTransfer || !m_waitingTransfers.isEmpty();
+}
+
+TransferProgressDialog *FileCommands::transferProgressDialog() const
+{
+    return m_progressDialog.data();
+}
+
+void FileCommands::startNextTransfer()
+{
+    if (m_runningTransfer || m_waitingTransfers.isEmpty())
+        return;
+    m_runningTransfer = std::make_unique<RunningTransfer>();
+    RunningTransfer &running = *m_runningTransfer;
+    running.request = m_waitingTransfers.takeFirst();
+    for (const QString &path : std::as_const(running.request.paths)) {
+        running.arrivals << QDir(running.request.destDirectory).filePath(QFileInfo(QDir::cleanPath(path)).fileName());
+        running.before << stampOf(running.arrivals.constLast());
+    }
+    if (!m_transfer) {
+        m_transfer = std::make_unique<BackgroundTransfer>();
+        m_transfer->setAsker([this](const TreeTransfer::ReplaceQuestion &question) { return askReplace(question); });
+        QObject::connect(m_transfer.get(), &BackgroundTransfer::progressed, m_transfer.get(),
+                         [this] { showTransferProgress(); });
+        QObject::connect(m_transfer.get(), &BackgroundTransfer::finished, m_transfer.get(),
+                         [this](const TransferReport &report) { transferFinished(report); });
+    }
+    m_transfer->start(running.request.operation, running.request.paths, running.request.destDirectory);
+    m_progressDialog = new TransferProgressDialog(running.request.operation == TreeTransfer::Operation::Move
+                                                      ? TransferProgressDialog::Kind::Move
+                                                      : TransferProgressDialog::Kind::Copy,
+                                                  m_mw);
+    QObject::connect(m_progressDialog.data(), &TransferProgressDialog::cancelRequested, m_transfer.get(),
+                     &BackgroundTransfer::cancel);
+    m_progressDialog->start();
+}
+
+void FileCommands::showTransferProgress()
+{
+    if (!m_progressDialog)
+        return;
+    const BackgroundTransfer::Progress progress = m_transfer->progress();
+    m_progressDialog->setProgress(progress.handled, progress.bytes, progress.path);
+}
+
+void FileCommands::transferFinished(const TransferReport &result)
+{
+    delete m_progressDialog.data();
+    const std::unique_ptr<RunningTransfer> running = std::move(m_runningTransfer);
+    if (!running)
+        return;
+    const TreeTransfer::Operation operation = running->request.operation;
     // The transfer works beside the model: the listing follows the disk at every path of the
     // open folder it may have touched. Sources that moved leave it; what arrived in the open
     // folder joins it, and a listed file written over is read again. A file the user kept is
     // left as it is, with its document (and any unsaved edit of it) in memory.
     if (!result.refused()) {
         if (operation == TreeTransfer::Operation::Move)
-            for (const QString &path : paths)
+            for (const QString &path : std::as_const(running->request.paths))
                 m_model->updateFromDisk(path, false);
-        for (int i = 0; i < arrivals.size(); ++i)
-            m_model->updateFromDisk(arrivals.at(i), !(stampOf(arrivals.at(i)) == before.at(i)));
+        for (int i = 0; i < running->arrivals.size(); ++i)
+            m_model->updateFromDisk(running->arrivals.at(i),
+                                    !(stampOf(running->arrivals.at(i)) == running->before.at(i)));
         m_host.updateInfoString();
     }
     reportTransfer(operation, result);
+    startNextTransfer();
 }
 
 void FileCommands::reportTransfer(TreeTransfer::Operation operation, const TransferReport &result)

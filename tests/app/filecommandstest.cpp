@@ -11,7 +11,9 @@
 #include "viewing/overlays/renameoverlay.h"
 #include "viewing/viewerwidget.h"
 #include "window/mw.h"
+#include "window/transferprogressdialog.h"
 #include "common/fixtures.h"
+#include "common/heldfilestep.h"
 #include "common/scopedsettings.h"
 #include "common/scopedtrashhome.h"
 #include "common/testregistry.h"
@@ -37,6 +39,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -618,7 +621,9 @@ private slots:
         QVERIFY(QDir().mkpath(dest));
         for (const QString &name : existing)
             QVERIFY(Fixtures::writeFile(dest + QLatin1Char('/') + name, "kept"));
-        core.loadPath(folder + QStringLiteral("/a.png"));
+        // The folder page is open, as when files are dropped on one of its folders; a document
+        // view would step on, while its files leave, to files that are gone a moment later.
+        core.loadPath(folder);
         QStringList paths;
         for (const QString &source : sources)
             paths << folder + QLatin1Char('/') + QString(source).remove(QLatin1Char('/'));
@@ -628,6 +633,7 @@ private slots:
             emit core.mainWindow()->moveUrlsRequested(paths, dest);
         else
             emit core.mainWindow()->copyUrlsRequested(paths, dest);
+        QTRY_VERIFY(!core.fileCommands()->isTransferring());
 
         QCOMPARE(handler.questions().size(), questions);
         QStringList found;
@@ -646,6 +652,60 @@ private slots:
         for (const QString &name : listedAfter)
             QVERIFY(QFileInfo::exists(folder + QLatin1Char('/') + name));
         QVERIFY2(shownMessages(*core.mainWindow()).contains(message), qPrintable(shownMessages(*core.mainWindow())));
+    }
+
+    // A folder copied while the window goes on: the command comes back at once; the progress
+    // window shows after its delay, while a file is being copied, with what arrived and the name
+    // in hand; its Cancel stops the copy once that file is complete. A move asked for meanwhile
+    // waits for the copy, then runs, and the listing follows both.
+    void transferRunsBesideTheWindow()
+    {
+        ScopedSettings settings;
+        ActionManager actions;
+        Core core(&actions);
+        const QString folder = makeFolder({"a.png", "b.png", "c.png", "d.png"});
+        const QString dest = m_dir.filePath(QStringLiteral("dest%1").arg(m_folders));
+        QVERIFY(QDir().mkpath(dest));
+        core.loadPath(folder + QStringLiteral("/a.png"));
+        HeldFileStep held(QStringLiteral("b.png"));
+        FileCommands &files = *core.fileCommands();
+
+        emit core.mainWindow()->copyUrlsRequested({folder}, dest);
+        QVERIFY(files.isTransferring());
+        const QPointer<TransferProgressDialog> dialog = files.transferProgressDialog();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isShowPending());
+        QVERIFY(!dialog->isVisible());
+        QVERIFY2(dialog->showDelay() >= 300 && dialog->showDelay() <= 1000, "about half a second");
+        emit core.mainWindow()->moveUrlsRequested({folder + QStringLiteral("/c.png")}, dest);
+
+        QTRY_VERIFY(held.reached());
+        QVERIFY(held.stepThread() != QThread::currentThread());
+        QTRY_VERIFY(dialog->isVisible());
+        const QString name = QFileInfo(folder).fileName();
+        const qint64 firstSize = QFileInfo(folder + QStringLiteral("/a.png")).size();
+        QTRY_COMPARE(dialog->findChild<QLabel *>(QStringLiteral("doneLabel"))->text(),
+                     TransferProgressDialog::doneText(2, firstSize));
+        QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("currentLabel"))->text(),
+                 TransferProgressDialog::currentText(TransferProgressDialog::Kind::Copy, QStringLiteral("b.png")));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/c.png")));
+        if (qEnvironmentVariableIsSet("LUMENO_SHOTS"))
+            dialog->grab().save(qEnvironmentVariable("LUMENO_SHOTS") + QStringLiteral("/transfer.png"));
+
+        dialog->findChild<QPushButton *>(QStringLiteral("cancelButton"))->click();
+        QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("stoppingLabel"))->isVisibleTo(dialog));
+        held.release();
+        QTRY_VERIFY(!files.isTransferring());
+        QVERIFY(!dialog);
+
+        QCOMPARE(entriesOf(dest + QLatin1Char('/') + name), (QStringList{"a.png", "b.png"}));
+        for (const QString &file : {QStringLiteral("a.png"), QStringLiteral("b.png")})
+            QCOMPARE(Fixtures::readFile(dest + QLatin1Char('/') + name + QLatin1Char('/') + file),
+                     Fixtures::readFile(folder + QLatin1Char('/') + file));
+        QVERIFY(QFileInfo::exists(dest + QStringLiteral("/c.png")));
+        QCOMPARE(listedFiles(core), (QStringList{"a.png", "b.png", "d.png"}));
+        const QString shown = shownMessages(*core.mainWindow());
+        QVERIFY2(shown.contains(QStringLiteral("Moved: 1")), qPrintable(shown));
     }
 
     // Files dropped into the open folder from elsewhere: one the user keeps stays as it was,
@@ -674,6 +734,7 @@ private slots:
         ModalHandler handler(ModalHandler::replace(button, false));
         emit core.mainWindow()->moveUrlsRequested({other + QStringLiteral("/a.png"), other + QStringLiteral("/n.png")},
                                                   folder);
+        QTRY_VERIFY(!core.fileCommands()->isTransferring());
         QCOMPARE(handler.questions().size(), 1);
         QCOMPARE(listedFiles(core), (QStringList{"a.png", "b.png", "n.png"}));
         QCOMPARE(entriesOf(other), replace ? QStringList{} : QStringList{"a.png"});
@@ -696,6 +757,7 @@ private slots:
         QVERIFY(QDir().mkpath(outer + QStringLiteral("/inner")));
         core.loadPath(folder);
         emit core.mainWindow()->moveUrlsRequested({outer}, outer + QStringLiteral("/inner"));
+        QTRY_VERIFY(!core.fileCommands()->isTransferring());
         QCOMPARE(entriesOf(outer), (QStringList{"inner", "inner.png"}));
         QVERIFY(entriesOf(outer + QStringLiteral("/inner")).isEmpty());
         const QString shown = shownMessages(*core.mainWindow());

@@ -1232,6 +1232,44 @@
     </message>
 </context>
 <context>
+    <name>TransferProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>جارٍ النسخ</translation>
+    </message>
+    <message>
+        <source>Moving</source>
+        <translation>جارٍ النقل</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items done (%1)</source>
+        <translation>
+            <numerusform>اكتمل %n عنصر (%1)</numerusform>
+            <numerusform>اكتمل %n عنصر (%1)</numerusform>
+            <numerusform>اكتمل %n عنصران (%1)</numerusform>
+            <numerusform>اكتملت %n عناصر (%1)</numerusform>
+            <numerusform>اكتمل %n عنصرًا (%1)</numerusform>
+            <numerusform>اكتمل %n عنصر (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copying %1</source>
+        <translation>جارٍ نسخ %1</translation>
+    </message>
+    <message>
+        <source>Moving %1</source>
+        <translation>جارٍ نقل %1</translation>
+    </message>
+    <message>
+        <source>Stopping once the file in hand is complete…</source>
+        <translation>سيتوقف بمجرد اكتمال الملف الحالي…</translation>
+    </message>
+</context>
+<context>
     <name>TreeTransfer</name>
     <message>
         <source>a FIFO (named pipe)</source>

@@ -1227,6 +1227,39 @@
     </message>
 </context>
 <context>
+    <name>TransferProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>正在複製</translation>
+    </message>
+    <message>
+        <source>Moving</source>
+        <translation>正在移動</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items done (%1)</source>
+        <translation>
+            <numerusform>已完成 %n 個項目 (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copying %1</source>
+        <translation>正在複製 %1</translation>
+    </message>
+    <message>
+        <source>Moving %1</source>
+        <translation>正在移動 %1</translation>
+    </message>
+    <message>
+        <source>Stopping once the file in hand is complete…</source>
+        <translation>目前的檔案完成後即停止…</translation>
+    </message>
+</context>
+<context>
     <name>TreeTransfer</name>
     <message>
         <source>a FIFO (named pipe)</source>

@@ -1228,6 +1228,40 @@
     </message>
 </context>
 <context>
+    <name>TransferProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>Wird kopiert</translation>
+    </message>
+    <message>
+        <source>Moving</source>
+        <translation>Wird verschoben</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items done (%1)</source>
+        <translation>
+            <numerusform>%n Element erledigt (%1)</numerusform>
+            <numerusform>%n Elemente erledigt (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copying %1</source>
+        <translation>%1 wird kopiert</translation>
+    </message>
+    <message>
+        <source>Moving %1</source>
+        <translation>%1 wird verschoben</translation>
+    </message>
+    <message>
+        <source>Stopping once the file in hand is complete…</source>
+        <translation>Wird angehalten, sobald die aktuelle Datei vollständig ist …</translation>
+    </message>
+</context>
+<context>
     <name>TreeTransfer</name>
     <message>
         <source>a FIFO (named pipe)</source>

@@ -1228,6 +1228,40 @@
     </message>
 </context>
 <context>
+    <name>TransferProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>Αντιγραφή</translation>
+    </message>
+    <message>
+        <source>Moving</source>
+        <translation>Μετακίνηση</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items done (%1)</source>
+        <translation>
+            <numerusform>Ολοκληρώθηκε %n στοιχείο (%1)</numerusform>
+            <numerusform>Ολοκληρώθηκαν %n στοιχεία (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copying %1</source>
+        <translation>Αντιγραφή του %1</translation>
+    </message>
+    <message>
+        <source>Moving %1</source>
+        <translation>Μετακίνηση του %1</translation>
+    </message>
+    <message>
+        <source>Stopping once the file in hand is complete…</source>
+        <translation>Διακοπή μόλις ολοκληρωθεί το τρέχον αρχείο…</translation>
+    </message>
+</context>
+<context>
     <name>TreeTransfer</name>
     <message>
         <source>a FIFO (named pipe)</source>

@@ -1228,6 +1228,40 @@
     </message>
 </context>
 <context>
+    <name>TransferProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>Copia in corso</translation>
+    </message>
+    <message>
+        <source>Moving</source>
+        <translation>Spostamento in corso</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items done (%1)</source>
+        <translation>
+            <numerusform>%n elemento completato (%1)</numerusform>
+            <numerusform>%n elementi completati (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copying %1</source>
+        <translation>Copia di %1</translation>
+    </message>
+    <message>
+        <source>Moving %1</source>
+        <translation>Spostamento di %1</translation>
+    </message>
+    <message>
+        <source>Stopping once the file in hand is complete…</source>
+        <translation>Arresto non appena il file in corso sarà completo…</translation>
+    </message>
+</context>
+<context>
     <name>TreeTransfer</name>
     <message>
         <source>a FIFO (named pipe)</source>

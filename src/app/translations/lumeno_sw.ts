@@ -1228,6 +1228,40 @@
     </message>
 </context>
 <context>
+    <name>TransferProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>Kopierar</translation>
+    </message>
+    <message>
+        <source>Moving</source>
+        <translation>Flyttar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items done (%1)</source>
+        <translation>
+            <numerusform>%n objekt klart (%1)</numerusform>
+            <numerusform>%n objekt klara (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copying %1</source>
+        <translation>Kopierar %1</translation>
+    </message>
+    <message>
+        <source>Moving %1</source>
+        <translation>Flyttar %1</translation>
+    </message>
+    <message>
+        <source>Stopping once the file in hand is complete…</source>
+        <translation>Stoppar så snart den aktuella filen är klar…</translation>
+    </message>
+</context>
+<context>
     <name>TreeTransfer</name>
     <message>
         <source>a FIFO (named pipe)</source>

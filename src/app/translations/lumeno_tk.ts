@@ -1227,6 +1227,39 @@
     </message>
 </context>
 <context>
+    <name>TransferProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>Kopyalanıyor</translation>
+    </message>
+    <message>
+        <source>Moving</source>
+        <translation>Taşınıyor</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items done (%1)</source>
+        <translation>
+            <numerusform>%n öğe tamamlandı (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copying %1</source>
+        <translation>%1 kopyalanıyor</translation>
+    </message>
+    <message>
+        <source>Moving %1</source>
+        <translation>%1 taşınıyor</translation>
+    </message>
+    <message>
+        <source>Stopping once the file in hand is complete…</source>
+        <translation>Geçerli dosya tamamlanınca durdurulacak…</translation>
+    </message>
+</context>
+<context>
     <name>TreeTransfer</name>
     <message>
         <source>a FIFO (named pipe)</source>
