@@ -110,10 +110,11 @@ FolderView::FolderView(QWidget *parent)
     connect(m_ui->folderButton, &IconButton::clicked, this, &FolderView::onFolderButn);
     connect(m_ui->refreshButton, &IconButton::clicked, this, &FolderView::onRefreshButn);
     connect(m_ui->newBookmarkButton, &IconButton::clicked, this, &FolderView::newBookmark);
+    // Commands run by name through the action manager, as their keys would run them.
     connect(m_ui->compareButton, &IconButton::clicked, this,
-            []() { emit ActionManager::init()->compare(); });
+            []() { ActionManager::init()->invokeAction(QStringLiteral("compare")); });
     connect(m_ui->slideshowButton, &IconButton::clicked, this,
-            []() { emit ActionManager::init()->toggleSlideshow(); });
+            []() { ActionManager::init()->invokeAction(QStringLiteral("toggleSlideshow")); });
     connect(m_ui->zoomSlider, &QContinuesSlider::valueChanged, this, &FolderView::onZoomSliderValueChanged);
     connect(m_ui->splitter, &QSplitter::splitterMoved, this, &FolderView::onSplitterMoved);
 

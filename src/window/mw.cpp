@@ -149,13 +149,6 @@ void MW::setupUi()
 
 void MW::setupMenu()
 {
-    connect(m_menu, &MainMenu::settingsRequested, this, &MW::showSettings);
-    connect(m_menu, &MainMenu::fitWindowRequested, this, &MW::fitWindow);
-    connect(m_menu, &MainMenu::fitOriginalRequested, this, &MW::fitOriginal);
-    connect(m_menu, &MainMenu::zoomInRequested, this, &MW::zoomIn);
-    connect(m_menu, &MainMenu::zoomOutRequested, this, &MW::zoomOut);
-    connect(m_menu, &MainMenu::informationRequested, this, &MW::toggleImageInfoOverlay);
-    connect(m_menu, &MainMenu::fullScreenRequested, this, &MW::triggerFullScreen);
     connect(m_menu, &MainMenu::onlineHelpRequested, this, &MW::onlineHelp);
     connect(m_menu, &MainMenu::faqRequested, this, &MW::faq);
     connect(m_menu, &MainMenu::ccsRequested, this, &MW::ccs);
@@ -840,21 +833,30 @@ bool MW::pinchGestureEvent(QGestureEvent *event)
     return true;
 }
 
+bool MW::overDocumentView(QPointF position) const
+{
+    return currentViewMode() == DocumentView && m_centralWidget->geometry().contains(position.toPoint());
+}
+
 void MW::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
-    ActionManager::init()->processEvent(event);
+    if (overDocumentView(event->position()))
+        ActionManager::init()->processEvent(event);
 }
 
 void MW::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    ActionManager::init()->processEvent(event);
+    if (overDocumentView(event->position()))
+        ActionManager::init()->processEvent(event);
 }
 
 void MW::mouseDoubleClickEvent(QMouseEvent *event)
 {
     event->accept();
+    if (!overDocumentView(event->position()))
+        return;
     // The plain button's action first, then the double click's: "LMB", then "LMB_DoubleClick".
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(event->position().toPoint()), event->globalPosition(),
                       event->button(), event->buttons(), event->modifiers(),
@@ -871,7 +873,8 @@ void MW::mouseMoveEvent(QMouseEvent *event)
 void MW::wheelEvent(QWheelEvent *event)
 {
     event->accept();
-    ActionManager::init()->processEvent(event);
+    if (overDocumentView(event->position()))
+        ActionManager::init()->processEvent(event);
 }
 
 void MW::keyPressEvent(QKeyEvent *event)

@@ -225,6 +225,9 @@ private:
     void showGuide();
     void setupMenu();
     bool pinchGestureEvent(QGestureEvent *event);
+    // The buttons and the wheel run their bindings over the document view only: a double click
+    // on the folder page, the side panel or the crop panel is no command.
+    bool overDocumentView(QPointF position) const;
     void leaveCropMode();
     // Gives the crop overlay where and at which scale the picture is drawn now.
     void updateCropGeometry();

@@ -108,7 +108,9 @@ private slots:
         Core core(&actions);
         const QSet<QByteArray> unconnected = {
             // No command of their own.
-            "setWallpaper", "seekVideoForward", "seekVideoBackward"};
+            "setWallpaper", "seekVideoForward", "seekVideoBackward",
+            // Not a command: the menus listen to it, on the process-wide manager.
+            "bindingsChanged"};
         const QMetaObject &meta = ActionManager::staticMetaObject;
         int checked = 0;
         for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {

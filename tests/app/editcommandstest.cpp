@@ -8,6 +8,7 @@
 #include "viewing/imageviewerv2.h"
 #include "viewing/overlays/saveconfirmoverlay.h"
 #include "viewing/viewerwidget.h"
+#include "window/mainmenu.h"
 #include "window/mw.h"
 #include "window/resizedialog.h"
 #include "common/fixtures.h"
@@ -16,6 +17,7 @@
 #include "shownmessages.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -320,6 +322,11 @@ private slots:
         emit actions.flipV();
         for (const char *name : {"a.png", "b.png", "c.png"})
             QVERIFY(!stillOf(core, folder + QLatin1Char('/') + QLatin1String(name))->isEdited());
+        // The menu offers what the commands do: here, no turn, mirror or crop.
+        const MainMenu *menu = window->menu();
+        for (const QAction *entry : {menu->rotateLeftAction, menu->rotateRightAction, menu->flipHAction,
+                                     menu->flipVAction, menu->cropAction})
+            QVERIFY2(!entry->isEnabled(), qPrintable(entry->text()));
 
         // The dialog confirmed at half the offered size: the size reaches every selected picture.
         const QByteArray before = Fixtures::readFile(folder + QStringLiteral("/a.png"));

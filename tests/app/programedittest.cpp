@@ -1,6 +1,7 @@
 #include "common/fixtures.h"
 #include "common/programrun.h"
 #include "common/testregistry.h"
+#include "window/runningwindowmanager.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -8,21 +9,23 @@
 #include <QImage>
 #include <QProcess>
 #include <QScopeGuard>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 #include <sys/stat.h>
 
-// The whole program under a real X server, edited with real keys and the mouse: a picture turned
-// and saved over its file, then cropped with a drawn selection and saved under a new name.
+// The whole program under a real X server and window manager, with the built-in keys, edited with
+// real keys and the mouse: a picture turned and saved over its file (Ctrl+S), then cropped with a
+// drawn selection and saved under a new name through the File menu's Save As entry.
 class ProgramEditTest : public QObject
 {
     Q_OBJECT
 
     QTemporaryDir m_root;
+    std::unique_ptr<RunningWindowManager> m_manager;
 
     static QString runXdotool(const QStringList &arguments)
     {
@@ -41,9 +44,18 @@ class ProgramEditTest : public QObject
     }
 
 private slots:
+    void initTestCase()
+    {
+        REQUIRE_TOOL(QStringLiteral("openbox"));
+        REQUIRE_TOOL(QStringLiteral("xdotool"));
+        m_manager = std::make_unique<RunningWindowManager>();
+        QVERIFY2(m_manager->start(), m_manager->output().constData());
+    }
+
+    void cleanupTestCase() { m_manager.reset(); }
+
     void rotateSaveCropSaveAs()
     {
-        REQUIRE_TOOL(QStringLiteral("xdotool"));
         QVERIFY(m_root.isValid());
         const QString program = QCoreApplication::applicationDirPath()
                                 + QStringLiteral("/korvanelumeno");
@@ -62,14 +74,6 @@ private slots:
         // A private home: nothing of the user's is read or written, and no other instance found.
         QProcessEnvironment env = ProgramRun::privateEnvironment(m_root.path());
         QVERIFY(!env.isEmpty());
-        {
-            // Save as has no key of its own by default: give it one.
-            QSettings options(m_root.filePath("data") + "/Korvane Lumeno/Korvane Lumeno.ini",
-                              QSettings::IniFormat);
-            options.setValue(QStringLiteral("Controls/shortcuts"),
-                             QStringList{"rotateRight=Ctrl+R", "save=Ctrl+S", "crop=X",
-                                         "saveAs=Ctrl+Shift+S", "exit=Ctrl+Q"});
-        }
 
         QProcess run;
         run.setProcessEnvironment(env);
@@ -91,7 +95,7 @@ private slots:
             return !window.isEmpty();
         }));
         const auto title = [&] { return runXdotool({"getwindowname", window}); };
-        // No window manager: the pointer in the window gives it the keyboard.
+        runXdotool({"windowactivate", "--sync", window});
         runXdotool({"mousemove", "--window", window, "40", "40"});
 
         // Turned, the title marks the edit; saved, the file holds the turned picture and is still
@@ -136,8 +140,12 @@ private slots:
         QVERIFY2(waitUntil([&] { return title().startsWith(QLatin1String("* ")); }),
                  qPrintable(title()));
 
-        // Saved as a new name in the folder: the file appears, is listed and becomes current.
-        runXdotool({"key", "ctrl+shift+s"});
+        // Saved as a new name in the folder: Save As has no key of its own, its File menu entry
+        // opens the dialog (the bar's first title, its second entry); the file appears, is listed
+        // and becomes current.
+        runXdotool({"mousemove", "--window", window, "16", "10"});
+        runXdotool({"click", "1"});
+        runXdotool({"key", "Down", "Down", "Return"});
         QString dialog;
         QVERIFY(waitUntil([&] {
             dialog = runXdotool({"search", "--onlyvisible", "--name", "Save File"})

@@ -2,6 +2,7 @@
 #include "common/fixtures.h"
 #include "common/programrun.h"
 #include "common/testregistry.h"
+#include "window/runningwindowmanager.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -10,19 +11,22 @@
 #include <QImage>
 #include <QProcess>
 #include <QScopeGuard>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 #include <sys/stat.h>
 
-// The whole program under a real X server: started on a file, stepped with real key events,
-// switched to the folder page and back, and quit with the exit shortcut.
+// The whole program under a real X server and window manager, with the built-in keys: started on
+// a file, stepped with real key events, switched to the folder page and back (Esc, then Enter on
+// the grid), and quit with the exit shortcut.
 class ProgramRunTest : public QObject
 {
     Q_OBJECT
 
     QTemporaryDir m_root;
+    std::unique_ptr<RunningWindowManager> m_manager;
 
     static QString runXdotool(const QStringList &arguments)
     {
@@ -46,9 +50,18 @@ class ProgramRunTest : public QObject
     }
 
 private slots:
+    void initTestCase()
+    {
+        REQUIRE_TOOL(QStringLiteral("openbox"));
+        REQUIRE_TOOL(QStringLiteral("xdotool"));
+        m_manager = std::make_unique<RunningWindowManager>();
+        QVERIFY2(m_manager->start(), m_manager->output().constData());
+    }
+
+    void cleanupTestCase() { m_manager.reset(); }
+
     void stepsAndQuits()
     {
-        REQUIRE_TOOL(QStringLiteral("xdotool"));
         QVERIFY(m_root.isValid());
         const QString program = QCoreApplication::applicationDirPath()
                                 + QStringLiteral("/korvanelumeno");
@@ -65,15 +78,6 @@ private slots:
         QProcessEnvironment env = ProgramRun::privateEnvironment(m_root.path());
         QVERIFY(!env.isEmpty());
 
-        // The built-in bindings have no key back to the document view: bind Enter to it.
-        {
-            QSettings options(m_root.filePath("data") + "/Korvane Lumeno/Korvane Lumeno.ini",
-                              QSettings::IniFormat);
-            options.setValue(QStringLiteral("Controls/shortcuts"),
-                             QStringList{"nextImage=Right", "prevImage=Left",
-                                         "closeFullScreenOrBackFolderView=Esc",
-                                         "documentView=Enter", "exit=Ctrl+Q"});
-        }
 
         QProcess run;
         run.setProcessEnvironment(env);
@@ -97,7 +101,7 @@ private slots:
                                    .section(QLatin1Char('\n'), 0, 0);
         QVERIFY2(!window.isEmpty(), run.readAllStandardError().constData());
 
-        // No window manager: the pointer in the window gives it the keyboard.
+        runXdotool({"windowactivate", "--sync", window});
         runXdotool({"mousemove", "--window", window, "40", "40"});
         const auto keyAndTitle = [&](const QString &key, const QString &expected) {
             runXdotool({"key", key});

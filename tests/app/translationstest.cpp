@@ -289,8 +289,6 @@ private slots:
         QTest::newRow("no file") << "MW" << "No file opened" << "No file opened.";
         QTest::newRow("copied") << "Core" << "File Copied" << "File copied.";
         QTest::newRow("path") << "FolderView" << "[path]" << "path";
-        // Two menu entries must not end up with one shortcut.
-        QTest::newRow("Ctrl+9 stays itself") << "MW" << "Ctrl+9" << "";
     }
     void englishCatalogue()
     {
@@ -489,16 +487,18 @@ private slots:
                 for (QAction *action : submenu->actions()) {
                     if (action->isSeparator())
                         continue;
-                    captions << action->text();
-                    if (action->text().startsWith(QLatin1String("IDS_")) || action->text().isEmpty())
+                    // The key an entry shows follows its caption after a tab.
+                    const QString caption = action->text().section(QLatin1Char('\t'), 0, 0);
+                    captions << caption;
+                    if (caption.startsWith(QLatin1String("IDS_")) || caption.isEmpty())
                         faults << languageName + QLatin1String(": untranslated entry ") + action->text();
-                    const QString shortcut = action->shortcut().toString();
+                    const QString shortcut = MainMenu::shownKey(action);
                     if (shortcut.isEmpty())
                         continue;
                     if (shortcutOwners.contains(shortcut))
                         faults << languageName + QLatin1String(": ") + shortcut + QLatin1String(" on ")
-                                      + shortcutOwners.value(shortcut) + QLatin1String(" and ") + action->text();
-                    shortcutOwners.insert(shortcut, action->text());
+                                      + shortcutOwners.value(shortcut) + QLatin1String(" and ") + caption;
+                    shortcutOwners.insert(shortcut, caption);
                 }
                 for (const QString &clash : sharedAccelerators(captions))
                     faults << languageName + QLatin1String(", menu ") + submenu->title() + QLatin1String(": ") + clash;

@@ -125,6 +125,22 @@ private slots:
         QCOMPARE(visibleRows(menu), rows);
     }
 
+    // A row shows the key bound to its action now, also after the bindings change.
+    void rowsShowTheKeyBoundNow()
+    {
+        ContextMenu menu;
+        auto *row = menu.findChild<ContextMenuItem *>(QStringLiteral("flipH"));
+        QVERIFY(row);
+        QCOMPARE(row->shortcutText(), QStringLiteral("H"));
+        ActionManager *actions = ActionManager::init();
+        actions->removeAllActionShortcuts(QStringLiteral("flipH"));
+        QCOMPARE(row->shortcutText(), QString());
+        actions->addShortcut(QStringLiteral("Ctrl+H"), QStringLiteral("flipH"));
+        QCOMPARE(row->shortcutText(), QStringLiteral("Ctrl+H"));
+        actions->resetDefaults();
+        QCOMPARE(row->shortcutText(), QStringLiteral("H"));
+    }
+
     // A row runs its action once and the menu closes, as menus do; a press on the menu's own
     // background closes it too, running nothing.
     void pressesRunRowsAndClose()

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QSemaphore>
 #include <QSettings>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
@@ -347,6 +348,11 @@ private slots:
         ScopedSettings settings;
         settings->setFolderEndAction(0);
         MW window;
+        // What the controller does with "openSettings", which the entry runs.
+        connect(ActionManager::init(), &ActionManager::openSettings, &window, &MW::showSettings);
+        const auto unwire = qScopeGuard([&window] {
+            QObject::disconnect(ActionManager::init(), &ActionManager::openSettings, &window, &MW::showSettings);
+        });
         auto *menu = window.findChild<MainMenu *>();
         QVERIFY(menu && menu->settingsAction);
         QSignalSpy storeSpy(Settings::instance(), &Settings::settingsChanged);
