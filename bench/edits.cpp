@@ -5,8 +5,10 @@
 //                                               halves have the two colours (RRGGBB)
 //   bench_edits rotate-save <file.jpg> <runs>   per run: a fresh copy of the file is loaded, then
 //                                               timed: turned by 90 degrees and saved over itself
-//                                               (the save key's path: backup, encode, write);
-//                                               prints the median seconds
+//                                               (the save key's path: backup, the lossless turn of
+//                                               the file, its metadata, the write); prints the
+//                                               median seconds of turn and save, of the save
+//                                               alone, and the bytes written and of the source
 //   bench_edits resize <file.jpg> <runs>        the loaded picture rescaled smoothly to half its
 //                                               size; prints the median seconds
 #include "benchsupport.h"
@@ -19,6 +21,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -53,7 +56,9 @@ int timeRotateSave(const QString &source, int runs)
     ImageReaderLimits::apply();
     QTemporaryDir dir;
     const QString copy = dir.filePath(QStringLiteral("photo.jpg"));
-    std::vector<double> seconds;
+    std::vector<double> total;
+    std::vector<double> saving;
+    qint64 written = 0;
     // The first run also loads the image plugins and is not counted.
     for (int i = 0; i <= runs; ++i) {
         QFile::remove(copy);
@@ -64,15 +69,22 @@ int timeRotateSave(const QString &source, int runs)
             return 1;
         QElapsedTimer timer;
         timer.start();
+        // The rotate command's edit: the picture on screen turned, and the turn noted.
         std::unique_ptr<QImage> turned(ImageTransforms::rotateImage(document->currentImage(), 90));
-        if (!document->setEditedImage(std::move(turned)) || !document->save()) {
+        const qint64 turnedAt = timer.nsecsElapsed();
+        if (!document->setEditedImage(std::move(turned), {EditGeometry::Step::Kind::RotateRight, {}})
+            || !document->save()) {
             std::fprintf(stderr, "rotate and save failed\n");
             return 1;
         }
-        if (i > 0)
-            seconds.push_back(double(timer.nsecsElapsed()) / 1e9);
+        if (i > 0) {
+            total.push_back(double(timer.nsecsElapsed()) / 1e9);
+            saving.push_back(double(timer.nsecsElapsed() - turnedAt) / 1e9);
+        }
+        written = QFileInfo(copy).size();
     }
-    std::printf("%.6f\n", median(seconds));
+    std::printf("%.6f %.6f %lld %lld\n", median(total), median(saving), static_cast<long long>(written),
+                static_cast<long long>(QFileInfo(source).size()));
     return 0;
 }
 

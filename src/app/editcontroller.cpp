@@ -6,6 +6,7 @@
 #include "model/documents/image.h"
 #include "model/documents/imagestatic.h"
 #include "model/media/imagetransforms.h"
+#include "platform/fileidentity.h"
 #include "window/mw.h"
 #include "window/resizesizes.h"
 #include "window/unsavededitsquestion.h"
@@ -16,13 +17,6 @@
 namespace {
 
 constexpr int FolderPageMode = 1;
-
-// The same file on disk, however the two paths spell it; false when either is missing.
-bool sameExistingFile(const QString &a, const QString &b)
-{
-    const QString canonicalA = QFileInfo(a).canonicalFilePath();
-    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
-}
 
 } // namespace
 
@@ -64,32 +58,34 @@ void EditController::rotateLeft()
 {
     editCommand([](std::shared_ptr<const QImage> image) {
         return ImageTransforms::rotateImage(std::move(image), -90);
-    }, tr("Can only roate static images"), QTransform().rotate(-90));
+    }, tr("Can only roate static images"), QTransform().rotate(-90), {Step::Kind::RotateLeft, {}});
 }
 
 void EditController::rotateRight()
 {
     editCommand([](std::shared_ptr<const QImage> image) {
         return ImageTransforms::rotateImage(std::move(image), 90);
-    }, tr("Can only roate static images"), QTransform().rotate(90));
+    }, tr("Can only roate static images"), QTransform().rotate(90), {Step::Kind::RotateRight, {}});
 }
 
 void EditController::flipH()
 {
     editCommand([](std::shared_ptr<const QImage> image) {
         return ImageTransforms::flipHorizontal(std::move(image));
-    }, tr("Can only filp static images"), QTransform::fromScale(-1, 1));
+    }, tr("Can only filp static images"), QTransform::fromScale(-1, 1),
+       {Step::Kind::FlipHorizontal, {}});
 }
 
 void EditController::flipV()
 {
     editCommand([](std::shared_ptr<const QImage> image) {
         return ImageTransforms::flipVertical(std::move(image));
-    }, tr("Can only filp static images"), QTransform::fromScale(1, -1));
+    }, tr("Can only filp static images"), QTransform::fromScale(1, -1),
+       {Step::Kind::FlipVertical, {}});
 }
 
 void EditController::editCommand(const Operation &operation, const QString &refusal,
-                                 const QTransform &preview)
+                                 const QTransform &preview, const Step &step)
 {
     // The folder page has no picture to turn, and an open crop selection would no longer fit one.
     if (folderPageShown() || m_mw->isCropPanelActive())
@@ -113,7 +109,7 @@ void EditController::editCommand(const Operation &operation, const QString &refu
                             || m_model->editedFiles().size() < maxUnsavedDocuments;
     if (onScreen && heldOrRoom)
         m_mw->previewTransform(preview);
-    editCurrentImage(false, operation);
+    editCurrentImage(false, operation, step);
     m_mw->endTransformPreview();
 }
 
@@ -123,7 +119,7 @@ void EditController::crop(QRect rect)
         return;
     editCurrentImage(false, [rect](std::shared_ptr<const QImage> image) {
         return ImageTransforms::cropImage(std::move(image), rect);
-    });
+    }, Step::crop(rect));
 }
 
 void EditController::cropAndSave(QRect rect)
@@ -132,7 +128,7 @@ void EditController::cropAndSave(QRect rect)
         return;
     editCurrentImage(true, [rect](std::shared_ptr<const QImage> image) {
         return ImageTransforms::cropImage(std::move(image), rect);
-    });
+    }, Step::crop(rect));
 }
 
 void EditController::resize(QSize size)
@@ -152,10 +148,10 @@ void EditController::resize(QSize size)
     }
     editCurrentImage(false, [size](std::shared_ptr<const QImage> image) {
         return ImageTransforms::scaleShared(std::move(image), size, FilterBilinear);
-    });
+    }, {Step::Kind::Other, {}});
 }
 
-void EditController::editCurrentImage(bool save, const Operation &operation)
+void EditController::editCurrentImage(bool save, const Operation &operation, const Step &step)
 {
     if (m_model->isEmpty())
         return;
@@ -174,7 +170,7 @@ void EditController::editCurrentImage(bool save, const Operation &operation)
             continue;
         }
         std::unique_ptr<QImage> edited(operation(document->currentImage()));
-        if (document->setEditedImage(std::move(edited)) && newlyEdited)
+        if (document->setEditedImage(std::move(edited), step) && newlyEdited)
             ++unsaved;
         // Shows the edit at once when the path is the current file.
         m_model->updateImage(path, document);
@@ -286,6 +282,9 @@ EditController::SaveOutcome EditController::writeDocument(const QString &path,
     // write fails.
     if (m_model->isCached(path) && !destPath.isEmpty()) {
         const std::shared_ptr<Image> document = m_model->fetchImage(path);
+        // Nothing to write: the file already holds the picture shown.
+        if (document && !document->isEdited() && document->isOwnFile(destPath))
+            return SaveOutcome::Saved;
         if (document && !overwriteAllowed(*document, destPath))
             return SaveOutcome::Declined;
     }
@@ -316,10 +315,21 @@ EditController::SaveOutcome EditController::saveDocument(const QString &path,
 
 bool EditController::overwriteAllowed(const Image &document, const QString &destPath)
 {
-    if (!sameExistingFile(document.filePath(), destPath))
+    if (!document.isOwnFile(destPath))
         return true;
     const QFileInfo onDisk(document.filePath());
-    if (onDisk.size() == document.fileSize() && onDisk.lastModified() == document.lastModified())
+    // A file that is gone is simply written anew.
+    if (!onDisk.exists() && !onDisk.isSymLink())
+        return true;
+    // The same file, unchanged: the same inode of the same kind of path, size and times. A
+    // document without a record of its file falls back on the size and modification time.
+    const FileIdentity loaded = document.identityAtLoad();
+    const FileIdentity now = FileIdentity::of(document.filePath());
+    const bool unchanged
+        = loaded.isValid()
+              ? now.sameAs(loaded) && now.isRegularFile()
+              : onDisk.size() == document.fileSize() && onDisk.lastModified() == document.lastModified();
+    if (unchanged)
         return true;
     qCInfo(lcApp) << document.filePath() << "changed on disk since it was loaded";
     return m_mw->showConfirmation(

@@ -39,6 +39,7 @@
 #include <functional>
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -666,22 +667,28 @@ private slots:
     }
 
     // A file another program changed after it was loaded is written over only when the user
-    // says so; meanwhile the change on disk does not throw the edit away.
+    // says so; meanwhile the change on disk does not throw the edit away. "Changed" is decided
+    // by the file's identity: another file of the same size and time put in its place, or a link
+    // to one, or a FIFO, asks too, and "No" leaves every file as it is.
     void changedFileAsksFirst_data()
     {
         QTest::addColumn<bool>("savedBefore"); // saved once by the program before the change
-        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("overwrite");
-        QTest::newRow("unchanged") << false << false << false;
-        QTest::newRow("unchanged since the last save") << true << false << false;
-        QTest::newRow("changed, overwrite") << false << true << true;
-        QTest::newRow("changed, keep") << false << true << false;
-        QTest::newRow("changed after a save, keep") << true << true << false;
+        QTest::newRow("unchanged") << false << "none" << false;
+        QTest::newRow("unchanged since the last save") << true << "none" << false;
+        QTest::newRow("changed, overwrite") << false << "rewritten" << true;
+        QTest::newRow("changed, keep") << false << "rewritten" << false;
+        QTest::newRow("changed after a save, keep") << true << "rewritten" << false;
+        QTest::newRow("same size and time, keep") << false << "replaced" << false;
+        QTest::newRow("same size and time, overwrite") << false << "replaced" << true;
+        QTest::newRow("link to a file of the same size and time, keep") << false << "link" << false;
+        QTest::newRow("FIFO, keep") << false << "fifo" << false;
     }
     void changedFileAsksFirst()
     {
         QFETCH(bool, savedBefore);
-        QFETCH(bool, changed);
+        QFETCH(QString, change);
         QFETCH(bool, overwrite);
         ScopedSettings settings;
         ActionManager actions;
@@ -699,7 +706,18 @@ private slots:
         }
         emit actions.flipH();
         const QImage other = Fixtures::solidImage(12, 12, Qt::red);
-        if (changed) {
+        // Another file of the same size and modification time: one byte differs.
+        const auto lookalike = [&file](const QString &at) {
+            QByteArray bytes = Fixtures::readFile(file);
+            bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x55);
+            struct stat status {};
+            if (::stat(QFile::encodeName(file).constData(), &status) != 0 || !Fixtures::writeFile(at, bytes))
+                return false;
+            const struct timespec times[2] = {{0, UTIME_OMIT}, status.st_mtim};
+            return ::utimensat(AT_FDCWD, QFile::encodeName(at).constData(), times, 0) == 0;
+        };
+        const QString elsewhere = folder + QStringLiteral("/elsewhere.dat");
+        if (change == QLatin1String("rewritten")) {
             QSignalSpy modified(core.model(), &DirectoryModel::fileModified);
             QVERIFY(other.save(file));
             QVERIFY(Fixtures::setModificationTime(file, QDateTime::currentDateTime().addSecs(5)));
@@ -707,10 +725,23 @@ private slots:
             QVERIFY(QMetaObject::invokeMethod(core.model(), "onFileModified", Q_ARG(QString, file)));
             QVERIFY(!modified.isEmpty());
             QVERIFY(stillOf(core, file)->isEdited());
+        } else if (change == QLatin1String("replaced")) {
+            QVERIFY(lookalike(elsewhere));
+            QCOMPARE(::rename(QFile::encodeName(elsewhere).constData(), QFile::encodeName(file).constData()), 0);
+        } else if (change == QLatin1String("link")) {
+            QVERIFY(lookalike(elsewhere));
+            QVERIFY(QFile::remove(file));
+            QVERIFY(QFile::link(elsewhere, file));
+        } else if (change == QLatin1String("fifo")) {
+            QVERIFY(QFile::remove(file));
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
         }
+        const QByteArray there = change == QLatin1String("fifo") ? QByteArray() : Fixtures::readFile(file);
+        const QByteArray otherFile = Fixtures::readFile(elsewhere);
         ModalHandler handler(
             ModalHandler::answer(overwrite ? QMessageBox::Yes : QMessageBox::No));
         emit actions.save();
+        const bool changed = change != QLatin1String("none");
         QCOMPARE(handler.count(), changed ? 1 : 0);
         const QString shown = shownMessages(*core.mainWindow());
         QVERIFY2(!shown.contains(QStringLiteral("Could not save file.")), qPrintable(shown));
@@ -718,10 +749,43 @@ private slots:
             QVERIFY(samePixels(onDisk(file), m_pattern.mirrored(true, false)));
             QVERIFY(!stillOf(core, file)->isEdited());
         } else {
-            QVERIFY(samePixels(onDisk(file), other));
+            if (change == QLatin1String("fifo")) {
+                struct stat status {};
+                QCOMPARE(::lstat(QFile::encodeName(file).constData(), &status), 0);
+                QVERIFY(S_ISFIFO(status.st_mode));
+            } else {
+                QCOMPARE(Fixtures::readFile(file), there);
+            }
+            QCOMPARE(QFileInfo(file).isSymLink(), change == QLatin1String("link"));
+            QCOMPARE(Fixtures::readFile(elsewhere), otherFile);
             QVERIFY(stillOf(core, file)->isEdited());
             QVERIFY(saveOverlayShown(*core.mainWindow()));
         }
+    }
+
+    // Saving a picture that has no edit writes nothing: the file keeps its bytes and times.
+    void saveWithoutEditWritesNothing()
+    {
+        ScopedSettings settings;
+        ActionManager actions;
+        Core core(&actions);
+        const QString folder = makeFolder(QStringLiteral("no-edit"), {QStringLiteral("a.png")});
+        const QString file = folder + QStringLiteral("/a.png");
+        QVERIFY(Fixtures::setModificationTime(file, QDateTime::currentDateTime().addDays(-3)));
+        struct stat before {};
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &before), 0);
+        const QByteArray bytes = Fixtures::readFile(file);
+        core.loadPath(file);
+        QSignalSpy modified(core.model(), &DirectoryModel::fileModified);
+        emit actions.save();
+        struct stat after {};
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &after), 0);
+        QCOMPARE(Fixtures::readFile(file), bytes);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+        QCOMPARE(after.st_ctim.tv_nsec, before.st_ctim.tv_nsec);
+        QVERIFY(modified.isEmpty());
+        QVERIFY(!shownMessages(*core.mainWindow()).contains(QStringLiteral("Could not save file.")));
     }
 };
 
