@@ -18,6 +18,8 @@ build_packages=(
   libmpv-dev libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
   libexiv2-dev libturbojpeg0-dev libheif-dev libraw-dev libpng-dev libavif-dev zlib1g-dev libyuv-dev
   fonts-dejavu-core
+  # the X11 client library the platform layer asks whether a compositor runs
+  libxcb1-dev
 )
 test_packages=(
   xvfb xauth ffmpeg imagemagick ghostscript libheif-examples libavif-bin apngasm apngdis

@@ -723,10 +723,10 @@ void Core::keepShuffleInStep()
 void Core::toggleShuffle()
 {
     if (m_shuffle) {
-        m_mw->showMessage(QStringLiteral("Shuffle mode: OFF"));
+        m_mw->showMessage(tr("Shuffle mode: OFF"));
     } else {
         rebuildShuffleOrder();
-        m_mw->showMessage(QStringLiteral("Shuffle mode: ON"));
+        m_mw->showMessage(tr("Shuffle mode: ON"));
     }
     m_shuffle = !m_shuffle;
     updateInfoString();
@@ -736,7 +736,7 @@ void Core::toggleSlideshow()
 {
     if (m_slideshow) {
         stopSlideshow();
-        m_mw->showMessage(QStringLiteral("Slideshow: OFF"));
+        m_mw->showMessage(tr("Slideshow: OFF"));
         return;
     }
     m_slideshow = true;
@@ -746,7 +746,7 @@ void Core::toggleSlideshow()
     m_startingSlideshow = false;
     startSlideshowTimer();
     updateInfoString();
-    m_mw->showMessage(QStringLiteral("Slideshow: ON"));
+    m_mw->showMessage(tr("Slideshow: ON"));
 }
 
 void Core::startSlideshowTimer()

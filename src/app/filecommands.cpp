@@ -192,8 +192,13 @@ void FileCommands::noteResult(Outcome &outcome, const QString &path, FileOpResul
     outcome.failures << nameOf(path) + QStringLiteral(": ") + FileActions::resultMessage(result);
 }
 
+QString FileCommands::moreLine(qsizetype unnamed)
+{
+    return tr("and %n more", nullptr, int(unnamed));
+}
+
 void FileCommands::report(const Outcome &outcome, int targets, const QString &one,
-                          const QString &several)
+                          const QString &summary)
 {
     if (targets == 1) {
         if (outcome.done == 1)
@@ -202,8 +207,7 @@ void FileCommands::report(const Outcome &outcome, int targets, const QString &on
             m_mw->showError(outcome.failures.first());
         return;
     }
-    // The count is of what really happened; every target that stayed is named, with the reason.
-    const QString summary = several + QString::number(outcome.done) + QStringLiteral(" files");
+    // The summary counts what really happened; every target that stayed is named, with the reason.
     if (outcome.failures.isEmpty()) {
         m_mw->showMessageSuccess(summary);
         return;
@@ -211,7 +215,7 @@ void FileCommands::report(const Outcome &outcome, int targets, const QString &on
     QStringList lines{summary};
     lines += outcome.failures.mid(0, MaxNamedFailures);
     if (outcome.failures.size() > MaxNamedFailures)
-        lines << tr("and %1 more").arg(outcome.failures.size() - MaxNamedFailures);
+        lines << moreLine(outcome.failures.size() - MaxNamedFailures);
     m_mw->showError(lines.join(QLatin1Char('\n')));
 }
 
@@ -246,14 +250,14 @@ void FileCommands::removePermanent()
     if (targets.isEmpty())
         return;
     const QString question = targets.size() == 1
-        ? QStringLiteral("Delete item permanently?")
-        : QStringLiteral("Delete ") + QString::number(targets.size()) + QStringLiteral(" items permanently?");
-    if (!m_mw->showConfirmation(QStringLiteral("Delete permanently"), question))
+        ? tr("Delete item permanently?")
+        : tr("Delete %n items permanently?", nullptr, int(targets.size()));
+    if (!m_mw->showConfirmation(tr("Delete permanently"), question))
         return;
     Outcome outcome;
     for (const QString &path : targets)
         noteResult(outcome, path, removePermanently(path));
-    report(outcome, int(targets.size()), tr("File removed."), tr("Removed: "));
+    report(outcome, int(targets.size()), tr("File removed."), tr("Removed: %n files", nullptr, outcome.done));
 }
 
 void FileCommands::moveToTrash()
@@ -284,23 +288,24 @@ void FileCommands::moveToTrash()
         for (const QString &path : withoutTrash)
             trashed.failures << nameOf(path) + QStringLiteral(": ")
                                     + tr("left in place, as its file system has no safe trash");
-        report(trashed, int(targets.size()), tr("Moved to trash."), tr("Moved to trash: "));
+        report(trashed, int(targets.size()), tr("Moved to trash."),
+               tr("Moved to trash: %n files", nullptr, trashed.done));
         return;
     }
     Outcome removed;
     for (const QString &path : withoutTrash)
         noteResult(removed, path, removePermanently(path));
     if (trashTargets == 0) {
-        report(removed, int(withoutTrash.size()), tr("File removed."), tr("Removed: "));
+        report(removed, int(withoutTrash.size()), tr("File removed."), tr("Removed: %n files", nullptr, removed.done));
         return;
     }
     // Both kinds in one message: what went to the trash, what was deleted, what stayed.
-    QStringList lines{tr("Moved to trash: ") + QString::number(trashed.done) + QStringLiteral(" files"),
-                      tr("Removed: ") + QString::number(removed.done) + QStringLiteral(" files")};
+    QStringList lines{tr("Moved to trash: %n files", nullptr, trashed.done),
+                      tr("Removed: %n files", nullptr, removed.done)};
     const QStringList failures = trashed.failures + removed.failures;
     lines += failures.mid(0, MaxNamedFailures);
     if (failures.size() > MaxNamedFailures)
-        lines << tr("and %1 more").arg(failures.size() - MaxNamedFailures);
+        lines << moreLine(failures.size() - MaxNamedFailures);
     if (failures.isEmpty())
         m_mw->showMessageSuccess(lines.join(QLatin1Char('\n')));
     else
@@ -313,7 +318,7 @@ bool FileCommands::askRemoveWithoutTrash(const QStringList &paths)
     for (const QString &path : paths.mid(0, MaxNamedFailures))
         names << nameOf(path);
     if (paths.size() > MaxNamedFailures)
-        names << tr("and %1 more").arg(paths.size() - MaxNamedFailures);
+        names << moreLine(paths.size() - MaxNamedFailures);
     const QString text = tr("No trash folder that only you can reach exists on the file system of these items:")
         + QStringLiteral("\n\n") + names.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
         + tr("Delete permanently instead? This cannot be undone.");
@@ -356,7 +361,7 @@ void FileCommands::renameCurrentFile(const QString &newName)
     FileOpResult result = FileOpResult::OtherError;
     m_model->renameEntry(path, newName, false, result);
     if (result == FileOpResult::DestinationFileExists) {
-        if (m_mw->showConfirmation(QStringLiteral("File exists"), QStringLiteral("Overwrite file?")))
+        if (m_mw->showConfirmation(tr("File exists"), tr("Overwrite file?")))
             m_model->renameEntry(path, newName, true, result);
         else
             m_mw->toggleRenameOverlay();
@@ -400,8 +405,7 @@ void FileCommands::moveCurrentFile(const QString &destDirectory)
     if (result == FileOpResult::Success) {
         m_mw->showMessageSuccess(tr("File moved."));
     } else if (result == FileOpResult::DestinationFileExists
-               && m_mw->showConfirmation(QStringLiteral("File exists"),
-                                         QStringLiteral("Destination file exists. Overwrite?"))) {
+               && m_mw->showConfirmation(tr("File exists"), tr("Destination file exists. Overwrite?"))) {
         m_model->moveFileTo(path, destDirectory, true, result);
     }
     if (result != FileOpResult::Success) {
@@ -525,10 +529,10 @@ void FileCommands::reportTransfer(TreeTransfer::Operation operation, const Trans
     }
     const bool move = operation == TreeTransfer::Operation::Move;
     // Files, links and folders that arrived; a folder taken over whole counts once.
-    QString summary = (move ? tr("Moved: ") : tr("Copied: ")) + QString::number(result.transferred())
-        + QStringLiteral(" items");
+    const int transferred = result.transferred();
+    QString summary = move ? tr("Moved: %n items", nullptr, transferred) : tr("Copied: %n items", nullptr, transferred);
     if (result.cancelled)
-        summary += QStringLiteral(" (") + tr("cancelled") + QLatin1Char(')');
+        summary = tr("%1 (cancelled)").arg(summary);
     if (result.issues.isEmpty()) {
         if (result.cancelled)
             m_mw->showMessage(summary);
@@ -544,7 +548,7 @@ void FileCommands::reportTransfer(TreeTransfer::Operation operation, const Trans
             lines << nameOf(issue.path) + QStringLiteral(": ") + issue.reason;
     }
     if (result.issues.size() > MaxNamedFailures)
-        lines << tr("and %1 more").arg(result.issues.size() - MaxNamedFailures);
+        lines << moreLine(result.issues.size() - MaxNamedFailures);
     // Entries the user chose to keep are no failure.
     if (result.count(TransferReport::Issue::Kind::Failed) > 0)
         m_mw->showError(lines.join(QLatin1Char('\n')));

@@ -111,7 +111,10 @@ private:
     // The error of one operation, naming its file; nothing for NothingToDo.
     void outputError(const QString &path, FileOpResult result);
     void noteResult(Outcome &outcome, const QString &path, FileOpResult result) const;
-    void report(const Outcome &outcome, int targets, const QString &one, const QString &several);
+    // One target: its message; several: the summary, then the failures.
+    void report(const Outcome &outcome, int targets, const QString &one, const QString &summary);
+    // The last line of a list cut short: how many more there are.
+    static QString moreLine(qsizetype unnamed);
     // Asks whether items whose file system has no safe trash may be deleted for good instead.
     bool askRemoveWithoutTrash(const QStringList &paths);
     // Deletes a file, or a folder with all it holds, without the trash.

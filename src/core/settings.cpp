@@ -215,7 +215,7 @@ QList<QByteArray> Settings::supportedFormats() const
 
 QString Settings::supportedFormatsFilter() const
 {
-    QString filter = QStringLiteral("Supported files (");
+    QString filter = tr("Supported files") + QStringLiteral(" (");
     for (const QByteArray &format : supportedFormats())
         filter += QStringLiteral("*.") + QString::fromUtf8(format) + QLatin1Char(' ');
     filter += QLatin1Char(')');

@@ -158,10 +158,9 @@ void MW::setupMenu()
     const QMap<QLocale::Language, QString> codes = languageCodeMap();
     for (auto it = codes.cbegin(); it != codes.cend(); ++it)
         languages << MenuLanguage{int(it.key()), languageNativeName(it.key())};
-    int current = Settings::instance()->language();
-    if (current == 0)
-        current = int(systemUiLanguage());
-    m_menu->setLanguages(languages, current);
+    // The entry of the language the interface speaks is checked, English included when it
+    // speaks English because the system's language has no catalogue.
+    m_menu->setLanguages(languages, int(languageInUse(Settings::instance()->language())));
     connect(m_menu, &MainMenu::languageChosen, this, [this] {
         QMessageBox::information(this, QGuiApplication::applicationDisplayName(),
                                  tr("The language is switched successfully, please restart your application."),
@@ -592,20 +591,19 @@ void MW::toggleLockZoom()
 void MW::toggleLockView()
 {
     emit m_viewerWidget->toggleLockView();
-    showMessage(m_viewerWidget->lockViewEnabled() ? QStringLiteral("View lock: ON")
-                                                  : QStringLiteral("View lock: OFF"));
+    showMessage(m_viewerWidget->lockViewEnabled() ? tr("View lock: ON") : tr("View lock: OFF"));
     onInfoUpdated();
 }
 
 void MW::setFilterNearest()
 {
-    showMessage(QStringLiteral("Filter: nearest"), 600);
+    showMessage(tr("Filter: nearest"), 600);
     emit m_viewerWidget->setFilterNearest();
 }
 
 void MW::setFilterBilinear()
 {
-    showMessage(QStringLiteral("Filter: bilinear"), 600);
+    showMessage(tr("Filter: bilinear"), 600);
     emit m_viewerWidget->setFilterBilinear();
 }
 

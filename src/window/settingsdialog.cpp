@@ -17,7 +17,7 @@ SettingsDialog::SettingsDialog(QWidget *parent)
 {
     m_pool->setMaxThreadCount(1);
     m_ui->setupUi(this);
-    setWindowTitle(QStringLiteral("Preferences — ") + QCoreApplication::applicationName());
+    setWindowTitle(tr("Preferences — %1").arg(QCoreApplication::applicationName()));
     connect(this, &SettingsDialog::settingsChanged, Settings::instance(),
             &Settings::sendChangeNotification);
     connect(m_ui->clearButton, &QPushButton::clicked, this, &SettingsDialog::clearThumbnailCache);

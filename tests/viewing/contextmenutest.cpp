@@ -165,7 +165,8 @@ private slots:
         QTest::addColumn<uint>("scanCode");
         QTest::addColumn<bool>("hides");
         QTest::addColumn<bool>("runs"); // the key's bound action ran
-        QTest::newRow("Esc hides and runs its action") << int(Qt::Key_Escape) << 9u << true << true;
+        // Esc closes the menu only: its action (leaving the picture for the folder page) stays.
+        QTest::newRow("Esc hides, nothing more") << int(Qt::Key_Escape) << 9u << true << false;
         QTest::newRow("other key runs its shortcut") << int(Qt::Key_Right) << 114u << false << true;
         QTest::newRow("Enter is left alone") << int(Qt::Key_Return) << 36u << false << false;
     }

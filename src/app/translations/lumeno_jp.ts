@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>HomePage</source>
+        <translation>ホームページ</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>サポート</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>バージョン: %1</translation>
+    </message>
+</context>
+<context>
     <name>BookmarksItem</name>
     <message>
         <source>Remove</source>
@@ -154,16 +173,8 @@
         <translation>%1 は開いた後に別のプログラムによって変更されました。編集した画像で上書きしますか?</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>ほか %1 件</translation>
-    </message>
-    <message>
         <source>File removed.</source>
         <translation>ファイルを削除しました。</translation>
-    </message>
-    <message>
-        <source>Removed: </source>
-        <translation>削除: </translation>
     </message>
     <message>
         <source>Move to trash</source>
@@ -176,10 +187,6 @@
     <message>
         <source>Moved to trash.</source>
         <translation>ゴミ箱に移動しました。</translation>
-    </message>
-    <message>
-        <source>Moved to trash: </source>
-        <translation>ゴミ箱に移動: </translation>
     </message>
     <message>
         <source>File copied.</source>
@@ -196,18 +203,6 @@
     <message>
         <source>File moved.</source>
         <translation>ファイルを移動しました。</translation>
-    </message>
-    <message>
-        <source>Moved: </source>
-        <translation>移動: </translation>
-    </message>
-    <message>
-        <source>Copied: </source>
-        <translation>コピー: </translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>キャンセルされました</translation>
     </message>
     <message>
         <source>File Copied</source>
@@ -248,6 +243,74 @@
     <message>
         <source>No safe trash</source>
         <translation>安全なゴミ箱がありません</translation>
+    </message>
+    <message>
+        <source>Shuffle mode: OFF</source>
+        <translation>シャッフル: オフ</translation>
+    </message>
+    <message>
+        <source>Shuffle mode: ON</source>
+        <translation>シャッフル: オン</translation>
+    </message>
+    <message>
+        <source>Slideshow: OFF</source>
+        <translation>スライドショー: オフ</translation>
+    </message>
+    <message>
+        <source>Slideshow: ON</source>
+        <translation>スライドショー: オン</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ほか %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete item permanently?</source>
+        <translation>この項目を完全に削除しますか?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items permanently?</source>
+        <translation>
+            <numerusform>%n 個の項目を完全に削除しますか?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete permanently</source>
+        <translation>完全に削除</translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed: %n files</source>
+        <translation>
+            <numerusform>削除: %n 個のファイル</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved to trash: %n files</source>
+        <translation>
+            <numerusform>ゴミ箱に移動: %n 個のファイル</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Overwrite file?</source>
+        <translation>ファイルを上書きしますか?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved: %n items</source>
+        <translation>
+            <numerusform>移動: %n 個の項目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied: %n items</source>
+        <translation>
+            <numerusform>コピー: %n 個の項目</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (cancelled)</source>
+        <translation>%1 (キャンセルされました)</translation>
     </message>
 </context>
 <context>
@@ -358,24 +421,12 @@
         <translation>約 1 時間</translation>
     </message>
     <message>
-        <source>about %1 hours</source>
-        <translation>約 %1 時間</translation>
-    </message>
-    <message>
         <source>1 minute</source>
         <translation>1 分</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 分</translation>
-    </message>
-    <message>
         <source>1 second</source>
         <translation>1 秒</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 秒</translation>
     </message>
     <message>
         <source>Time Remaining</source>
@@ -388,6 +439,86 @@
     <message>
         <source>Are you sure you want to cancel the download?</source>
         <translation>ダウンロードをキャンセルしますか?</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n hours</source>
+        <translation>
+            <numerusform>約 %n 時間</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n 分</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n 秒</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Operation completed successfully.</source>
+        <translation>操作が完了しました。</translation>
+    </message>
+    <message>
+        <source>Destination file exists.</source>
+        <translation>移動先のファイルは既に存在します。</translation>
+    </message>
+    <message>
+        <source>Source file is not writable.</source>
+        <translation>元のファイルに書き込めません。</translation>
+    </message>
+    <message>
+        <source>Destination is not writable.</source>
+        <translation>移動先に書き込めません。</translation>
+    </message>
+    <message>
+        <source>Source file does not exist.</source>
+        <translation>元のファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>Destination does not exist.</source>
+        <translation>移動先が存在しません。</translation>
+    </message>
+    <message>
+        <source>Directory is not empty.</source>
+        <translation>フォルダーが空ではありません。</translation>
+    </message>
+    <message>
+        <source>Nothing to do.</source>
+        <translation>処理する項目はありません。</translation>
+    </message>
+    <message>
+        <source>Other error.</source>
+        <translation>その他のエラー。</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>JPEG Image</source>
+        <translation>JPEG 画像</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>PNG 画像</translation>
+    </message>
+    <message>
+        <source>Windows BMP image</source>
+        <translation>Windows BMP 画像</translation>
+    </message>
+    <message>
+        <source>GIF Image</source>
+        <translation>GIF 画像</translation>
+    </message>
+    <message>
+        <source>All Images</source>
+        <translation>すべての画像</translation>
     </message>
 </context>
 <context>
@@ -423,6 +554,34 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>File already exists</source>
+        <translation>ファイルは既に存在します</translation>
+    </message>
+    <message>
+        <source>Directory already exists</source>
+        <translation>フォルダーは既に存在します</translation>
+    </message>
+    <message>
+        <source>Destination already exists</source>
+        <translation>移動先は既に存在します</translation>
+    </message>
+    <message>
+        <source>Replace destination file?</source>
+        <translation>移動先のファイルを置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Merge directories?</source>
+        <translation>フォルダーを統合しますか?</translation>
+    </message>
+    <message>
+        <source>There is a file with that name. Replace?</source>
+        <translation>同じ名前のファイルがあります。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>There is a folder with that name. Replace?</source>
+        <translation>同じ名前のフォルダーがあります。置き換えますか?</translation>
     </message>
 </context>
 <context>
@@ -482,6 +641,10 @@
     <message>
         <source>Select Directory</source>
         <translation>フォルダーの選択</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上へ</translation>
     </message>
 </context>
 <context>
@@ -670,6 +833,38 @@
     <message>
         <source>No file opened</source>
         <translation>ファイルが開かれていません。</translation>
+    </message>
+    <message>
+        <source>View lock: ON</source>
+        <translation>表示固定: オン</translation>
+    </message>
+    <message>
+        <source>View lock: OFF</source>
+        <translation>表示固定: オフ</translation>
+    </message>
+    <message>
+        <source>Filter: nearest</source>
+        <translation>フィルター: ニアレストネイバー</translation>
+    </message>
+    <message>
+        <source>Filter: bilinear</source>
+        <translation>フィルター: バイリニア</translation>
+    </message>
+    <message>
+        <source>slideshow</source>
+        <translation>スライドショー</translation>
+    </message>
+    <message>
+        <source>shuffle</source>
+        <translation>シャッフル</translation>
+    </message>
+    <message>
+        <source>zoom lock</source>
+        <translation>ズーム固定</translation>
+    </message>
+    <message>
+        <source>view lock</source>
+        <translation>表示固定</translation>
     </message>
 </context>
 <context>
@@ -910,16 +1105,23 @@
         <translation>焦点距離</translation>
     </message>
     <message>
-        <source>%1 Page(s)</source>
-        <translation>%1 ページ</translation>
-    </message>
-    <message>
         <source>Save File</source>
         <translation>ファイルの保存</translation>
     </message>
     <message>
         <source>Open File</source>
         <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <extracomment>An exposure time in seconds, such as 1/250.</extracomment>
+        <translation>%1 秒</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Page(s)</source>
+        <translation>
+            <numerusform>%n ページ</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1140,6 +1342,13 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Supported files</source>
+        <translation>対応しているファイル</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Preferences</source>
@@ -1224,6 +1433,10 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Preferences — %1</source>
+        <translation>環境設定 — %1</translation>
     </message>
 </context>
 <context>

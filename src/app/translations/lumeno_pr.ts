@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>HomePage</source>
+        <translation>Página inicial</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Suporte</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versão: %1</translation>
+    </message>
+</context>
+<context>
     <name>BookmarksItem</name>
     <message>
         <source>Remove</source>
@@ -155,16 +174,8 @@
         <translation>%1 foi alterado por outro programa depois de ter sido aberto. Substituí-lo pela imagem editada?</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>e mais %1</translation>
-    </message>
-    <message>
         <source>File removed.</source>
         <translation>Ficheiro removido.</translation>
-    </message>
-    <message>
-        <source>Removed: </source>
-        <translation>Removidos: </translation>
     </message>
     <message>
         <source>Move to trash</source>
@@ -177,10 +188,6 @@
     <message>
         <source>Moved to trash.</source>
         <translation>Movido para o Lixo.</translation>
-    </message>
-    <message>
-        <source>Moved to trash: </source>
-        <translation>Movidos para o Lixo: </translation>
     </message>
     <message>
         <source>File copied.</source>
@@ -197,18 +204,6 @@
     <message>
         <source>File moved.</source>
         <translation>Ficheiro movido.</translation>
-    </message>
-    <message>
-        <source>Moved: </source>
-        <translation>Movidos: </translation>
-    </message>
-    <message>
-        <source>Copied: </source>
-        <translation>Copiados: </translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>cancelado</translation>
     </message>
     <message>
         <source>File Copied</source>
@@ -249,6 +244,80 @@
     <message>
         <source>No safe trash</source>
         <translation>Nenhuma lixeira segura</translation>
+    </message>
+    <message>
+        <source>Shuffle mode: OFF</source>
+        <translation>Ordem aleatória: DESATIVADA</translation>
+    </message>
+    <message>
+        <source>Shuffle mode: ON</source>
+        <translation>Ordem aleatória: ATIVADA</translation>
+    </message>
+    <message>
+        <source>Slideshow: OFF</source>
+        <translation>Apresentação de diapositivos: DESATIVADA</translation>
+    </message>
+    <message>
+        <source>Slideshow: ON</source>
+        <translation>Apresentação de diapositivos: ATIVADA</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete item permanently?</source>
+        <translation>Eliminar o item definitivamente?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items permanently?</source>
+        <translation>
+            <numerusform>Eliminar %n item definitivamente?</numerusform>
+            <numerusform>Eliminar %n itens definitivamente?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete permanently</source>
+        <translation>Eliminar definitivamente</translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed: %n files</source>
+        <translation>
+            <numerusform>Removido: %n ficheiro</numerusform>
+            <numerusform>Removidos: %n ficheiros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved to trash: %n files</source>
+        <translation>
+            <numerusform>Movido para o Lixo: %n ficheiro</numerusform>
+            <numerusform>Movidos para o Lixo: %n ficheiros</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Overwrite file?</source>
+        <translation>Substituir o ficheiro?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved: %n items</source>
+        <translation>
+            <numerusform>Movido: %n item</numerusform>
+            <numerusform>Movidos: %n itens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied: %n items</source>
+        <translation>
+            <numerusform>Copiado: %n item</numerusform>
+            <numerusform>Copiados: %n itens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (cancelled)</source>
+        <translation>%1 (cancelado)</translation>
     </message>
 </context>
 <context>
@@ -359,24 +428,12 @@
         <translation>cerca de uma hora</translation>
     </message>
     <message>
-        <source>about %1 hours</source>
-        <translation>cerca de %1 horas</translation>
-    </message>
-    <message>
         <source>1 minute</source>
         <translation>1 minuto</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 minutos</translation>
-    </message>
-    <message>
         <source>1 second</source>
         <translation>1 segundo</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 segundos</translation>
     </message>
     <message>
         <source>Time Remaining</source>
@@ -389,6 +446,89 @@
     <message>
         <source>Are you sure you want to cancel the download?</source>
         <translation>Tem a certeza de que pretende cancelar a transferência?</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n hours</source>
+        <translation>
+            <numerusform>cerca de %n hora</numerusform>
+            <numerusform>cerca de %n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Operation completed successfully.</source>
+        <translation>A operação foi concluída com êxito.</translation>
+    </message>
+    <message>
+        <source>Destination file exists.</source>
+        <translation>O ficheiro de destino já existe.</translation>
+    </message>
+    <message>
+        <source>Source file is not writable.</source>
+        <translation>O ficheiro de origem não permite escrita.</translation>
+    </message>
+    <message>
+        <source>Destination is not writable.</source>
+        <translation>O destino não permite escrita.</translation>
+    </message>
+    <message>
+        <source>Source file does not exist.</source>
+        <translation>O ficheiro de origem não existe.</translation>
+    </message>
+    <message>
+        <source>Destination does not exist.</source>
+        <translation>O destino não existe.</translation>
+    </message>
+    <message>
+        <source>Directory is not empty.</source>
+        <translation>A pasta não está vazia.</translation>
+    </message>
+    <message>
+        <source>Nothing to do.</source>
+        <translation>Nada a fazer.</translation>
+    </message>
+    <message>
+        <source>Other error.</source>
+        <translation>Outro erro.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>JPEG Image</source>
+        <translation>Imagem JPEG</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>Imagem PNG</translation>
+    </message>
+    <message>
+        <source>Windows BMP image</source>
+        <translation>Imagem BMP do Windows</translation>
+    </message>
+    <message>
+        <source>GIF Image</source>
+        <translation>Imagem GIF</translation>
+    </message>
+    <message>
+        <source>All Images</source>
+        <translation>Todas as imagens</translation>
     </message>
 </context>
 <context>
@@ -424,6 +564,34 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>File already exists</source>
+        <translation>O ficheiro já existe</translation>
+    </message>
+    <message>
+        <source>Directory already exists</source>
+        <translation>A pasta já existe</translation>
+    </message>
+    <message>
+        <source>Destination already exists</source>
+        <translation>O destino já existe</translation>
+    </message>
+    <message>
+        <source>Replace destination file?</source>
+        <translation>Substituir o ficheiro de destino?</translation>
+    </message>
+    <message>
+        <source>Merge directories?</source>
+        <translation>Juntar as pastas?</translation>
+    </message>
+    <message>
+        <source>There is a file with that name. Replace?</source>
+        <translation>Existe um ficheiro com esse nome. Substituí-lo?</translation>
+    </message>
+    <message>
+        <source>There is a folder with that name. Replace?</source>
+        <translation>Existe uma pasta com esse nome. Substituí-la?</translation>
     </message>
 </context>
 <context>
@@ -483,6 +651,10 @@
     <message>
         <source>Select Directory</source>
         <translation>Selecionar pasta</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Subir</translation>
     </message>
 </context>
 <context>
@@ -671,6 +843,38 @@
     <message>
         <source>No file opened</source>
         <translation>Nenhum ficheiro aberto.</translation>
+    </message>
+    <message>
+        <source>View lock: ON</source>
+        <translation>Bloqueio da vista: ATIVADO</translation>
+    </message>
+    <message>
+        <source>View lock: OFF</source>
+        <translation>Bloqueio da vista: DESATIVADO</translation>
+    </message>
+    <message>
+        <source>Filter: nearest</source>
+        <translation>Filtro: vizinho mais próximo</translation>
+    </message>
+    <message>
+        <source>Filter: bilinear</source>
+        <translation>Filtro: bilinear</translation>
+    </message>
+    <message>
+        <source>slideshow</source>
+        <translation>apresentação</translation>
+    </message>
+    <message>
+        <source>shuffle</source>
+        <translation>aleatório</translation>
+    </message>
+    <message>
+        <source>zoom lock</source>
+        <translation>zoom bloqueado</translation>
+    </message>
+    <message>
+        <source>view lock</source>
+        <translation>vista bloqueada</translation>
     </message>
 </context>
 <context>
@@ -911,16 +1115,24 @@
         <translation>Distância focal</translation>
     </message>
     <message>
-        <source>%1 Page(s)</source>
-        <translation>%1 página(s)</translation>
-    </message>
-    <message>
         <source>Save File</source>
         <translation>Guardar ficheiro</translation>
     </message>
     <message>
         <source>Open File</source>
         <translation>Abrir ficheiro</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <extracomment>An exposure time in seconds, such as 1/250.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Page(s)</source>
+        <translation>
+            <numerusform>%n página</numerusform>
+            <numerusform>%n páginas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1141,6 +1353,13 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Supported files</source>
+        <translation>Ficheiros suportados</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Preferences</source>
@@ -1225,6 +1444,10 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Preferences — %1</source>
+        <translation>Preferências — %1</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "model/files/trash.h"
 #include "model/logging.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -527,25 +528,25 @@ QString resultMessage(FileOpResult result)
 {
     switch (result) {
     case FileOpResult::Success:
-        return QStringLiteral("Operation completed succesfully.");
+        return QCoreApplication::translate("FileActions", "Operation completed successfully.");
     case FileOpResult::DestinationFileExists:
-        return QStringLiteral("Destination file exists.");
+        return QCoreApplication::translate("FileActions", "Destination file exists.");
     case FileOpResult::SourceNotWritable:
-        return QStringLiteral("Source file is not writable.");
+        return QCoreApplication::translate("FileActions", "Source file is not writable.");
     case FileOpResult::DestinationNotWritable:
-        return QStringLiteral("Destination is not writable.");
+        return QCoreApplication::translate("FileActions", "Destination is not writable.");
     case FileOpResult::SourceDoesNotExist:
-        return QStringLiteral("Source file does not exist.");
+        return QCoreApplication::translate("FileActions", "Source file does not exist.");
     case FileOpResult::DestinationDoesNotExist:
-        return QStringLiteral("Destination does not exist.");
+        return QCoreApplication::translate("FileActions", "Destination does not exist.");
     case FileOpResult::DirectoryNotEmpty:
-        return QStringLiteral("Directory is not empty.");
+        return QCoreApplication::translate("FileActions", "Directory is not empty.");
     case FileOpResult::NothingToDo:
-        return QStringLiteral("Nothing to do.");
+        return QCoreApplication::translate("FileActions", "Nothing to do.");
     case FileOpResult::OtherError:
         break;
     }
-    return QStringLiteral("Other error.");
+    return QCoreApplication::translate("FileActions", "Other error.");
 }
 
 QString pathHash(const QString &path)

@@ -57,9 +57,10 @@ QString exposureTimeText(const Exiv2::Rational &value)
         return kMissingValue;
     const double n = value.first;
     const double d = value.second;
-    if (n < d)
-        return QStringLiteral("1/") + QString::number(std::round(d / n), 'g', 6) + QStringLiteral(" sec");
-    return QString::number(std::round(n / d), 'g', 6) + QStringLiteral(" sec");
+    const QString seconds = n < d ? QStringLiteral("1/") + QString::number(std::round(d / n), 'g', 6)
+                                  : QString::number(std::round(n / d), 'g', 6);
+    //: An exposure time in seconds, such as 1/250.
+    return QObject::tr("%1 sec").arg(seconds);
 }
 
 QString fNumberText(const Exiv2::Rational &value)

@@ -70,7 +70,7 @@ constexpr int kDeadlineMs = 60000;
 
 QString pagesLabel(int pages)
 {
-    return QObject::tr("%1 Page(s)").arg(pages);
+    return QObject::tr("%n Page(s)", nullptr, pages);
 }
 
 // Thumbnails of PDF files are always made at 400.
@@ -167,7 +167,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("loaded");
         QTest::addColumn<QString>("label");
-        QTest::newRow("opens") << "page.pdf" << true << QObject::tr("%1 Page(s)").arg(1);
+        QTest::newRow("opens") << "page.pdf" << true << QObject::tr("%n Page(s)", nullptr, 1);
         QTest::newRow("password") << "locked.pdf" << false << QString();
     }
     void checkedFilesOpenAsBefore()
