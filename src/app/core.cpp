@@ -22,7 +22,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMimeDatabase>
-#include <QThread>
 
 namespace {
 
@@ -89,8 +88,6 @@ Core::~Core()
     m_thumbnailPanelPresenter.disconnect(this);
     m_folderViewPresenter.disconnect(this);
     m_mw->stopViewerPlayback();
-    // The player lets go of its file asynchronously; give it a moment before the model goes.
-    QThread::msleep(100);
     m_slideshowTimer.stop();
     // The presenters end their thumbnail makers and let go of the window's views before the
     // window itself is deleted (member order).
@@ -224,8 +221,21 @@ void Core::receivedMessage(quint32 instanceId, const QByteArray &message)
 {
     Q_UNUSED(instanceId)
     raiseWindow();
-    if (!message.isEmpty())
-        loadPath(QString::fromUtf8(message));
+    openStartMessage(message);
+}
+
+void Core::openStartMessage(const QByteArray &message)
+{
+    if (message.isEmpty())
+        return;
+    const StartPath start = startPath(message);
+    if (start.refused) {
+        qCWarning(lcApp) << "Not opening" << start.visible
+                         << "- its name does not survive decoding as a file name";
+        m_mw->showError(tr("Cannot open %1: its name is not valid UTF-8").arg(start.visible));
+        return;
+    }
+    loadPath(start.path);
 }
 
 void Core::close()

@@ -65,6 +65,9 @@ public slots:
     // Opens a path as the user gives it: a local path (relative ones from the working folder) or
     // a "file:" URL. A folder opens in the folder page, a file in the document view.
     void loadPath(const QString &path);
+    // The path a start was given, in the bytes of its message (see startMessage): opened by
+    // loadPath, or refused with a message when the bytes name no file this program can open.
+    void openStartMessage(const QByteArray &message);
     // The message of a second start: raises the window and opens the path it holds, if any.
     void receivedMessage(quint32 instanceId, const QByteArray &message);
 

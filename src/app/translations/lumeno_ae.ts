@@ -347,6 +347,10 @@
         <source>%1 (cancelled)</source>
         <translation>%1 (أُلغي)</translation>
     </message>
+    <message>
+        <source>Cannot open %1: its name is not valid UTF-8</source>
+        <translation>تعذّر فتح %1: اسمه ليس نصًّا صالحًا بترميز UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -312,6 +312,10 @@
         <source>%1 (cancelled)</source>
         <translation>%1（已取消）</translation>
     </message>
+    <message>
+        <source>Cannot open %1: its name is not valid UTF-8</source>
+        <translation>无法打开 %1：其名称不是有效的 UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -319,6 +319,10 @@
         <source>%1 (cancelled)</source>
         <translation>%1 (annulleret)</translation>
     </message>
+    <message>
+        <source>Cannot open %1: its name is not valid UTF-8</source>
+        <translation>Kan ikke åbne %1: navnet er ikke gyldig UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

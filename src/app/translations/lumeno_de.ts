@@ -319,6 +319,10 @@
         <source>%1 (cancelled)</source>
         <translation>%1 (abgebrochen)</translation>
     </message>
+    <message>
+        <source>Cannot open %1: its name is not valid UTF-8</source>
+        <translation>%1 kann nicht geöffnet werden: Der Name ist kein gültiges UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

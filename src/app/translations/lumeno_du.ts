@@ -319,6 +319,10 @@
         <source>%1 (cancelled)</source>
         <translation>%1 (geannuleerd)</translation>
     </message>
+    <message>
+        <source>Cannot open %1: its name is not valid UTF-8</source>
+        <translation>Kan %1 niet openen: de naam is geen geldige UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -319,6 +319,10 @@
         <source>%1 (cancelled)</source>
         <translation>%1 (annulé)</translation>
     </message>
+    <message>
+        <source>Cannot open %1: its name is not valid UTF-8</source>
+        <translation>Impossible d’ouvrir %1 : son nom n’est pas de l’UTF-8 valide</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -319,6 +319,10 @@
         <source>%1 (cancelled)</source>
         <translation>%1 (ακυρώθηκε)</translation>
     </message>
+    <message>
+        <source>Cannot open %1: its name is not valid UTF-8</source>
+        <translation>Δεν είναι δυνατό το άνοιγμα του %1: το όνομά του δεν είναι έγκυρο UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -319,6 +319,10 @@
         <source>%1 (cancelled)</source>
         <translation>%1 (annullato)</translation>
     </message>
+    <message>
+        <source>Cannot open %1: its name is not valid UTF-8</source>
+        <translation>Impossibile aprire %1: il nome non è UTF-8 valido</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -312,6 +312,10 @@
         <source>%1 (cancelled)</source>
         <translation>%1 (キャンセルされました)</translation>
     </message>
+    <message>
+        <source>Cannot open %1: its name is not valid UTF-8</source>
+        <translation>%1 を開けません: 名前が有効な UTF-8 ではありません</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -319,6 +319,10 @@
         <source>%1 (cancelled)</source>
         <translation>%1 (cancelado)</translation>
     </message>
+    <message>
+        <source>Cannot open %1: its name is not valid UTF-8</source>
+        <translation>Não é possível abrir %1: o nome não é UTF-8 válido</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

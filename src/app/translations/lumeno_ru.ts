@@ -326,6 +326,10 @@
         <source>%1 (cancelled)</source>
         <translation>%1 (отменено)</translation>
     </message>
+    <message>
+        <source>Cannot open %1: its name is not valid UTF-8</source>
+        <translation>Не удаётся открыть %1: имя не является допустимым UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

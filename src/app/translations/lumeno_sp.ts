@@ -319,6 +319,10 @@
         <source>%1 (cancelled)</source>
         <translation>%1 (cancelado)</translation>
     </message>
+    <message>
+        <source>Cannot open %1: its name is not valid UTF-8</source>
+        <translation>No se puede abrir %1: su nombre no es UTF-8 válido</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -319,6 +319,10 @@
         <source>%1 (cancelled)</source>
         <translation>%1 (avbrutet)</translation>
     </message>
+    <message>
+        <source>Cannot open %1: its name is not valid UTF-8</source>
+        <translation>Det går inte att öppna %1: namnet är inte giltig UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -312,6 +312,10 @@
         <source>%1 (cancelled)</source>
         <translation>%1 (iptal edildi)</translation>
     </message>
+    <message>
+        <source>Cannot open %1: its name is not valid UTF-8</source>
+        <translation>%1 açılamıyor: adı geçerli bir UTF-8 değil</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>
