@@ -15,6 +15,7 @@
 #include "model/thumbnails/stockpixmaps.h"
 #include "model/thumbnails/thumbnail.h"
 #include "viewing/compare/imageviewerwidget.h"
+#include "widgets/messageboxtitlefit.h"
 
 #include <clocale>
 #include <cstdlib>
@@ -52,6 +53,8 @@ int main(int argc, char *argv[])
     }
 
     QApplication::setStyle(new ProxyStyle);
+    // Every message box wide enough for its title in the window manager's title bar.
+    app.installEventFilter(new MessageBoxTitleFit(&app));
     QCoreApplication::setApplicationName(productName());
     KVEnv::instance();
     // Numbers are written and read with a point whatever the user's locale (libmpv needs it too).
