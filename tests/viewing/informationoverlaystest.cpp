@@ -140,6 +140,39 @@ private slots:
         QCOMPARE(holder.histogramSamples(), 1);
     }
 
+    // A value wider than its column wraps onto more lines and its row grows to hold them all:
+    // no entry loses part of its text.
+    void longValuesWrap()
+    {
+        ScopedSettings settings;
+        FloatingWidgetContainer container;
+        container.resize(1200, 800);
+        container.show();
+        ImageInfoOverlayHolder holder(&container);
+        holder.show();
+        const QString model = QStringLiteral("Canon EOS 5D Mark IV with EF 24-70mm f/2.8L II USM");
+        const QString name = QStringLiteral("IMG_20261214_103028_a_name_without_any_spaces_at_all.jpg");
+        holder.setExifInfo(DocumentKind::StillImage,
+                           {{"File name", name}, {"ISO", "100"}, {"Model", model}});
+        QTableWidget *table = holder.widget()->table();
+        QCoreApplication::sendPostedEvents();
+        const int usual = table->rowHeight(1);
+        for (const int row : {0, 2}) {
+            const QString text = table->item(row, 1)->text();
+            // Lines of the value at the width its column gives it.
+            const QFontMetrics metrics(table->font());
+            const int lines = metrics.boundingRect(QRect(0, 0, table->columnWidth(1) - 8, 10000),
+                                                   Qt::TextWrapAnywhere, text).height()
+                              / metrics.lineSpacing();
+            QVERIFY2(lines >= 2, qPrintable(text));
+            QVERIFY2(table->rowHeight(row) > usual,
+                     qPrintable(QStringLiteral("row %1: %2 against %3").arg(row).arg(table->rowHeight(row)).arg(usual)));
+            QVERIFY(table->rowHeight(row) >= lines * metrics.lineSpacing());
+        }
+        QVERIFY(table->wordWrap());
+        QCOMPARE(table->textElideMode(), Qt::ElideNone);
+    }
+
     // The panel of a photograph's eleven entries in windows of common sizes: wholly inside the
     // window at the right edge, and the value column wholly inside the table's visible area
     // (not under its scroll bar). Entries given while the panel is open place it anew.

@@ -4,6 +4,7 @@
 
 #include "ui_imageinfooverlay.h"
 
+#include <QHeaderView>
 #include <QLayout>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -34,7 +35,10 @@ ImageInfoOverlay::ImageInfoOverlay(FloatingWidgetContainer *parent)
     m_ui->histWidget->setColor(QColor(0x1a, 0x1a, 0x1a));
 
     QTableWidget *table = m_ui->tableWidget;
-    table->setTextElideMode(Qt::ElideMiddle);
+    // A value wider than its column (a camera's full model name, a long file name) wraps onto
+    // more lines of its row rather than losing its middle.
+    table->setTextElideMode(Qt::ElideNone);
+    table->setWordWrap(true);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setColumnWidth(0, kLabelColumnWidth);
@@ -60,6 +64,13 @@ void ImageInfoOverlay::setExifInfo(DocumentKind kind, const Entries &entries)
         table->insertRow(row);
         table->setItem(row, 0, new QTableWidgetItem(label));
         table->setItem(row, 1, new QTableWidgetItem(value));
+    }
+    // Each row as tall as its wrapped text needs, never lower than the usual row.
+    const int usual = table->verticalHeader()->defaultSectionSize();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        table->resizeRowToContents(row);
+        if (table->rowHeight(row) < usual)
+            table->setRowHeight(row, usual);
     }
     m_ui->widget->setHidden(kind != DocumentKind::StillImage);
     // More or fewer rows, a histogram more or less: the panel takes its new size.
