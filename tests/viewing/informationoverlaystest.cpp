@@ -150,10 +150,13 @@ private slots:
         container.show();
         ImageInfoOverlayHolder holder(&container);
         holder.show();
-        const QString model = QStringLiteral("Canon EOS 5D Mark IV with EF 24-70mm f/2.8L II USM");
-        const QString name = QStringLiteral("IMG_20261214_103028_a_name_without_any_spaces_at_all.jpg");
+        // Each needs three lines or more, more than the usual row holds.
+        const QString model = QStringLiteral("Canon EOS 5D Mark IV with the EF 24-70mm f/2.8L II USM "
+                                             "zoom lens and its hood");
+        const QString comment = QStringLiteral("Taken from the north bank of the river just after the "
+                                               "rain had stopped");
         holder.setExifInfo(DocumentKind::StillImage,
-                           {{"File name", name}, {"ISO", "100"}, {"Model", model}});
+                           {{"Comment", comment}, {"ISO", "100"}, {"Model", model}});
         QTableWidget *table = holder.widget()->table();
         QCoreApplication::sendPostedEvents();
         const int usual = table->rowHeight(1);
@@ -162,15 +165,14 @@ private slots:
             // Lines of the value at the width its column gives it.
             const QFontMetrics metrics(table->font());
             const int lines = metrics.boundingRect(QRect(0, 0, table->columnWidth(1) - 8, 10000),
-                                                   Qt::TextWrapAnywhere, text).height()
+                                                   Qt::TextWordWrap, text).height()
                               / metrics.lineSpacing();
-            QVERIFY2(lines >= 2, qPrintable(text));
+            QVERIFY2(lines >= 3, qPrintable(text));
             QVERIFY2(table->rowHeight(row) > usual,
                      qPrintable(QStringLiteral("row %1: %2 against %3").arg(row).arg(table->rowHeight(row)).arg(usual)));
             QVERIFY(table->rowHeight(row) >= lines * metrics.lineSpacing());
         }
         QVERIFY(table->wordWrap());
-        QCOMPARE(table->textElideMode(), Qt::ElideNone);
     }
 
     // The panel of a photograph's eleven entries in windows of common sizes: wholly inside the

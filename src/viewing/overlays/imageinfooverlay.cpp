@@ -35,9 +35,10 @@ ImageInfoOverlay::ImageInfoOverlay(FloatingWidgetContainer *parent)
     m_ui->histWidget->setColor(QColor(0x1a, 0x1a, 0x1a));
 
     QTableWidget *table = m_ui->tableWidget;
-    // A value wider than its column (a camera's full model name, a long file name) wraps onto
-    // more lines of its row rather than losing its middle.
-    table->setTextElideMode(Qt::ElideNone);
+    // A value wider than its column (a camera's full model name) wraps at its spaces onto more
+    // lines of its row rather than losing its middle; only a single word wider than the column
+    // (a long file name without spaces) is still shortened in the middle.
+    table->setTextElideMode(Qt::ElideMiddle);
     table->setWordWrap(true);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
