@@ -1,5 +1,6 @@
 #include "viewing/unreadableplaceholder.h"
 
+#include "core/settings.h"
 #include "widgets/iconwidget.h"
 
 #include <QLabel>
@@ -8,8 +9,8 @@
 namespace {
 
 constexpr int kIconSide = 72;
-// The line wraps rather than running past the sides of a narrow window.
-constexpr int kTextMaxWidth = 560;
+// The line keeps clear of the sides of the view and wraps within them.
+constexpr int kTextMargin = 40;
 
 } // namespace
 
@@ -27,14 +28,17 @@ UnreadablePlaceholder::UnreadablePlaceholder(QWidget *parent)
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setWordWrap(true);
     m_label->setTextFormat(Qt::PlainText);
-    m_label->setMaximumWidth(kTextMaxWidth);
-    m_label->setStyleSheet(QStringLiteral("QLabel { background: transparent; }"));
+    // In the colour of the sign, which the colour scheme makes stand out from the view.
+    m_label->setStyleSheet(QStringLiteral("QLabel { background: transparent; color: %1; }")
+                               .arg(Settings::instance()->colorScheme().icons.name()));
 
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kTextMargin, 0, kTextMargin, 0);
     layout->addStretch(1);
     layout->addWidget(m_icon, 0, Qt::AlignHCenter);
     layout->addSpacing(12);
-    layout->addWidget(m_label, 0, Qt::AlignHCenter);
+    // The whole width of the view, so that the wrapped lines get the height they need.
+    layout->addWidget(m_label);
     layout->addStretch(1);
 }
 
