@@ -38,6 +38,20 @@ bool usePreloader()
     return Settings::instance()->usePreloader();
 }
 
+// Why a picture document has nothing to show; empty when it has. A video or PDF document is
+// opened by its own view, which finds out for itself.
+QString unreadableReason(const Image &document)
+{
+    const DocumentKind kind = document.type();
+    if (kind != DocumentKind::StillImage && kind != DocumentKind::AnimatedImage)
+        return {};
+    if (!document.loadError().isEmpty())
+        return document.loadError();
+    if (kind == DocumentKind::StillImage && document.size().isEmpty())
+        return QStringLiteral("no picture in the file");
+    return {};
+}
+
 } // namespace
 
 Core::Core(ActionManager *actions)
@@ -393,6 +407,12 @@ void Core::displayImage(const std::shared_ptr<Image> &image)
         m_mw->showMessage(tr("Failed to load file."));
         return;
     }
+    if (const QString reason = unreadableReason(*image); !reason.isEmpty()) {
+        showUnreadable(image->filePath(), reason);
+        m_mw->hideSaveOverlay();
+        m_mw->setExifInfo(image->type(), image->exifSummary());
+        return;
+    }
     switch (image->type()) {
     case DocumentKind::StillImage:
         m_mw->showImage(image->createPixmap());
@@ -417,11 +437,22 @@ void Core::displayImage(const std::shared_ptr<Image> &image)
     m_mw->setExifInfo(image->type(), image->exifSummary());
 }
 
-void Core::onLoadFailed(const QString &path)
+void Core::onLoadFailed(const QString &path, const QString &reason)
 {
-    m_mw->showMessage(QStringLiteral("Load failed: ") + path);
-    if (path == m_currentFilePath)
-        m_mw->closeImage();
+    // A neighbour that fails to preload is reported when the user goes to it.
+    if (path != m_currentFilePath) {
+        qCInfo(lcApp) << "Preloading" << path << "failed:" << reason;
+        return;
+    }
+    m_documentShown = true;
+    showUnreadable(path, reason);
+}
+
+void Core::showUnreadable(const QString &path, const QString &reason)
+{
+    qCWarning(lcApp) << "Cannot show" << path << "-" << reason;
+    m_mw->showUnreadable(
+        tr("Cannot open %1: %2").arg(QFileInfo(path).fileName(), loadFailureText(reason)));
 }
 
 void Core::onModelLoaded()

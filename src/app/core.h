@@ -80,7 +80,7 @@ private slots:
     void onModelItemUpdated(const QString &fileName);
     void onModelSortingChanged(SortingMode mode);
     void onModelLoaded();
-    void onLoadFailed(const QString &path);
+    void onLoadFailed(const QString &path, const QString &reason);
     void onFileRemoved(const QString &filePath, int index);
     void onFileRenamed(const QString &fromPath, int indexFrom, const QString &toPath, int indexTo);
     void onFileAdded(const QString &filePath);
@@ -166,6 +166,9 @@ private:
     void keepShuffleInStep();
     // Tells the user why the file does not open; the current document stays.
     void refuseFile(const QString &filePath, const QString &reason);
+    // The placeholder and the message for a file of the folder that could not be read; reason
+    // as the loader gives it.
+    void showUnreadable(const QString &path, const QString &reason);
     bool folderPageShown() const;
     // The end of the folder reached by a step; the index to load, or -1 to stop.
     int indexPastEnd(int index, bool forward);

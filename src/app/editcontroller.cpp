@@ -52,27 +52,40 @@ std::shared_ptr<ImageStatic> EditController::stillImageOf(const QString &path) c
     return std::dynamic_pointer_cast<ImageStatic>(m_model->fetchImage(path));
 }
 
+QString EditController::editRefusal(const Image *document, const QString &kindRefusal) const
+{
+    if (!document)
+        return tr("Could not open image");
+    if (document->type() != DocumentKind::StillImage)
+        return kindRefusal;
+    // A file that did not decode leaves a document without a picture: there is nothing to edit.
+    if (!document->loadError().isEmpty() || document->size().isEmpty())
+        return tr("Cannot edit %1: the file could not be read as a picture.")
+            .arg(document->fileName());
+    return {};
+}
+
 // ---- Edits -----------------------------------------------------------------------------------
 
 void EditController::rotateLeft()
 {
     editCommand([](std::shared_ptr<const QImage> image) {
         return ImageTransforms::rotateImage(std::move(image), -90);
-    }, tr("Can only roate static images"), QTransform().rotate(-90), {Step::Kind::RotateLeft, {}});
+    }, tr("Can only rotate static images"), QTransform().rotate(-90), {Step::Kind::RotateLeft, {}});
 }
 
 void EditController::rotateRight()
 {
     editCommand([](std::shared_ptr<const QImage> image) {
         return ImageTransforms::rotateImage(std::move(image), 90);
-    }, tr("Can only roate static images"), QTransform().rotate(90), {Step::Kind::RotateRight, {}});
+    }, tr("Can only rotate static images"), QTransform().rotate(90), {Step::Kind::RotateRight, {}});
 }
 
 void EditController::flipH()
 {
     editCommand([](std::shared_ptr<const QImage> image) {
         return ImageTransforms::flipHorizontal(std::move(image));
-    }, tr("Can only filp static images"), QTransform::fromScale(-1, 1),
+    }, tr("Can only flip static images"), QTransform::fromScale(-1, 1),
        {Step::Kind::FlipHorizontal, {}});
 }
 
@@ -80,7 +93,7 @@ void EditController::flipV()
 {
     editCommand([](std::shared_ptr<const QImage> image) {
         return ImageTransforms::flipVertical(std::move(image));
-    }, tr("Can only filp static images"), QTransform::fromScale(1, -1),
+    }, tr("Can only flip static images"), QTransform::fromScale(1, -1),
        {Step::Kind::FlipVertical, {}});
 }
 
@@ -95,12 +108,8 @@ void EditController::editCommand(const Operation &operation, const QString &refu
     // still loading leaves the previous picture on screen, which must not be turned.
     const bool onScreen = m_model->isCached(path);
     const std::shared_ptr<Image> document = m_model->fetchImage(path);
-    if (!document) {
-        m_mw->showError(tr("Could not open image"));
-        return;
-    }
-    if (document->type() != DocumentKind::StillImage) {
-        m_mw->showError(refusal);
+    if (const QString why = editRefusal(document.get(), refusal); !why.isEmpty()) {
+        m_mw->showError(why);
         return;
     }
     // Turning a large picture takes a while: its screen-sized copy turns first, so that the key
@@ -170,7 +179,8 @@ void EditController::editCurrentImage(bool save, const Operation &operation, con
             continue;
         }
         std::unique_ptr<QImage> edited(operation(document->currentImage()));
-        if (document->setEditedImage(std::move(edited), step) && newlyEdited)
+        // An edit that gives the loaded picture back leaves the document unedited.
+        if (document->setEditedImage(std::move(edited), step) && newlyEdited && document->isEdited())
             ++unsaved;
         // Shows the edit at once when the path is the current file.
         m_model->updateImage(path, document);
@@ -202,12 +212,9 @@ void EditController::toggleCropPanel()
     if (!m_host.documentShown())
         return;
     const std::shared_ptr<Image> document = m_model->fetchImage(m_host.selectedOrCurrentPath());
-    if (!document) {
-        m_mw->showError(tr("Could not open image"));
-        return;
-    }
-    if (document->type() != DocumentKind::StillImage) {
-        m_mw->showError(tr("Can only crop static images"));
+    if (const QString why = editRefusal(document.get(), tr("Can only crop static images"));
+        !why.isEmpty()) {
+        m_mw->showError(why);
         return;
     }
     m_mw->triggerCropPanel();
@@ -217,8 +224,16 @@ void EditController::showResizeDialog()
 {
     if (m_model->isEmpty())
         return;
-    if (const std::shared_ptr<Image> document = m_model->fetchImage(m_host.selectedOrCurrentPath()))
-        m_mw->showResizeDialog(document->size());
+    const QString path = m_host.selectedOrCurrentPath();
+    if (path.isEmpty())
+        return;
+    const std::shared_ptr<Image> document = m_model->fetchImage(path);
+    if (const QString why = editRefusal(document.get(), tr("Can only resize static images"));
+        !why.isEmpty()) {
+        m_mw->showError(why);
+        return;
+    }
+    m_mw->showResizeDialog(document->size());
 }
 
 void EditController::discardEdits()

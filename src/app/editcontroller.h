@@ -98,6 +98,9 @@ private:
     void editCurrentImage(bool save, const Operation &operation, const Step &step);
     QStringList targetPaths() const;
     std::shared_ptr<ImageStatic> stillImageOf(const QString &path) const;
+    // Why an edit command cannot act on document (kindRefusal when it is no still image); empty
+    // when it can.
+    QString editRefusal(const Image *document, const QString &kindRefusal) const;
     bool folderPageShown() const;
     SaveOutcome saveDocument(const QString &path, const QString &destPath);
     // The write alone: the check of a changed file, then the model's save.

@@ -274,6 +274,18 @@ void MW::closeImage()
         m_imageInfoOverlay->setHistogramImage(QImage());
 }
 
+void MW::showUnreadable(const QString &text)
+{
+    leaveCropMode();
+    m_viewerWidget->showPlaceholder(text);
+    if (m_imageInfoOverlay)
+        m_imageInfoOverlay->setHistogramImage(QImage());
+    m_documentKind = DocumentKind::None;
+    updateMenuActions();
+    // Below the placeholder, which says the same in the middle of the view.
+    m_floatingMessage->showMessageAt(text, FloatingWidgetPosition::Bottom, IconError, 2800);
+}
+
 void MW::setDirectoryPath(const QString &path)
 {
     closeImage();

@@ -69,6 +69,8 @@ public:
     void showAnimation(std::unique_ptr<QMovie> movie);
     void showVideo(const QString &path);
     void showPdf(const QString &path);
+    // A file that could not be read: a placeholder in the view and an error message, both text.
+    void showUnreadable(const QString &text);
     void setCurrentInfo(int fileIndex, int fileCount, const QString &filePath, const QString &fileName,
                         QSize imageSize, qint64 fileSize, bool slideshow, bool shuffle, bool edited);
     void setExifInfo(DocumentKind kind, const ImageInfoOverlay::Entries &entries);

@@ -75,6 +75,8 @@ void SettingsDialog::readSettings()
         m_ui->zoomAction->setChecked(true);
     else
         m_ui->pageTurnAction->setChecked(true);
+    // Exactly the steps the store keeps: one outside them would be read back as the default.
+    m_ui->zoomSpinBox->setRange(Settings::kMinZoomStep, Settings::kMaxZoomStep);
     m_ui->zoomSpinBox->setValue(settings->zoomStep());
 }
 

@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QGraphicsPixmapItem>
@@ -158,8 +159,7 @@ private slots:
                                      << pattern.transformed(QTransform().rotate(-90));
         QTest::newRow("mirror") << QStringList{"flipH"} << pattern.mirrored(true, false);
         QTest::newRow("flip") << QStringList{"flipV"} << pattern.mirrored(false, true);
-        // Edits accumulate; back where it started, it is still an edit to save or discard.
-        QTest::newRow("left then right") << QStringList{"rotateLeft", "rotateRight"} << pattern;
+        // Edits accumulate.
         QTest::newRow("mirror twice, rotate")
             << QStringList{"flipH", "flipH", "rotateRight"}
             << pattern.transformed(QTransform().rotate(90));
@@ -195,8 +195,45 @@ private slots:
         QVERIFY(!core.mainWindow()->currentInfo().edited);
     }
 
+    // Edits that lead back to the picture as loaded leave nothing to save: no "*" in the title,
+    // no offer to save, and no edit held.
+    void editsBackToTheStartAreNoEdit_data()
+    {
+        QTest::addColumn<QStringList>("commands");
+        QTest::newRow("left then right") << QStringList{"rotateLeft", "rotateRight"};
+        QTest::newRow("right then left") << QStringList{"rotateRight", "rotateLeft"};
+        QTest::newRow("four turns") << QStringList{"rotateRight", "rotateRight", "rotateRight",
+                                                   "rotateRight"};
+        QTest::newRow("mirror twice") << QStringList{"flipH", "flipH"};
+        QTest::newRow("mirror, turn twice, flip")
+            << QStringList{"flipH", "rotateRight", "rotateRight", "flipV"};
+    }
+    void editsBackToTheStartAreNoEdit()
+    {
+        QFETCH(QStringList, commands);
+        ScopedSettings settings;
+        ActionManager actions;
+        Core core(&actions);
+        const QString folder = makeFolder(QStringLiteral("back-") + QTest::currentDataTag(),
+                                          {QStringLiteral("a.png")});
+        const QString file = folder + QStringLiteral("/a.png");
+        core.loadPath(file);
+        MW *window = core.mainWindow();
+        for (const QString &command : commands)
+            QVERIFY(QMetaObject::invokeMethod(&actions, command.toLatin1().constData()));
+        const auto document = stillOf(core, file);
+        QVERIFY(document);
+        QVERIFY(!document->isEdited());
+        QVERIFY(samePixels(*document->currentImage(), m_pattern));
+        QVERIFY(!saveOverlayShown(*window));
+        QVERIFY(!window->currentInfo().edited);
+        QVERIFY2(!window->windowTitle().contains(QLatin1Char('*')), qPrintable(window->windowTitle()));
+        QVERIFY(core.model()->editedFiles().isEmpty());
+    }
+
     // Only still pictures are edited: the others stay as they are, with the message of the
-    // command (its spelling as the user has always seen it); resize says nothing.
+    // command; the resize dialog does not open for them, and a size that reaches the controller
+    // anyway changes nothing and says nothing.
     void otherKindsAreNotEdited_data()
     {
         QTest::addColumn<QString>("file");
@@ -204,10 +241,11 @@ private slots:
         QTest::addColumn<QString>("message");
         for (const char *file : {"moving.gif", "clip.mp4", "page.pdf"}) {
             const QString name = QString::fromLatin1(file);
-            QTest::addRow("%s rotate", file) << name << "rotateRight" << "Can only roate static images";
-            QTest::addRow("%s rotate left", file) << name << "rotateLeft" << "Can only roate static images";
-            QTest::addRow("%s mirror", file) << name << "flipH" << "Can only filp static images";
-            QTest::addRow("%s flip", file) << name << "flipV" << "Can only filp static images";
+            QTest::addRow("%s rotate", file) << name << "rotateRight" << "Can only rotate static images";
+            QTest::addRow("%s rotate left", file) << name << "rotateLeft" << "Can only rotate static images";
+            QTest::addRow("%s mirror", file) << name << "flipH" << "Can only flip static images";
+            QTest::addRow("%s flip", file) << name << "flipV" << "Can only flip static images";
+            QTest::addRow("%s resize dialog", file) << name << "resize" << "Can only resize static images";
             QTest::addRow("%s resize", file) << name << "resize:20x10" << "";
             QTest::addRow("%s crop", file) << name << "crop:0,0,8,8" << "";
         }
@@ -225,12 +263,18 @@ private slots:
         core.loadPath(path);
         QCOMPARE(core.currentFilePath(), path);
         MW *window = core.mainWindow();
+        // A dialog that opens all the same is closed again, and counted.
+        ModalHandler dialogs([](QWidget *modal) {
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+        });
         if (command == QLatin1String("resize:20x10"))
             emit window->resizeRequested(QSize(20, 10));
         else if (command == QLatin1String("crop:0,0,8,8"))
             emit window->cropRequested(QRect(0, 0, 8, 8));
         else
             QVERIFY(QMetaObject::invokeMethod(&actions, command.toLatin1().constData()));
+        QCOMPARE(dialogs.count(), 0);
         const auto document = core.model()->fetchImage(path);
         QVERIFY(document);
         QVERIFY(!document->isEdited());

@@ -333,6 +333,11 @@ private slots:
             fileCaptions.insert(app.translate("MW", "IDS_FILE"));
             QTranslator qt;
             QVERIFY2(qt.load(qtCatalogue(language)), qPrintable(qtCatalogue(language)));
+            // The loader tries only catalogues that are there.
+            for (const QString &name : catalogues(language)) {
+                QTranslator translator;
+                QVERIFY2(translator.load(name), qPrintable(name));
+            }
         }
         // Each language has its own words ("File" is "File" in Italian too, so not all 16).
         QVERIFY(fileCaptions.size() >= 14);

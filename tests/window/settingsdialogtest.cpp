@@ -208,18 +208,21 @@ private slots:
         {
             SettingsDialog dialog(nullptr);
             auto *spin = part<QDoubleSpinBox>(dialog, QStringLiteral("zoomSpinBox"));
-            QCOMPARE(spin->minimum(), 0.01);
+            // Exactly the steps the store keeps.
+            QCOMPARE(spin->minimum(), 0.02);
             QCOMPARE(spin->maximum(), 0.2);
             QCOMPARE(spin->decimals(), 2);
             for (int i = 0; i < 20; ++i)
                 spin->stepUp();
             QCOMPARE(spin->value(), 0.2);
+            // The smallest step the user can reach is saved and read back as it is.
             spin->setValue(0.01);
+            QCOMPARE(spin->value(), 0.02);
             part<QPushButton>(dialog, QStringLiteral("pushButton"))->click();
         }
-        // The store keeps 0.01 but reads it back as its default.
+        QCOMPARE(Settings::instance()->zoomStep(), 0.02);
         SettingsDialog again(nullptr);
-        QCOMPARE(part<QDoubleSpinBox>(again, QStringLiteral("zoomSpinBox"))->value(), 0.05);
+        QCOMPARE(part<QDoubleSpinBox>(again, QStringLiteral("zoomSpinBox"))->value(), 0.02);
     }
 
     void cancelWritesNothingAndKeepsWhatApplyWrote()

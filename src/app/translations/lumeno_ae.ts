@@ -135,14 +135,6 @@
         <translation>آخر صورة</translation>
     </message>
     <message>
-        <source>Can only roate static images</source>
-        <translation>يمكن تدوير الصور الثابتة فقط.</translation>
-    </message>
-    <message>
-        <source>Can only filp static images</source>
-        <translation>يمكن قلب الصور الثابتة فقط.</translation>
-    </message>
-    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
         <translation>لا يمكن تغيير الحجم إلى %1 x %2: ستصبح الصورة أكبر من %3 MiB.</translation>
     </message>
@@ -350,6 +342,38 @@
     <message>
         <source>Cannot open %1: its name is not valid UTF-8</source>
         <translation>تعذّر فتح %1: اسمه ليس نصًّا صالحًا بترميز UTF-8</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file could not be read as a picture.</source>
+        <translation>لا يمكن تحرير %1: تعذرت قراءة الملف كصورة.</translation>
+    </message>
+    <message>
+        <source>Can only rotate static images</source>
+        <translation>يمكن تدوير الصور الثابتة فقط.</translation>
+    </message>
+    <message>
+        <source>Can only flip static images</source>
+        <translation>يمكن قلب الصور الثابتة فقط.</translation>
+    </message>
+    <message>
+        <source>Can only resize static images</source>
+        <translation>يمكن تغيير حجم الصور الثابتة فقط.</translation>
+    </message>
+    <message>
+        <source>the file no longer exists</source>
+        <translation>الملف لم يعد موجودًا</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>لا يمكن قراءة الملف</translation>
+    </message>
+    <message>
+        <source>the picture is too large to open</source>
+        <translation>الصورة أكبر من أن تُفتح</translation>
+    </message>
+    <message>
+        <source>its contents could not be decoded</source>
+        <translation>تعذر فك ترميز محتواه</translation>
     </message>
 </context>
 <context>

@@ -135,14 +135,6 @@
         <translation>最後一張相片</translation>
     </message>
     <message>
-        <source>Can only roate static images</source>
-        <translation>只能旋轉靜態圖片。</translation>
-    </message>
-    <message>
-        <source>Can only filp static images</source>
-        <translation>只能翻轉靜態圖片。</translation>
-    </message>
-    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
         <translation>無法調整為 %1 x %2：圖片將會超過 %3 MiB。</translation>
     </message>
@@ -315,6 +307,38 @@
     <message>
         <source>Cannot open %1: its name is not valid UTF-8</source>
         <translation>无法打开 %1：其名称不是有效的 UTF-8</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file could not be read as a picture.</source>
+        <translation>無法編輯 %1：無法將檔案讀取為圖片。</translation>
+    </message>
+    <message>
+        <source>Can only rotate static images</source>
+        <translation>只能旋轉靜態圖片。</translation>
+    </message>
+    <message>
+        <source>Can only flip static images</source>
+        <translation>只能翻轉靜態圖片。</translation>
+    </message>
+    <message>
+        <source>Can only resize static images</source>
+        <translation>只能調整靜態圖片的大小。</translation>
+    </message>
+    <message>
+        <source>the file no longer exists</source>
+        <translation>檔案已不存在</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>無法讀取檔案</translation>
+    </message>
+    <message>
+        <source>the picture is too large to open</source>
+        <translation>圖片太大，無法開啟</translation>
+    </message>
+    <message>
+        <source>its contents could not be decoded</source>
+        <translation>無法解碼其內容</translation>
     </message>
 </context>
 <context>

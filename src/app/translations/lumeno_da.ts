@@ -135,14 +135,6 @@
         <translation>Sidste billede</translation>
     </message>
     <message>
-        <source>Can only roate static images</source>
-        <translation>Kan kun rotere statiske billeder.</translation>
-    </message>
-    <message>
-        <source>Can only filp static images</source>
-        <translation>Kan kun spejlvende statiske billeder.</translation>
-    </message>
-    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
         <translation>Kan ikke ændre størrelsen til %1 x %2: billedet ville blive større end %3 MiB.</translation>
     </message>
@@ -322,6 +314,38 @@
     <message>
         <source>Cannot open %1: its name is not valid UTF-8</source>
         <translation>Kan ikke åbne %1: navnet er ikke gyldig UTF-8</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file could not be read as a picture.</source>
+        <translation>Kan ikke redigere %1: filen kunne ikke læses som et billede.</translation>
+    </message>
+    <message>
+        <source>Can only rotate static images</source>
+        <translation>Kan kun rotere statiske billeder.</translation>
+    </message>
+    <message>
+        <source>Can only flip static images</source>
+        <translation>Kan kun spejlvende statiske billeder.</translation>
+    </message>
+    <message>
+        <source>Can only resize static images</source>
+        <translation>Kan kun ændre størrelse på statiske billeder.</translation>
+    </message>
+    <message>
+        <source>the file no longer exists</source>
+        <translation>filen findes ikke længere</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>filen kan ikke læses</translation>
+    </message>
+    <message>
+        <source>the picture is too large to open</source>
+        <translation>billedet er for stort til at åbne</translation>
+    </message>
+    <message>
+        <source>its contents could not be decoded</source>
+        <translation>indholdet kunne ikke afkodes</translation>
     </message>
 </context>
 <context>

@@ -135,14 +135,6 @@
         <translation>Letztes Foto</translation>
     </message>
     <message>
-        <source>Can only roate static images</source>
-        <translation>Nur statische Bilder können gedreht werden.</translation>
-    </message>
-    <message>
-        <source>Can only filp static images</source>
-        <translation>Nur statische Bilder können gespiegelt werden.</translation>
-    </message>
-    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
         <translation>Die Größe kann nicht auf %1 x %2 geändert werden: Das Bild wäre größer als %3 MiB.</translation>
     </message>
@@ -322,6 +314,38 @@
     <message>
         <source>Cannot open %1: its name is not valid UTF-8</source>
         <translation>%1 kann nicht geöffnet werden: Der Name ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file could not be read as a picture.</source>
+        <translation>%1 kann nicht bearbeitet werden: Die Datei konnte nicht als Bild gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Can only rotate static images</source>
+        <translation>Nur statische Bilder können gedreht werden.</translation>
+    </message>
+    <message>
+        <source>Can only flip static images</source>
+        <translation>Nur statische Bilder können gespiegelt werden.</translation>
+    </message>
+    <message>
+        <source>Can only resize static images</source>
+        <translation>Nur bei statischen Bildern kann die Größe geändert werden.</translation>
+    </message>
+    <message>
+        <source>the file no longer exists</source>
+        <translation>die Datei existiert nicht mehr</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the picture is too large to open</source>
+        <translation>das Bild ist zu groß zum Öffnen</translation>
+    </message>
+    <message>
+        <source>its contents could not be decoded</source>
+        <translation>ihr Inhalt konnte nicht dekodiert werden</translation>
     </message>
 </context>
 <context>

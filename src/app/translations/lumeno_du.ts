@@ -135,14 +135,6 @@
         <translation>Laatste foto</translation>
     </message>
     <message>
-        <source>Can only roate static images</source>
-        <translation>Alleen statische afbeeldingen kunnen worden gedraaid.</translation>
-    </message>
-    <message>
-        <source>Can only filp static images</source>
-        <translation>Alleen statische afbeeldingen kunnen worden gespiegeld.</translation>
-    </message>
-    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
         <translation>Kan het formaat niet wijzigen naar %1 x %2: de afbeelding zou groter worden dan %3 MiB.</translation>
     </message>
@@ -322,6 +314,38 @@
     <message>
         <source>Cannot open %1: its name is not valid UTF-8</source>
         <translation>Kan %1 niet openen: de naam is geen geldige UTF-8</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file could not be read as a picture.</source>
+        <translation>Kan %1 niet bewerken: het bestand kon niet als afbeelding worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Can only rotate static images</source>
+        <translation>Alleen statische afbeeldingen kunnen worden gedraaid.</translation>
+    </message>
+    <message>
+        <source>Can only flip static images</source>
+        <translation>Alleen statische afbeeldingen kunnen worden gespiegeld.</translation>
+    </message>
+    <message>
+        <source>Can only resize static images</source>
+        <translation>Alleen van statische afbeeldingen kan het formaat worden gewijzigd.</translation>
+    </message>
+    <message>
+        <source>the file no longer exists</source>
+        <translation>het bestand bestaat niet meer</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>het bestand kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>the picture is too large to open</source>
+        <translation>de afbeelding is te groot om te openen</translation>
+    </message>
+    <message>
+        <source>its contents could not be decoded</source>
+        <translation>de inhoud kon niet worden gedecodeerd</translation>
     </message>
 </context>
 <context>

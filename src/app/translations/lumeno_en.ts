@@ -107,16 +107,8 @@
         <translation>Can only crop static images.</translation>
     </message>
     <message>
-        <source>Can only filp static images</source>
-        <translation>Can only filp static images.</translation>
-    </message>
-    <message>
         <source>Can only print static images</source>
         <translation>Can only print static images.</translation>
-    </message>
-    <message>
-        <source>Can only roate static images</source>
-        <translation>Can only roate static images.</translation>
     </message>
     <message>
         <source>Could not open image</source>
@@ -322,6 +314,38 @@
     <message>
         <source>Cannot open %1: its name is not valid UTF-8</source>
         <translation>Cannot open %1: its name is not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file could not be read as a picture.</source>
+        <translation>Cannot edit %1: the file could not be read as a picture.</translation>
+    </message>
+    <message>
+        <source>Can only rotate static images</source>
+        <translation>Can only rotate static images.</translation>
+    </message>
+    <message>
+        <source>Can only flip static images</source>
+        <translation>Can only flip static images.</translation>
+    </message>
+    <message>
+        <source>Can only resize static images</source>
+        <translation>Can only resize static images.</translation>
+    </message>
+    <message>
+        <source>the file no longer exists</source>
+        <translation>the file no longer exists</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>the picture is too large to open</source>
+        <translation>the picture is too large to open</translation>
+    </message>
+    <message>
+        <source>its contents could not be decoded</source>
+        <translation>its contents could not be decoded</translation>
     </message>
 </context>
 <context>

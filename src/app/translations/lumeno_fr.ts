@@ -135,14 +135,6 @@
         <translation>Dernière photo</translation>
     </message>
     <message>
-        <source>Can only roate static images</source>
-        <translation>Seules les images statiques peuvent être pivotées.</translation>
-    </message>
-    <message>
-        <source>Can only filp static images</source>
-        <translation>Seules les images statiques peuvent être retournées.</translation>
-    </message>
-    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
         <translation>Impossible de redimensionner à %1 x %2 : l&apos;image dépasserait %3 Mio.</translation>
     </message>
@@ -322,6 +314,38 @@
     <message>
         <source>Cannot open %1: its name is not valid UTF-8</source>
         <translation>Impossible d’ouvrir %1 : son nom n’est pas de l’UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file could not be read as a picture.</source>
+        <translation>Impossible de modifier %1 : le fichier n&apos;a pas pu être lu comme une image.</translation>
+    </message>
+    <message>
+        <source>Can only rotate static images</source>
+        <translation>Seules les images statiques peuvent être pivotées.</translation>
+    </message>
+    <message>
+        <source>Can only flip static images</source>
+        <translation>Seules les images statiques peuvent être retournées.</translation>
+    </message>
+    <message>
+        <source>Can only resize static images</source>
+        <translation>Seules les images statiques peuvent être redimensionnées.</translation>
+    </message>
+    <message>
+        <source>the file no longer exists</source>
+        <translation>le fichier n&apos;existe plus</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>le fichier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>the picture is too large to open</source>
+        <translation>l&apos;image est trop grande pour être ouverte</translation>
+    </message>
+    <message>
+        <source>its contents could not be decoded</source>
+        <translation>son contenu n&apos;a pas pu être décodé</translation>
     </message>
 </context>
 <context>

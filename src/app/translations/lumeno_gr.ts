@@ -135,14 +135,6 @@
         <translation>Τελευταία φωτογραφία</translation>
     </message>
     <message>
-        <source>Can only roate static images</source>
-        <translation>Μόνο στατικές εικόνες μπορούν να περιστραφούν.</translation>
-    </message>
-    <message>
-        <source>Can only filp static images</source>
-        <translation>Μόνο στατικές εικόνες μπορούν να αναστραφούν.</translation>
-    </message>
-    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
         <translation>Δεν είναι δυνατή η αλλαγή μεγέθους σε %1 x %2: η εικόνα θα ξεπερνούσε τα %3 MiB.</translation>
     </message>
@@ -322,6 +314,38 @@
     <message>
         <source>Cannot open %1: its name is not valid UTF-8</source>
         <translation>Δεν είναι δυνατό το άνοιγμα του %1: το όνομά του δεν είναι έγκυρο UTF-8</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file could not be read as a picture.</source>
+        <translation>Δεν είναι δυνατή η επεξεργασία του %1: το αρχείο δεν ήταν δυνατό να διαβαστεί ως εικόνα.</translation>
+    </message>
+    <message>
+        <source>Can only rotate static images</source>
+        <translation>Μόνο στατικές εικόνες μπορούν να περιστραφούν.</translation>
+    </message>
+    <message>
+        <source>Can only flip static images</source>
+        <translation>Μόνο στατικές εικόνες μπορούν να αναστραφούν.</translation>
+    </message>
+    <message>
+        <source>Can only resize static images</source>
+        <translation>Μόνο στατικές εικόνες μπορούν να αλλάξουν μέγεθος.</translation>
+    </message>
+    <message>
+        <source>the file no longer exists</source>
+        <translation>το αρχείο δεν υπάρχει πια</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>το αρχείο δεν μπορεί να διαβαστεί</translation>
+    </message>
+    <message>
+        <source>the picture is too large to open</source>
+        <translation>η εικόνα είναι πολύ μεγάλη για να ανοίξει</translation>
+    </message>
+    <message>
+        <source>its contents could not be decoded</source>
+        <translation>δεν ήταν δυνατή η αποκωδικοποίηση του περιεχομένου του</translation>
     </message>
 </context>
 <context>

@@ -135,14 +135,6 @@
         <translation>Ultima foto</translation>
     </message>
     <message>
-        <source>Can only roate static images</source>
-        <translation>È possibile ruotare solo immagini statiche.</translation>
-    </message>
-    <message>
-        <source>Can only filp static images</source>
-        <translation>È possibile capovolgere solo immagini statiche.</translation>
-    </message>
-    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
         <translation>Impossibile ridimensionare a %1 x %2: l&apos;immagine supererebbe %3 MiB.</translation>
     </message>
@@ -322,6 +314,38 @@
     <message>
         <source>Cannot open %1: its name is not valid UTF-8</source>
         <translation>Impossibile aprire %1: il nome non è UTF-8 valido</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file could not be read as a picture.</source>
+        <translation>Impossibile modificare %1: il file non può essere letto come immagine.</translation>
+    </message>
+    <message>
+        <source>Can only rotate static images</source>
+        <translation>È possibile ruotare solo immagini statiche.</translation>
+    </message>
+    <message>
+        <source>Can only flip static images</source>
+        <translation>È possibile capovolgere solo immagini statiche.</translation>
+    </message>
+    <message>
+        <source>Can only resize static images</source>
+        <translation>È possibile ridimensionare solo immagini statiche.</translation>
+    </message>
+    <message>
+        <source>the file no longer exists</source>
+        <translation>il file non esiste più</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>il file non può essere letto</translation>
+    </message>
+    <message>
+        <source>the picture is too large to open</source>
+        <translation>l&apos;immagine è troppo grande per essere aperta</translation>
+    </message>
+    <message>
+        <source>its contents could not be decoded</source>
+        <translation>non è stato possibile decodificarne il contenuto</translation>
     </message>
 </context>
 <context>

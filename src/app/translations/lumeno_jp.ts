@@ -135,14 +135,6 @@
         <translation>最後の写真です</translation>
     </message>
     <message>
-        <source>Can only roate static images</source>
-        <translation>回転できるのは静止画像のみです。</translation>
-    </message>
-    <message>
-        <source>Can only filp static images</source>
-        <translation>反転できるのは静止画像のみです。</translation>
-    </message>
-    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
         <translation>%1 x %2 にサイズ変更できません: 画像が %3 MiB を超えてしまいます。</translation>
     </message>
@@ -315,6 +307,38 @@
     <message>
         <source>Cannot open %1: its name is not valid UTF-8</source>
         <translation>%1 を開けません: 名前が有効な UTF-8 ではありません</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file could not be read as a picture.</source>
+        <translation>%1 を編集できません: ファイルを画像として読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Can only rotate static images</source>
+        <translation>回転できるのは静止画像のみです。</translation>
+    </message>
+    <message>
+        <source>Can only flip static images</source>
+        <translation>反転できるのは静止画像のみです。</translation>
+    </message>
+    <message>
+        <source>Can only resize static images</source>
+        <translation>サイズ変更できるのは静止画像のみです。</translation>
+    </message>
+    <message>
+        <source>the file no longer exists</source>
+        <translation>ファイルがもう存在しません</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>ファイルを読み込めません</translation>
+    </message>
+    <message>
+        <source>the picture is too large to open</source>
+        <translation>画像が大きすぎて開けません</translation>
+    </message>
+    <message>
+        <source>its contents could not be decoded</source>
+        <translation>内容をデコードできませんでした</translation>
     </message>
 </context>
 <context>

@@ -135,14 +135,6 @@
         <translation>Siste bilde</translation>
     </message>
     <message>
-        <source>Can only roate static images</source>
-        <translation>Kan bare rotere statiske bilder.</translation>
-    </message>
-    <message>
-        <source>Can only filp static images</source>
-        <translation>Kan bare speilvende statiske bilder.</translation>
-    </message>
-    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
         <translation>Kan ikke endre størrelsen til %1 x %2: bildet ville blitt større enn %3 MiB.</translation>
     </message>
@@ -322,6 +314,38 @@
     <message>
         <source>Cannot open %1: its name is not valid UTF-8</source>
         <translation>Kan ikke åpne %1: navnet er ikke gyldig UTF-8</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file could not be read as a picture.</source>
+        <translation>Kan ikke redigere %1: filen kunne ikke leses som et bilde.</translation>
+    </message>
+    <message>
+        <source>Can only rotate static images</source>
+        <translation>Kan bare rotere statiske bilder.</translation>
+    </message>
+    <message>
+        <source>Can only flip static images</source>
+        <translation>Kan bare speilvende statiske bilder.</translation>
+    </message>
+    <message>
+        <source>Can only resize static images</source>
+        <translation>Kan bare endre størrelse på statiske bilder.</translation>
+    </message>
+    <message>
+        <source>the file no longer exists</source>
+        <translation>filen finnes ikke lenger</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>filen kan ikke leses</translation>
+    </message>
+    <message>
+        <source>the picture is too large to open</source>
+        <translation>bildet er for stort til å åpnes</translation>
+    </message>
+    <message>
+        <source>its contents could not be decoded</source>
+        <translation>innholdet kunne ikke dekodes</translation>
     </message>
 </context>
 <context>

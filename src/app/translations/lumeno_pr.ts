@@ -135,14 +135,6 @@
         <translation>Última fotografia</translation>
     </message>
     <message>
-        <source>Can only roate static images</source>
-        <translation>Só é possível rodar imagens estáticas.</translation>
-    </message>
-    <message>
-        <source>Can only filp static images</source>
-        <translation>Só é possível inverter imagens estáticas.</translation>
-    </message>
-    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
         <translation>Não é possível redimensionar para %1 x %2: a imagem ocuparia mais de %3 MiB.</translation>
     </message>
@@ -322,6 +314,38 @@
     <message>
         <source>Cannot open %1: its name is not valid UTF-8</source>
         <translation>Não é possível abrir %1: o nome não é UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file could not be read as a picture.</source>
+        <translation>Não é possível editar %1: o ficheiro não pôde ser lido como imagem.</translation>
+    </message>
+    <message>
+        <source>Can only rotate static images</source>
+        <translation>Só é possível rodar imagens estáticas.</translation>
+    </message>
+    <message>
+        <source>Can only flip static images</source>
+        <translation>Só é possível inverter imagens estáticas.</translation>
+    </message>
+    <message>
+        <source>Can only resize static images</source>
+        <translation>Só é possível redimensionar imagens estáticas.</translation>
+    </message>
+    <message>
+        <source>the file no longer exists</source>
+        <translation>o ficheiro já não existe</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>o ficheiro não pode ser lido</translation>
+    </message>
+    <message>
+        <source>the picture is too large to open</source>
+        <translation>a imagem é demasiado grande para ser aberta</translation>
+    </message>
+    <message>
+        <source>its contents could not be decoded</source>
+        <translation>não foi possível descodificar o seu conteúdo</translation>
     </message>
 </context>
 <context>

@@ -135,14 +135,6 @@
         <translation>Последнее фото</translation>
     </message>
     <message>
-        <source>Can only roate static images</source>
-        <translation>Поворачивать можно только статические изображения.</translation>
-    </message>
-    <message>
-        <source>Can only filp static images</source>
-        <translation>Отражать можно только статические изображения.</translation>
-    </message>
-    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
         <translation>Не удаётся изменить размер до %1 x %2: изображение заняло бы больше %3 МиБ.</translation>
     </message>
@@ -329,6 +321,38 @@
     <message>
         <source>Cannot open %1: its name is not valid UTF-8</source>
         <translation>Не удаётся открыть %1: имя не является допустимым UTF-8</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file could not be read as a picture.</source>
+        <translation>Не удаётся изменить %1: файл не удалось прочитать как изображение.</translation>
+    </message>
+    <message>
+        <source>Can only rotate static images</source>
+        <translation>Поворачивать можно только статические изображения.</translation>
+    </message>
+    <message>
+        <source>Can only flip static images</source>
+        <translation>Отражать можно только статические изображения.</translation>
+    </message>
+    <message>
+        <source>Can only resize static images</source>
+        <translation>Изменять размер можно только у статических изображений.</translation>
+    </message>
+    <message>
+        <source>the file no longer exists</source>
+        <translation>файл больше не существует</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>файл не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>the picture is too large to open</source>
+        <translation>изображение слишком велико, чтобы его открыть</translation>
+    </message>
+    <message>
+        <source>its contents could not be decoded</source>
+        <translation>не удалось декодировать его содержимое</translation>
     </message>
 </context>
 <context>

@@ -135,14 +135,6 @@
         <translation>Última foto</translation>
     </message>
     <message>
-        <source>Can only roate static images</source>
-        <translation>Solo se pueden girar imágenes estáticas.</translation>
-    </message>
-    <message>
-        <source>Can only filp static images</source>
-        <translation>Solo se pueden voltear imágenes estáticas.</translation>
-    </message>
-    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
         <translation>No se puede cambiar el tamaño a %1 x %2: la imagen ocuparía más de %3 MiB.</translation>
     </message>
@@ -322,6 +314,38 @@
     <message>
         <source>Cannot open %1: its name is not valid UTF-8</source>
         <translation>No se puede abrir %1: su nombre no es UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file could not be read as a picture.</source>
+        <translation>No se puede editar %1: el archivo no se pudo leer como imagen.</translation>
+    </message>
+    <message>
+        <source>Can only rotate static images</source>
+        <translation>Solo se pueden girar imágenes estáticas.</translation>
+    </message>
+    <message>
+        <source>Can only flip static images</source>
+        <translation>Solo se pueden voltear imágenes estáticas.</translation>
+    </message>
+    <message>
+        <source>Can only resize static images</source>
+        <translation>Solo se puede cambiar el tamaño de imágenes estáticas.</translation>
+    </message>
+    <message>
+        <source>the file no longer exists</source>
+        <translation>el archivo ya no existe</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>el archivo no se puede leer</translation>
+    </message>
+    <message>
+        <source>the picture is too large to open</source>
+        <translation>la imagen es demasiado grande para abrirla</translation>
+    </message>
+    <message>
+        <source>its contents could not be decoded</source>
+        <translation>no se pudo descodificar su contenido</translation>
     </message>
 </context>
 <context>

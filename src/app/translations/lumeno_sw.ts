@@ -135,14 +135,6 @@
         <translation>Sista bilden</translation>
     </message>
     <message>
-        <source>Can only roate static images</source>
-        <translation>Det går bara att rotera statiska bilder.</translation>
-    </message>
-    <message>
-        <source>Can only filp static images</source>
-        <translation>Det går bara att spegelvända statiska bilder.</translation>
-    </message>
-    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
         <translation>Kan inte ändra storlek till %1 x %2: bilden skulle bli större än %3 MiB.</translation>
     </message>
@@ -322,6 +314,38 @@
     <message>
         <source>Cannot open %1: its name is not valid UTF-8</source>
         <translation>Det går inte att öppna %1: namnet är inte giltig UTF-8</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file could not be read as a picture.</source>
+        <translation>Kan inte redigera %1: filen kunde inte läsas som en bild.</translation>
+    </message>
+    <message>
+        <source>Can only rotate static images</source>
+        <translation>Det går bara att rotera statiska bilder.</translation>
+    </message>
+    <message>
+        <source>Can only flip static images</source>
+        <translation>Det går bara att spegelvända statiska bilder.</translation>
+    </message>
+    <message>
+        <source>Can only resize static images</source>
+        <translation>Det går bara att ändra storlek på statiska bilder.</translation>
+    </message>
+    <message>
+        <source>the file no longer exists</source>
+        <translation>filen finns inte längre</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>filen kan inte läsas</translation>
+    </message>
+    <message>
+        <source>the picture is too large to open</source>
+        <translation>bilden är för stor för att öppnas</translation>
+    </message>
+    <message>
+        <source>its contents could not be decoded</source>
+        <translation>innehållet kunde inte avkodas</translation>
     </message>
 </context>
 <context>

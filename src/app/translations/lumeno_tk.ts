@@ -135,14 +135,6 @@
         <translation>Son Fotoğraf</translation>
     </message>
     <message>
-        <source>Can only roate static images</source>
-        <translation>Yalnızca durağan resimler döndürülebilir.</translation>
-    </message>
-    <message>
-        <source>Can only filp static images</source>
-        <translation>Yalnızca durağan resimler çevrilebilir.</translation>
-    </message>
-    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
         <translation>%1 x %2 boyutuna getirilemiyor: resim %3 MiB sınırını aşar.</translation>
     </message>
@@ -315,6 +307,38 @@
     <message>
         <source>Cannot open %1: its name is not valid UTF-8</source>
         <translation>%1 açılamıyor: adı geçerli bir UTF-8 değil</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file could not be read as a picture.</source>
+        <translation>%1 düzenlenemiyor: dosya bir resim olarak okunamadı.</translation>
+    </message>
+    <message>
+        <source>Can only rotate static images</source>
+        <translation>Yalnızca durağan resimler döndürülebilir.</translation>
+    </message>
+    <message>
+        <source>Can only flip static images</source>
+        <translation>Yalnızca durağan resimler çevrilebilir.</translation>
+    </message>
+    <message>
+        <source>Can only resize static images</source>
+        <translation>Yalnızca durağan resimler yeniden boyutlandırılabilir.</translation>
+    </message>
+    <message>
+        <source>the file no longer exists</source>
+        <translation>dosya artık yok</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>dosya okunamıyor</translation>
+    </message>
+    <message>
+        <source>the picture is too large to open</source>
+        <translation>resim açılamayacak kadar büyük</translation>
+    </message>
+    <message>
+        <source>its contents could not be decoded</source>
+        <translation>içeriği çözülemedi</translation>
     </message>
 </context>
 <context>

@@ -282,6 +282,16 @@ QString tooLarge(QSize declared)
         .arg(declared.height());
 }
 
+// The same pixels, whatever the two formats (a turn may hand back another one).
+bool samePicture(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return false;
+    if (a.format() == b.format())
+        return a == b;
+    return a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
+}
+
 } // namespace
 
 ImageStatic::ImageStatic(std::unique_ptr<MediaFileInfo> info)
@@ -443,6 +453,13 @@ bool ImageStatic::setEditedImage(std::unique_ptr<QImage> image, EditGeometry::St
     if (!image || image->isNull())
         return false;
     QMutexLocker locker(&m_mutex);
+    // Edits that lead back to the picture as loaded (turned right, then left) leave no edit.
+    if (m_image && samePicture(*image, *m_image)) {
+        m_editedImage.reset();
+        m_steps.clear();
+        m_edited = false;
+        return true;
+    }
     if (!m_editedImage)
         m_steps.clear();
     m_editedImage = std::move(image);

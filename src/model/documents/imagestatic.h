@@ -49,7 +49,9 @@ public:
     std::shared_ptr<const QImage> originalImage() const;
 
     // Refuses (false, nothing changes) a missing or empty image. step says what the edit did to
-    // the current picture; an edit that is not a turn, mirror or crop makes new pixels.
+    // the current picture; an edit that is not a turn, mirror or crop makes new pixels. An image
+    // with the pixels of the picture as loaded drops the edit instead: the document is then no
+    // longer edited.
     bool setEditedImage(std::unique_ptr<QImage> image, EditGeometry::Step step = {});
     // False when there is no edit to drop.
     bool discardEdits();
