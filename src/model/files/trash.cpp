@@ -1,5 +1,6 @@
 #include "model/files/trash.h"
 
+#include "model/files/replacementfile.h"
 #include "model/logging.h"
 #include "platform/filedescriptor.h"
 
@@ -267,20 +268,6 @@ QByteArray deletionDate()
     return text;
 }
 
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
 // Moves the item into "files" under entry, never over something that stands there. False with
 // errno EEXIST when the name is taken.
 bool moveInto(const Item &item, const Place &place, const QByteArray &entry)
@@ -342,7 +329,7 @@ Outcome moveToTrash(const QByteArray &nativePath)
             warnErrno(path, "writing the trash record of");
             return Outcome::Failed;
         }
-        const bool written = writeAll(out.get(), record) && ::close(out.release()) == 0;
+        const bool written = ReplacementFile::writeAll(out.get(), record) && ::close(out.release()) == 0;
         if (written && moveInto(item, place, entry))
             return Outcome::Trashed;
         const int error = errno;
