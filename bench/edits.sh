@@ -67,8 +67,15 @@ echo "ratio ours/geeqie: $(ratio "${turn[ours]}" "${turn[geeqie]}") (target: und
 
 # --- Rotate and save -------------------------------------------------------------------------
 QT_QPA_PLATFORM=offscreen "$bin/bench_edits" make "$work/photo.jpg"
-read -r ours_total ours_save ours_bytes source_bytes \
-  < <(QT_QPA_PLATFORM=offscreen "$bin/bench_edits" rotate-save "$work/photo.jpg" "$runs")
+# A camera's metadata, which the save carries over (the orientation updated).
+exiv2 -M "set Exif.Image.Make Korvane Bench" -M "set Exif.Image.Model Twenty-four" \
+      -M "set Exif.Photo.DateTimeOriginal 2024:06:01 12:00:00" -M "set Exif.Image.Orientation 1" \
+      -M "set Iptc.Application2.Caption A field of noise" "$work/photo.jpg"
+# jpegtran runs right after each of our runs, inside the same program, so that both meet the same
+# load on the machine.
+read -r ours_total ours_save ours_bytes source_bytes lossless \
+  < <(QT_QPA_PLATFORM=offscreen "$bin/bench_edits" rotate-save "$work/photo.jpg" "$runs" \
+        jpegtran -rotate 90 -copy all -outfile "$work/jpegtran.jpg" "$work/photo.jpg")
 timed() { # command... -> median seconds of $runs runs after one warm-up
   "$@" >/dev/null 2>&1
   for ((i = 0; i < runs; i++)); do
@@ -77,7 +84,6 @@ timed() { # command... -> median seconds of $runs runs after one warm-up
   done | median
 }
 magick=$(timed convert -limit thread 1 "$work/photo.jpg" -rotate 90 -quality 95 "$work/magick.jpg")
-lossless=$(timed jpegtran -rotate 90 -copy all -outfile "$work/jpegtran.jpg" "$work/photo.jpg")
 peer_bytes=$(stat -c %s "$work/jpegtran.jpg")
 echo "rotate and save, 24 MP noisy JPEG at quality 90, median s: ours ${ours_save} (the save: lossless"
 echo "  turn of the file, metadata, safe write), ours ${ours_total} with the turn of the picture on"
