@@ -89,8 +89,8 @@ public:
     UnsavedEditsAnswer askAboutUnsavedEdits(const QStringList &fileNames);
     // Null restores the message box.
     void setUnsavedEditsPrompt(UnsavedEditsQuestion::Prompt prompt);
-    // Asked before the window closes (the window's close button, the Quit entry); false keeps
-    // the window open. Null lets every close through.
+    // Asked before the window closes by its close button; false keeps the window open. Null lets
+    // every close through.
     void setCloseGuard(std::function<bool()> guard);
 
     // The parts the window builds on first use; null before (for tests and the controller).
@@ -156,8 +156,9 @@ public slots:
     void showWindowed();
     void triggerFullScreen();
     void closeFullScreenOrBackFolderView();
-    // Saves the window state and closes. It hides QWidget::close for callers that hold an MW;
-    // code that means Qt's own close (the Quit entry) calls QWidget::close explicitly.
+    // Saves the window state and closes (the "exit" command, from its key or the Quit entry). It
+    // hides QWidget::close for callers that hold an MW; code that means Qt's own close calls
+    // QWidget::close explicitly.
     void close();
     void closeImage();
     void setDirectoryPath(const QString &path);
