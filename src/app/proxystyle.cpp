@@ -45,10 +45,12 @@ void ProxyStyle::drawControl(ControlElement element, const QStyleOption *option,
     const int textWidth = button->fontMetrics.boundingRect(area, flags, button->text).width();
     const int groupWidth = textWidth + kIconSpacing + iconSize.width();
     const int left = area.x() + qMax(0, (area.width() - groupWidth) / 2);
-    const QRect textRect(left, area.y(), qMin(textWidth, area.width()), area.height());
     const QRect iconRect(left + textWidth + kIconSpacing, area.y() + (area.height() - iconSize.height()) / 2,
                          iconSize.width(), iconSize.height());
+    // The text ends beside the icon; it is not clipped to its measured width, which a mnemonic
+    // in a right-to-left text can make narrower than the text drawn.
+    const QRect textRect(area.x(), area.y(), iconRect.left() - kIconSpacing - area.x(), area.height());
     painter->drawPixmap(iconRect, pixmap);
-    proxy()->drawItemText(painter, textRect, flags | Qt::AlignHCenter, button->palette,
-                          button->state & State_Enabled, button->text, QPalette::ButtonText);
+    proxy()->drawItemText(painter, textRect, flags | Qt::AlignRight | Qt::AlignAbsolute | Qt::TextDontClip,
+                          button->palette, button->state & State_Enabled, button->text, QPalette::ButtonText);
 }
