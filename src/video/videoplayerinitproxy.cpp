@@ -5,7 +5,6 @@
 #include "video/logging.h"
 
 #include <QLabel>
-#include <QOpenGLWidget>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -22,15 +21,6 @@ VideoPlayerWidgetProtocol *createDefaultPlayer()
 VideoPlayerInitProxy::VideoPlayerInitProxy(QWidget *parent)
     : VideoPlayerInitProxy(PlayerFactory(createDefaultPlayer), parent)
 {
-    // The player draws through OpenGL. The first OpenGL widget to join a window made without
-    // OpenGL has Qt make the whole window anew, as another X window: keys pressed meanwhile are
-    // lost, and whatever held the window's id holds nothing. A hidden OpenGL widget from the
-    // start has the window made for OpenGL the first time.
-    if (IQMPVVideoWidget::openGLAvailable()) {
-        auto *reserved = new QOpenGLWidget(this);
-        reserved->setObjectName(QStringLiteral("reservedOpenGLSurface"));
-        reserved->hide();
-    }
 }
 
 VideoPlayerInitProxy::VideoPlayerInitProxy(PlayerFactory factory, QWidget *parent)
