@@ -3,10 +3,15 @@
 //   bench_edits halves <file.jpg> <left> <right>
 //                                               writes a 6000 x 4000 JPEG whose left and right
 //                                               halves have the two colours (RRGGBB)
-//   bench_edits rotate-save <file.jpg> <runs>   per run: a fresh copy of the file is loaded, then
+//   bench_edits rotate-save <file.jpg> <runs> [peer...]
+//                                               per run: a fresh copy of the file is loaded, then
 //                                               timed: turned by 90 degrees and saved over itself
-//                                               (the save key's path: backup, encode, write);
-//                                               prints the median seconds
+//                                               (the save key's path: backup, the lossless turn of
+//                                               the file, its metadata, the write); prints the
+//                                               median seconds of turn and save, of the save
+//                                               alone, the bytes written and of the source, and
+//                                               the median seconds of the peer command given
+//                                               after runs, run after each of ours (0 without)
 //   bench_edits resize <file.jpg> <runs>        the loaded picture rescaled smoothly to half its
 //                                               size; prints the median seconds
 #include "benchsupport.h"
@@ -19,9 +24,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -47,13 +54,16 @@ double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-int timeRotateSave(const QString &source, int runs)
+int timeRotateSave(const QString &source, int runs, const QStringList &peer)
 {
     const Bench::ScopedBenchSettings settings;
     ImageReaderLimits::apply();
     QTemporaryDir dir;
     const QString copy = dir.filePath(QStringLiteral("photo.jpg"));
-    std::vector<double> seconds;
+    std::vector<double> total;
+    std::vector<double> saving;
+    std::vector<double> peerSeconds;
+    qint64 written = 0;
     // The first run also loads the image plugins and is not counted.
     for (int i = 0; i <= runs; ++i) {
         QFile::remove(copy);
@@ -64,15 +74,34 @@ int timeRotateSave(const QString &source, int runs)
             return 1;
         QElapsedTimer timer;
         timer.start();
+        // The rotate command's edit: the picture on screen turned, and the turn noted.
         std::unique_ptr<QImage> turned(ImageTransforms::rotateImage(document->currentImage(), 90));
-        if (!document->setEditedImage(std::move(turned)) || !document->save()) {
+        const qint64 turnedAt = timer.nsecsElapsed();
+        if (!document->setEditedImage(std::move(turned), {EditGeometry::Step::Kind::RotateRight, {}})
+            || !document->save()) {
             std::fprintf(stderr, "rotate and save failed\n");
             return 1;
         }
-        if (i > 0)
-            seconds.push_back(double(timer.nsecsElapsed()) / 1e9);
+        if (i > 0) {
+            total.push_back(double(timer.nsecsElapsed()) / 1e9);
+            saving.push_back(double(timer.nsecsElapsed() - turnedAt) / 1e9);
+        }
+        written = QFileInfo(copy).size();
+        // The peer runs right after each of ours, so that both meet the same load on the machine.
+        if (!peer.isEmpty()) {
+            QElapsedTimer peerTimer;
+            peerTimer.start();
+            if (QProcess::execute(peer.first(), peer.mid(1)) != 0) {
+                std::fprintf(stderr, "the peer failed\n");
+                return 1;
+            }
+            if (i > 0)
+                peerSeconds.push_back(double(peerTimer.nsecsElapsed()) / 1e9);
+        }
     }
-    std::printf("%.6f\n", median(seconds));
+    std::printf("%.6f %.6f %lld %lld %.6f\n", median(total), median(saving),
+                static_cast<long long>(written), static_cast<long long>(QFileInfo(source).size()),
+                peerSeconds.empty() ? 0.0 : median(peerSeconds));
     return 0;
 }
 
@@ -120,11 +149,11 @@ int main(int argc, char *argv[])
         return Bench::writePhoto(args.at(2), 0) ? 0 : 1;
     if (args.size() == 5 && args.at(1) == QLatin1String("halves"))
         return writeHalves(args.at(2), args.at(3), args.at(4)) ? 0 : 1;
-    if (args.size() == 4 && args.at(1) == QLatin1String("rotate-save"))
-        return timeRotateSave(args.at(2), qMax(1, args.at(3).toInt()));
+    if (args.size() >= 4 && args.at(1) == QLatin1String("rotate-save"))
+        return timeRotateSave(args.at(2), qMax(1, args.at(3).toInt()), args.mid(4));
     if (args.size() == 4 && args.at(1) == QLatin1String("resize"))
         return timeResize(args.at(2), qMax(1, args.at(3).toInt()));
     std::fprintf(stderr, "usage: bench_edits make <file.jpg> | halves <file.jpg> <left> <right>"
-                         " | rotate-save <file.jpg> <runs> | resize <file.jpg> <runs>\n");
+                         " | rotate-save <file.jpg> <runs> [peer...] | resize <file.jpg> <runs>\n");
     return 2;
 }

@@ -4,9 +4,10 @@
 #                 and right halves differ, probed where the colour changes when it turns), ours
 #                 beside geeqie's rotate key on the same file, median of 5; target under 150 ms
 #                 and below geeqie
-#   rotate+save   a loaded 24 MP JPEG turned by 90 degrees and written over its file, beside
-#                 ImageMagick limited to one thread (decode, turn, encode) and jpegtran (the
-#                 lossless bound); target at or below ImageMagick
+#   rotate+save   a loaded 24 MP JPEG turned by 90 degrees and written over its file (losslessly,
+#                 with its metadata), beside jpegtran -rotate 90 -copy all, exiftran -ai when
+#                 installed, and ImageMagick limited to one thread (decode, turn, encode); target
+#                 at or below jpegtran, and the file written within 1 % of the source's size
 #   resize        the loaded picture rescaled smoothly to half size, beside vips resize of the
 #                 same picture held in vips' own format
 # Usage: BENCH_BIN=<bench build dir> bench/edits.sh   (runs itself under xvfb-run; RUNS, default 5)
@@ -66,7 +67,15 @@ echo "ratio ours/geeqie: $(ratio "${turn[ours]}" "${turn[geeqie]}") (target: und
 
 # --- Rotate and save -------------------------------------------------------------------------
 QT_QPA_PLATFORM=offscreen "$bin/bench_edits" make "$work/photo.jpg"
-ours_save=$(QT_QPA_PLATFORM=offscreen "$bin/bench_edits" rotate-save "$work/photo.jpg" "$runs")
+# A camera's metadata, which the save carries over (the orientation updated).
+exiv2 -M "set Exif.Image.Make Korvane Bench" -M "set Exif.Image.Model Twenty-four" \
+      -M "set Exif.Photo.DateTimeOriginal 2024:06:01 12:00:00" -M "set Exif.Image.Orientation 1" \
+      -M "set Iptc.Application2.Caption A field of noise" "$work/photo.jpg"
+# jpegtran runs right after each of our runs, inside the same program, so that both meet the same
+# load on the machine.
+read -r ours_total ours_save ours_bytes source_bytes lossless \
+  < <(QT_QPA_PLATFORM=offscreen "$bin/bench_edits" rotate-save "$work/photo.jpg" "$runs" \
+        jpegtran -rotate 90 -copy all -outfile "$work/jpegtran.jpg" "$work/photo.jpg")
 timed() { # command... -> median seconds of $runs runs after one warm-up
   "$@" >/dev/null 2>&1
   for ((i = 0; i < runs; i++)); do
@@ -75,10 +84,23 @@ timed() { # command... -> median seconds of $runs runs after one warm-up
   done | median
 }
 magick=$(timed convert -limit thread 1 "$work/photo.jpg" -rotate 90 -quality 95 "$work/magick.jpg")
-lossless=$(timed jpegtran -rotate 90 -outfile "$work/jpegtran.jpg" "$work/photo.jpg")
-echo "rotate and save, 24 MP JPEG at quality 95, median s: ours ${ours_save} (picture loaded, as"
-echo "  when the key is pressed), ImageMagick 1 thread ${magick} (with decoding), jpegtran ${lossless}"
-echo "ratio ours/ImageMagick: $(ratio "$ours_save" "$magick") (target <= 1), ours/jpegtran: $(ratio "$ours_save" "$lossless")"
+peer_bytes=$(stat -c %s "$work/jpegtran.jpg")
+echo "rotate and save, 24 MP noisy JPEG at quality 90, median s: ours ${ours_save} (the save: lossless"
+echo "  turn of the file, metadata, safe write), ours ${ours_total} with the turn of the picture on"
+echo "  screen; jpegtran -rotate 90 -copy all ${lossless}, ImageMagick 1 thread ${magick} (decode, turn, encode)"
+echo "ratio ours/jpegtran: $(ratio "$ours_save" "$lossless") (target <= 1.0), with the on-screen turn"
+echo "  $(ratio "$ours_total" "$lossless"); ours/ImageMagick: $(ratio "$ours_total" "$magick")"
+if command -v exiftran >/dev/null 2>&1; then
+  # exiftran turns by the orientation field: give a copy one that asks for a quarter turn.
+  cp "$work/photo.jpg" "$work/oriented.jpg"
+  exiv2 -M "set Exif.Image.Orientation 6" "$work/oriented.jpg"
+  exif_peer=$(timed sh -c "cp '$work/oriented.jpg' '$work/exiftran.jpg' && exiftran -ai '$work/exiftran.jpg'")
+  echo "exiftran -ai (with a copy of the file) ${exif_peer}; ratio ours/exiftran: $(ratio "$ours_save" "$exif_peer")"
+else
+  echo "exiftran: not installed, not compared"
+fi
+echo "bytes written: ours ${ours_bytes}, jpegtran ${peer_bytes}, source ${source_bytes}: ours/source" \
+     "$(awk -v a="$ours_bytes" -v b="$source_bytes" 'BEGIN { printf "%.4f", a / b }') (target within 1 %)"
 
 # --- Resize to half --------------------------------------------------------------------------
 ours_resize=$(QT_QPA_PLATFORM=offscreen "$bin/bench_edits" resize "$work/photo.jpg" "$runs")

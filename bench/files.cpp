@@ -2,8 +2,12 @@
 // page through the real controller and window.
 //   bench_files make-tree <folder> <files> <MiB>   writes that many files of random bytes, the
 //                                                  given total size, into folder (made if missing)
-//   bench_files copy <folder> <destination>        copies the folder into destination with the
-//                                                  transfer worker; prints the seconds taken
+//   bench_files copy <folder> <destination>        copies the folder into destination as a drop
+//                                                  on the folder page does (window shown,
+//                                                  offscreen); prints the seconds from the drop to
+//                                                  the end of the copy and the longest stall of
+//                                                  the window's event loop (ms) from the drop
+//                                                  until 500 ms after the copy
 //   bench_files make-pictures <folder> <count>     writes count small PNG pictures into folder
 //   bench_files delete <folder>                    opens folder in the folder page (window shown,
 //                                                  offscreen), selects every file, deletes them
@@ -14,10 +18,10 @@
 //                                                  after the command, measured by a 1 ms timer
 #include "benchsupport.h"
 #include "app/core.h"
+#include "app/filecommands.h"
 #include "browsing/folderviewproxy.h"
 #include "core/actionmanager.h"
 #include "model/directorymodel.h"
-#include "model/files/treetransfer.h"
 #include "window/mw.h"
 
 #include <QAbstractButton>
@@ -25,6 +29,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
 #include <QRandomGenerator>
@@ -62,18 +67,77 @@ int makeTree(const QString &folder, int files, qint64 mebibytes)
     return 0;
 }
 
+// The event-loop probe: a 1 ms timer whose late ticks are the stalls a user sees, counted from
+// start() until stop().
+class StallProbe
+{
+public:
+    explicit StallProbe(QObject *context)
+    {
+        m_clock.start();
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, context, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            if (m_from >= 0 && now > m_from && (m_until < 0 || m_lastTick < m_until))
+                m_longest = std::max(m_longest, now - std::max(m_lastTick, m_from));
+            m_lastTick = now;
+        });
+        m_timer.start();
+    }
+    qint64 now() const { return m_clock.nsecsElapsed(); }
+    void start() { m_from = now(); }
+    void stopAt(qint64 until) { m_until = until; }
+    qint64 from() const { return m_from; }
+    double longestMs() const { return m_longest / 1e6; }
+
+private:
+    QElapsedTimer m_clock;
+    QTimer m_timer;
+    qint64 m_from = -1;
+    qint64 m_until = -1;
+    qint64 m_lastTick = 0;
+    qint64 m_longest = 0;
+};
+
 int copyTree(const QString &folder, const QString &destination)
 {
-    TreeTransfer transfer(TreeTransfer::Operation::Copy);
-    QElapsedTimer timer;
-    timer.start();
-    const TransferReport report = transfer.run({folder}, destination);
-    const double seconds = timer.nsecsElapsed() / 1e9;
-    if (report.refused() || !report.issues.isEmpty()) {
-        std::fprintf(stderr, "the copy did not complete: %s\n", qPrintable(report.refusal));
+    const Bench::ScopedBenchSettings settings;
+    QApplication::setQuitOnLastWindowClosed(false);
+    ActionManager actions;
+    Core core(&actions);
+    core.showMainWindow();
+    core.loadPath(destination);
+    StallProbe probe(&core);
+
+    double seconds = -1;
+    // The window settles first; then the folder is copied as a drop on the folder page does,
+    // and the measurement runs until 500 ms after the copy has ended.
+    QTimer::singleShot(2000, &core, [&] {
+        probe.start();
+        emit core.mainWindow()->copyUrlsRequested({folder}, destination);
+    });
+    QTimer done;
+    done.setInterval(1);
+    QObject::connect(&done, &QTimer::timeout, &core, [&] {
+        if (probe.from() < 0 || seconds >= 0 || core.fileCommands()->isTransferring())
+            return;
+        const qint64 end = probe.now();
+        seconds = (end - probe.from()) / 1e9;
+        probe.stopAt(end + 500'000'000);
+        QTimer::singleShot(600, &core, [] { QApplication::quit(); });
+    });
+    done.start();
+    QApplication::exec();
+
+    const QString copy = QDir(destination).filePath(QFileInfo(folder).fileName());
+    const qsizetype files = QDir(copy).entryList(QDir::Files).size();
+    const qsizetype sources = QDir(folder).entryList(QDir::Files).size();
+    if (seconds < 0 || files != sources) {
+        std::fprintf(stderr, "the copy did not complete: %lld of %lld files\n", qlonglong(files), qlonglong(sources));
         return 1;
     }
-    std::printf("%.4f\n", seconds);
+    std::printf("%.4f %.1f\n", seconds, probe.longestMs());
     return 0;
 }
 
@@ -107,23 +171,7 @@ int deleteSelection(const QString &folder)
         return 1;
     }
 
-    // The event-loop probe: a 1 ms timer whose late ticks are the stalls a user sees.
-    QElapsedTimer clock;
-    clock.start();
-    qint64 measureFrom = -1;
-    qint64 measureUntil = -1;
-    qint64 lastTick = 0;
-    qint64 longestStall = 0;
-    QTimer probe;
-    probe.setTimerType(Qt::PreciseTimer);
-    probe.setInterval(1);
-    QObject::connect(&probe, &QTimer::timeout, &core, [&] {
-        const qint64 now = clock.nsecsElapsed();
-        if (measureFrom >= 0 && now > measureFrom && (measureUntil < 0 || lastTick < measureUntil))
-            longestStall = std::max(longestStall, now - std::max(lastTick, measureFrom));
-        lastTick = now;
-    });
-    probe.start();
+    StallProbe probe(&core);
 
     // Answers the question Yes once it shows; the measurement starts with the answer.
     QTimer answer;
@@ -133,7 +181,7 @@ int deleteSelection(const QString &folder)
         if (!box || !box->button(QMessageBox::Yes))
             return;
         answer.stop();
-        measureFrom = clock.nsecsElapsed();
+        probe.start();
         box->button(QMessageBox::Yes)->click();
     });
 
@@ -147,9 +195,9 @@ int deleteSelection(const QString &folder)
         core.mainWindow()->getFolderView()->select(all);
         answer.start();
         emit actions.removeFile();
-        measureUntil = clock.nsecsElapsed();
-        seconds = (measureUntil - measureFrom) / 1e9;
-        measureUntil += 500'000'000;
+        const qint64 end = probe.now();
+        seconds = (end - probe.from()) / 1e9;
+        probe.stopAt(end + 500'000'000);
         QTimer::singleShot(600, &core, [] { QApplication::quit(); });
     });
     QApplication::exec();
@@ -160,7 +208,7 @@ int deleteSelection(const QString &folder)
         std::fprintf(stderr, "the delete did not complete: %d listed, %d on disk\n", left, onDisk);
         return 1;
     }
-    std::printf("%.4f %.1f %d\n", seconds, longestStall / 1e6, files);
+    std::printf("%.4f %.1f %d\n", seconds, probe.longestMs(), files);
     return 0;
 }
 

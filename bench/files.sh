@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # File commands, side by side with the shell's tools in one run:
-#   copy     a folder of 2,000 files (1 GiB in all) copied into another folder by the transfer
-#            worker, beside cp -a of the same folder; each side RUNS times (default 3) in turn,
-#            the copy removed and the disk flushed (sync) between runs, median counted; target
-#            ratio at or below 1.2
+#   copy     a folder of 2,000 files (1 GiB in all) copied into the folder open in the window
+#            (offscreen) as a drop does, beside cp -a of the same folder; each side RUNS times
+#            (default 3) in turn, the copy removed and the disk flushed (sync) between runs,
+#            median counted; target ratio at or below 1.2; also the longest stall of the
+#            window's event loop from the drop until 500 ms after the copy; target under 50 ms
 #   delete   1,000 small pictures selected in the folder page and deleted through the controller
 #            and the window (offscreen, the question answered Yes), beside rm of the same files;
 #            also the longest stall of the window's event loop from the answer until 500 ms
@@ -27,10 +28,11 @@ echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg) ($(nproc) cores)"
 # --- Copy of a folder --------------------------------------------------------------------------
 "$bin" make-tree "$work/tree" 2000 1024
 sync
-ours=(); peer=()
+ours=(); stalls=(); peer=()
 for ((i = 0; i < runs; i++)); do
   mkdir -p "$work/ours" "$work/peer"
-  ours+=("$("$bin" copy "$work/tree" "$work/ours")")
+  read -r s stall < <("$bin" copy "$work/tree" "$work/ours")
+  ours+=("$s"); stalls+=("$stall")
   rm -rf "$work/ours"; sync
   peer+=("$(seconds_of cp -a "$work/tree" "$work/peer/")")
   rm -rf "$work/peer"; sync
@@ -39,6 +41,8 @@ o=$(printf '%s\n' "${ours[@]}" | median); p=$(printf '%s\n' "${peer[@]}" | media
 echo "copy of a folder of 2,000 files (1 GiB) into another folder, median s of $runs: ours $o, cp -a $p"
 echo "  runs: ours ${ours[*]}; cp -a ${peer[*]}"
 echo "ratio ours/cp -a: $(ratio "$o" "$p") (target <= 1.2)"
+st=$(printf '%s\n' "${stalls[@]}" | sort -n | tail -1)
+echo "longest event-loop stall of the window during the copy: ${st} ms (runs: ${stalls[*]}; target < 50 ms)"
 rm -rf "$work/tree"
 
 # --- Delete of a selection in the folder page --------------------------------------------------

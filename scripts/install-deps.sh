@@ -16,16 +16,20 @@ build_packages=(
   qt6-image-formats-plugins qt6-translations-l10n
   libgl-dev libgl1-mesa-dri libvulkan-dev
   libmpv-dev libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
-  libexiv2-dev libheif-dev libraw-dev libpng-dev libavif-dev zlib1g-dev libyuv-dev
+  libexiv2-dev libturbojpeg0-dev libheif-dev libraw-dev libpng-dev libavif-dev zlib1g-dev libyuv-dev
   fonts-dejavu-core
+  # the X11 client library the platform layer asks whether a compositor runs
+  libxcb1-dev
 )
 test_packages=(
   xvfb xauth ffmpeg imagemagick ghostscript libheif-examples libavif-bin apngasm apngdis
-  qpdf poppler-utils libraw-bin exiv2 xdotool xclip openbox dbus-daemon libx11-dev libxtst-dev clang libclang-rt-14-dev
+  qpdf poppler-utils libraw-bin exiv2 libjpeg-turbo-progs xdotool xclip openbox dbus-daemon libx11-dev libxtst-dev clang libclang-rt-14-dev
   stress-ng
   # fonts for the interface languages in CJK and Arabic script (screenshots, text layout)
   fonts-wqy-microhei fonts-arabeyes
   openssl
+  # reads the trash records back as another program does (GLib through Python)
+  python3-gi
 )
 bench_packages=(
   libjpeg-turbo-progs libvips-tools eog geeqie

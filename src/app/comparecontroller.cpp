@@ -3,10 +3,12 @@
 #include "app/logging.h"
 #include "model/media/imagereaderlimits.h"
 #include "model/media/mediafileinfo.h"
+#include "model/media/regularfile.h"
 #include "viewing/compare/comparewindow.h"
 #include "window/mw.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFuture>
 #include <QFutureWatcher>
 #include <QGuiApplication>
@@ -26,7 +28,12 @@ CompareController::~CompareController() = default;
 QImage CompareController::readImageForCompare(const QString &path)
 {
     ImageReaderLimits::apply();
-    QImageReader reader(path);
+    // Opened as the document loader opens a picture: a FIFO or device put in place since the
+    // selection was checked is refused instead of holding a pool thread until someone writes.
+    QFile file;
+    if (!openRegularFile(file, path))
+        return QImage();
+    QImageReader reader(&file);
     reader.setAutoTransform(true);
     if (!ImageReaderLimits::allowsDeclaredSize(reader, path))
         return QImage();

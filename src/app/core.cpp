@@ -24,7 +24,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMimeDatabase>
-#include <QThread>
 
 namespace {
 
@@ -39,6 +38,20 @@ bool foldersShownBySettings()
 bool usePreloader()
 {
     return Settings::instance()->usePreloader();
+}
+
+// Why a picture document has nothing to show; empty when it has. A video or PDF document is
+// opened by its own view, which finds out for itself.
+QString unreadableReason(const Image &document)
+{
+    const DocumentKind kind = document.type();
+    if (kind != DocumentKind::StillImage && kind != DocumentKind::AnimatedImage)
+        return {};
+    if (!document.loadError().isEmpty())
+        return document.loadError();
+    if (kind == DocumentKind::StillImage && document.size().isEmpty())
+        return QStringLiteral("no picture in the file");
+    return {};
 }
 
 } // namespace
@@ -98,8 +111,6 @@ Core::~Core()
     m_thumbnailPanelPresenter.disconnect(this);
     m_folderViewPresenter.disconnect(this);
     m_mw->stopViewerPlayback();
-    // The player lets go of its file asynchronously; give it a moment before the model goes.
-    QThread::msleep(100);
     m_slideshowTimer.stop();
     m_memoryTrimTimer.stop();
     // The presenters end their thumbnail makers and let go of the window's views before the
@@ -235,8 +246,21 @@ void Core::receivedMessage(quint32 instanceId, const QByteArray &message)
 {
     Q_UNUSED(instanceId)
     raiseWindow();
-    if (!message.isEmpty())
-        loadPath(QString::fromUtf8(message));
+    openStartMessage(message);
+}
+
+void Core::openStartMessage(const QByteArray &message)
+{
+    if (message.isEmpty())
+        return;
+    const StartPath start = startPath(message);
+    if (start.refused) {
+        qCWarning(lcApp) << "Not opening" << start.visible
+                         << "- its name does not survive decoding as a file name";
+        m_mw->showError(tr("Cannot open %1: its name is not valid UTF-8").arg(start.visible));
+        return;
+    }
+    loadPath(start.path);
 }
 
 void Core::close()
@@ -414,6 +438,12 @@ void Core::displayImage(const std::shared_ptr<Image> &image)
         m_mw->showMessage(tr("Failed to load file."));
         return;
     }
+    if (const QString reason = unreadableReason(*image); !reason.isEmpty()) {
+        showUnreadable(image->filePath(), reason);
+        m_mw->hideSaveOverlay();
+        m_mw->setExifInfo(image->type(), image->exifSummary());
+        return;
+    }
     switch (image->type()) {
     case DocumentKind::StillImage:
         m_mw->showImage(image->createPixmap(), image->size());
@@ -439,11 +469,22 @@ void Core::displayImage(const std::shared_ptr<Image> &image)
     m_mw->setExifInfo(image->type(), image->exifSummary());
 }
 
-void Core::onLoadFailed(const QString &path)
+void Core::onLoadFailed(const QString &path, const QString &reason)
 {
-    m_mw->showMessage(QStringLiteral("Load failed: ") + path);
-    if (path == m_currentFilePath)
-        m_mw->closeImage();
+    // A neighbour that fails to preload is reported when the user goes to it.
+    if (path != m_currentFilePath) {
+        qCInfo(lcApp) << "Preloading" << path << "failed:" << reason;
+        return;
+    }
+    m_documentShown = true;
+    showUnreadable(path, reason);
+}
+
+void Core::showUnreadable(const QString &path, const QString &reason)
+{
+    qCWarning(lcApp) << "Cannot show" << path << "-" << reason;
+    m_mw->showUnreadable(
+        tr("Cannot open %1: %2").arg(QFileInfo(path).fileName(), loadFailureText(reason)));
 }
 
 void Core::onModelLoaded()
@@ -755,10 +796,10 @@ void Core::keepShuffleInStep()
 void Core::toggleShuffle()
 {
     if (m_shuffle) {
-        m_mw->showMessage(QStringLiteral("Shuffle mode: OFF"));
+        m_mw->showMessage(tr("Shuffle mode: OFF"));
     } else {
         rebuildShuffleOrder();
-        m_mw->showMessage(QStringLiteral("Shuffle mode: ON"));
+        m_mw->showMessage(tr("Shuffle mode: ON"));
     }
     m_shuffle = !m_shuffle;
     updateInfoString();
@@ -768,7 +809,7 @@ void Core::toggleSlideshow()
 {
     if (m_slideshow) {
         stopSlideshow();
-        m_mw->showMessage(QStringLiteral("Slideshow: OFF"));
+        m_mw->showMessage(tr("Slideshow: OFF"));
         return;
     }
     m_slideshow = true;
@@ -778,7 +819,7 @@ void Core::toggleSlideshow()
     m_startingSlideshow = false;
     startSlideshowTimer();
     updateInfoString();
-    m_mw->showMessage(QStringLiteral("Slideshow: ON"));
+    m_mw->showMessage(tr("Slideshow: ON"));
 }
 
 void Core::startSlideshowTimer()

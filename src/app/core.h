@@ -65,6 +65,9 @@ public slots:
     // Opens a path as the user gives it: a local path (relative ones from the working folder) or
     // a "file:" URL. A folder opens in the folder page, a file in the document view.
     void loadPath(const QString &path);
+    // The path a start was given, in the bytes of its message (see startMessage): opened by
+    // loadPath, or refused with a message when the bytes name no file this program can open.
+    void openStartMessage(const QByteArray &message);
     // The message of a second start: raises the window and opens the path it holds, if any.
     void receivedMessage(quint32 instanceId, const QByteArray &message);
 
@@ -79,7 +82,7 @@ private slots:
     void onFullImageReady(const QString &path);
     void onModelSortingChanged(SortingMode mode);
     void onModelLoaded();
-    void onLoadFailed(const QString &path);
+    void onLoadFailed(const QString &path, const QString &reason);
     void onFileRemoved(const QString &filePath, int index);
     void onFileRenamed(const QString &fromPath, int indexFrom, const QString &toPath, int indexTo);
     void onFileAdded(const QString &filePath);
@@ -167,6 +170,9 @@ private:
     void keepShuffleInStep();
     // Tells the user why the file does not open; the current document stays.
     void refuseFile(const QString &filePath, const QString &reason);
+    // The placeholder and the message for a file of the folder that could not be read; reason
+    // as the loader gives it.
+    void showUnreadable(const QString &path, const QString &reason);
     bool folderPageShown() const;
     // The end of the folder reached by a step; the index to load, or -1 to stop.
     int indexPastEnd(int index, bool forward);

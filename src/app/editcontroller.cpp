@@ -6,6 +6,7 @@
 #include "model/documents/image.h"
 #include "model/documents/imagestatic.h"
 #include "model/media/imagetransforms.h"
+#include "platform/fileidentity.h"
 #include "window/mw.h"
 #include "window/resizesizes.h"
 #include "window/unsavededitsquestion.h"
@@ -16,13 +17,6 @@
 namespace {
 
 constexpr int FolderPageMode = 1;
-
-// The same file on disk, however the two paths spell it; false when either is missing.
-bool sameExistingFile(const QString &a, const QString &b)
-{
-    const QString canonicalA = QFileInfo(a).canonicalFilePath();
-    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
-}
 
 } // namespace
 
@@ -58,38 +52,53 @@ std::shared_ptr<ImageStatic> EditController::stillImageOf(const QString &path) c
     return std::dynamic_pointer_cast<ImageStatic>(m_model->fetchImage(path));
 }
 
+QString EditController::editRefusal(const Image *document, const QString &kindRefusal) const
+{
+    if (!document)
+        return tr("Could not open image");
+    if (document->type() != DocumentKind::StillImage)
+        return kindRefusal;
+    // A file that did not decode leaves a document without a picture: there is nothing to edit.
+    if (!document->loadError().isEmpty() || document->size().isEmpty())
+        return tr("Cannot edit %1: the file could not be read as a picture.")
+            .arg(document->fileName());
+    return {};
+}
+
 // ---- Edits -----------------------------------------------------------------------------------
 
 void EditController::rotateLeft()
 {
     editCommand([](std::shared_ptr<const QImage> image) {
         return ImageTransforms::rotateImage(std::move(image), -90);
-    }, tr("Can only roate static images"), QTransform().rotate(-90));
+    }, tr("Can only rotate static images"), QTransform().rotate(-90), {Step::Kind::RotateLeft, {}});
 }
 
 void EditController::rotateRight()
 {
     editCommand([](std::shared_ptr<const QImage> image) {
         return ImageTransforms::rotateImage(std::move(image), 90);
-    }, tr("Can only roate static images"), QTransform().rotate(90));
+    }, tr("Can only rotate static images"), QTransform().rotate(90), {Step::Kind::RotateRight, {}});
 }
 
 void EditController::flipH()
 {
     editCommand([](std::shared_ptr<const QImage> image) {
         return ImageTransforms::flipHorizontal(std::move(image));
-    }, tr("Can only filp static images"), QTransform::fromScale(-1, 1));
+    }, tr("Can only flip static images"), QTransform::fromScale(-1, 1),
+       {Step::Kind::FlipHorizontal, {}});
 }
 
 void EditController::flipV()
 {
     editCommand([](std::shared_ptr<const QImage> image) {
         return ImageTransforms::flipVertical(std::move(image));
-    }, tr("Can only filp static images"), QTransform::fromScale(1, -1));
+    }, tr("Can only flip static images"), QTransform::fromScale(1, -1),
+       {Step::Kind::FlipVertical, {}});
 }
 
 void EditController::editCommand(const Operation &operation, const QString &refusal,
-                                 const QTransform &preview)
+                                 const QTransform &preview, const Step &step)
 {
     // The folder page has no picture to turn, and an open crop selection would no longer fit one.
     if (folderPageShown() || m_mw->isCropPanelActive())
@@ -99,12 +108,8 @@ void EditController::editCommand(const Operation &operation, const QString &refu
     // still loading leaves the previous picture on screen, which must not be turned.
     const bool onScreen = m_model->isCached(path);
     const std::shared_ptr<Image> document = m_model->fetchImage(path);
-    if (!document) {
-        m_mw->showError(tr("Could not open image"));
-        return;
-    }
-    if (document->type() != DocumentKind::StillImage) {
-        m_mw->showError(refusal);
+    if (const QString why = editRefusal(document.get(), refusal); !why.isEmpty()) {
+        m_mw->showError(why);
         return;
     }
     // Turning a large picture takes a while: its screen-sized copy turns first, so that the key
@@ -113,7 +118,7 @@ void EditController::editCommand(const Operation &operation, const QString &refu
                             || m_model->editedFiles().size() < maxUnsavedDocuments;
     if (onScreen && heldOrRoom)
         m_mw->previewTransform(preview);
-    editCurrentImage(false, operation);
+    editCurrentImage(false, operation, step);
     m_mw->endTransformPreview();
 }
 
@@ -123,7 +128,7 @@ void EditController::crop(QRect rect)
         return;
     editCurrentImage(false, [rect](std::shared_ptr<const QImage> image) {
         return ImageTransforms::cropImage(std::move(image), rect);
-    });
+    }, Step::crop(rect));
 }
 
 void EditController::cropAndSave(QRect rect)
@@ -132,7 +137,7 @@ void EditController::cropAndSave(QRect rect)
         return;
     editCurrentImage(true, [rect](std::shared_ptr<const QImage> image) {
         return ImageTransforms::cropImage(std::move(image), rect);
-    });
+    }, Step::crop(rect));
 }
 
 void EditController::resize(QSize size)
@@ -152,10 +157,10 @@ void EditController::resize(QSize size)
     }
     editCurrentImage(false, [size](std::shared_ptr<const QImage> image) {
         return ImageTransforms::scaleShared(std::move(image), size, FilterBilinear);
-    });
+    }, {Step::Kind::Other, {}});
 }
 
-void EditController::editCurrentImage(bool save, const Operation &operation)
+void EditController::editCurrentImage(bool save, const Operation &operation, const Step &step)
 {
     if (m_model->isEmpty())
         return;
@@ -174,7 +179,8 @@ void EditController::editCurrentImage(bool save, const Operation &operation)
             continue;
         }
         std::unique_ptr<QImage> edited(operation(document->currentImage()));
-        if (document->setEditedImage(std::move(edited)) && newlyEdited)
+        // An edit that gives the loaded picture back leaves the document unedited.
+        if (document->setEditedImage(std::move(edited), step) && newlyEdited && document->isEdited())
             ++unsaved;
         // Shows the edit at once when the path is the current file.
         m_model->updateImage(path, document);
@@ -206,12 +212,9 @@ void EditController::toggleCropPanel()
     if (!m_host.documentShown())
         return;
     const std::shared_ptr<Image> document = m_model->fetchImage(m_host.selectedOrCurrentPath());
-    if (!document) {
-        m_mw->showError(tr("Could not open image"));
-        return;
-    }
-    if (document->type() != DocumentKind::StillImage) {
-        m_mw->showError(tr("Can only crop static images"));
+    if (const QString why = editRefusal(document.get(), tr("Can only crop static images"));
+        !why.isEmpty()) {
+        m_mw->showError(why);
         return;
     }
     m_mw->triggerCropPanel();
@@ -221,8 +224,16 @@ void EditController::showResizeDialog()
 {
     if (m_model->isEmpty())
         return;
-    if (const std::shared_ptr<Image> document = m_model->fetchImage(m_host.selectedOrCurrentPath()))
-        m_mw->showResizeDialog(document->size());
+    const QString path = m_host.selectedOrCurrentPath();
+    if (path.isEmpty())
+        return;
+    const std::shared_ptr<Image> document = m_model->fetchImage(path);
+    if (const QString why = editRefusal(document.get(), tr("Can only resize static images"));
+        !why.isEmpty()) {
+        m_mw->showError(why);
+        return;
+    }
+    m_mw->showResizeDialog(document->size());
 }
 
 void EditController::discardEdits()
@@ -286,6 +297,9 @@ EditController::SaveOutcome EditController::writeDocument(const QString &path,
     // write fails.
     if (m_model->isCached(path) && !destPath.isEmpty()) {
         const std::shared_ptr<Image> document = m_model->fetchImage(path);
+        // Nothing to write: the file already holds the picture shown.
+        if (document && !document->isEdited() && document->isOwnFile(destPath))
+            return SaveOutcome::Saved;
         if (document && !overwriteAllowed(*document, destPath))
             return SaveOutcome::Declined;
     }
@@ -316,10 +330,21 @@ EditController::SaveOutcome EditController::saveDocument(const QString &path,
 
 bool EditController::overwriteAllowed(const Image &document, const QString &destPath)
 {
-    if (!sameExistingFile(document.filePath(), destPath))
+    if (!document.isOwnFile(destPath))
         return true;
     const QFileInfo onDisk(document.filePath());
-    if (onDisk.size() == document.fileSize() && onDisk.lastModified() == document.lastModified())
+    // A file that is gone is simply written anew.
+    if (!onDisk.exists() && !onDisk.isSymLink())
+        return true;
+    // The same file, unchanged: the same inode of the same kind of path, size and times. A
+    // document without a record of its file falls back on the size and modification time.
+    const FileIdentity loaded = document.identityAtLoad();
+    const FileIdentity now = FileIdentity::of(document.filePath());
+    const bool unchanged
+        = loaded.isValid()
+              ? now.sameAs(loaded) && now.isRegularFile()
+              : onDisk.size() == document.fileSize() && onDisk.lastModified() == document.lastModified();
+    if (unchanged)
         return true;
     qCInfo(lcApp) << document.filePath() << "changed on disk since it was loaded";
     return m_mw->showConfirmation(

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/media/editgeometry.h"
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QRect>
@@ -82,24 +84,31 @@ public:
 private:
     // Makes a new picture from the current one; null or empty when the edit cannot apply.
     using Operation = std::function<QImage *(std::shared_ptr<const QImage>)>;
+    // What the operation does, for a save that writes it from the file's own data.
+    using Step = EditGeometry::Step;
 
     enum class SaveOutcome { Saved, Failed, Declined };
 
     // The checks of the rotate and mirror commands, then the edit; refusal is the message for a
     // document that is not a still image.
     // The picture on screen turns or mirrors by preview at once, ahead of the full-size edit.
-    void editCommand(const Operation &operation, const QString &refusal, const QTransform &preview);
+    void editCommand(const Operation &operation, const QString &refusal, const QTransform &preview,
+                     const Step &step);
     // Applies operation to the document of every target path; with save, writes each at once.
-    void editCurrentImage(bool save, const Operation &operation);
+    void editCurrentImage(bool save, const Operation &operation, const Step &step);
     QStringList targetPaths() const;
     std::shared_ptr<ImageStatic> stillImageOf(const QString &path) const;
+    // Why an edit command cannot act on document (kindRefusal when it is no still image); empty
+    // when it can.
+    QString editRefusal(const Image *document, const QString &kindRefusal) const;
     bool folderPageShown() const;
     SaveOutcome saveDocument(const QString &path, const QString &destPath);
     // The write alone: the check of a changed file, then the model's save.
     SaveOutcome writeDocument(const QString &path, const QString &destPath);
     bool settle(QStringList paths);
-    // False when destPath is the document's own file and another program changed it since it
-    // was loaded, and the user does not want it written over.
+    // False when destPath is the document's own file and it is no longer the file that was
+    // loaded (another file, or a link or FIFO, in its place) or another program changed it
+    // since, and the user does not want it written over.
     bool overwriteAllowed(const Image &document, const QString &destPath);
 
     MW *m_mw;

@@ -6,9 +6,12 @@
 #include "model/directorymodel.h"
 #include "model/directorypresenter.h"
 #include "model/documents/image.h"
+#include "model/files/backgroundtransfer.h"
 #include "model/files/fileactions.h"
+#include "model/files/trash.h"
 #include "viewing/overlays/renameoverlay.h"
 #include "window/mw.h"
+#include "window/transferprogressdialog.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -121,6 +124,13 @@ Stamp stampOf(const QString &path)
 
 } // namespace
 
+// The transfer in hand: where each item arrives, and what stood there before.
+struct FileCommands::RunningTransfer {
+    TransferRequest request;
+    QStringList arrivals;
+    QList<Stamp> before;
+};
+
 FileCommands::FileCommands(QObject *owner, MW *window, DirectoryModel *model,
                            const DirectoryPresenter *folderPresenter, Host host)
     : m_owner(owner)
@@ -134,7 +144,12 @@ FileCommands::FileCommands(QObject *owner, MW *window, DirectoryModel *model,
 {
 }
 
-FileCommands::~FileCommands() = default;
+FileCommands::~FileCommands()
+{
+    // The transfer stops after the entry in hand; the window goes with it.
+    m_transfer.reset();
+    delete m_progressDialog.data();
+}
 
 QDrag *FileCommands::drag() const
 {
@@ -177,8 +192,13 @@ void FileCommands::noteResult(Outcome &outcome, const QString &path, FileOpResul
     outcome.failures << nameOf(path) + QStringLiteral(": ") + FileActions::resultMessage(result);
 }
 
+QString FileCommands::moreLine(qsizetype unnamed)
+{
+    return tr("and %n more", nullptr, int(unnamed));
+}
+
 void FileCommands::report(const Outcome &outcome, int targets, const QString &one,
-                          const QString &several)
+                          const QString &summary)
 {
     if (targets == 1) {
         if (outcome.done == 1)
@@ -187,8 +207,7 @@ void FileCommands::report(const Outcome &outcome, int targets, const QString &on
             m_mw->showError(outcome.failures.first());
         return;
     }
-    // The count is of what really happened; every target that stayed is named, with the reason.
-    const QString summary = several + QString::number(outcome.done) + QStringLiteral(" files");
+    // The summary counts what really happened; every target that stayed is named, with the reason.
     if (outcome.failures.isEmpty()) {
         m_mw->showMessageSuccess(summary);
         return;
@@ -196,7 +215,7 @@ void FileCommands::report(const Outcome &outcome, int targets, const QString &on
     QStringList lines{summary};
     lines += outcome.failures.mid(0, MaxNamedFailures);
     if (outcome.failures.size() > MaxNamedFailures)
-        lines << tr("and %1 more").arg(outcome.failures.size() - MaxNamedFailures);
+        lines << moreLine(outcome.failures.size() - MaxNamedFailures);
     m_mw->showError(lines.join(QLatin1Char('\n')));
 }
 
@@ -231,20 +250,14 @@ void FileCommands::removePermanent()
     if (targets.isEmpty())
         return;
     const QString question = targets.size() == 1
-        ? QStringLiteral("Delete item permanently?")
-        : QStringLiteral("Delete ") + QString::number(targets.size()) + QStringLiteral(" items permanently?");
-    if (!m_mw->showConfirmation(QStringLiteral("Delete permanently"), question))
+        ? tr("Delete item permanently?")
+        : tr("Delete %n items permanently?", nullptr, int(targets.size()));
+    if (!m_mw->showConfirmation(tr("Delete permanently"), question))
         return;
     Outcome outcome;
-    for (const QString &path : targets) {
-        FileOpResult result = FileOpResult::OtherError;
-        if (QFileInfo(path).isDir())
-            m_model->removeDir(path, false, true, result);
-        else
-            result = removeFile(path, false);
-        noteResult(outcome, path, result);
-    }
-    report(outcome, int(targets.size()), tr("File removed."), tr("Removed: "));
+    for (const QString &path : targets)
+        noteResult(outcome, path, removePermanently(path));
+    report(outcome, int(targets.size()), tr("File removed."), tr("Removed: %n files", nullptr, outcome.done));
 }
 
 void FileCommands::moveToTrash()
@@ -254,7 +267,8 @@ void FileCommands::moveToTrash()
         return;
     if (!m_mw->showConfirmation(tr("Move to trash"), tr("Move item(s) to trash?")))
         return;
-    Outcome outcome;
+    Outcome trashed;
+    QStringList withoutTrash;
     for (const QString &path : targets) {
         FileOpResult result = FileOpResult::OtherError;
         // A folder goes through the model's folder operation, which also drops its entry.
@@ -262,9 +276,63 @@ void FileCommands::moveToTrash()
             m_model->removeDir(path, true, true, result);
         else
             result = removeFile(path, true);
-        noteResult(outcome, path, result);
+        // Never into a trash another user may reach: such an item stays until the user says
+        // it may go for good.
+        if (result == FileOpResult::OtherError && !Trash::hasSafeTrash(path))
+            withoutTrash << path;
+        else
+            noteResult(trashed, path, result);
     }
-    report(outcome, int(targets.size()), tr("Moved to trash."), tr("Moved to trash: "));
+    const int trashTargets = int(targets.size() - withoutTrash.size());
+    if (withoutTrash.isEmpty() || !askRemoveWithoutTrash(withoutTrash)) {
+        for (const QString &path : withoutTrash)
+            trashed.failures << nameOf(path) + QStringLiteral(": ")
+                                    + tr("left in place, as its file system has no safe trash");
+        report(trashed, int(targets.size()), tr("Moved to trash."),
+               tr("Moved to trash: %n files", nullptr, trashed.done));
+        return;
+    }
+    Outcome removed;
+    for (const QString &path : withoutTrash)
+        noteResult(removed, path, removePermanently(path));
+    if (trashTargets == 0) {
+        report(removed, int(withoutTrash.size()), tr("File removed."), tr("Removed: %n files", nullptr, removed.done));
+        return;
+    }
+    // Both kinds in one message: what went to the trash, what was deleted, what stayed.
+    QStringList lines{tr("Moved to trash: %n files", nullptr, trashed.done),
+                      tr("Removed: %n files", nullptr, removed.done)};
+    const QStringList failures = trashed.failures + removed.failures;
+    lines += failures.mid(0, MaxNamedFailures);
+    if (failures.size() > MaxNamedFailures)
+        lines << moreLine(failures.size() - MaxNamedFailures);
+    if (failures.isEmpty())
+        m_mw->showMessageSuccess(lines.join(QLatin1Char('\n')));
+    else
+        m_mw->showError(lines.join(QLatin1Char('\n')));
+}
+
+bool FileCommands::askRemoveWithoutTrash(const QStringList &paths)
+{
+    QStringList names;
+    for (const QString &path : paths.mid(0, MaxNamedFailures))
+        names << nameOf(path);
+    if (paths.size() > MaxNamedFailures)
+        names << moreLine(paths.size() - MaxNamedFailures);
+    const QString text = tr("No trash folder that only you can reach exists on the file system of these items:")
+        + QStringLiteral("\n\n") + names.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
+        + tr("Delete permanently instead? This cannot be undone.");
+    return m_mw->showConfirmation(tr("No safe trash"), text);
+}
+
+FileOpResult FileCommands::removePermanently(const QString &path)
+{
+    FileOpResult result = FileOpResult::OtherError;
+    if (QFileInfo(path).isDir())
+        m_model->removeDir(path, false, true, result);
+    else
+        result = removeFile(path, false);
+    return result;
 }
 
 // ---- Rename ----------------------------------------------------------------------------------
@@ -293,7 +361,7 @@ void FileCommands::renameCurrentFile(const QString &newName)
     FileOpResult result = FileOpResult::OtherError;
     m_model->renameEntry(path, newName, false, result);
     if (result == FileOpResult::DestinationFileExists) {
-        if (m_mw->showConfirmation(QStringLiteral("File exists"), QStringLiteral("Overwrite file?")))
+        if (m_mw->showConfirmation(tr("File exists"), tr("Overwrite file?")))
             m_model->renameEntry(path, newName, true, result);
         else
             m_mw->toggleRenameOverlay();
@@ -337,8 +405,7 @@ void FileCommands::moveCurrentFile(const QString &destDirectory)
     if (result == FileOpResult::Success) {
         m_mw->showMessageSuccess(tr("File moved."));
     } else if (result == FileOpResult::DestinationFileExists
-               && m_mw->showConfirmation(QStringLiteral("File exists"),
-                                         QStringLiteral("Destination file exists. Overwrite?"))) {
+               && m_mw->showConfirmation(tr("File exists"), tr("Destination file exists. Overwrite?"))) {
         m_model->moveFileTo(path, destDirectory, true, result);
     }
     if (result != FileOpResult::Success) {
@@ -379,30 +446,79 @@ void FileCommands::transfer(TreeTransfer::Operation operation, const QStringList
 {
     if (paths.isEmpty() || destDirectory.isEmpty())
         return;
-    // Where each item arrives, and what stood there before.
-    QStringList arrivals;
-    QList<Stamp> before;
-    for (const QString &path : paths) {
-        arrivals << QDir(destDirectory).filePath(QFileInfo(QDir::cleanPath(path)).fileName());
-        before << stampOf(arrivals.constLast());
-    }
-    TreeTransfer worker(operation);
-    worker.setAsker([this](const TreeTransfer::ReplaceQuestion &question) { return askReplace(question); });
-    const TransferReport result = worker.run(paths, destDirectory);
+    m_waitingTransfers.append({operation, paths, destDirectory});
+    startNextTransfer();
+}
 
+bool FileCommands::isTransferring() const
+{
+    return m_runningTransfer || !m_waitingTransfers.isEmpty();
+}
+
+TransferProgressDialog *FileCommands::transferProgressDialog() const
+{
+    return m_progressDialog.data();
+}
+
+void FileCommands::startNextTransfer()
+{
+    if (m_runningTransfer || m_waitingTransfers.isEmpty())
+        return;
+    m_runningTransfer = std::make_unique<RunningTransfer>();
+    RunningTransfer &running = *m_runningTransfer;
+    running.request = m_waitingTransfers.takeFirst();
+    for (const QString &path : std::as_const(running.request.paths)) {
+        running.arrivals << QDir(running.request.destDirectory).filePath(QFileInfo(QDir::cleanPath(path)).fileName());
+        running.before << stampOf(running.arrivals.constLast());
+    }
+    if (!m_transfer) {
+        m_transfer = std::make_unique<BackgroundTransfer>();
+        m_transfer->setAsker([this](const TreeTransfer::ReplaceQuestion &question) { return askReplace(question); });
+        QObject::connect(m_transfer.get(), &BackgroundTransfer::progressed, m_transfer.get(),
+                         [this] { showTransferProgress(); });
+        QObject::connect(m_transfer.get(), &BackgroundTransfer::finished, m_transfer.get(),
+                         [this](const TransferReport &report) { transferFinished(report); });
+    }
+    m_transfer->start(running.request.operation, running.request.paths, running.request.destDirectory);
+    m_progressDialog = new TransferProgressDialog(running.request.operation == TreeTransfer::Operation::Move
+                                                      ? TransferProgressDialog::Kind::Move
+                                                      : TransferProgressDialog::Kind::Copy,
+                                                  m_mw);
+    QObject::connect(m_progressDialog.data(), &TransferProgressDialog::cancelRequested, m_transfer.get(),
+                     &BackgroundTransfer::cancel);
+    m_progressDialog->start();
+}
+
+void FileCommands::showTransferProgress()
+{
+    if (!m_progressDialog)
+        return;
+    const BackgroundTransfer::Progress progress = m_transfer->progress();
+    m_progressDialog->setProgress(progress.handled, progress.bytes, progress.path);
+}
+
+void FileCommands::transferFinished(const TransferReport &result)
+{
+    delete m_progressDialog.data();
+    const std::unique_ptr<RunningTransfer> running = std::move(m_runningTransfer);
+    if (!running)
+        return;
+    const TreeTransfer::Operation operation = running->request.operation;
     // The transfer works beside the model: the listing follows the disk at every path of the
     // open folder it may have touched. Sources that moved leave it; what arrived in the open
     // folder joins it, and a listed file written over is read again. A file the user kept is
     // left as it is, with its document (and any unsaved edit of it) in memory.
     if (!result.refused()) {
         if (operation == TreeTransfer::Operation::Move)
-            for (const QString &path : paths)
+            for (const QString &path : std::as_const(running->request.paths))
                 m_model->updateFromDisk(path, false);
-        for (int i = 0; i < arrivals.size(); ++i)
-            m_model->updateFromDisk(arrivals.at(i), !(stampOf(arrivals.at(i)) == before.at(i)));
+        for (int i = 0; i < running->arrivals.size(); ++i)
+            m_model->updateFromDisk(running->arrivals.at(i),
+                                    !(stampOf(running->arrivals.at(i)) == running->before.at(i)));
         m_host.updateInfoString();
     }
     reportTransfer(operation, result);
+    startNextTransfer();
 }
 
 void FileCommands::reportTransfer(TreeTransfer::Operation operation, const TransferReport &result)
@@ -413,10 +529,10 @@ void FileCommands::reportTransfer(TreeTransfer::Operation operation, const Trans
     }
     const bool move = operation == TreeTransfer::Operation::Move;
     // Files, links and folders that arrived; a folder taken over whole counts once.
-    QString summary = (move ? tr("Moved: ") : tr("Copied: ")) + QString::number(result.transferred())
-        + QStringLiteral(" items");
+    const int transferred = result.transferred();
+    QString summary = move ? tr("Moved: %n items", nullptr, transferred) : tr("Copied: %n items", nullptr, transferred);
     if (result.cancelled)
-        summary += QStringLiteral(" (") + tr("cancelled") + QLatin1Char(')');
+        summary = tr("%1 (cancelled)").arg(summary);
     if (result.issues.isEmpty()) {
         if (result.cancelled)
             m_mw->showMessage(summary);
@@ -432,7 +548,7 @@ void FileCommands::reportTransfer(TreeTransfer::Operation operation, const Trans
             lines << nameOf(issue.path) + QStringLiteral(": ") + issue.reason;
     }
     if (result.issues.size() > MaxNamedFailures)
-        lines << tr("and %1 more").arg(result.issues.size() - MaxNamedFailures);
+        lines << moreLine(result.issues.size() - MaxNamedFailures);
     // Entries the user chose to keep are no failure.
     if (result.count(TransferReport::Issue::Kind::Failed) > 0)
         m_mw->showError(lines.join(QLatin1Char('\n')));

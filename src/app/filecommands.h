@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class BackgroundTransfer;
 class DirectoryModel;
 class DirectoryPresenter;
 class Image;
@@ -19,6 +20,7 @@ class MW;
 class QDrag;
 class QMimeData;
 class QObject;
+class TransferProgressDialog;
 
 // What happens when the user acts on files rather than on pictures: delete and trash, rename,
 // copy and move into a folder (single files and whole folders, with the replace questions), a
@@ -69,9 +71,16 @@ public:
 
     void copyCurrentFile(const QString &destDirectory);
     void moveCurrentFile(const QString &destDirectory);
-    // Copies or moves files and whole folders, asking before anything is replaced.
+    // Copies or moves files and whole folders, asking before anything is replaced. The work
+    // runs beside the event loop, with a progress window once it takes a while; a transfer
+    // asked for while another runs waits for it. The listing follows and the outcome is told
+    // once the transfer has ended.
     void interactiveCopy(const QStringList &paths, const QString &destDirectory);
     void interactiveMove(const QStringList &paths, const QString &destDirectory);
+    // Whether a transfer runs or waits to run.
+    bool isTransferring() const;
+    // The progress window of the running transfer; null when none runs.
+    TransferProgressDialog *transferProgressDialog() const;
 
     // A drop on the window opens the first dropped file; the program's own drag does nothing.
     void onDropIn(const QMimeData *mimeData, QObject *source);
@@ -102,9 +111,27 @@ private:
     // The error of one operation, naming its file; nothing for NothingToDo.
     void outputError(const QString &path, FileOpResult result);
     void noteResult(Outcome &outcome, const QString &path, FileOpResult result) const;
-    void report(const Outcome &outcome, int targets, const QString &one, const QString &several);
+    // One target: its message; several: the summary, then the failures.
+    void report(const Outcome &outcome, int targets, const QString &one, const QString &summary);
+    // The last line of a list cut short: how many more there are.
+    static QString moreLine(qsizetype unnamed);
+    // Asks whether items whose file system has no safe trash may be deleted for good instead.
+    bool askRemoveWithoutTrash(const QStringList &paths);
+    // Deletes a file, or a folder with all it holds, without the trash.
+    FileOpResult removePermanently(const QString &path);
+
+    struct TransferRequest {
+        TreeTransfer::Operation operation = TreeTransfer::Operation::Copy;
+        QStringList paths;
+        QString destDirectory;
+    };
+    struct RunningTransfer;
+
     void transfer(TreeTransfer::Operation operation, const QStringList &paths,
                   const QString &destDirectory);
+    void startNextTransfer();
+    void showTransferProgress();
+    void transferFinished(const TransferReport &report);
     void reportTransfer(TreeTransfer::Operation operation, const TransferReport &report);
     TreeTransfer::Answer askReplace(const TreeTransfer::ReplaceQuestion &question);
 
@@ -116,4 +143,9 @@ private:
     // Qt deletes a drag once it ends; the pointer then turns null by itself.
     QPointer<QDrag> m_drag;
     DragRunner m_dragRunner;
+    QList<TransferRequest> m_waitingTransfers;
+    std::unique_ptr<RunningTransfer> m_runningTransfer;
+    QPointer<TransferProgressDialog> m_progressDialog;
+    // Goes first: it waits for its transfer to stop.
+    std::unique_ptr<BackgroundTransfer> m_transfer;
 };

@@ -12,12 +12,14 @@
 #include "model/directorymodel.h"
 #include "model/documents/image.h"
 #include "model/documents/imagecreator.h"
+#include "model/documents/pdfcheck.h"
 #include "model/media/mediafileinfo.h"
 #include "model/loading/scalerrequest.h"
 #include "model/thumbnails/stockpixmaps.h"
 #include "model/thumbnails/thumbnail.h"
 #include "platform/memoryreturn.h"
 #include "viewing/compare/imageviewerwidget.h"
+#include "widgets/messageboxtitlefit.h"
 #include "window/mw.h"
 
 #include <QDir>
@@ -59,18 +61,24 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(LUMENO_VERSION));
     SingleInstanceApp app(argc, argv, true, PerUser | NotifyOnSecondary, 1000);
 
+    // The path in the bytes the shell passed (the application object has taken its own options
+    // out of argv): a name need not be UTF-8, and the primary must open exactly that file.
+    const QByteArray startBytes = startMessage(startArgument(argc, argv), workingFolderBytes());
     if (app.isSecondaryProcess()) {
         // The primary runs in another working folder: it gets the path made absolute here.
-        const QByteArray message = startMessage(QCoreApplication::arguments(), QDir::currentPath());
+        const QByteArray &message = startBytes;
         // The primary acknowledges the path on receipt and opens it afterwards: a start that
         // handed it over exits. A path it did not take (it was too busy to answer, or quitting)
         // is shown by this start rather than dropped.
         if (message.isEmpty() || app.sendToPrimary(message, 1000))
             return 0;
-        qCWarning(lcApp) << "The running instance did not take" << message << "; shown here";
+        qCWarning(lcApp) << "The running instance did not take" << visibleName(message)
+                         << "; shown here";
     }
 
     QApplication::setStyle(new ProxyStyle);
+    // Every message box wide enough for its title in the window manager's title bar.
+    app.installEventFilter(new MessageBoxTitleFit(&app));
     QCoreApplication::setApplicationName(productName());
     KVEnv::instance();
     // Numbers are written and read with a point whatever the user's locale (libmpv needs it too).
@@ -93,7 +101,8 @@ int main(int argc, char *argv[])
 
     int result = 0;
     {
-        const QString path = commandLinePath(QCoreApplication::arguments(), QDir::currentPath());
+        // A start path that is refused is left to the window, which says why.
+        const QString path = startBytes.isEmpty() ? QString() : startPath(startBytes).path;
         const OpenTarget target = resolveOpenTarget(path, QDir::currentPath());
         QFuture<std::shared_ptr<Image>> firstPicture = buildFirstPicture(target);
 
@@ -103,9 +112,9 @@ int main(int argc, char *argv[])
             core.model()->adoptBuild(target.path, std::move(firstPicture));
 
         // The first folder and document are loaded before the window is shown.
-        if (!path.isEmpty()) {
+        if (!startBytes.isEmpty()) {
             core.raiseWindow();
-            core.loadPath(path);
+            core.openStartMessage(startBytes);
         } else if (Settings::instance()->defaultViewMode() == 1) {
             core.loadPath(startFolder());
         }
@@ -114,6 +123,9 @@ int main(int argc, char *argv[])
         QObject::connect(&app, &SingleInstanceApp::instanceStarted, &core, &Core::raiseWindow);
         core.showMainWindow();
         result = QApplication::exec();
+        // The loops have ended: no PDF check's verdict is wanted any more, and a running one
+        // must not hold the pools (and the quit) until its time limit.
+        PdfCheck::shutDown();
     }
     return result;
 }

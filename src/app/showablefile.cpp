@@ -26,3 +26,15 @@ QString whyFileCannotBeShown(const QString &filePath)
     return QCoreApplication::translate("Core", "files of this type (%1) are not supported")
         .arg(type.comment());
 }
+
+QString loadFailureText(const QString &reason)
+{
+    if (reason.startsWith(QLatin1String("file missing")))
+        return QCoreApplication::translate("Core", "the file no longer exists");
+    if (reason.startsWith(QLatin1String("not a regular file"))
+        || reason.startsWith(QLatin1String("not a readable regular file")))
+        return QCoreApplication::translate("Core", "the file cannot be read");
+    if (reason.startsWith(QLatin1String("too large")))
+        return QCoreApplication::translate("Core", "the picture is too large to open");
+    return QCoreApplication::translate("Core", "its contents could not be decoded");
+}

@@ -7,3 +7,7 @@
 // contents are of a supported type (a picture, video or PDF under another suffix). The answer is
 // empty when the file can be shown, otherwise the reason why not, ready to be shown to the user.
 QString whyFileCannotBeShown(const QString &filePath);
+
+// The reason a document could not be built or read, as the loader words it ("file missing",
+// "decoder error: ...", ...), in the user's language.
+QString loadFailureText(const QString &reason);

@@ -1,12 +1,10 @@
 #include "app/singleinstanceapp.h"
 
-#include "app/instanceblock.h"
 #include "app/instancesender.h"
 #include "app/singleinstanceappprivate.h"
 #include "platform/privateruntimedir.h"
 
 #include <QEvent>
-#include <QSharedMemory>
 
 SingleInstanceApp::SingleInstanceApp(int &argc, char *argv[], bool allowSecondary,
                                      InstanceOptions options, int timeout, const QString &keyData)
@@ -16,9 +14,7 @@ SingleInstanceApp::SingleInstanceApp(int &argc, char *argv[], bool allowSecondar
     d->options = options;
     if (!keyData.isEmpty())
         d->keyData.append(keyData);
-    d->runtimeFolder = privateRuntimeDir();
-    d->instanceKey = d->makeInstanceKey();
-    d->serverPath = SingleInstanceAppPrivate::serverPathFor(d->runtimeFolder, d->instanceKey);
+    d->openRuntimeFolder(privateRuntimeDir());
     d->start(allowSecondary, timeout);
     // Also for an exit() that does not pass through a quit event.
     connect(this, &QCoreApplication::aboutToQuit, d, &SingleInstanceAppPrivate::stopServing);
@@ -47,20 +43,12 @@ quint32 SingleInstanceApp::instanceIndex() const
 
 qint64 SingleInstanceApp::primaryProcessId() const
 {
-    if (!d->memory || !d->memory->lock())
-        return -1;
-    const qint64 pid = d->block()->ownerPid;
-    d->memory->unlock();
-    return pid;
+    return d->recordedPrimaryPid();
 }
 
 QString SingleInstanceApp::primaryUserName() const
 {
-    if (!d->memory || !d->memory->lock())
-        return {};
-    const QString name = d->block()->userName();
-    d->memory->unlock();
-    return name;
+    return d->recordedPrimaryUser();
 }
 
 QString SingleInstanceApp::currentUserName() const

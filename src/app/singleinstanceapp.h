@@ -10,18 +10,19 @@
 class SingleInstanceAppPrivate;
 
 // The program's application object: only one primary runs per user and executable. The first
-// start becomes the primary and listens on a local socket in the user's private runtime folder;
-// a later start becomes a secondary, announces itself and can send a message (the path it was
-// started with) before it exits. A primary that was killed leaves its shared block behind; the
-// next start notices that the recorded owner is gone and takes over. A primary that quits lets go
-// at once, so that a start during its shut-down becomes the primary.
+// start becomes the primary: it holds a lock in the user's private runtime folder and listens on
+// a local socket there. A later start becomes a secondary, announces itself and can send a
+// message (the path it was started with) before it exits. Nothing is kept in places other users
+// reach. A killed primary's lock goes with its process, so the next start becomes the primary;
+// a primary that quits lets go at once, so that a start during its shut-down becomes the primary.
 class SingleInstanceApp : public QApplication
 {
     Q_OBJECT
 
 public:
     // timeout bounds a secondary's announcement (milliseconds). The instance key is made here,
-    // so the application version must be set before.
+    // so the application version must be set before. Without a private runtime folder the start
+    // runs on its own, as a primary without a server.
     SingleInstanceApp(int &argc, char *argv[], bool allowSecondary, InstanceOptions options,
                       int timeout, const QString &keyData = QString());
     ~SingleInstanceApp() override;
@@ -29,6 +30,8 @@ public:
     bool isPrimaryProcess() const;
     bool isSecondaryProcess() const;
     quint32 instanceIndex() const;
+    // The primary's process id and user name as it recorded them in the runtime folder; -1 and
+    // empty when no primary runs.
     qint64 primaryProcessId() const;
     QString primaryUserName() const;
     QString currentUserName() const;

@@ -44,9 +44,10 @@ QString qtCatalogue(QLocale::Language language)
     return QStringLiteral(":/qt/qtbase") + translationSuffixes(language).qtSuffix;
 }
 
-QString updateCatalogue(QLocale::Language language)
+QStringList catalogues(QLocale::Language language)
 {
-    return QStringLiteral(":/update/update") + translationSuffixes(language).appSuffix;
+    // The update checker's texts are in the program's own catalogues.
+    return {appCatalogue(language), qtCatalogue(language)};
 }
 
 QLocale::Language interfaceLanguage(int languageSetting)
@@ -69,11 +70,9 @@ void install(QTranslator *translator, const QString &name)
 void loadTranslations()
 {
     static QTranslator *appTranslator = nullptr;
-    static QTranslator *updateTranslator = nullptr;
     static QTranslator *qtTranslator = nullptr;
     if (!appTranslator) {
         appTranslator = new QTranslator;
-        updateTranslator = new QTranslator;
         qtTranslator = new QTranslator;
     }
 
@@ -84,12 +83,10 @@ void loadTranslations()
         KVEnv::instance()->setLinkLanguage(QLocale::Language(setting));
     const QLocale::Language language = interfaceLanguage(known ? setting : 0);
 
-    // Qt asks the translator installed last first: update checker, then Qt, then the program.
-    install(appTranslator, appCatalogue(language));
-    install(qtTranslator, qtCatalogue(language));
-    // The update checker's catalogues come with the update checker; until then none loads.
-    if (updateTranslator->load(updateCatalogue(language)))
-        QCoreApplication::installTranslator(updateTranslator);
+    // Qt asks the translator installed last first: Qt's, then the program's.
+    const QStringList names = catalogues(language);
+    install(appTranslator, names.at(0));
+    install(qtTranslator, names.at(1));
 
     // The catalogue's language sets the direction of every window and dialog made after this:
     // Arabic lays them out mirrored, right to left. A catalogue that did not load leaves the

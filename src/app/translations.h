@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 // The catalogue names of a language: the program's own catalogues end in appSuffix
 // (":/qm/lumeno_en.qm"), Qt's in qtSuffix (":/qt/qtbase_en.qm"). A language without catalogues
@@ -15,14 +16,16 @@ TranslationSuffixes translationSuffixes(QLocale::Language language);
 // The resource names (without ".qm") of the catalogues of a language.
 QString appCatalogue(QLocale::Language language);
 QString qtCatalogue(QLocale::Language language);
-QString updateCatalogue(QLocale::Language language);
+// Every catalogue loadTranslations installs for the language, in the order it installs them:
+// the program's, then Qt's.
+QStringList catalogues(QLocale::Language language);
 
 // The language the user interface speaks: the "language" setting, or the system's language
 // when the setting holds none (0).
 QLocale::Language interfaceLanguage(int languageSetting);
 
 // Installs the translators of the interface language once, before any window exists: the
-// program's texts, Qt's standard dialogs, the update checker's texts. A chosen language also
-// decides the language of the help links. A catalogue that does not load is left out (with a
-// warning); its texts then show untranslated.
+// program's texts (the update checker's among them) and Qt's standard dialogs. A chosen
+// language also decides the language of the help links. A catalogue that does not load is left
+// out (with a warning); its texts then show untranslated.
 void loadTranslations();

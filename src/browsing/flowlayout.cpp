@@ -118,8 +118,11 @@ FlowLayout::Result FlowLayout::doLayout(const QRectF &rect, bool apply) const
             }
             y += m_spacingY + h;
         }
-        if (apply)
-            m_items.at(j)->setGeometry(QRectF(left + x + offset, top + y, w, h));
+        if (apply) {
+            const qreal start = left + x + offset;
+            const qreal placed = m_direction == Qt::RightToLeft ? rect.width() - start - w : start;
+            m_items.at(j)->setGeometry(QRectF(placed, top + y, w, h));
+        }
         x = next + m_spacingX;
     }
     result.height = top + y + h + bottom;

@@ -9,8 +9,8 @@
 
 class FlowItem;
 
-// Places equal-sized items in rows, left to right, wrapping before the right edge, the block of
-// full rows centred in the width; remembers how many columns and rows the last pass made, which
+// Places equal-sized items in rows, left to right (right to left in a mirrored layout), wrapping
+// before the far edge, the block of full rows centred in the width; remembers how many columns and rows the last pass made, which
 // the grid's keyboard navigation uses to move by rows. It measures only the first item.
 //
 // A plain object rather than a graphics layout: its owner gives it a rectangle and each call of
@@ -34,6 +34,9 @@ public:
     void setSpacing(qreal spacingX, qreal spacingY);
     void setContentsMargins(qreal left, qreal top, qreal right, qreal bottom);
     QMarginsF contentsMargins() const { return m_margins; }
+    // Right to left fills each row from the right edge; the next pass places the items so.
+    void setDirection(Qt::LayoutDirection direction) { m_direction = direction; }
+    Qt::LayoutDirection direction() const { return m_direction; }
 
     // Takes the rectangle and runs one pass over it, moving the items.
     void setGeometry(const QRectF &rect);
@@ -74,6 +77,7 @@ private:
     QMarginsF m_margins;
     qreal m_spacingX = 0;
     qreal m_spacingY = 0;
+    Qt::LayoutDirection m_direction = Qt::LeftToRight;
     int m_rowCount = 0;
     int m_columnCount = 0;
 };

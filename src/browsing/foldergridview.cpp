@@ -35,6 +35,7 @@ FolderGridView::FolderGridView(QWidget *parent)
     setAlignment(Qt::AlignHCenter);
     m_flowLayout = std::make_unique<FlowLayout>();
     m_flowLayout->setContentsMargins(9, 6, 9, 0);
+    m_flowLayout->setDirection(layoutDirection());
     setFrameShape(QFrame::NoFrame);
 
     connect(this, &ThumbnailView::itemActivated, this, &FolderGridView::onitemSelected);
@@ -338,14 +339,15 @@ void FolderGridView::keyPressEvent(QKeyEvent *event)
     case Qt::Key_End:
         selectLast();
         break;
+    // The arrows move the way they point: in a mirrored grid the next cell lies to the left.
     case Qt::Key_Left:
-        selectPrev();
+        isRightToLeft() ? selectNext() : selectPrev();
         break;
     case Qt::Key_Up:
         selectAbove();
         break;
     case Qt::Key_Right:
-        selectNext();
+        isRightToLeft() ? selectPrev() : selectNext();
         break;
     case Qt::Key_Down:
         selectBelow();
@@ -370,6 +372,15 @@ void FolderGridView::resizeEvent(QResizeEvent *event)
     ThumbnailView::resizeEvent(event);
     fitSceneToContents();
     loadVisibleThumbnailsDelayed();
+}
+
+void FolderGridView::changeEvent(QEvent *event)
+{
+    ThumbnailView::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        m_flowLayout->setDirection(layoutDirection());
+        updateLayout();
+    }
 }
 
 bool FolderGridView::focusNextPrevChild(bool next)

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPainter>
@@ -53,6 +54,10 @@ FolderView::FolderView(QWidget *parent)
     , m_warning(warnWithDialog)
 {
     m_ui->setupUi(this);
+    // The page reads in the language's direction, though the window around it keeps left to
+    // right: in Arabic the places panel stands on the right, the tree opens to the left and the
+    // grid fills its rows from the right.
+    setLayoutDirection(QGuiApplication::layoutDirection());
 
     m_ui->dirTreeView->setStyleSheet(
         QStringLiteral("font: %1pt;").arg(QApplication::font().pointSize()));
@@ -65,7 +70,7 @@ FolderView::FolderView(QWidget *parent)
     m_ui->dirTreeView->setRootIndex(m_treeModel->setRootPath(QString()));
 
     m_ui->upButton->setIconPath(QStringLiteral(":res/icons/common/buttons/panel/up16.png"));
-    m_ui->upButton->setToolTip(QStringLiteral("Up"));
+    m_ui->upButton->setToolTip(tr("Up"));
     m_ui->upButton->setAction(QStringLiteral("goUp"));
     m_ui->upButton->setTriggerMode(ActionButtonTriggerMode::TriggerRelease);
     m_ui->folderButton->setIconPath(QStringLiteral(":res/icons/common/buttons/panel/folder16.png"));
@@ -110,10 +115,11 @@ FolderView::FolderView(QWidget *parent)
     connect(m_ui->folderButton, &IconButton::clicked, this, &FolderView::onFolderButn);
     connect(m_ui->refreshButton, &IconButton::clicked, this, &FolderView::onRefreshButn);
     connect(m_ui->newBookmarkButton, &IconButton::clicked, this, &FolderView::newBookmark);
+    // Commands run by name through the action manager, as their keys would run them.
     connect(m_ui->compareButton, &IconButton::clicked, this,
-            []() { emit ActionManager::init()->compare(); });
+            []() { ActionManager::init()->invokeAction(QStringLiteral("compare")); });
     connect(m_ui->slideshowButton, &IconButton::clicked, this,
-            []() { emit ActionManager::init()->toggleSlideshow(); });
+            []() { ActionManager::init()->invokeAction(QStringLiteral("toggleSlideshow")); });
     connect(m_ui->zoomSlider, &QContinuesSlider::valueChanged, this, &FolderView::onZoomSliderValueChanged);
     connect(m_ui->splitter, &QSplitter::splitterMoved, this, &FolderView::onSplitterMoved);
 

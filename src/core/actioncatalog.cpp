@@ -79,4 +79,6 @@ void ActionCatalog::init()
     add("lockZoom", 0, 9, 2);
     add("lockView", 0, 9, 2);
     add("print", 0, 9, 2);
+    // The folder page's Compare button; no key of its own until the user binds one.
+    add("compare", 1, 0, 0);
 }

@@ -116,16 +116,24 @@ QString ActionManager::keyForNativeScanCode(quint32 nativeScanCode)
 void ActionManager::resetDefaults()
 {
     m_shortcuts = m_defaults;
+    emit bindingsChanged();
 }
 
 void ActionManager::loadShortcuts()
 {
-    readShortcuts();
+    readStoredShortcuts();
     if (m_shortcuts.isEmpty())
         m_shortcuts = m_defaults;
+    emit bindingsChanged();
 }
 
 void ActionManager::readShortcuts()
+{
+    readStoredShortcuts();
+    emit bindingsChanged();
+}
+
+void ActionManager::readStoredShortcuts()
 {
     m_shortcuts = Settings::instance()->readShortcuts();
     validateShortcuts();
@@ -150,6 +158,7 @@ QStringList ActionManager::actionList() const
 void ActionManager::removeAllShortcuts()
 {
     m_shortcuts.clear();
+    emit bindingsChanged();
 }
 
 QString ActionManager::actionForShortcut(const QString &shortcut) const
@@ -166,20 +175,24 @@ bool ActionManager::invokeActionForShortcut(const QString &shortcut)
 
 void ActionManager::addShortcut(const QString &shortcut, const QString &action)
 {
-    if (ActionCatalog::instance()->contains(action))
-        m_shortcuts.insert(shortcut, action);
+    if (!ActionCatalog::instance()->contains(action))
+        return;
+    m_shortcuts.insert(shortcut, action);
+    emit bindingsChanged();
 }
 
 void ActionManager::removeShortcut(const QString &shortcut)
 {
-    m_shortcuts.remove(shortcut);
+    if (m_shortcuts.remove(shortcut) > 0)
+        emit bindingsChanged();
 }
 
 void ActionManager::removeAllActionShortcuts(const QString &action)
 {
     if (!ActionCatalog::instance()->contains(action))
         return;
-    m_shortcuts.removeIf([&action](Bindings::iterator it) { return it.value() == action; });
+    if (m_shortcuts.removeIf([&action](Bindings::iterator it) { return it.value() == action; }) > 0)
+        emit bindingsChanged();
 }
 
 void ActionManager::resetDefaultsForAction(const QString &action)
@@ -189,6 +202,7 @@ void ActionManager::resetDefaultsForAction(const QString &action)
         if (it.value() == action)
             m_shortcuts.insert(it.key(), it.value());
     }
+    emit bindingsChanged();
 }
 
 void ActionManager::addDefaultsNewerThan(const QVersionNumber &version)
@@ -198,4 +212,5 @@ void ActionManager::addDefaultsNewerThan(const QVersionNumber &version)
         if (catalog->version(it.value()) > version && !m_shortcuts.contains(it.key()))
             m_shortcuts.insert(it.key(), it.value());
     }
+    emit bindingsChanged();
 }

@@ -8,9 +8,11 @@
 
 class QInputEvent;
 
-// The one registry that turns input into named commands. It keeps the built-in bindings and the
-// bindings in force (shortcut text -> action name) and has one parameterless signal per action
-// name; invoking an action emits the signal of that name synchronously.
+// The one registry that turns input into named commands, and the only place where a command's
+// keys live: the menus, buttons and context menu show and run commands by name through it. It
+// keeps the built-in bindings and the bindings in force (shortcut text -> action name) and has
+// one parameterless signal per action name; invoking an action emits the signal of that name
+// synchronously.
 class ActionManager : public QObject
 {
     Q_OBJECT
@@ -58,6 +60,9 @@ public slots:
     bool invokeAction(const QString &actionName);
 
 signals:
+    // The bindings in force changed: whatever shows a command's key reads it again.
+    void bindingsChanged();
+
     void open();
     void save();
     void saveAs();
@@ -123,6 +128,8 @@ signals:
 
 private:
     void initDefaults();
+    // The stored bindings of catalogued actions become the ones in force, without any fallback.
+    void readStoredShortcuts();
     void validateShortcuts();
 
     QMap<QString, QString> m_defaults;

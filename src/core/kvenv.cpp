@@ -186,6 +186,15 @@ QLocale::Language systemUiLanguage()
     return QLocale().language();
 }
 
+QLocale::Language languageInUse(int languageSetting)
+{
+    const bool chosen = languageSetting > 0 && languageSetting <= int(QLocale::LastLanguage);
+    const QLocale::Language language = chosen ? QLocale::Language(languageSetting) : systemUiLanguage();
+    const auto row = std::find_if(std::begin(kLanguages), std::end(kLanguages),
+                                  [language](const LanguageRow &r) { return r.language == language; });
+    return row == std::end(kLanguages) ? QLocale::English : language;
+}
+
 QString languageNativeName(QLocale::Language language)
 {
     const auto row = std::find_if(std::begin(kLanguages), std::end(kLanguages),

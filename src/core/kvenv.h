@@ -75,6 +75,10 @@ bool openGLEnabled();
 // The sixteen supported languages and their web codes; a new map at every call.
 QMap<QLocale::Language, QString> languageCodeMap();
 QLocale::Language systemUiLanguage();
+// The supported language the interface speaks for a "language" setting: the chosen one, or the
+// system's when none is chosen (0, or a value that is no language); English, whose catalogue
+// loads for every language without one of its own, when that one is not supported.
+QLocale::Language languageInUse(int languageSetting);
 // The language's own name for itself; "English" for English and every language not supported.
 QString languageNativeName(QLocale::Language language);
 

@@ -215,7 +215,7 @@ QList<QByteArray> Settings::supportedFormats() const
 
 QString Settings::supportedFormatsFilter() const
 {
-    QString filter = QStringLiteral("Supported files (");
+    QString filter = tr("Supported files") + QStringLiteral(" (");
     for (const QByteArray &format : supportedFormats())
         filter += QStringLiteral("*.") + QString::fromUtf8(format) + QLatin1Char(' ');
     filter += QLatin1Char(')');
@@ -371,7 +371,7 @@ constexpr auto kRows = [] {
         {"confirmDelete", Options, Bool, Fixed, 1},
         {"confirmTrash", Options, Bool, Fixed, 1},
         // The setter writes any step; only the getter keeps it in range.
-        {"zoomStep", Options, Real, Stored, 0.05, replaceOutside(0.02, 0.2, 0.05)},
+        {"zoomStep", Options, Real, Stored, 0.05, replaceOutside(Settings::kMinZoomStep, Settings::kMaxZoomStep, 0.05)},
         {"zoomIndicatorMode", Options, Int, Fixed, 2},
         {"focusPointIn1to1Mode", Options, Int, Stored, 1, replaceOutside(0, 2, 1)},
         {"defaultCropAction", Options, Int, Stored, 0, replaceOutside(0, 1, 0)},

@@ -48,6 +48,9 @@ class Settings : public QObject
 public:
     static constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
     static constexpr int kMaxListEntries = 1000;
+    // The zoom steps the store keeps; any other reads as the default.
+    static constexpr qreal kMinZoomStep = 0.02;
+    static constexpr qreal kMaxZoomStep = 0.2;
 
     // The store, created with the standard locations on the first call.
     static Settings *instance();
@@ -148,7 +151,7 @@ public:
     void setConfirmDelete(bool mode);
     bool confirmTrash() const; // fixed true
     void setConfirmTrash(bool mode);
-    qreal zoomStep() const; // 0.02 .. 0.2
+    qreal zoomStep() const; // kMinZoomStep .. kMaxZoomStep
     void setZoomStep(qreal step);
     int zoomIndicatorMode() const; // fixed 2
     void setZoomIndicatorMode(int mode);

@@ -71,13 +71,13 @@ QString DownloadWindow::timeRemainingText(qint64 received, qint64 total, qint64 
     QString text;
     if (remaining > 7200) {
         const int hours = int(remaining / 3600 + 0.5);
-        text = hours <= 1 ? tr("about one hour") : tr("about %1 hours").arg(hours);
+        text = hours <= 1 ? tr("about one hour") : tr("about %n hours", nullptr, hours);
     } else if (remaining > 60) {
         const int minutes = int(remaining / 60 + 0.5);
-        text = minutes <= 1 ? tr("1 minute") : tr("%1 minutes").arg(minutes);
+        text = minutes <= 1 ? tr("1 minute") : tr("%n minutes", nullptr, minutes);
     } else {
         const int seconds = int(remaining + 0.5);
-        text = seconds <= 1 ? tr("1 second") : tr("%1 seconds").arg(seconds);
+        text = seconds <= 1 ? tr("1 second") : tr("%n seconds", nullptr, seconds);
     }
     return tr("Time remaining") + QStringLiteral(": ") + text;
 }

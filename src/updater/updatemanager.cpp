@@ -107,6 +107,8 @@ void UpdateManager::onAnswer(Updater *updater, int button)
     }
     const QUrl package(entry.downloadUrl, QUrl::StrictMode);
     m_downloadUrlId = updater->url();
+    // The download says who asks, as the update check does.
+    downloadWindow()->downloader()->setUserAgentString(updater->userAgent());
     downloadWindow()->startDownload(package, entry.latestVersion, package.path().section(QLatin1Char('/'), -1));
 }
 

@@ -6,6 +6,7 @@
 #include "video/mpvlibrary.h"
 #include "video/mpvglsurface.h"
 #include "video/mpvnode.h"
+#include "video/videosound.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -81,6 +82,10 @@ IQMPVVideoWidget::IQMPVVideoWidget(QWidget *parent, Rendering rendering)
     mpv().mpv_observe_property(m_mpv, 0, "eof-reached", MPV_FORMAT_FLAG);
     mpv().mpv_set_wakeup_callback(m_mpv, wakeupCallback, this);
     mpv().mpv_set_option_string(m_mpv, "vo", "libmpv");
+    // Left to look for a sound output where there is none, mpv tries every driver it has, and
+    // each prints its failure on the console.
+    if (!videoSoundAvailable())
+        mpv().mpv_set_option_string(m_mpv, "ao", "null");
 
     if (mpv().mpv_initialize(m_mpv) < 0) {
         // The handle is ours until the constructor succeeds.

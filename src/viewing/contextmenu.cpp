@@ -2,6 +2,7 @@
 
 #include "core/actionmanager.h"
 #include "ui_contextmenu.h"
+#include "widgets/translucentwindow.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -15,7 +16,7 @@ ContextMenu::ContextMenu(QWidget *parent)
 {
     m_ui->setupUi(this);
     setWindowFlags(Qt::Popup);
-    setAttribute(Qt::WA_TranslucentBackground);
+    setTranslucentWhereComposited(this);
     setAttribute(Qt::WA_NoMousePropagation);
     hide();
 
@@ -109,9 +110,12 @@ void ContextMenu::mousePressEvent(QMouseEvent *event)
 void ContextMenu::keyPressEvent(QKeyEvent *event)
 {
     const QString key = ActionManager::keyForNativeScanCode(event->nativeScanCode());
-    if (key == QLatin1String("Esc"))
+    // Esc closes the menu and does nothing more: the view under it stays as it was.
+    if (key == QLatin1String("Esc")) {
         hide();
-    // Enter is left to the rows; every other key runs its shortcut (Esc's own action included).
+        return;
+    }
+    // Enter is left to the rows; every other key runs its shortcut.
     if (key != QLatin1String("Enter"))
         ActionManager::init()->processEvent(event);
 }

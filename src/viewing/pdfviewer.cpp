@@ -5,10 +5,12 @@
 
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QScrollBar>
 #include <QThreadPool>
 #include <QWheelEvent>
 
@@ -170,6 +172,45 @@ void PdfViewer::wheelEvent(QWheelEvent *event)
     QAbstractScrollArea::wheelEvent(event);
     // The wheel scrolls the pages and never reaches the window's wheel shortcuts (next file).
     event->accept();
+}
+
+bool PdfViewer::scrollForKey(const QKeyEvent *event)
+{
+    if (!document() || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    QAbstractSlider::SliderAction action;
+    switch (event->key()) {
+    case Qt::Key_Down:
+        action = QAbstractSlider::SliderSingleStepAdd;
+        break;
+    case Qt::Key_Up:
+        action = QAbstractSlider::SliderSingleStepSub;
+        break;
+    case Qt::Key_PageDown:
+        action = QAbstractSlider::SliderPageStepAdd;
+        break;
+    case Qt::Key_PageUp:
+        action = QAbstractSlider::SliderPageStepSub;
+        break;
+    case Qt::Key_Home:
+        action = QAbstractSlider::SliderToMinimum;
+        break;
+    case Qt::Key_End:
+        action = QAbstractSlider::SliderToMaximum;
+        break;
+    default:
+        return false;
+    }
+    verticalScrollBar()->triggerAction(action);
+    return true;
+}
+
+void PdfViewer::keyPressEvent(QKeyEvent *event)
+{
+    if (scrollForKey(event))
+        event->accept();
+    else
+        event->ignore();
 }
 
 void PdfViewer::onStatusChanged(QPdfDocument::Status status)

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class QKeyEvent;
 class QThreadPool;
 
 // The PDF view of the document view: the pages of one file as a continuously scrolling column,
@@ -55,6 +56,10 @@ public:
     void setPasswordPrompt(PasswordPrompt prompt);
     void setWarningPresenter(WarningPresenter presenter);
 
+    // Down, Up, Page Down, Page Up, Home and End (without modifiers) scroll the pages while a
+    // document is open: true when the key did.
+    bool scrollForKey(const QKeyEvent *event);
+
 public slots:
     void fitToPage();
     void fitToActualSize();
@@ -69,6 +74,8 @@ signals:
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    // The scrolling keys act here; every other key goes on to the document view.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void onChecked(quint64 serial, const QString &path, PdfCheck::Vetted vetted);

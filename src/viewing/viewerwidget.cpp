@@ -10,6 +10,7 @@
 #include "viewing/mainpanel.h"
 #include "viewing/navpanel.h"
 #include "viewing/pdfviewer.h"
+#include "viewing/unreadableplaceholder.h"
 #include "viewing/zoomindicatoroverlayholder.h"
 
 #include <QCursor>
@@ -61,6 +62,11 @@ ViewerWidget::ViewerWidget(VideoPlayerInitProxy::PlayerFactory playerFactory, QW
     m_pdfViewer = new PdfViewer(this);
     m_layout->addWidget(m_pdfViewer);
     m_pdfViewer->hide();
+    // Made before the panels, so that they stay above it.
+    m_placeholder = new UnreadablePlaceholder(this);
+    m_placeholder->hide();
+    connect(this, &FloatingWidgetContainer::resized, m_placeholder,
+            [this](QSize size) { m_placeholder->setGeometry(QRect(QPoint(0, 0), size)); });
     m_zoomIndicator = std::make_unique<ZoomIndicatorOverlayHolder>(this);
     m_mainPanel = new MainPanel(this);
 
@@ -96,6 +102,7 @@ ViewerWidget::~ViewerWidget()
     delete m_navPanelRight;
     delete m_navPanelLeft;
     delete m_mainPanel;
+    delete m_placeholder;
     delete m_pdfViewer;
     delete m_videoPlayer;
     delete m_imageViewer;
@@ -119,6 +126,7 @@ bool ViewerWidget::showImage(std::unique_ptr<QPixmap> pixmap, QSize fullSize)
 {
     if (!pixmap || pixmap->isNull())
         return false;
+    m_placeholder->hide();
     ++m_documentSerial;
     stopPlayback();
     m_videoControls->hide();
@@ -132,6 +140,7 @@ bool ViewerWidget::showAnimation(std::unique_ptr<QMovie> movie)
 {
     if (!movie)
         return false;
+    m_placeholder->hide();
     ++m_documentSerial;
     stopPlayback();
     switchToImage();
@@ -146,6 +155,7 @@ bool ViewerWidget::showAnimation(std::unique_ptr<QMovie> movie)
 
 bool ViewerWidget::showVideo(const QString &path)
 {
+    m_placeholder->hide();
     ++m_documentSerial;
     stopPlayback();
     if (m_activeViewer != ActiveViewer::Video) {
@@ -160,6 +170,7 @@ bool ViewerWidget::showVideo(const QString &path)
 
 bool ViewerWidget::showPdf(const QString &path)
 {
+    m_placeholder->hide();
     const quint64 serial = ++m_documentSerial;
     stopPlayback();
     enablePdfViewer();
@@ -171,6 +182,25 @@ bool ViewerWidget::showPdf(const QString &path)
     });
     m_mainPanel->setButtonsForKind(DocumentKind::PdfDocument);
     return true;
+}
+
+void ViewerWidget::showPlaceholder(const QString &text)
+{
+    ++m_documentSerial;
+    stopPlayback();
+    m_videoControls->hide();
+    switchToImage();
+    m_imageViewer->closeImage();
+    m_zoomIndicator->hide();
+    m_mainPanel->setButtonsForKind(DocumentKind::None);
+    m_placeholder->setText(text);
+    m_placeholder->setGeometry(rect());
+    m_placeholder->show();
+}
+
+QString ViewerWidget::placeholderText() const
+{
+    return m_placeholder->isHidden() ? QString() : m_placeholder->text();
 }
 
 void ViewerWidget::setScaledPixmap(std::unique_ptr<QPixmap> pixmap)
@@ -405,6 +435,7 @@ void ViewerWidget::closeImage()
 {
     // A PDF whose opening is still pending stays unopened.
     ++m_documentSerial;
+    m_placeholder->hide();
     m_imageViewer->closeImage();
     m_videoPlayer->stop();
     m_pdfViewer->closeDocument();
@@ -694,6 +725,9 @@ void ViewerWidget::keyPressEvent(QKeyEvent *event)
         m_videoPlayer->pauseResume();
         return;
     }
+    // A PDF scrolls with the keys of a page; they do not step or zoom while one is shown.
+    if (m_activeViewer == ActiveViewer::Pdf && m_pdfViewer->scrollForKey(event))
+        return;
     ActionManager::init()->processEvent(event);
 }
 

@@ -21,6 +21,7 @@ class QHBoxLayout;
 class QMovie;
 class QTimer;
 class ThumbnailStripProxy;
+class UnreadablePlaceholder;
 class VideoControlsProxyWrapper;
 class ZoomIndicatorOverlayHolder;
 
@@ -59,6 +60,11 @@ public:
     bool showVideo(const QString &path);
     // The file is opened once the view has been laid out, if it is still the document shown.
     bool showPdf(const QString &path);
+    // In place of a file that could not be read: the view closes what it showed and says so
+    // with text, until the next document is shown or the view is closed.
+    void showPlaceholder(const QString &text);
+    // The placeholder's text while it is shown, else empty.
+    QString placeholderText() const;
     void setScaledPixmap(std::unique_ptr<QPixmap> pixmap);
     // The shown still picture turned at once, ahead of the full-size one (ImageViewerV2).
     bool previewTransform(const QTransform &turn);
@@ -182,6 +188,7 @@ private:
     ImageViewerV2 *m_imageViewer = nullptr;
     VideoPlayerInitProxy *m_videoPlayer = nullptr;
     PdfViewer *m_pdfViewer = nullptr;
+    UnreadablePlaceholder *m_placeholder = nullptr;
     QPointer<ContextMenu> m_contextMenu;
     MainPanel *m_mainPanel = nullptr;
     NAVPanel *m_navPanelLeft = nullptr;

@@ -48,11 +48,11 @@ AboutBox::~AboutBox() = default;
 QString AboutBox::bodyText(const QMap<int, QString> &fields, const QMap<int, QString> *captions)
 {
     const QString name = fields.value(ProductName);
-    QString text = QStringLiteral("<h3>%1</h3>").arg(name.isEmpty() ? QStringLiteral("About") : name);
+    QString text = QStringLiteral("<h3>%1</h3>").arg(name.isEmpty() ? tr("About") : name);
     text += fields.value(Version);
     text += QStringLiteral("<br>");
-    const QString homeCaption = captions ? captions->value(HomePage) : QStringLiteral("HomePage");
-    const QString supportCaption = captions ? captions->value(Support) : QStringLiteral("Support");
+    const QString homeCaption = captions ? captions->value(HomePage) : tr("HomePage");
+    const QString supportCaption = captions ? captions->value(Support) : tr("Support");
     if (!fields.value(HomePage).isEmpty())
         text += QStringLiteral("<p><b>%1</b><br>%2</p>").arg(homeCaption, fields.value(HomePage));
     if (!fields.value(Support).isEmpty())
@@ -98,7 +98,7 @@ QMap<int, QString> standardAboutFields()
     return {
         {AboutBox::ProductName, productName()},
         {AboutBox::Version,
-         QStringLiteral("Version: %1").arg(QCoreApplication::applicationVersion())},
+         AboutBox::tr("Version: %1").arg(QCoreApplication::applicationVersion())},
         {AboutBox::HomePage, link(makerSiteAddress())},
         {AboutBox::Support, link(makerSiteAddress() + QStringLiteral("/support"))},
         {AboutBox::Copyright, copyrightText()},

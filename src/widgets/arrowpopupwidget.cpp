@@ -1,5 +1,7 @@
 #include "widgets/arrowpopupwidget.h"
 
+#include "widgets/translucentwindow.h"
+
 #include <QCursor>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -28,7 +30,7 @@ ArrowPopupWidget::ArrowPopupWidget(const QIcon &icon, const QString &title, cons
     : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_TranslucentBackground);
+    setTranslucentWhereComposited(this);
 
     auto *titleLabel = new QLabel(title, this);
     QFont bold = titleLabel->font();

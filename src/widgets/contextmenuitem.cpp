@@ -10,7 +10,17 @@ ContextMenuItem::ContextMenuItem(QWidget *parent)
 void ContextMenuItem::setAction(const QString &action)
 {
     m_action = action;
-    setShortcutText(ActionManager::init()->shortcutForAction(action));
+    showBoundKey();
+    // The key follows the bindings in force, as the menu bar's entries do.
+    if (!m_followsBindings) {
+        m_followsBindings = true;
+        connect(ActionManager::init(), &ActionManager::bindingsChanged, this, &ContextMenuItem::showBoundKey);
+    }
+}
+
+void ContextMenuItem::showBoundKey()
+{
+    setShortcutText(ActionManager::init()->shortcutForAction(m_action));
 }
 
 void ContextMenuItem::onPress()

@@ -11,7 +11,8 @@ class ContextMenuItem : public MenuItem
 public:
     explicit ContextMenuItem(QWidget *parent = nullptr);
 
-    // Binds the row to the action and shows the action's shortcut as it is bound now.
+    // Binds the row to the action and shows the action's shortcut as it is bound now and after
+    // every change of the bindings.
     void setAction(const QString &action);
 
 signals:
@@ -21,5 +22,8 @@ protected:
     void onPress() override;
 
 private:
+    void showBoundKey();
+
     QString m_action;
+    bool m_followsBindings = false;
 };

@@ -1,24 +1,47 @@
 #include "widgets/filedialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QImageReader>
 
 namespace {
 
-const QString jpegFilter = QStringLiteral("JPEG Image (*.jpeg *.jpg)");
-const QString pngFilter = QStringLiteral("PNG image (*.png)");
-const QString bmpFilter = QStringLiteral("Windows BMP image (*.bmp)");
-const QString gifFilter = QStringLiteral("GIF Image (*.gif)");
+// A filter is the format's name in the user's language and its patterns, which stay as they are.
+QString filter(const char *name, const char *patterns)
+{
+    return QCoreApplication::translate("FileDialogs", name) + QStringLiteral(" (") + QLatin1String(patterns)
+           + QLatin1Char(')');
+}
+
+QString jpegFilter()
+{
+    return filter(QT_TRANSLATE_NOOP("FileDialogs", "JPEG Image"), "*.jpeg *.jpg");
+}
+
+QString pngFilter()
+{
+    return filter(QT_TRANSLATE_NOOP("FileDialogs", "PNG image"), "*.png");
+}
+
+QString bmpFilter()
+{
+    return filter(QT_TRANSLATE_NOOP("FileDialogs", "Windows BMP image"), "*.bmp");
+}
+
+QString gifFilter()
+{
+    return filter(QT_TRANSLATE_NOOP("FileDialogs", "GIF Image"), "*.gif");
+}
 
 QString suffixForFilter(const QString &filter)
 {
-    if (filter == bmpFilter)
+    if (filter == bmpFilter())
         return QStringLiteral("bmp");
-    if (filter == pngFilter)
+    if (filter == pngFilter())
         return QStringLiteral("png");
-    if (filter == jpegFilter)
+    if (filter == jpegFilter())
         return QStringLiteral("jpg");
-    if (filter == gifFilter)
+    if (filter == gifFilter())
         return QStringLiteral("gif");
     return QString();
 }
@@ -31,7 +54,7 @@ QString openFileFilter()
         if (name != QLatin1String("xpm"))
             formats << name;
     }
-    QString all = QStringLiteral("All Images (");
+    QString all = QCoreApplication::translate("FileDialogs", "All Images") + QStringLiteral(" (");
     QString each;
     for (const QString &format : formats) {
         all += QStringLiteral("*.") + format + QLatin1Char(' ');
@@ -52,13 +75,13 @@ QString openFileFilter()
 
 int showSaveFileDialog(QWidget *parent, QString &path, QString directory, QString selectedFilter)
 {
-    const QString filters = jpegFilter + QStringLiteral(";;") + pngFilter + QStringLiteral(";;")
-                            + bmpFilter;
+    const QString filters = jpegFilter() + QStringLiteral(";;") + pngFilter() + QStringLiteral(";;")
+                            + bmpFilter();
     QFileDialog dialog(parent, QObject::tr("Save File"), QString(), filters);
     if (!directory.isEmpty())
         dialog.setDirectory(directory);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    const QString initialFilter = selectedFilter.isEmpty() ? jpegFilter : selectedFilter;
+    const QString initialFilter = selectedFilter.isEmpty() ? jpegFilter() : selectedFilter;
     dialog.selectNameFilter(initialFilter);
     // The suffix follows the filter while the dialog is open, so that the dialog's own question
     // before overwriting a file asks about the name that will really be written.

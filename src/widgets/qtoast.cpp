@@ -1,5 +1,7 @@
 #include "widgets/qtoast.h"
 
+#include "widgets/translucentwindow.h"
+
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
 #include <QPropertyAnimation>
@@ -24,7 +26,7 @@ QToast::QToast(QWidget *parent)
 {
     setWindowFlags(parent ? Qt::FramelessWindowHint : Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_AlwaysStackOnTop);
-    setAttribute(Qt::WA_TranslucentBackground);
+    setTranslucentWhereComposited(this);
 
     m_effect = new QGraphicsOpacityEffect(this);
     m_effect->setOpacity(0.0);

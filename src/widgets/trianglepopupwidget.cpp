@@ -1,5 +1,7 @@
 #include "widgets/trianglepopupwidget.h"
 
+#include "widgets/translucentwindow.h"
+
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,7 +17,7 @@ TrianglePopupWidget::TrianglePopupWidget(QPoint anchor, QSize contentSize, QRect
     , m_contentSize(contentSize)
     , m_bounds(bounds)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
+    setTranslucentWhereComposited(this);
     setStyleSheet(QStringLiteral("background:transparent;border:0px solid transparent;"));
     place();
 }

@@ -21,21 +21,20 @@ FileReplaceDialog::~FileReplaceDialog()
 
 QString FileReplaceDialog::titleForMode(int mode)
 {
-    // The question texts are fixed, not translated.
     switch (mode) {
-    case FileExists: return QStringLiteral("File already exists");
-    case DirectoryExists: return QStringLiteral("Directory already exists");
-    default: return QStringLiteral("Destination already exists");
+    case FileExists: return tr("File already exists");
+    case DirectoryExists: return tr("Directory already exists");
+    default: return tr("Destination already exists");
     }
 }
 
 QString FileReplaceDialog::questionForMode(int mode)
 {
     switch (mode) {
-    case FileExists: return QStringLiteral("Replace destination file?");
-    case DirectoryExists: return QStringLiteral("Merge directories?");
-    case FileInTheWay: return QStringLiteral("There is a file with that name. Replace?");
-    default: return QStringLiteral("There is a folder with that name. Replace?");
+    case FileExists: return tr("Replace destination file?");
+    case DirectoryExists: return tr("Merge directories?");
+    case FileInTheWay: return tr("There is a file with that name. Replace?");
+    default: return tr("There is a folder with that name. Replace?");
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 // The menu's texts are translated in the window's context, where the translation files keep them;
@@ -24,77 +25,43 @@ QString mwText(const char *text)
 
 MainMenu::MainMenu(QWidget *window)
     : QObject(window)
-    , m_window(window)
     , m_menuBar(new QMenuBar())
 {
-    ActionManager *actions = ActionManager::init();
     // The window keeps its frame left to right in every language, but the bar reads in the
     // language's direction: right to left, File first on the right, in Arabic.
     m_menuBar->setLayoutDirection(QGuiApplication::layoutDirection());
 
     QMenu *file = m_menuBar->addMenu(caption(QT_TRANSLATE_NOOP("MW", "IDS_FILE"), "File"));
-    openAction = addEntry(file, mwText(QT_TRANSLATE_NOOP("MW", "Open")), QKeySequence::Open);
-    connect(openAction, &QAction::triggered, actions, &ActionManager::open);
-    saveAsAction = addEntry(file, caption(QT_TRANSLATE_NOOP("MW", "IDS_SAVEAS"), "Save As..."),
-                            QKeySequence::Save);
-    connect(saveAsAction, &QAction::triggered, actions, &ActionManager::saveAs);
+    openAction = addCommand(file, mwText(QT_TRANSLATE_NOOP("MW", "Open")), "open");
+    saveAsAction = addCommand(file, caption(QT_TRANSLATE_NOOP("MW", "IDS_SAVEAS"), "Save As..."), "saveAs");
     file->addSeparator();
-    printAction = addEntry(file, mwText(QT_TRANSLATE_NOOP("MW", "Print")), QKeySequence::Print);
-    connect(printAction, &QAction::triggered, actions, &ActionManager::print);
+    printAction = addCommand(file, mwText(QT_TRANSLATE_NOOP("MW", "Print")), "print");
     file->addSeparator();
-    settingsAction = addEntry(file, mwText(QT_TRANSLATE_NOOP("MW", "Preferences")),
-                              QKeySequence(Qt::Key_P));
+    settingsAction = addCommand(file, mwText(QT_TRANSLATE_NOOP("MW", "Preferences")), "openSettings");
     settingsAction->setMenuRole(QAction::PreferencesRole);
-    connect(settingsAction, &QAction::triggered, this, &MainMenu::settingsRequested);
     file->addSeparator();
-    exitAction = addEntry(file, caption(QT_TRANSLATE_NOOP("MW", "E&xit"), "Quit"),
-                          QKeySequence::Quit);
+    // The same command as the window's close button: unsaved edits are asked about, the window
+    // state is kept and the program ends.
+    exitAction = addCommand(file, caption(QT_TRANSLATE_NOOP("MW", "E&xit"), "Quit"), "exit");
     exitAction->setMenuRole(QAction::QuitRole);
-    // QWidget's own close: the window's close event fires "exit", whose handler saves the state
-    // and closes. Calling the window's state-saving close from here would close twice.
-    connect(exitAction, &QAction::triggered, this, [this] {
-        if (m_window)
-            m_window->QWidget::close();
-    });
 
     QMenu *edit = m_menuBar->addMenu(caption(QT_TRANSLATE_NOOP("MW", "IDS_EDIT"), "Edit"));
-    copyAction = addEntry(edit, mwText(QT_TRANSLATE_NOOP("MW", "Copy")), QKeySequence::Copy);
-    connect(copyAction, &QAction::triggered, actions, &ActionManager::copyFileClipboard);
+    copyAction = addCommand(edit, mwText(QT_TRANSLATE_NOOP("MW", "Copy")), "copyFileClipboard");
     edit->addSeparator();
-    rotateLeftAction = addEntry(edit, mwText(QT_TRANSLATE_NOOP("MW", "Rotate Left")),
-                                QKeySequence(Qt::CTRL | Qt::Key_L));
-    connect(rotateLeftAction, &QAction::triggered, actions, &ActionManager::rotateLeft);
-    rotateRightAction = addEntry(edit, mwText(QT_TRANSLATE_NOOP("MW", "Rotate Right")),
-                                 QKeySequence(Qt::CTRL | Qt::Key_R));
-    connect(rotateRightAction, &QAction::triggered, actions, &ActionManager::rotateRight);
+    rotateLeftAction = addCommand(edit, mwText(QT_TRANSLATE_NOOP("MW", "Rotate Left")), "rotateLeft");
+    rotateRightAction = addCommand(edit, mwText(QT_TRANSLATE_NOOP("MW", "Rotate Right")), "rotateRight");
     // The ids keep their old spelling so that the translation files still find them.
-    flipHAction = addEntry(edit, caption(QT_TRANSLATE_NOOP("MW", "Filp H"), "Flip H"),
-                           QKeySequence(Qt::Key_H));
-    connect(flipHAction, &QAction::triggered, actions, &ActionManager::flipH);
-    flipVAction = addEntry(edit, caption(QT_TRANSLATE_NOOP("MW", "Filp V"), "Flip V"),
-                           QKeySequence(Qt::Key_V));
-    connect(flipVAction, &QAction::triggered, actions, &ActionManager::flipV);
+    flipHAction = addCommand(edit, caption(QT_TRANSLATE_NOOP("MW", "Filp H"), "Flip H"), "flipH");
+    flipVAction = addCommand(edit, caption(QT_TRANSLATE_NOOP("MW", "Filp V"), "Flip V"), "flipV");
     edit->addSeparator();
-    cropAction = addEntry(edit, mwText(QT_TRANSLATE_NOOP("MW", "Crop")), QKeySequence(Qt::Key_X));
-    connect(cropAction, &QAction::triggered, actions, &ActionManager::crop);
+    cropAction = addCommand(edit, mwText(QT_TRANSLATE_NOOP("MW", "Crop")), "crop");
 
     QMenu *view = m_menuBar->addMenu(caption(QT_TRANSLATE_NOOP("MW", "IDS_VIEW"), "View"));
-    fitWindowAction =
-        addEntry(view, caption(QT_TRANSLATE_NOOP("MW", "IDS_MENU_FITIN"), "Fit In"),
-                 QKeySequence(Qt::CTRL | Qt::Key_0));
-    connect(fitWindowAction, &QAction::triggered, this, &MainMenu::fitWindowRequested);
-    fitOriginalAction = addEntry(view,
-                                 caption(QT_TRANSLATE_NOOP("MW", "IDS_MENU_ACTUALSIZE"), "Actual Size"),
-                                 QKeySequence(Qt::CTRL | Qt::Key_9));
-    connect(fitOriginalAction, &QAction::triggered, this, &MainMenu::fitOriginalRequested);
-    zoomInAction = addEntry(view, caption(QT_TRANSLATE_NOOP("MW", "IDS_MENU_ZOOMIN"), "Zoom In"),
-                            QKeySequence::ZoomIn);
-    zoomInAction->setAutoRepeat(true);
-    connect(zoomInAction, &QAction::triggered, this, &MainMenu::zoomInRequested);
-    zoomOutAction = addEntry(view, caption(QT_TRANSLATE_NOOP("MW", "IDS_MENU_ZOOMOUT"),
-                             "Zoom Out"), QKeySequence::ZoomOut);
-    zoomOutAction->setAutoRepeat(true);
-    connect(zoomOutAction, &QAction::triggered, this, &MainMenu::zoomOutRequested);
+    fitWindowAction = addCommand(view, caption(QT_TRANSLATE_NOOP("MW", "IDS_MENU_FITIN"), "Fit In"), "fitWindow");
+    fitOriginalAction = addCommand(view, caption(QT_TRANSLATE_NOOP("MW", "IDS_MENU_ACTUALSIZE"), "Actual Size"),
+                                   "fitNormal");
+    zoomInAction = addCommand(view, caption(QT_TRANSLATE_NOOP("MW", "IDS_MENU_ZOOMIN"), "Zoom In"), "zoomIn");
+    zoomOutAction = addCommand(view, caption(QT_TRANSLATE_NOOP("MW", "IDS_MENU_ZOOMOUT"), "Zoom Out"), "zoomOut");
     view->addSeparator();
     QMenu *sort = view->addMenu(mwText(QT_TRANSLATE_NOOP("MW", "Sort")));
     const char *sortTexts[] = {
@@ -102,7 +69,7 @@ MainMenu::MainMenu(QWidget *window)
         QT_TRANSLATE_NOOP("MW", "By Size"), QT_TRANSLATE_NOOP("MW", "By Size (DESC)"),
         QT_TRANSLATE_NOOP("MW", "By Time"), QT_TRANSLATE_NOOP("MW", "By Time (DESC)")};
     for (int mode = 0; mode < 6; ++mode) {
-        QAction *entry = addEntry(sort, mwText(sortTexts[mode]), QKeySequence());
+        QAction *entry = sort->addAction(mwText(sortTexts[mode]));
         entry->setCheckable(true);
         connect(entry, &QAction::triggered, this, [this, mode] {
             emit sortingSelected(SortingMode(mode));
@@ -111,13 +78,9 @@ MainMenu::MainMenu(QWidget *window)
         sortActions << entry;
     }
     view->addSeparator();
-    infoAction = addEntry(view, mwText(QT_TRANSLATE_NOOP("MW", "Information")),
-                          QKeySequence(Qt::Key_I));
-    connect(infoAction, &QAction::triggered, this, &MainMenu::informationRequested);
+    infoAction = addCommand(view, mwText(QT_TRANSLATE_NOOP("MW", "Information")), "toggleImageInfo");
     view->addSeparator();
-    fullScreenAction = addEntry(view, mwText(QT_TRANSLATE_NOOP("MW", "Full Screen")),
-                                QKeySequence::FullScreen);
-    connect(fullScreenAction, &QAction::triggered, this, &MainMenu::fullScreenRequested);
+    fullScreenAction = addCommand(view, mwText(QT_TRANSLATE_NOOP("MW", "Full Screen")), "toggleFullscreen");
 
     QMenu *help = m_menuBar->addMenu(caption(QT_TRANSLATE_NOOP("MW", "IDS_HELP"), "Help"));
     languageGroup = new QActionGroup(window);
@@ -126,19 +89,15 @@ MainMenu::MainMenu(QWidget *window)
     languageMenu = new QMenu(mwText(QT_TRANSLATE_NOOP("MW", "Language")), m_menuBar);
     help->addMenu(languageMenu);
     help->addSeparator();
-    onlineHelpAction =
-        addEntry(help, caption(QT_TRANSLATE_NOOP("MW", "IDS_MENU_ONLINE_HELP"), "Online Help"),
-                 QKeySequence::HelpContents);
+    onlineHelpAction = help->addAction(caption(QT_TRANSLATE_NOOP("MW", "IDS_MENU_ONLINE_HELP"), "Online Help"));
     connect(onlineHelpAction, &QAction::triggered, this, &MainMenu::onlineHelpRequested);
-    faqAction = addEntry(help, caption(QT_TRANSLATE_NOOP("MW", "IDS_MENU_FAQ"), "Product FAQ"),
-                         QKeySequence());
+    faqAction = help->addAction(caption(QT_TRANSLATE_NOOP("MW", "IDS_MENU_FAQ"), "Product FAQ"));
     connect(faqAction, &QAction::triggered, this, &MainMenu::faqRequested);
-    ccsAction = addEntry(help, caption(QT_TRANSLATE_NOOP("MW", "IDS_MENU_CCS"),
-                         "Contact Customer Service"), QKeySequence());
+    ccsAction = help->addAction(caption(QT_TRANSLATE_NOOP("MW", "IDS_MENU_CCS"), "Contact Customer Service"));
     connect(ccsAction, &QAction::triggered, this, &MainMenu::ccsRequested);
 
-    if (m_window)
-        m_window->addActions(shortcutActions());
+    showBoundKeys();
+    connect(ActionManager::init(), &ActionManager::bindingsChanged, this, &MainMenu::showBoundKeys);
 }
 
 MainMenu::~MainMenu()
@@ -159,23 +118,47 @@ QString MainMenu::caption(const char *id, const char *english)
     return translated == QLatin1String(id) ? mwText(english) : translated;
 }
 
-QAction *MainMenu::addEntry(QMenu *menu, const QString &text, const QKeySequence &shortcut)
+QAction *MainMenu::addCommand(QMenu *menu, const QString &caption, const char *command)
 {
-    QAction *action = menu->addAction(text);
-    action->setShortcut(shortcut);
-    return action;
+    QAction *entry = menu->addAction(caption);
+    const QString name = QString::fromLatin1(command);
+    m_commands.append({entry, name, caption});
+    connect(entry, &QAction::triggered, this, [name] { ActionManager::init()->invokeAction(name); });
+    return entry;
 }
 
-QList<QAction *> MainMenu::shortcutActions() const
+void MainMenu::showBoundKeys()
 {
-    QList<QAction *> result;
-    for (QMenu *menu : m_menuBar->findChildren<QMenu *>()) {
-        for (QAction *action : menu->actions()) {
-            if (!action->shortcut().isEmpty() && !result.contains(action))
-                result << action;
-        }
+    const ActionManager *actions = ActionManager::init();
+    for (const CommandEntry &command : std::as_const(m_commands)) {
+        QString key = actions->shortcutForAction(command.command);
+        // A menu reads the text after the tab as the entry's key; an ampersand there is shown,
+        // never taken for a mnemonic.
+        key.replace(QLatin1Char('&'), QLatin1String("&&"));
+        command.entry->setText(key.isEmpty() ? command.caption : command.caption + QLatin1Char('\t') + key);
     }
-    return result;
+}
+
+QList<QAction *> MainMenu::commandEntries() const
+{
+    QList<QAction *> entries;
+    for (const CommandEntry &command : m_commands)
+        entries << command.entry;
+    return entries;
+}
+
+QString MainMenu::commandOf(const QAction *entry) const
+{
+    for (const CommandEntry &command : m_commands) {
+        if (command.entry == entry)
+            return command.command;
+    }
+    return QString();
+}
+
+QString MainMenu::shownKey(const QAction *entry)
+{
+    return entry->text().section(QLatin1Char('\t'), 1).replace(QLatin1String("&&"), QLatin1String("&"));
 }
 
 void MainMenu::setLanguages(QList<MenuLanguage> languages, int currentLanguage)

@@ -5,7 +5,6 @@
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 
 class QAction;
 class QActionGroup;
@@ -19,12 +18,11 @@ struct MenuLanguage {
     QString nativeName;
 };
 
-// The main window's menu bar. Most entries fire the action manager's signals, so an entry and a
-// shortcut bound to the same action end in the same handler; the entries that belong to the
-// window report through the signals below. Every entry with a shortcut is also added to the
-// window itself: in full screen the menu bar is hidden, and a hidden menu's shortcuts would
-// stop working. Shortcuts are fixed key sequences, never translated texts, so that no
-// translation can give two entries the same key.
+// The main window's menu bar. An entry that stands for a command runs it by name through the
+// action manager and shows, beside its caption, the key bound to that command now (the built-in
+// bindings or the stored ones): the entries own no key, so an entry and its key can never
+// disagree. The entries that belong to the window alone (sort order, language, help pages) report
+// through the signals below and have no key.
 class MainMenu : public QObject
 {
     Q_OBJECT
@@ -33,8 +31,7 @@ public:
     // The page that the window shows.
     enum Page { DocumentPage = 0, FolderPage = 1 };
 
-    // Builds the menus; window is the widget whose shortcuts the entries become (and the
-    // parent of this object and of the language group).
+    // Builds the menus; window is the parent of this object and of the language group.
     explicit MainMenu(QWidget *window);
     ~MainMenu() override;
 
@@ -73,8 +70,12 @@ public:
     QActionGroup *languageGroup = nullptr;
     QMenu *languageMenu = nullptr;
 
-    // Every entry that carries a shortcut.
-    QList<QAction *> shortcutActions() const;
+    // The entries that run a command, and the command's name for any of them (empty for the
+    // window's own entries).
+    QList<QAction *> commandEntries() const;
+    QString commandOf(const QAction *entry) const;
+    // The key an entry shows beside its caption; empty when it shows none.
+    static QString shownKey(const QAction *entry);
 
     // A caption translated in the window's context "MW", or the English one when no
     // translation is loaded: the captions are translation ids ("IDS_FILE"), which must not
@@ -82,13 +83,6 @@ public:
     static QString caption(const char *id, const char *english);
 
 signals:
-    void settingsRequested();
-    void fitWindowRequested();
-    void fitOriginalRequested();
-    void zoomInRequested();
-    void zoomOutRequested();
-    void informationRequested();
-    void fullScreenRequested();
     void onlineHelpRequested();
     void faqRequested();
     void ccsRequested();
@@ -100,9 +94,18 @@ signals:
     void languageChosen(int language);
 
 private:
-    QAction *addEntry(QMenu *menu, const QString &text, const QKeySequence &shortcut);
+    struct CommandEntry {
+        QAction *entry;
+        QString command;
+        QString caption;
+    };
+
+    // An entry that runs the catalogued command through the action manager.
+    QAction *addCommand(QMenu *menu, const QString &caption, const char *command);
+    // Each command entry shows the key bound to its command now.
+    void showBoundKeys();
     void onLanguageTriggered(QAction *action);
 
-    QPointer<QWidget> m_window;
     QMenuBar *m_menuBar;
+    QList<CommandEntry> m_commands;
 };

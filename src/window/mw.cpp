@@ -150,13 +150,6 @@ void MW::setupUi()
 
 void MW::setupMenu()
 {
-    connect(m_menu, &MainMenu::settingsRequested, this, &MW::showSettings);
-    connect(m_menu, &MainMenu::fitWindowRequested, this, &MW::fitWindow);
-    connect(m_menu, &MainMenu::fitOriginalRequested, this, &MW::fitOriginal);
-    connect(m_menu, &MainMenu::zoomInRequested, this, &MW::zoomIn);
-    connect(m_menu, &MainMenu::zoomOutRequested, this, &MW::zoomOut);
-    connect(m_menu, &MainMenu::informationRequested, this, &MW::toggleImageInfoOverlay);
-    connect(m_menu, &MainMenu::fullScreenRequested, this, &MW::triggerFullScreen);
     connect(m_menu, &MainMenu::onlineHelpRequested, this, &MW::onlineHelp);
     connect(m_menu, &MainMenu::faqRequested, this, &MW::faq);
     connect(m_menu, &MainMenu::ccsRequested, this, &MW::ccs);
@@ -166,10 +159,9 @@ void MW::setupMenu()
     const QMap<QLocale::Language, QString> codes = languageCodeMap();
     for (auto it = codes.cbegin(); it != codes.cend(); ++it)
         languages << MenuLanguage{int(it.key()), languageNativeName(it.key())};
-    int current = Settings::instance()->language();
-    if (current == 0)
-        current = int(systemUiLanguage());
-    m_menu->setLanguages(languages, current);
+    // The entry of the language the interface speaks is checked, English included when it
+    // speaks English because the system's language has no catalogue.
+    m_menu->setLanguages(languages, int(languageInUse(Settings::instance()->language())));
     connect(m_menu, &MainMenu::languageChosen, this, [this] {
         QMessageBox::information(this, QGuiApplication::applicationDisplayName(),
                                  tr("The language is switched successfully, please restart your application."),
@@ -309,6 +301,18 @@ void MW::closeImage()
     m_viewerWidget->closeImage();
     if (m_imageInfoOverlay)
         m_imageInfoOverlay->setHistogramImage(QImage());
+}
+
+void MW::showUnreadable(const QString &text)
+{
+    leaveCropMode();
+    m_viewerWidget->showPlaceholder(text);
+    if (m_imageInfoOverlay)
+        m_imageInfoOverlay->setHistogramImage(QImage());
+    m_documentKind = DocumentKind::None;
+    updateMenuActions();
+    // Below the placeholder, which says the same in the middle of the view.
+    m_floatingMessage->showMessageAt(text, FloatingWidgetPosition::Bottom, IconError, 2800);
 }
 
 void MW::setDirectoryPath(const QString &path)
@@ -630,20 +634,19 @@ void MW::toggleLockZoom()
 void MW::toggleLockView()
 {
     emit m_viewerWidget->toggleLockView();
-    showMessage(m_viewerWidget->lockViewEnabled() ? QStringLiteral("View lock: ON")
-                                                  : QStringLiteral("View lock: OFF"));
+    showMessage(m_viewerWidget->lockViewEnabled() ? tr("View lock: ON") : tr("View lock: OFF"));
     onInfoUpdated();
 }
 
 void MW::setFilterNearest()
 {
-    showMessage(QStringLiteral("Filter: nearest"), 600);
+    showMessage(tr("Filter: nearest"), 600);
     emit m_viewerWidget->setFilterNearest();
 }
 
 void MW::setFilterBilinear()
 {
-    showMessage(QStringLiteral("Filter: bilinear"), 600);
+    showMessage(tr("Filter: bilinear"), 600);
     emit m_viewerWidget->setFilterBilinear();
 }
 
@@ -871,21 +874,30 @@ bool MW::pinchGestureEvent(QGestureEvent *event)
     return true;
 }
 
+bool MW::overDocumentView(QPointF position) const
+{
+    return currentViewMode() == DocumentView && m_centralWidget->geometry().contains(position.toPoint());
+}
+
 void MW::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
-    ActionManager::init()->processEvent(event);
+    if (overDocumentView(event->position()))
+        ActionManager::init()->processEvent(event);
 }
 
 void MW::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    ActionManager::init()->processEvent(event);
+    if (overDocumentView(event->position()))
+        ActionManager::init()->processEvent(event);
 }
 
 void MW::mouseDoubleClickEvent(QMouseEvent *event)
 {
     event->accept();
+    if (!overDocumentView(event->position()))
+        return;
     // The plain button's action first, then the double click's: "LMB", then "LMB_DoubleClick".
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(event->position().toPoint()), event->globalPosition(),
                       event->button(), event->buttons(), event->modifiers(),
@@ -902,7 +914,8 @@ void MW::mouseMoveEvent(QMouseEvent *event)
 void MW::wheelEvent(QWheelEvent *event)
 {
     event->accept();
-    ActionManager::init()->processEvent(event);
+    if (overDocumentView(event->position()))
+        ActionManager::init()->processEvent(event);
 }
 
 void MW::keyPressEvent(QKeyEvent *event)

@@ -78,6 +78,8 @@ public:
     void showAnimation(std::unique_ptr<QMovie> movie);
     void showVideo(const QString &path);
     void showPdf(const QString &path);
+    // A file that could not be read: a placeholder in the view and an error message, both text.
+    void showUnreadable(const QString &text);
     void setCurrentInfo(int fileIndex, int fileCount, const QString &filePath, const QString &fileName,
                         QSize imageSize, qint64 fileSize, bool slideshow, bool shuffle, bool edited);
     void setExifInfo(DocumentKind kind, const ImageInfoOverlay::Entries &entries);
@@ -96,8 +98,8 @@ public:
     UnsavedEditsAnswer askAboutUnsavedEdits(const QStringList &fileNames);
     // Null restores the message box.
     void setUnsavedEditsPrompt(UnsavedEditsQuestion::Prompt prompt);
-    // Asked before the window closes (the window's close button, the Quit entry); false keeps
-    // the window open. Null lets every close through.
+    // Asked before the window closes by its close button; false keeps the window open. Null lets
+    // every close through.
     void setCloseGuard(std::function<bool()> guard);
 
     // The parts the window builds on first use; null before (for tests and the controller).
@@ -163,8 +165,9 @@ public slots:
     void showWindowed();
     void triggerFullScreen();
     void closeFullScreenOrBackFolderView();
-    // Saves the window state and closes. It hides QWidget::close for callers that hold an MW;
-    // code that means Qt's own close (the Quit entry) calls QWidget::close explicitly.
+    // Saves the window state and closes (the "exit" command, from its key or the Quit entry). It
+    // hides QWidget::close for callers that hold an MW; code that means Qt's own close calls
+    // QWidget::close explicitly.
     void close();
     void closeImage();
     void setDirectoryPath(const QString &path);
@@ -234,6 +237,9 @@ private:
     void showGuide();
     void setupMenu();
     bool pinchGestureEvent(QGestureEvent *event);
+    // The buttons and the wheel run their bindings over the document view only: a double click
+    // on the folder page, the side panel or the crop panel is no command.
+    bool overDocumentView(QPointF position) const;
     void leaveCropMode();
     // Gives the crop overlay where and at which scale the picture is drawn now.
     void updateCropGeometry();

@@ -129,7 +129,9 @@ QRectF PrintDialog::getImagePrintRect(QPrinter *printer)
         return QRectF(0, 0, 0, 0);
     const QRectF page = printer->pageRect(QPrinter::DevicePixel);
     QSizeF size = m_image->size();
-    if (m_ui->fitToPageCheckBox->isChecked() || size.width() > page.width())
+    // A picture larger than the page either way is scaled into it rather than cut off.
+    if (m_ui->fitToPageCheckBox->isChecked() || size.width() > page.width()
+        || size.height() > page.height())
         size.scale(page.size(), Qt::KeepAspectRatio);
     return QRectF(page.width() * 0.5 - size.width() * 0.5, 0, size.width(), size.height());
 }

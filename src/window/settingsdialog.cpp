@@ -17,7 +17,7 @@ SettingsDialog::SettingsDialog(QWidget *parent)
 {
     m_pool->setMaxThreadCount(1);
     m_ui->setupUi(this);
-    setWindowTitle(QStringLiteral("Preferences — ") + QCoreApplication::applicationName());
+    setWindowTitle(tr("Preferences — %1").arg(QCoreApplication::applicationName()));
     connect(this, &SettingsDialog::settingsChanged, Settings::instance(),
             &Settings::sendChangeNotification);
     connect(m_ui->clearButton, &QPushButton::clicked, this, &SettingsDialog::clearThumbnailCache);
@@ -75,6 +75,8 @@ void SettingsDialog::readSettings()
         m_ui->zoomAction->setChecked(true);
     else
         m_ui->pageTurnAction->setChecked(true);
+    // Exactly the steps the store keeps: one outside them would be read back as the default.
+    m_ui->zoomSpinBox->setRange(Settings::kMinZoomStep, Settings::kMaxZoomStep);
     m_ui->zoomSpinBox->setValue(settings->zoomStep());
 }
 

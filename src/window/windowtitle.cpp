@@ -32,14 +32,17 @@ TitleTexts WindowTitle::compose(const CurrentInfo &info, const TitleOptions &opt
             title += QStringLiteral("  -  ") + size;
     }
     QString modes;
+    const auto addMode = [&modes](const char *name) {
+        modes += QStringLiteral(" [") + QCoreApplication::translate("MW", name) + QLatin1Char(']');
+    };
     if (info.slideshow)
-        modes += QStringLiteral(" [slideshow]");
+        addMode(QT_TRANSLATE_NOOP("MW", "slideshow"));
     if (info.shuffle)
-        modes += QStringLiteral(" [shuffle]");
+        addMode(QT_TRANSLATE_NOOP("MW", "shuffle"));
     if (options.lockZoom)
-        modes += QStringLiteral(" [zoom lock]");
+        addMode(QT_TRANSLATE_NOOP("MW", "zoom lock"));
     if (options.lockView)
-        modes += QStringLiteral(" [view lock]");
+        addMode(QT_TRANSLATE_NOOP("MW", "view lock"));
     if (!options.infoBarWindowed && !modes.isEmpty())
         title += QStringLiteral(" -") + modes;
     if (info.edited)

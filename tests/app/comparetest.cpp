@@ -9,6 +9,7 @@
 #include "window/mw.h"
 #include "common/fixtures.h"
 #include "common/scopedsettings.h"
+#include "common/specialfiles.h"
 #include "common/testregistry.h"
 #include "shownmessages.h"
 
@@ -255,6 +256,31 @@ private slots:
                     QImage::Format_RGB32)
                 == m_left.convertToFormat(QImage::Format_RGB32));
         QVERIFY(CompareController::readImageForCompare(folder + "/missing.png").isNull());
+    }
+
+    // A FIFO or device put where a selected picture was (after the selection was checked) is
+    // refused at once: the reader never waits for a writer on a pool thread.
+    void readerRefusesSpecialFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << QStringLiteral("fifo");
+        QTest::newRow("link to a fifo") << QStringLiteral("link");
+        QTest::newRow("link to a device") << QStringLiteral("device");
+    }
+    void readerRefusesSpecialFiles()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("swapped.png"));
+        const QString fifo = plantSpecialFile(kind, path, folder.path());
+        QVERIFY(!fifo.isEmpty());
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("swapped\\.png.*not a regular file")));
+        QImage image;
+        QVERIFY2(finishesPromptly([&] { image = CompareController::readImageForCompare(path); },
+                                  {fifo}),
+                 "the compare reader waited on a special file");
+        QVERIFY(image.isNull());
     }
 
     // Each compare opens a window of its own; the earlier one stays open.

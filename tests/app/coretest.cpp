@@ -25,10 +25,15 @@
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfWriter>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -108,7 +113,9 @@ private slots:
         Core core(&actions);
         const QSet<QByteArray> unconnected = {
             // No command of their own.
-            "setWallpaper", "seekVideoForward", "seekVideoBackward"};
+            "setWallpaper", "seekVideoForward", "seekVideoBackward",
+            // Not a command: the menus listen to it, on the process-wide manager.
+            "bindingsChanged"};
         const QMetaObject &meta = ActionManager::staticMetaObject;
         int checked = 0;
         for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
@@ -354,6 +361,52 @@ private slots:
         QCOMPARE(core.model()->directoryPath(), QString());
         core.receivedMessage(1, m_dir.filePath(QStringLiteral("a.png")).toUtf8());
         QCOMPARE(core.currentFilePath(), m_dir.filePath(QStringLiteral("a.png")));
+    }
+
+    // A name is bytes: a start naming bad\xFF.jpg must not open bad\xEF\xBF\xBD.jpg (the same name
+    // decoded with a replacement character) lying beside it. Such a path, given as it is or as a
+    // URL with %FF, is refused with a message; the file really named so opens.
+    void startPathsKeepTheirBytes_data()
+    {
+        QTest::addColumn<QByteArray>("message"); // "@" stands for the folder's bytes
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("stray byte") << QByteArray("@/bad\xff.jpg") << false;
+        QTest::newRow("stray byte in a URL") << QByteArray("file://@/bad%FF.jpg") << false;
+        QTest::newRow("replacement character") << QByteArray("@/bad\xef\xbf\xbd.jpg") << true;
+        QTest::newRow("replacement character in a URL") << QByteArray("file://@/bad%EF%BF%BD.jpg")
+                                                        << true;
+    }
+    void startPathsKeepTheirBytes()
+    {
+        QFETCH(QByteArray, message);
+        QFETCH(bool, opens);
+        QTemporaryDir dir;
+        const QByteArray folder = QFile::encodeName(dir.path());
+        const QString replaced = dir.filePath(QStringLiteral("bad\uFFFD.jpg"));
+        QVERIFY(Fixtures::patternImage(40, 30).save(replaced, "JPG"));
+        const QByteArray stray = folder + "/bad\xff.jpg";
+        QVERIFY(QFile::copy(replaced, dir.filePath(QStringLiteral("copy.jpg"))));
+        QCOMPARE(::rename(QFile::encodeName(dir.filePath(QStringLiteral("copy.jpg"))).constData(),
+                          stray.constData()),
+                 0);
+        // QTemporaryDir cannot remove a name that is no text.
+        const auto removeStray = qScopeGuard([&stray] { ::unlink(stray.constData()); });
+        ScopedSettings settings;
+        CountingActionManager actions;
+        Core core(&actions);
+        if (!opens)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("does not survive decoding")));
+        core.receivedMessage(1, message.replace('@', folder));
+        const QString shown = shownMessages(*core.mainWindow());
+        if (opens) {
+            QCOMPARE(core.currentFilePath(), replaced);
+            QVERIFY2(!shown.contains(QStringLiteral("Cannot open")), qPrintable(shown));
+        } else {
+            QCOMPARE(core.currentFilePath(), QString());
+            QVERIFY2(shown.contains(QStringLiteral("Cannot open ") + dir.path()
+                                    + QStringLiteral("/bad\\xFF.jpg: its name is not valid UTF-8")),
+                     qPrintable(shown));
+        }
     }
 
     // Stepping past either end of the folder, by the folder-end setting.

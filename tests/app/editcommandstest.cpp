@@ -8,6 +8,7 @@
 #include "viewing/imageviewerv2.h"
 #include "viewing/overlays/saveconfirmoverlay.h"
 #include "viewing/viewerwidget.h"
+#include "window/mainmenu.h"
 #include "window/mw.h"
 #include "window/resizedialog.h"
 #include "common/fixtures.h"
@@ -16,8 +17,10 @@
 #include "shownmessages.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QGraphicsPixmapItem>
@@ -37,6 +40,7 @@
 #include <functional>
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -155,8 +159,7 @@ private slots:
                                      << pattern.transformed(QTransform().rotate(-90));
         QTest::newRow("mirror") << QStringList{"flipH"} << pattern.mirrored(true, false);
         QTest::newRow("flip") << QStringList{"flipV"} << pattern.mirrored(false, true);
-        // Edits accumulate; back where it started, it is still an edit to save or discard.
-        QTest::newRow("left then right") << QStringList{"rotateLeft", "rotateRight"} << pattern;
+        // Edits accumulate.
         QTest::newRow("mirror twice, rotate")
             << QStringList{"flipH", "flipH", "rotateRight"}
             << pattern.transformed(QTransform().rotate(90));
@@ -192,8 +195,45 @@ private slots:
         QVERIFY(!core.mainWindow()->currentInfo().edited);
     }
 
+    // Edits that lead back to the picture as loaded leave nothing to save: no "*" in the title,
+    // no offer to save, and no edit held.
+    void editsBackToTheStartAreNoEdit_data()
+    {
+        QTest::addColumn<QStringList>("commands");
+        QTest::newRow("left then right") << QStringList{"rotateLeft", "rotateRight"};
+        QTest::newRow("right then left") << QStringList{"rotateRight", "rotateLeft"};
+        QTest::newRow("four turns") << QStringList{"rotateRight", "rotateRight", "rotateRight",
+                                                   "rotateRight"};
+        QTest::newRow("mirror twice") << QStringList{"flipH", "flipH"};
+        QTest::newRow("mirror, turn twice, flip")
+            << QStringList{"flipH", "rotateRight", "rotateRight", "flipV"};
+    }
+    void editsBackToTheStartAreNoEdit()
+    {
+        QFETCH(QStringList, commands);
+        ScopedSettings settings;
+        ActionManager actions;
+        Core core(&actions);
+        const QString folder = makeFolder(QStringLiteral("back-") + QTest::currentDataTag(),
+                                          {QStringLiteral("a.png")});
+        const QString file = folder + QStringLiteral("/a.png");
+        core.loadPath(file);
+        MW *window = core.mainWindow();
+        for (const QString &command : commands)
+            QVERIFY(QMetaObject::invokeMethod(&actions, command.toLatin1().constData()));
+        const auto document = stillOf(core, file);
+        QVERIFY(document);
+        QVERIFY(!document->isEdited());
+        QVERIFY(samePixels(*document->currentImage(), m_pattern));
+        QVERIFY(!saveOverlayShown(*window));
+        QVERIFY(!window->currentInfo().edited);
+        QVERIFY2(!window->windowTitle().contains(QLatin1Char('*')), qPrintable(window->windowTitle()));
+        QVERIFY(core.model()->editedFiles().isEmpty());
+    }
+
     // Only still pictures are edited: the others stay as they are, with the message of the
-    // command (its spelling as the user has always seen it); resize says nothing.
+    // command; the resize dialog does not open for them, and a size that reaches the controller
+    // anyway changes nothing and says nothing.
     void otherKindsAreNotEdited_data()
     {
         QTest::addColumn<QString>("file");
@@ -201,10 +241,11 @@ private slots:
         QTest::addColumn<QString>("message");
         for (const char *file : {"moving.gif", "clip.mp4", "page.pdf"}) {
             const QString name = QString::fromLatin1(file);
-            QTest::addRow("%s rotate", file) << name << "rotateRight" << "Can only roate static images";
-            QTest::addRow("%s rotate left", file) << name << "rotateLeft" << "Can only roate static images";
-            QTest::addRow("%s mirror", file) << name << "flipH" << "Can only filp static images";
-            QTest::addRow("%s flip", file) << name << "flipV" << "Can only filp static images";
+            QTest::addRow("%s rotate", file) << name << "rotateRight" << "Can only rotate static images";
+            QTest::addRow("%s rotate left", file) << name << "rotateLeft" << "Can only rotate static images";
+            QTest::addRow("%s mirror", file) << name << "flipH" << "Can only flip static images";
+            QTest::addRow("%s flip", file) << name << "flipV" << "Can only flip static images";
+            QTest::addRow("%s resize dialog", file) << name << "resize" << "Can only resize static images";
             QTest::addRow("%s resize", file) << name << "resize:20x10" << "";
             QTest::addRow("%s crop", file) << name << "crop:0,0,8,8" << "";
         }
@@ -222,12 +263,18 @@ private slots:
         core.loadPath(path);
         QCOMPARE(core.currentFilePath(), path);
         MW *window = core.mainWindow();
+        // A dialog that opens all the same is closed again, and counted.
+        ModalHandler dialogs([](QWidget *modal) {
+            if (auto *dialog = qobject_cast<QDialog *>(modal))
+                dialog->reject();
+        });
         if (command == QLatin1String("resize:20x10"))
             emit window->resizeRequested(QSize(20, 10));
         else if (command == QLatin1String("crop:0,0,8,8"))
             emit window->cropRequested(QRect(0, 0, 8, 8));
         else
             QVERIFY(QMetaObject::invokeMethod(&actions, command.toLatin1().constData()));
+        QCOMPARE(dialogs.count(), 0);
         const auto document = core.model()->fetchImage(path);
         QVERIFY(document);
         QVERIFY(!document->isEdited());
@@ -320,6 +367,11 @@ private slots:
         emit actions.flipV();
         for (const char *name : {"a.png", "b.png", "c.png"})
             QVERIFY(!stillOf(core, folder + QLatin1Char('/') + QLatin1String(name))->isEdited());
+        // The menu offers what the commands do: here, no turn, mirror or crop.
+        const MainMenu *menu = window->menu();
+        for (const QAction *entry : {menu->rotateLeftAction, menu->rotateRightAction, menu->flipHAction,
+                                     menu->flipVAction, menu->cropAction})
+            QVERIFY2(!entry->isEnabled(), qPrintable(entry->text()));
 
         // The dialog confirmed at half the offered size: the size reaches every selected picture.
         const QByteArray before = Fixtures::readFile(folder + QStringLiteral("/a.png"));
@@ -659,22 +711,28 @@ private slots:
     }
 
     // A file another program changed after it was loaded is written over only when the user
-    // says so; meanwhile the change on disk does not throw the edit away.
+    // says so; meanwhile the change on disk does not throw the edit away. "Changed" is decided
+    // by the file's identity: another file of the same size and time put in its place, or a link
+    // to one, or a FIFO, asks too, and "No" leaves every file as it is.
     void changedFileAsksFirst_data()
     {
         QTest::addColumn<bool>("savedBefore"); // saved once by the program before the change
-        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QString>("change");
         QTest::addColumn<bool>("overwrite");
-        QTest::newRow("unchanged") << false << false << false;
-        QTest::newRow("unchanged since the last save") << true << false << false;
-        QTest::newRow("changed, overwrite") << false << true << true;
-        QTest::newRow("changed, keep") << false << true << false;
-        QTest::newRow("changed after a save, keep") << true << true << false;
+        QTest::newRow("unchanged") << false << "none" << false;
+        QTest::newRow("unchanged since the last save") << true << "none" << false;
+        QTest::newRow("changed, overwrite") << false << "rewritten" << true;
+        QTest::newRow("changed, keep") << false << "rewritten" << false;
+        QTest::newRow("changed after a save, keep") << true << "rewritten" << false;
+        QTest::newRow("same size and time, keep") << false << "replaced" << false;
+        QTest::newRow("same size and time, overwrite") << false << "replaced" << true;
+        QTest::newRow("link to a file of the same size and time, keep") << false << "link" << false;
+        QTest::newRow("FIFO, keep") << false << "fifo" << false;
     }
     void changedFileAsksFirst()
     {
         QFETCH(bool, savedBefore);
-        QFETCH(bool, changed);
+        QFETCH(QString, change);
         QFETCH(bool, overwrite);
         ScopedSettings settings;
         ActionManager actions;
@@ -692,7 +750,18 @@ private slots:
         }
         emit actions.flipH();
         const QImage other = Fixtures::solidImage(12, 12, Qt::red);
-        if (changed) {
+        // Another file of the same size and modification time: one byte differs.
+        const auto lookalike = [&file](const QString &at) {
+            QByteArray bytes = Fixtures::readFile(file);
+            bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x55);
+            struct stat status {};
+            if (::stat(QFile::encodeName(file).constData(), &status) != 0 || !Fixtures::writeFile(at, bytes))
+                return false;
+            const struct timespec times[2] = {{0, UTIME_OMIT}, status.st_mtim};
+            return ::utimensat(AT_FDCWD, QFile::encodeName(at).constData(), times, 0) == 0;
+        };
+        const QString elsewhere = folder + QStringLiteral("/elsewhere.dat");
+        if (change == QLatin1String("rewritten")) {
             QSignalSpy modified(core.model(), &DirectoryModel::fileModified);
             QVERIFY(other.save(file));
             QVERIFY(Fixtures::setModificationTime(file, QDateTime::currentDateTime().addSecs(5)));
@@ -700,10 +769,23 @@ private slots:
             QVERIFY(QMetaObject::invokeMethod(core.model(), "onFileModified", Q_ARG(QString, file)));
             QVERIFY(!modified.isEmpty());
             QVERIFY(stillOf(core, file)->isEdited());
+        } else if (change == QLatin1String("replaced")) {
+            QVERIFY(lookalike(elsewhere));
+            QCOMPARE(::rename(QFile::encodeName(elsewhere).constData(), QFile::encodeName(file).constData()), 0);
+        } else if (change == QLatin1String("link")) {
+            QVERIFY(lookalike(elsewhere));
+            QVERIFY(QFile::remove(file));
+            QVERIFY(QFile::link(elsewhere, file));
+        } else if (change == QLatin1String("fifo")) {
+            QVERIFY(QFile::remove(file));
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
         }
+        const QByteArray there = change == QLatin1String("fifo") ? QByteArray() : Fixtures::readFile(file);
+        const QByteArray otherFile = Fixtures::readFile(elsewhere);
         ModalHandler handler(
             ModalHandler::answer(overwrite ? QMessageBox::Yes : QMessageBox::No));
         emit actions.save();
+        const bool changed = change != QLatin1String("none");
         QCOMPARE(handler.count(), changed ? 1 : 0);
         const QString shown = shownMessages(*core.mainWindow());
         QVERIFY2(!shown.contains(QStringLiteral("Could not save file.")), qPrintable(shown));
@@ -711,10 +793,43 @@ private slots:
             QVERIFY(samePixels(onDisk(file), m_pattern.mirrored(true, false)));
             QVERIFY(!stillOf(core, file)->isEdited());
         } else {
-            QVERIFY(samePixels(onDisk(file), other));
+            if (change == QLatin1String("fifo")) {
+                struct stat status {};
+                QCOMPARE(::lstat(QFile::encodeName(file).constData(), &status), 0);
+                QVERIFY(S_ISFIFO(status.st_mode));
+            } else {
+                QCOMPARE(Fixtures::readFile(file), there);
+            }
+            QCOMPARE(QFileInfo(file).isSymLink(), change == QLatin1String("link"));
+            QCOMPARE(Fixtures::readFile(elsewhere), otherFile);
             QVERIFY(stillOf(core, file)->isEdited());
             QVERIFY(saveOverlayShown(*core.mainWindow()));
         }
+    }
+
+    // Saving a picture that has no edit writes nothing: the file keeps its bytes and times.
+    void saveWithoutEditWritesNothing()
+    {
+        ScopedSettings settings;
+        ActionManager actions;
+        Core core(&actions);
+        const QString folder = makeFolder(QStringLiteral("no-edit"), {QStringLiteral("a.png")});
+        const QString file = folder + QStringLiteral("/a.png");
+        QVERIFY(Fixtures::setModificationTime(file, QDateTime::currentDateTime().addDays(-3)));
+        struct stat before {};
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &before), 0);
+        const QByteArray bytes = Fixtures::readFile(file);
+        core.loadPath(file);
+        QSignalSpy modified(core.model(), &DirectoryModel::fileModified);
+        emit actions.save();
+        struct stat after {};
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &after), 0);
+        QCOMPARE(Fixtures::readFile(file), bytes);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+        QCOMPARE(after.st_ctim.tv_nsec, before.st_ctim.tv_nsec);
+        QVERIFY(modified.isEmpty());
+        QVERIFY(!shownMessages(*core.mainWindow()).contains(QStringLiteral("Could not save file.")));
     }
 };
 

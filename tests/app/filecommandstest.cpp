@@ -11,7 +11,9 @@
 #include "viewing/overlays/renameoverlay.h"
 #include "viewing/viewerwidget.h"
 #include "window/mw.h"
+#include "window/transferprogressdialog.h"
 #include "common/fixtures.h"
+#include "common/heldfilestep.h"
 #include "common/scopedsettings.h"
 #include "common/scopedtrashhome.h"
 #include "common/testregistry.h"
@@ -34,8 +36,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -264,6 +268,70 @@ private slots:
         // A deleted current file makes way for the next one.
         if (selection.isEmpty())
             QCOMPARE(core.currentFilePath(), folder + QLatin1Char('/') + remaining.first());
+    }
+
+    // Where the file system has no trash that may be used (here the home trash is a link to
+    // another folder), nothing goes there: the user is asked whether to delete for good instead,
+    // and the item stays unless the answer is Yes.
+    void trashWithoutSafeTrashAsks_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QList<int>>("selection"); // empty: the current file
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("remaining");
+        QTest::newRow("current, yes") << true << QList<int>{} << "File removed." << QStringList{"b.png", "c.png"};
+        QTest::newRow("current, no") << false << QList<int>{}
+                                     << "a.png: left in place, as its file system has no safe trash"
+                                     << QStringList{"a.png", "b.png", "c.png"};
+        QTest::newRow("two, yes") << true << QList<int>{0, 2} << "Removed: 2 files" << QStringList{"b.png"};
+        QTest::newRow("two, no") << false << QList<int>{0, 2} << "Moved to trash: 0 files"
+                                 << QStringList{"a.png", "b.png", "c.png"};
+    }
+    void trashWithoutSafeTrashAsks()
+    {
+        QFETCH(bool, yes);
+        QFETCH(QList<int>, selection);
+        QFETCH(QString, message);
+        QFETCH(QStringList, remaining);
+        ScopedSettings settings;
+        ScopedTrashHome trashHome(m_dir.filePath(QStringLiteral("home%1").arg(m_folders)));
+        const QString elsewhere = m_dir.filePath(QStringLiteral("elsewhere%1").arg(m_folders));
+        const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+            + QStringLiteral("/Trash");
+        QVERIFY(QDir().mkpath(elsewhere));
+        QVERIFY(QDir().mkpath(QFileInfo(trash).absolutePath()));
+        QVERIFY(QFile::link(elsewhere, trash));
+        ActionManager actions;
+        Core core(&actions);
+        const QString folder = makeFolder({"a.png", "b.png", "c.png"});
+        QVERIFY(!folder.isEmpty());
+        if (selection.isEmpty()) {
+            core.loadPath(folder + QStringLiteral("/a.png"));
+        } else {
+            core.loadPath(folder);
+            core.mainWindow()->getFolderView()->select(selection);
+        }
+
+        // Yes to the trash; the answer under test to the question that follows.
+        ModalHandler handler([yes](QWidget *modal) {
+            if (auto *box = qobject_cast<QMessageBox *>(modal))
+                box->button(box->windowTitle() == QStringLiteral("No safe trash") && !yes ? QMessageBox::No
+                                                                                      : QMessageBox::Yes)
+                    ->click();
+        });
+        emit actions.moveToTrash();
+
+        const QString names = selection.isEmpty() ? QStringLiteral("a.png") : QStringLiteral("a.png\nc.png");
+        QCOMPARE(handler.questions(),
+                 (QStringList{QStringLiteral("Move to trash: Move item(s) to trash?"),
+                              QStringLiteral("No safe trash: No trash folder that only you can reach exists on the "
+                                             "file system of these items:\n\n")
+                                  + names + QStringLiteral("\n\nDelete permanently instead? This cannot be undone.")}));
+        QCOMPARE(entriesOf(folder), remaining);
+        QCOMPARE(listedFiles(core), remaining);
+        QCOMPARE(entriesOf(elsewhere), QStringList());
+        const QString shown = shownMessages(*core.mainWindow());
+        QVERIFY2(shown.contains(message), qPrintable(shown));
     }
 
     // A selected subfolder goes with all it holds, deleted or to the trash, and its entry
@@ -553,7 +621,9 @@ private slots:
         QVERIFY(QDir().mkpath(dest));
         for (const QString &name : existing)
             QVERIFY(Fixtures::writeFile(dest + QLatin1Char('/') + name, "kept"));
-        core.loadPath(folder + QStringLiteral("/a.png"));
+        // The folder page is open, as when files are dropped on one of its folders; a document
+        // view would step on, while its files leave, to files that are gone a moment later.
+        core.loadPath(folder);
         QStringList paths;
         for (const QString &source : sources)
             paths << folder + QLatin1Char('/') + QString(source).remove(QLatin1Char('/'));
@@ -563,6 +633,7 @@ private slots:
             emit core.mainWindow()->moveUrlsRequested(paths, dest);
         else
             emit core.mainWindow()->copyUrlsRequested(paths, dest);
+        QTRY_VERIFY(!core.fileCommands()->isTransferring());
 
         QCOMPARE(handler.questions().size(), questions);
         QStringList found;
@@ -581,6 +652,60 @@ private slots:
         for (const QString &name : listedAfter)
             QVERIFY(QFileInfo::exists(folder + QLatin1Char('/') + name));
         QVERIFY2(shownMessages(*core.mainWindow()).contains(message), qPrintable(shownMessages(*core.mainWindow())));
+    }
+
+    // A folder copied while the window goes on: the command comes back at once; the progress
+    // window shows after its delay, while a file is being copied, with what arrived and the name
+    // in hand; its Cancel stops the copy once that file is complete. A move asked for meanwhile
+    // waits for the copy, then runs, and the listing follows both.
+    void transferRunsBesideTheWindow()
+    {
+        ScopedSettings settings;
+        ActionManager actions;
+        Core core(&actions);
+        const QString folder = makeFolder({"a.png", "b.png", "c.png", "d.png"});
+        const QString dest = m_dir.filePath(QStringLiteral("dest%1").arg(m_folders));
+        QVERIFY(QDir().mkpath(dest));
+        core.loadPath(folder + QStringLiteral("/a.png"));
+        HeldFileStep held(QStringLiteral("b.png"));
+        FileCommands &files = *core.fileCommands();
+
+        emit core.mainWindow()->copyUrlsRequested({folder}, dest);
+        QVERIFY(files.isTransferring());
+        const QPointer<TransferProgressDialog> dialog = files.transferProgressDialog();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isShowPending());
+        QVERIFY(!dialog->isVisible());
+        QVERIFY2(dialog->showDelay() >= 300 && dialog->showDelay() <= 1000, "about half a second");
+        emit core.mainWindow()->moveUrlsRequested({folder + QStringLiteral("/c.png")}, dest);
+
+        QTRY_VERIFY(held.reached());
+        QVERIFY(held.stepThread() != QThread::currentThread());
+        QTRY_VERIFY(dialog->isVisible());
+        const QString name = QFileInfo(folder).fileName();
+        const qint64 firstSize = QFileInfo(folder + QStringLiteral("/a.png")).size();
+        QTRY_COMPARE(dialog->findChild<QLabel *>(QStringLiteral("doneLabel"))->text(),
+                     TransferProgressDialog::doneText(2, firstSize));
+        QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("currentLabel"))->text(),
+                 TransferProgressDialog::currentText(TransferProgressDialog::Kind::Copy, QStringLiteral("b.png")));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/c.png")));
+        if (qEnvironmentVariableIsSet("LUMENO_SHOTS"))
+            dialog->grab().save(qEnvironmentVariable("LUMENO_SHOTS") + QStringLiteral("/transfer.png"));
+
+        dialog->findChild<QPushButton *>(QStringLiteral("cancelButton"))->click();
+        QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("stoppingLabel"))->isVisibleTo(dialog));
+        held.release();
+        QTRY_VERIFY(!files.isTransferring());
+        QVERIFY(!dialog);
+
+        QCOMPARE(entriesOf(dest + QLatin1Char('/') + name), (QStringList{"a.png", "b.png"}));
+        for (const QString &file : {QStringLiteral("a.png"), QStringLiteral("b.png")})
+            QCOMPARE(Fixtures::readFile(dest + QLatin1Char('/') + name + QLatin1Char('/') + file),
+                     Fixtures::readFile(folder + QLatin1Char('/') + file));
+        QVERIFY(QFileInfo::exists(dest + QStringLiteral("/c.png")));
+        QCOMPARE(listedFiles(core), (QStringList{"a.png", "b.png", "d.png"}));
+        const QString shown = shownMessages(*core.mainWindow());
+        QVERIFY2(shown.contains(QStringLiteral("Moved: 1")), qPrintable(shown));
     }
 
     // Files dropped into the open folder from elsewhere: one the user keeps stays as it was,
@@ -609,6 +734,7 @@ private slots:
         ModalHandler handler(ModalHandler::replace(button, false));
         emit core.mainWindow()->moveUrlsRequested({other + QStringLiteral("/a.png"), other + QStringLiteral("/n.png")},
                                                   folder);
+        QTRY_VERIFY(!core.fileCommands()->isTransferring());
         QCOMPARE(handler.questions().size(), 1);
         QCOMPARE(listedFiles(core), (QStringList{"a.png", "b.png", "n.png"}));
         QCOMPARE(entriesOf(other), replace ? QStringList{} : QStringList{"a.png"});
@@ -631,6 +757,7 @@ private slots:
         QVERIFY(QDir().mkpath(outer + QStringLiteral("/inner")));
         core.loadPath(folder);
         emit core.mainWindow()->moveUrlsRequested({outer}, outer + QStringLiteral("/inner"));
+        QTRY_VERIFY(!core.fileCommands()->isTransferring());
         QCOMPARE(entriesOf(outer), (QStringList{"inner", "inner.png"}));
         QVERIFY(entriesOf(outer + QStringLiteral("/inner")).isEmpty());
         const QString shown = shownMessages(*core.mainWindow());

@@ -1,4 +1,3 @@
-#include "app/instanceblock.h"
 #include "app/instanceprotocol.h"
 #include "common/testregistry.h"
 
@@ -10,7 +9,7 @@
 
 using namespace InstanceProtocol;
 
-// The hello a primary accepts, the lengths it accepts, and how a start reads the shared block.
+// The hello a primary accepts and the lengths it accepts.
 class InstanceProtocolTest : public QObject
 {
     Q_OBJECT
@@ -106,52 +105,6 @@ private slots:
     {
         QCOMPARE(header(0x0102), QByteArray::fromHex("0000000000000102"));
         QCOMPARE(bodyLength(QByteArray(7, '\0')), qint64(-1));
-    }
-
-    void blockRole_data()
-    {
-        QTest::addColumn<QString>("state");
-        QTest::addColumn<bool>("ownerAlive");
-        QTest::addColumn<int>("role");
-        QTest::newRow("fresh block") << "fresh" << false << int(InstanceRole::Primary);
-        QTest::newRow("live primary") << "primary" << true << int(InstanceRole::Secondary);
-        QTest::newRow("killed primary") << "primary" << false << int(InstanceRole::TakeOver);
-        QTest::newRow("primary that quit") << "cleared" << false << int(InstanceRole::Primary);
-        QTest::newRow("damaged block") << "damaged" << true << int(InstanceRole::Wait);
-    }
-    void blockRole()
-    {
-        QFETCH(QString, state);
-        QFETCH(bool, ownerAlive);
-        QFETCH(int, role);
-        InstanceBlock block;
-        block.reset();
-        if (state != QLatin1String("fresh"))
-            block.markPrimary(4242, QStringLiteral("alice"));
-        if (state == QLatin1String("cleared"))
-            block.clearPrimary();
-        if (state == QLatin1String("damaged"))
-            block.secondaryCount = 99; // changed without sealing
-        QCOMPARE(int(instanceRoleFor(block, ownerAlive)), role);
-    }
-
-    void blockKeepsCountAndName()
-    {
-        InstanceBlock block;
-        block.reset();
-        QCOMPARE(block.ownerPid, qint64(-1));
-        QCOMPARE(block.addSecondary(), 1u);
-        QCOMPARE(block.addSecondary(), 2u);
-        // A name longer than the field is cut at a character boundary, NUL-terminated.
-        const QString longName = QString(100, QChar(0x00E9)); // 200 bytes of UTF-8
-        block.markPrimary(77, longName);
-        QVERIFY(block.isValid());
-        QCOMPARE(block.userName(), QString(63, QChar(0x00E9)));
-        block.clearPrimary();
-        QVERIFY(block.isValid());
-        QCOMPARE(block.secondaryCount, 2u); // numbers are not reused while the block lives
-        QCOMPARE(block.ownerPid, qint64(-1));
-        QCOMPARE(block.userName(), QString());
     }
 };
 

@@ -1,28 +1,33 @@
 #include "common/fixtures.h"
 #include "common/programrun.h"
 #include "common/testregistry.h"
+#include "window/runningwindowmanager.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 #include <sys/stat.h>
 
-// The whole program under a real X server, edited with real keys and the mouse: a picture turned
-// and saved over its file, then cropped with a drawn selection and saved under a new name.
+// The whole program under a real X server and window manager, with the built-in keys, edited with
+// real keys and the mouse: a picture turned and saved over its file (Ctrl+S), then cropped with a
+// drawn selection and saved under a new name through the File menu's Save As entry.
 class ProgramEditTest : public QObject
 {
     Q_OBJECT
 
     QTemporaryDir m_root;
+    std::unique_ptr<RunningWindowManager> m_manager;
 
     static QString runXdotool(const QStringList &arguments)
     {
@@ -40,10 +45,54 @@ class ProgramEditTest : public QObject
                && a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
     }
 
+    // Starts the program on file in a private home (nothing of the user's is read or written, and
+    // no other instance found) and gives its window the keyboard; the window's id, whose name
+    // matches namePattern, or empty when none showed.
+    QString start(QProcess &run, const QString &file, const QString &namePattern)
+    {
+        const QProcessEnvironment env = ProgramRun::privateEnvironment(m_root.path());
+        if (env.isEmpty())
+            return {};
+        run.setProcessEnvironment(env);
+        run.setWorkingDirectory(m_root.filePath("work"));
+        run.setProcessChannelMode(QProcess::SeparateChannels);
+        run.start(QCoreApplication::applicationDirPath() + QStringLiteral("/korvanelumeno"), {file});
+        if (!run.waitForStarted(10000))
+            return {};
+        QString window;
+        waitUntil([&] {
+            window = runXdotool({"search", "--onlyvisible", "--name", namePattern})
+                         .section(QLatin1Char('\n'), 0, 0);
+            return !window.isEmpty();
+        });
+        if (!window.isEmpty()) {
+            runXdotool({"windowactivate", "--sync", window});
+            runXdotool({"mousemove", "--window", window, "40", "40"});
+        }
+        return window;
+    }
+
+    static void stop(QProcess &run)
+    {
+        if (run.state() != QProcess::NotRunning) {
+            run.kill();
+            run.waitForFinished(10000);
+        }
+    }
+
 private slots:
+    void initTestCase()
+    {
+        REQUIRE_TOOL(QStringLiteral("openbox"));
+        REQUIRE_TOOL(QStringLiteral("xdotool"));
+        m_manager = std::make_unique<RunningWindowManager>();
+        QVERIFY2(m_manager->start(), m_manager->output().constData());
+    }
+
+    void cleanupTestCase() { m_manager.reset(); }
+
     void rotateSaveCropSaveAs()
     {
-        REQUIRE_TOOL(QStringLiteral("xdotool"));
         QVERIFY(m_root.isValid());
         const QString program = QCoreApplication::applicationDirPath()
                                 + QStringLiteral("/korvanelumeno");
@@ -59,40 +108,11 @@ private slots:
         struct stat before {};
         QVERIFY(::stat(QFile::encodeName(photo).constData(), &before) == 0);
 
-        // A private home: nothing of the user's is read or written, and no other instance found.
-        QProcessEnvironment env = ProgramRun::privateEnvironment(m_root.path());
-        QVERIFY(!env.isEmpty());
-        {
-            // Save as has no key of its own by default: give it one.
-            QSettings options(m_root.filePath("data") + "/Korvane Lumeno/Korvane Lumeno.ini",
-                              QSettings::IniFormat);
-            options.setValue(QStringLiteral("Controls/shortcuts"),
-                             QStringList{"rotateRight=Ctrl+R", "save=Ctrl+S", "crop=X",
-                                         "saveAs=Ctrl+Shift+S", "exit=Ctrl+Q"});
-        }
-
         QProcess run;
-        run.setProcessEnvironment(env);
-        run.setWorkingDirectory(m_root.filePath("work"));
-        run.setProcessChannelMode(QProcess::SeparateChannels);
-        run.start(program, {photo});
-        QVERIFY(run.waitForStarted(10000));
-        const auto stopper = qScopeGuard([&run] {
-            if (run.state() != QProcess::NotRunning) {
-                run.kill();
-                run.waitForFinished(10000);
-            }
-        });
-
-        QString window;
-        QVERIFY(waitUntil([&] {
-            window = runXdotool({"search", "--onlyvisible", "--name", "photo\\.png"})
-                         .section(QLatin1Char('\n'), 0, 0);
-            return !window.isEmpty();
-        }));
+        const auto stopper = qScopeGuard([&run] { stop(run); });
+        const QString window = start(run, photo, QStringLiteral("photo\\.png"));
+        QVERIFY(!window.isEmpty());
         const auto title = [&] { return runXdotool({"getwindowname", window}); };
-        // No window manager: the pointer in the window gives it the keyboard.
-        runXdotool({"mousemove", "--window", window, "40", "40"});
 
         // Turned, the title marks the edit; saved, the file holds the turned picture and is still
         // the same user's file with the same permissions.
@@ -136,8 +156,12 @@ private slots:
         QVERIFY2(waitUntil([&] { return title().startsWith(QLatin1String("* ")); }),
                  qPrintable(title()));
 
-        // Saved as a new name in the folder: the file appears, is listed and becomes current.
-        runXdotool({"key", "ctrl+shift+s"});
+        // Saved as a new name in the folder: Save As has no key of its own, its File menu entry
+        // opens the dialog (the bar's first title, its second entry); the file appears, is listed
+        // and becomes current.
+        runXdotool({"mousemove", "--window", window, "16", "10"});
+        runXdotool({"click", "1"});
+        runXdotool({"key", "Down", "Down", "Return"});
         QString dialog;
         QVERIFY(waitUntil([&] {
             dialog = runXdotool({"search", "--onlyvisible", "--name", "Save File"})
@@ -212,6 +236,54 @@ private slots:
         QVERIFY2(!errors.contains("AddressSanitizer") && !errors.contains("runtime error"),
                  errors.constData());
         QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), 0);
+    }
+
+    // A camera JPEG turned with the key and saved keeps its metadata, and the turn is lossless:
+    // the file's pixels are those of jpegtran's turn.
+    void turnedJpegKeepsItsMetadata()
+    {
+        REQUIRE_TOOL(QStringLiteral("convert"));
+        REQUIRE_TOOL(QStringLiteral("exiv2"));
+        REQUIRE_TOOL(QStringLiteral("jpegtran"));
+        QVERIFY(m_root.isValid());
+        const QString pictures = m_root.filePath(QStringLiteral("camera"));
+        QVERIFY(QDir().mkpath(pictures));
+        const QString base = m_root.filePath(QStringLiteral("base.png"));
+        const QString photo = pictures + QStringLiteral("/camera.jpg");
+        const QString peer = m_root.filePath(QStringLiteral("peer.jpg"));
+        QVERIFY(Fixtures::patternImage(320, 240).save(base));
+        QVERIFY(Fixtures::runTool("convert", {base, "-sampling-factor", "2x2", "-quality", "90", photo}));
+        QVERIFY(Fixtures::runTool("exiv2", {"-M", "set Exif.Image.Make Korvane Test", "-M",
+                                            "set Iptc.Application2.Caption A harbour at dawn", photo}));
+        QVERIFY(Fixtures::runTool("jpegtran", {"-rotate", "90", "-copy", "all", "-outfile", peer, photo}));
+
+        QProcess run;
+        const auto stopper = qScopeGuard([&run] { stop(run); });
+        const QString window = start(run, photo, QStringLiteral("camera\\.jpg"));
+        QVERIFY(!window.isEmpty());
+        const auto title = [&] { return runXdotool({"getwindowname", window}); };
+        runXdotool({"key", "ctrl+r"});
+        QVERIFY2(waitUntil([&] { return title().startsWith(QLatin1String("* ")); }),
+                 qPrintable(title()));
+        runXdotool({"key", "ctrl+s"});
+        QVERIFY(waitUntil([&] { return QImageReader(photo).size() == QSize(240, 320); }));
+        QVERIFY2(waitUntil([&] { return !title().startsWith(QLatin1String("* ")); }),
+                 qPrintable(title()));
+        QProcess exiv2;
+        exiv2.start(QStringLiteral("exiv2"), {QStringLiteral("-PEIkt"), photo});
+        QVERIFY(exiv2.waitForFinished(30000));
+        const QString fields = QString::fromUtf8(exiv2.readAllStandardOutput());
+        QVERIFY2(fields.contains(QRegularExpression("Exif.Image.Make +Korvane Test")), qPrintable(fields));
+        QVERIFY2(fields.contains(QRegularExpression("Iptc.Application2.Caption +A harbour at dawn")),
+                 qPrintable(fields));
+        QVERIFY(samePixels(QImage(photo), QImage(peer)));
+
+        runXdotool({"key", "ctrl+q"});
+        QVERIFY(run.waitForFinished(30000));
+        const QByteArray errors = run.readAllStandardError();
+        QVERIFY2(!errors.contains("AddressSanitizer") && !errors.contains("runtime error"),
+                 errors.constData());
         QCOMPARE(run.exitCode(), 0);
     }
 };

@@ -1,6 +1,7 @@
 #include "common/fixtures.h"
 #include "common/programrun.h"
 #include "common/testregistry.h"
+#include "window/runningwindowmanager.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -10,16 +11,18 @@
 #include <QImage>
 #include <QProcess>
 #include <QScopeGuard>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
 #include <functional>
 
+#include <memory>
+
 #include <sys/stat.h>
 
-// The whole program under a real X server, driven by real keys: Del moves the shown picture to
+// The whole program under a real X server and window manager, driven by real keys (the built-in
+// bindings): Del moves the shown picture to
 // the trash and Shift+Del deletes the next one, each after the question is answered; the file
 // leaves the disk and the folder, and the next picture shows. Ctrl+C puts the file on the
 // clipboard for other programs.
@@ -28,6 +31,7 @@ class ProgramFileCommandsTest : public QObject
     Q_OBJECT
 
     QTemporaryDir m_root;
+    std::unique_ptr<RunningWindowManager> m_manager;
 
     static QString runXdotool(const QStringList &arguments)
     {
@@ -55,7 +59,7 @@ class ProgramFileCommandsTest : public QObject
         const QString box = findWindow(title);
         if (box.isEmpty())
             return false;
-        // No window manager: the pointer in the box gives it the keyboard.
+        runXdotool({"windowactivate", "--sync", box});
         runXdotool({"mousemove", "--window", box, "10", "10"});
         runXdotool({"key", "Return"});
         return true;
@@ -74,9 +78,18 @@ class ProgramFileCommandsTest : public QObject
     }
 
 private slots:
+    void initTestCase()
+    {
+        REQUIRE_TOOL(QStringLiteral("openbox"));
+        REQUIRE_TOOL(QStringLiteral("xdotool"));
+        m_manager = std::make_unique<RunningWindowManager>();
+        QVERIFY2(m_manager->start(), m_manager->output().constData());
+    }
+
+    void cleanupTestCase() { m_manager.reset(); }
+
     void deleteKeysRemoveTheShownPicture()
     {
-        REQUIRE_TOOL(QStringLiteral("xdotool"));
         REQUIRE_TOOL(QStringLiteral("xclip"));
         QVERIFY(m_root.isValid());
         const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/korvanelumeno");
@@ -90,11 +103,6 @@ private slots:
         // A private home: nothing of the user's is read or written, and no other instance found.
         QProcessEnvironment env = ProgramRun::privateEnvironment(m_root.path());
         QVERIFY(!env.isEmpty());
-        {
-            QSettings options(m_root.filePath("data") + "/Korvane Lumeno/Korvane Lumeno.ini", QSettings::IniFormat);
-            options.setValue(QStringLiteral("Controls/shortcuts"),
-                             QStringList{"moveToTrash=Del", "removeFile=Shift+Del", "copyFileClipboard=Ctrl+C", "exit=Ctrl+Q"});
-        }
 
         QProcess run;
         run.setProcessEnvironment(env);
@@ -115,6 +123,7 @@ private slots:
         QVERIFY2(waitUntil([&] { return title().contains(QLatin1String("/3 ]")); }), qPrintable(title()));
 
         // Del: to the trash, after the question; b.png shows, one of two.
+        runXdotool({"windowactivate", "--sync", window});
         runXdotool({"mousemove", "--window", window, "40", "40"});
         runXdotool({"key", "Delete"});
         QVERIFY(answerQuestion(QStringLiteral("Move to trash")));

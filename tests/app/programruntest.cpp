@@ -2,27 +2,32 @@
 #include "common/fixtures.h"
 #include "common/programrun.h"
 #include "common/testregistry.h"
+#include "window/runningwindowmanager.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QScopeGuard>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 #include <sys/stat.h>
 
-// The whole program under a real X server: started on a file, stepped with real key events,
-// switched to the folder page and back, and quit with the exit shortcut.
+// The whole program under a real X server and window manager, with the built-in keys: started on
+// a file, stepped with real key events, switched to the folder page and back (Esc, then Enter on
+// the grid), and quit with the exit shortcut.
 class ProgramRunTest : public QObject
 {
     Q_OBJECT
 
     QTemporaryDir m_root;
+    std::unique_ptr<RunningWindowManager> m_manager;
 
     static QString runXdotool(const QStringList &arguments)
     {
@@ -46,9 +51,18 @@ class ProgramRunTest : public QObject
     }
 
 private slots:
+    void initTestCase()
+    {
+        REQUIRE_TOOL(QStringLiteral("openbox"));
+        REQUIRE_TOOL(QStringLiteral("xdotool"));
+        m_manager = std::make_unique<RunningWindowManager>();
+        QVERIFY2(m_manager->start(), m_manager->output().constData());
+    }
+
+    void cleanupTestCase() { m_manager.reset(); }
+
     void stepsAndQuits()
     {
-        REQUIRE_TOOL(QStringLiteral("xdotool"));
         QVERIFY(m_root.isValid());
         const QString program = QCoreApplication::applicationDirPath()
                                 + QStringLiteral("/korvanelumeno");
@@ -65,15 +79,6 @@ private slots:
         QProcessEnvironment env = ProgramRun::privateEnvironment(m_root.path());
         QVERIFY(!env.isEmpty());
 
-        // The built-in bindings have no key back to the document view: bind Enter to it.
-        {
-            QSettings options(m_root.filePath("data") + "/Korvane Lumeno/Korvane Lumeno.ini",
-                              QSettings::IniFormat);
-            options.setValue(QStringLiteral("Controls/shortcuts"),
-                             QStringList{"nextImage=Right", "prevImage=Left",
-                                         "closeFullScreenOrBackFolderView=Esc",
-                                         "documentView=Enter", "exit=Ctrl+Q"});
-        }
 
         QProcess run;
         run.setProcessEnvironment(env);
@@ -97,7 +102,7 @@ private slots:
                                    .section(QLatin1Char('\n'), 0, 0);
         QVERIFY2(!window.isEmpty(), run.readAllStandardError().constData());
 
-        // No window manager: the pointer in the window gives it the keyboard.
+        runXdotool({"windowactivate", "--sync", window});
         runXdotool({"mousemove", "--window", window, "40", "40"});
         const auto keyAndTitle = [&](const QString &key, const QString &expected) {
             runXdotool({"key", key});
@@ -123,6 +128,96 @@ private slots:
                  errors.constData());
         QCOMPARE(run.exitStatus(), QProcess::NormalExit);
         QCOMPARE(run.exitCode(), 0);
+    }
+
+    // Ctrl+Q does not wait for a PDF check that is running: the picture's neighbour is a PDF
+    // whose page tree loops, its preload starts the check (which would run into its 10 s limit),
+    // and the quit ends the check's helper at once. Nothing is lost: the state file is written.
+    void quitEndsARunningPdfCheck()
+    {
+        REQUIRE_TOOL(QStringLiteral("xdotool"));
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString program = QCoreApplication::applicationDirPath()
+                                + QStringLiteral("/korvanelumeno");
+        const QString pictures = root.filePath(QStringLiteral("pictures"));
+        QVERIFY(QDir().mkpath(pictures));
+        QVERIFY(Fixtures::patternImage(320, 200).save(pictures + QStringLiteral("/a.png")));
+        QVERIFY(Fixtures::writeFile(pictures + QStringLiteral("/b.pdf"),
+                                    Fixtures::pdfFromObjects(
+                                        {"<< /Type /Catalog /Pages 2 0 R >>",
+                                         "<< /Type /Pages /Kids [2 0 R] /Count 1 >>"})));
+        QProcessEnvironment env = ProgramRun::privateEnvironment(root.path());
+        QVERIFY(!env.isEmpty());
+
+        QProcess run;
+        run.setProcessEnvironment(env);
+        run.setWorkingDirectory(root.filePath("work"));
+        run.setProcessChannelMode(QProcess::SeparateChannels);
+        run.start(program, {pictures + QStringLiteral("/a.png")});
+        QVERIFY(run.waitForStarted(Deadlines::kCondition));
+        const auto stopper = qScopeGuard([&run] {
+            if (run.state() != QProcess::NotRunning) {
+                run.kill();
+                run.waitForFinished(10000);
+            }
+        });
+        const QString window = waitFor({"search", "--onlyvisible", "--name", "a\\.png"},
+                                       [](const QString &answer) { return !answer.isEmpty(); })
+                                   .section(QLatin1Char('\n'), 0, 0);
+        QVERIFY2(!window.isEmpty(), run.readAllStandardError().constData());
+
+        // The check's helper, a child of the program, runs on the neighbour.
+        qint64 helper = -1;
+        QVERIFY2(ProgramRun::waitUntil(
+                     [&] {
+                         helper = childNamed(run.processId(), "korvanelumeno-p");
+                         return helper > 0;
+                     },
+                     Deadlines::kProcess),
+                 "no PDF check started for the neighbour");
+
+        runXdotool({"windowactivate", "--sync", window});
+        runXdotool({"mousemove", "--window", window, "40", "40"});
+        runXdotool({"key", "ctrl+q"});
+        // The check would hold the quit until its 10 s limit; the quit ends it instead. The
+        // bound is far below that limit and far above a quit's own time.
+        QVERIFY2(run.waitForFinished(4000), "the quit waited for the PDF check");
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), 0);
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(helper)));
+        QVERIFY(QFileInfo::exists(root.filePath("config") + "/Korvane Lumeno/savedState.ini"));
+        const QByteArray errors = run.readAllStandardError();
+        QVERIFY2(!errors.contains("AddressSanitizer") && !errors.contains("runtime error"),
+                 errors.constData());
+    }
+
+private:
+    // The id of a child of parent whose command name is name (cut to 15 characters as the
+    // system keeps it), or -1.
+    static qint64 childNamed(qint64 parent, const QByteArray &name)
+    {
+        const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+        for (const QString &entry : entries) {
+            bool numeric = false;
+            const qint64 pid = entry.toLongLong(&numeric);
+            if (!numeric)
+                continue;
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray line = stat.readAll();
+            // pid (comm) state ppid ...
+            const qsizetype open = line.indexOf('(');
+            const qsizetype close = line.lastIndexOf(')');
+            if (open < 0 || close < open)
+                continue;
+            const QList<QByteArray> rest = line.mid(close + 2).split(' ');
+            if (line.mid(open + 1, close - open - 1) == name && rest.size() > 1
+                && rest.at(1).toLongLong() == parent && rest.at(0) != "Z")
+                return pid;
+        }
+        return -1;
     }
 };
 

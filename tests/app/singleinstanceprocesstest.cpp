@@ -1,6 +1,5 @@
-#include "app/instanceblock.h"
+#include "common/forkedchild.h"
 #include "common/testregistry.h"
-#include "platform/currentuser.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -8,7 +7,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSharedMemory>
+#include <QSystemSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
@@ -16,6 +17,8 @@
 #include <memory>
 #include <vector>
 #include <csignal>
+#include <sys/sem.h>
+#include <sys/shm.h>
 #include <sys/stat.h>
 
 // Whole starts of a program that uses the guard as the viewer does: one primary, secondaries
@@ -40,6 +43,14 @@ class SingleInstanceProcessTest : public QObject
                                     const QString &runtime = QString(),
                                     const QStringList &extraEnv = {})
     {
+        auto process = prepare(noPrivateFolder, runtime, extraEnv);
+        process->start(probe(), QStringList{m_keyData} + paths);
+        return process;
+    }
+
+    std::unique_ptr<QProcess> prepare(bool noPrivateFolder, const QString &runtime,
+                                      const QStringList &extraEnv)
+    {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const QString &setting : extraEnv)
@@ -52,7 +63,18 @@ class SingleInstanceProcessTest : public QObject
         process->setProcessEnvironment(env);
         process->setWorkingDirectory(m_work.path());
         process->setProcessChannelMode(QProcess::SeparateChannels);
-        process->start(probe(), QStringList{m_keyData} + paths);
+        return process;
+    }
+
+    // A start with one argument in bytes that a QString cannot carry: the shell's printf makes
+    // them (format as printf takes it, e.g. "bad\\377.jpg").
+    std::unique_ptr<QProcess> startWithBytes(const QString &printfFormat)
+    {
+        auto process = prepare(false, {}, {});
+        process->start(QStringLiteral("/bin/sh"),
+                       {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$1\" \"$(printf '%1')\"")
+                                                  .arg(printfFormat),
+                        probe(), m_keyData});
         return process;
     }
 
@@ -68,14 +90,34 @@ class SingleInstanceProcessTest : public QObject
     }
 
     // Starts a secondary and returns its one line; it must exit with code 0.
-    QString runSecondary(const QStringList &paths)
+    QString runSecondary(const QStringList &paths, const QString &runtime = QString())
     {
-        auto secondary = start(paths);
+        auto secondary = start(paths, false, runtime);
         if (!secondary->waitForFinished(15000))
             return QStringLiteral("<did not finish>");
         if (secondary->exitStatus() != QProcess::NormalExit || secondary->exitCode() != 0)
             return QStringLiteral("<exit %1>").arg(secondary->exitCode());
         return QString::fromUtf8(secondary->readAllStandardOutput()).trimmed();
+    }
+
+    // The ids of the System V objects listed in table (/proc/sysvipc/sem or shm) that belong to
+    // the user nobody, whose uid is in column uidColumn.
+    static QSet<int> sysvIdsOf(const char *table, int uidColumn)
+    {
+        QSet<int> ids;
+        QFile file(QString::fromLatin1(table));
+        if (!file.open(QIODevice::ReadOnly))
+            return ids;
+        const QList<QByteArray> rows = file.readAll().split('\n');
+        for (const QByteArray &row : rows) {
+            const QList<QByteArray> columns = row.simplified().split(' ');
+            bool numeric = false;
+            const int id = columns.value(1).toInt(&numeric);
+            if (numeric && columns.size() > uidColumn
+                && columns.at(uidColumn).toUInt() == ForkedChild::kNobody)
+                ids.insert(id);
+        }
+        return ids;
     }
 
     static void stop(QProcess &primary)
@@ -126,6 +168,25 @@ private slots:
         // Numbers go on counting.
         QCOMPARE(runSecondary({QStringLiteral("/c.jpg")}), QStringLiteral("secondary 2 1"));
         stop(*primary);
+    }
+
+    // A name that is not UTF-8 reaches the primary in its own bytes (not turned into
+    // bad\xEF\xBF\xBD.jpg, another file's name), and a start of its own refuses it.
+    void bytesThatAreNotUtf8AreHandedOverExactly()
+    {
+        auto primary = start({});
+        QVERIFY(readLine(*primary).startsWith(QLatin1String("primary ")));
+        auto secondary = startWithBytes(QStringLiteral("bad\\377.jpg"));
+        QVERIFY(secondary->waitForFinished(15000));
+        QCOMPARE(secondary->readAllStandardOutput().trimmed(), QByteArray("secondary 1 1"));
+        QCOMPARE(readLine(*primary), QStringLiteral("started"));
+        QCOMPARE(readLine(*primary), QStringLiteral("message 1 %1/bad\\xFF.jpg").arg(m_work.path()));
+        stop(*primary);
+
+        auto alone = startWithBytes(QStringLiteral("bad\\377.jpg"));
+        QVERIFY(readLine(*alone).startsWith(QLatin1String("primary ")));
+        QCOMPARE(readLine(*alone), QStringLiteral("refused %1/bad\\xFF.jpg").arg(m_work.path()));
+        stop(*alone);
     }
 
     void simultaneousStartsMakeOnePrimary()
@@ -187,24 +248,26 @@ private slots:
         stop(*second);
     }
 
+    // A killed primary's lock goes with its process: the next start is the primary, whether
+    // the dead one's socket file (and its record) stayed behind or not.
     void nextStartAfterAKilledPrimaryIsPrimary_data()
     {
-        QTest::addColumn<bool>("withSecondaryAttached");
-        QTest::newRow("block left alone") << false;
-        // A secondary still attached keeps the block alive: the dead owner must be noticed.
-        QTest::newRow("block kept by another process") << true;
+        QTest::addColumn<bool>("socketFileLeft");
+        QTest::newRow("socket file left behind") << true;
+        QTest::newRow("socket file gone") << false;
     }
     void nextStartAfterAKilledPrimaryIsPrimary()
     {
-        QFETCH(bool, withSecondaryAttached);
+        QFETCH(bool, socketFileLeft);
         auto killed = start({});
         const QString hello = readLine(*killed);
         QVERIFY(hello.startsWith(QLatin1String("primary ")));
-        QSharedMemory holder(hello.section(QStringLiteral("/korvanelumeno-"), 1));
-        if (withSecondaryAttached)
-            QVERIFY2(holder.attach(QSharedMemory::ReadOnly), qPrintable(holder.errorString()));
-        killed->kill(); // SIGKILL: no destructor clears the block
+        const QString socketPath = hello.section(QLatin1Char(' '), 2);
+        killed->kill(); // SIGKILL: no destructor lets go of anything
         QVERIFY(killed->waitForFinished(15000));
+        QCOMPARE(QFileInfo::exists(socketPath), true);
+        if (!socketFileLeft)
+            QVERIFY(QFile::remove(socketPath));
 
         auto next = start({});
         const QString line = readLine(*next);
@@ -213,50 +276,98 @@ private slots:
         QCOMPARE(readLine(*next), QStringLiteral("started"));
         QCOMPARE(readLine(*next), QStringLiteral("message 1 /e.jpg"));
         stop(*next);
-        // With the block kept alive the new start must have seen the dead owner itself.
-        const QByteArray log = next->readAllStandardError();
-        QCOMPARE(log.contains("is gone; this start takes over"), withSecondaryAttached);
     }
 
-    // The block names a primary whose process id now belongs to another, live process (ids are
-    // reused), and nobody listens at its socket: a start must take over and show its path,
-    // not hand it to nobody and exit.
-    void startTakesOverARecordOfAnotherLiveProcess_data()
+    // A runtime folder whose path is longer than a socket address holds (108 bytes) still has
+    // a primary that later starts reach: the socket is named through the folder's descriptor.
+    void longRuntimeFolderStillHandsOver()
     {
-        QTest::addColumn<bool>("socketFileLeft");
-        QTest::newRow("socket file left behind") << true;
-        QTest::newRow("socket file gone") << false;
+        QString folder = m_work.filePath(QStringLiteral("run"));
+        while (folder.size() < 130)
+            folder += QStringLiteral("/deeper-runtime-folder");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0700) == 0);
+        auto primary = start({}, false, folder);
+        const QString hello = readLine(*primary);
+        QVERIFY2(hello.startsWith(QLatin1String("primary ")), qPrintable(hello));
+        QCOMPARE(runSecondary({QStringLiteral("/long.jpg")}, folder), QStringLiteral("secondary 1 1"));
+        QCOMPARE(readLine(*primary), QStringLiteral("started"));
+        QCOMPARE(readLine(*primary), QStringLiteral("message 1 /long.jpg"));
+        stop(*primary);
+        QVERIFY2(!primary->readAllStandardError().contains("too long"), "socket path refused");
     }
-    void startTakesOverARecordOfAnotherLiveProcess()
+
+    // Another user who makes the objects of shared places first (System V shared memory and
+    // semaphores under the instance key, files under /tmp) can neither hold up a start (a
+    // semaphore held at 0 would block it for ever), nor stop it, nor read anything of it.
+    void objectsOfAnotherUserInSharedPlacesAreIgnored()
     {
-        QFETCH(bool, socketFileLeft);
-        auto killed = start({});
-        const QString hello = readLine(*killed);
-        QVERIFY(hello.startsWith(QLatin1String("primary ")));
-        const QString socketPath = hello.section(QLatin1Char(' '), 2);
-        QSharedMemory holder(hello.section(QStringLiteral("/korvanelumeno-"), 1));
-        QVERIFY2(holder.attach(), qPrintable(holder.errorString()));
-        killed->kill();
-        QVERIFY(killed->waitForFinished(15000));
-        QCOMPARE(QFileInfo::exists(socketPath), true);
-        if (!socketFileLeft)
-            QVERIFY(QFile::remove(socketPath));
-        // This test process stands for the unrelated process that got the dead primary's id.
-        QVERIFY(holder.lock());
-        static_cast<InstanceBlock *>(holder.data())
-            ->markPrimary(QCoreApplication::applicationPid(), currentUserName());
-        QVERIFY(holder.unlock());
+        if (!ForkedChild::canSwitchUser())
+            QSKIP("needs root to act as another user");
+        auto first = start({}, false, {}, {QStringLiteral("LUMENO_PROBE_KEY=1")});
+        const QString keyLine = readLine(*first);
+        QVERIFY2(keyLine.startsWith(QLatin1String("key ")), qPrintable(keyLine));
+        const QString key = keyLine.section(QLatin1Char(' '), 1);
+        QVERIFY(readLine(*first).startsWith(QLatin1String("primary ")));
+        stop(*first);
+
+        const QSet<int> semaphoresBefore = sysvIdsOf("/proc/sysvipc/sem", 4);
+        const QSet<int> segmentsBefore = sysvIdsOf("/proc/sysvipc/shm", 7);
+        const QStringList tempList = QDir::temp().entryList(QDir::Files | QDir::System);
+        const QSet<QString> tempBefore(tempList.cbegin(), tempList.cend());
+        const QByteArray nativeKey = key.toUtf8();
+        const QByteArray planted = ForkedChild::runAs({}, [nativeKey]() -> QByteArray {
+            const QString sharedKey = QString::fromUtf8(nativeKey);
+            // Left behind on purpose when the child ends: a semaphore at 0 and a block open to all.
+            auto *semaphore = new QSystemSemaphore(sharedKey, 0, QSystemSemaphore::Create);
+            CHILD_VERIFY(semaphore->error() == QSystemSemaphore::NoError);
+            auto *memory = new QSharedMemory(sharedKey);
+            CHILD_VERIFY(memory->create(152));
+            QFile lock(QDir::tempPath() + QStringLiteral("/korvanelumeno-") + sharedKey
+                       + QStringLiteral(".lock"));
+            CHILD_VERIFY(lock.open(QIODevice::WriteOnly));
+            return {};
+        });
+        const auto cleanUp = qScopeGuard([&] {
+            for (int id : sysvIdsOf("/proc/sysvipc/sem", 4) - semaphoresBefore)
+                ::semctl(id, 0, IPC_RMID);
+            for (int id : sysvIdsOf("/proc/sysvipc/shm", 7) - segmentsBefore)
+                ::shmctl(id, IPC_RMID, nullptr);
+            const QDir temp = QDir::temp();
+            for (const QString &name : temp.entryList(QDir::Files | QDir::System)) {
+                if (tempBefore.contains(name))
+                    continue;
+                if (name.startsWith(QLatin1String("qipc_")) || name.startsWith(QLatin1String("korvanelumeno-")))
+                    QFile::remove(temp.filePath(name));
+            }
+        });
+        QCOMPARE(planted, QByteArray());
 
         auto next = start({});
         const QString line = readLine(*next);
         QVERIFY2(line.startsWith(QLatin1String("primary ")), qPrintable(line));
-        QCOMPARE(runSecondary({QStringLiteral("/f.jpg")}), QStringLiteral("secondary 2 1"));
+        const qint64 primaryPid = line.section(QLatin1Char(' '), 1, 1).toLongLong();
+        QCOMPARE(runSecondary({QStringLiteral("/k.jpg")}), QStringLiteral("secondary 1 1"));
         QCOMPARE(readLine(*next), QStringLiteral("started"));
-        QCOMPARE(readLine(*next), QStringLiteral("message 2 /f.jpg"));
+        QCOMPARE(readLine(*next), QStringLiteral("message 1 /k.jpg"));
+
+        // Nothing of ours went into the other user's block, and we made no segment of our own.
+        QSharedMemory theirs(key);
+        QVERIFY2(theirs.attach(QSharedMemory::ReadOnly), qPrintable(theirs.errorString()));
+        const QByteArray contents(static_cast<const char *>(theirs.constData()), 152);
+        theirs.detach();
+        QCOMPARE(contents, QByteArray(152, '\0'));
+        QFile segments(QStringLiteral("/proc/sysvipc/shm"));
+        QVERIFY(segments.open(QIODevice::ReadOnly));
+        const QList<QByteArray> rows = segments.readAll().split('\n');
+        for (const QByteArray &row : rows) {
+            // key shmid perms size cpid lpid ...
+            const QList<QByteArray> columns = row.simplified().split(' ');
+            QVERIFY2(columns.size() < 5 || columns.at(4).toLongLong() != primaryPid,
+                     row.constData());
+        }
         stop(*next);
-        const QByteArray log = next->readAllStandardError();
-        QVERIFY2(log.contains("nobody listens") && log.contains("this start takes over"),
-                 log.constData());
+        QVERIFY(!next->readAllStandardError().contains("SingleInstanceApp"));
     }
 
     // A primary that does not answer in time (here: stopped) may still be alive: the start

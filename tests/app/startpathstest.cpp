@@ -74,23 +74,83 @@ private slots:
         QCOMPARE(target.folder, folder.replace(QLatin1Char('@'), root));
     }
 
-    void commandLinePath_data()
+    void startArgumentAndMessage_data()
     {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QString>("path");
-        QTest::newRow("no argument") << QStringList{"prog"} << "";
-        QTest::newRow("one relative") << QStringList{"prog", "x.jpg"} << "/work/x.jpg";
-        QTest::newRow("one absolute") << QStringList{"prog", "/a/x.jpg"} << "/a/x.jpg";
-        QTest::newRow("one URL") << QStringList{"prog", "file:///a/x%20y.jpg"} << "/a/x y.jpg";
-        QTest::newRow("empty argument") << QStringList{"prog", ""} << "";
-        QTest::newRow("two arguments") << QStringList{"prog", "a", "b"} << "";
+        QTest::addColumn<QList<QByteArray>>("arguments");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("no argument") << QList<QByteArray>{"prog"} << QByteArray();
+        QTest::newRow("one relative") << QList<QByteArray>{"prog", "x.jpg"} << QByteArray("/work/x.jpg");
+        QTest::newRow("one absolute") << QList<QByteArray>{"prog", "/a/x.jpg"} << QByteArray("/a/x.jpg");
+        QTest::newRow("one URL") << QList<QByteArray>{"prog", "file:///a/x%20y.jpg"}
+                                 << QByteArray("file:///a/x%20y.jpg");
+        QTest::newRow("URL in capitals") << QList<QByteArray>{"prog", "FILE:///a"} << QByteArray("FILE:///a");
+        QTest::newRow("bytes that are not UTF-8") << QList<QByteArray>{"prog", "bad\xff.jpg"}
+                                                  << QByteArray("/work/bad\xff.jpg");
+        QTest::newRow("empty argument") << QList<QByteArray>{"prog", ""} << QByteArray();
+        QTest::newRow("two arguments") << QList<QByteArray>{"prog", "a", "b"} << QByteArray();
     }
-    void commandLinePath()
+    void startArgumentAndMessage()
     {
-        QFETCH(QStringList, arguments);
+        QFETCH(QList<QByteArray>, arguments);
+        QFETCH(QByteArray, message);
+        QList<char *> argv;
+        for (QByteArray &argument : arguments)
+            argv << argument.data();
+        argv << nullptr;
+        QCOMPARE(startMessage(startArgument(int(arguments.size()), argv.data()), "/work"), message);
+        // Without a working folder a relative path names nothing.
+        if (arguments.size() == 2 && arguments.at(1) == "x.jpg")
+            QCOMPARE(startMessage(arguments.at(1), QByteArray()), QByteArray());
+    }
+
+    // The bytes of a start's message name exactly one file: those that text cannot hold are
+    // refused rather than turned into a replacement character (another file's name).
+    void startPathKeepsTheBytes_data()
+    {
+        QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<QString>("path");    // "" when refused
+        QTest::addColumn<QString>("visible"); // shown in the refusal
+        QTest::newRow("plain") << QByteArray("/a/./b/../x y.jpg") << "/a/x y.jpg" << "";
+        QTest::newRow("UTF-8") << QByteArray("/a/caf\xc3\xa9.jpg") << "/a/caf\u00e9.jpg" << "";
+        QTest::newRow("replacement character is a real name")
+            << QByteArray("/a/bad\xef\xbf\xbd.jpg") << "/a/bad\uFFFD.jpg" << "";
+        QTest::newRow("stray byte") << QByteArray("/a/bad\xff.jpg") << "" << "/a/bad\\xFF.jpg";
+        QTest::newRow("Latin-1 name") << QByteArray("/a/caf\xe9 \xe9t\xe9.jpg") << ""
+                                      << "/a/caf\\xE9 \\xE9t\\xE9.jpg";
+        QTest::newRow("overlong slash") << QByteArray("/a/\xc0\xaf.jpg") << "" << "/a/\\xC0\\xAF.jpg";
+        QTest::newRow("encoded surrogate") << QByteArray("/a/\xed\xa0\x80.jpg") << ""
+                                           << "/a/\\xED\\xA0\\x80.jpg";
+        QTest::newRow("URL") << QByteArray("file:///a/x%20y.jpg") << "/a/x y.jpg" << "";
+        QTest::newRow("URL of a UTF-8 name") << QByteArray("file:///a/caf%C3%A9.jpg")
+                                             << "/a/caf\u00e9.jpg" << "";
+        QTest::newRow("URL of a stray byte") << QByteArray("file:///a/bad%FF.jpg") << ""
+                                             << "/a/bad\\xFF.jpg";
+        QTest::newRow("URL of the replacement character")
+            << QByteArray("file:///a/bad%EF%BF%BD.jpg") << "/a/bad\uFFFD.jpg" << "";
+        QTest::newRow("URL of another host") << QByteArray("file://elsewhere/x.png")
+                                             << "file://elsewhere/x.png" << "";
+    }
+    void startPathKeepsTheBytes()
+    {
+        QFETCH(QByteArray, message);
         QFETCH(QString, path);
-        QCOMPARE(::commandLinePath(arguments, QStringLiteral("/work")), path);
-        QCOMPARE(startMessage(arguments, QStringLiteral("/work")), path.toUtf8());
+        QFETCH(QString, visible);
+        const StartPath start = startPath(message);
+        QCOMPARE(start.refused, path.isEmpty());
+        QCOMPARE(start.path, path);
+        QCOMPARE(start.visible, visible);
+    }
+
+    // Drops and dialogs take URLs too: one naming bytes that text cannot hold opens nothing.
+    void urlOfAStrayByteOpensNothing()
+    {
+        const QString root = m_dir.path();
+        QVERIFY(Fixtures::writeFile(m_dir.filePath(QStringLiteral("bad\uFFFD.jpg")), "x"));
+        QCOMPARE(localPathFromInput(QStringLiteral("file://%1/bad%FF.jpg").arg(root), root), QString());
+        QCOMPARE(int(::resolveOpenTarget(QStringLiteral("file://%1/bad%FF.jpg").arg(root), root).kind),
+                 int(OpenTarget::Unopenable));
+        QCOMPARE(int(::resolveOpenTarget(QStringLiteral("file://%1/bad%EF%BF%BD.jpg").arg(root), root).kind),
+                 int(OpenTarget::File));
     }
 
     void startFolderIsDesktopOrHome()

@@ -1,17 +1,29 @@
 #include "app/translations.h"
+#include "browsing/folderview.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
 #include "core/kvenv.h"
-
+#include "core/settings.h"
+#include "model/files/fileactions.h"
+#include "shownmessages.h"
 #include "viewing/contextmenu.h"
+#include "widgets/aboutbox.h"
+#include "window/filereplacedialog.h"
+#include "window/iqguidedialog.h"
 #include "window/mainmenu.h"
 #include "window/mw.h"
+#include "window/resizedialog.h"
 #include "window/settingsdialog.h"
+#include "window/windowtitle.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -30,6 +42,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -170,6 +183,59 @@ private:
     bool m_loaded = false;
 };
 
+// The texts a window shows: its title, and for every widget in it its text, tool tip,
+// placeholder, group title, tab and list entries and its actions' texts, in a fixed order, so
+// that one window built twice in two languages can be compared entry by entry.
+QStringList shownTexts(QWidget *window)
+{
+    QStringList texts;
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *widget : std::as_const(widgets)) {
+        // A popup has no title bar to show its title in.
+        if (widget->isWindow() && widget->windowType() != Qt::Popup)
+            texts << widget->windowTitle();
+        texts << widget->toolTip();
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            texts << label->text();
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            texts << button->text();
+        if (auto *group = qobject_cast<QGroupBox *>(widget))
+            texts << group->title();
+        if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            texts << edit->placeholderText();
+        if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+            for (int i = 0; i < combo->count(); ++i)
+                texts << combo->itemText(i);
+        }
+        if (auto *tabs = qobject_cast<QTabWidget *>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i);
+        }
+        for (const QAction *action : widget->actions())
+            texts << action->text();
+    }
+    return texts;
+}
+
+// Whether a shown text has words to translate: not a number, a language's own name, a file
+// format's, a screen size's or the product's name, a key or a placeholder.
+bool hasWords(const QString &text)
+{
+    for (QLocale::Language language : languageCodeMap().keys()) {
+        if (text == languageNativeName(language))
+            return false;
+    }
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression names(
+        QStringLiteral("Korvane|Lumeno|JPEG|JPG|PNG|BMP|GIF|TIFF|WebP|PDF|EXIF|ICC|RGB|sRGB|DPI|"
+                       "FullHD|UHD|UW|4K|Ctrl|Shift|Alt|Esc|Del|Enter|Space|PgUp|PgDown|%[0-9n]|&"));
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    QString plain = text;
+    plain.remove(tag).remove(names);
+    return plain.contains(word);
+}
+
 // Answers the next message box with Ok, keeping its title and text.
 struct MessageBoxAnswer {
     QString title;
@@ -267,6 +333,11 @@ private slots:
             fileCaptions.insert(app.translate("MW", "IDS_FILE"));
             QTranslator qt;
             QVERIFY2(qt.load(qtCatalogue(language)), qPrintable(qtCatalogue(language)));
+            // The loader tries only catalogues that are there.
+            for (const QString &name : catalogues(language)) {
+                QTranslator translator;
+                QVERIFY2(translator.load(name), qPrintable(name));
+            }
         }
         // Each language has its own words ("File" is "File" in Italian too, so not all 16).
         QVERIFY(fileCaptions.size() >= 14);
@@ -289,8 +360,6 @@ private slots:
         QTest::newRow("no file") << "MW" << "No file opened" << "No file opened.";
         QTest::newRow("copied") << "Core" << "File Copied" << "File copied.";
         QTest::newRow("path") << "FolderView" << "[path]" << "path";
-        // Two menu entries must not end up with one shortcut.
-        QTest::newRow("Ctrl+9 stays itself") << "MW" << "Ctrl+9" << "";
     }
     void englishCatalogue()
     {
@@ -489,16 +558,18 @@ private slots:
                 for (QAction *action : submenu->actions()) {
                     if (action->isSeparator())
                         continue;
-                    captions << action->text();
-                    if (action->text().startsWith(QLatin1String("IDS_")) || action->text().isEmpty())
+                    // The key an entry shows follows its caption after a tab.
+                    const QString caption = action->text().section(QLatin1Char('\t'), 0, 0);
+                    captions << caption;
+                    if (caption.startsWith(QLatin1String("IDS_")) || caption.isEmpty())
                         faults << languageName + QLatin1String(": untranslated entry ") + action->text();
-                    const QString shortcut = action->shortcut().toString();
+                    const QString shortcut = MainMenu::shownKey(action);
                     if (shortcut.isEmpty())
                         continue;
                     if (shortcutOwners.contains(shortcut))
                         faults << languageName + QLatin1String(": ") + shortcut + QLatin1String(" on ")
-                                      + shortcutOwners.value(shortcut) + QLatin1String(" and ") + action->text();
-                    shortcutOwners.insert(shortcut, action->text());
+                                      + shortcutOwners.value(shortcut) + QLatin1String(" and ") + caption;
+                    shortcutOwners.insert(shortcut, caption);
                 }
                 for (const QString &clash : sharedAccelerators(captions))
                     faults << languageName + QLatin1String(", menu ") + submenu->title() + QLatin1String(": ") + clash;
@@ -604,6 +675,165 @@ private slots:
         QCOMPARE(dialogMirrored, rightToLeft);
         QCOMPARE(messageMirrored, rightToLeft);
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    }
+
+    // Every text the windows show goes through the catalogues: built in English, Japanese and
+    // Russian, a window shows no text with words that reads the same in all three.
+    void everyTextTheWindowsShowIsTranslated()
+    {
+        ScopedSettings settings;
+        const auto build = [](QLocale::Language language) {
+            InstalledCatalogue catalogue(language);
+            QList<QStringList> windows;
+            MW window;
+            windows << shownTexts(&window);
+            SettingsDialog settingsDialog(&window);
+            windows << shownTexts(&settingsDialog);
+            class FolderView page; // "FolderView" also names a view mode
+            windows << shownTexts(&page);
+            ContextMenu menu;
+            windows << shownTexts(&menu);
+            ResizeDialog resize(QSize(640, 480), &window);
+            windows << shownTexts(&resize);
+            IQGuideDialog guide(&window);
+            windows << shownTexts(&guide);
+            for (int mode : {FileExists, DirectoryExists, FolderInTheWay, FileInTheWay}) {
+                FileReplaceDialog replace;
+                replace.setMode(mode);
+                windows << shownTexts(&replace);
+            }
+            return windows;
+        };
+        const QList<QStringList> english = build(QLocale::English);
+        const QList<QStringList> japanese = build(QLocale::Japanese);
+        const QList<QStringList> russian = build(QLocale::Russian);
+        QCOMPARE(japanese.size(), english.size());
+        QCOMPARE(russian.size(), english.size());
+        QStringList untranslated;
+        int checked = 0;
+        for (qsizetype w = 0; w < english.size(); ++w) {
+            QCOMPARE(japanese.at(w).size(), english.at(w).size());
+            QCOMPARE(russian.at(w).size(), english.at(w).size());
+            for (qsizetype i = 0; i < english.at(w).size(); ++i) {
+                const QString &text = english.at(w).at(i);
+                if (!hasWords(text))
+                    continue;
+                ++checked;
+                if (japanese.at(w).at(i) == text && russian.at(w).at(i) == text)
+                    untranslated << text;
+            }
+        }
+        untranslated.removeDuplicates();
+        QVERIFY(checked > 100);
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
+    }
+
+    // Texts the program makes as it goes (questions, messages, titles, filters), each read in
+    // English and in Japanese: none stays English.
+    void textsMadeOnTheWayAreTranslated()
+    {
+        ScopedSettings settings;
+        struct Text {
+            const char *name;
+            std::function<QString()> make;
+        };
+        CurrentInfo slideshow;
+        slideshow.fileName = QStringLiteral("a.png");
+        slideshow.fileCount = 2;
+        slideshow.slideshow = true;
+        slideshow.shuffle = true;
+        TitleOptions locks;
+        locks.lockZoom = true;
+        locks.lockView = true;
+        const QList<Text> texts = {
+            {"replace title", [] { return FileReplaceDialog::titleForMode(DirectoryExists); }},
+            {"replace question", [] { return FileReplaceDialog::questionForMode(FileInTheWay); }},
+            {"file operation", [] { return FileActions::resultMessage(FileOpResult::DestinationNotWritable); }},
+            {"title modes", [=] { return WindowTitle::compose(slideshow, locks, QLocale()).title.section(QLatin1Char('-'), -1); }},
+            {"open filter", [] { return Settings::instance()->supportedFormatsFilter().section(QLatin1Char('('), 0, 0); }},
+            {"about box", [] { return AboutBox::bodyText({}, nullptr); }},
+            {"view lock", [] {
+                 MW window;
+                 window.toggleLockView();
+                 return shownMessages(window);
+             }},
+            {"scaling filter", [] {
+                 MW window;
+                 window.setFilterNearest();
+                 return shownMessages(window);
+             }},
+        };
+        QStringList untranslated;
+        for (const Text &text : texts) {
+            QString english;
+            {
+                InstalledCatalogue catalogue(QLocale::English);
+                english = text.make();
+            }
+            QString japanese;
+            {
+                InstalledCatalogue catalogue(QLocale::Japanese);
+                japanese = text.make();
+            }
+            QVERIFY2(hasWords(english), text.name);
+            if (japanese == english)
+                untranslated << QLatin1String(text.name) + QLatin1String(": ") + english;
+        }
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
+    }
+
+    // A count reads in the language's own plural forms: one item, two items.
+    void countsTakeTheLanguagesPluralForms_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("shown");
+        const int english = int(QLocale::English);
+        QTest::newRow("one item moved") << english << "Core" << "Moved: %n items" << 1 << "Moved: 1 item";
+        QTest::newRow("two items copied") << english << "Core" << "Copied: %n items" << 2 << "Copied: 2 items";
+        QTest::newRow("one file to the trash") << english << "Core" << "Moved to trash: %n files" << 1
+                                               << "Moved to trash: 1 file";
+        QTest::newRow("one page") << english << "QObject" << "%n Page(s)" << 1 << "1 Page";
+        QTest::newRow("Japanese") << int(QLocale::Japanese) << "Core" << "Moved: %n items" << 1 << "移動: 1 個の項目";
+        QTest::newRow("Russian, few") << int(QLocale::Russian) << "Core" << "Copied: %n items" << 3
+                                      << "Скопировано: 3 элемента";
+        QTest::newRow("Russian, many") << int(QLocale::Russian) << "Core" << "Copied: %n items" << 11
+                                       << "Скопировано: 11 элементов";
+        QTest::newRow("German") << int(QLocale::German) << "Core" << "Delete %n items permanently?" << 4
+                                << "4 Elemente endgültig löschen?";
+    }
+    void countsTakeTheLanguagesPluralForms()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(int, count);
+        QFETCH(QString, shown);
+        InstalledCatalogue catalogue{QLocale::Language(language)};
+        QVERIFY(catalogue.loaded());
+        QCOMPARE(QCoreApplication::translate(context.toLatin1().constData(), source.toUtf8().constData(), nullptr,
+                                             count),
+                 shown);
+    }
+
+    // With the built-in English (a system language without catalogue and no language chosen),
+    // the Language menu checks English.
+    void languageMenuChecksTheLanguageInUse()
+    {
+        ScopedSettings settings;
+        settings->setLanguage(0);
+        const QLocale old;
+        QLocale::setDefault(QLocale::c());
+        QString checked;
+        {
+            MW window;
+            if (QAction *entry = window.menu()->languageGroup->checkedAction())
+                checked = entry->text();
+        }
+        QLocale::setDefault(old);
+        QCOMPARE(checked, QStringLiteral("English"));
     }
 
     void catalogueFilesAreCompiledIn()

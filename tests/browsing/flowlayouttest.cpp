@@ -85,6 +85,39 @@ private slots:
         QCOMPARE(result.height, qreal(firstRowY + ((count - 1) / columns + 1) * 140));
     }
 
+    // Right to left mirrors every cell within the width: the first cell stands at the right end
+    // of the first row, the centring gap is the same on both sides, the row arithmetic is the
+    // same.
+    void rightToLeftFillsRowsFromTheRight_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("width");
+        QTest::newRow("25 in 600, centred") << 25 << 600;
+        QTest::newRow("3 in 600, one short row") << 3 << 600;
+        QTest::newRow("exact fit") << 8 << 560;
+    }
+    void rightToLeftFillsRowsFromTheRight()
+    {
+        QFETCH(int, count);
+        QFETCH(int, width);
+        Rig leftToRight(count);
+        leftToRight.layout->setGeometry(QRectF(0, 0, width, 100));
+        Rig rightToLeft(count);
+        rightToLeft.layout->setDirection(Qt::RightToLeft);
+        rightToLeft.layout->setGeometry(QRectF(0, 0, width, 100));
+        QCOMPARE(rightToLeft.layout->columnCount(), leftToRight.layout->columnCount());
+        QCOMPARE(rightToLeft.layout->rowCount(), leftToRight.layout->rowCount());
+        for (int j = 0; j < count; ++j) {
+            const QRectF mirrored = leftToRight.cells.at(j)->geometry();
+            const QRectF placed = rightToLeft.cells.at(j)->geometry();
+            QCOMPARE(placed.top(), mirrored.top());
+            QCOMPARE(placed.size(), mirrored.size());
+            QCOMPARE(placed.right(), width - mirrored.left());
+        }
+        if (count > 1 && rightToLeft.layout->columnCount() > 1)
+            QVERIFY(rightToLeft.cells.at(0)->x() > rightToLeft.cells.at(1)->x());
+    }
+
     void emptyLayout()
     {
         Rig rig(0);

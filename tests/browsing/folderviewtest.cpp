@@ -1,7 +1,9 @@
 #include "browsing/bookmarkswidget.h"
+#include "browsingtestsupport.h"
 #include "browsing/filesystemmodelcustom.h"
 #include "browsing/foldergridview.h"
 #include "browsing/folderview.h"
+#include "browsing/thumbnailwidget.h"
 #include "browsing/treeviewcustom.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
@@ -21,7 +23,9 @@
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QScopeGuard>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -41,6 +45,51 @@ class FolderViewTest : public QObject
     Q_OBJECT
 
 private slots:
+    // In a right-to-left language the page reads mirrored although the window around it keeps
+    // left to right: the places panel on the right, the tree opening to the left, the grid
+    // filling its rows from the right, and Left moving on to the next cell.
+    void pageMirrorsInARightToLeftLanguage_data()
+    {
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("Arabic") << true;
+        QTest::newRow("English") << false;
+    }
+    void pageMirrorsInARightToLeftLanguage()
+    {
+        QFETCH(bool, rightToLeft);
+        ScopedSettings settings;
+        QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        QWidget window;
+        window.setLayoutDirection(Qt::LeftToRight);
+        auto *layout = new QVBoxLayout(&window);
+        auto *page = new FolderView(&window);
+        layout->addWidget(page);
+        window.resize(900, 500);
+        window.show();
+        page->show();
+        page->populate(6);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+        QCOMPARE(page->isRightToLeft(), rightToLeft);
+        QCOMPARE(part<TreeViewCustom>(*page, "dirTreeView")->isRightToLeft(), rightToLeft);
+        const int places = part<QWidget>(*page, "placesPanel")->mapTo(page, QPoint()).x();
+        const int grid = part<QWidget>(*page, "thumbnailGridHolder")->mapTo(page, QPoint()).x();
+        QCOMPARE(places > grid, rightToLeft);
+
+        FolderGridView *cells = page->grid();
+        QVERIFY(cells->thumbnailWidget(0) && cells->thumbnailWidget(1));
+        const qreal first = cells->thumbnailWidget(0)->x();
+        const qreal second = cells->thumbnailWidget(1)->x();
+        QCOMPARE(first > second, rightToLeft);
+
+        page->select(2);
+        BrowsingTest::key(cells, Qt::Key_Left);
+        QCOMPARE(cells->lastSelected(), rightToLeft ? 3 : 1);
+        BrowsingTest::key(cells, Qt::Key_Right);
+        QCOMPARE(cells->lastSelected(), 2);
+    }
+
     void sliderAndGridFollowEachOther()
     {
         ScopedSettings settings;

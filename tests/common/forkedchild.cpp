@@ -123,7 +123,9 @@ QByteArray runOnTmpfs(const QByteArray &folder, qint64 sizeBytes, const Body &bo
         if (unshare(CLONE_NEWNS) != 0)
             return "cannot make a mount namespace: " + QByteArray(strerror(errno));
         if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-            return "cannot make mounts private: " + QByteArray(strerror(errno));
+            return "the case needs a machine that allows private mounts, so it is skipped in a "
+                   "container or chroot (making the mounts private failed: "
+                   + QByteArray(strerror(errno)) + ")";
         const QByteArray options = "size=" + QByteArray::number(sizeBytes) + ",mode=0755";
         if (mount("tmpfs", folder.constData(), "tmpfs", 0, options.constData()) != 0)
             return "cannot mount a tmpfs: " + QByteArray(strerror(errno));

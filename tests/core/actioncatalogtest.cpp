@@ -13,7 +13,7 @@ private slots:
     void namesAreUniqueAndOrdered()
     {
         const QStringList names = ActionCatalog::instance()->actionNames();
-        QCOMPARE(names.size(), 58);
+        QCOMPARE(names.size(), 59);
         QCOMPARE(names.count(QStringLiteral("folderView")), 1);
         QVERIFY(std::is_sorted(names.cbegin(), names.cend()));
         QCOMPARE(ActionCatalog::instance(), ActionCatalog::instance());
@@ -37,6 +37,7 @@ private slots:
         QTest::newRow("toggleSlideshow") << "toggleSlideshow" << QVersionNumber(0, 8, 81);
         QTest::newRow("showInDirectory") << "showInDirectory" << QVersionNumber(0, 8, 82);
         QTest::newRow("print") << "print" << QVersionNumber(0, 9, 2);
+        QTest::newRow("compare") << "compare" << QVersionNumber(1, 0, 0);
     }
     void versions()
     {
@@ -49,8 +50,7 @@ private slots:
     void refusesOtherNames_data()
     {
         QTest::addColumn<QString>("name");
-        // Signals of the action manager that are fired only directly, never by name.
-        QTest::newRow("compare") << "compare";
+        // Signals of the action manager that nothing fires.
         QTest::newRow("fitWidth") << "fitWidth";
         QTest::newRow("renameFile") << "renameFile";
         QTest::newRow("toggleTransparencyGrid") << "toggleTransparencyGrid";

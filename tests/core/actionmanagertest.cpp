@@ -3,6 +3,7 @@
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
 
+#include <QFile>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -24,7 +25,7 @@ public:
         const QMetaObject *meta = manager->metaObject();
         for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
             const QMetaMethod method = meta->method(i);
-            if (method.methodType() == QMetaMethod::Signal)
+            if (method.methodType() == QMetaMethod::Signal && method.name() != "bindingsChanged")
                 m_spies.emplace_back(QString::fromLatin1(method.name()),
                                      std::make_unique<QSignalSpy>(manager, method));
         }
@@ -48,7 +49,7 @@ QStringList actionSignalNames()
     QStringList names;
     const QMetaObject &meta = ActionManager::staticMetaObject;
     for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
-        if (meta.method(i).methodType() == QMetaMethod::Signal)
+        if (meta.method(i).methodType() == QMetaMethod::Signal && meta.method(i).name() != "bindingsChanged")
             names << QString::fromLatin1(meta.method(i).name());
     }
     return names;
@@ -161,10 +162,13 @@ private slots:
     void storedBindingsReplaceDefaults()
     {
         ScopedSettings settings;
-        settings->saveShortcuts({{"PgDown", "nextImage"}, {"S", "toggleSlideshow"}, {"Q", "compare"}});
+        settings->saveShortcuts(
+            {{"PgDown", "nextImage"}, {"S", "toggleSlideshow"}, {"Q", "compare"}, {"W", "fitWidth"}});
         ActionManager manager;
         manager.loadShortcuts();
-        QCOMPARE(manager.allShortcuts(), (QMap<QString, QString>{{"PgDown", "nextImage"}, {"S", "toggleSlideshow"}}));
+        QCOMPARE(manager.allShortcuts(), (QMap<QString, QString>{{"PgDown", "nextImage"},
+                                                                 {"S", "toggleSlideshow"},
+                                                                 {"Q", "compare"}}));
 
         SignalRecorder recorder(&manager);
         QVERIFY(manager.processEvent(key(Qt::Key_PageDown, Qt::NoModifier, 117).get()));
@@ -182,7 +186,7 @@ private slots:
     {
         QTest::addColumn<Bindings>("stored");
         QTest::newRow("nothing stored") << Bindings();
-        QTest::newRow("uncatalogued actions") << Bindings{{"C", "compare"}, {"W", "fitWidth"}};
+        QTest::newRow("uncatalogued actions") << Bindings{{"C", "renameFile"}, {"W", "fitWidth"}};
         QTest::newRow("other letter case") << Bindings{{"Right", "NextImage"}};
     }
     void unusableStoredBindingsKeepDefaults()
@@ -246,7 +250,6 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::newRow("renameFile") << "renameFile";
-        QTest::newRow("compare") << "compare";
         QTest::newRow("fitWidth") << "fitWidth";
         QTest::newRow("other letter case") << "Save";
         QTest::newRow("a slot of the manager") << "deleteLater";
@@ -310,7 +313,7 @@ private slots:
         ActionManager manager;
         manager.removeAllShortcuts();
         manager.addShortcut("S", "toggleSlideshow");
-        manager.addShortcut("C", "compare"); // uncatalogued: ignored
+        manager.addShortcut("C", "renameFile"); // uncatalogued: ignored
         QCOMPARE(manager.actionForShortcut("S"), QStringLiteral("toggleSlideshow"));
         QVERIFY(manager.actionForShortcut("C").isEmpty());
 
@@ -329,6 +332,68 @@ private slots:
                                                                  {"Ctrl+Left", "seekVideoBackward"},
                                                                  {"Ctrl+P", "print"}}));
         QCOMPARE(manager.actionList(), ActionCatalog::instance()->actionNames());
+    }
+
+    // Whatever shows a key hears of every change of the bindings in force, and of nothing else.
+    void changesAreAnnounced()
+    {
+        ScopedSettings settings;
+        ActionManager manager;
+        QSignalSpy changed(&manager, &ActionManager::bindingsChanged);
+        const std::pair<const char *, std::function<void()>> steps[] = {
+            {"add", [&] { manager.addShortcut("S", "toggleSlideshow"); }},
+            {"remove", [&] { manager.removeShortcut("S"); }},
+            {"remove an action's", [&] { manager.removeAllActionShortcuts("nextImage"); }},
+            {"reset an action's", [&] { manager.resetDefaultsForAction("nextImage"); }},
+            {"remove all", [&] { manager.removeAllShortcuts(); }},
+            {"defaults", [&] { manager.resetDefaults(); }},
+            {"newer defaults", [&] { manager.addDefaultsNewerThan(QVersionNumber(0, 9, 1)); }},
+            {"read", [&] { manager.readShortcuts(); }},
+            {"load", [&] { manager.loadShortcuts(); }},
+        };
+        for (const auto &[name, step] : steps) {
+            const int before = changed.count();
+            step();
+            QVERIFY2(changed.count() == before + 1, name);
+        }
+        // Refused edits change nothing and say nothing.
+        const int before = changed.count();
+        manager.addShortcut("C", "renameFile");
+        manager.removeShortcut("Nothing");
+        manager.removeAllActionShortcuts("renameFile");
+        QVERIFY(manager.invokeAction(QStringLiteral("nextImage")));
+        QCOMPARE(changed.count(), before);
+    }
+
+    // The README's built-in list, copied into the options file as it stands, binds exactly the
+    // built-in bindings: a user who starts from it loses none.
+    void readmeListIsTheBuiltInOne()
+    {
+        QFile readme(QStringLiteral(LUMENO_README));
+        QVERIFY(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+        QString line;
+        bool inControls = false;
+        while (!readme.atEnd()) {
+            const QString text = QString::fromUtf8(readme.readLine()).trimmed();
+            if (text == QLatin1String("[Controls]"))
+                inControls = true;
+            else if (inControls && text.startsWith(QLatin1String("shortcuts="))) {
+                line = text;
+                break;
+            }
+        }
+        QVERIFY(!line.isEmpty());
+        ScopedSettings settings;
+        settings->sync();
+        {
+            QFile options(settings.optionsFilePath());
+            QVERIFY(options.open(QIODevice::WriteOnly | QIODevice::Text));
+            options.write("[Controls]\n" + line.toUtf8() + "\n");
+        }
+        settings.reopen();
+        ActionManager manager;
+        manager.readShortcuts();
+        QCOMPARE(manager.allShortcuts(), ActionManager().allShortcuts());
     }
 
     void savesBindingsInForce()

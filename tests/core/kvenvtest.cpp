@@ -85,6 +85,34 @@ private slots:
         QCOMPARE(languageNativeName(QLocale::Korean), QStringLiteral("English"));
     }
 
+    // The Language menu checks the language the interface speaks: English also where the system's
+    // language (C, Korean) or a hand-edited setting has no catalogue.
+    void languageInUse_data()
+    {
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<QLocale>("system");
+        QTest::addColumn<int>("inUse");
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QTest::newRow("chosen") << int(QLocale::Japanese) << german << int(QLocale::Japanese);
+        QTest::newRow("system's") << 0 << german << int(QLocale::German);
+        QTest::newRow("C locale") << 0 << QLocale::c() << int(QLocale::English);
+        QTest::newRow("Korean system") << 0 << QLocale(QLocale::Korean) << int(QLocale::English);
+        QTest::newRow("chosen without catalogue") << int(QLocale::Korean) << german << int(QLocale::English);
+        QTest::newRow("no language at all") << 100000 << german << int(QLocale::German);
+        QTest::newRow("negative") << -3 << QLocale::c() << int(QLocale::English);
+    }
+    void languageInUse()
+    {
+        QFETCH(int, setting);
+        QFETCH(QLocale, system);
+        QFETCH(int, inUse);
+        const QLocale old;
+        QLocale::setDefault(system);
+        const QLocale::Language language = ::languageInUse(setting);
+        QLocale::setDefault(old);
+        QCOMPARE(int(language), inUse);
+    }
+
     void copyrightNamesTheCurrentYear()
     {
         const QString text = copyrightText();

@@ -77,7 +77,9 @@ void LocalServer::onReadyRead(QTcpSocket *socket)
         buffer.remove(0, end + 4);
         const QList<QByteArray> requestLine = head.left(head.indexOf("\r\n")).split(' ');
         ++m_requests;
-        respond(socket, requestLine.size() > 1 ? requestLine.at(1) : QByteArray("/"));
+        const QByteArray path = requestLine.size() > 1 ? requestLine.at(1) : QByteArray("/");
+        m_heads.insert(path, head);
+        respond(socket, path);
     }
 }
 
@@ -125,4 +127,16 @@ void LocalServer::respond(QTcpSocket *socket, const QByteArray &path)
         break;
     }
     }
+}
+
+QByteArray LocalServer::requestHeader(const QByteArray &path, const QByteArray &name) const
+{
+    const QList<QByteArray> lines = m_heads.value(path).split('\n');
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray line = lines.at(i).trimmed();
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0 && line.left(colon).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            return line.mid(colon + 1).trimmed();
+    }
+    return {};
 }

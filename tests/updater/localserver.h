@@ -47,6 +47,8 @@ public:
     void setResponse(const QByteArray &path, const CannedResponse &response) { m_responses.insert(path, response); }
     int requestCount() const { return m_requests; }
     int connectionCount() const { return m_connections; }
+    // The value of a header of the last request for path; empty when it had none.
+    QByteArray requestHeader(const QByteArray &path, const QByteArray &name) const;
 
 private:
     void onPendingConnection();
@@ -57,6 +59,8 @@ private:
     bool m_tls = false;
     QHash<QByteArray, CannedResponse> m_responses;
     QHash<QTcpSocket *, QByteArray> m_buffers;
+    // The head of the last request of each path.
+    QHash<QByteArray, QByteArray> m_heads;
     int m_requests = 0;
     int m_connections = 0;
 };

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSslSocket>
 #include <QTemporaryDir>
@@ -235,6 +236,35 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(findTopLevel<QMessageBox>(QStringLiteral("downloadDoneBox")), kWaitMs);
         QVERIFY(findTopLevel<QMessageBox>(QStringLiteral("downloadDoneBox"))->text().contains(path));
         QVERIFY(m_opened.urls.isEmpty());
+    }
+
+    // The check and the download both say who asks: the program's name and version.
+    void requestsNameTheProgram()
+    {
+        const QString name = QCoreApplication::applicationName();
+        const QString version = QCoreApplication::applicationVersion();
+        QCoreApplication::setApplicationName(QStringLiteral("Korvane Lumeno"));
+        QCoreApplication::setApplicationVersion(QStringLiteral("1.2.3"));
+        const auto restore = qScopeGuard([&] {
+            QCoreApplication::setApplicationName(name);
+            QCoreApplication::setApplicationVersion(version);
+        });
+        LocalServer server;
+        QVERIFY(server.listenTls(m_tls.certificate, m_tls.key));
+        server.setResponse("/files/package.AppImage", {"200 OK", "the package", {}, {}});
+        UpdateManager manager;
+        configure(manager);
+        UpdatePrompt *prompt = checkAndPrompt(
+            manager, server,
+            UpdateFixtures::feed(kModule, QStringLiteral("2.1"),
+                                 {{QStringLiteral("download-url"), server.url(QStringLiteral("/files/package.AppImage"))}}));
+        QVERIFY(prompt);
+        QSignalSpy downloaded(&manager, &UpdateManager::downloadFinished);
+        prompt->button(QMessageBox::Yes)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(downloaded.count(), 1, kWaitMs);
+        QCOMPARE(server.requestHeader("/feed.json", "User-Agent"), QByteArray("Korvane Lumeno/1.2.3"));
+        QCOMPARE(server.requestHeader("/files/package.AppImage", "User-Agent"),
+                 QByteArray("Korvane Lumeno/1.2.3"));
     }
 };
 

@@ -16,8 +16,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <mutex>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -34,6 +36,7 @@ public:
     {
         std::lock_guard lock(m_mutex);
         ++m_frames;
+        m_pts.push_back(frame->pts);
         m_formats.insert(frame->format);
         m_lastSize = QSize(frame->width, frame->height);
         // What the widget does with every picture: into YUV 4:2:0 through one converter.
@@ -51,6 +54,12 @@ public:
     {
         std::lock_guard lock(m_mutex);
         return m_frames;
+    }
+    // The time stamps of the pictures from the index-th on, in the order they came.
+    std::vector<qint64> ptsFrom(int index) const
+    {
+        std::lock_guard lock(m_mutex);
+        return std::vector<qint64>(m_pts.begin() + qMin<qsizetype>(index, qsizetype(m_pts.size())), m_pts.end());
     }
     std::set<int> formats() const
     {
@@ -74,6 +83,7 @@ private:
     QSize m_lastSize;
     int m_frames = 0;
     int m_failedConversions = 0;
+    std::vector<qint64> m_pts;
     std::set<int> m_formats;
     XVideoFormat m_format;
 };
@@ -206,6 +216,15 @@ bool makeVideoOnly(const QString &path, const QString &seconds = QStringLiteral(
 {
     return ffmpeg({"-f", "lavfi", "-i", "testsrc=s=160x120:r=25:d=" + seconds, "-c:v", "libx264",
                    "-g", "25", "-pix_fmt", "yuv420p", path});
+}
+
+// Twenty seconds of pictures and sound with a key frame every five seconds only: a seek lands
+// seconds after the key frame the demuxer starts from.
+bool makeSparseKeyFrames(const QString &path)
+{
+    return ffmpeg({"-f", "lavfi", "-i", "testsrc=s=160x120:r=25:d=20", "-f", "lavfi", "-i",
+                   "sine=f=440:d=20:r=44100", "-c:v", "libx264", "-g", "125", "-keyint_min", "125",
+                   "-sc_threshold", "0", "-pix_fmt", "yuv420p", "-c:a", "aac", "-ac", "2", "-shortest", path});
 }
 
 bool makeVideoWithAudio(const QString &path)
@@ -536,6 +555,101 @@ private slots:
                          && engine.thread().shownPts() < target + 500,
                      qPrintable(QString::number(engine.thread().shownPts())));
         }
+    }
+
+    // A seek while playing a file with sound and sparse key frames: the demuxer starts at the
+    // key frame 2.5 s before the target, and neither the pictures nor the sound from there are
+    // played; the position never goes back before the target.
+    void seekWithSoundStartsAtTheTarget_data()
+    {
+        QTest::addColumn<bool>("withOutput");
+        QTest::newRow("on an output") << true;
+        QTest::newRow("no device") << false;
+    }
+    void seekWithSoundStartsAtTheTarget()
+    {
+        QFETCH(bool, withOutput);
+        const QString clip = m_dir.filePath("sparse.mkv");
+        if (!QFileInfo::exists(clip))
+            QVERIFY(makeSparseKeyFrames(clip));
+        FakeAudioOutput output;
+        Engine engine(withOutput ? &output : nullptr);
+        engine.play.urlPass(clip);
+        QVERIFY(engine.play.openSuccess());
+        QCOMPARE(engine.thread().hasSound(), withOutput);
+        engine.play.play();
+        QTRY_VERIFY(engine.thread().shownPts() >= 400);
+        QSignalSpy position(&engine.play, &XPlay::posNumChanged);
+        constexpr qint64 target = 7500;
+        engine.play.seekMs(target);
+        // Nothing from before the seek is shown once it has returned.
+        const int firstAfter = engine.call.frames();
+        const qint64 writtenAtTheSeek = output.totalWritten();
+        std::vector<qint64> clock;
+        QElapsedTimer wall;
+        wall.start();
+        while (engine.thread().shownPts() < target + 500 && wall.elapsed() < Deadlines::kCondition) {
+            clock.push_back(engine.thread().pts());
+            QTest::qWait(5);
+        }
+        QVERIFY2(engine.thread().shownPts() >= target + 500, qPrintable(QString::number(engine.thread().shownPts())));
+        const std::vector<qint64> shown = engine.call.ptsFrom(firstAfter);
+        QVERIFY(!shown.empty());
+        QVERIFY2(shown.front() > target - frameMs && shown.front() <= target,
+                 qPrintable(QString::number(shown.front())));
+        for (const qint64 pts : shown)
+            QVERIFY2(pts > target - frameMs, qPrintable(QString::number(pts)));
+        for (const qint64 now : clock)
+            QVERIFY2(now >= target, qPrintable(QString::number(now)));
+        const double total = double(engine.play.totalPts());
+        QVERIFY(!position.isEmpty());
+        for (const QList<QVariant> &change : std::as_const(position))
+            QVERIFY2(change.first().toDouble() * total >= target - 1,
+                     qPrintable(QString::number(change.first().toDouble() * total)));
+        if (withOutput) {
+            // Half a second of pictures came with about half a second of sound (and the
+            // output's fifth of a second ahead), not with the 2.5 s before the target.
+            const qint64 bytesPerSecond = qint64(output.sampleRate) * output.channels * 2;
+            const qint64 written = output.totalWritten() - writtenAtTheSeek;
+            QVERIFY2(written < bytesPerSecond, qPrintable(QString("%1 ms of sound").arg(written * 1000 / bytesPerSecond)));
+        }
+    }
+
+    // Seeks are to the millisecond; a seek while paused reports its position at once; the end
+    // says that playing stopped before it says the file finished.
+    void seekReportsItsPositionAndTheEndPauses()
+    {
+        const QString clip = m_dir.filePath("sparse.mkv");
+        if (!QFileInfo::exists(clip))
+            QVERIFY(makeSparseKeyFrames(clip));
+        Engine engine;
+        engine.play.urlPass(clip);
+        QVERIFY(engine.play.openSuccess());
+        QTRY_VERIFY(engine.call.frames() >= 1);
+        QSignalSpy position(&engine.play, &XPlay::posNumChanged);
+        const qint64 total = engine.play.totalPts();
+        const qint64 target = std::llround(0.12345 * double(total));
+        engine.play.posFind(0.12345);
+        QCOMPARE(position.count(), 1);
+        QVERIFY(qAbs(position.last().first().toDouble() * double(total) - double(target)) < 1);
+        QTRY_VERIFY(engine.thread().shownPts() > target - frameMs);
+        QCOMPARE(engine.thread().pts(), target);
+        QVERIFY(!engine.play.isPlay());
+        engine.play.seekMs(19000);
+        QCOMPARE(position.count(), 2);
+        QVERIFY(qAbs(position.last().first().toDouble() * double(total) - 19000.0) < 1);
+
+        QSignalSpy playing(&engine.play, &XPlay::isPlayingChanged);
+        QSignalSpy finished(&engine.play, &XPlay::videoPlayFinished);
+        QStringList order;
+        connect(&engine.play, &XPlay::isPlayingChanged, this,
+                [&](bool on) { order << (on ? QStringLiteral("playing") : QStringLiteral("paused")); });
+        connect(&engine.play, &XPlay::videoPlayFinished, this, [&] { order << QStringLiteral("finished"); });
+        engine.play.play();
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(order, (QStringList{"playing", "paused", "finished"}));
+        QVERIFY(!engine.play.isPlay());
+        QCOMPARE(position.last().first().toDouble(), 0.0);
     }
 
     void pauseHoldsThePicture()

@@ -1,10 +1,14 @@
 #include "common/fixtures.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
+#include "platform/soundoutput.h"
 #include "video/iqmpvvideowidget.h"
 #include "video/videoplayerinitproxy.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QMutex>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -517,6 +521,48 @@ private slots:
     {
         REQUIRE_TOOL(QStringLiteral("ffmpeg"));
         QVERIFY(m_dir.isValid());
+        // No sound server of the user's is found from here; an ALSA device of the machine may
+        // still be.
+        QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("runtime"))));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_dir.filePath(QStringLiteral("runtime"))));
+        qunsetenv("PULSE_SERVER");
+        qunsetenv("PIPEWIRE_REMOTE");
+    }
+
+    // Without a sound output, videos with sound play silently: no sound driver is tried (each
+    // prints its failure on the console), and the video log says once in the process that
+    // there is no sound output. First in the class, so that no player came before.
+    void withoutSoundOutputVideosPlaySilently()
+    {
+        const QString clip = m_dir.filePath(QStringLiteral("sound.mp4"));
+        QVERIFY(Fixtures::runTool(QStringLiteral("ffmpeg"),
+                                  {"-y", "-loglevel", "error", "-f", "lavfi", "-i", "testsrc=s=160x120:r=10:d=1.2",
+                                   "-f", "lavfi", "-i", "sine=frequency=440:duration=1.2", "-c:v", "libx264",
+                                   "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest", clip}));
+        const bool noOutput = !SoundOutput::sessionMissingReason().isEmpty();
+        ScopedSettings settings;
+        StderrCapture capture;
+        VideoLogCapture log;
+        for (int round = 0; round < 2; ++round) {
+            IQMPVVideoWidget player;
+            player.resize(160, 120);
+            player.show();
+            QSignalSpy finished(&player, &IQMPVVideoWidget::videoFinished);
+            QVERIFY(player.openMedia(clip));
+            QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), playTimeout);
+        }
+        const QString written = QString::fromUtf8(capture.finish());
+        static const QRegularExpression drivers(QStringLiteral("alsa|jack|sdl|pipewire|pulse|audio|sound"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        QVERIFY2(!written.contains(drivers), qPrintable(written.left(2000)));
+        int said = 0;
+        for (const VideoLogCapture::Message &message : log.messages()) {
+            if (message.text.startsWith(QLatin1String("No sound output")))
+                ++said;
+            else
+                QVERIFY2(!message.text.contains(drivers), qPrintable(message.text));
+        }
+        QCOMPARE(said, noOutput ? 1 : 0);
     }
 
     void handleKeepsOffTheTerminal()

@@ -229,6 +229,28 @@ private slots:
                      qPrintable(QString::number(player.player()->demuxThread()->shownPts())));
     }
 
+    // A seek in whole seconds lands on that second, not on the same fraction of the length
+    // rounded to whole seconds (5 s of a 10.9 s file was 5.45 s), and the position is told at
+    // once while paused.
+    void seekLandsOnTheSecond()
+    {
+        const QString clip = m_dir.filePath("odd-length.mp4");
+        QVERIFY(Fixtures::makeVideo(clip, QStringLiteral("testsrc=s=160x120:r=25:d=10.9"),
+                                    {"-c:v", "libx264", "-pix_fmt", "yuv420p"}));
+        IQOpenGLVideoWidget player;
+        QSignalSpy position(&player, &IQOpenGLVideoWidget::positionChanged);
+        QVERIFY(player.openMedia(clip));
+        player.setPaused(true);
+        position.clear();
+        player.seek(5);
+        QVERIFY(!position.isEmpty());
+        QCOMPARE(position.last().first().toLongLong(), 5);
+        QTRY_VERIFY(player.player()->demuxThread()->shownPts() > 4900);
+        const qint64 shown = player.player()->demuxThread()->shownPts();
+        QVERIFY2(shown > 5000 - 40 && shown <= 5000, qPrintable(QString::number(shown)));
+        QCOMPARE(player.player()->demuxThread()->pts(), 5000);
+    }
+
     void volumeAndMute()
     {
         IQOpenGLVideoWidget player;

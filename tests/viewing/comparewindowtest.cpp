@@ -129,11 +129,15 @@ private slots:
         window.show();
         QVERIFY(!window.syncCheck()->isChecked());
         QString shown;
+        QColor background;
+        QColor text;
         QTimer answer;
         answer.setInterval(5);
-        connect(&answer, &QTimer::timeout, &window, [&shown] {
+        connect(&answer, &QTimer::timeout, &window, [&] {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
                 shown = box->text();
+                background = box->palette().color(box->backgroundRole());
+                text = box->palette().color(QPalette::WindowText);
                 box->accept();
             }
         });
@@ -141,6 +145,10 @@ private slots:
         window.syncCheck()->setChecked(true);
         answer.stop();
         QCOMPARE(shown, QStringLiteral("Synchronous mode only supports two images of the same size."));
+        // The question keeps its own colours, not the window's dark background under dark text.
+        QVERIFY2(background != QColor(0x22, 0x22, 0x22), qPrintable(background.name()));
+        QVERIFY2(std::abs(background.lightness() - text.lightness()) > 100,
+                 qPrintable(background.name() + QLatin1String(" behind ") + text.name()));
         QTRY_VERIFY_WITH_TIMEOUT(!window.syncCheck()->isChecked(), 30000);
         QVERIFY(!window.viewer()->isSynchronized());
     }

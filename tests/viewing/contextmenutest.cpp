@@ -125,6 +125,22 @@ private slots:
         QCOMPARE(visibleRows(menu), rows);
     }
 
+    // A row shows the key bound to its action now, also after the bindings change.
+    void rowsShowTheKeyBoundNow()
+    {
+        ContextMenu menu;
+        auto *row = menu.findChild<ContextMenuItem *>(QStringLiteral("flipH"));
+        QVERIFY(row);
+        QCOMPARE(row->shortcutText(), QStringLiteral("H"));
+        ActionManager *actions = ActionManager::init();
+        actions->removeAllActionShortcuts(QStringLiteral("flipH"));
+        QCOMPARE(row->shortcutText(), QString());
+        actions->addShortcut(QStringLiteral("Ctrl+H"), QStringLiteral("flipH"));
+        QCOMPARE(row->shortcutText(), QStringLiteral("Ctrl+H"));
+        actions->resetDefaults();
+        QCOMPARE(row->shortcutText(), QStringLiteral("H"));
+    }
+
     // A row runs its action once and the menu closes, as menus do; a press on the menu's own
     // background closes it too, running nothing.
     void pressesRunRowsAndClose()
@@ -149,7 +165,8 @@ private slots:
         QTest::addColumn<uint>("scanCode");
         QTest::addColumn<bool>("hides");
         QTest::addColumn<bool>("runs"); // the key's bound action ran
-        QTest::newRow("Esc hides and runs its action") << int(Qt::Key_Escape) << 9u << true << true;
+        // Esc closes the menu only: its action (leaving the picture for the folder page) stays.
+        QTest::newRow("Esc hides, nothing more") << int(Qt::Key_Escape) << 9u << true << false;
         QTest::newRow("other key runs its shortcut") << int(Qt::Key_Right) << 114u << false << true;
         QTest::newRow("Enter is left alone") << int(Qt::Key_Return) << 36u << false << false;
     }

@@ -140,6 +140,41 @@ private slots:
         QCOMPARE(holder.histogramSamples(), 1);
     }
 
+    // A value wider than its column wraps onto more lines and its row grows to hold them all:
+    // no entry loses part of its text.
+    void longValuesWrap()
+    {
+        ScopedSettings settings;
+        FloatingWidgetContainer container;
+        container.resize(1200, 800);
+        container.show();
+        ImageInfoOverlayHolder holder(&container);
+        holder.show();
+        // Each needs three lines or more, more than the usual row holds.
+        const QString model = QStringLiteral("Canon EOS 5D Mark IV with the EF 24-70mm f/2.8L II USM "
+                                             "zoom lens and its hood");
+        const QString comment = QStringLiteral("Taken from the north bank of the river just after the "
+                                               "rain had stopped");
+        holder.setExifInfo(DocumentKind::StillImage,
+                           {{"Comment", comment}, {"ISO", "100"}, {"Model", model}});
+        QTableWidget *table = holder.widget()->table();
+        QCoreApplication::sendPostedEvents();
+        const int usual = table->rowHeight(1);
+        for (const int row : {0, 2}) {
+            const QString text = table->item(row, 1)->text();
+            // Lines of the value at the width its column gives it.
+            const QFontMetrics metrics(table->font());
+            const int lines = metrics.boundingRect(QRect(0, 0, table->columnWidth(1) - 8, 10000),
+                                                   Qt::TextWordWrap, text).height()
+                              / metrics.lineSpacing();
+            QVERIFY2(lines >= 3, qPrintable(text));
+            QVERIFY2(table->rowHeight(row) > usual,
+                     qPrintable(QStringLiteral("row %1: %2 against %3").arg(row).arg(table->rowHeight(row)).arg(usual)));
+            QVERIFY(table->rowHeight(row) >= lines * metrics.lineSpacing());
+        }
+        QVERIFY(table->wordWrap());
+    }
+
     // The panel of a photograph's eleven entries in windows of common sizes: wholly inside the
     // window at the right edge, and the value column wholly inside the table's visible area
     // (not under its scroll bar). Entries given while the panel is open place it anew.

@@ -24,6 +24,7 @@
 #include <QCursor>
 #include <QMovie>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -433,6 +434,54 @@ private slots:
         QCOMPARE(ran.count(), playerPauses ? 0 : 1);
         // Tab does not move the focus away from the view.
         QVERIFY(!view.tabMovesFocus());
+    }
+
+    // A PDF scrolls with the keys of a page instead of zooming or stepping to another file.
+    void pdfScrollsWithKeys()
+    {
+        const QString pdf = m_dir.filePath(QStringLiteral("three-pages.pdf"));
+        QVERIFY(PdfFixtures::writePlain(pdf, 3));
+        ActionManager *actions = ActionManager::init();
+        QSignalSpy first(actions, &ActionManager::jumpToFirst);
+        QSignalSpy last(actions, &ActionManager::jumpToLast);
+        QSignalSpy in(actions, &ActionManager::zoomIn);
+        QSignalSpy out(actions, &ActionManager::zoomOut);
+        ProbeView view;
+        view.show();
+        QVERIFY(show(view, Kind::Pdf, pdf));
+        PdfViewer *viewer = view.pdfViewer();
+        QTRY_VERIFY_WITH_TIMEOUT(viewer->document()
+                                     && viewer->document()->status() == QPdfDocument::Status::Ready,
+                                 kPdfDeadlineMs);
+        settle();
+        QScrollBar *bar = viewer->verticalScrollBar();
+        QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, kPdfDeadlineMs);
+        // XKB keycodes of the keys, as X11 sends them.
+        auto press = [&view](int key, quint32 code) {
+            return WidgetInput::key(&view, key, Qt::NoModifier, code);
+        };
+        QVERIFY(press(Qt::Key_Down, 116));
+        const int afterDown = bar->value();
+        QVERIFY(afterDown > 0);
+        QVERIFY(press(Qt::Key_PageDown, 117));
+        QVERIFY(bar->value() > afterDown);
+        QVERIFY(press(Qt::Key_Up, 111));
+        QVERIFY(bar->value() < bar->maximum());
+        QVERIFY(press(Qt::Key_End, 115));
+        QCOMPARE(bar->value(), bar->maximum());
+        QVERIFY(press(Qt::Key_PageUp, 112));
+        QVERIFY(bar->value() < bar->maximum());
+        QVERIFY(press(Qt::Key_Home, 110));
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(first.count(), 0);
+        QCOMPARE(last.count(), 0);
+        QCOMPARE(in.count(), 0);
+        QCOMPARE(out.count(), 0);
+
+        // On a picture the same keys keep their commands.
+        QVERIFY(show(view, Kind::Image));
+        QVERIFY(press(Qt::Key_Home, 110));
+        QCOMPARE(first.count(), 1);
     }
 
     // Every scale report flashes the zoom indicator and moves the zoom slider, except that the

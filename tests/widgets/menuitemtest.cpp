@@ -95,13 +95,16 @@ private slots:
         QCOMPARE(row.shortcutText(), shortcut);
     }
 
-    void shortcutIsFixedWhenTheActionIsSet()
+    // The row's key follows the bindings in force, as the menu bar's entries do: a row and the
+    // key of its action never disagree.
+    void shortcutFollowsTheBindings()
     {
         ContextMenuItem row;
         row.setAction(QStringLiteral("saveAs"));
         ActionManager::init()->addShortcut(QStringLiteral("Ctrl+Shift+S"), QStringLiteral("saveAs"));
-        QCOMPARE(row.shortcutText(), QString());
+        QCOMPARE(row.shortcutText(), QStringLiteral("Ctrl+Shift+S"));
         ActionManager::init()->resetDefaults();
+        QCOMPARE(row.shortcutText(), QString());
     }
 
     void pressingARowRunsItsAction_data()

@@ -1,4 +1,5 @@
 #include "window/mainmenu.h"
+#include "core/actioncatalog.h"
 #include "core/actionmanager.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
@@ -7,6 +8,7 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -44,19 +46,6 @@ QStringList enabledEntries(const MainMenu &menu)
     }
     return result;
 }
-
-// Turns "Ctrl+9" into "Ctrl+0": what a careless translation of the shortcut texts does.
-class ClashingTranslator : public QTranslator
-{
-public:
-    QString translate(const char *, const char *sourceText, const char *, int) const override
-    {
-        if (QByteArray(sourceText) == "Ctrl+9")
-            return QStringLiteral("Ctrl+0");
-        return QString();
-    }
-    bool isEmpty() const override { return false; }
-};
 
 // Gives two of the window's texts German captions, in the window's context only.
 class GermanFileMenu : public QTranslator
@@ -220,7 +209,7 @@ private slots:
         for (QAction *top : w.menu->menuBar()->actions()) {
             texts << top->text();
             for (QAction *entry : top->menu()->actions())
-                texts << entry->text();
+                texts << entry->text().section(QLatin1Char('\t'), 0, 0);
         }
         QCOMPARE(texts.filter(QStringLiteral("IDS_")), QStringList());
         QVERIFY(texts.contains(QStringLiteral("File")));
@@ -236,92 +225,116 @@ private slots:
         MenuWindow w;
         QCoreApplication::removeTranslator(&translator);
         QCOMPARE(w.menu->menuBar()->actions().first()->text(), QStringLiteral("Datei"));
-        QCOMPARE(w.menu->openAction->text(), QStringLiteral("\u00d6ffnen"));
+        QCOMPARE(w.menu->openAction->text(), QStringLiteral("\u00d6ffnen\tCtrl+O"));
     }
 
-    // No two entries share a key, whatever a translation does with shortcut texts.
-    void noShortcutTwice()
+    // Each command entry shows the key the registry holds for its command with the built-in
+    // bindings. Where the menu once carried keys of its own, the key table holds: Save As has no
+    // key, the fit entries show 1 and 2, Full Screen shows F.
+    void entriesShowTheBoundKey_data()
     {
-        ScopedSettings settings;
-        ClashingTranslator translator;
-        QCoreApplication::installTranslator(&translator);
-        MenuWindow w;
-        QCoreApplication::removeTranslator(&translator);
-        QSet<QKeySequence> seen;
-        for (QAction *action : w.menu->shortcutActions()) {
-            for (const QKeySequence &key : action->shortcuts()) {
-                QVERIFY2(!seen.contains(key), qPrintable(key.toString()));
-                seen.insert(key);
-            }
-        }
-        QCOMPARE(w.menu->fitWindowAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+0")));
-        QCOMPARE(w.menu->fitOriginalAction->shortcut(), QKeySequence(QStringLiteral("Ctrl+9")));
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("key");
+        const std::pair<const char *, const char *> rows[] = {
+            {"open", "Ctrl+O"},        {"saveAs", ""},         {"print", "Ctrl+P"},
+            {"openSettings", "P"},     {"exit", "Ctrl+Q"},     {"copyFileClipboard", "Ctrl+C"},
+            {"rotateLeft", "Ctrl+L"},  {"rotateRight", "Ctrl+R"}, {"flipH", "H"},
+            {"flipV", "V"},            {"crop", "X"},          {"fitWindow", "1"},
+            {"fitNormal", "2"},        {"zoomIn", "="},        {"zoomOut", "-"},
+            {"toggleImageInfo", "I"},  {"toggleFullscreen", "F"}};
+        for (const auto &[command, key] : rows)
+            QTest::newRow(command) << QString::fromLatin1(command) << QString::fromLatin1(key);
     }
-
-    // In full screen the menu bar is hidden; its shortcuts keep working through the window.
-    void shortcutsFireInFullScreen_data()
+    void entriesShowTheBoundKey()
     {
-        QTest::addColumn<QKeySequence>("keys");
-        QTest::addColumn<QString>("signal"); // an ActionManager signal, or a MainMenu one
-        QTest::newRow("Ctrl+L") << QKeySequence(Qt::CTRL | Qt::Key_L) << "rotateLeft";
-        QTest::newRow("Ctrl+R") << QKeySequence(Qt::CTRL | Qt::Key_R) << "rotateRight";
-        QTest::newRow("H") << QKeySequence(Qt::Key_H) << "flipH";
-        QTest::newRow("V") << QKeySequence(Qt::Key_V) << "flipV";
-        QTest::newRow("X") << QKeySequence(Qt::Key_X) << "crop";
-        QTest::newRow("Ctrl+O") << QKeySequence(QKeySequence::Open) << "open";
-        QTest::newRow("P") << QKeySequence(Qt::Key_P) << "menu:settingsRequested";
-        QTest::newRow("I") << QKeySequence(Qt::Key_I) << "menu:informationRequested";
-        QTest::newRow("Ctrl+0") << QKeySequence(Qt::CTRL | Qt::Key_0) << "menu:fitWindowRequested";
-        QTest::newRow("Ctrl+9") << QKeySequence(Qt::CTRL | Qt::Key_9) << "menu:fitOriginalRequested";
-        QTest::newRow("zoom in") << QKeySequence(QKeySequence::ZoomIn) << "menu:zoomInRequested";
-        QTest::newRow("zoom out") << QKeySequence(QKeySequence::ZoomOut) << "menu:zoomOutRequested";
-        QTest::newRow("full screen") << QKeySequence(QKeySequence::FullScreen) << "menu:fullScreenRequested";
-    }
-    void shortcutsFireInFullScreen()
-    {
-        QFETCH(QKeySequence, keys);
-        QFETCH(QString, signal);
+        QFETCH(QString, command);
+        QFETCH(QString, key);
         ScopedSettings settings;
         MenuWindow w;
-        w.menu->updateActions(0, DocumentKind::StillImage, false, SortingMode::NameAscending);
-        w.menu->menuBar()->hide();
-        w.window.showFullScreen();
-        w.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w.window));
-        QVERIFY(!w.menu->menuBar()->isVisible());
-
-        QObject *sender = ActionManager::init();
-        QString name = signal;
-        if (signal.startsWith(QLatin1String("menu:"))) {
-            sender = w.menu;
-            name = signal.mid(5);
+        QAction *entry = nullptr;
+        for (QAction *candidate : w.menu->commandEntries()) {
+            if (w.menu->commandOf(candidate) == command)
+                entry = candidate;
         }
-        const QMetaObject *meta = sender->metaObject();
-        const int index = meta->indexOfSignal(QMetaObject::normalizedSignature(qPrintable(name + "()")));
-        QVERIFY(index >= 0);
-        QSignalSpy fired(sender, meta->method(index));
-        QVERIFY(!keys.isEmpty());
-        QTest::keySequence(&w.window, keys);
-        QCOMPARE(fired.size(), 1);
+        QVERIFY(entry);
+        QCOMPARE(MainMenu::shownKey(entry), key);
+        QCOMPARE(ActionManager::init()->shortcutForAction(command), key);
     }
 
-    // "E&xit" closes the window through QWidget's own close, once.
-    void exitClosesTheWindowOnce()
+    // Over the whole menu: every entry that runs a command is a catalogued command, shows the
+    // key the registry holds for it and owns no key of its own; no key shows on two entries.
+    void everyCommandEntryFollowsTheRegistry()
     {
         ScopedSettings settings;
-        struct CountingWindow : QWidget {
-            int closes = 0;
-            void closeEvent(QCloseEvent *event) override
-            {
-                ++closes;
-                QWidget::closeEvent(event);
-            }
-        } window;
-        auto *menu = new MainMenu(&window);
-        window.show();
-        menu->exitAction->trigger();
-        QCOMPARE(window.closes, 1);
-        QVERIFY(!window.isVisible());
+        MenuWindow w;
+        const ActionManager *actions = ActionManager::init();
+        QMap<QString, QString> owners;
+        QSet<QString> commands;
+        for (QMenu *menu : w.menu->menuBar()->findChildren<QMenu *>()) {
+            for (QAction *entry : menu->actions())
+                QVERIFY2(entry->shortcuts().isEmpty(), qPrintable(entry->text()));
+        }
+        QVERIFY(w.menu->commandEntries().size() >= 17);
+        for (QAction *entry : w.menu->commandEntries()) {
+            const QString command = w.menu->commandOf(entry);
+            QVERIFY2(ActionCatalog::instance()->contains(command), qPrintable(command));
+            QVERIFY2(!commands.contains(command), qPrintable(command));
+            commands.insert(command);
+            const QString key = MainMenu::shownKey(entry);
+            QCOMPARE(key, actions->shortcutForAction(command));
+            if (key.isEmpty())
+                continue;
+            QVERIFY2(!owners.contains(key), qPrintable(key + " on " + owners.value(key) + " and " + command));
+            owners.insert(key, command);
+            QCOMPARE(actions->actionForShortcut(key), command);
+        }
+    }
+
+    // Choosing an entry runs its command once, through the action manager: the same signal as
+    // its key. The window's own entries run no command.
+    void entriesRunTheirCommand()
+    {
+        ScopedSettings settings;
+        MenuWindow w;
+        ActionManager *actions = ActionManager::init();
+        const QMetaObject *meta = actions->metaObject();
+        for (QAction *entry : w.menu->commandEntries()) {
+            const QString command = w.menu->commandOf(entry);
+            const int index = meta->indexOfSignal(qPrintable(command + "()"));
+            QVERIFY2(index >= 0, qPrintable(command));
+            QSignalSpy fired(actions, meta->method(index));
+            entry->setEnabled(true);
+            entry->trigger();
+            QVERIFY2(fired.size() == 1, qPrintable(command));
+        }
+        for (QAction *own : {w.menu->onlineHelpAction, w.menu->faqAction, w.menu->ccsAction,
+                             w.menu->sortActions.first()})
+            QVERIFY(w.menu->commandOf(own).isEmpty());
+    }
+
+    // Bindings read from "Controls/shortcuts" replace the built-in ones, and the menu shows them:
+    // at once when the bindings change, also while the menu exists.
+    void storedBindingsShowBesideTheEntries()
+    {
+        ScopedSettings settings;
+        settings->saveShortcuts({{"H", "toggleShuffle"}, {"Ctrl+H", "flipH"}, {"&", "crop"}});
+        ActionManager *actions = ActionManager::init();
+        actions->loadShortcuts();
+        const auto restore = qScopeGuard([actions] { actions->resetDefaults(); });
+        MenuWindow w;
+        QCOMPARE(MainMenu::shownKey(w.menu->flipHAction), QStringLiteral("Ctrl+H"));
+        QCOMPARE(w.menu->flipHAction->text(), QStringLiteral("Flip H\tCtrl+H"));
+        QCOMPARE(MainMenu::shownKey(w.menu->flipVAction), QString());
+        QCOMPARE(w.menu->flipVAction->text(), QStringLiteral("Flip V"));
+        // An ampersand in a key is shown as such, not taken for a mnemonic.
+        QCOMPARE(w.menu->cropAction->text(), QStringLiteral("Crop\t&&"));
+        QCOMPARE(MainMenu::shownKey(w.menu->cropAction), QStringLiteral("&"));
+
+        actions->resetDefaults();
+        QCOMPARE(MainMenu::shownKey(w.menu->flipHAction), QStringLiteral("H"));
+        QCOMPARE(MainMenu::shownKey(w.menu->flipVAction), QStringLiteral("V"));
+        actions->addShortcut(QStringLiteral("Ctrl+Shift+S"), QStringLiteral("saveAs"));
+        QCOMPARE(MainMenu::shownKey(w.menu->saveAsAction), QStringLiteral("Ctrl+Shift+S"));
     }
 };
 

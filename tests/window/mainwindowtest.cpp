@@ -40,6 +40,44 @@ private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void init() { ActionManager::init()->resetDefaults(); }
 
+    // The buttons' bindings belong to the document view: a double click there toggles full
+    // screen; on the folder page (its path label, where a user tries to edit the path, or its
+    // grid's empty space) it runs nothing.
+    void doubleClickRunsItsBindingOverTheDocumentViewOnly_data()
+    {
+        QTest::addColumn<bool>("folderPage");
+        QTest::addColumn<QString>("target"); // object name of the widget clicked, or the window
+        QTest::addColumn<int>("runs");
+        QTest::newRow("document view") << false << QString() << 1;
+        QTest::newRow("folder page's path label") << true << QStringLiteral("pathLabel") << 0;
+        QTest::newRow("folder page's grid") << true << QStringLiteral("thumbnailGrid") << 0;
+    }
+    void doubleClickRunsItsBindingOverTheDocumentViewOnly()
+    {
+        QFETCH(bool, folderPage);
+        QFETCH(QString, target);
+        QFETCH(int, runs);
+        ScopedSettings settings;
+        MW window;
+        window.showDefault();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (folderPage)
+            window.enableFolderView();
+        QWidget *widget = &window;
+        QPoint at = window.viewerWidget()->mapTo(&window, window.viewerWidget()->rect().center());
+        if (!target.isEmpty()) {
+            widget = window.findChild<QWidget *>(target);
+            QVERIFY(widget && widget->isVisible());
+            at = QPoint(widget->width() - 4, widget->height() / 2);
+        }
+        QSignalSpy toggled(ActionManager::init(), &ActionManager::toggleFullscreen);
+        QSignalSpy menu(ActionManager::init(), &ActionManager::contextMenu);
+        QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseClick(widget, Qt::RightButton, Qt::NoModifier, at);
+        QCOMPARE(toggled.size(), runs);
+        QCOMPARE(menu.size(), runs);
+    }
+
     void relaysFromTheViewer()
     {
         ScopedSettings settings;
@@ -136,8 +174,11 @@ private slots:
         QStringList fired;
         connect(actions, &ActionManager::nextImage, this, [&] { fired << "LMB"; });
         connect(actions, &ActionManager::toggleFullscreen, this, [&] { fired << "LMB_DoubleClick"; });
-        QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(10.4, 20.6), QPointF(10.4, 20.6), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
+        window.showDefault();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Over the document view, off the whole pixel.
+        const QPointF at = QPointF(window.viewerWidget()->mapTo(&window, QPoint(10, 20))) + QPointF(0.4, 0.6);
+        QMouseEvent click(QEvent::MouseButtonDblClick, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&window, &click);
         QCOMPARE(fired, QStringList({"LMB", "LMB_DoubleClick"}));
     }
@@ -216,7 +257,8 @@ private slots:
     {
         QTest::addColumn<bool>("fromMenu");
         QTest::addColumn<int>("saves");
-        QTest::newRow("Quit entry") << true << 1;
+        // The Quit entry runs the exit command, as its key does: the same route either way.
+        QTest::newRow("Quit entry") << true << 2;
         QTest::newRow("exit action") << false << 2;
     }
     void quitClosesOnceAndSaves()

@@ -94,7 +94,7 @@ private slots:
     }
 
     // The exported page: the picture centred at the top of the printable area of an A4 page,
-    // fitted to it when asked or when wider than it, else at one pixel per screen pixel; the
+    // fitted to it when asked or when wider or taller than it, else at one pixel per screen pixel; the
     // page turned for landscape, and the picture neither turned nor mirrored.
     void exportedPage_data()
     {
@@ -107,6 +107,10 @@ private slots:
         QTest::newRow("portrait picture, unfitted") << QSize(100, 300) << false << false << false;
         QTest::newRow("landscape picture, unfitted") << QSize(300, 100) << false << false << false;
         QTest::newRow("wider than the page, unfitted") << QSize(3000, 600) << false << false << true;
+        // Narrower than the page but taller: scaled into it too, not cut off at the bottom.
+        QTest::newRow("taller than the page, unfitted") << QSize(400, 3000) << false << false << true;
+        QTest::newRow("taller than a landscape page, unfitted")
+            << QSize(300, 1200) << false << true << true;
         QTest::newRow("portrait picture, landscape page") << QSize(100, 300) << true << true << true;
         QTest::newRow("landscape picture, landscape page, unfitted")
             << QSize(300, 100) << false << true << false;
@@ -150,6 +154,9 @@ private slots:
         // At the top of the printable area, centred across it.
         QVERIFY2(qAbs(box.top() - printable.top()) <= tolerance, qPrintable(QStringLiteral("top %1").arg(box.top())));
         QVERIFY(qAbs((box.left() - printable.left()) - (printable.right() - box.right() - 1)) <= tolerance);
+        // Inside the printable area.
+        QVERIFY2(box.bottom() <= printable.bottom() + tolerance,
+                 qPrintable(QStringLiteral("bottom %1").arg(box.bottom())));
         // The picture's shape is kept.
         const double shape = double(picture.width()) / picture.height();
         QVERIFY2(qAbs(double(box.width()) / box.height() - shape) < 0.05 * shape,

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QSemaphore>
 #include <QSettings>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
@@ -207,18 +208,21 @@ private slots:
         {
             SettingsDialog dialog(nullptr);
             auto *spin = part<QDoubleSpinBox>(dialog, QStringLiteral("zoomSpinBox"));
-            QCOMPARE(spin->minimum(), 0.01);
+            // Exactly the steps the store keeps.
+            QCOMPARE(spin->minimum(), 0.02);
             QCOMPARE(spin->maximum(), 0.2);
             QCOMPARE(spin->decimals(), 2);
             for (int i = 0; i < 20; ++i)
                 spin->stepUp();
             QCOMPARE(spin->value(), 0.2);
+            // The smallest step the user can reach is saved and read back as it is.
             spin->setValue(0.01);
+            QCOMPARE(spin->value(), 0.02);
             part<QPushButton>(dialog, QStringLiteral("pushButton"))->click();
         }
-        // The store keeps 0.01 but reads it back as its default.
+        QCOMPARE(Settings::instance()->zoomStep(), 0.02);
         SettingsDialog again(nullptr);
-        QCOMPARE(part<QDoubleSpinBox>(again, QStringLiteral("zoomSpinBox"))->value(), 0.05);
+        QCOMPARE(part<QDoubleSpinBox>(again, QStringLiteral("zoomSpinBox"))->value(), 0.02);
     }
 
     void cancelWritesNothingAndKeepsWhatApplyWrote()
@@ -347,6 +351,11 @@ private slots:
         ScopedSettings settings;
         settings->setFolderEndAction(0);
         MW window;
+        // What the controller does with "openSettings", which the entry runs.
+        connect(ActionManager::init(), &ActionManager::openSettings, &window, &MW::showSettings);
+        const auto unwire = qScopeGuard([&window] {
+            QObject::disconnect(ActionManager::init(), &ActionManager::openSettings, &window, &MW::showSettings);
+        });
         auto *menu = window.findChild<MainMenu *>();
         QVERIFY(menu && menu->settingsAction);
         QSignalSpy storeSpy(Settings::instance(), &Settings::settingsChanged);

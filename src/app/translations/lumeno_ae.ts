@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>حول</translation>
+    </message>
+    <message>
+        <source>HomePage</source>
+        <translation>الصفحة الرئيسية</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>الدعم</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>الإصدار: %1</translation>
+    </message>
+</context>
+<context>
     <name>BookmarksItem</name>
     <message>
         <source>Remove</source>
@@ -116,14 +135,6 @@
         <translation>آخر صورة</translation>
     </message>
     <message>
-        <source>Can only roate static images</source>
-        <translation>يمكن تدوير الصور الثابتة فقط.</translation>
-    </message>
-    <message>
-        <source>Can only filp static images</source>
-        <translation>يمكن قلب الصور الثابتة فقط.</translation>
-    </message>
-    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
         <translation>لا يمكن تغيير الحجم إلى %1 x %2: ستصبح الصورة أكبر من %3 MiB.</translation>
     </message>
@@ -159,16 +170,8 @@
         <translation>غيّر برنامج آخر الملف %1 بعد فتحه. هل تريد الكتابة فوقه بالصورة المعدّلة؟</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>و%1 غيرها</translation>
-    </message>
-    <message>
         <source>File removed.</source>
         <translation>تم حذف الملف.</translation>
-    </message>
-    <message>
-        <source>Removed: </source>
-        <translation>المحذوفة: </translation>
     </message>
     <message>
         <source>Move to trash</source>
@@ -181,10 +184,6 @@
     <message>
         <source>Moved to trash.</source>
         <translation>تم النقل إلى سلة المهملات.</translation>
-    </message>
-    <message>
-        <source>Moved to trash: </source>
-        <translation>المنقولة إلى سلة المهملات: </translation>
     </message>
     <message>
         <source>File copied.</source>
@@ -201,18 +200,6 @@
     <message>
         <source>File moved.</source>
         <translation>تم نقل الملف.</translation>
-    </message>
-    <message>
-        <source>Moved: </source>
-        <translation>المنقولة: </translation>
-    </message>
-    <message>
-        <source>Copied: </source>
-        <translation>المنسوخة: </translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>أُلغي</translation>
     </message>
     <message>
         <source>File Copied</source>
@@ -237,6 +224,156 @@
     <message>
         <source>files of this type (%1) are not supported</source>
         <translation>الملفات من هذا النوع (%1) غير مدعومة</translation>
+    </message>
+    <message>
+        <source>left in place, as its file system has no safe trash</source>
+        <translation>تُرك في مكانه، إذ لا توجد سلة مهملات آمنة في نظام ملفاته</translation>
+    </message>
+    <message>
+        <source>No trash folder that only you can reach exists on the file system of these items:</source>
+        <translation>لا يوجد في نظام ملفات هذه العناصر مجلد سلة مهملات لا يصل إليه أحد سواك:</translation>
+    </message>
+    <message>
+        <source>Delete permanently instead? This cannot be undone.</source>
+        <translation>الحذف نهائيًا بدلًا من ذلك؟ لا يمكن التراجع عن هذا الإجراء.</translation>
+    </message>
+    <message>
+        <source>No safe trash</source>
+        <translation>لا توجد سلة مهملات آمنة</translation>
+    </message>
+    <message>
+        <source>Shuffle mode: OFF</source>
+        <translation>الترتيب العشوائي: معطّل</translation>
+    </message>
+    <message>
+        <source>Shuffle mode: ON</source>
+        <translation>الترتيب العشوائي: مفعّل</translation>
+    </message>
+    <message>
+        <source>Slideshow: OFF</source>
+        <translation>عرض الشرائح: معطّل</translation>
+    </message>
+    <message>
+        <source>Slideshow: ON</source>
+        <translation>عرض الشرائح: مفعّل</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>و%n غيرها</numerusform>
+            <numerusform>و%n غيره</numerusform>
+            <numerusform>و%n غيرهما</numerusform>
+            <numerusform>و%n غيرها</numerusform>
+            <numerusform>و%n غيرها</numerusform>
+            <numerusform>و%n غيرها</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete item permanently?</source>
+        <translation>هل تريد حذف العنصر نهائيًا؟</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items permanently?</source>
+        <translation>
+            <numerusform>هل تريد حذف %n عنصر نهائيًا؟</numerusform>
+            <numerusform>هل تريد حذف %n عنصر نهائيًا؟</numerusform>
+            <numerusform>هل تريد حذف %n عنصرين نهائيًا؟</numerusform>
+            <numerusform>هل تريد حذف %n عناصر نهائيًا؟</numerusform>
+            <numerusform>هل تريد حذف %n عنصرًا نهائيًا؟</numerusform>
+            <numerusform>هل تريد حذف %n عنصر نهائيًا؟</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete permanently</source>
+        <translation>حذف نهائي</translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed: %n files</source>
+        <translation>
+            <numerusform>المحذوفة: %n ملف</numerusform>
+            <numerusform>المحذوفة: %n ملف</numerusform>
+            <numerusform>المحذوفة: %n ملفان</numerusform>
+            <numerusform>المحذوفة: %n ملفات</numerusform>
+            <numerusform>المحذوفة: %n ملفًا</numerusform>
+            <numerusform>المحذوفة: %n ملف</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved to trash: %n files</source>
+        <translation>
+            <numerusform>المنقولة إلى سلة المهملات: %n ملف</numerusform>
+            <numerusform>المنقولة إلى سلة المهملات: %n ملف</numerusform>
+            <numerusform>المنقولة إلى سلة المهملات: %n ملفان</numerusform>
+            <numerusform>المنقولة إلى سلة المهملات: %n ملفات</numerusform>
+            <numerusform>المنقولة إلى سلة المهملات: %n ملفًا</numerusform>
+            <numerusform>المنقولة إلى سلة المهملات: %n ملف</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Overwrite file?</source>
+        <translation>هل تريد الكتابة فوق الملف؟</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved: %n items</source>
+        <translation>
+            <numerusform>المنقولة: %n عنصر</numerusform>
+            <numerusform>المنقولة: %n عنصر</numerusform>
+            <numerusform>المنقولة: %n عنصران</numerusform>
+            <numerusform>المنقولة: %n عناصر</numerusform>
+            <numerusform>المنقولة: %n عنصرًا</numerusform>
+            <numerusform>المنقولة: %n عنصر</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied: %n items</source>
+        <translation>
+            <numerusform>المنسوخة: %n عنصر</numerusform>
+            <numerusform>المنسوخة: %n عنصر</numerusform>
+            <numerusform>المنسوخة: %n عنصران</numerusform>
+            <numerusform>المنسوخة: %n عناصر</numerusform>
+            <numerusform>المنسوخة: %n عنصرًا</numerusform>
+            <numerusform>المنسوخة: %n عنصر</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (cancelled)</source>
+        <translation>%1 (أُلغي)</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: its name is not valid UTF-8</source>
+        <translation>تعذّر فتح %1: اسمه ليس نصًّا صالحًا بترميز UTF-8</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file could not be read as a picture.</source>
+        <translation>لا يمكن تحرير %1: تعذرت قراءة الملف كصورة.</translation>
+    </message>
+    <message>
+        <source>Can only rotate static images</source>
+        <translation>يمكن تدوير الصور الثابتة فقط.</translation>
+    </message>
+    <message>
+        <source>Can only flip static images</source>
+        <translation>يمكن قلب الصور الثابتة فقط.</translation>
+    </message>
+    <message>
+        <source>Can only resize static images</source>
+        <translation>يمكن تغيير حجم الصور الثابتة فقط.</translation>
+    </message>
+    <message>
+        <source>the file no longer exists</source>
+        <translation>الملف لم يعد موجودًا</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>لا يمكن قراءة الملف</translation>
+    </message>
+    <message>
+        <source>the picture is too large to open</source>
+        <translation>الصورة أكبر من أن تُفتح</translation>
+    </message>
+    <message>
+        <source>its contents could not be decoded</source>
+        <translation>تعذر فك ترميز محتواه</translation>
     </message>
 </context>
 <context>
@@ -347,24 +484,12 @@
         <translation>حوالي ساعة واحدة</translation>
     </message>
     <message>
-        <source>about %1 hours</source>
-        <translation>حوالي %1 ساعات</translation>
-    </message>
-    <message>
         <source>1 minute</source>
         <translation>دقيقة واحدة</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 دقيقة</translation>
-    </message>
-    <message>
         <source>1 second</source>
         <translation>ثانية واحدة</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 ثانية</translation>
     </message>
     <message>
         <source>Time Remaining</source>
@@ -377,6 +502,101 @@
     <message>
         <source>Are you sure you want to cancel the download?</source>
         <translation>هل تريد حقًا إلغاء التنزيل؟</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n hours</source>
+        <translation>
+            <numerusform>حوالي %n ساعة</numerusform>
+            <numerusform>حوالي %n ساعة</numerusform>
+            <numerusform>حوالي %n ساعتين</numerusform>
+            <numerusform>حوالي %n ساعات</numerusform>
+            <numerusform>حوالي %n ساعة</numerusform>
+            <numerusform>حوالي %n ساعة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقتان</numerusform>
+            <numerusform>%n دقائق</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n ثانية</numerusform>
+            <numerusform>%n ثانية</numerusform>
+            <numerusform>%n ثانيتان</numerusform>
+            <numerusform>%n ثوانٍ</numerusform>
+            <numerusform>%n ثانية</numerusform>
+            <numerusform>%n ثانية</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Operation completed successfully.</source>
+        <translation>اكتملت العملية بنجاح.</translation>
+    </message>
+    <message>
+        <source>Destination file exists.</source>
+        <translation>ملف الوجهة موجود بالفعل.</translation>
+    </message>
+    <message>
+        <source>Source file is not writable.</source>
+        <translation>لا يمكن الكتابة في الملف المصدر.</translation>
+    </message>
+    <message>
+        <source>Destination is not writable.</source>
+        <translation>لا يمكن الكتابة في الوجهة.</translation>
+    </message>
+    <message>
+        <source>Source file does not exist.</source>
+        <translation>الملف المصدر غير موجود.</translation>
+    </message>
+    <message>
+        <source>Destination does not exist.</source>
+        <translation>الوجهة غير موجودة.</translation>
+    </message>
+    <message>
+        <source>Directory is not empty.</source>
+        <translation>المجلد ليس فارغًا.</translation>
+    </message>
+    <message>
+        <source>Nothing to do.</source>
+        <translation>لا يوجد ما يلزم فعله.</translation>
+    </message>
+    <message>
+        <source>Other error.</source>
+        <translation>خطأ آخر.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>JPEG Image</source>
+        <translation>صورة JPEG</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>صورة PNG</translation>
+    </message>
+    <message>
+        <source>Windows BMP image</source>
+        <translation>صورة Windows BMP</translation>
+    </message>
+    <message>
+        <source>GIF Image</source>
+        <translation>صورة GIF</translation>
+    </message>
+    <message>
+        <source>All Images</source>
+        <translation>كل الصور</translation>
     </message>
 </context>
 <context>
@@ -412,6 +632,34 @@
     <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>File already exists</source>
+        <translation>الملف موجود بالفعل</translation>
+    </message>
+    <message>
+        <source>Directory already exists</source>
+        <translation>المجلد موجود بالفعل</translation>
+    </message>
+    <message>
+        <source>Destination already exists</source>
+        <translation>الوجهة موجودة بالفعل</translation>
+    </message>
+    <message>
+        <source>Replace destination file?</source>
+        <translation>هل تريد استبدال ملف الوجهة؟</translation>
+    </message>
+    <message>
+        <source>Merge directories?</source>
+        <translation>هل تريد دمج المجلدين؟</translation>
+    </message>
+    <message>
+        <source>There is a file with that name. Replace?</source>
+        <translation>يوجد ملف بهذا الاسم. هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <source>There is a folder with that name. Replace?</source>
+        <translation>يوجد مجلد بهذا الاسم. هل تريد استبداله؟</translation>
     </message>
 </context>
 <context>
@@ -471,6 +719,10 @@
     <message>
         <source>Select Directory</source>
         <translation>اختيار مجلد</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>المجلد الأعلى</translation>
     </message>
 </context>
 <context>
@@ -659,6 +911,38 @@
     <message>
         <source>No file opened</source>
         <translation>لم يُفتح أي ملف.</translation>
+    </message>
+    <message>
+        <source>View lock: ON</source>
+        <translation>قفل العرض: مفعّل</translation>
+    </message>
+    <message>
+        <source>View lock: OFF</source>
+        <translation>قفل العرض: معطّل</translation>
+    </message>
+    <message>
+        <source>Filter: nearest</source>
+        <translation>المرشّح: أقرب جار</translation>
+    </message>
+    <message>
+        <source>Filter: bilinear</source>
+        <translation>المرشّح: ثنائي الخطية</translation>
+    </message>
+    <message>
+        <source>slideshow</source>
+        <translation>عرض الشرائح</translation>
+    </message>
+    <message>
+        <source>shuffle</source>
+        <translation>ترتيب عشوائي</translation>
+    </message>
+    <message>
+        <source>zoom lock</source>
+        <translation>قفل التكبير</translation>
+    </message>
+    <message>
+        <source>view lock</source>
+        <translation>قفل العرض</translation>
     </message>
 </context>
 <context>
@@ -899,16 +1183,28 @@
         <translation>البعد البؤري</translation>
     </message>
     <message>
-        <source>%1 Page(s)</source>
-        <translation>عدد الصفحات: %1</translation>
-    </message>
-    <message>
         <source>Save File</source>
         <translation>حفظ الملف</translation>
     </message>
     <message>
         <source>Open File</source>
         <translation>فتح ملف</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <extracomment>An exposure time in seconds, such as 1/250.</extracomment>
+        <translation>%1 ث</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Page(s)</source>
+        <translation>
+            <numerusform>%n صفحة</numerusform>
+            <numerusform>%n صفحة</numerusform>
+            <numerusform>%n صفحتان</numerusform>
+            <numerusform>%n صفحات</numerusform>
+            <numerusform>%n صفحة</numerusform>
+            <numerusform>%n صفحة</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1129,6 +1425,13 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Supported files</source>
+        <translation>الملفات المدعومة</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Preferences</source>
@@ -1213,6 +1516,48 @@
     <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Preferences — %1</source>
+        <translation>التفضيلات — %1</translation>
+    </message>
+</context>
+<context>
+    <name>TransferProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>جارٍ النسخ</translation>
+    </message>
+    <message>
+        <source>Moving</source>
+        <translation>جارٍ النقل</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items done (%1)</source>
+        <translation>
+            <numerusform>اكتمل %n عنصر (%1)</numerusform>
+            <numerusform>اكتمل %n عنصر (%1)</numerusform>
+            <numerusform>اكتمل %n عنصران (%1)</numerusform>
+            <numerusform>اكتملت %n عناصر (%1)</numerusform>
+            <numerusform>اكتمل %n عنصرًا (%1)</numerusform>
+            <numerusform>اكتمل %n عنصر (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copying %1</source>
+        <translation>جارٍ نسخ %1</translation>
+    </message>
+    <message>
+        <source>Moving %1</source>
+        <translation>جارٍ نقل %1</translation>
+    </message>
+    <message>
+        <source>Stopping once the file in hand is complete…</source>
+        <translation>سيتوقف بمجرد اكتمال الملف الحالي…</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>HomePage</source>
+        <translation>首頁</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>支援</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>版本：%1</translation>
+    </message>
+</context>
+<context>
     <name>BookmarksItem</name>
     <message>
         <source>Remove</source>
@@ -116,14 +135,6 @@
         <translation>最後一張相片</translation>
     </message>
     <message>
-        <source>Can only roate static images</source>
-        <translation>只能旋轉靜態圖片。</translation>
-    </message>
-    <message>
-        <source>Can only filp static images</source>
-        <translation>只能翻轉靜態圖片。</translation>
-    </message>
-    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
         <translation>無法調整為 %1 x %2：圖片將會超過 %3 MiB。</translation>
     </message>
@@ -154,16 +165,8 @@
         <translation>%1 在開啟後已被其他程式變更。要以編輯後的圖片覆寫嗎？</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>及其他 %1 項</translation>
-    </message>
-    <message>
         <source>File removed.</source>
         <translation>檔案已刪除。</translation>
-    </message>
-    <message>
-        <source>Removed: </source>
-        <translation>已刪除: </translation>
     </message>
     <message>
         <source>Move to trash</source>
@@ -176,10 +179,6 @@
     <message>
         <source>Moved to trash.</source>
         <translation>已移到垃圾桶。</translation>
-    </message>
-    <message>
-        <source>Moved to trash: </source>
-        <translation>已移到垃圾桶: </translation>
     </message>
     <message>
         <source>File copied.</source>
@@ -196,18 +195,6 @@
     <message>
         <source>File moved.</source>
         <translation>檔案已移動。</translation>
-    </message>
-    <message>
-        <source>Moved: </source>
-        <translation>已移動: </translation>
-    </message>
-    <message>
-        <source>Copied: </source>
-        <translation>已複製: </translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>已取消</translation>
     </message>
     <message>
         <source>File Copied</source>
@@ -232,6 +219,126 @@
     <message>
         <source>files of this type (%1) are not supported</source>
         <translation>不支援此類型 (%1) 的檔案</translation>
+    </message>
+    <message>
+        <source>left in place, as its file system has no safe trash</source>
+        <translation>已保留原处，因为其文件系统没有安全的垃圾桶</translation>
+    </message>
+    <message>
+        <source>No trash folder that only you can reach exists on the file system of these items:</source>
+        <translation>这些项目所在的文件系统上没有只有您才能访问的垃圾桶文件夹：</translation>
+    </message>
+    <message>
+        <source>Delete permanently instead? This cannot be undone.</source>
+        <translation>改为永久删除吗？此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>No safe trash</source>
+        <translation>没有安全的垃圾桶</translation>
+    </message>
+    <message>
+        <source>Shuffle mode: OFF</source>
+        <translation>隨機順序：關閉</translation>
+    </message>
+    <message>
+        <source>Shuffle mode: ON</source>
+        <translation>隨機順序：開啟</translation>
+    </message>
+    <message>
+        <source>Slideshow: OFF</source>
+        <translation>投影片放映：關閉</translation>
+    </message>
+    <message>
+        <source>Slideshow: ON</source>
+        <translation>投影片放映：開啟</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>及其他 %n 項</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete item permanently?</source>
+        <translation>要永久刪除此項目嗎？</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items permanently?</source>
+        <translation>
+            <numerusform>要永久刪除 %n 個項目嗎？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete permanently</source>
+        <translation>永久刪除</translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed: %n files</source>
+        <translation>
+            <numerusform>已刪除：%n 個檔案</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved to trash: %n files</source>
+        <translation>
+            <numerusform>已移到垃圾桶：%n 個檔案</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Overwrite file?</source>
+        <translation>要覆寫檔案嗎？</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved: %n items</source>
+        <translation>
+            <numerusform>已移動：%n 個項目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied: %n items</source>
+        <translation>
+            <numerusform>已複製：%n 個項目</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (cancelled)</source>
+        <translation>%1（已取消）</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: its name is not valid UTF-8</source>
+        <translation>无法打开 %1：其名称不是有效的 UTF-8</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file could not be read as a picture.</source>
+        <translation>無法編輯 %1：無法將檔案讀取為圖片。</translation>
+    </message>
+    <message>
+        <source>Can only rotate static images</source>
+        <translation>只能旋轉靜態圖片。</translation>
+    </message>
+    <message>
+        <source>Can only flip static images</source>
+        <translation>只能翻轉靜態圖片。</translation>
+    </message>
+    <message>
+        <source>Can only resize static images</source>
+        <translation>只能調整靜態圖片的大小。</translation>
+    </message>
+    <message>
+        <source>the file no longer exists</source>
+        <translation>檔案已不存在</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>無法讀取檔案</translation>
+    </message>
+    <message>
+        <source>the picture is too large to open</source>
+        <translation>圖片太大，無法開啟</translation>
+    </message>
+    <message>
+        <source>its contents could not be decoded</source>
+        <translation>無法解碼其內容</translation>
     </message>
 </context>
 <context>
@@ -342,24 +449,12 @@
         <translation>大約一小時</translation>
     </message>
     <message>
-        <source>about %1 hours</source>
-        <translation>大約 %1 小時</translation>
-    </message>
-    <message>
         <source>1 minute</source>
         <translation>1 分鐘</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 分鐘</translation>
-    </message>
-    <message>
         <source>1 second</source>
         <translation>1 秒</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 秒</translation>
     </message>
     <message>
         <source>Time Remaining</source>
@@ -372,6 +467,86 @@
     <message>
         <source>Are you sure you want to cancel the download?</source>
         <translation>確定要取消下載嗎?</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n hours</source>
+        <translation>
+            <numerusform>約 %n 小時</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n 分鐘</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n 秒</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Operation completed successfully.</source>
+        <translation>作業已順利完成。</translation>
+    </message>
+    <message>
+        <source>Destination file exists.</source>
+        <translation>目的地檔案已存在。</translation>
+    </message>
+    <message>
+        <source>Source file is not writable.</source>
+        <translation>無法寫入來源檔案。</translation>
+    </message>
+    <message>
+        <source>Destination is not writable.</source>
+        <translation>無法寫入目的地。</translation>
+    </message>
+    <message>
+        <source>Source file does not exist.</source>
+        <translation>來源檔案不存在。</translation>
+    </message>
+    <message>
+        <source>Destination does not exist.</source>
+        <translation>目的地不存在。</translation>
+    </message>
+    <message>
+        <source>Directory is not empty.</source>
+        <translation>資料夾不是空的。</translation>
+    </message>
+    <message>
+        <source>Nothing to do.</source>
+        <translation>沒有需要處理的項目。</translation>
+    </message>
+    <message>
+        <source>Other error.</source>
+        <translation>其他錯誤。</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>JPEG Image</source>
+        <translation>JPEG 影像</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>PNG 影像</translation>
+    </message>
+    <message>
+        <source>Windows BMP image</source>
+        <translation>Windows BMP 影像</translation>
+    </message>
+    <message>
+        <source>GIF Image</source>
+        <translation>GIF 影像</translation>
+    </message>
+    <message>
+        <source>All Images</source>
+        <translation>所有影像</translation>
     </message>
 </context>
 <context>
@@ -407,6 +582,34 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>File already exists</source>
+        <translation>檔案已存在</translation>
+    </message>
+    <message>
+        <source>Directory already exists</source>
+        <translation>資料夾已存在</translation>
+    </message>
+    <message>
+        <source>Destination already exists</source>
+        <translation>目的地已存在</translation>
+    </message>
+    <message>
+        <source>Replace destination file?</source>
+        <translation>要取代目的地檔案嗎？</translation>
+    </message>
+    <message>
+        <source>Merge directories?</source>
+        <translation>要合併資料夾嗎？</translation>
+    </message>
+    <message>
+        <source>There is a file with that name. Replace?</source>
+        <translation>已有同名的檔案。要取代嗎？</translation>
+    </message>
+    <message>
+        <source>There is a folder with that name. Replace?</source>
+        <translation>已有同名的資料夾。要取代嗎？</translation>
     </message>
 </context>
 <context>
@@ -466,6 +669,10 @@
     <message>
         <source>Select Directory</source>
         <translation>選擇資料夾</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上一層</translation>
     </message>
 </context>
 <context>
@@ -654,6 +861,38 @@
     <message>
         <source>No file opened</source>
         <translation>未開啟任何檔案。</translation>
+    </message>
+    <message>
+        <source>View lock: ON</source>
+        <translation>鎖定檢視：開啟</translation>
+    </message>
+    <message>
+        <source>View lock: OFF</source>
+        <translation>鎖定檢視：關閉</translation>
+    </message>
+    <message>
+        <source>Filter: nearest</source>
+        <translation>濾鏡：最近鄰</translation>
+    </message>
+    <message>
+        <source>Filter: bilinear</source>
+        <translation>濾鏡：雙線性</translation>
+    </message>
+    <message>
+        <source>slideshow</source>
+        <translation>投影片放映</translation>
+    </message>
+    <message>
+        <source>shuffle</source>
+        <translation>隨機順序</translation>
+    </message>
+    <message>
+        <source>zoom lock</source>
+        <translation>鎖定縮放</translation>
+    </message>
+    <message>
+        <source>view lock</source>
+        <translation>鎖定檢視</translation>
     </message>
 </context>
 <context>
@@ -894,16 +1133,23 @@
         <translation>焦距</translation>
     </message>
     <message>
-        <source>%1 Page(s)</source>
-        <translation>%1 頁</translation>
-    </message>
-    <message>
         <source>Save File</source>
         <translation>儲存檔案</translation>
     </message>
     <message>
         <source>Open File</source>
         <translation>開啟檔案</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <extracomment>An exposure time in seconds, such as 1/250.</extracomment>
+        <translation>%1 秒</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Page(s)</source>
+        <translation>
+            <numerusform>%n 頁</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1370,13 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Supported files</source>
+        <translation>支援的檔案</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Preferences</source>
@@ -1208,6 +1461,43 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>Preferences — %1</source>
+        <translation>偏好設定 — %1</translation>
+    </message>
+</context>
+<context>
+    <name>TransferProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>正在複製</translation>
+    </message>
+    <message>
+        <source>Moving</source>
+        <translation>正在移動</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items done (%1)</source>
+        <translation>
+            <numerusform>已完成 %n 個項目 (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copying %1</source>
+        <translation>正在複製 %1</translation>
+    </message>
+    <message>
+        <source>Moving %1</source>
+        <translation>正在移動 %1</translation>
+    </message>
+    <message>
+        <source>Stopping once the file in hand is complete…</source>
+        <translation>目前的檔案完成後即停止…</translation>
     </message>
 </context>
 <context>

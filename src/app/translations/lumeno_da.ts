@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="da">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Om</translation>
+    </message>
+    <message>
+        <source>HomePage</source>
+        <translation>Hjemmeside</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+</context>
+<context>
     <name>BookmarksItem</name>
     <message>
         <source>Remove</source>
@@ -116,14 +135,6 @@
         <translation>Sidste billede</translation>
     </message>
     <message>
-        <source>Can only roate static images</source>
-        <translation>Kan kun rotere statiske billeder.</translation>
-    </message>
-    <message>
-        <source>Can only filp static images</source>
-        <translation>Kan kun spejlvende statiske billeder.</translation>
-    </message>
-    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
         <translation>Kan ikke ændre størrelsen til %1 x %2: billedet ville blive større end %3 MiB.</translation>
     </message>
@@ -155,16 +166,8 @@
         <translation>%1 er blevet ændret af et andet program, efter at den blev åbnet. Vil du overskrive den med det redigerede billede?</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>og %1 mere</translation>
-    </message>
-    <message>
         <source>File removed.</source>
         <translation>Filen er fjernet.</translation>
-    </message>
-    <message>
-        <source>Removed: </source>
-        <translation>Fjernet: </translation>
     </message>
     <message>
         <source>Move to trash</source>
@@ -177,10 +180,6 @@
     <message>
         <source>Moved to trash.</source>
         <translation>Flyttet til papirkurven.</translation>
-    </message>
-    <message>
-        <source>Moved to trash: </source>
-        <translation>Flyttet til papirkurven: </translation>
     </message>
     <message>
         <source>File copied.</source>
@@ -197,18 +196,6 @@
     <message>
         <source>File moved.</source>
         <translation>Filen er flyttet.</translation>
-    </message>
-    <message>
-        <source>Moved: </source>
-        <translation>Flyttet: </translation>
-    </message>
-    <message>
-        <source>Copied: </source>
-        <translation>Kopieret: </translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>annulleret</translation>
     </message>
     <message>
         <source>File Copied</source>
@@ -233,6 +220,132 @@
     <message>
         <source>files of this type (%1) are not supported</source>
         <translation>filer af denne type (%1) understøttes ikke</translation>
+    </message>
+    <message>
+        <source>left in place, as its file system has no safe trash</source>
+        <translation>efterladt på sin plads, da filsystemet ikke har nogen sikker papirkurv</translation>
+    </message>
+    <message>
+        <source>No trash folder that only you can reach exists on the file system of these items:</source>
+        <translation>Der findes ingen papirkurvsmappe, som kun du har adgang til, på filsystemet for disse elementer:</translation>
+    </message>
+    <message>
+        <source>Delete permanently instead? This cannot be undone.</source>
+        <translation>Slet permanent i stedet? Dette kan ikke fortrydes.</translation>
+    </message>
+    <message>
+        <source>No safe trash</source>
+        <translation>Ingen sikker papirkurv</translation>
+    </message>
+    <message>
+        <source>Shuffle mode: OFF</source>
+        <translation>Blandet rækkefølge: FRA</translation>
+    </message>
+    <message>
+        <source>Shuffle mode: ON</source>
+        <translation>Blandet rækkefølge: TIL</translation>
+    </message>
+    <message>
+        <source>Slideshow: OFF</source>
+        <translation>Diasshow: FRA</translation>
+    </message>
+    <message>
+        <source>Slideshow: ON</source>
+        <translation>Diasshow: TIL</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>og %n mere</numerusform>
+            <numerusform>og %n mere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete item permanently?</source>
+        <translation>Vil du slette elementet permanent?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items permanently?</source>
+        <translation>
+            <numerusform>Vil du slette %n element permanent?</numerusform>
+            <numerusform>Vil du slette %n elementer permanent?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete permanently</source>
+        <translation>Slet permanent</translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed: %n files</source>
+        <translation>
+            <numerusform>Fjernet: %n fil</numerusform>
+            <numerusform>Fjernet: %n filer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved to trash: %n files</source>
+        <translation>
+            <numerusform>Flyttet til papirkurven: %n fil</numerusform>
+            <numerusform>Flyttet til papirkurven: %n filer</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Overwrite file?</source>
+        <translation>Vil du overskrive filen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved: %n items</source>
+        <translation>
+            <numerusform>Flyttet: %n element</numerusform>
+            <numerusform>Flyttet: %n elementer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied: %n items</source>
+        <translation>
+            <numerusform>Kopieret: %n element</numerusform>
+            <numerusform>Kopieret: %n elementer</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (cancelled)</source>
+        <translation>%1 (annulleret)</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: its name is not valid UTF-8</source>
+        <translation>Kan ikke åbne %1: navnet er ikke gyldig UTF-8</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file could not be read as a picture.</source>
+        <translation>Kan ikke redigere %1: filen kunne ikke læses som et billede.</translation>
+    </message>
+    <message>
+        <source>Can only rotate static images</source>
+        <translation>Kan kun rotere statiske billeder.</translation>
+    </message>
+    <message>
+        <source>Can only flip static images</source>
+        <translation>Kan kun spejlvende statiske billeder.</translation>
+    </message>
+    <message>
+        <source>Can only resize static images</source>
+        <translation>Kan kun ændre størrelse på statiske billeder.</translation>
+    </message>
+    <message>
+        <source>the file no longer exists</source>
+        <translation>filen findes ikke længere</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>filen kan ikke læses</translation>
+    </message>
+    <message>
+        <source>the picture is too large to open</source>
+        <translation>billedet er for stort til at åbne</translation>
+    </message>
+    <message>
+        <source>its contents could not be decoded</source>
+        <translation>indholdet kunne ikke afkodes</translation>
     </message>
 </context>
 <context>
@@ -343,24 +456,12 @@
         <translation>omkring en time</translation>
     </message>
     <message>
-        <source>about %1 hours</source>
-        <translation>omkring %1 timer</translation>
-    </message>
-    <message>
         <source>1 minute</source>
         <translation>1 minut</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 minutter</translation>
-    </message>
-    <message>
         <source>1 second</source>
         <translation>1 sekund</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 sekunder</translation>
     </message>
     <message>
         <source>Time Remaining</source>
@@ -373,6 +474,89 @@
     <message>
         <source>Are you sure you want to cancel the download?</source>
         <translation>Er du sikker på, at du vil annullere overførslen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n hours</source>
+        <translation>
+            <numerusform>omkring %n time</numerusform>
+            <numerusform>omkring %n timer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minut</numerusform>
+            <numerusform>%n minutter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n sekund</numerusform>
+            <numerusform>%n sekunder</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Operation completed successfully.</source>
+        <translation>Handlingen er fuldført.</translation>
+    </message>
+    <message>
+        <source>Destination file exists.</source>
+        <translation>Destinationsfilen findes allerede.</translation>
+    </message>
+    <message>
+        <source>Source file is not writable.</source>
+        <translation>Kildefilen er skrivebeskyttet.</translation>
+    </message>
+    <message>
+        <source>Destination is not writable.</source>
+        <translation>Destinationen er skrivebeskyttet.</translation>
+    </message>
+    <message>
+        <source>Source file does not exist.</source>
+        <translation>Kildefilen findes ikke.</translation>
+    </message>
+    <message>
+        <source>Destination does not exist.</source>
+        <translation>Destinationen findes ikke.</translation>
+    </message>
+    <message>
+        <source>Directory is not empty.</source>
+        <translation>Mappen er ikke tom.</translation>
+    </message>
+    <message>
+        <source>Nothing to do.</source>
+        <translation>Intet at gøre.</translation>
+    </message>
+    <message>
+        <source>Other error.</source>
+        <translation>Anden fejl.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>JPEG Image</source>
+        <translation>JPEG-billede</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>PNG-billede</translation>
+    </message>
+    <message>
+        <source>Windows BMP image</source>
+        <translation>Windows BMP-billede</translation>
+    </message>
+    <message>
+        <source>GIF Image</source>
+        <translation>GIF-billede</translation>
+    </message>
+    <message>
+        <source>All Images</source>
+        <translation>Alle billeder</translation>
     </message>
 </context>
 <context>
@@ -408,6 +592,34 @@
     <message>
         <source>Cancel</source>
         <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>File already exists</source>
+        <translation>Filen findes allerede</translation>
+    </message>
+    <message>
+        <source>Directory already exists</source>
+        <translation>Mappen findes allerede</translation>
+    </message>
+    <message>
+        <source>Destination already exists</source>
+        <translation>Destinationen findes allerede</translation>
+    </message>
+    <message>
+        <source>Replace destination file?</source>
+        <translation>Vil du erstatte destinationsfilen?</translation>
+    </message>
+    <message>
+        <source>Merge directories?</source>
+        <translation>Vil du flette mapperne?</translation>
+    </message>
+    <message>
+        <source>There is a file with that name. Replace?</source>
+        <translation>Der findes en fil med det navn. Vil du erstatte den?</translation>
+    </message>
+    <message>
+        <source>There is a folder with that name. Replace?</source>
+        <translation>Der findes en mappe med det navn. Vil du erstatte den?</translation>
     </message>
 </context>
 <context>
@@ -467,6 +679,10 @@
     <message>
         <source>Select Directory</source>
         <translation>Vælg mappe</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Op</translation>
     </message>
 </context>
 <context>
@@ -655,6 +871,38 @@
     <message>
         <source>No file opened</source>
         <translation>Ingen fil er åbnet.</translation>
+    </message>
+    <message>
+        <source>View lock: ON</source>
+        <translation>Visningslås: TIL</translation>
+    </message>
+    <message>
+        <source>View lock: OFF</source>
+        <translation>Visningslås: FRA</translation>
+    </message>
+    <message>
+        <source>Filter: nearest</source>
+        <translation>Filter: nærmeste nabo</translation>
+    </message>
+    <message>
+        <source>Filter: bilinear</source>
+        <translation>Filter: bilineær</translation>
+    </message>
+    <message>
+        <source>slideshow</source>
+        <translation>diasshow</translation>
+    </message>
+    <message>
+        <source>shuffle</source>
+        <translation>blandet</translation>
+    </message>
+    <message>
+        <source>zoom lock</source>
+        <translation>zoomlås</translation>
+    </message>
+    <message>
+        <source>view lock</source>
+        <translation>visningslås</translation>
     </message>
 </context>
 <context>
@@ -895,16 +1143,24 @@
         <translation>Brændvidde</translation>
     </message>
     <message>
-        <source>%1 Page(s)</source>
-        <translation>%1 side(r)</translation>
-    </message>
-    <message>
         <source>Save File</source>
         <translation>Gem fil</translation>
     </message>
     <message>
         <source>Open File</source>
         <translation>Åbn fil</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <extracomment>An exposure time in seconds, such as 1/250.</extracomment>
+        <translation>%1 sek.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Page(s)</source>
+        <translation>
+            <numerusform>%n side</numerusform>
+            <numerusform>%n sider</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1125,6 +1381,13 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Supported files</source>
+        <translation>Understøttede filer</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Preferences</source>
@@ -1209,6 +1472,44 @@
     <message>
         <source>Cancel</source>
         <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Preferences — %1</source>
+        <translation>Indstillinger — %1</translation>
+    </message>
+</context>
+<context>
+    <name>TransferProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>Kopierer</translation>
+    </message>
+    <message>
+        <source>Moving</source>
+        <translation>Flytter</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items done (%1)</source>
+        <translation>
+            <numerusform>%n element færdigt (%1)</numerusform>
+            <numerusform>%n elementer færdige (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copying %1</source>
+        <translation>Kopierer %1</translation>
+    </message>
+    <message>
+        <source>Moving %1</source>
+        <translation>Flytter %1</translation>
+    </message>
+    <message>
+        <source>Stopping once the file in hand is complete…</source>
+        <translation>Stopper, så snart den aktuelle fil er færdig…</translation>
     </message>
 </context>
 <context>

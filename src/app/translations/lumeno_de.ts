@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>HomePage</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+</context>
+<context>
     <name>BookmarksItem</name>
     <message>
         <source>Remove</source>
@@ -116,14 +135,6 @@
         <translation>Letztes Foto</translation>
     </message>
     <message>
-        <source>Can only roate static images</source>
-        <translation>Nur statische Bilder können gedreht werden.</translation>
-    </message>
-    <message>
-        <source>Can only filp static images</source>
-        <translation>Nur statische Bilder können gespiegelt werden.</translation>
-    </message>
-    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
         <translation>Die Größe kann nicht auf %1 x %2 geändert werden: Das Bild wäre größer als %3 MiB.</translation>
     </message>
@@ -155,16 +166,8 @@
         <translation>%1 wurde nach dem Öffnen von einem anderen Programm geändert. Mit dem bearbeiteten Bild überschreiben?</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>und %1 weitere</translation>
-    </message>
-    <message>
         <source>File removed.</source>
         <translation>Datei entfernt.</translation>
-    </message>
-    <message>
-        <source>Removed: </source>
-        <translation>Entfernt: </translation>
     </message>
     <message>
         <source>Move to trash</source>
@@ -177,10 +180,6 @@
     <message>
         <source>Moved to trash.</source>
         <translation>In den Papierkorb verschoben.</translation>
-    </message>
-    <message>
-        <source>Moved to trash: </source>
-        <translation>In den Papierkorb verschoben: </translation>
     </message>
     <message>
         <source>File copied.</source>
@@ -197,18 +196,6 @@
     <message>
         <source>File moved.</source>
         <translation>Datei verschoben.</translation>
-    </message>
-    <message>
-        <source>Moved: </source>
-        <translation>Verschoben: </translation>
-    </message>
-    <message>
-        <source>Copied: </source>
-        <translation>Kopiert: </translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>abgebrochen</translation>
     </message>
     <message>
         <source>File Copied</source>
@@ -233,6 +220,132 @@
     <message>
         <source>files of this type (%1) are not supported</source>
         <translation>Dateien dieses Typs (%1) werden nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>left in place, as its file system has no safe trash</source>
+        <translation>nicht verschoben, da sein Dateisystem keinen sicheren Papierkorb hat</translation>
+    </message>
+    <message>
+        <source>No trash folder that only you can reach exists on the file system of these items:</source>
+        <translation>Auf dem Dateisystem dieser Elemente gibt es keinen Papierkorb-Ordner, auf den nur Sie zugreifen können:</translation>
+    </message>
+    <message>
+        <source>Delete permanently instead? This cannot be undone.</source>
+        <translation>Stattdessen endgültig löschen? Dies kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>No safe trash</source>
+        <translation>Kein sicherer Papierkorb</translation>
+    </message>
+    <message>
+        <source>Shuffle mode: OFF</source>
+        <translation>Zufallsreihenfolge: AUS</translation>
+    </message>
+    <message>
+        <source>Shuffle mode: ON</source>
+        <translation>Zufallsreihenfolge: EIN</translation>
+    </message>
+    <message>
+        <source>Slideshow: OFF</source>
+        <translation>Diashow: AUS</translation>
+    </message>
+    <message>
+        <source>Slideshow: ON</source>
+        <translation>Diashow: EIN</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiteres</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete item permanently?</source>
+        <translation>Element endgültig löschen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items permanently?</source>
+        <translation>
+            <numerusform>%n Element endgültig löschen?</numerusform>
+            <numerusform>%n Elemente endgültig löschen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete permanently</source>
+        <translation>Endgültig löschen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed: %n files</source>
+        <translation>
+            <numerusform>Entfernt: %n Datei</numerusform>
+            <numerusform>Entfernt: %n Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved to trash: %n files</source>
+        <translation>
+            <numerusform>In den Papierkorb verschoben: %n Datei</numerusform>
+            <numerusform>In den Papierkorb verschoben: %n Dateien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Overwrite file?</source>
+        <translation>Datei überschreiben?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved: %n items</source>
+        <translation>
+            <numerusform>Verschoben: %n Element</numerusform>
+            <numerusform>Verschoben: %n Elemente</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied: %n items</source>
+        <translation>
+            <numerusform>Kopiert: %n Element</numerusform>
+            <numerusform>Kopiert: %n Elemente</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (cancelled)</source>
+        <translation>%1 (abgebrochen)</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: its name is not valid UTF-8</source>
+        <translation>%1 kann nicht geöffnet werden: Der Name ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file could not be read as a picture.</source>
+        <translation>%1 kann nicht bearbeitet werden: Die Datei konnte nicht als Bild gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Can only rotate static images</source>
+        <translation>Nur statische Bilder können gedreht werden.</translation>
+    </message>
+    <message>
+        <source>Can only flip static images</source>
+        <translation>Nur statische Bilder können gespiegelt werden.</translation>
+    </message>
+    <message>
+        <source>Can only resize static images</source>
+        <translation>Nur bei statischen Bildern kann die Größe geändert werden.</translation>
+    </message>
+    <message>
+        <source>the file no longer exists</source>
+        <translation>die Datei existiert nicht mehr</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the picture is too large to open</source>
+        <translation>das Bild ist zu groß zum Öffnen</translation>
+    </message>
+    <message>
+        <source>its contents could not be decoded</source>
+        <translation>ihr Inhalt konnte nicht dekodiert werden</translation>
     </message>
 </context>
 <context>
@@ -343,24 +456,12 @@
         <translation>etwa eine Stunde</translation>
     </message>
     <message>
-        <source>about %1 hours</source>
-        <translation>etwa %1 Stunden</translation>
-    </message>
-    <message>
         <source>1 minute</source>
         <translation>1 Minute</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 Minuten</translation>
-    </message>
-    <message>
         <source>1 second</source>
         <translation>1 Sekunde</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 Sekunden</translation>
     </message>
     <message>
         <source>Time Remaining</source>
@@ -373,6 +474,89 @@
     <message>
         <source>Are you sure you want to cancel the download?</source>
         <translation>Möchten Sie den Download wirklich abbrechen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n hours</source>
+        <translation>
+            <numerusform>etwa %n Stunde</numerusform>
+            <numerusform>etwa %n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Operation completed successfully.</source>
+        <translation>Der Vorgang wurde erfolgreich abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Destination file exists.</source>
+        <translation>Die Zieldatei ist bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>Source file is not writable.</source>
+        <translation>Die Quelldatei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Destination is not writable.</source>
+        <translation>Das Ziel ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Source file does not exist.</source>
+        <translation>Die Quelldatei ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>Destination does not exist.</source>
+        <translation>Das Ziel ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>Directory is not empty.</source>
+        <translation>Der Ordner ist nicht leer.</translation>
+    </message>
+    <message>
+        <source>Nothing to do.</source>
+        <translation>Nichts zu tun.</translation>
+    </message>
+    <message>
+        <source>Other error.</source>
+        <translation>Anderer Fehler.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>JPEG Image</source>
+        <translation>JPEG-Bild</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>PNG-Bild</translation>
+    </message>
+    <message>
+        <source>Windows BMP image</source>
+        <translation>Windows-BMP-Bild</translation>
+    </message>
+    <message>
+        <source>GIF Image</source>
+        <translation>GIF-Bild</translation>
+    </message>
+    <message>
+        <source>All Images</source>
+        <translation>Alle Bilder</translation>
     </message>
 </context>
 <context>
@@ -408,6 +592,34 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>File already exists</source>
+        <translation>Die Datei ist bereits vorhanden</translation>
+    </message>
+    <message>
+        <source>Directory already exists</source>
+        <translation>Der Ordner ist bereits vorhanden</translation>
+    </message>
+    <message>
+        <source>Destination already exists</source>
+        <translation>Das Ziel ist bereits vorhanden</translation>
+    </message>
+    <message>
+        <source>Replace destination file?</source>
+        <translation>Zieldatei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Merge directories?</source>
+        <translation>Ordner zusammenführen?</translation>
+    </message>
+    <message>
+        <source>There is a file with that name. Replace?</source>
+        <translation>Es gibt eine Datei mit diesem Namen. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>There is a folder with that name. Replace?</source>
+        <translation>Es gibt einen Ordner mit diesem Namen. Ersetzen?</translation>
     </message>
 </context>
 <context>
@@ -467,6 +679,10 @@
     <message>
         <source>Select Directory</source>
         <translation>Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Nach oben</translation>
     </message>
 </context>
 <context>
@@ -655,6 +871,38 @@
     <message>
         <source>No file opened</source>
         <translation>Keine Datei geöffnet.</translation>
+    </message>
+    <message>
+        <source>View lock: ON</source>
+        <translation>Ansichtssperre: EIN</translation>
+    </message>
+    <message>
+        <source>View lock: OFF</source>
+        <translation>Ansichtssperre: AUS</translation>
+    </message>
+    <message>
+        <source>Filter: nearest</source>
+        <translation>Filter: nächster Nachbar</translation>
+    </message>
+    <message>
+        <source>Filter: bilinear</source>
+        <translation>Filter: bilinear</translation>
+    </message>
+    <message>
+        <source>slideshow</source>
+        <translation>Diashow</translation>
+    </message>
+    <message>
+        <source>shuffle</source>
+        <translation>Zufallsreihenfolge</translation>
+    </message>
+    <message>
+        <source>zoom lock</source>
+        <translation>Zoomsperre</translation>
+    </message>
+    <message>
+        <source>view lock</source>
+        <translation>Ansichtssperre</translation>
     </message>
 </context>
 <context>
@@ -895,16 +1143,24 @@
         <translation>Brennweite</translation>
     </message>
     <message>
-        <source>%1 Page(s)</source>
-        <translation>%1 Seite(n)</translation>
-    </message>
-    <message>
         <source>Save File</source>
         <translation>Datei speichern</translation>
     </message>
     <message>
         <source>Open File</source>
         <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <extracomment>An exposure time in seconds, such as 1/250.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Page(s)</source>
+        <translation>
+            <numerusform>%n Seite</numerusform>
+            <numerusform>%n Seiten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1125,6 +1381,13 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Supported files</source>
+        <translation>Unterstützte Dateien</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Preferences</source>
@@ -1209,6 +1472,44 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Preferences — %1</source>
+        <translation>Einstellungen — %1</translation>
+    </message>
+</context>
+<context>
+    <name>TransferProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>Wird kopiert</translation>
+    </message>
+    <message>
+        <source>Moving</source>
+        <translation>Wird verschoben</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items done (%1)</source>
+        <translation>
+            <numerusform>%n Element erledigt (%1)</numerusform>
+            <numerusform>%n Elemente erledigt (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copying %1</source>
+        <translation>%1 wird kopiert</translation>
+    </message>
+    <message>
+        <source>Moving %1</source>
+        <translation>%1 wird verschoben</translation>
+    </message>
+    <message>
+        <source>Stopping once the file in hand is complete…</source>
+        <translation>Wird angehalten, sobald die aktuelle Datei vollständig ist …</translation>
     </message>
 </context>
 <context>

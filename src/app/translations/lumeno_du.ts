@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>HomePage</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Ondersteuning</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versie: %1</translation>
+    </message>
+</context>
+<context>
     <name>BookmarksItem</name>
     <message>
         <source>Remove</source>
@@ -116,14 +135,6 @@
         <translation>Laatste foto</translation>
     </message>
     <message>
-        <source>Can only roate static images</source>
-        <translation>Alleen statische afbeeldingen kunnen worden gedraaid.</translation>
-    </message>
-    <message>
-        <source>Can only filp static images</source>
-        <translation>Alleen statische afbeeldingen kunnen worden gespiegeld.</translation>
-    </message>
-    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
         <translation>Kan het formaat niet wijzigen naar %1 x %2: de afbeelding zou groter worden dan %3 MiB.</translation>
     </message>
@@ -155,16 +166,8 @@
         <translation>%1 is door een ander programma gewijzigd nadat het werd geopend. Overschrijven met de bewerkte afbeelding?</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>en nog %1</translation>
-    </message>
-    <message>
         <source>File removed.</source>
         <translation>Bestand verwijderd.</translation>
-    </message>
-    <message>
-        <source>Removed: </source>
-        <translation>Verwijderd: </translation>
     </message>
     <message>
         <source>Move to trash</source>
@@ -177,10 +180,6 @@
     <message>
         <source>Moved to trash.</source>
         <translation>Naar de prullenbak verplaatst.</translation>
-    </message>
-    <message>
-        <source>Moved to trash: </source>
-        <translation>Naar de prullenbak verplaatst: </translation>
     </message>
     <message>
         <source>File copied.</source>
@@ -197,18 +196,6 @@
     <message>
         <source>File moved.</source>
         <translation>Bestand verplaatst.</translation>
-    </message>
-    <message>
-        <source>Moved: </source>
-        <translation>Verplaatst: </translation>
-    </message>
-    <message>
-        <source>Copied: </source>
-        <translation>Gekopieerd: </translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>geannuleerd</translation>
     </message>
     <message>
         <source>File Copied</source>
@@ -233,6 +220,132 @@
     <message>
         <source>files of this type (%1) are not supported</source>
         <translation>bestanden van dit type (%1) worden niet ondersteund</translation>
+    </message>
+    <message>
+        <source>left in place, as its file system has no safe trash</source>
+        <translation>op zijn plaats gelaten, omdat het bestandssysteem geen veilige prullenbak heeft</translation>
+    </message>
+    <message>
+        <source>No trash folder that only you can reach exists on the file system of these items:</source>
+        <translation>Op het bestandssysteem van deze items bestaat geen prullenbakmap die alleen u kunt bereiken:</translation>
+    </message>
+    <message>
+        <source>Delete permanently instead? This cannot be undone.</source>
+        <translation>In plaats daarvan definitief verwijderen? Dit kan niet ongedaan worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>No safe trash</source>
+        <translation>Geen veilige prullenbak</translation>
+    </message>
+    <message>
+        <source>Shuffle mode: OFF</source>
+        <translation>Willekeurige volgorde: UIT</translation>
+    </message>
+    <message>
+        <source>Shuffle mode: ON</source>
+        <translation>Willekeurige volgorde: AAN</translation>
+    </message>
+    <message>
+        <source>Slideshow: OFF</source>
+        <translation>Diavoorstelling: UIT</translation>
+    </message>
+    <message>
+        <source>Slideshow: ON</source>
+        <translation>Diavoorstelling: AAN</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>en nog %n</numerusform>
+            <numerusform>en nog %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete item permanently?</source>
+        <translation>Item definitief verwijderen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items permanently?</source>
+        <translation>
+            <numerusform>%n item definitief verwijderen?</numerusform>
+            <numerusform>%n items definitief verwijderen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete permanently</source>
+        <translation>Definitief verwijderen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed: %n files</source>
+        <translation>
+            <numerusform>Verwijderd: %n bestand</numerusform>
+            <numerusform>Verwijderd: %n bestanden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved to trash: %n files</source>
+        <translation>
+            <numerusform>Naar de prullenbak verplaatst: %n bestand</numerusform>
+            <numerusform>Naar de prullenbak verplaatst: %n bestanden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Overwrite file?</source>
+        <translation>Bestand overschrijven?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved: %n items</source>
+        <translation>
+            <numerusform>Verplaatst: %n item</numerusform>
+            <numerusform>Verplaatst: %n items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied: %n items</source>
+        <translation>
+            <numerusform>Gekopieerd: %n item</numerusform>
+            <numerusform>Gekopieerd: %n items</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (cancelled)</source>
+        <translation>%1 (geannuleerd)</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: its name is not valid UTF-8</source>
+        <translation>Kan %1 niet openen: de naam is geen geldige UTF-8</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file could not be read as a picture.</source>
+        <translation>Kan %1 niet bewerken: het bestand kon niet als afbeelding worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Can only rotate static images</source>
+        <translation>Alleen statische afbeeldingen kunnen worden gedraaid.</translation>
+    </message>
+    <message>
+        <source>Can only flip static images</source>
+        <translation>Alleen statische afbeeldingen kunnen worden gespiegeld.</translation>
+    </message>
+    <message>
+        <source>Can only resize static images</source>
+        <translation>Alleen van statische afbeeldingen kan het formaat worden gewijzigd.</translation>
+    </message>
+    <message>
+        <source>the file no longer exists</source>
+        <translation>het bestand bestaat niet meer</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>het bestand kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>the picture is too large to open</source>
+        <translation>de afbeelding is te groot om te openen</translation>
+    </message>
+    <message>
+        <source>its contents could not be decoded</source>
+        <translation>de inhoud kon niet worden gedecodeerd</translation>
     </message>
 </context>
 <context>
@@ -343,24 +456,12 @@
         <translation>ongeveer een uur</translation>
     </message>
     <message>
-        <source>about %1 hours</source>
-        <translation>ongeveer %1 uur</translation>
-    </message>
-    <message>
         <source>1 minute</source>
         <translation>1 minuut</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 minuten</translation>
-    </message>
-    <message>
         <source>1 second</source>
         <translation>1 seconde</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 seconden</translation>
     </message>
     <message>
         <source>Time Remaining</source>
@@ -373,6 +474,89 @@
     <message>
         <source>Are you sure you want to cancel the download?</source>
         <translation>Weet u zeker dat u de download wilt annuleren?</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n hours</source>
+        <translation>
+            <numerusform>ongeveer %n uur</numerusform>
+            <numerusform>ongeveer %n uur</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n seconden</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Operation completed successfully.</source>
+        <translation>De bewerking is voltooid.</translation>
+    </message>
+    <message>
+        <source>Destination file exists.</source>
+        <translation>Doelbestand bestaat al.</translation>
+    </message>
+    <message>
+        <source>Source file is not writable.</source>
+        <translation>Bronbestand is niet schrijfbaar.</translation>
+    </message>
+    <message>
+        <source>Destination is not writable.</source>
+        <translation>Doel is niet schrijfbaar.</translation>
+    </message>
+    <message>
+        <source>Source file does not exist.</source>
+        <translation>Bronbestand bestaat niet.</translation>
+    </message>
+    <message>
+        <source>Destination does not exist.</source>
+        <translation>Doel bestaat niet.</translation>
+    </message>
+    <message>
+        <source>Directory is not empty.</source>
+        <translation>Map is niet leeg.</translation>
+    </message>
+    <message>
+        <source>Nothing to do.</source>
+        <translation>Niets te doen.</translation>
+    </message>
+    <message>
+        <source>Other error.</source>
+        <translation>Andere fout.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>JPEG Image</source>
+        <translation>JPEG-afbeelding</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>PNG-afbeelding</translation>
+    </message>
+    <message>
+        <source>Windows BMP image</source>
+        <translation>Windows BMP-afbeelding</translation>
+    </message>
+    <message>
+        <source>GIF Image</source>
+        <translation>GIF-afbeelding</translation>
+    </message>
+    <message>
+        <source>All Images</source>
+        <translation>Alle afbeeldingen</translation>
     </message>
 </context>
 <context>
@@ -408,6 +592,34 @@
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>File already exists</source>
+        <translation>Bestand bestaat al</translation>
+    </message>
+    <message>
+        <source>Directory already exists</source>
+        <translation>Map bestaat al</translation>
+    </message>
+    <message>
+        <source>Destination already exists</source>
+        <translation>Doel bestaat al</translation>
+    </message>
+    <message>
+        <source>Replace destination file?</source>
+        <translation>Doelbestand vervangen?</translation>
+    </message>
+    <message>
+        <source>Merge directories?</source>
+        <translation>Mappen samenvoegen?</translation>
+    </message>
+    <message>
+        <source>There is a file with that name. Replace?</source>
+        <translation>Er is een bestand met die naam. Vervangen?</translation>
+    </message>
+    <message>
+        <source>There is a folder with that name. Replace?</source>
+        <translation>Er is een map met die naam. Vervangen?</translation>
     </message>
 </context>
 <context>
@@ -467,6 +679,10 @@
     <message>
         <source>Select Directory</source>
         <translation>Map selecteren</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Omhoog</translation>
     </message>
 </context>
 <context>
@@ -655,6 +871,38 @@
     <message>
         <source>No file opened</source>
         <translation>Geen bestand geopend.</translation>
+    </message>
+    <message>
+        <source>View lock: ON</source>
+        <translation>Weergavevergrendeling: AAN</translation>
+    </message>
+    <message>
+        <source>View lock: OFF</source>
+        <translation>Weergavevergrendeling: UIT</translation>
+    </message>
+    <message>
+        <source>Filter: nearest</source>
+        <translation>Filter: dichtstbijzijnde buur</translation>
+    </message>
+    <message>
+        <source>Filter: bilinear</source>
+        <translation>Filter: bilineair</translation>
+    </message>
+    <message>
+        <source>slideshow</source>
+        <translation>diavoorstelling</translation>
+    </message>
+    <message>
+        <source>shuffle</source>
+        <translation>willekeurig</translation>
+    </message>
+    <message>
+        <source>zoom lock</source>
+        <translation>zoomvergrendeling</translation>
+    </message>
+    <message>
+        <source>view lock</source>
+        <translation>weergavevergrendeling</translation>
     </message>
 </context>
 <context>
@@ -895,16 +1143,24 @@
         <translation>Brandpuntsafstand</translation>
     </message>
     <message>
-        <source>%1 Page(s)</source>
-        <translation>%1 pagina(&apos;s)</translation>
-    </message>
-    <message>
         <source>Save File</source>
         <translation>Bestand opslaan</translation>
     </message>
     <message>
         <source>Open File</source>
         <translation>Bestand openen</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <extracomment>An exposure time in seconds, such as 1/250.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Page(s)</source>
+        <translation>
+            <numerusform>%n pagina</numerusform>
+            <numerusform>%n pagina&apos;s</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1125,6 +1381,13 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Supported files</source>
+        <translation>Ondersteunde bestanden</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Preferences</source>
@@ -1209,6 +1472,44 @@
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Preferences — %1</source>
+        <translation>Voorkeuren — %1</translation>
+    </message>
+</context>
+<context>
+    <name>TransferProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Moving</source>
+        <translation>Verplaatsen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items done (%1)</source>
+        <translation>
+            <numerusform>%n item klaar (%1)</numerusform>
+            <numerusform>%n items klaar (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copying %1</source>
+        <translation>%1 kopiëren</translation>
+    </message>
+    <message>
+        <source>Moving %1</source>
+        <translation>%1 verplaatsen</translation>
+    </message>
+    <message>
+        <source>Stopping once the file in hand is complete…</source>
+        <translation>Stopt zodra het huidige bestand compleet is…</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>HomePage</source>
+        <translation>HomePage</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+</context>
+<context>
     <name>BookmarksItem</name>
     <message>
         <source>Remove</source>
@@ -88,16 +107,8 @@
         <translation>Can only crop static images.</translation>
     </message>
     <message>
-        <source>Can only filp static images</source>
-        <translation>Can only filp static images.</translation>
-    </message>
-    <message>
         <source>Can only print static images</source>
         <translation>Can only print static images.</translation>
-    </message>
-    <message>
-        <source>Can only roate static images</source>
-        <translation>Can only roate static images.</translation>
     </message>
     <message>
         <source>Could not open image</source>
@@ -167,16 +178,8 @@
         <translation>%1 was changed by another program after it was opened. Overwrite it with the edited picture?</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>and %1 more</translation>
-    </message>
-    <message>
         <source>File removed.</source>
         <translation>File removed.</translation>
-    </message>
-    <message>
-        <source>Removed: </source>
-        <translation>Removed: </translation>
     </message>
     <message>
         <source>Move to trash</source>
@@ -191,10 +194,6 @@
         <translation>Moved to trash.</translation>
     </message>
     <message>
-        <source>Moved to trash: </source>
-        <translation>Moved to trash: </translation>
-    </message>
-    <message>
         <source>File copied.</source>
         <translation>File copied.</translation>
     </message>
@@ -205,18 +204,6 @@
     <message>
         <source>File moved.</source>
         <translation>File moved.</translation>
-    </message>
-    <message>
-        <source>Moved: </source>
-        <translation>Moved: </translation>
-    </message>
-    <message>
-        <source>Copied: </source>
-        <translation>Copied: </translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>cancelled</translation>
     </message>
     <message>
         <source>Could not show %1 in its folder.</source>
@@ -233,6 +220,132 @@
     <message>
         <source>files of this type (%1) are not supported</source>
         <translation>files of this type (%1) are not supported</translation>
+    </message>
+    <message>
+        <source>left in place, as its file system has no safe trash</source>
+        <translation>left in place, as its file system has no safe trash</translation>
+    </message>
+    <message>
+        <source>No trash folder that only you can reach exists on the file system of these items:</source>
+        <translation>No trash folder that only you can reach exists on the file system of these items:</translation>
+    </message>
+    <message>
+        <source>Delete permanently instead? This cannot be undone.</source>
+        <translation>Delete permanently instead? This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>No safe trash</source>
+        <translation>No safe trash</translation>
+    </message>
+    <message>
+        <source>Shuffle mode: OFF</source>
+        <translation>Shuffle mode: OFF</translation>
+    </message>
+    <message>
+        <source>Shuffle mode: ON</source>
+        <translation>Shuffle mode: ON</translation>
+    </message>
+    <message>
+        <source>Slideshow: OFF</source>
+        <translation>Slideshow: OFF</translation>
+    </message>
+    <message>
+        <source>Slideshow: ON</source>
+        <translation>Slideshow: ON</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete item permanently?</source>
+        <translation>Delete item permanently?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items permanently?</source>
+        <translation>
+            <numerusform>Delete %n item permanently?</numerusform>
+            <numerusform>Delete %n items permanently?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete permanently</source>
+        <translation>Delete permanently</translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed: %n files</source>
+        <translation>
+            <numerusform>Removed: %n file</numerusform>
+            <numerusform>Removed: %n files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved to trash: %n files</source>
+        <translation>
+            <numerusform>Moved to trash: %n file</numerusform>
+            <numerusform>Moved to trash: %n files</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Overwrite file?</source>
+        <translation>Overwrite file?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved: %n items</source>
+        <translation>
+            <numerusform>Moved: %n item</numerusform>
+            <numerusform>Moved: %n items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied: %n items</source>
+        <translation>
+            <numerusform>Copied: %n item</numerusform>
+            <numerusform>Copied: %n items</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (cancelled)</source>
+        <translation>%1 (cancelled)</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: its name is not valid UTF-8</source>
+        <translation>Cannot open %1: its name is not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file could not be read as a picture.</source>
+        <translation>Cannot edit %1: the file could not be read as a picture.</translation>
+    </message>
+    <message>
+        <source>Can only rotate static images</source>
+        <translation>Can only rotate static images.</translation>
+    </message>
+    <message>
+        <source>Can only flip static images</source>
+        <translation>Can only flip static images.</translation>
+    </message>
+    <message>
+        <source>Can only resize static images</source>
+        <translation>Can only resize static images.</translation>
+    </message>
+    <message>
+        <source>the file no longer exists</source>
+        <translation>the file no longer exists</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>the picture is too large to open</source>
+        <translation>the picture is too large to open</translation>
+    </message>
+    <message>
+        <source>its contents could not be decoded</source>
+        <translation>its contents could not be decoded</translation>
     </message>
 </context>
 <context>
@@ -343,24 +456,12 @@
         <translation>about one hour</translation>
     </message>
     <message>
-        <source>about %1 hours</source>
-        <translation>about %1 hours</translation>
-    </message>
-    <message>
         <source>1 minute</source>
         <translation>1 minute</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 minutes</translation>
-    </message>
-    <message>
         <source>1 second</source>
         <translation>1 second</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 seconds</translation>
     </message>
     <message>
         <source>Time Remaining</source>
@@ -373,6 +474,89 @@
     <message>
         <source>Are you sure you want to cancel the download?</source>
         <translation>Are you sure you want to cancel the download?</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n hours</source>
+        <translation>
+            <numerusform>about %n hour</numerusform>
+            <numerusform>about %n hours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Operation completed successfully.</source>
+        <translation>Operation completed successfully.</translation>
+    </message>
+    <message>
+        <source>Destination file exists.</source>
+        <translation>Destination file exists.</translation>
+    </message>
+    <message>
+        <source>Source file is not writable.</source>
+        <translation>Source file is not writable.</translation>
+    </message>
+    <message>
+        <source>Destination is not writable.</source>
+        <translation>Destination is not writable.</translation>
+    </message>
+    <message>
+        <source>Source file does not exist.</source>
+        <translation>Source file does not exist.</translation>
+    </message>
+    <message>
+        <source>Destination does not exist.</source>
+        <translation>Destination does not exist.</translation>
+    </message>
+    <message>
+        <source>Directory is not empty.</source>
+        <translation>Directory is not empty.</translation>
+    </message>
+    <message>
+        <source>Nothing to do.</source>
+        <translation>Nothing to do.</translation>
+    </message>
+    <message>
+        <source>Other error.</source>
+        <translation>Other error.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>JPEG Image</source>
+        <translation>JPEG Image</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>PNG image</translation>
+    </message>
+    <message>
+        <source>Windows BMP image</source>
+        <translation>Windows BMP image</translation>
+    </message>
+    <message>
+        <source>GIF Image</source>
+        <translation>GIF Image</translation>
+    </message>
+    <message>
+        <source>All Images</source>
+        <translation>All Images</translation>
     </message>
 </context>
 <context>
@@ -408,6 +592,34 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>File already exists</source>
+        <translation>File already exists</translation>
+    </message>
+    <message>
+        <source>Directory already exists</source>
+        <translation>Directory already exists</translation>
+    </message>
+    <message>
+        <source>Destination already exists</source>
+        <translation>Destination already exists</translation>
+    </message>
+    <message>
+        <source>Replace destination file?</source>
+        <translation>Replace destination file?</translation>
+    </message>
+    <message>
+        <source>Merge directories?</source>
+        <translation>Merge directories?</translation>
+    </message>
+    <message>
+        <source>There is a file with that name. Replace?</source>
+        <translation>There is a file with that name. Replace?</translation>
+    </message>
+    <message>
+        <source>There is a folder with that name. Replace?</source>
+        <translation>There is a folder with that name. Replace?</translation>
     </message>
 </context>
 <context>
@@ -467,6 +679,10 @@
     <message>
         <source>Select Directory</source>
         <translation>Select Directory</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
     </message>
 </context>
 <context>
@@ -655,6 +871,38 @@
     <message>
         <source>Open image</source>
         <translation>Open image</translation>
+    </message>
+    <message>
+        <source>View lock: ON</source>
+        <translation>View lock: ON</translation>
+    </message>
+    <message>
+        <source>View lock: OFF</source>
+        <translation>View lock: OFF</translation>
+    </message>
+    <message>
+        <source>Filter: nearest</source>
+        <translation>Filter: nearest</translation>
+    </message>
+    <message>
+        <source>Filter: bilinear</source>
+        <translation>Filter: bilinear</translation>
+    </message>
+    <message>
+        <source>slideshow</source>
+        <translation>slideshow</translation>
+    </message>
+    <message>
+        <source>shuffle</source>
+        <translation>shuffle</translation>
+    </message>
+    <message>
+        <source>zoom lock</source>
+        <translation>zoom lock</translation>
+    </message>
+    <message>
+        <source>view lock</source>
+        <translation>view lock</translation>
     </message>
 </context>
 <context>
@@ -895,16 +1143,24 @@
         <translation>Focal Length</translation>
     </message>
     <message>
-        <source>%1 Page(s)</source>
-        <translation>%1 Page(s)</translation>
-    </message>
-    <message>
         <source>Save File</source>
         <translation>Save File</translation>
     </message>
     <message>
         <source>Open File</source>
         <translation>Open File</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <extracomment>An exposure time in seconds, such as 1/250.</extracomment>
+        <translation>%1 sec</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Page(s)</source>
+        <translation>
+            <numerusform>%n Page</numerusform>
+            <numerusform>%n Pages</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1125,6 +1381,13 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Supported files</source>
+        <translation>Supported files</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Preferences</source>
@@ -1209,6 +1472,44 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Preferences — %1</source>
+        <translation>Preferences — %1</translation>
+    </message>
+</context>
+<context>
+    <name>TransferProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>Copying</translation>
+    </message>
+    <message>
+        <source>Moving</source>
+        <translation>Moving</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items done (%1)</source>
+        <translation>
+            <numerusform>%n item done (%1)</numerusform>
+            <numerusform>%n items done (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copying %1</source>
+        <translation>Copying %1</translation>
+    </message>
+    <message>
+        <source>Moving %1</source>
+        <translation>Moving %1</translation>
+    </message>
+    <message>
+        <source>Stopping once the file in hand is complete…</source>
+        <translation>Stopping once the file in hand is complete…</translation>
     </message>
 </context>
 <context>

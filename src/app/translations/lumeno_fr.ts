@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>HomePage</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Assistance</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version : %1</translation>
+    </message>
+</context>
+<context>
     <name>BookmarksItem</name>
     <message>
         <source>Remove</source>
@@ -116,14 +135,6 @@
         <translation>Dernière photo</translation>
     </message>
     <message>
-        <source>Can only roate static images</source>
-        <translation>Seules les images statiques peuvent être pivotées.</translation>
-    </message>
-    <message>
-        <source>Can only filp static images</source>
-        <translation>Seules les images statiques peuvent être retournées.</translation>
-    </message>
-    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
         <translation>Impossible de redimensionner à %1 x %2 : l&apos;image dépasserait %3 Mio.</translation>
     </message>
@@ -155,16 +166,8 @@
         <translation>%1 a été modifié par un autre programme après son ouverture. L&apos;écraser avec l&apos;image modifiée ?</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>et %1 autre(s)</translation>
-    </message>
-    <message>
         <source>File removed.</source>
         <translation>Fichier supprimé.</translation>
-    </message>
-    <message>
-        <source>Removed: </source>
-        <translation>Supprimés : </translation>
     </message>
     <message>
         <source>Move to trash</source>
@@ -177,10 +180,6 @@
     <message>
         <source>Moved to trash.</source>
         <translation>Mis à la corbeille.</translation>
-    </message>
-    <message>
-        <source>Moved to trash: </source>
-        <translation>Mis à la corbeille : </translation>
     </message>
     <message>
         <source>File copied.</source>
@@ -197,18 +196,6 @@
     <message>
         <source>File moved.</source>
         <translation>Fichier déplacé.</translation>
-    </message>
-    <message>
-        <source>Moved: </source>
-        <translation>Déplacés : </translation>
-    </message>
-    <message>
-        <source>Copied: </source>
-        <translation>Copiés : </translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>annulé</translation>
     </message>
     <message>
         <source>File Copied</source>
@@ -233,6 +220,132 @@
     <message>
         <source>files of this type (%1) are not supported</source>
         <translation>les fichiers de ce type (%1) ne sont pas pris en charge</translation>
+    </message>
+    <message>
+        <source>left in place, as its file system has no safe trash</source>
+        <translation>laissé en place, car son système de fichiers n&apos;a pas de corbeille sûre</translation>
+    </message>
+    <message>
+        <source>No trash folder that only you can reach exists on the file system of these items:</source>
+        <translation>Le système de fichiers de ces éléments n&apos;a aucun dossier de corbeille accessible à vous seul :</translation>
+    </message>
+    <message>
+        <source>Delete permanently instead? This cannot be undone.</source>
+        <translation>Supprimer définitivement à la place ? Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>No safe trash</source>
+        <translation>Pas de corbeille sûre</translation>
+    </message>
+    <message>
+        <source>Shuffle mode: OFF</source>
+        <translation>Ordre aléatoire : DÉSACTIVÉ</translation>
+    </message>
+    <message>
+        <source>Shuffle mode: ON</source>
+        <translation>Ordre aléatoire : ACTIVÉ</translation>
+    </message>
+    <message>
+        <source>Slideshow: OFF</source>
+        <translation>Diaporama : DÉSACTIVÉ</translation>
+    </message>
+    <message>
+        <source>Slideshow: ON</source>
+        <translation>Diaporama : ACTIVÉ</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete item permanently?</source>
+        <translation>Supprimer définitivement l&apos;élément ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items permanently?</source>
+        <translation>
+            <numerusform>Supprimer définitivement %n élément ?</numerusform>
+            <numerusform>Supprimer définitivement %n éléments ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete permanently</source>
+        <translation>Supprimer définitivement</translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed: %n files</source>
+        <translation>
+            <numerusform>Supprimé : %n fichier</numerusform>
+            <numerusform>Supprimés : %n fichiers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved to trash: %n files</source>
+        <translation>
+            <numerusform>Mis à la corbeille : %n fichier</numerusform>
+            <numerusform>Mis à la corbeille : %n fichiers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Overwrite file?</source>
+        <translation>Écraser le fichier ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved: %n items</source>
+        <translation>
+            <numerusform>Déplacé : %n élément</numerusform>
+            <numerusform>Déplacés : %n éléments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied: %n items</source>
+        <translation>
+            <numerusform>Copié : %n élément</numerusform>
+            <numerusform>Copiés : %n éléments</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (cancelled)</source>
+        <translation>%1 (annulé)</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: its name is not valid UTF-8</source>
+        <translation>Impossible d’ouvrir %1 : son nom n’est pas de l’UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file could not be read as a picture.</source>
+        <translation>Impossible de modifier %1 : le fichier n&apos;a pas pu être lu comme une image.</translation>
+    </message>
+    <message>
+        <source>Can only rotate static images</source>
+        <translation>Seules les images statiques peuvent être pivotées.</translation>
+    </message>
+    <message>
+        <source>Can only flip static images</source>
+        <translation>Seules les images statiques peuvent être retournées.</translation>
+    </message>
+    <message>
+        <source>Can only resize static images</source>
+        <translation>Seules les images statiques peuvent être redimensionnées.</translation>
+    </message>
+    <message>
+        <source>the file no longer exists</source>
+        <translation>le fichier n&apos;existe plus</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>le fichier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>the picture is too large to open</source>
+        <translation>l&apos;image est trop grande pour être ouverte</translation>
+    </message>
+    <message>
+        <source>its contents could not be decoded</source>
+        <translation>son contenu n&apos;a pas pu être décodé</translation>
     </message>
 </context>
 <context>
@@ -343,24 +456,12 @@
         <translation>environ une heure</translation>
     </message>
     <message>
-        <source>about %1 hours</source>
-        <translation>environ %1 heures</translation>
-    </message>
-    <message>
         <source>1 minute</source>
         <translation>1 minute</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 minutes</translation>
-    </message>
-    <message>
         <source>1 second</source>
         <translation>1 seconde</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 secondes</translation>
     </message>
     <message>
         <source>Time Remaining</source>
@@ -373,6 +474,89 @@
     <message>
         <source>Are you sure you want to cancel the download?</source>
         <translation>Voulez-vous vraiment annuler le téléchargement ?</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n hours</source>
+        <translation>
+            <numerusform>environ %n heure</numerusform>
+            <numerusform>environ %n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Operation completed successfully.</source>
+        <translation>L&apos;opération a réussi.</translation>
+    </message>
+    <message>
+        <source>Destination file exists.</source>
+        <translation>Le fichier de destination existe déjà.</translation>
+    </message>
+    <message>
+        <source>Source file is not writable.</source>
+        <translation>Le fichier source n&apos;est pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>Destination is not writable.</source>
+        <translation>La destination n&apos;est pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>Source file does not exist.</source>
+        <translation>Le fichier source n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Destination does not exist.</source>
+        <translation>La destination n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Directory is not empty.</source>
+        <translation>Le dossier n&apos;est pas vide.</translation>
+    </message>
+    <message>
+        <source>Nothing to do.</source>
+        <translation>Rien à faire.</translation>
+    </message>
+    <message>
+        <source>Other error.</source>
+        <translation>Autre erreur.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>JPEG Image</source>
+        <translation>Image JPEG</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>Image PNG</translation>
+    </message>
+    <message>
+        <source>Windows BMP image</source>
+        <translation>Image BMP Windows</translation>
+    </message>
+    <message>
+        <source>GIF Image</source>
+        <translation>Image GIF</translation>
+    </message>
+    <message>
+        <source>All Images</source>
+        <translation>Toutes les images</translation>
     </message>
 </context>
 <context>
@@ -408,6 +592,34 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>File already exists</source>
+        <translation>Le fichier existe déjà</translation>
+    </message>
+    <message>
+        <source>Directory already exists</source>
+        <translation>Le dossier existe déjà</translation>
+    </message>
+    <message>
+        <source>Destination already exists</source>
+        <translation>La destination existe déjà</translation>
+    </message>
+    <message>
+        <source>Replace destination file?</source>
+        <translation>Remplacer le fichier de destination ?</translation>
+    </message>
+    <message>
+        <source>Merge directories?</source>
+        <translation>Fusionner les dossiers ?</translation>
+    </message>
+    <message>
+        <source>There is a file with that name. Replace?</source>
+        <translation>Un fichier porte ce nom. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>There is a folder with that name. Replace?</source>
+        <translation>Un dossier porte ce nom. Le remplacer ?</translation>
     </message>
 </context>
 <context>
@@ -467,6 +679,10 @@
     <message>
         <source>Select Directory</source>
         <translation>Sélectionner un dossier</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Dossier parent</translation>
     </message>
 </context>
 <context>
@@ -655,6 +871,38 @@
     <message>
         <source>No file opened</source>
         <translation>Aucun fichier ouvert.</translation>
+    </message>
+    <message>
+        <source>View lock: ON</source>
+        <translation>Verrouillage de la vue : ACTIVÉ</translation>
+    </message>
+    <message>
+        <source>View lock: OFF</source>
+        <translation>Verrouillage de la vue : DÉSACTIVÉ</translation>
+    </message>
+    <message>
+        <source>Filter: nearest</source>
+        <translation>Filtre : plus proche voisin</translation>
+    </message>
+    <message>
+        <source>Filter: bilinear</source>
+        <translation>Filtre : bilinéaire</translation>
+    </message>
+    <message>
+        <source>slideshow</source>
+        <translation>diaporama</translation>
+    </message>
+    <message>
+        <source>shuffle</source>
+        <translation>aléatoire</translation>
+    </message>
+    <message>
+        <source>zoom lock</source>
+        <translation>zoom verrouillé</translation>
+    </message>
+    <message>
+        <source>view lock</source>
+        <translation>vue verrouillée</translation>
     </message>
 </context>
 <context>
@@ -895,16 +1143,24 @@
         <translation>Distance focale</translation>
     </message>
     <message>
-        <source>%1 Page(s)</source>
-        <translation>%1 page(s)</translation>
-    </message>
-    <message>
         <source>Save File</source>
         <translation>Enregistrer le fichier</translation>
     </message>
     <message>
         <source>Open File</source>
         <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <extracomment>An exposure time in seconds, such as 1/250.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Page(s)</source>
+        <translation>
+            <numerusform>%n page</numerusform>
+            <numerusform>%n pages</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1125,6 +1381,13 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Supported files</source>
+        <translation>Fichiers pris en charge</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Preferences</source>
@@ -1209,6 +1472,44 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Preferences — %1</source>
+        <translation>Préférences — %1</translation>
+    </message>
+</context>
+<context>
+    <name>TransferProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>Copie en cours</translation>
+    </message>
+    <message>
+        <source>Moving</source>
+        <translation>Déplacement en cours</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items done (%1)</source>
+        <translation>
+            <numerusform>%n élément traité (%1)</numerusform>
+            <numerusform>%n éléments traités (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copying %1</source>
+        <translation>Copie de %1</translation>
+    </message>
+    <message>
+        <source>Moving %1</source>
+        <translation>Déplacement de %1</translation>
+    </message>
+    <message>
+        <source>Stopping once the file in hand is complete…</source>
+        <translation>Arrêt dès que le fichier en cours sera complet…</translation>
     </message>
 </context>
 <context>

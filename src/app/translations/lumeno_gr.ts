@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Σχετικά</translation>
+    </message>
+    <message>
+        <source>HomePage</source>
+        <translation>Αρχική σελίδα</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Υποστήριξη</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Έκδοση: %1</translation>
+    </message>
+</context>
+<context>
     <name>BookmarksItem</name>
     <message>
         <source>Remove</source>
@@ -116,14 +135,6 @@
         <translation>Τελευταία φωτογραφία</translation>
     </message>
     <message>
-        <source>Can only roate static images</source>
-        <translation>Μόνο στατικές εικόνες μπορούν να περιστραφούν.</translation>
-    </message>
-    <message>
-        <source>Can only filp static images</source>
-        <translation>Μόνο στατικές εικόνες μπορούν να αναστραφούν.</translation>
-    </message>
-    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
         <translation>Δεν είναι δυνατή η αλλαγή μεγέθους σε %1 x %2: η εικόνα θα ξεπερνούσε τα %3 MiB.</translation>
     </message>
@@ -155,16 +166,8 @@
         <translation>Το %1 τροποποιήθηκε από άλλο πρόγραμμα αφού ανοίχτηκε. Να αντικατασταθεί με την επεξεργασμένη εικόνα;</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>και %1 ακόμη</translation>
-    </message>
-    <message>
         <source>File removed.</source>
         <translation>Το αρχείο διαγράφηκε.</translation>
-    </message>
-    <message>
-        <source>Removed: </source>
-        <translation>Διαγράφηκαν: </translation>
     </message>
     <message>
         <source>Move to trash</source>
@@ -177,10 +180,6 @@
     <message>
         <source>Moved to trash.</source>
         <translation>Μετακινήθηκε στον κάδο απορριμμάτων.</translation>
-    </message>
-    <message>
-        <source>Moved to trash: </source>
-        <translation>Μετακινήθηκαν στον κάδο: </translation>
     </message>
     <message>
         <source>File copied.</source>
@@ -197,18 +196,6 @@
     <message>
         <source>File moved.</source>
         <translation>Το αρχείο μετακινήθηκε.</translation>
-    </message>
-    <message>
-        <source>Moved: </source>
-        <translation>Μετακινήθηκαν: </translation>
-    </message>
-    <message>
-        <source>Copied: </source>
-        <translation>Αντιγράφηκαν: </translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>ακυρώθηκε</translation>
     </message>
     <message>
         <source>File Copied</source>
@@ -233,6 +220,132 @@
     <message>
         <source>files of this type (%1) are not supported</source>
         <translation>τα αρχεία αυτού του τύπου (%1) δεν υποστηρίζονται</translation>
+    </message>
+    <message>
+        <source>left in place, as its file system has no safe trash</source>
+        <translation>παρέμεινε στη θέση του, καθώς το σύστημα αρχείων του δεν έχει ασφαλή κάδο</translation>
+    </message>
+    <message>
+        <source>No trash folder that only you can reach exists on the file system of these items:</source>
+        <translation>Στο σύστημα αρχείων αυτών των στοιχείων δεν υπάρχει φάκελος κάδου απορριμμάτων στον οποίο έχετε πρόσβαση μόνο εσείς:</translation>
+    </message>
+    <message>
+        <source>Delete permanently instead? This cannot be undone.</source>
+        <translation>Οριστική διαγραφή αντί γι&apos; αυτό; Η ενέργεια δεν αναιρείται.</translation>
+    </message>
+    <message>
+        <source>No safe trash</source>
+        <translation>Δεν υπάρχει ασφαλής κάδος</translation>
+    </message>
+    <message>
+        <source>Shuffle mode: OFF</source>
+        <translation>Τυχαία σειρά: ΑΝΕΝΕΡΓΗ</translation>
+    </message>
+    <message>
+        <source>Shuffle mode: ON</source>
+        <translation>Τυχαία σειρά: ΕΝΕΡΓΗ</translation>
+    </message>
+    <message>
+        <source>Slideshow: OFF</source>
+        <translation>Προβολή διαφανειών: ΑΝΕΝΕΡΓΗ</translation>
+    </message>
+    <message>
+        <source>Slideshow: ON</source>
+        <translation>Προβολή διαφανειών: ΕΝΕΡΓΗ</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>και %n ακόμη</numerusform>
+            <numerusform>και %n ακόμη</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete item permanently?</source>
+        <translation>Οριστική διαγραφή του στοιχείου;</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items permanently?</source>
+        <translation>
+            <numerusform>Οριστική διαγραφή %n στοιχείου;</numerusform>
+            <numerusform>Οριστική διαγραφή %n στοιχείων;</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete permanently</source>
+        <translation>Οριστική διαγραφή</translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed: %n files</source>
+        <translation>
+            <numerusform>Διαγράφηκε: %n αρχείο</numerusform>
+            <numerusform>Διαγράφηκαν: %n αρχεία</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved to trash: %n files</source>
+        <translation>
+            <numerusform>Μετακινήθηκε στον κάδο: %n αρχείο</numerusform>
+            <numerusform>Μετακινήθηκαν στον κάδο: %n αρχεία</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Overwrite file?</source>
+        <translation>Αντικατάσταση του αρχείου;</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved: %n items</source>
+        <translation>
+            <numerusform>Μετακινήθηκε: %n στοιχείο</numerusform>
+            <numerusform>Μετακινήθηκαν: %n στοιχεία</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied: %n items</source>
+        <translation>
+            <numerusform>Αντιγράφηκε: %n στοιχείο</numerusform>
+            <numerusform>Αντιγράφηκαν: %n στοιχεία</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (cancelled)</source>
+        <translation>%1 (ακυρώθηκε)</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: its name is not valid UTF-8</source>
+        <translation>Δεν είναι δυνατό το άνοιγμα του %1: το όνομά του δεν είναι έγκυρο UTF-8</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file could not be read as a picture.</source>
+        <translation>Δεν είναι δυνατή η επεξεργασία του %1: το αρχείο δεν ήταν δυνατό να διαβαστεί ως εικόνα.</translation>
+    </message>
+    <message>
+        <source>Can only rotate static images</source>
+        <translation>Μόνο στατικές εικόνες μπορούν να περιστραφούν.</translation>
+    </message>
+    <message>
+        <source>Can only flip static images</source>
+        <translation>Μόνο στατικές εικόνες μπορούν να αναστραφούν.</translation>
+    </message>
+    <message>
+        <source>Can only resize static images</source>
+        <translation>Μόνο στατικές εικόνες μπορούν να αλλάξουν μέγεθος.</translation>
+    </message>
+    <message>
+        <source>the file no longer exists</source>
+        <translation>το αρχείο δεν υπάρχει πια</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>το αρχείο δεν μπορεί να διαβαστεί</translation>
+    </message>
+    <message>
+        <source>the picture is too large to open</source>
+        <translation>η εικόνα είναι πολύ μεγάλη για να ανοίξει</translation>
+    </message>
+    <message>
+        <source>its contents could not be decoded</source>
+        <translation>δεν ήταν δυνατή η αποκωδικοποίηση του περιεχομένου του</translation>
     </message>
 </context>
 <context>
@@ -343,24 +456,12 @@
         <translation>περίπου μία ώρα</translation>
     </message>
     <message>
-        <source>about %1 hours</source>
-        <translation>περίπου %1 ώρες</translation>
-    </message>
-    <message>
         <source>1 minute</source>
         <translation>1 λεπτό</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 λεπτά</translation>
-    </message>
-    <message>
         <source>1 second</source>
         <translation>1 δευτερόλεπτο</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 δευτερόλεπτα</translation>
     </message>
     <message>
         <source>Time Remaining</source>
@@ -373,6 +474,89 @@
     <message>
         <source>Are you sure you want to cancel the download?</source>
         <translation>Θέλετε σίγουρα να ακυρώσετε τη λήψη;</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n hours</source>
+        <translation>
+            <numerusform>περίπου %n ώρα</numerusform>
+            <numerusform>περίπου %n ώρες</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n λεπτό</numerusform>
+            <numerusform>%n λεπτά</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n δευτερόλεπτο</numerusform>
+            <numerusform>%n δευτερόλεπτα</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Operation completed successfully.</source>
+        <translation>Η λειτουργία ολοκληρώθηκε με επιτυχία.</translation>
+    </message>
+    <message>
+        <source>Destination file exists.</source>
+        <translation>Το αρχείο προορισμού υπάρχει ήδη.</translation>
+    </message>
+    <message>
+        <source>Source file is not writable.</source>
+        <translation>Δεν είναι δυνατή η εγγραφή στο αρχείο προέλευσης.</translation>
+    </message>
+    <message>
+        <source>Destination is not writable.</source>
+        <translation>Δεν είναι δυνατή η εγγραφή στον προορισμό.</translation>
+    </message>
+    <message>
+        <source>Source file does not exist.</source>
+        <translation>Το αρχείο προέλευσης δεν υπάρχει.</translation>
+    </message>
+    <message>
+        <source>Destination does not exist.</source>
+        <translation>Ο προορισμός δεν υπάρχει.</translation>
+    </message>
+    <message>
+        <source>Directory is not empty.</source>
+        <translation>Ο φάκελος δεν είναι κενός.</translation>
+    </message>
+    <message>
+        <source>Nothing to do.</source>
+        <translation>Δεν υπάρχει τίποτα να γίνει.</translation>
+    </message>
+    <message>
+        <source>Other error.</source>
+        <translation>Άλλο σφάλμα.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>JPEG Image</source>
+        <translation>Εικόνα JPEG</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>Εικόνα PNG</translation>
+    </message>
+    <message>
+        <source>Windows BMP image</source>
+        <translation>Εικόνα Windows BMP</translation>
+    </message>
+    <message>
+        <source>GIF Image</source>
+        <translation>Εικόνα GIF</translation>
+    </message>
+    <message>
+        <source>All Images</source>
+        <translation>Όλες οι εικόνες</translation>
     </message>
 </context>
 <context>
@@ -408,6 +592,34 @@
     <message>
         <source>Cancel</source>
         <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>File already exists</source>
+        <translation>Το αρχείο υπάρχει ήδη</translation>
+    </message>
+    <message>
+        <source>Directory already exists</source>
+        <translation>Ο φάκελος υπάρχει ήδη</translation>
+    </message>
+    <message>
+        <source>Destination already exists</source>
+        <translation>Ο προορισμός υπάρχει ήδη</translation>
+    </message>
+    <message>
+        <source>Replace destination file?</source>
+        <translation>Αντικατάσταση του αρχείου προορισμού;</translation>
+    </message>
+    <message>
+        <source>Merge directories?</source>
+        <translation>Συγχώνευση των φακέλων;</translation>
+    </message>
+    <message>
+        <source>There is a file with that name. Replace?</source>
+        <translation>Υπάρχει αρχείο με αυτό το όνομα. Αντικατάσταση;</translation>
+    </message>
+    <message>
+        <source>There is a folder with that name. Replace?</source>
+        <translation>Υπάρχει φάκελος με αυτό το όνομα. Αντικατάσταση;</translation>
     </message>
 </context>
 <context>
@@ -467,6 +679,10 @@
     <message>
         <source>Select Directory</source>
         <translation>Επιλογή φακέλου</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Επάνω</translation>
     </message>
 </context>
 <context>
@@ -655,6 +871,38 @@
     <message>
         <source>No file opened</source>
         <translation>Δεν έχει ανοιχτεί αρχείο.</translation>
+    </message>
+    <message>
+        <source>View lock: ON</source>
+        <translation>Κλείδωμα προβολής: ΕΝΕΡΓΟ</translation>
+    </message>
+    <message>
+        <source>View lock: OFF</source>
+        <translation>Κλείδωμα προβολής: ΑΝΕΝΕΡΓΟ</translation>
+    </message>
+    <message>
+        <source>Filter: nearest</source>
+        <translation>Φίλτρο: πλησιέστερος γείτονας</translation>
+    </message>
+    <message>
+        <source>Filter: bilinear</source>
+        <translation>Φίλτρο: διγραμμικό</translation>
+    </message>
+    <message>
+        <source>slideshow</source>
+        <translation>προβολή διαφανειών</translation>
+    </message>
+    <message>
+        <source>shuffle</source>
+        <translation>τυχαία σειρά</translation>
+    </message>
+    <message>
+        <source>zoom lock</source>
+        <translation>κλείδωμα ζουμ</translation>
+    </message>
+    <message>
+        <source>view lock</source>
+        <translation>κλείδωμα προβολής</translation>
     </message>
 </context>
 <context>
@@ -895,16 +1143,24 @@
         <translation>Εστιακή απόσταση</translation>
     </message>
     <message>
-        <source>%1 Page(s)</source>
-        <translation>Σελίδες: %1</translation>
-    </message>
-    <message>
         <source>Save File</source>
         <translation>Αποθήκευση αρχείου</translation>
     </message>
     <message>
         <source>Open File</source>
         <translation>Άνοιγμα αρχείου</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <extracomment>An exposure time in seconds, such as 1/250.</extracomment>
+        <translation>%1 δευτ.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Page(s)</source>
+        <translation>
+            <numerusform>%n σελίδα</numerusform>
+            <numerusform>%n σελίδες</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1125,6 +1381,13 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Supported files</source>
+        <translation>Υποστηριζόμενα αρχεία</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Preferences</source>
@@ -1209,6 +1472,44 @@
     <message>
         <source>Cancel</source>
         <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Preferences — %1</source>
+        <translation>Προτιμήσεις — %1</translation>
+    </message>
+</context>
+<context>
+    <name>TransferProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>Αντιγραφή</translation>
+    </message>
+    <message>
+        <source>Moving</source>
+        <translation>Μετακίνηση</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items done (%1)</source>
+        <translation>
+            <numerusform>Ολοκληρώθηκε %n στοιχείο (%1)</numerusform>
+            <numerusform>Ολοκληρώθηκαν %n στοιχεία (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copying %1</source>
+        <translation>Αντιγραφή του %1</translation>
+    </message>
+    <message>
+        <source>Moving %1</source>
+        <translation>Μετακίνηση του %1</translation>
+    </message>
+    <message>
+        <source>Stopping once the file in hand is complete…</source>
+        <translation>Διακοπή μόλις ολοκληρωθεί το τρέχον αρχείο…</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>HomePage</source>
+        <translation>Sito web</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Assistenza</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versione: %1</translation>
+    </message>
+</context>
+<context>
     <name>BookmarksItem</name>
     <message>
         <source>Remove</source>
@@ -116,14 +135,6 @@
         <translation>Ultima foto</translation>
     </message>
     <message>
-        <source>Can only roate static images</source>
-        <translation>È possibile ruotare solo immagini statiche.</translation>
-    </message>
-    <message>
-        <source>Can only filp static images</source>
-        <translation>È possibile capovolgere solo immagini statiche.</translation>
-    </message>
-    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
         <translation>Impossibile ridimensionare a %1 x %2: l&apos;immagine supererebbe %3 MiB.</translation>
     </message>
@@ -155,16 +166,8 @@
         <translation>%1 è stato modificato da un altro programma dopo l&apos;apertura. Sovrascriverlo con l&apos;immagine modificata?</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>e altri %1</translation>
-    </message>
-    <message>
         <source>File removed.</source>
         <translation>File rimosso.</translation>
-    </message>
-    <message>
-        <source>Removed: </source>
-        <translation>Rimossi: </translation>
     </message>
     <message>
         <source>Move to trash</source>
@@ -177,10 +180,6 @@
     <message>
         <source>Moved to trash.</source>
         <translation>Spostato nel cestino.</translation>
-    </message>
-    <message>
-        <source>Moved to trash: </source>
-        <translation>Spostati nel cestino: </translation>
     </message>
     <message>
         <source>File copied.</source>
@@ -197,18 +196,6 @@
     <message>
         <source>File moved.</source>
         <translation>File spostato.</translation>
-    </message>
-    <message>
-        <source>Moved: </source>
-        <translation>Spostati: </translation>
-    </message>
-    <message>
-        <source>Copied: </source>
-        <translation>Copiati: </translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>annullato</translation>
     </message>
     <message>
         <source>File Copied</source>
@@ -233,6 +220,132 @@
     <message>
         <source>files of this type (%1) are not supported</source>
         <translation>i file di questo tipo (%1) non sono supportati</translation>
+    </message>
+    <message>
+        <source>left in place, as its file system has no safe trash</source>
+        <translation>lasciato al suo posto, perché il suo file system non ha un cestino sicuro</translation>
+    </message>
+    <message>
+        <source>No trash folder that only you can reach exists on the file system of these items:</source>
+        <translation>Sul file system di questi elementi non esiste alcuna cartella del cestino accessibile solo a te:</translation>
+    </message>
+    <message>
+        <source>Delete permanently instead? This cannot be undone.</source>
+        <translation>Eliminare definitivamente invece? L&apos;operazione non può essere annullata.</translation>
+    </message>
+    <message>
+        <source>No safe trash</source>
+        <translation>Nessun cestino sicuro</translation>
+    </message>
+    <message>
+        <source>Shuffle mode: OFF</source>
+        <translation>Ordine casuale: DISATTIVO</translation>
+    </message>
+    <message>
+        <source>Shuffle mode: ON</source>
+        <translation>Ordine casuale: ATTIVO</translation>
+    </message>
+    <message>
+        <source>Slideshow: OFF</source>
+        <translation>Presentazione: DISATTIVA</translation>
+    </message>
+    <message>
+        <source>Slideshow: ON</source>
+        <translation>Presentazione: ATTIVA</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e %n altro</numerusform>
+            <numerusform>e altri %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete item permanently?</source>
+        <translation>Eliminare definitivamente l&apos;elemento?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items permanently?</source>
+        <translation>
+            <numerusform>Eliminare definitivamente %n elemento?</numerusform>
+            <numerusform>Eliminare definitivamente %n elementi?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete permanently</source>
+        <translation>Elimina definitivamente</translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed: %n files</source>
+        <translation>
+            <numerusform>Rimosso: %n file</numerusform>
+            <numerusform>Rimossi: %n file</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved to trash: %n files</source>
+        <translation>
+            <numerusform>Spostato nel cestino: %n file</numerusform>
+            <numerusform>Spostati nel cestino: %n file</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Overwrite file?</source>
+        <translation>Sovrascrivere il file?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved: %n items</source>
+        <translation>
+            <numerusform>Spostato: %n elemento</numerusform>
+            <numerusform>Spostati: %n elementi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied: %n items</source>
+        <translation>
+            <numerusform>Copiato: %n elemento</numerusform>
+            <numerusform>Copiati: %n elementi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (cancelled)</source>
+        <translation>%1 (annullato)</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: its name is not valid UTF-8</source>
+        <translation>Impossibile aprire %1: il nome non è UTF-8 valido</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file could not be read as a picture.</source>
+        <translation>Impossibile modificare %1: il file non può essere letto come immagine.</translation>
+    </message>
+    <message>
+        <source>Can only rotate static images</source>
+        <translation>È possibile ruotare solo immagini statiche.</translation>
+    </message>
+    <message>
+        <source>Can only flip static images</source>
+        <translation>È possibile capovolgere solo immagini statiche.</translation>
+    </message>
+    <message>
+        <source>Can only resize static images</source>
+        <translation>È possibile ridimensionare solo immagini statiche.</translation>
+    </message>
+    <message>
+        <source>the file no longer exists</source>
+        <translation>il file non esiste più</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>il file non può essere letto</translation>
+    </message>
+    <message>
+        <source>the picture is too large to open</source>
+        <translation>l&apos;immagine è troppo grande per essere aperta</translation>
+    </message>
+    <message>
+        <source>its contents could not be decoded</source>
+        <translation>non è stato possibile decodificarne il contenuto</translation>
     </message>
 </context>
 <context>
@@ -343,24 +456,12 @@
         <translation>circa un&apos;ora</translation>
     </message>
     <message>
-        <source>about %1 hours</source>
-        <translation>circa %1 ore</translation>
-    </message>
-    <message>
         <source>1 minute</source>
         <translation>1 minuto</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 minuti</translation>
-    </message>
-    <message>
         <source>1 second</source>
         <translation>1 secondo</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 secondi</translation>
     </message>
     <message>
         <source>Time Remaining</source>
@@ -373,6 +474,89 @@
     <message>
         <source>Are you sure you want to cancel the download?</source>
         <translation>Annullare davvero il download?</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n hours</source>
+        <translation>
+            <numerusform>circa %n ora</numerusform>
+            <numerusform>circa %n ore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n secondo</numerusform>
+            <numerusform>%n secondi</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Operation completed successfully.</source>
+        <translation>Operazione completata correttamente.</translation>
+    </message>
+    <message>
+        <source>Destination file exists.</source>
+        <translation>Il file di destinazione esiste già.</translation>
+    </message>
+    <message>
+        <source>Source file is not writable.</source>
+        <translation>Il file di origine non è scrivibile.</translation>
+    </message>
+    <message>
+        <source>Destination is not writable.</source>
+        <translation>La destinazione non è scrivibile.</translation>
+    </message>
+    <message>
+        <source>Source file does not exist.</source>
+        <translation>Il file di origine non esiste.</translation>
+    </message>
+    <message>
+        <source>Destination does not exist.</source>
+        <translation>La destinazione non esiste.</translation>
+    </message>
+    <message>
+        <source>Directory is not empty.</source>
+        <translation>La cartella non è vuota.</translation>
+    </message>
+    <message>
+        <source>Nothing to do.</source>
+        <translation>Niente da fare.</translation>
+    </message>
+    <message>
+        <source>Other error.</source>
+        <translation>Altro errore.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>JPEG Image</source>
+        <translation>Immagine JPEG</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>Immagine PNG</translation>
+    </message>
+    <message>
+        <source>Windows BMP image</source>
+        <translation>Immagine BMP di Windows</translation>
+    </message>
+    <message>
+        <source>GIF Image</source>
+        <translation>Immagine GIF</translation>
+    </message>
+    <message>
+        <source>All Images</source>
+        <translation>Tutte le immagini</translation>
     </message>
 </context>
 <context>
@@ -408,6 +592,34 @@
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>File already exists</source>
+        <translation>Il file esiste già</translation>
+    </message>
+    <message>
+        <source>Directory already exists</source>
+        <translation>La cartella esiste già</translation>
+    </message>
+    <message>
+        <source>Destination already exists</source>
+        <translation>La destinazione esiste già</translation>
+    </message>
+    <message>
+        <source>Replace destination file?</source>
+        <translation>Sostituire il file di destinazione?</translation>
+    </message>
+    <message>
+        <source>Merge directories?</source>
+        <translation>Unire le cartelle?</translation>
+    </message>
+    <message>
+        <source>There is a file with that name. Replace?</source>
+        <translation>Esiste un file con questo nome. Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>There is a folder with that name. Replace?</source>
+        <translation>Esiste una cartella con questo nome. Sostituirla?</translation>
     </message>
 </context>
 <context>
@@ -467,6 +679,10 @@
     <message>
         <source>Select Directory</source>
         <translation>Seleziona cartella</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
     </message>
 </context>
 <context>
@@ -655,6 +871,38 @@
     <message>
         <source>No file opened</source>
         <translation>Nessun file aperto.</translation>
+    </message>
+    <message>
+        <source>View lock: ON</source>
+        <translation>Blocco vista: ATTIVO</translation>
+    </message>
+    <message>
+        <source>View lock: OFF</source>
+        <translation>Blocco vista: DISATTIVO</translation>
+    </message>
+    <message>
+        <source>Filter: nearest</source>
+        <translation>Filtro: vicino più prossimo</translation>
+    </message>
+    <message>
+        <source>Filter: bilinear</source>
+        <translation>Filtro: bilineare</translation>
+    </message>
+    <message>
+        <source>slideshow</source>
+        <translation>presentazione</translation>
+    </message>
+    <message>
+        <source>shuffle</source>
+        <translation>casuale</translation>
+    </message>
+    <message>
+        <source>zoom lock</source>
+        <translation>blocco zoom</translation>
+    </message>
+    <message>
+        <source>view lock</source>
+        <translation>blocco vista</translation>
     </message>
 </context>
 <context>
@@ -895,16 +1143,24 @@
         <translation>Lunghezza focale</translation>
     </message>
     <message>
-        <source>%1 Page(s)</source>
-        <translation>%1 pagina/e</translation>
-    </message>
-    <message>
         <source>Save File</source>
         <translation>Salva file</translation>
     </message>
     <message>
         <source>Open File</source>
         <translation>Apri file</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <extracomment>An exposure time in seconds, such as 1/250.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Page(s)</source>
+        <translation>
+            <numerusform>%n pagina</numerusform>
+            <numerusform>%n pagine</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1125,6 +1381,13 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Supported files</source>
+        <translation>File supportati</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Preferences</source>
@@ -1209,6 +1472,44 @@
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Preferences — %1</source>
+        <translation>Preferenze — %1</translation>
+    </message>
+</context>
+<context>
+    <name>TransferProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>Copia in corso</translation>
+    </message>
+    <message>
+        <source>Moving</source>
+        <translation>Spostamento in corso</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items done (%1)</source>
+        <translation>
+            <numerusform>%n elemento completato (%1)</numerusform>
+            <numerusform>%n elementi completati (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copying %1</source>
+        <translation>Copia di %1</translation>
+    </message>
+    <message>
+        <source>Moving %1</source>
+        <translation>Spostamento di %1</translation>
+    </message>
+    <message>
+        <source>Stopping once the file in hand is complete…</source>
+        <translation>Arresto non appena il file in corso sarà completo…</translation>
     </message>
 </context>
 <context>

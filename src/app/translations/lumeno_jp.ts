@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>HomePage</source>
+        <translation>ホームページ</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>サポート</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>バージョン: %1</translation>
+    </message>
+</context>
+<context>
     <name>BookmarksItem</name>
     <message>
         <source>Remove</source>
@@ -116,14 +135,6 @@
         <translation>最後の写真です</translation>
     </message>
     <message>
-        <source>Can only roate static images</source>
-        <translation>回転できるのは静止画像のみです。</translation>
-    </message>
-    <message>
-        <source>Can only filp static images</source>
-        <translation>反転できるのは静止画像のみです。</translation>
-    </message>
-    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
         <translation>%1 x %2 にサイズ変更できません: 画像が %3 MiB を超えてしまいます。</translation>
     </message>
@@ -154,16 +165,8 @@
         <translation>%1 は開いた後に別のプログラムによって変更されました。編集した画像で上書きしますか?</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>ほか %1 件</translation>
-    </message>
-    <message>
         <source>File removed.</source>
         <translation>ファイルを削除しました。</translation>
-    </message>
-    <message>
-        <source>Removed: </source>
-        <translation>削除: </translation>
     </message>
     <message>
         <source>Move to trash</source>
@@ -176,10 +179,6 @@
     <message>
         <source>Moved to trash.</source>
         <translation>ゴミ箱に移動しました。</translation>
-    </message>
-    <message>
-        <source>Moved to trash: </source>
-        <translation>ゴミ箱に移動: </translation>
     </message>
     <message>
         <source>File copied.</source>
@@ -196,18 +195,6 @@
     <message>
         <source>File moved.</source>
         <translation>ファイルを移動しました。</translation>
-    </message>
-    <message>
-        <source>Moved: </source>
-        <translation>移動: </translation>
-    </message>
-    <message>
-        <source>Copied: </source>
-        <translation>コピー: </translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>キャンセルされました</translation>
     </message>
     <message>
         <source>File Copied</source>
@@ -232,6 +219,126 @@
     <message>
         <source>files of this type (%1) are not supported</source>
         <translation>この種類のファイル (%1) には対応していません</translation>
+    </message>
+    <message>
+        <source>left in place, as its file system has no safe trash</source>
+        <translation>ファイルシステムに安全なゴミ箱がないため、そのまま残しました</translation>
+    </message>
+    <message>
+        <source>No trash folder that only you can reach exists on the file system of these items:</source>
+        <translation>これらの項目のファイルシステムには、あなただけがアクセスできるゴミ箱フォルダーがありません:</translation>
+    </message>
+    <message>
+        <source>Delete permanently instead? This cannot be undone.</source>
+        <translation>代わりに完全に削除しますか？この操作は元に戻せません。</translation>
+    </message>
+    <message>
+        <source>No safe trash</source>
+        <translation>安全なゴミ箱がありません</translation>
+    </message>
+    <message>
+        <source>Shuffle mode: OFF</source>
+        <translation>シャッフル: オフ</translation>
+    </message>
+    <message>
+        <source>Shuffle mode: ON</source>
+        <translation>シャッフル: オン</translation>
+    </message>
+    <message>
+        <source>Slideshow: OFF</source>
+        <translation>スライドショー: オフ</translation>
+    </message>
+    <message>
+        <source>Slideshow: ON</source>
+        <translation>スライドショー: オン</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ほか %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete item permanently?</source>
+        <translation>この項目を完全に削除しますか?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items permanently?</source>
+        <translation>
+            <numerusform>%n 個の項目を完全に削除しますか?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete permanently</source>
+        <translation>完全に削除</translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed: %n files</source>
+        <translation>
+            <numerusform>削除: %n 個のファイル</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved to trash: %n files</source>
+        <translation>
+            <numerusform>ゴミ箱に移動: %n 個のファイル</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Overwrite file?</source>
+        <translation>ファイルを上書きしますか?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved: %n items</source>
+        <translation>
+            <numerusform>移動: %n 個の項目</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied: %n items</source>
+        <translation>
+            <numerusform>コピー: %n 個の項目</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (cancelled)</source>
+        <translation>%1 (キャンセルされました)</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: its name is not valid UTF-8</source>
+        <translation>%1 を開けません: 名前が有効な UTF-8 ではありません</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file could not be read as a picture.</source>
+        <translation>%1 を編集できません: ファイルを画像として読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Can only rotate static images</source>
+        <translation>回転できるのは静止画像のみです。</translation>
+    </message>
+    <message>
+        <source>Can only flip static images</source>
+        <translation>反転できるのは静止画像のみです。</translation>
+    </message>
+    <message>
+        <source>Can only resize static images</source>
+        <translation>サイズ変更できるのは静止画像のみです。</translation>
+    </message>
+    <message>
+        <source>the file no longer exists</source>
+        <translation>ファイルがもう存在しません</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>ファイルを読み込めません</translation>
+    </message>
+    <message>
+        <source>the picture is too large to open</source>
+        <translation>画像が大きすぎて開けません</translation>
+    </message>
+    <message>
+        <source>its contents could not be decoded</source>
+        <translation>内容をデコードできませんでした</translation>
     </message>
 </context>
 <context>
@@ -342,24 +449,12 @@
         <translation>約 1 時間</translation>
     </message>
     <message>
-        <source>about %1 hours</source>
-        <translation>約 %1 時間</translation>
-    </message>
-    <message>
         <source>1 minute</source>
         <translation>1 分</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 分</translation>
-    </message>
-    <message>
         <source>1 second</source>
         <translation>1 秒</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 秒</translation>
     </message>
     <message>
         <source>Time Remaining</source>
@@ -372,6 +467,86 @@
     <message>
         <source>Are you sure you want to cancel the download?</source>
         <translation>ダウンロードをキャンセルしますか?</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n hours</source>
+        <translation>
+            <numerusform>約 %n 時間</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n 分</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n 秒</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Operation completed successfully.</source>
+        <translation>操作が完了しました。</translation>
+    </message>
+    <message>
+        <source>Destination file exists.</source>
+        <translation>移動先のファイルは既に存在します。</translation>
+    </message>
+    <message>
+        <source>Source file is not writable.</source>
+        <translation>元のファイルに書き込めません。</translation>
+    </message>
+    <message>
+        <source>Destination is not writable.</source>
+        <translation>移動先に書き込めません。</translation>
+    </message>
+    <message>
+        <source>Source file does not exist.</source>
+        <translation>元のファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>Destination does not exist.</source>
+        <translation>移動先が存在しません。</translation>
+    </message>
+    <message>
+        <source>Directory is not empty.</source>
+        <translation>フォルダーが空ではありません。</translation>
+    </message>
+    <message>
+        <source>Nothing to do.</source>
+        <translation>処理する項目はありません。</translation>
+    </message>
+    <message>
+        <source>Other error.</source>
+        <translation>その他のエラー。</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>JPEG Image</source>
+        <translation>JPEG 画像</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>PNG 画像</translation>
+    </message>
+    <message>
+        <source>Windows BMP image</source>
+        <translation>Windows BMP 画像</translation>
+    </message>
+    <message>
+        <source>GIF Image</source>
+        <translation>GIF 画像</translation>
+    </message>
+    <message>
+        <source>All Images</source>
+        <translation>すべての画像</translation>
     </message>
 </context>
 <context>
@@ -407,6 +582,34 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>File already exists</source>
+        <translation>ファイルは既に存在します</translation>
+    </message>
+    <message>
+        <source>Directory already exists</source>
+        <translation>フォルダーは既に存在します</translation>
+    </message>
+    <message>
+        <source>Destination already exists</source>
+        <translation>移動先は既に存在します</translation>
+    </message>
+    <message>
+        <source>Replace destination file?</source>
+        <translation>移動先のファイルを置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Merge directories?</source>
+        <translation>フォルダーを統合しますか?</translation>
+    </message>
+    <message>
+        <source>There is a file with that name. Replace?</source>
+        <translation>同じ名前のファイルがあります。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>There is a folder with that name. Replace?</source>
+        <translation>同じ名前のフォルダーがあります。置き換えますか?</translation>
     </message>
 </context>
 <context>
@@ -466,6 +669,10 @@
     <message>
         <source>Select Directory</source>
         <translation>フォルダーの選択</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上へ</translation>
     </message>
 </context>
 <context>
@@ -654,6 +861,38 @@
     <message>
         <source>No file opened</source>
         <translation>ファイルが開かれていません。</translation>
+    </message>
+    <message>
+        <source>View lock: ON</source>
+        <translation>表示固定: オン</translation>
+    </message>
+    <message>
+        <source>View lock: OFF</source>
+        <translation>表示固定: オフ</translation>
+    </message>
+    <message>
+        <source>Filter: nearest</source>
+        <translation>フィルター: ニアレストネイバー</translation>
+    </message>
+    <message>
+        <source>Filter: bilinear</source>
+        <translation>フィルター: バイリニア</translation>
+    </message>
+    <message>
+        <source>slideshow</source>
+        <translation>スライドショー</translation>
+    </message>
+    <message>
+        <source>shuffle</source>
+        <translation>シャッフル</translation>
+    </message>
+    <message>
+        <source>zoom lock</source>
+        <translation>ズーム固定</translation>
+    </message>
+    <message>
+        <source>view lock</source>
+        <translation>表示固定</translation>
     </message>
 </context>
 <context>
@@ -894,16 +1133,23 @@
         <translation>焦点距離</translation>
     </message>
     <message>
-        <source>%1 Page(s)</source>
-        <translation>%1 ページ</translation>
-    </message>
-    <message>
         <source>Save File</source>
         <translation>ファイルの保存</translation>
     </message>
     <message>
         <source>Open File</source>
         <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <extracomment>An exposure time in seconds, such as 1/250.</extracomment>
+        <translation>%1 秒</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Page(s)</source>
+        <translation>
+            <numerusform>%n ページ</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1370,13 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Supported files</source>
+        <translation>対応しているファイル</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Preferences</source>
@@ -1208,6 +1461,43 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Preferences — %1</source>
+        <translation>環境設定 — %1</translation>
+    </message>
+</context>
+<context>
+    <name>TransferProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>コピー中</translation>
+    </message>
+    <message>
+        <source>Moving</source>
+        <translation>移動中</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items done (%1)</source>
+        <translation>
+            <numerusform>%n 個の項目が完了 (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copying %1</source>
+        <translation>%1 をコピー中</translation>
+    </message>
+    <message>
+        <source>Moving %1</source>
+        <translation>%1 を移動中</translation>
+    </message>
+    <message>
+        <source>Stopping once the file in hand is complete…</source>
+        <translation>処理中のファイルが完了したら停止します…</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>HomePage</source>
+        <translation>Página inicial</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Suporte</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versão: %1</translation>
+    </message>
+</context>
+<context>
     <name>BookmarksItem</name>
     <message>
         <source>Remove</source>
@@ -116,14 +135,6 @@
         <translation>Última fotografia</translation>
     </message>
     <message>
-        <source>Can only roate static images</source>
-        <translation>Só é possível rodar imagens estáticas.</translation>
-    </message>
-    <message>
-        <source>Can only filp static images</source>
-        <translation>Só é possível inverter imagens estáticas.</translation>
-    </message>
-    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
         <translation>Não é possível redimensionar para %1 x %2: a imagem ocuparia mais de %3 MiB.</translation>
     </message>
@@ -155,16 +166,8 @@
         <translation>%1 foi alterado por outro programa depois de ter sido aberto. Substituí-lo pela imagem editada?</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>e mais %1</translation>
-    </message>
-    <message>
         <source>File removed.</source>
         <translation>Ficheiro removido.</translation>
-    </message>
-    <message>
-        <source>Removed: </source>
-        <translation>Removidos: </translation>
     </message>
     <message>
         <source>Move to trash</source>
@@ -177,10 +180,6 @@
     <message>
         <source>Moved to trash.</source>
         <translation>Movido para o Lixo.</translation>
-    </message>
-    <message>
-        <source>Moved to trash: </source>
-        <translation>Movidos para o Lixo: </translation>
     </message>
     <message>
         <source>File copied.</source>
@@ -197,18 +196,6 @@
     <message>
         <source>File moved.</source>
         <translation>Ficheiro movido.</translation>
-    </message>
-    <message>
-        <source>Moved: </source>
-        <translation>Movidos: </translation>
-    </message>
-    <message>
-        <source>Copied: </source>
-        <translation>Copiados: </translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>cancelado</translation>
     </message>
     <message>
         <source>File Copied</source>
@@ -233,6 +220,132 @@
     <message>
         <source>files of this type (%1) are not supported</source>
         <translation>os ficheiros deste tipo (%1) não são suportados</translation>
+    </message>
+    <message>
+        <source>left in place, as its file system has no safe trash</source>
+        <translation>deixado no lugar, pois seu sistema de arquivos não tem uma lixeira segura</translation>
+    </message>
+    <message>
+        <source>No trash folder that only you can reach exists on the file system of these items:</source>
+        <translation>No sistema de arquivos destes itens não existe nenhuma pasta de lixeira que só você possa acessar:</translation>
+    </message>
+    <message>
+        <source>Delete permanently instead? This cannot be undone.</source>
+        <translation>Excluir permanentemente em vez disso? Isso não pode ser desfeito.</translation>
+    </message>
+    <message>
+        <source>No safe trash</source>
+        <translation>Nenhuma lixeira segura</translation>
+    </message>
+    <message>
+        <source>Shuffle mode: OFF</source>
+        <translation>Ordem aleatória: DESATIVADA</translation>
+    </message>
+    <message>
+        <source>Shuffle mode: ON</source>
+        <translation>Ordem aleatória: ATIVADA</translation>
+    </message>
+    <message>
+        <source>Slideshow: OFF</source>
+        <translation>Apresentação de diapositivos: DESATIVADA</translation>
+    </message>
+    <message>
+        <source>Slideshow: ON</source>
+        <translation>Apresentação de diapositivos: ATIVADA</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete item permanently?</source>
+        <translation>Eliminar o item definitivamente?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items permanently?</source>
+        <translation>
+            <numerusform>Eliminar %n item definitivamente?</numerusform>
+            <numerusform>Eliminar %n itens definitivamente?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete permanently</source>
+        <translation>Eliminar definitivamente</translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed: %n files</source>
+        <translation>
+            <numerusform>Removido: %n ficheiro</numerusform>
+            <numerusform>Removidos: %n ficheiros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved to trash: %n files</source>
+        <translation>
+            <numerusform>Movido para o Lixo: %n ficheiro</numerusform>
+            <numerusform>Movidos para o Lixo: %n ficheiros</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Overwrite file?</source>
+        <translation>Substituir o ficheiro?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved: %n items</source>
+        <translation>
+            <numerusform>Movido: %n item</numerusform>
+            <numerusform>Movidos: %n itens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied: %n items</source>
+        <translation>
+            <numerusform>Copiado: %n item</numerusform>
+            <numerusform>Copiados: %n itens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (cancelled)</source>
+        <translation>%1 (cancelado)</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: its name is not valid UTF-8</source>
+        <translation>Não é possível abrir %1: o nome não é UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file could not be read as a picture.</source>
+        <translation>Não é possível editar %1: o ficheiro não pôde ser lido como imagem.</translation>
+    </message>
+    <message>
+        <source>Can only rotate static images</source>
+        <translation>Só é possível rodar imagens estáticas.</translation>
+    </message>
+    <message>
+        <source>Can only flip static images</source>
+        <translation>Só é possível inverter imagens estáticas.</translation>
+    </message>
+    <message>
+        <source>Can only resize static images</source>
+        <translation>Só é possível redimensionar imagens estáticas.</translation>
+    </message>
+    <message>
+        <source>the file no longer exists</source>
+        <translation>o ficheiro já não existe</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>o ficheiro não pode ser lido</translation>
+    </message>
+    <message>
+        <source>the picture is too large to open</source>
+        <translation>a imagem é demasiado grande para ser aberta</translation>
+    </message>
+    <message>
+        <source>its contents could not be decoded</source>
+        <translation>não foi possível descodificar o seu conteúdo</translation>
     </message>
 </context>
 <context>
@@ -343,24 +456,12 @@
         <translation>cerca de uma hora</translation>
     </message>
     <message>
-        <source>about %1 hours</source>
-        <translation>cerca de %1 horas</translation>
-    </message>
-    <message>
         <source>1 minute</source>
         <translation>1 minuto</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 minutos</translation>
-    </message>
-    <message>
         <source>1 second</source>
         <translation>1 segundo</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 segundos</translation>
     </message>
     <message>
         <source>Time Remaining</source>
@@ -373,6 +474,89 @@
     <message>
         <source>Are you sure you want to cancel the download?</source>
         <translation>Tem a certeza de que pretende cancelar a transferência?</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n hours</source>
+        <translation>
+            <numerusform>cerca de %n hora</numerusform>
+            <numerusform>cerca de %n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Operation completed successfully.</source>
+        <translation>A operação foi concluída com êxito.</translation>
+    </message>
+    <message>
+        <source>Destination file exists.</source>
+        <translation>O ficheiro de destino já existe.</translation>
+    </message>
+    <message>
+        <source>Source file is not writable.</source>
+        <translation>O ficheiro de origem não permite escrita.</translation>
+    </message>
+    <message>
+        <source>Destination is not writable.</source>
+        <translation>O destino não permite escrita.</translation>
+    </message>
+    <message>
+        <source>Source file does not exist.</source>
+        <translation>O ficheiro de origem não existe.</translation>
+    </message>
+    <message>
+        <source>Destination does not exist.</source>
+        <translation>O destino não existe.</translation>
+    </message>
+    <message>
+        <source>Directory is not empty.</source>
+        <translation>A pasta não está vazia.</translation>
+    </message>
+    <message>
+        <source>Nothing to do.</source>
+        <translation>Nada a fazer.</translation>
+    </message>
+    <message>
+        <source>Other error.</source>
+        <translation>Outro erro.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>JPEG Image</source>
+        <translation>Imagem JPEG</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>Imagem PNG</translation>
+    </message>
+    <message>
+        <source>Windows BMP image</source>
+        <translation>Imagem BMP do Windows</translation>
+    </message>
+    <message>
+        <source>GIF Image</source>
+        <translation>Imagem GIF</translation>
+    </message>
+    <message>
+        <source>All Images</source>
+        <translation>Todas as imagens</translation>
     </message>
 </context>
 <context>
@@ -408,6 +592,34 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>File already exists</source>
+        <translation>O ficheiro já existe</translation>
+    </message>
+    <message>
+        <source>Directory already exists</source>
+        <translation>A pasta já existe</translation>
+    </message>
+    <message>
+        <source>Destination already exists</source>
+        <translation>O destino já existe</translation>
+    </message>
+    <message>
+        <source>Replace destination file?</source>
+        <translation>Substituir o ficheiro de destino?</translation>
+    </message>
+    <message>
+        <source>Merge directories?</source>
+        <translation>Juntar as pastas?</translation>
+    </message>
+    <message>
+        <source>There is a file with that name. Replace?</source>
+        <translation>Existe um ficheiro com esse nome. Substituí-lo?</translation>
+    </message>
+    <message>
+        <source>There is a folder with that name. Replace?</source>
+        <translation>Existe uma pasta com esse nome. Substituí-la?</translation>
     </message>
 </context>
 <context>
@@ -467,6 +679,10 @@
     <message>
         <source>Select Directory</source>
         <translation>Selecionar pasta</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Subir</translation>
     </message>
 </context>
 <context>
@@ -655,6 +871,38 @@
     <message>
         <source>No file opened</source>
         <translation>Nenhum ficheiro aberto.</translation>
+    </message>
+    <message>
+        <source>View lock: ON</source>
+        <translation>Bloqueio da vista: ATIVADO</translation>
+    </message>
+    <message>
+        <source>View lock: OFF</source>
+        <translation>Bloqueio da vista: DESATIVADO</translation>
+    </message>
+    <message>
+        <source>Filter: nearest</source>
+        <translation>Filtro: vizinho mais próximo</translation>
+    </message>
+    <message>
+        <source>Filter: bilinear</source>
+        <translation>Filtro: bilinear</translation>
+    </message>
+    <message>
+        <source>slideshow</source>
+        <translation>apresentação</translation>
+    </message>
+    <message>
+        <source>shuffle</source>
+        <translation>aleatório</translation>
+    </message>
+    <message>
+        <source>zoom lock</source>
+        <translation>zoom bloqueado</translation>
+    </message>
+    <message>
+        <source>view lock</source>
+        <translation>vista bloqueada</translation>
     </message>
 </context>
 <context>
@@ -895,16 +1143,24 @@
         <translation>Distância focal</translation>
     </message>
     <message>
-        <source>%1 Page(s)</source>
-        <translation>%1 página(s)</translation>
-    </message>
-    <message>
         <source>Save File</source>
         <translation>Guardar ficheiro</translation>
     </message>
     <message>
         <source>Open File</source>
         <translation>Abrir ficheiro</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <extracomment>An exposure time in seconds, such as 1/250.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Page(s)</source>
+        <translation>
+            <numerusform>%n página</numerusform>
+            <numerusform>%n páginas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1125,6 +1381,13 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Supported files</source>
+        <translation>Ficheiros suportados</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Preferences</source>
@@ -1209,6 +1472,44 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Preferences — %1</source>
+        <translation>Preferências — %1</translation>
+    </message>
+</context>
+<context>
+    <name>TransferProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>A copiar</translation>
+    </message>
+    <message>
+        <source>Moving</source>
+        <translation>A mover</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items done (%1)</source>
+        <translation>
+            <numerusform>%n item concluído (%1)</numerusform>
+            <numerusform>%n itens concluídos (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copying %1</source>
+        <translation>A copiar %1</translation>
+    </message>
+    <message>
+        <source>Moving %1</source>
+        <translation>A mover %1</translation>
+    </message>
+    <message>
+        <source>Stopping once the file in hand is complete…</source>
+        <translation>A parar assim que o ficheiro em curso estiver completo…</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>HomePage</source>
+        <translation>Домашняя страница</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Поддержка</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Версия: %1</translation>
+    </message>
+</context>
+<context>
     <name>BookmarksItem</name>
     <message>
         <source>Remove</source>
@@ -116,14 +135,6 @@
         <translation>Последнее фото</translation>
     </message>
     <message>
-        <source>Can only roate static images</source>
-        <translation>Поворачивать можно только статические изображения.</translation>
-    </message>
-    <message>
-        <source>Can only filp static images</source>
-        <translation>Отражать можно только статические изображения.</translation>
-    </message>
-    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
         <translation>Не удаётся изменить размер до %1 x %2: изображение заняло бы больше %3 МиБ.</translation>
     </message>
@@ -156,16 +167,8 @@
         <translation>Файл %1 был изменён другой программой после открытия. Перезаписать его отредактированным изображением?</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>и ещё %1</translation>
-    </message>
-    <message>
         <source>File removed.</source>
         <translation>Файл удалён.</translation>
-    </message>
-    <message>
-        <source>Removed: </source>
-        <translation>Удалено: </translation>
     </message>
     <message>
         <source>Move to trash</source>
@@ -178,10 +181,6 @@
     <message>
         <source>Moved to trash.</source>
         <translation>Перемещено в корзину.</translation>
-    </message>
-    <message>
-        <source>Moved to trash: </source>
-        <translation>Перемещено в корзину: </translation>
     </message>
     <message>
         <source>File copied.</source>
@@ -198,18 +197,6 @@
     <message>
         <source>File moved.</source>
         <translation>Файл перемещён.</translation>
-    </message>
-    <message>
-        <source>Moved: </source>
-        <translation>Перемещено: </translation>
-    </message>
-    <message>
-        <source>Copied: </source>
-        <translation>Скопировано: </translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>отменено</translation>
     </message>
     <message>
         <source>File Copied</source>
@@ -234,6 +221,138 @@
     <message>
         <source>files of this type (%1) are not supported</source>
         <translation>файлы этого типа (%1) не поддерживаются</translation>
+    </message>
+    <message>
+        <source>left in place, as its file system has no safe trash</source>
+        <translation>оставлен на месте: в его файловой системе нет безопасной корзины</translation>
+    </message>
+    <message>
+        <source>No trash folder that only you can reach exists on the file system of these items:</source>
+        <translation>В файловой системе этих элементов нет папки корзины, доступной только вам:</translation>
+    </message>
+    <message>
+        <source>Delete permanently instead? This cannot be undone.</source>
+        <translation>Удалить навсегда вместо этого? Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>No safe trash</source>
+        <translation>Нет безопасной корзины</translation>
+    </message>
+    <message>
+        <source>Shuffle mode: OFF</source>
+        <translation>Случайный порядок: ВЫКЛ</translation>
+    </message>
+    <message>
+        <source>Shuffle mode: ON</source>
+        <translation>Случайный порядок: ВКЛ</translation>
+    </message>
+    <message>
+        <source>Slideshow: OFF</source>
+        <translation>Слайд-шоу: ВЫКЛ</translation>
+    </message>
+    <message>
+        <source>Slideshow: ON</source>
+        <translation>Слайд-шоу: ВКЛ</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete item permanently?</source>
+        <translation>Удалить элемент безвозвратно?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items permanently?</source>
+        <translation>
+            <numerusform>Удалить %n элемент безвозвратно?</numerusform>
+            <numerusform>Удалить %n элемента безвозвратно?</numerusform>
+            <numerusform>Удалить %n элементов безвозвратно?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete permanently</source>
+        <translation>Удалить безвозвратно</translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed: %n files</source>
+        <translation>
+            <numerusform>Удалено: %n файл</numerusform>
+            <numerusform>Удалено: %n файла</numerusform>
+            <numerusform>Удалено: %n файлов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved to trash: %n files</source>
+        <translation>
+            <numerusform>Перемещено в корзину: %n файл</numerusform>
+            <numerusform>Перемещено в корзину: %n файла</numerusform>
+            <numerusform>Перемещено в корзину: %n файлов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Overwrite file?</source>
+        <translation>Перезаписать файл?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved: %n items</source>
+        <translation>
+            <numerusform>Перемещено: %n элемент</numerusform>
+            <numerusform>Перемещено: %n элемента</numerusform>
+            <numerusform>Перемещено: %n элементов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied: %n items</source>
+        <translation>
+            <numerusform>Скопировано: %n элемент</numerusform>
+            <numerusform>Скопировано: %n элемента</numerusform>
+            <numerusform>Скопировано: %n элементов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (cancelled)</source>
+        <translation>%1 (отменено)</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: its name is not valid UTF-8</source>
+        <translation>Не удаётся открыть %1: имя не является допустимым UTF-8</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file could not be read as a picture.</source>
+        <translation>Не удаётся изменить %1: файл не удалось прочитать как изображение.</translation>
+    </message>
+    <message>
+        <source>Can only rotate static images</source>
+        <translation>Поворачивать можно только статические изображения.</translation>
+    </message>
+    <message>
+        <source>Can only flip static images</source>
+        <translation>Отражать можно только статические изображения.</translation>
+    </message>
+    <message>
+        <source>Can only resize static images</source>
+        <translation>Изменять размер можно только у статических изображений.</translation>
+    </message>
+    <message>
+        <source>the file no longer exists</source>
+        <translation>файл больше не существует</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>файл не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>the picture is too large to open</source>
+        <translation>изображение слишком велико, чтобы его открыть</translation>
+    </message>
+    <message>
+        <source>its contents could not be decoded</source>
+        <translation>не удалось декодировать его содержимое</translation>
     </message>
 </context>
 <context>
@@ -344,24 +463,12 @@
         <translation>около часа</translation>
     </message>
     <message>
-        <source>about %1 hours</source>
-        <translation>около %1 ч</translation>
-    </message>
-    <message>
         <source>1 minute</source>
         <translation>1 минута</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 мин.</translation>
-    </message>
-    <message>
         <source>1 second</source>
         <translation>1 секунда</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 с</translation>
     </message>
     <message>
         <source>Time Remaining</source>
@@ -374,6 +481,92 @@
     <message>
         <source>Are you sure you want to cancel the download?</source>
         <translation>Отменить загрузку?</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n hours</source>
+        <translation>
+            <numerusform>около %n часа</numerusform>
+            <numerusform>около %n часов</numerusform>
+            <numerusform>около %n часов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n минута</numerusform>
+            <numerusform>%n минуты</numerusform>
+            <numerusform>%n минут</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n секунда</numerusform>
+            <numerusform>%n секунды</numerusform>
+            <numerusform>%n секунд</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Operation completed successfully.</source>
+        <translation>Операция успешно завершена.</translation>
+    </message>
+    <message>
+        <source>Destination file exists.</source>
+        <translation>Файл назначения уже существует.</translation>
+    </message>
+    <message>
+        <source>Source file is not writable.</source>
+        <translation>Исходный файл недоступен для записи.</translation>
+    </message>
+    <message>
+        <source>Destination is not writable.</source>
+        <translation>Место назначения недоступно для записи.</translation>
+    </message>
+    <message>
+        <source>Source file does not exist.</source>
+        <translation>Исходный файл не существует.</translation>
+    </message>
+    <message>
+        <source>Destination does not exist.</source>
+        <translation>Место назначения не существует.</translation>
+    </message>
+    <message>
+        <source>Directory is not empty.</source>
+        <translation>Папка не пуста.</translation>
+    </message>
+    <message>
+        <source>Nothing to do.</source>
+        <translation>Нечего делать.</translation>
+    </message>
+    <message>
+        <source>Other error.</source>
+        <translation>Другая ошибка.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>JPEG Image</source>
+        <translation>Изображение JPEG</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>Изображение PNG</translation>
+    </message>
+    <message>
+        <source>Windows BMP image</source>
+        <translation>Изображение Windows BMP</translation>
+    </message>
+    <message>
+        <source>GIF Image</source>
+        <translation>Изображение GIF</translation>
+    </message>
+    <message>
+        <source>All Images</source>
+        <translation>Все изображения</translation>
     </message>
 </context>
 <context>
@@ -409,6 +602,34 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>File already exists</source>
+        <translation>Файл уже существует</translation>
+    </message>
+    <message>
+        <source>Directory already exists</source>
+        <translation>Папка уже существует</translation>
+    </message>
+    <message>
+        <source>Destination already exists</source>
+        <translation>Место назначения уже существует</translation>
+    </message>
+    <message>
+        <source>Replace destination file?</source>
+        <translation>Заменить файл назначения?</translation>
+    </message>
+    <message>
+        <source>Merge directories?</source>
+        <translation>Объединить папки?</translation>
+    </message>
+    <message>
+        <source>There is a file with that name. Replace?</source>
+        <translation>Файл с таким именем уже есть. Заменить?</translation>
+    </message>
+    <message>
+        <source>There is a folder with that name. Replace?</source>
+        <translation>Папка с таким именем уже есть. Заменить?</translation>
     </message>
 </context>
 <context>
@@ -468,6 +689,10 @@
     <message>
         <source>Select Directory</source>
         <translation>Выбор папки</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
     </message>
 </context>
 <context>
@@ -656,6 +881,38 @@
     <message>
         <source>No file opened</source>
         <translation>Нет открытого файла.</translation>
+    </message>
+    <message>
+        <source>View lock: ON</source>
+        <translation>Фиксация вида: ВКЛ</translation>
+    </message>
+    <message>
+        <source>View lock: OFF</source>
+        <translation>Фиксация вида: ВЫКЛ</translation>
+    </message>
+    <message>
+        <source>Filter: nearest</source>
+        <translation>Фильтр: ближайший сосед</translation>
+    </message>
+    <message>
+        <source>Filter: bilinear</source>
+        <translation>Фильтр: билинейный</translation>
+    </message>
+    <message>
+        <source>slideshow</source>
+        <translation>слайд-шоу</translation>
+    </message>
+    <message>
+        <source>shuffle</source>
+        <translation>случайный порядок</translation>
+    </message>
+    <message>
+        <source>zoom lock</source>
+        <translation>масштаб зафиксирован</translation>
+    </message>
+    <message>
+        <source>view lock</source>
+        <translation>вид зафиксирован</translation>
     </message>
 </context>
 <context>
@@ -896,16 +1153,25 @@
         <translation>Фокусное расстояние</translation>
     </message>
     <message>
-        <source>%1 Page(s)</source>
-        <translation>Страниц: %1</translation>
-    </message>
-    <message>
         <source>Save File</source>
         <translation>Сохранение файла</translation>
     </message>
     <message>
         <source>Open File</source>
         <translation>Открытие файла</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <extracomment>An exposure time in seconds, such as 1/250.</extracomment>
+        <translation>%1 с</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Page(s)</source>
+        <translation>
+            <numerusform>%n страница</numerusform>
+            <numerusform>%n страницы</numerusform>
+            <numerusform>%n страниц</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1126,6 +1392,13 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Supported files</source>
+        <translation>Поддерживаемые файлы</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Preferences</source>
@@ -1210,6 +1483,45 @@
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Preferences — %1</source>
+        <translation>Параметры — %1</translation>
+    </message>
+</context>
+<context>
+    <name>TransferProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>Копирование</translation>
+    </message>
+    <message>
+        <source>Moving</source>
+        <translation>Перемещение</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items done (%1)</source>
+        <translation>
+            <numerusform>Готово: %n элемент (%1)</numerusform>
+            <numerusform>Готово: %n элемента (%1)</numerusform>
+            <numerusform>Готово: %n элементов (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copying %1</source>
+        <translation>Копирование %1</translation>
+    </message>
+    <message>
+        <source>Moving %1</source>
+        <translation>Перемещение %1</translation>
+    </message>
+    <message>
+        <source>Stopping once the file in hand is complete…</source>
+        <translation>Остановка после завершения текущего файла…</translation>
     </message>
 </context>
 <context>

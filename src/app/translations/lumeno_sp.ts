@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>HomePage</source>
+        <translation>Página web</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Asistencia</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Versión: %1</translation>
+    </message>
+</context>
+<context>
     <name>BookmarksItem</name>
     <message>
         <source>Remove</source>
@@ -116,14 +135,6 @@
         <translation>Última foto</translation>
     </message>
     <message>
-        <source>Can only roate static images</source>
-        <translation>Solo se pueden girar imágenes estáticas.</translation>
-    </message>
-    <message>
-        <source>Can only filp static images</source>
-        <translation>Solo se pueden voltear imágenes estáticas.</translation>
-    </message>
-    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
         <translation>No se puede cambiar el tamaño a %1 x %2: la imagen ocuparía más de %3 MiB.</translation>
     </message>
@@ -155,16 +166,8 @@
         <translation>Otro programa modificó %1 después de abrirlo. ¿Sobrescribirlo con la imagen editada?</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>y %1 más</translation>
-    </message>
-    <message>
         <source>File removed.</source>
         <translation>Archivo eliminado.</translation>
-    </message>
-    <message>
-        <source>Removed: </source>
-        <translation>Eliminados: </translation>
     </message>
     <message>
         <source>Move to trash</source>
@@ -177,10 +180,6 @@
     <message>
         <source>Moved to trash.</source>
         <translation>Movido a la papelera.</translation>
-    </message>
-    <message>
-        <source>Moved to trash: </source>
-        <translation>Movidos a la papelera: </translation>
     </message>
     <message>
         <source>File copied.</source>
@@ -197,18 +196,6 @@
     <message>
         <source>File moved.</source>
         <translation>Archivo movido.</translation>
-    </message>
-    <message>
-        <source>Moved: </source>
-        <translation>Movidos: </translation>
-    </message>
-    <message>
-        <source>Copied: </source>
-        <translation>Copiados: </translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>cancelado</translation>
     </message>
     <message>
         <source>File Copied</source>
@@ -233,6 +220,132 @@
     <message>
         <source>files of this type (%1) are not supported</source>
         <translation>los archivos de este tipo (%1) no son compatibles</translation>
+    </message>
+    <message>
+        <source>left in place, as its file system has no safe trash</source>
+        <translation>no se ha movido, ya que su sistema de archivos no tiene una papelera segura</translation>
+    </message>
+    <message>
+        <source>No trash folder that only you can reach exists on the file system of these items:</source>
+        <translation>En el sistema de archivos de estos elementos no existe ninguna carpeta de papelera a la que solo usted pueda acceder:</translation>
+    </message>
+    <message>
+        <source>Delete permanently instead? This cannot be undone.</source>
+        <translation>¿Eliminar definitivamente en su lugar? Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>No safe trash</source>
+        <translation>No hay papelera segura</translation>
+    </message>
+    <message>
+        <source>Shuffle mode: OFF</source>
+        <translation>Orden aleatorio: DESACTIVADO</translation>
+    </message>
+    <message>
+        <source>Shuffle mode: ON</source>
+        <translation>Orden aleatorio: ACTIVADO</translation>
+    </message>
+    <message>
+        <source>Slideshow: OFF</source>
+        <translation>Presentación de diapositivas: DESACTIVADA</translation>
+    </message>
+    <message>
+        <source>Slideshow: ON</source>
+        <translation>Presentación de diapositivas: ACTIVADA</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete item permanently?</source>
+        <translation>¿Eliminar el elemento definitivamente?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items permanently?</source>
+        <translation>
+            <numerusform>¿Eliminar %n elemento definitivamente?</numerusform>
+            <numerusform>¿Eliminar %n elementos definitivamente?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete permanently</source>
+        <translation>Eliminar definitivamente</translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed: %n files</source>
+        <translation>
+            <numerusform>Eliminado: %n archivo</numerusform>
+            <numerusform>Eliminados: %n archivos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved to trash: %n files</source>
+        <translation>
+            <numerusform>Movido a la papelera: %n archivo</numerusform>
+            <numerusform>Movidos a la papelera: %n archivos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Overwrite file?</source>
+        <translation>¿Sobrescribir el archivo?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved: %n items</source>
+        <translation>
+            <numerusform>Movido: %n elemento</numerusform>
+            <numerusform>Movidos: %n elementos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied: %n items</source>
+        <translation>
+            <numerusform>Copiado: %n elemento</numerusform>
+            <numerusform>Copiados: %n elementos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (cancelled)</source>
+        <translation>%1 (cancelado)</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: its name is not valid UTF-8</source>
+        <translation>No se puede abrir %1: su nombre no es UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file could not be read as a picture.</source>
+        <translation>No se puede editar %1: el archivo no se pudo leer como imagen.</translation>
+    </message>
+    <message>
+        <source>Can only rotate static images</source>
+        <translation>Solo se pueden girar imágenes estáticas.</translation>
+    </message>
+    <message>
+        <source>Can only flip static images</source>
+        <translation>Solo se pueden voltear imágenes estáticas.</translation>
+    </message>
+    <message>
+        <source>Can only resize static images</source>
+        <translation>Solo se puede cambiar el tamaño de imágenes estáticas.</translation>
+    </message>
+    <message>
+        <source>the file no longer exists</source>
+        <translation>el archivo ya no existe</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>el archivo no se puede leer</translation>
+    </message>
+    <message>
+        <source>the picture is too large to open</source>
+        <translation>la imagen es demasiado grande para abrirla</translation>
+    </message>
+    <message>
+        <source>its contents could not be decoded</source>
+        <translation>no se pudo descodificar su contenido</translation>
     </message>
 </context>
 <context>
@@ -343,24 +456,12 @@
         <translation>aproximadamente una hora</translation>
     </message>
     <message>
-        <source>about %1 hours</source>
-        <translation>aproximadamente %1 horas</translation>
-    </message>
-    <message>
         <source>1 minute</source>
         <translation>1 minuto</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 minutos</translation>
-    </message>
-    <message>
         <source>1 second</source>
         <translation>1 segundo</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 segundos</translation>
     </message>
     <message>
         <source>Time Remaining</source>
@@ -373,6 +474,89 @@
     <message>
         <source>Are you sure you want to cancel the download?</source>
         <translation>¿Seguro que desea cancelar la descarga?</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n hours</source>
+        <translation>
+            <numerusform>alrededor de %n hora</numerusform>
+            <numerusform>alrededor de %n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Operation completed successfully.</source>
+        <translation>La operación se completó correctamente.</translation>
+    </message>
+    <message>
+        <source>Destination file exists.</source>
+        <translation>El archivo de destino ya existe.</translation>
+    </message>
+    <message>
+        <source>Source file is not writable.</source>
+        <translation>No se puede escribir en el archivo de origen.</translation>
+    </message>
+    <message>
+        <source>Destination is not writable.</source>
+        <translation>No se puede escribir en el destino.</translation>
+    </message>
+    <message>
+        <source>Source file does not exist.</source>
+        <translation>El archivo de origen no existe.</translation>
+    </message>
+    <message>
+        <source>Destination does not exist.</source>
+        <translation>El destino no existe.</translation>
+    </message>
+    <message>
+        <source>Directory is not empty.</source>
+        <translation>La carpeta no está vacía.</translation>
+    </message>
+    <message>
+        <source>Nothing to do.</source>
+        <translation>No hay nada que hacer.</translation>
+    </message>
+    <message>
+        <source>Other error.</source>
+        <translation>Otro error.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>JPEG Image</source>
+        <translation>Imagen JPEG</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>Imagen PNG</translation>
+    </message>
+    <message>
+        <source>Windows BMP image</source>
+        <translation>Imagen BMP de Windows</translation>
+    </message>
+    <message>
+        <source>GIF Image</source>
+        <translation>Imagen GIF</translation>
+    </message>
+    <message>
+        <source>All Images</source>
+        <translation>Todas las imágenes</translation>
     </message>
 </context>
 <context>
@@ -408,6 +592,34 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>File already exists</source>
+        <translation>El archivo ya existe</translation>
+    </message>
+    <message>
+        <source>Directory already exists</source>
+        <translation>La carpeta ya existe</translation>
+    </message>
+    <message>
+        <source>Destination already exists</source>
+        <translation>El destino ya existe</translation>
+    </message>
+    <message>
+        <source>Replace destination file?</source>
+        <translation>¿Reemplazar el archivo de destino?</translation>
+    </message>
+    <message>
+        <source>Merge directories?</source>
+        <translation>¿Combinar las carpetas?</translation>
+    </message>
+    <message>
+        <source>There is a file with that name. Replace?</source>
+        <translation>Hay un archivo con ese nombre. ¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>There is a folder with that name. Replace?</source>
+        <translation>Hay una carpeta con ese nombre. ¿Reemplazarla?</translation>
     </message>
 </context>
 <context>
@@ -467,6 +679,10 @@
     <message>
         <source>Select Directory</source>
         <translation>Seleccionar carpeta</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Subir</translation>
     </message>
 </context>
 <context>
@@ -655,6 +871,38 @@
     <message>
         <source>No file opened</source>
         <translation>No hay ningún archivo abierto.</translation>
+    </message>
+    <message>
+        <source>View lock: ON</source>
+        <translation>Bloqueo de vista: ACTIVADO</translation>
+    </message>
+    <message>
+        <source>View lock: OFF</source>
+        <translation>Bloqueo de vista: DESACTIVADO</translation>
+    </message>
+    <message>
+        <source>Filter: nearest</source>
+        <translation>Filtro: vecino más cercano</translation>
+    </message>
+    <message>
+        <source>Filter: bilinear</source>
+        <translation>Filtro: bilineal</translation>
+    </message>
+    <message>
+        <source>slideshow</source>
+        <translation>presentación</translation>
+    </message>
+    <message>
+        <source>shuffle</source>
+        <translation>aleatorio</translation>
+    </message>
+    <message>
+        <source>zoom lock</source>
+        <translation>zoom bloqueado</translation>
+    </message>
+    <message>
+        <source>view lock</source>
+        <translation>vista bloqueada</translation>
     </message>
 </context>
 <context>
@@ -895,16 +1143,24 @@
         <translation>Distancia focal</translation>
     </message>
     <message>
-        <source>%1 Page(s)</source>
-        <translation>%1 página(s)</translation>
-    </message>
-    <message>
         <source>Save File</source>
         <translation>Guardar archivo</translation>
     </message>
     <message>
         <source>Open File</source>
         <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <extracomment>An exposure time in seconds, such as 1/250.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Page(s)</source>
+        <translation>
+            <numerusform>%n página</numerusform>
+            <numerusform>%n páginas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1125,6 +1381,13 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Supported files</source>
+        <translation>Archivos compatibles</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Preferences</source>
@@ -1209,6 +1472,44 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Preferences — %1</source>
+        <translation>Preferencias — %1</translation>
+    </message>
+</context>
+<context>
+    <name>TransferProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>Copiando</translation>
+    </message>
+    <message>
+        <source>Moving</source>
+        <translation>Moviendo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items done (%1)</source>
+        <translation>
+            <numerusform>%n elemento completado (%1)</numerusform>
+            <numerusform>%n elementos completados (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copying %1</source>
+        <translation>Copiando %1</translation>
+    </message>
+    <message>
+        <source>Moving %1</source>
+        <translation>Moviendo %1</translation>
+    </message>
+    <message>
+        <source>Stopping once the file in hand is complete…</source>
+        <translation>Se detendrá en cuanto el archivo en curso esté completo…</translation>
     </message>
 </context>
 <context>

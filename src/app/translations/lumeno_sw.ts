@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Om</translation>
+    </message>
+    <message>
+        <source>HomePage</source>
+        <translation>Webbplats</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+</context>
+<context>
     <name>BookmarksItem</name>
     <message>
         <source>Remove</source>
@@ -116,14 +135,6 @@
         <translation>Sista bilden</translation>
     </message>
     <message>
-        <source>Can only roate static images</source>
-        <translation>Det går bara att rotera statiska bilder.</translation>
-    </message>
-    <message>
-        <source>Can only filp static images</source>
-        <translation>Det går bara att spegelvända statiska bilder.</translation>
-    </message>
-    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
         <translation>Kan inte ändra storlek till %1 x %2: bilden skulle bli större än %3 MiB.</translation>
     </message>
@@ -155,16 +166,8 @@
         <translation>%1 har ändrats av ett annat program efter att den öppnades. Vill du skriva över den med den redigerade bilden?</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>och %1 till</translation>
-    </message>
-    <message>
         <source>File removed.</source>
         <translation>Filen har tagits bort.</translation>
-    </message>
-    <message>
-        <source>Removed: </source>
-        <translation>Borttagna: </translation>
     </message>
     <message>
         <source>Move to trash</source>
@@ -177,10 +180,6 @@
     <message>
         <source>Moved to trash.</source>
         <translation>Flyttad till papperskorgen.</translation>
-    </message>
-    <message>
-        <source>Moved to trash: </source>
-        <translation>Flyttade till papperskorgen: </translation>
     </message>
     <message>
         <source>File copied.</source>
@@ -197,18 +196,6 @@
     <message>
         <source>File moved.</source>
         <translation>Filen har flyttats.</translation>
-    </message>
-    <message>
-        <source>Moved: </source>
-        <translation>Flyttade: </translation>
-    </message>
-    <message>
-        <source>Copied: </source>
-        <translation>Kopierade: </translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>avbrutet</translation>
     </message>
     <message>
         <source>File Copied</source>
@@ -233,6 +220,132 @@
     <message>
         <source>files of this type (%1) are not supported</source>
         <translation>filer av den här typen (%1) stöds inte</translation>
+    </message>
+    <message>
+        <source>left in place, as its file system has no safe trash</source>
+        <translation>lämnad på sin plats, eftersom filsystemet saknar en säker papperskorg</translation>
+    </message>
+    <message>
+        <source>No trash folder that only you can reach exists on the file system of these items:</source>
+        <translation>Det finns ingen papperskorgsmapp som bara du kommer åt på filsystemet för dessa objekt:</translation>
+    </message>
+    <message>
+        <source>Delete permanently instead? This cannot be undone.</source>
+        <translation>Ta bort permanent i stället? Detta kan inte ångras.</translation>
+    </message>
+    <message>
+        <source>No safe trash</source>
+        <translation>Ingen säker papperskorg</translation>
+    </message>
+    <message>
+        <source>Shuffle mode: OFF</source>
+        <translation>Slumpvis ordning: AV</translation>
+    </message>
+    <message>
+        <source>Shuffle mode: ON</source>
+        <translation>Slumpvis ordning: PÅ</translation>
+    </message>
+    <message>
+        <source>Slideshow: OFF</source>
+        <translation>Bildspel: AV</translation>
+    </message>
+    <message>
+        <source>Slideshow: ON</source>
+        <translation>Bildspel: PÅ</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>och %n till</numerusform>
+            <numerusform>och %n till</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete item permanently?</source>
+        <translation>Vill du ta bort objektet permanent?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items permanently?</source>
+        <translation>
+            <numerusform>Vill du ta bort %n objekt permanent?</numerusform>
+            <numerusform>Vill du ta bort %n objekt permanent?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete permanently</source>
+        <translation>Ta bort permanent</translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed: %n files</source>
+        <translation>
+            <numerusform>Borttagen: %n fil</numerusform>
+            <numerusform>Borttagna: %n filer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved to trash: %n files</source>
+        <translation>
+            <numerusform>Flyttad till papperskorgen: %n fil</numerusform>
+            <numerusform>Flyttade till papperskorgen: %n filer</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Overwrite file?</source>
+        <translation>Vill du skriva över filen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved: %n items</source>
+        <translation>
+            <numerusform>Flyttat: %n objekt</numerusform>
+            <numerusform>Flyttade: %n objekt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied: %n items</source>
+        <translation>
+            <numerusform>Kopierat: %n objekt</numerusform>
+            <numerusform>Kopierade: %n objekt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (cancelled)</source>
+        <translation>%1 (avbrutet)</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: its name is not valid UTF-8</source>
+        <translation>Det går inte att öppna %1: namnet är inte giltig UTF-8</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file could not be read as a picture.</source>
+        <translation>Kan inte redigera %1: filen kunde inte läsas som en bild.</translation>
+    </message>
+    <message>
+        <source>Can only rotate static images</source>
+        <translation>Det går bara att rotera statiska bilder.</translation>
+    </message>
+    <message>
+        <source>Can only flip static images</source>
+        <translation>Det går bara att spegelvända statiska bilder.</translation>
+    </message>
+    <message>
+        <source>Can only resize static images</source>
+        <translation>Det går bara att ändra storlek på statiska bilder.</translation>
+    </message>
+    <message>
+        <source>the file no longer exists</source>
+        <translation>filen finns inte längre</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>filen kan inte läsas</translation>
+    </message>
+    <message>
+        <source>the picture is too large to open</source>
+        <translation>bilden är för stor för att öppnas</translation>
+    </message>
+    <message>
+        <source>its contents could not be decoded</source>
+        <translation>innehållet kunde inte avkodas</translation>
     </message>
 </context>
 <context>
@@ -343,24 +456,12 @@
         <translation>ungefär en timme</translation>
     </message>
     <message>
-        <source>about %1 hours</source>
-        <translation>ungefär %1 timmar</translation>
-    </message>
-    <message>
         <source>1 minute</source>
         <translation>1 minut</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 minuter</translation>
-    </message>
-    <message>
         <source>1 second</source>
         <translation>1 sekund</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 sekunder</translation>
     </message>
     <message>
         <source>Time Remaining</source>
@@ -373,6 +474,89 @@
     <message>
         <source>Are you sure you want to cancel the download?</source>
         <translation>Vill du verkligen avbryta hämtningen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n hours</source>
+        <translation>
+            <numerusform>ungefär %n timme</numerusform>
+            <numerusform>ungefär %n timmar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minut</numerusform>
+            <numerusform>%n minuter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n sekund</numerusform>
+            <numerusform>%n sekunder</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Operation completed successfully.</source>
+        <translation>Åtgärden har slutförts.</translation>
+    </message>
+    <message>
+        <source>Destination file exists.</source>
+        <translation>Målfilen finns redan.</translation>
+    </message>
+    <message>
+        <source>Source file is not writable.</source>
+        <translation>Källfilen är skrivskyddad.</translation>
+    </message>
+    <message>
+        <source>Destination is not writable.</source>
+        <translation>Målet är skrivskyddat.</translation>
+    </message>
+    <message>
+        <source>Source file does not exist.</source>
+        <translation>Källfilen finns inte.</translation>
+    </message>
+    <message>
+        <source>Destination does not exist.</source>
+        <translation>Målet finns inte.</translation>
+    </message>
+    <message>
+        <source>Directory is not empty.</source>
+        <translation>Mappen är inte tom.</translation>
+    </message>
+    <message>
+        <source>Nothing to do.</source>
+        <translation>Inget att göra.</translation>
+    </message>
+    <message>
+        <source>Other error.</source>
+        <translation>Annat fel.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>JPEG Image</source>
+        <translation>JPEG-bild</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>PNG-bild</translation>
+    </message>
+    <message>
+        <source>Windows BMP image</source>
+        <translation>Windows BMP-bild</translation>
+    </message>
+    <message>
+        <source>GIF Image</source>
+        <translation>GIF-bild</translation>
+    </message>
+    <message>
+        <source>All Images</source>
+        <translation>Alla bilder</translation>
     </message>
 </context>
 <context>
@@ -408,6 +592,34 @@
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>File already exists</source>
+        <translation>Filen finns redan</translation>
+    </message>
+    <message>
+        <source>Directory already exists</source>
+        <translation>Mappen finns redan</translation>
+    </message>
+    <message>
+        <source>Destination already exists</source>
+        <translation>Målet finns redan</translation>
+    </message>
+    <message>
+        <source>Replace destination file?</source>
+        <translation>Vill du ersätta målfilen?</translation>
+    </message>
+    <message>
+        <source>Merge directories?</source>
+        <translation>Vill du slå samman mapparna?</translation>
+    </message>
+    <message>
+        <source>There is a file with that name. Replace?</source>
+        <translation>Det finns en fil med det namnet. Vill du ersätta den?</translation>
+    </message>
+    <message>
+        <source>There is a folder with that name. Replace?</source>
+        <translation>Det finns en mapp med det namnet. Vill du ersätta den?</translation>
     </message>
 </context>
 <context>
@@ -467,6 +679,10 @@
     <message>
         <source>Select Directory</source>
         <translation>Välj mapp</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Upp</translation>
     </message>
 </context>
 <context>
@@ -655,6 +871,38 @@
     <message>
         <source>No file opened</source>
         <translation>Ingen fil har öppnats.</translation>
+    </message>
+    <message>
+        <source>View lock: ON</source>
+        <translation>Vylås: PÅ</translation>
+    </message>
+    <message>
+        <source>View lock: OFF</source>
+        <translation>Vylås: AV</translation>
+    </message>
+    <message>
+        <source>Filter: nearest</source>
+        <translation>Filter: närmaste granne</translation>
+    </message>
+    <message>
+        <source>Filter: bilinear</source>
+        <translation>Filter: bilinjär</translation>
+    </message>
+    <message>
+        <source>slideshow</source>
+        <translation>bildspel</translation>
+    </message>
+    <message>
+        <source>shuffle</source>
+        <translation>slumpvis</translation>
+    </message>
+    <message>
+        <source>zoom lock</source>
+        <translation>zoomlås</translation>
+    </message>
+    <message>
+        <source>view lock</source>
+        <translation>vylås</translation>
     </message>
 </context>
 <context>
@@ -895,16 +1143,24 @@
         <translation>Brännvidd</translation>
     </message>
     <message>
-        <source>%1 Page(s)</source>
-        <translation>%1 sida/sidor</translation>
-    </message>
-    <message>
         <source>Save File</source>
         <translation>Spara fil</translation>
     </message>
     <message>
         <source>Open File</source>
         <translation>Öppna fil</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <extracomment>An exposure time in seconds, such as 1/250.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Page(s)</source>
+        <translation>
+            <numerusform>%n sida</numerusform>
+            <numerusform>%n sidor</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1125,6 +1381,13 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Supported files</source>
+        <translation>Filer som stöds</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Preferences</source>
@@ -1209,6 +1472,44 @@
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Preferences — %1</source>
+        <translation>Inställningar — %1</translation>
+    </message>
+</context>
+<context>
+    <name>TransferProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>Kopierar</translation>
+    </message>
+    <message>
+        <source>Moving</source>
+        <translation>Flyttar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items done (%1)</source>
+        <translation>
+            <numerusform>%n objekt klart (%1)</numerusform>
+            <numerusform>%n objekt klara (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copying %1</source>
+        <translation>Kopierar %1</translation>
+    </message>
+    <message>
+        <source>Moving %1</source>
+        <translation>Flyttar %1</translation>
+    </message>
+    <message>
+        <source>Stopping once the file in hand is complete…</source>
+        <translation>Stoppar så snart den aktuella filen är klar…</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Hakkında</translation>
+    </message>
+    <message>
+        <source>HomePage</source>
+        <translation>Ana sayfa</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Destek</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation>Sürüm: %1</translation>
+    </message>
+</context>
+<context>
     <name>BookmarksItem</name>
     <message>
         <source>Remove</source>
@@ -116,14 +135,6 @@
         <translation>Son Fotoğraf</translation>
     </message>
     <message>
-        <source>Can only roate static images</source>
-        <translation>Yalnızca durağan resimler döndürülebilir.</translation>
-    </message>
-    <message>
-        <source>Can only filp static images</source>
-        <translation>Yalnızca durağan resimler çevrilebilir.</translation>
-    </message>
-    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
         <translation>%1 x %2 boyutuna getirilemiyor: resim %3 MiB sınırını aşar.</translation>
     </message>
@@ -154,16 +165,8 @@
         <translation>%1, açıldıktan sonra başka bir program tarafından değiştirildi. Düzenlenen resim dosyanın üzerine yazılsın mı?</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>ve %1 tane daha</translation>
-    </message>
-    <message>
         <source>File removed.</source>
         <translation>Dosya kaldırıldı.</translation>
-    </message>
-    <message>
-        <source>Removed: </source>
-        <translation>Kaldırılan: </translation>
     </message>
     <message>
         <source>Move to trash</source>
@@ -176,10 +179,6 @@
     <message>
         <source>Moved to trash.</source>
         <translation>Çöp kutusuna taşındı.</translation>
-    </message>
-    <message>
-        <source>Moved to trash: </source>
-        <translation>Çöp kutusuna taşınan: </translation>
     </message>
     <message>
         <source>File copied.</source>
@@ -196,18 +195,6 @@
     <message>
         <source>File moved.</source>
         <translation>Dosya taşındı.</translation>
-    </message>
-    <message>
-        <source>Moved: </source>
-        <translation>Taşınan: </translation>
-    </message>
-    <message>
-        <source>Copied: </source>
-        <translation>Kopyalanan: </translation>
-    </message>
-    <message>
-        <source>cancelled</source>
-        <translation>iptal edildi</translation>
     </message>
     <message>
         <source>File Copied</source>
@@ -232,6 +219,126 @@
     <message>
         <source>files of this type (%1) are not supported</source>
         <translation>bu türdeki dosyalar (%1) desteklenmiyor</translation>
+    </message>
+    <message>
+        <source>left in place, as its file system has no safe trash</source>
+        <translation>yerinde bırakıldı, çünkü dosya sisteminde güvenli bir çöp kutusu yok</translation>
+    </message>
+    <message>
+        <source>No trash folder that only you can reach exists on the file system of these items:</source>
+        <translation>Bu öğelerin dosya sisteminde yalnızca sizin erişebileceğiniz bir çöp kutusu klasörü yok:</translation>
+    </message>
+    <message>
+        <source>Delete permanently instead? This cannot be undone.</source>
+        <translation>Bunun yerine kalıcı olarak silinsin mi? Bu işlem geri alınamaz.</translation>
+    </message>
+    <message>
+        <source>No safe trash</source>
+        <translation>Güvenli çöp kutusu yok</translation>
+    </message>
+    <message>
+        <source>Shuffle mode: OFF</source>
+        <translation>Karışık sıra: KAPALI</translation>
+    </message>
+    <message>
+        <source>Shuffle mode: ON</source>
+        <translation>Karışık sıra: AÇIK</translation>
+    </message>
+    <message>
+        <source>Slideshow: OFF</source>
+        <translation>Slayt gösterisi: KAPALI</translation>
+    </message>
+    <message>
+        <source>Slideshow: ON</source>
+        <translation>Slayt gösterisi: AÇIK</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ve %n tane daha</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete item permanently?</source>
+        <translation>Öğe kalıcı olarak silinsin mi?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n items permanently?</source>
+        <translation>
+            <numerusform>%n öğe kalıcı olarak silinsin mi?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete permanently</source>
+        <translation>Kalıcı olarak sil</translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed: %n files</source>
+        <translation>
+            <numerusform>Kaldırılan: %n dosya</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved to trash: %n files</source>
+        <translation>
+            <numerusform>Çöp kutusuna taşınan: %n dosya</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Overwrite file?</source>
+        <translation>Dosyanın üzerine yazılsın mı?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Moved: %n items</source>
+        <translation>
+            <numerusform>Taşınan: %n öğe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied: %n items</source>
+        <translation>
+            <numerusform>Kopyalanan: %n öğe</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (cancelled)</source>
+        <translation>%1 (iptal edildi)</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: its name is not valid UTF-8</source>
+        <translation>%1 açılamıyor: adı geçerli bir UTF-8 değil</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file could not be read as a picture.</source>
+        <translation>%1 düzenlenemiyor: dosya bir resim olarak okunamadı.</translation>
+    </message>
+    <message>
+        <source>Can only rotate static images</source>
+        <translation>Yalnızca durağan resimler döndürülebilir.</translation>
+    </message>
+    <message>
+        <source>Can only flip static images</source>
+        <translation>Yalnızca durağan resimler çevrilebilir.</translation>
+    </message>
+    <message>
+        <source>Can only resize static images</source>
+        <translation>Yalnızca durağan resimler yeniden boyutlandırılabilir.</translation>
+    </message>
+    <message>
+        <source>the file no longer exists</source>
+        <translation>dosya artık yok</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>dosya okunamıyor</translation>
+    </message>
+    <message>
+        <source>the picture is too large to open</source>
+        <translation>resim açılamayacak kadar büyük</translation>
+    </message>
+    <message>
+        <source>its contents could not be decoded</source>
+        <translation>içeriği çözülemedi</translation>
     </message>
 </context>
 <context>
@@ -342,24 +449,12 @@
         <translation>yaklaşık bir saat</translation>
     </message>
     <message>
-        <source>about %1 hours</source>
-        <translation>yaklaşık %1 saat</translation>
-    </message>
-    <message>
         <source>1 minute</source>
         <translation>1 dakika</translation>
     </message>
     <message>
-        <source>%1 minutes</source>
-        <translation>%1 dakika</translation>
-    </message>
-    <message>
         <source>1 second</source>
         <translation>1 saniye</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 saniye</translation>
     </message>
     <message>
         <source>Time Remaining</source>
@@ -372,6 +467,86 @@
     <message>
         <source>Are you sure you want to cancel the download?</source>
         <translation>İndirmeyi iptal etmek istediğinizden emin misiniz?</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n hours</source>
+        <translation>
+            <numerusform>yaklaşık %n saat</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n dakika</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n saniye</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FileActions</name>
+    <message>
+        <source>Operation completed successfully.</source>
+        <translation>İşlem başarıyla tamamlandı.</translation>
+    </message>
+    <message>
+        <source>Destination file exists.</source>
+        <translation>Hedef dosya zaten var.</translation>
+    </message>
+    <message>
+        <source>Source file is not writable.</source>
+        <translation>Kaynak dosyaya yazılamıyor.</translation>
+    </message>
+    <message>
+        <source>Destination is not writable.</source>
+        <translation>Hedefe yazılamıyor.</translation>
+    </message>
+    <message>
+        <source>Source file does not exist.</source>
+        <translation>Kaynak dosya yok.</translation>
+    </message>
+    <message>
+        <source>Destination does not exist.</source>
+        <translation>Hedef yok.</translation>
+    </message>
+    <message>
+        <source>Directory is not empty.</source>
+        <translation>Klasör boş değil.</translation>
+    </message>
+    <message>
+        <source>Nothing to do.</source>
+        <translation>Yapılacak bir şey yok.</translation>
+    </message>
+    <message>
+        <source>Other error.</source>
+        <translation>Başka bir hata.</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>JPEG Image</source>
+        <translation>JPEG resmi</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <translation>PNG resmi</translation>
+    </message>
+    <message>
+        <source>Windows BMP image</source>
+        <translation>Windows BMP resmi</translation>
+    </message>
+    <message>
+        <source>GIF Image</source>
+        <translation>GIF resmi</translation>
+    </message>
+    <message>
+        <source>All Images</source>
+        <translation>Tüm resimler</translation>
     </message>
 </context>
 <context>
@@ -407,6 +582,34 @@
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
+    </message>
+    <message>
+        <source>File already exists</source>
+        <translation>Dosya zaten var</translation>
+    </message>
+    <message>
+        <source>Directory already exists</source>
+        <translation>Klasör zaten var</translation>
+    </message>
+    <message>
+        <source>Destination already exists</source>
+        <translation>Hedef zaten var</translation>
+    </message>
+    <message>
+        <source>Replace destination file?</source>
+        <translation>Hedef dosya değiştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>Merge directories?</source>
+        <translation>Klasörler birleştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>There is a file with that name. Replace?</source>
+        <translation>Bu adda bir dosya var. Değiştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>There is a folder with that name. Replace?</source>
+        <translation>Bu adda bir klasör var. Değiştirilsin mi?</translation>
     </message>
 </context>
 <context>
@@ -466,6 +669,10 @@
     <message>
         <source>Select Directory</source>
         <translation>Klasör Seç</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Yukarı</translation>
     </message>
 </context>
 <context>
@@ -654,6 +861,38 @@
     <message>
         <source>No file opened</source>
         <translation>Açık dosya yok.</translation>
+    </message>
+    <message>
+        <source>View lock: ON</source>
+        <translation>Görünüm kilidi: AÇIK</translation>
+    </message>
+    <message>
+        <source>View lock: OFF</source>
+        <translation>Görünüm kilidi: KAPALI</translation>
+    </message>
+    <message>
+        <source>Filter: nearest</source>
+        <translation>Filtre: en yakın komşu</translation>
+    </message>
+    <message>
+        <source>Filter: bilinear</source>
+        <translation>Filtre: çift doğrusal</translation>
+    </message>
+    <message>
+        <source>slideshow</source>
+        <translation>slayt gösterisi</translation>
+    </message>
+    <message>
+        <source>shuffle</source>
+        <translation>karışık</translation>
+    </message>
+    <message>
+        <source>zoom lock</source>
+        <translation>yakınlaştırma kilidi</translation>
+    </message>
+    <message>
+        <source>view lock</source>
+        <translation>görünüm kilidi</translation>
     </message>
 </context>
 <context>
@@ -894,16 +1133,23 @@
         <translation>Odak Uzaklığı</translation>
     </message>
     <message>
-        <source>%1 Page(s)</source>
-        <translation>%1 Sayfa</translation>
-    </message>
-    <message>
         <source>Save File</source>
         <translation>Dosyayı Kaydet</translation>
     </message>
     <message>
         <source>Open File</source>
         <translation>Dosya Aç</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <extracomment>An exposure time in seconds, such as 1/250.</extracomment>
+        <translation>%1 sn</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Page(s)</source>
+        <translation>
+            <numerusform>%n sayfa</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1370,13 @@
     </message>
 </context>
 <context>
+    <name>Settings</name>
+    <message>
+        <source>Supported files</source>
+        <translation>Desteklenen dosyalar</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Preferences</source>
@@ -1208,6 +1461,43 @@
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Preferences — %1</source>
+        <translation>Tercihler — %1</translation>
+    </message>
+</context>
+<context>
+    <name>TransferProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>Kopyalanıyor</translation>
+    </message>
+    <message>
+        <source>Moving</source>
+        <translation>Taşınıyor</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items done (%1)</source>
+        <translation>
+            <numerusform>%n öğe tamamlandı (%1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Copying %1</source>
+        <translation>%1 kopyalanıyor</translation>
+    </message>
+    <message>
+        <source>Moving %1</source>
+        <translation>%1 taşınıyor</translation>
+    </message>
+    <message>
+        <source>Stopping once the file in hand is complete…</source>
+        <translation>Geçerli dosya tamamlanınca durdurulacak…</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "model/media/documentkind.h"
 #include "model/media/mediafileinfo.h"
+#include "platform/fileidentity.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -60,6 +61,12 @@ public:
     qint64 fileSize() const { return m_info->fileSize(); }
     QDateTime lastModified() const { return m_info->lastModified(); }
     QList<QPair<QString, QString>> exifSummary() { return m_info->exifSummary(); }
+    // The file the picture was read from (or last saved to) as it was then; invalid for a
+    // document that records none. A save over the file compares it with what is there now.
+    virtual FileIdentity identityAtLoad() const { return {}; }
+    // destPath names the document's own file: the same path however it is spelled, or a path
+    // that leads to the same file.
+    bool isOwnFile(const QString &destPath) const;
 
 protected:
     std::unique_ptr<MediaFileInfo> m_info;

@@ -7,10 +7,13 @@
 #include "model/media/imagebuffer.h"
 #include "model/media/imagereaderlimits.h"
 #include "model/media/imagetransforms.h"
+#include "model/media/jpegtransform.h"
+#include "model/media/photometadata.h"
 #include "model/media/regularfile.h"
 #include "core/settings.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -36,6 +39,21 @@ constexpr int kMaxBackupNames = 1000;
 // Files are compared and copied a mebibyte at a time.
 constexpr qint64 kChunk = 1 << 20;
 
+// The largest file a save reads back for its data and metadata; a larger one is encoded from
+// memory.
+constexpr qint64 kMaxSourceBytes = qint64(1) << 30;
+
+// One name per format, whatever the suffix or reader calls it.
+QString formatName(QString name)
+{
+    name = name.toLower();
+    if (name == QLatin1String("jpg") || name == QLatin1String("jpe"))
+        return QStringLiteral("jpeg");
+    if (name == QLatin1String("tif"))
+        return QStringLiteral("tiff");
+    return name;
+}
+
 ImageStatic::Writer &injectedWriter()
 {
     static ImageStatic::Writer writer;
@@ -55,6 +73,29 @@ QByteArray encodeImage(const QImage &image, const QByteArray &format, int qualit
         return {};
     }
     return buffer.data();
+}
+
+// The picture with its pixels shared and without the texts a reader kept beside it that are
+// metadata in another form (EXIF, IPTC or XMP as text, the comment). The other texts stay for a
+// PNG, which keeps them as texts of its own; a JPEG writer would make each a comment.
+QImage withoutMetadataTexts(const QImage &image, bool keepTexts)
+{
+    QImage bare(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
+                image.format());
+    bare.setColorTable(image.colorTable());
+    bare.setDotsPerMeterX(image.dotsPerMeterX());
+    bare.setDotsPerMeterY(image.dotsPerMeterY());
+    bare.setDevicePixelRatio(image.devicePixelRatio());
+    bare.setColorSpace(image.colorSpace());
+    const QStringList keys = keepTexts ? image.textKeys() : QStringList();
+    for (const QString &key : keys) {
+        if (!key.startsWith(QLatin1String("Raw profile type"), Qt::CaseInsensitive)
+            && key != QLatin1String("XML:com.adobe.xmp") && key != QLatin1String("Description")
+            && key != QLatin1String("Comment")) {
+            bare.setText(key, image.text(key));
+        }
+    }
+    return bare;
 }
 
 bool sameFile(const struct stat &a, const struct stat &b)
@@ -121,12 +162,6 @@ bool writeFileKeepingIdentity(const QString &path, const QByteArray &bytes)
         }
     }
     return writeInPlace(path, original, bytes);
-}
-
-bool writeImageFile(const QImage &image, const QString &path, const QByteArray &format, int quality)
-{
-    const QByteArray bytes = encodeImage(image, format, quality);
-    return !bytes.isEmpty() && writeFileKeepingIdentity(path, bytes);
 }
 
 bool sameContent(const QString &a, const QString &b)
@@ -256,6 +291,9 @@ struct StillDecode {
     QSize fullSize;
     bool reduced = false;
     QString error;
+    // The file the picture was read from, and how its pixels were turned upright.
+    FileIdentity identity;
+    int orientation = 0;
 };
 
 // The size to ask a JPEG reader for so that the picture of the given stored size comes out at
@@ -306,6 +344,7 @@ StillDecode decodeStill(const QString &path, const QByteArray &format,
         result.error = QStringLiteral("not a readable regular file");
         return result;
     }
+    result.identity = FileIdentity::ofOpened(path, file.handle());
     QImageReader reader(&file, format);
     // The orientation is applied below from the file information, exactly once.
     reader.setAutoTransform(false);
@@ -334,11 +373,22 @@ StillDecode decodeStill(const QString &path, const QByteArray &format,
         return result;
     }
     result.image = ImageTransforms::applyExifTransform(std::move(result.image), orientation);
+    result.orientation = int(orientation);
     if (result.image->format() == QImage::Format_Mono || result.image->format() == QImage::Format_MonoLSB)
         *result.image = expandedTwoColourImage(*result.image);
     if (!result.reduced)
         result.fullSize = result.image->size();
     return result;
+}
+
+// The same pixels, whatever the two formats (a turn may hand back another one).
+bool samePicture(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return false;
+    if (a.format() == b.format())
+        return a == b;
+    return a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
 }
 
 } // namespace
@@ -387,6 +437,8 @@ void ImageStatic::loadImage()
     else
         m_image = std::move(decoded.image);
     m_fullSize = decoded.fullSize;
+    m_identity = decoded.identity;
+    m_orientation = decoded.orientation;
     m_loadError = decoded.error;
     m_loaded = true;
 }
@@ -420,6 +472,9 @@ std::shared_ptr<const QImage> ImageStatic::fullImage() const
     }
     QMutexLocker locker(&m_mutex);
     m_image = std::move(decoded.image);
+    // The file's bytes and metadata go with the pixels they were decoded from.
+    m_identity = decoded.identity;
+    m_orientation = decoded.orientation;
     return m_image;
 }
 
@@ -451,6 +506,11 @@ void ImageStatic::loadIcon()
     auto best = std::make_unique<QImage>();
     QFile file;
     if (openRegularFile(file, m_path)) {
+        const FileIdentity identity = FileIdentity::ofOpened(m_path, file.handle());
+        {
+            QMutexLocker locker(&m_mutex);
+            m_identity = identity;
+        }
         QImageReader reader(&file, m_info->format().toUtf8());
         const int count = qMax(1, reader.imageCount());
         for (int i = 0; i < count; ++i) {
@@ -531,12 +591,28 @@ std::unique_ptr<QPixmap> ImageStatic::createPixmap() const
     return pixmap;
 }
 
-bool ImageStatic::setEditedImage(std::unique_ptr<QImage> image)
+FileIdentity ImageStatic::identityAtLoad() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_identity;
+}
+
+bool ImageStatic::setEditedImage(std::unique_ptr<QImage> image, EditGeometry::Step step)
 {
     if (!image || image->isNull())
         return false;
     QMutexLocker locker(&m_mutex);
+    // Edits that lead back to the picture as loaded (turned right, then left) leave no edit.
+    if (m_image && samePicture(*image, *m_image)) {
+        m_editedImage.reset();
+        m_steps.clear();
+        m_edited = false;
+        return true;
+    }
+    if (!m_editedImage)
+        m_steps.clear();
     m_editedImage = std::move(image);
+    m_steps.push_back(step);
     m_edited = true;
     return true;
 }
@@ -547,6 +623,7 @@ bool ImageStatic::discardEdits()
     if (!m_editedImage)
         return false;
     m_editedImage.reset();
+    m_steps.clear();
     m_edited = false;
     return true;
 }
@@ -576,19 +653,98 @@ bool ImageStatic::save()
     return save(m_path);
 }
 
+QByteArray ImageStatic::sourceBytes() const
+{
+    const FileIdentity loaded = identityAtLoad();
+    if (!loaded.isRegularFile() || loaded.size() > kMaxSourceBytes)
+        return {};
+    QByteArray bytes;
+    // The same file, unchanged, before and after the read: the bytes are the ones decoded.
+    if (!FileIdentity::of(m_path).sameAs(loaded)
+        || !readRegularFile(m_path, kMaxSourceBytes, bytes)
+        || !FileIdentity::of(m_path).sameAs(loaded)) {
+        qCInfo(lcModel, "%s changed since it was read: its data and metadata are not used",
+               qUtf8Printable(m_path));
+        return {};
+    }
+    return bytes;
+}
+
+QByteArray ImageStatic::encodeEdit(const std::shared_ptr<const QImage> &picture, const QImage &original,
+                                   const std::vector<EditGeometry::Step> &steps, const QString &suffix,
+                                   int quality, std::shared_ptr<const QImage> &kept) const
+{
+    kept = picture;
+    const QByteArray source = sourceBytes();
+    const QByteArray format = suffix.toUtf8();
+    int orientation = 0;
+    {
+        QMutexLocker locker(&m_mutex);
+        orientation = m_orientation;
+    }
+    if (formatName(suffix) == QLatin1String("jpeg") && !source.isEmpty()) {
+        if (const std::optional<JpegTransform::Layout> layout = JpegTransform::inspect(source)) {
+            EditGeometry geometry(layout->size, orientation);
+            // The picture in memory must be the file's whole picture for its data to stand in.
+            const bool whole = geometry.size() == original.size();
+            for (const EditGeometry::Step &step : steps)
+                geometry.apply(step);
+            const std::optional<JpegTransform::Plan> plan
+                = whole ? JpegTransform::plan(*layout, geometry) : std::nullopt;
+            if (plan) {
+                QByteArray bytes = JpegTransform::apply(source, *layout, *plan);
+                if (plan->kept != picture->rect())
+                    kept = std::make_shared<const QImage>(picture->copy(plan->kept));
+                // The copied segments hold the old orientation: never written without the
+                // metadata brought up to date.
+                if (!bytes.isEmpty() && PhotoMetadata::carry(source, bytes, *kept))
+                    return bytes;
+                kept = picture;
+            }
+            // Pixels moved but not changed keep the quality they were encoded at.
+            if (whole && geometry.keepsPixels() && layout->quality > 0)
+                quality = layout->quality;
+        }
+    }
+    // The metadata go through Exiv2 alone: the texts the reader kept beside the picture that
+    // hold metadata or the comment would otherwise be written a second time, stale.
+    QByteArray bytes = encodeImage(
+        source.isEmpty() ? *picture
+                         : withoutMetadataTexts(*picture, formatName(suffix) == QLatin1String("png")),
+        format, quality);
+    if (!bytes.isEmpty() && !source.isEmpty() && !PhotoMetadata::carry(source, bytes, *picture))
+        qCWarning(lcModel, "%s is written without the metadata of %s", qUtf8Printable(suffix),
+                  qUtf8Printable(m_path));
+    return bytes;
+}
+
 bool ImageStatic::save(const QString &destPath)
 {
     std::shared_ptr<const QImage> picture;
+    std::shared_ptr<const QImage> original;
+    std::vector<EditGeometry::Step> steps;
     bool wasEdited = false;
+    bool hasPicture = false;
     {
         QMutexLocker locker(&m_mutex);
         wasEdited = m_editedImage != nullptr;
         picture = m_editedImage;
+        steps = m_steps;
+        // A file that did not decode has no picture to write.
+        hasPicture = wasEdited || (m_image && !m_image->isNull()) || m_reduced;
     }
-    // Never the reduced picture: what is written is the full one.
+    if (!hasPicture || destPath.isEmpty())
+        return false;
+    if (!wasEdited && isOwnFile(destPath)) {
+        qCDebug(lcModel, "Nothing to save in %s", qUtf8Printable(destPath));
+        return true;
+    }
+    // Never the reduced picture: what is written, and what an edit is measured against, is the
+    // full one.
+    original = fullImage();
     if (!wasEdited)
-        picture = fullImage();
-    if (!picture || picture->isNull() || destPath.isEmpty())
+        picture = original;
+    if (!picture || picture->isNull())
         return false;
 
     const QString suffix = QFileInfo(destPath).suffix();
@@ -599,24 +755,43 @@ bool ImageStatic::save(const QString &destPath)
              || suffix.compare(QLatin1String("jpeg"), Qt::CaseInsensitive) == 0)
         quality = Settings::instance()->jpegSaveQuality();
 
+    std::shared_ptr<const QImage> kept = picture;
+    bool written = false;
+    bool copied = false;
+    if (!wasEdited && formatName(suffix) == formatName(m_info->format())) {
+        // The file itself, byte for byte: nothing is encoded again.
+        const QByteArray source = sourceBytes();
+        copied = !source.isEmpty();
+        written = copied && writeFile(destPath, source);
+    }
     const Writer &writer = injectedWriter();
-    const bool written = writeSafely(destPath, [&](const QString &target) {
-        return writer ? writer(*picture, target, suffix.toUtf8(), quality)
-                      : writeImageFile(*picture, target, suffix.toUtf8(), quality);
-    });
+    if (!copied && writer) {
+        written = writeSafely(destPath, [&](const QString &target) {
+            return writer(*picture, target, suffix.toUtf8(), quality);
+        });
+    } else if (!copied) {
+        const QByteArray bytes = encodeEdit(picture, original ? *original : QImage(), steps,
+                                            suffix, quality, kept);
+        written = !bytes.isEmpty() && writeSafely(destPath, [&bytes](const QString &target) {
+            return writeFileKeepingIdentity(target, bytes);
+        });
+    }
 
     if (written && destPath == m_path) {
-        if (wasEdited) {
-            QMutexLocker locker(&m_mutex);
-            // Only the edit that was written becomes the picture; a newer one stays an edit.
-            if (m_editedImage == picture) {
-                m_image = picture;
-                // The reduced picture showed the content written over.
-                m_reduced.reset();
-                m_editedImage.reset();
-                m_edited = false;
-            }
+        QMutexLocker locker(&m_mutex);
+        // Only the edit that was written becomes the picture; a newer one stays an edit.
+        if (wasEdited && m_editedImage == picture) {
+            m_image = kept;
+            // The reduced picture showed the content written over.
+            m_reduced.reset();
+            m_editedImage.reset();
+            m_steps.clear();
+            m_edited = false;
         }
+        // The file now holds upright pixels (a lossless turn writes the orientation as upright,
+        // and a picture encoded anew has none or that), and is a new file.
+        m_orientation = 0;
+        m_identity = FileIdentity::of(m_path);
         m_info->refresh();
     }
     return written;

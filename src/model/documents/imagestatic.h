@@ -1,11 +1,13 @@
 #pragma once
 
 #include "model/documents/image.h"
+#include "model/media/editgeometry.h"
 
 #include <QByteArray>
 #include <QMutex>
 
 #include <functional>
+#include <vector>
 
 // A still image. Besides the picture as loaded (or as last saved over its own file) it may
 // hold an edit that has not been saved yet; currentImage() is the edit while there is one.
@@ -34,7 +36,14 @@ public:
     int width() const override;
     QSize size() const override;
     bool save() override;
-    // Writes the current picture to destPath in the format named by its suffix. A failed save
+    // Writes the current picture to destPath in the format named by its suffix, with the
+    // metadata of the document's file (EXIF, IPTC, XMP, comments, colour profile) as far as that
+    // format holds it. A JPEG edited by turns, mirrors and block-aligned crops alone is written
+    // from the file's own compressed data, without loss (JpegTransform); one cropped elsewhere is
+    // encoded at the file's own quality. Without an edit nothing is encoded: a save over the
+    // document's own file does nothing, and a save elsewhere in the same format copies the file.
+    // The file's data are used only while it is the file that was read; otherwise the picture
+    // is encoded from memory, without metadata. A failed save
     // leaves an existing destination as it was. A file saved over keeps its owner, group, mode
     // and links: it is replaced by a complete new file only when this user can give that file
     // all of these, and otherwise written over in place after a backup copy. A link at destPath
@@ -44,6 +53,7 @@ public:
     // document's own file; saved elsewhere, the document stays edited.
     bool save(const QString &destPath) override;
     void load() override;
+    FileIdentity identityAtLoad() const override;
 
     // Before load(): the size, in device pixels, of the area the picture is fitted into on
     // screen; an empty box (the default) loads the full picture at once.
@@ -61,8 +71,11 @@ public:
     // The picture as loaded or last saved, without the edit; the full one.
     std::shared_ptr<const QImage> originalImage() const;
 
-    // Refuses (false, nothing changes) a missing or empty image.
-    bool setEditedImage(std::unique_ptr<QImage> image);
+    // Refuses (false, nothing changes) a missing or empty image. step says what the edit did to
+    // the current picture; an edit that is not a turn, mirror or crop makes new pixels. An image
+    // with the pixels of the picture as loaded drops the edit instead: the document is then no
+    // longer edited.
+    bool setEditedImage(std::unique_ptr<QImage> image, EditGeometry::Step step = {});
     // False when there is no edit to drop.
     bool discardEdits();
 
@@ -91,12 +104,20 @@ public:
 private:
     // The part of a save after encoding: write puts the file at the path it is given.
     static bool writeSafely(const QString &destPath, const std::function<bool(const QString &)> &write);
+    // The document's file whole, when it is still the file the picture was read from; empty
+    // otherwise.
+    QByteArray sourceBytes() const;
+    // The file to write for picture, edited by steps from original; kept gets the part of the
+    // picture the file holds (a lossless turn may trim partial blocks at an edge).
+    QByteArray encodeEdit(const std::shared_ptr<const QImage> &picture, const QImage &original,
+                          const std::vector<EditGeometry::Step> &steps, const QString &suffix,
+                          int quality, std::shared_ptr<const QImage> &kept) const;
     void loadImage();
     void loadIcon();
     // The full picture, made first when only the reduced one is there.
     std::shared_ptr<const QImage> fullImage() const;
 
-    mutable QMutex m_mutex; // guards the pictures, the sizes and the edited flag
+    mutable QMutex m_mutex; // guards the pictures, the sizes, the edited flag, the steps and the file facts
     // Held while the full picture is decoded, so that a second asker waits for that decode.
     mutable QMutex m_fullMutex;
     // The full picture; empty while only the reduced one is there.
@@ -106,4 +127,9 @@ private:
     QSize m_shownBox;
     // The full picture's size, upright, known from the file's header before it is decoded.
     QSize m_fullSize;
+    // What the edit did, step by step, to the picture as loaded.
+    std::vector<EditGeometry::Step> m_steps;
+    // How the file's pixels were turned upright when read (QImageIOHandler::Transformations).
+    mutable int m_orientation = 0;
+    mutable FileIdentity m_identity;
 };

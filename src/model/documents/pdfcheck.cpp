@@ -32,6 +32,13 @@ constexpr qsizetype kMaxVerdicts = 4096;
 
 std::atomic<int> g_timeLimitMs = PdfCheck::kDefaultTimeLimitMs;
 
+// Set once the program shuts down: running helpers are killed, no new one starts.
+std::atomic<bool> g_shuttingDown = false;
+
+// How often a wait for the helper looks whether the program is shutting down. The thread that
+// shuts down waits for the pool the check runs on, so this bounds how long a quit can wait.
+constexpr int kShutDownPollMs = 20;
+
 // One version of one file: whatever writes to the file moves its change time, and a file renamed
 // over it is another inode.
 struct FileVersion {
@@ -118,9 +125,14 @@ PdfCheck::Result runHelper(const QByteArray &bytes, const QString &file)
         return {};
     }
 
+    if (g_shuttingDown)
+        return {};
     const int limit = PdfCheck::timeLimit();
     const QDeadlineTimer deadline(limit);
-    const auto remaining = [&deadline] { return int(qMax<qint64>(deadline.remainingTime(), 0)); };
+    // The time left, in slices short enough to notice a shut-down soon.
+    const auto slice = [&deadline] {
+        return int(qBound(qint64(0), deadline.remainingTime(), qint64(kShutDownPollMs)));
+    };
     QProcess process;
     process.setProgram(helper);
     // No shell, and no file name: the document comes on standard input.
@@ -128,20 +140,31 @@ PdfCheck::Result runHelper(const QByteArray &bytes, const QString &file)
     // The helper's own complaints go straight to ours instead of piling up in memory.
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QIODevice::ReadWrite);
-    const bool started = process.waitForStarted(remaining());
+    bool started = false;
+    while (!g_shuttingDown && !deadline.hasExpired() && process.state() == QProcess::Starting)
+        started = process.waitForStarted(slice());
+    started = started || process.state() == QProcess::Running;
     if (started) {
         // Written while the helper reads, as waiting for it lets the pipe drain; a helper that
         // ends without reading everything costs a refused write, not a signal.
         process.write(bytes);
         process.closeWriteChannel();
-        process.waitForFinished(remaining());
+        while (!g_shuttingDown && !deadline.hasExpired()
+               && process.state() != QProcess::NotRunning)
+            process.waitForFinished(slice());
     }
     if (process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished(kKillWaitMs);
+        if (g_shuttingDown) {
+            // Nobody waits for the verdict any more; it is not kept either.
+            qCDebug(lcModel) << "PDF check ended by the shut-down:" << file;
+            return {};
+        }
         qCWarning(lcModel) << "PDF not opened: it did not open within" << limit << "ms:" << file;
         return withStatus(PdfCheck::Status::TimedOut);
     }
+
     if (!started) {
         qCWarning(lcModel) << "PDF not opened: the PDF check program did not start:"
                            << process.errorString() << "for" << file;
@@ -245,6 +268,16 @@ QString PdfCheck::helperPath()
     if (!QCoreApplication::instance())
         return {};
     return QDir(QCoreApplication::applicationDirPath()).filePath(kHelperName);
+}
+
+void PdfCheck::shutDown()
+{
+    g_shuttingDown = true;
+}
+
+void PdfCheck::setShuttingDown(bool shuttingDown)
+{
+    g_shuttingDown = shuttingDown;
 }
 
 void PdfCheck::setTimeLimit(int milliseconds)

@@ -55,6 +55,11 @@ public:
     // What open(path) says of the file.
     static Result check(const QString &path);
 
+    // The program is shutting down: helpers running now are killed within a few milliseconds and
+    // their checks end Failed (kept for nobody); later checks end Failed at once, without a
+    // helper. The check threads are then free for the pools that wait for them. Any thread.
+    static void shutDown();
+
     // Where the helper is looked for: beside the running program.
     static QString helperPath();
 
@@ -63,6 +68,8 @@ public:
     static void setTimeLimit(int milliseconds);
     static int timeLimit();
     static void setHelperPath(const QString &path);
+    // For tests: shutDown, and its undoing for the tests that follow.
+    static void setShuttingDown(bool shuttingDown);
     // For tests: called by open, on its thread, once the verdict is known and before the bytes
     // are handed out, with the path opened (an empty function removes it).
     static void setAfterCheckHook(std::function<void(const QString &path)> hook);

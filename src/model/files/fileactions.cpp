@@ -1,17 +1,17 @@
 #include "model/files/fileactions.h"
 
 #include "platform/filedescriptor.h"
-#include "model/files/linktrash.h"
 #include "model/files/replacementfile.h"
+#include "model/files/trash.h"
 #include "model/logging.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QStandardPaths>
 
 #include <cerrno>
 #include <cstring>
@@ -173,32 +173,7 @@ bool renamePath(const QString &from, const QString &to)
 
 bool trashPath(const QString &path)
 {
-    if (injectedFailure(Step::Trash, path))
-        return false;
-    // The trash lives in the user's data folder; when that folder is missing Qt cannot set up
-    // the trash there.
-    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
-    // Qt picks the trash by where a link points: a link is trashed itself, on its own file
-    // system, and what it points to stays where it is.
-    const QString cleaned = QDir::cleanPath(path);
-    if (QFileInfo(cleaned).isSymLink())
-        return moveLinkToTrash(cleaned);
-    QString inTrash;
-    if (!QFile::moveToTrash(path, &inTrash))
-        return false;
-    if (inTrash.isEmpty() || QDir::isAbsolutePath(inTrash))
-        return true;
-    // Qt could not set up a trash folder and still reported success, having moved the item into
-    // "files" under the working directory (with its record in "info" beside it). Bring it back.
-    const QFileInfo misplaced(inTrash);
-    const QString filesFolder = misplaced.absolutePath();
-    const QString infoFolder = QFileInfo(filesFolder).absolutePath() + QLatin1String("/info");
-    if (QFile::rename(misplaced.absoluteFilePath(), path)) {
-        QFile::remove(infoFolder + QLatin1Char('/') + misplaced.fileName() + QLatin1String(".trashinfo"));
-        QDir().rmdir(filesFolder);
-        QDir().rmdir(infoFolder);
-    }
-    return false;
+    return !injectedFailure(Step::Trash, path) && Trash::moveToTrash(path) == Trash::Outcome::Trashed;
 }
 
 // A real folder, not a link to one: it cannot be replaced by a file.
@@ -553,25 +528,25 @@ QString resultMessage(FileOpResult result)
 {
     switch (result) {
     case FileOpResult::Success:
-        return QStringLiteral("Operation completed succesfully.");
+        return QCoreApplication::translate("FileActions", "Operation completed successfully.");
     case FileOpResult::DestinationFileExists:
-        return QStringLiteral("Destination file exists.");
+        return QCoreApplication::translate("FileActions", "Destination file exists.");
     case FileOpResult::SourceNotWritable:
-        return QStringLiteral("Source file is not writable.");
+        return QCoreApplication::translate("FileActions", "Source file is not writable.");
     case FileOpResult::DestinationNotWritable:
-        return QStringLiteral("Destination is not writable.");
+        return QCoreApplication::translate("FileActions", "Destination is not writable.");
     case FileOpResult::SourceDoesNotExist:
-        return QStringLiteral("Source file does not exist.");
+        return QCoreApplication::translate("FileActions", "Source file does not exist.");
     case FileOpResult::DestinationDoesNotExist:
-        return QStringLiteral("Destination does not exist.");
+        return QCoreApplication::translate("FileActions", "Destination does not exist.");
     case FileOpResult::DirectoryNotEmpty:
-        return QStringLiteral("Directory is not empty.");
+        return QCoreApplication::translate("FileActions", "Directory is not empty.");
     case FileOpResult::NothingToDo:
-        return QStringLiteral("Nothing to do.");
+        return QCoreApplication::translate("FileActions", "Nothing to do.");
     case FileOpResult::OtherError:
         break;
     }
-    return QStringLiteral("Other error.");
+    return QCoreApplication::translate("FileActions", "Other error.");
 }
 
 QString pathHash(const QString &path)

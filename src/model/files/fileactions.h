@@ -20,6 +20,9 @@ void removeFile(const QString &path, FileOpResult &result);
 // A link to a folder is removed itself; the folder it points to is never touched. The recursive
 // removal does not descend into linked folders either.
 void removeDir(const QString &path, bool recursive, FileOpResult &result);
+// Files, folders and links (the link itself) go into the freedesktop trash of their own file
+// system (model/files/trash.h). Where that file system has no trash that may be used the item
+// stays and the result is OtherError; Trash::hasSafeTrash tells that case apart.
 void moveToTrash(const QString &path, FileOpResult &result);
 // newName is a bare file name in the same folder; a name with a path separator is refused.
 void rename(const QString &path, const QString &newName, bool force, FileOpResult &result);

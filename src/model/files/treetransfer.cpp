@@ -122,6 +122,7 @@ TransferReport TreeTransfer::run(const QStringList &paths, const QString &destDi
     m_report = {};
     m_standing = Standing::Ask;
     m_handled = 0;
+    m_bytes = 0;
 
     const QString destination = destDirectory.isEmpty() ? QString() : canonical(destDirectory);
     if (destination.isEmpty() || !QFileInfo(destination).isDir()) {
@@ -193,7 +194,7 @@ void TreeTransfer::transferEntry(const QString &path, const QString &destDirecto
     if (stopping())
         return;
     if (m_progress)
-        m_progress({path, m_handled});
+        m_progress({path, m_handled, m_bytes});
     ++m_handled;
     // The listener may have cancelled.
     if (stopping())
@@ -256,6 +257,8 @@ void TreeTransfer::transferFileOrLink(const QString &path, const struct stat &st
         return;
     }
     ++(isLink ? m_report.links : m_report.files);
+    if (!isLink)
+        m_bytes += status.st_size;
     if (taken && force)
         ++m_report.replaced;
 }

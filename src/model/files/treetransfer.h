@@ -60,6 +60,7 @@ public:
     struct Progress {
         QString path; // the entry about to be handled
         int handled = 0; // entries handled before it
+        qint64 bytes = 0; // the size of the files that arrived before it
     };
     using ProgressListener = std::function<void(const Progress &)>;
 
@@ -98,4 +99,5 @@ private:
     Standing m_standing = Standing::Ask;
     TransferReport m_report;
     int m_handled = 0;
+    qint64 m_bytes = 0;
 };

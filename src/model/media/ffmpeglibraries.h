@@ -28,8 +28,6 @@ struct FfmpegLibraries {
     decltype(&::avformat_find_stream_info) avformat_find_stream_info = nullptr;
     decltype(&::avformat_open_input) avformat_open_input = nullptr;
     decltype(&::avformat_seek_file) avformat_seek_file = nullptr;
-    decltype(&::avio_closep) avio_closep = nullptr;
-    decltype(&::avio_open2) avio_open2 = nullptr;
     decltype(&::av_packet_alloc) av_packet_alloc = nullptr;
     decltype(&::av_packet_free) av_packet_free = nullptr;
     decltype(&::av_packet_unref) av_packet_unref = nullptr;

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <memory>
 #include <string_view>
-#include <sys/stat.h>
 
+#include "model/media/deviceavio.h"
 #include "model/media/ffmpeglibraries.h"
 #include "model/media/refuseddemuxers.h"
 
@@ -42,8 +42,10 @@ using Decoder = std::unique_ptr<AVCodecContext, DecoderFreer>;
 using Frame = std::unique_ptr<AVFrame, FrameFreer>;
 using Packet = std::unique_ptr<AVPacket, PacketFreer>;
 
-// An opened input with the decoder of its best video stream.
+// An opened input with the decoder of its best video stream; the input reads through io, which
+// goes last.
 struct VideoSource {
+    std::unique_ptr<DeviceAvio> io;
     Input input;
     Decoder decoder;
     int streamIndex = -1;
@@ -110,46 +112,35 @@ QImage turned(const QImage &image, int quarterTurns)
     return image.transformed(QTransform().rotate(90.0 * quarterTurns));
 }
 
-// The demuxer that opening the file would choose, found the same way before anything is read
-// through it; null when none fits. Only a local file is read.
-const AVInputFormat *probeFormat(const std::string &path)
-{
-    // FFmpeg opens a file for a blocking read: a FIFO would wait for a writer for ever, and a
-    // device might never end. Only a regular file, or a link to one, is read.
-    struct stat status;
-    if (::stat(path.c_str(), &status) != 0)
-        return nullptr;
-    if (!S_ISREG(status.st_mode)) {
-        qCWarning(lcModel) << "Not reading" << QString::fromStdString(path)
-                           << "- it is not a regular file";
-        return nullptr;
-    }
-    AVDictionary *options = nullptr;
-    ff().av_dict_set(&options, "protocol_whitelist", "file", 0);
-    AVIOContext *io = nullptr;
-    const int opened = ff().avio_open2(&io, path.c_str(), AVIO_FLAG_READ, nullptr, &options);
-    ff().av_dict_free(&options);
-    if (opened < 0)
-        return nullptr;
-    const AVInputFormat *format = nullptr;
-    if (ff().av_probe_input_buffer2(io, &format, path.c_str(), nullptr, 0, 0) < 0)
-        format = nullptr;
-    ff().avio_closep(&io);
-    return format;
-}
-
 bool openVideo(const std::string &path, VideoSource &source)
 {
     if (!FfmpegLibraries::load())
         return false;
-    const AVInputFormat *format = probeFormat(path);
-    if (!format || RefusedDemuxers::isImageDemuxer(format) || RefusedDemuxers::isListDemuxer(format))
+    // FFmpeg would open the file for a blocking read by its name, as often as it likes: a FIFO
+    // put there since the file was listed would wait for a writer for ever, and a device might
+    // never end. The file is opened once, as a regular file or not at all, and FFmpeg reads
+    // that descriptor.
+    source.io = DeviceAvio::openFile(QString::fromStdString(path));
+    if (!source.io)
+        return false;
+    // The demuxer is chosen from the contents before it opens anything: a list would open the
+    // files it names, and a picture is no video.
+    const AVInputFormat *format = nullptr;
+    if (ff().av_probe_input_buffer2(source.io->context(), &format, path.c_str(), nullptr, 0, 0) < 0
+        || !format || RefusedDemuxers::isImageDemuxer(format)
+        || RefusedDemuxers::isListDemuxer(format))
         return false;
     AVFormatContext *context = ff().avformat_alloc_context();
     if (!context)
         return false;
+    context->pb = source.io->context();
+    context->flags |= AVFMT_FLAG_CUSTOM_IO;
+    AVDictionary *options = nullptr;
+    ff().av_dict_set(&options, "protocol_whitelist", "file", 0);
     // On failure avformat_open_input frees the context itself.
-    if (ff().avformat_open_input(&context, path.c_str(), format, nullptr) != 0)
+    const int opened = ff().avformat_open_input(&context, path.c_str(), format, &options);
+    ff().av_dict_free(&options);
+    if (opened != 0)
         return false;
     source.input.reset(context);
     if (ff().avformat_find_stream_info(context, nullptr) < 0)

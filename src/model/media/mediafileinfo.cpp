@@ -1,5 +1,6 @@
 #include "model/media/mediafileinfo.h"
 
+#include "model/media/exivsetup.h"
 #include "model/media/imagereaderlimits.h"
 #include "model/media/regularfile.h"
 
@@ -14,7 +15,6 @@
 
 #include <cmath>
 #include <memory>
-#include <mutex>
 #include <unistd.h>
 
 namespace {
@@ -32,21 +32,6 @@ const QString kMissingValue = QStringLiteral("------");
 // it busy.
 constexpr int kMaxPngChunks = 4096;
 constexpr quint32 kMaxPngChunkLength = 0x7fffffff;
-
-void initExiv2()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        // Unreadable metadata only shortens the summary; Exiv2's own warnings would just flood
-        // the terminal.
-        Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
-#ifdef EXV_ENABLE_BMFF
-        // HEIF, AVIF and CR3 files keep their EXIF in ISO-BMFF boxes, which Exiv2 reads only
-        // when asked to.
-        Exiv2::enableBMFF(true);
-#endif
-    });
-}
 
 // Opens the file through a plain file reader. Exiv2's path-based open would treat names that
 // start with "http://", "ftp://", "data://" or "-" as network addresses or standard input.
@@ -72,9 +57,10 @@ QString exposureTimeText(const Exiv2::Rational &value)
         return kMissingValue;
     const double n = value.first;
     const double d = value.second;
-    if (n < d)
-        return QStringLiteral("1/") + QString::number(std::round(d / n), 'g', 6) + QStringLiteral(" sec");
-    return QString::number(std::round(n / d), 'g', 6) + QStringLiteral(" sec");
+    const QString seconds = n < d ? QStringLiteral("1/") + QString::number(std::round(d / n), 'g', 6)
+                                  : QString::number(std::round(n / d), 'g', 6);
+    //: An exposure time in seconds, such as 1/250.
+    return QObject::tr("%1 sec").arg(seconds);
 }
 
 QString fNumberText(const Exiv2::Rational &value)
@@ -260,7 +246,7 @@ void MediaFileInfo::readExifSummary()
     // Exiv2 opens the file by name itself: a FIFO put in the file's place is refused first.
     if (!isRegularFile(m_fileInfo.absoluteFilePath()))
         return;
-    initExiv2();
+    setUpExiv2();
     try {
         auto image = openLocalImage(m_fileInfo.absoluteFilePath());
         if (image.get() == nullptr) // a file type Exiv2 does not know

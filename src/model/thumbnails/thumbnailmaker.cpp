@@ -215,7 +215,7 @@ std::shared_ptr<Thumbnail> ThumbnailMaker::makeThumbnail(ThumbnailCache *cache, 
         case DocumentKind::PdfDocument: {
             const int pages = image->text(kPageCount).toInt();
             if (pages > 0)
-                label = QObject::tr("%1 Page(s)").arg(pages);
+                label = QObject::tr("%n Page(s)", nullptr, pages);
             break;
         }
         default:

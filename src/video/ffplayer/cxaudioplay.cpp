@@ -1,10 +1,13 @@
 #include "video/ffplayer/cxaudioplay.h"
 
 #include "video/logging.h"
+#include "video/videosound.h"
 
 #include <QAudioDevice>
 #include <QAudioSink>
 #include <QMediaDevices>
+
+#include <mutex>
 
 XAudioPlay *XAudioPlay::instance()
 {
@@ -20,9 +23,13 @@ CXAudioPlay::~CXAudioPlay()
 bool CXAudioPlay::open()
 {
     close();
+    // Where there is no output, asking Qt Multimedia for one only adds its own failures.
+    if (!videoSoundAvailable())
+        return false;
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) {
-        qCInfo(lcVideo) << "No sound device: the video plays without sound";
+        static std::once_flag said;
+        std::call_once(said, [] { qCInfo(lcVideo) << "No sound device: videos play without sound"; });
         return false;
     }
     QAudioFormat format;

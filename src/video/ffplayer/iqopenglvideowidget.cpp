@@ -104,8 +104,9 @@ bool IQOpenGLVideoWidget::openMedia(const QString &path)
 
 void IQOpenGLVideoWidget::seek(int seconds)
 {
-    if (m_duration > 0)
-        m_player->posFind(double(seconds) / double(m_duration));
+    // In milliseconds: the whole seconds of the length would put a seek into a 10.9 s file
+    // 9 % off.
+    m_player->seekMs(qint64(seconds) * 1000);
 }
 
 void IQOpenGLVideoWidget::stop()
@@ -194,7 +195,7 @@ void IQOpenGLVideoWidget::wheelEvent(QWheelEvent *event)
 
 void IQOpenGLVideoWidget::onPosNumChanged(double pos)
 {
-    emit positionChanged(qint64(std::trunc(double(m_duration) * pos)));
+    emit positionChanged(qint64(std::trunc(double(m_player->totalPts()) * pos / 1000.0)));
 }
 
 void IQOpenGLVideoWidget::onOpenSuccessChanged(bool ok)

@@ -77,10 +77,12 @@ void XAudioThread::setPause(bool paused)
         m_output->setPause(paused);
 }
 
-void XAudioThread::flushLocked(qint64)
+void XAudioThread::flushLocked(qint64 targetMs)
 {
     m_pcmDone = m_pcmSize = 0;
     m_soundEndMs = -1;
+    m_seekTarget = targetMs;
+    m_clockFloor = targetMs;
     if (m_outputOpen && m_output)
         m_output->clear();
 }
@@ -113,9 +115,11 @@ void XAudioThread::run()
                 // a sound server asks for more in steps of a tenth of a second or so and reports
                 // the same fill in between, and a clock set from that would stand still and then
                 // jump, the pictures with it. Between these settings the clock runs on by itself.
+                // Never before the target of the last seek, which the clock was set to: the
+                // sound from there on is what is being played.
                 if (m_bytesPerSecond > 0)
-                    m_clock->set(m_pcmPts + qint64(m_pcmDone) * 1000 / m_bytesPerSecond
-                                 - m_output->pendingMs());
+                    m_clock->set(qMax(m_clockFloor, m_pcmPts + qint64(m_pcmDone) * 1000 / m_bytesPerSecond
+                                                        - m_output->pendingMs()));
             }
             if (m_pcmDone < m_pcmSize)
                 m_wake.wait_for(lock, waitSlice);
@@ -134,15 +138,25 @@ void XAudioThread::run()
             const qint64 frameMs = frame->sample_rate > 0
                                        ? qint64(frame->nb_samples) * 1000 / frame->sample_rate
                                        : 0;
+            // After a seek the demuxer starts at the key frame before the target: the sound
+            // before the target is decoded, not played, as the pictures before it are not shown.
+            if (m_seekTarget >= 0 && frame->pts + frameMs <= m_seekTarget) {
+                FfmpegLibraries::load()->av_frame_free(&frame);
+                continue;
+            }
+            const qint64 skipMs = m_seekTarget > frame->pts ? m_seekTarget - frame->pts : 0;
+            m_seekTarget = -1;
             m_soundEndMs = frame->pts + frameMs;
             if (!m_output) {
                 FfmpegLibraries::load()->av_frame_free(&frame);
                 continue;
             }
             m_pcmPts = frame->pts;
-            m_pcmDone = 0;
             m_pcmSize = m_resample.resample(frame, reinterpret_cast<uchar *>(m_pcm.data()),
                                             int(m_pcm.size()));
+            // The first frame after a seek starts at the target, on a whole sample.
+            const int sampleBytes = qMax(1, m_output->channels * 2);
+            m_pcmDone = qBound(0, int(skipMs * m_bytesPerSecond / 1000) / sampleBytes * sampleBytes, m_pcmSize);
             continue;
         }
         // Heard, the input has ended once the output has played what it was given, or once the

@@ -11,7 +11,8 @@ struct AVCodecParameters;
 // Decodes the sound packets, converts them to 16-bit samples and writes them to the output as
 // it takes them; the clock follows what the output has played, and the thread counts as finished
 // once the output has played the end. Without an output the sound is decoded silently, each
-// frame in turn when the clock (running on its own) reaches it.
+// frame in turn when the clock (running on its own) reaches it. After a seek the sound before
+// the target is dropped, as the pictures before it are.
 class XAudioThread : public XDecodeThread
 {
 public:
@@ -45,4 +46,8 @@ private:
     // written; without one, the end of the last frame, which the clock must reach before the
     // next is decoded. -1 before the first frame after an open or a seek.
     qint64 m_soundEndMs = -1;
+    // The target of the last seek until the first sound at or after it is decoded; -1 else.
+    qint64 m_seekTarget = -1;
+    // What the output's reports never set the clock below: the last seek's target.
+    qint64 m_clockFloor = -1;
 };

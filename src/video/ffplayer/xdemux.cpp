@@ -1,13 +1,12 @@
 #include "video/ffplayer/xdemux.h"
 
+#include "model/media/deviceavio.h"
 #include "model/media/ffmpeglibraries.h"
 #include "model/media/imagereaderlimits.h"
 #include "model/media/refuseddemuxers.h"
-#include "model/media/regularfile.h"
 #include "video/logging.h"
 
 #include <QBuffer>
-#include <QFile>
 
 #include <cmath>
 
@@ -16,48 +15,6 @@ namespace {
 const FfmpegLibraries &ff()
 {
     return *FfmpegLibraries::load();
-}
-
-constexpr int ioBufferSize = 32768;
-
-int readSource(void *opaque, uint8_t *buffer, int size)
-{
-    auto *source = static_cast<QIODevice *>(opaque);
-    if (!source)
-        return AVERROR_EOF;
-    const qint64 n = source->read(reinterpret_cast<char *>(buffer), size);
-    if (n < 0)
-        return AVERROR(EIO);
-    // FFmpeg takes 0 for an error: the end is said as such.
-    return n == 0 ? AVERROR_EOF : int(n);
-}
-
-// FFmpeg wants the position reached (or the size for AVSEEK_SIZE), negative on failure.
-int64_t seekSource(void *opaque, int64_t offset, int whence)
-{
-    auto *source = static_cast<QIODevice *>(opaque);
-    if (!source)
-        return -1;
-    whence &= ~AVSEEK_FORCE;
-    qint64 target = -1;
-    switch (whence) {
-    case AVSEEK_SIZE:
-        return source->size();
-    case SEEK_SET:
-        target = offset;
-        break;
-    case SEEK_CUR:
-        target = source->pos() + offset;
-        break;
-    case SEEK_END:
-        target = source->size() + offset;
-        break;
-    default:
-        return -1;
-    }
-    if (target < 0 || !source->seek(target))
-        return -1;
-    return target;
 }
 
 qint64 toMs(int64_t value, AVRational timeBase)
@@ -110,13 +67,13 @@ bool XDemux::openFile(const QString &path)
     close();
     if (path.isEmpty() || !FfmpegLibraries::load())
         return false;
-    auto file = std::make_unique<QFile>();
     // Refuses FIFOs and devices before FFmpeg sees a byte of them.
-    if (!openRegularFile(*file, path)) {
+    std::unique_ptr<DeviceAvio> io = DeviceAvio::openFile(path);
+    if (!io) {
         qCWarning(lcVideo) << "Cannot play" << path << "- it is no readable regular file";
         return false;
     }
-    return open(path, std::move(file));
+    return open(path, std::move(io));
 }
 
 bool XDemux::openData(const QByteArray &bytes)
@@ -127,27 +84,20 @@ bool XDemux::openData(const QByteArray &bytes)
     auto buffer = std::make_unique<QBuffer>();
     buffer->setData(bytes);
     buffer->open(QIODevice::ReadOnly);
-    return open(QString(), std::move(buffer));
+    return open(QString(), std::make_unique<DeviceAvio>(std::move(buffer)));
 }
 
-bool XDemux::open(const QString &name, std::unique_ptr<QIODevice> source)
+bool XDemux::open(const QString &name, std::unique_ptr<DeviceAvio> io)
 {
     std::lock_guard lock(m_mutex);
-    m_source = std::move(source);
-    auto *buffer = static_cast<unsigned char *>(ff().av_malloc(ioBufferSize));
-    if (!buffer)
+    if (!io || !io->context())
         return false;
-    m_io = ff().avio_alloc_context(buffer, ioBufferSize, 0, m_source.get(), &readSource, nullptr,
-                                   &seekSource);
-    if (!m_io) {
-        ff().av_freep(&buffer);
-        return false;
-    }
+    m_io = std::move(io);
     const QByteArray url = name.toUtf8();
     // The demuxer is chosen from the contents before it opens anything: a list or playlist would
     // open the files or addresses it names, and a picture is no video.
     const AVInputFormat *format = nullptr;
-    if (ff().av_probe_input_buffer2(m_io, &format, url.constData(), nullptr, 0, 0) < 0 || !format
+    if (ff().av_probe_input_buffer2(m_io->context(), &format, url.constData(), nullptr, 0, 0) < 0 || !format
         || RefusedDemuxers::isListDemuxer(format) || RefusedDemuxers::isImageDemuxer(format)) {
         qCWarning(lcVideo) << "Cannot play" << name << "- no video format"
                            << (format && format->name ? format->name : "");
@@ -159,7 +109,7 @@ bool XDemux::open(const QString &name, std::unique_ptr<QIODevice> source)
         closeLocked();
         return false;
     }
-    m_formatContext->pb = m_io;
+    m_formatContext->pb = m_io->context();
     m_formatContext->flags |= AVFMT_FLAG_CUSTOM_IO;
     AVDictionary *options = nullptr;
     ff().av_dict_set(&options, "protocol_whitelist", "file", 0);
@@ -229,12 +179,8 @@ void XDemux::closeLocked()
 {
     if (m_formatContext)
         ff().avformat_close_input(&m_formatContext);
-    if (m_io) {
-        // The buffer may have been replaced by FFmpeg; the context's is the one to free.
-        ff().av_freep(&m_io->buffer);
-        ff().avio_context_free(&m_io);
-    }
-    m_source.reset();
+    // After the input, which reads through it.
+    m_io.reset();
     m_totalMs = 0;
     m_width = m_height = m_sampleRate = m_channels = m_frameMs = 0;
     m_startMs = 0;

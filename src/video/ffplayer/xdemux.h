@@ -6,10 +6,9 @@
 #include <memory>
 #include <mutex>
 
-class QIODevice;
+class DeviceAvio;
 struct AVCodecParameters;
 struct AVFormatContext;
-struct AVIOContext;
 struct AVPacket;
 
 // The engine's demuxer: opens a video from a file or from bytes in memory through libavformat,
@@ -56,13 +55,12 @@ public:
     int frameMs() const;
 
 private:
-    bool open(const QString &name, std::unique_ptr<QIODevice> source);
+    bool open(const QString &name, std::unique_ptr<DeviceAvio> io);
     void closeLocked();
 
     mutable std::mutex m_mutex;
     AVFormatContext *m_formatContext = nullptr;
-    AVIOContext *m_io = nullptr;
-    std::unique_ptr<QIODevice> m_source;
+    std::unique_ptr<DeviceAvio> m_io;
     qint64 m_totalMs = 0;
     qint64 m_startMs = 0;
     int m_width = 0;

@@ -161,21 +161,28 @@ void XPlay::posFind(double value)
 {
     if (!std::isfinite(value))
         return;
-    m_demuxThread->seek(std::trunc(value * 1000.0) / 1000.0);
+    seekMs(qint64(std::llround(qBound(0.0, value, 1.0) * double(m_demuxThread->totalMs()))));
+}
+
+void XPlay::seekMs(qint64 ms)
+{
+    const qint64 total = m_demuxThread->totalMs();
+    if (!m_openSuccess || total <= 0)
+        return;
+    const qint64 target = qBound<qint64>(0, ms, total);
+    m_demuxThread->seekMs(target);
+    // Paused, the timer reports nothing: the position is told here, whatever the state.
+    setPosNum(double(target) / double(total));
 }
 
 void XPlay::goOn()
 {
-    const qint64 total = m_demuxThread->totalMs();
-    if (total > 0)
-        m_demuxThread->seek(std::trunc(double(m_demuxThread->pts()) / total * 1000.0) / 1000.0 + 0.02);
+    seekMs(m_demuxThread->pts() + m_demuxThread->totalMs() / 50);
 }
 
 void XPlay::goBack()
 {
-    const qint64 total = m_demuxThread->totalMs();
-    if (total > 0)
-        m_demuxThread->seek(std::trunc(double(m_demuxThread->pts()) / total * 1000.0) / 1000.0 - 0.02);
+    seekMs(m_demuxThread->pts() - m_demuxThread->totalMs() / 50);
 }
 
 void XPlay::setVolume(double newVolume)
@@ -203,7 +210,7 @@ void XPlay::timerEvent(QTimerEvent *event)
         m_demuxThread->setPause(true);
         m_demuxThread->seekMs(0);
         setPosNum(0.0);
-        m_isPlay = false;
+        setIsPlay(false);
         emit videoPlayFinished();
         return;
     }

@@ -12,7 +12,8 @@ class XDemuxThread;
 
 // The engine's facade for a widget: opens a file into the widget set as source (which also
 // implements IVideoCall), plays, pauses and seeks, and reports the position, the open and the
-// end. A file opens paused; the end rewinds to the start, pauses and says videoPlayFinished once.
+// end. A file opens paused; the end rewinds to the start, pauses (with isPlayingChanged) and says
+// videoPlayFinished once. Seeks are in milliseconds; goOn and goBack jump 2 % of the length.
 class XPlay : public QObject
 {
     Q_OBJECT
@@ -45,7 +46,11 @@ public:
 
     Q_INVOKABLE void urlPass(const QString &url);
     Q_INVOKABLE void dataPass(const QByteArray &byteArray);
+    // Goes to value, a fraction 0..1 of the length, to the millisecond.
     Q_INVOKABLE void posFind(double value);
+    // Goes to ms into the file (bounded to the length) and reports the new position at once,
+    // playing or paused.
+    Q_INVOKABLE void seekMs(qint64 ms);
     Q_INVOKABLE void playOrPause();
     Q_INVOKABLE void play();
     Q_INVOKABLE void pause();

@@ -56,6 +56,7 @@ void XVideoThread::flushLocked(qint64 targetMs)
         ff().av_frame_free(&m_pending);
     m_showNextFrame = true;
     m_seekTarget = targetMs;
+    m_clockFloor = targetMs;
 }
 
 qint64 XVideoThread::shownPts() const
@@ -99,8 +100,10 @@ void XVideoThread::run()
             const bool first = m_showNextFrame;
             m_showNextFrame = false;
             show(m_pending);
+            // The first picture after a seek may start a little before the target, which
+            // the clock already stands at: the clock does not step back for it.
             if (first && m_clockFollowsVideo)
-                m_clock->set(m_pending->pts);
+                m_clock->set(qMax(m_pending->pts, m_clockFloor));
             ff().av_frame_free(&m_pending);
             continue;
         }

@@ -36,6 +36,8 @@ private:
     bool m_showNextFrame = true;
     bool m_clockFollowsVideo = true;
     qint64 m_seekTarget = -1;
+    // What the first picture after a seek never sets the clock below: the seek's target.
+    qint64 m_clockFloor = -1;
     int m_frameMs = 0;
     std::atomic<qint64> m_shownPts{-1};
     std::atomic<int> m_shownFrames{0};

@@ -40,7 +40,10 @@ void CompareWindow::buildForm()
         setObjectName(QStringLiteral("CompareWindow"));
     resize(800, 480);
     setMinimumSize(640, 400);
-    setStyleSheet(QStringLiteral("background-color: #222222;"));
+    // The dark background is the window's own: a sheet without a selector would pass it on to
+    // every widget inside, the questions asked over the window included, which then show their
+    // dark text on it as a black box.
+    setStyleSheet(QStringLiteral("CompareWindow { background-color: #222222; }"));
 
     auto *horizontalLayout = new QHBoxLayout(this);
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));

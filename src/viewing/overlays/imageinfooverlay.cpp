@@ -4,6 +4,7 @@
 
 #include "ui_imageinfooverlay.h"
 
+#include <QHeaderView>
 #include <QLayout>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -34,7 +35,11 @@ ImageInfoOverlay::ImageInfoOverlay(FloatingWidgetContainer *parent)
     m_ui->histWidget->setColor(QColor(0x1a, 0x1a, 0x1a));
 
     QTableWidget *table = m_ui->tableWidget;
+    // A value wider than its column (a camera's full model name) wraps at its spaces onto more
+    // lines of its row rather than losing its middle; only a single word wider than the column
+    // (a long file name without spaces) is still shortened in the middle.
     table->setTextElideMode(Qt::ElideMiddle);
+    table->setWordWrap(true);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setColumnWidth(0, kLabelColumnWidth);
@@ -60,6 +65,13 @@ void ImageInfoOverlay::setExifInfo(DocumentKind kind, const Entries &entries)
         table->insertRow(row);
         table->setItem(row, 0, new QTableWidgetItem(label));
         table->setItem(row, 1, new QTableWidgetItem(value));
+    }
+    // Each row as tall as its wrapped text needs, never lower than the usual row.
+    const int usual = table->verticalHeader()->defaultSectionSize();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        table->resizeRowToContents(row);
+        if (table->rowHeight(row) < usual)
+            table->setRowHeight(row, usual);
     }
     m_ui->widget->setHidden(kind != DocumentKind::StillImage);
     // More or fewer rows, a histogram more or less: the panel takes its new size.

@@ -112,12 +112,30 @@ private slots:
         QCOMPARE(ImageStatic::backupPathFor(dest), usual + "_2");
     }
 
+    // Without an edit there is nothing to write: the file keeps its bytes and no copy is made.
     void unchangedJpegOverItself()
     {
+        WriterGuard guard;
+        int calls = 0;
+        ImageStatic::setWriter([&calls](const QImage &, const QString &, const QByteArray &, int) {
+            ++calls;
+            return false;
+        });
+        const QByteArray bytes = Fixtures::readFile(path("photo.jpg"));
         auto document = open("photo.jpg");
         QVERIFY(document);
+        QVERIFY(document->save());
+        QCOMPARE(calls, 0);
+        QCOMPARE(Fixtures::readFile(path("photo.jpg")), bytes);
+        QCOMPARE(entries(), QStringList{"photo.jpg"});
+    }
+
+    // A resize (new pixels) of a JPEG is written at the configured quality.
+    void editedJpegOverItself()
+    {
+        auto document = open("photo.jpg");
+        QVERIFY(document->setEditedImage(std::make_unique<QImage>(Fixtures::patternImage(32, 24))));
         const QByteArray expected = encoded(*document->currentImage(), "jpg", 95);
-        QVERIFY(!expected.isEmpty());
         QVERIFY(document->save());
         QCOMPARE(Fixtures::readFile(path("photo.jpg")), expected);
         QCOMPARE(entries(), QStringList{"photo.jpg"});
@@ -150,6 +168,7 @@ private slots:
             return true;
         });
         auto document = open("photo.jpg");
+        QVERIFY(document->setEditedImage(std::make_unique<QImage>(Fixtures::patternImage(20, 10))));
         QVERIFY(document->save(path(name)));
         QCOMPARE(call.path, path(name));
         QCOMPARE(call.format, format);
@@ -233,6 +252,7 @@ private slots:
         const QStringList before = entries();
 
         auto document = open("photo.jpg");
+        QVERIFY(document->setEditedImage(std::make_unique<QImage>(Fixtures::patternImage(20, 10))));
         QCOMPARE(document->save(), !writeFails);
         QCOMPARE(Fixtures::readFile(leftover), leftoverContent);
         QCOMPARE(entries(), before);
@@ -250,6 +270,7 @@ private slots:
         });
         const QByteArray original = Fixtures::readFile(path("photo.jpg"));
         auto document = open("photo.jpg");
+        QVERIFY(document->setEditedImage(std::make_unique<QImage>(Fixtures::patternImage(20, 10))));
         QVERIFY(!document->save());
         QCOMPARE(Fixtures::readFile(path("photo.jpg")), original);
         QCOMPARE(entries(), QStringList{"photo.jpg"});
@@ -267,6 +288,7 @@ private slots:
         const QString dest = path("photo.jpg");
         const QByteArray original = Fixtures::readFile(dest);
         auto document = open("photo.jpg");
+        QVERIFY(document->setEditedImage(std::make_unique<QImage>(Fixtures::patternImage(20, 10))));
         QVERIFY(!document->save());
         const QString backup = dest + "_" + ImageStatic::tempFileName(dest);
         QCOMPARE(Fixtures::readFile(backup), original);

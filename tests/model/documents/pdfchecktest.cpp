@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <thread>
 
@@ -70,7 +71,7 @@ constexpr int kDeadlineMs = 60000;
 
 QString pagesLabel(int pages)
 {
-    return QObject::tr("%1 Page(s)").arg(pages);
+    return QObject::tr("%n Page(s)", nullptr, pages);
 }
 
 // Thumbnails of PDF files are always made at 400.
@@ -167,7 +168,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("loaded");
         QTest::addColumn<QString>("label");
-        QTest::newRow("opens") << "page.pdf" << true << QObject::tr("%1 Page(s)").arg(1);
+        QTest::newRow("opens") << "page.pdf" << true << QObject::tr("%n Page(s)", nullptr, 1);
         QTest::newRow("password") << "locked.pdf" << false << QString();
     }
     void checkedFilesOpenAsBefore()
@@ -281,6 +282,44 @@ private slots:
         timer.start();
         loader.reset();
         QVERIFY2(timer.elapsed() < kShortLimitMs + kSlackMs, qPrintable(QString::number(timer.elapsed())));
+    }
+
+    // Shutting down ends a running check at once, long before its time limit: the loader's
+    // pool (which the model's destructor waits for) is free again, the helper is gone, and the
+    // unfinished verdict is not kept for the file.
+    void shutDownEndsARunningCheck()
+    {
+        const QString file = path("loop-shut-down.pdf");
+        QVERIFY(Fixtures::writeFile(file, loopingPdf("self")));
+        const QString runsFile = path("shut-down-runs");
+        QVERIFY(useCountingHelper(runsFile));
+        // Only the shut-down can end the check within the test's patience.
+        PdfCheck::setTimeLimit(2 * Deadlines::kProcess);
+        const auto restore = qScopeGuard([] {
+            PdfCheck::setShuttingDown(false);
+            PdfCheck::setTimeLimit(0);
+            PdfCheck::setHelperPath(QString());
+        });
+        std::atomic<int> status = -1;
+        std::thread check([&] { status = int(PdfCheck::check(file).status); });
+        const auto joiner = qScopeGuard([&check] {
+            PdfCheck::setShuttingDown(true);
+            check.join();
+        });
+        QTRY_COMPARE(runs(runsFile), 1);
+        PdfCheck::setShuttingDown(true);
+        QTRY_VERIFY_WITH_TIMEOUT(status != -1, Deadlines::kProcess);
+        QCOMPARE(status.load(), int(PdfCheck::Status::Failed));
+        // Later checks start no helper while the program shuts down.
+        QVERIFY(Fixtures::writeFile(path("unchecked.pdf"), pagePdf(2)));
+        QCOMPARE(int(PdfCheck::check(path("unchecked.pdf")).status), int(PdfCheck::Status::Failed));
+        QCOMPARE(runs(runsFile), 1);
+        // Not remembered as timed out: checked afresh (a test goes on after the "shut-down").
+        PdfCheck::setShuttingDown(false);
+        PdfCheck::setTimeLimit(kShortLimitMs);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(kTimedOutOnShortLimit));
+        QCOMPARE(int(PdfCheck::check(file).status), int(PdfCheck::Status::TimedOut));
+        QCOMPARE(runs(runsFile), 2);
     }
 
     // Without a helper that answers, no PDF is opened in-process, not even a good one.

@@ -123,7 +123,7 @@ private slots:
     {
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("message");
-        QTest::newRow("0") << 0 << "Operation completed succesfully.";
+        QTest::newRow("0") << 0 << "Operation completed successfully.";
         QTest::newRow("1") << 1 << "Destination file exists.";
         QTest::newRow("2") << 2 << "Source file is not writable.";
         QTest::newRow("3") << 3 << "Destination is not writable.";

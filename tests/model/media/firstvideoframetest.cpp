@@ -1,5 +1,6 @@
 #include "model/media/firstvideoframe.h"
 #include "common/fixtures.h"
+#include "common/specialfiles.h"
 #include "common/testregistry.h"
 
 #include <QFile>
@@ -11,7 +12,11 @@
 #include <QThreadPool>
 #include <QtConcurrent>
 
+#include <atomic>
 #include <cstdio>
+#include <thread>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -372,6 +377,49 @@ private slots:
             }
         }
         QVERIFY2(difference / samples < 10, qPrintable(QString::number(difference / samples)));
+    }
+
+    // The file is opened once, and what was opened is what FFmpeg reads: a FIFO renamed over the
+    // video at any moment (between a look at the path and an open by its name, say) is refused
+    // at once, never waited on. The names alternate between the video and a FIFO as fast as a
+    // second thread can rename them while frames are asked for.
+    void fifoSwappedInDoesNotHang()
+    {
+        const QString video = path("swap-video.src");
+        const QString fifo = path("swap-pipe.src");
+        const QString target = path("swapped.mp4");
+        QVERIFY(QFile::copy(path("plain.mp4"), video));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(QFile::copy(video, target));
+        QLoggingCategory::setFilterRules(QStringLiteral("lumeno.model.warning=false"));
+
+        std::atomic<bool> stop = false;
+        std::atomic<int> swaps = 0;
+        std::thread swapper([&] {
+            const QByteArray sources[2] = {QFile::encodeName(fifo), QFile::encodeName(video)};
+            const QByteArray next = QFile::encodeName(path("swap-next"));
+            const QByteArray to = QFile::encodeName(target);
+            for (int i = 0; !stop; ++i) {
+                if (::link(sources[i % 2].constData(), next.constData()) == 0
+                    && ::rename(next.constData(), to.constData()) == 0)
+                    ++swaps;
+                ::unlink(next.constData());
+            }
+        });
+        QList<QImage> frames;
+        const bool prompt = finishesPromptly(
+            [&] {
+                for (int i = 0; i < 100; ++i)
+                    frames << firstVideoFrame(utf8(target), -1);
+            },
+            {fifo});
+        stop = true;
+        swapper.join();
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY2(prompt, "a frame was read through a FIFO renamed over the video");
+        QVERIFY(swaps > 0);
+        for (const QImage &frame : std::as_const(frames))
+            QVERIFY(frame.isNull() || frame.size() == QSize(320, 240));
     }
 
     // A long dark video is searched for a few seconds of its time, not to its end.

@@ -511,7 +511,7 @@ private slots:
         QCOMPARE(thumbnail->size(), 400);
         QCOMPARE(thumbnail->pixmap()->width(), 400);
         QCOMPARE(thumbnail->pixmap()->height(), 561);
-        QCOMPARE(thumbnail->label(), QObject::tr("%1 Page(s)").arg(3));
+        QCOMPARE(thumbnail->label(), QObject::tr("%n Page(s)", nullptr, 3));
         QVERIFY(near(pixmapColour(thumbnail, 5, 5), Qt::darkGreen));
 
         QVERIFY(!QFileInfo::exists(cache.thumbnailPath(ThumbnailMaker::thumbnailId(path, 200, false))));
@@ -565,7 +565,7 @@ private slots:
         QVERIFY(Fixtures::writeFile(path, onePagePdf("500.9", "700.8")));
         const auto thumbnail = make(&cache, path, 400);
         QCOMPARE(thumbnail->pixmap()->size(), QSize(400, 560));
-        QCOMPARE(thumbnail->label(), QObject::tr("%1 Page(s)").arg(1));
+        QCOMPARE(thumbnail->label(), QObject::tr("%n Page(s)", nullptr, 1));
         const std::unique_ptr<QImage> stored = cache.readThumbnail(ThumbnailMaker::thumbnailId(path, 400, false));
         QVERIFY(stored);
         QCOMPARE(stored->text("originalWidth"), QStringLiteral("500"));
@@ -755,7 +755,7 @@ private slots:
         }
         for (int i = 0; i < pdfs.size(); ++i) {
             QCOMPARE(sizes.value(pdfs[i]), QList<int>{400});
-            QCOMPARE(labels.value(pdfs[i]), QObject::tr("%1 Page(s)").arg(i + 1));
+            QCOMPARE(labels.value(pdfs[i]), QObject::tr("%n Page(s)", nullptr, i + 1));
         }
         QCOMPARE(QDir(settings->thumbnailCacheDir()).entryList(QDir::Files).size(), 19);
     }

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "model/media/editgeometry.h"
+
+#include <QByteArray>
+#include <QRect>
+#include <QSize>
+
+#include <optional>
+
+// Quarter turns, mirrors and crops of a JPEG file done on its compressed blocks, without decoding
+// and encoding the picture again: nothing of the picture's quality is lost, however often it
+// is turned.
+//
+// A JPEG is made of blocks (8 or 16 pixels a side, by how its colour is stored). A picture whose
+// size is not a whole number of blocks has partial blocks at its right and bottom edges, and a
+// turn or mirror that would move such an edge to the left or top cannot move those partial
+// blocks. They are trimmed: the moved edge loses less than one block of pixels, and every pixel
+// kept is exact. (Leaving them in place instead would put that strip of the picture at the
+// wrong edge, untransformed.) A picture of whole blocks loses nothing.
+class JpegTransform
+{
+public:
+    // What the file's header says.
+    struct Layout {
+        QSize size;
+        // The block size that turns and crops move by, in the stored picture.
+        QSize block;
+        bool progressive = false;
+        // The quality the file was written at, estimated from its luminance quantization table
+        // against the standard one; 0 when there is no such table.
+        int quality = 0;
+    };
+
+    // The layout of the JPEG in bytes; nothing for bytes that are not a JPEG TurboJPEG reads.
+    static std::optional<Layout> inspect(const QByteArray &bytes);
+
+    // The plan for writing the picture of geometry from a JPEG of layout: the turn, the
+    // rectangle of the turned (and trimmed) picture to keep, and where the written picture
+    // lies in the edited one. Nothing when the edit cannot be done on the blocks: a rescale, or
+    // a crop that does not start on a block or reaches into a trimmed edge.
+    struct Plan {
+        EditGeometry::Turn turn = EditGeometry::Turn::None;
+        // Partial edge blocks are trimmed.
+        bool trim = false;
+        // Empty: the whole turned picture.
+        QRect crop;
+        // The part of the edited picture the written file holds: all of it unless trimmed.
+        QRect kept;
+    };
+    static std::optional<Plan> plan(const Layout &layout, const EditGeometry &geometry);
+
+    // The file of bytes transformed by plan, with every marker segment of the source copied
+    // (metadata, comments, colour profile); empty on failure, with the reason logged.
+    static QByteArray apply(const QByteArray &bytes, const Layout &layout, const Plan &plan);
+};

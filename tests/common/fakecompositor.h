@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+
+struct xcb_connection_t;
+
+// Plays a compositing manager for the program's screen: from its own connection to the X server
+// (as another program would) it takes the selection _NET_WM_CM_S<screen> with a window of its
+// own, and gives it up on release() or destruction. Needs an X server ($DISPLAY).
+class FakeCompositor
+{
+public:
+    FakeCompositor();
+    ~FakeCompositor();
+    FakeCompositor(const FakeCompositor &) = delete;
+    FakeCompositor &operator=(const FakeCompositor &) = delete;
+
+    // Whether the selection is held (the server confirmed the owner).
+    bool owns() const { return m_owns; }
+    void release();
+
+private:
+    xcb_connection_t *m_connection = nullptr;
+    bool m_owns = false;
+};

@@ -1,0 +1,380 @@
+#include "model/files/trash.h"
+#include "common/fixtures.h"
+#include "common/forkedchild.h"
+#include "common/scopedtrashhome.h"
+#include "common/testregistry.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray uid()
+{
+    return QByteArray::number(::geteuid());
+}
+
+// Writes a small file at the path's own bytes.
+bool plantFile(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, "photo", 5) == 5;
+    return ::close(fd) == 0 && written;
+}
+
+mode_t modeOf(const QByteArray &path)
+{
+    struct stat facts {};
+    return ::lstat(path.constData(), &facts) == 0 ? facts.st_mode & 07777 : mode_t(-1);
+}
+
+// Every entry below folder (links not followed) whose name is name or a record of it.
+QStringList traces(const QString &folder, const QString &name)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry = it.nextFileInfo();
+        if (entry.fileName() == name || entry.fileName() == name + ".trashinfo")
+            found << QDir(folder).relativeFilePath(entry.filePath());
+    }
+    found.sort();
+    return found;
+}
+
+// The Path= and DeletionDate= of a record as GLib reads them: the key file parsed by GLib and
+// the path unescaped by it, as hexadecimal bytes, then the date. Empty with the reason in why
+// when GLib refuses the record.
+QStringList readByGLib(const QByteArray &record, QString &why)
+{
+    static const char script[] = R"(
+import sys
+from gi.repository import GLib
+with open(bytes.fromhex(sys.argv[1]), 'rb') as f:
+    data = f.read().decode('ascii')
+keys = GLib.KeyFile()
+keys.load_from_data(data, len(data), GLib.KeyFileFlags.NONE)
+path = GLib.Uri.unescape_bytes(keys.get_string('Trash Info', 'Path'), -1, None).get_data()
+print(path.hex())
+print(keys.get_string('Trash Info', 'DeletionDate'))
+)";
+    QProcess python;
+    // Debian's own interpreter, which has the GLib bindings whatever else is first on the PATH.
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(script),
+                                                       QString::fromLatin1(record.toHex())});
+    if (!python.waitForFinished(60000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
+        why = QString::fromLocal8Bit(python.readAllStandardError()) + python.errorString();
+        return {};
+    }
+    return QString::fromLatin1(python.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+// The trash: where items go on the home file system and on others, the records other programs
+// read back, names that collide or are long, and trash folders that another user controls,
+// which never receive the user's file.
+class TrashTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_root;
+
+    QString at(const QString &relative) const { return m_root->filePath(relative); }
+    QByteArray native(const QString &relative) const { return QFile::encodeName(at(relative)); }
+    QString homeTrash() const
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash";
+    }
+
+private slots:
+    void init()
+    {
+        m_root = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_root->isValid());
+        QVERIFY(QDir().mkpath(at("home")));
+    }
+
+    void cleanup() { m_root.reset(); }
+
+    // What another program's restore reads from the record: the exact bytes of the original
+    // path (spaces, accents, '%', a line break, bytes that are not UTF-8) and the local time.
+    void recordReadBack_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("space and accent") << QByteArray("saved copy \xc3\xa9.jpg");
+        QTest::newRow("percent") << QByteArray("100% sure %41.jpg");
+        QTest::newRow("URL characters") << QByteArray("a+b&c=d#e?;f:g@h[i].jpg");
+        QTest::newRow("line break") << QByteArray("two\nlines\\n.jpg");
+        QTest::newRow("not UTF-8") << QByteArray("bad\xff\xfe name.jpg");
+        QTest::newRow("CJK") << QByteArray("\xe5\x86\x99\xe7\x9c\x9f.png");
+    }
+    void recordReadBack()
+    {
+        QFETCH(QByteArray, name);
+        ScopedTrashHome home(at("home"));
+        QVERIFY(QDir().mkpath(at("pics/sub dir")));
+        const QByteArray path = native("pics/sub dir") + '/' + name;
+        QVERIFY(plantFile(path));
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        QCOMPARE(Trash::moveToTrash(path), Trash::Outcome::Trashed);
+        QVERIFY(::access(path.constData(), F_OK) != 0);
+
+        const QByteArray trash = QFile::encodeName(homeTrash());
+        const QByteArray record = trash + "/info/" + name + ".trashinfo";
+        // Names that are not UTF-8 cannot be named to the temporary folder's own clean-up.
+        const auto cleanUp = qScopeGuard([&] {
+            for (const QByteArray &left : {path, record, trash + "/files/" + name})
+                ::unlink(left.constData());
+        });
+        QVERIFY(::access((trash + "/files/" + name).constData(), F_OK) == 0);
+        QString why;
+        const QStringList read = readByGLib(record, why);
+        QVERIFY2(read.size() == 2, qPrintable(why));
+        QCOMPARE(read.at(0).toLatin1(), path.toHex());
+        const QDateTime deleted = QDateTime::fromString(read.at(1), QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+        QVERIFY2(deleted.isValid() && deleted >= before.addSecs(-1)
+                     && deleted <= QDateTime::currentDateTime().addSecs(1),
+                 qPrintable(read.at(1)));
+    }
+
+    // A trashed name that is already taken in "files" or in "info" (left there by another
+    // program) is numbered on until both are free; what stood there is not touched. Names whose
+    // record would pass the 255-byte limit are shortened, whole characters at a time.
+    void namesInTheTrash_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArrayList>("taken"); // entries already in the trash
+        QTest::addColumn<QByteArray>("entry");      // the name given in the trash
+        QTest::newRow("free") << QByteArray("photo.jpg") << QByteArrayList{} << QByteArray("photo.jpg");
+        QTest::newRow("taken in files and info")
+            << QByteArray("photo.jpg") << QByteArrayList{"files/photo.jpg", "info/photo_1.jpg.trashinfo"}
+            << QByteArray("photo_2.jpg");
+        QTest::newRow("taken by a link") << QByteArray("photo.jpg") << QByteArrayList{"files/photo.jpg@"}
+                                         << QByteArray("photo_1.jpg");
+        QTest::newRow("no suffix") << QByteArray("README") << QByteArrayList{"files/README"}
+                                   << QByteArray("README_1");
+        QTest::newRow("hidden") << QByteArray(".hidden") << QByteArrayList{"info/.hidden.trashinfo"}
+                                << QByteArray(".hidden_1");
+        QTest::newRow("255 bytes") << QByteArray(251, 'x') + ".jpg" << QByteArrayList{}
+                                   << QByteArray(241, 'x') + ".jpg";
+        QTest::newRow("255 bytes, taken")
+            << QByteArray(251, 'x') + ".jpg" << QByteArrayList{"files/" + QByteArray(241, 'x') + ".jpg"}
+            << QByteArray(239, 'x') + "_1.jpg";
+        // 2-byte characters: 120 of them fit beside the suffix and the record's ending.
+        QTest::newRow("accents") << QByteArray("\xc3\xa9").repeated(125) + ".jpg" << QByteArrayList{}
+                                 << QByteArray("\xc3\xa9").repeated(120) + ".jpg";
+    }
+    void namesInTheTrash()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArrayList, taken);
+        QFETCH(QByteArray, entry);
+        ScopedTrashHome home(at("home"));
+        const QByteArray trash = QFile::encodeName(homeTrash());
+        QVERIFY(QDir().mkpath(homeTrash() + "/files") && QDir().mkpath(homeTrash() + "/info"));
+        for (const QByteArray &stale : taken) {
+            if (stale.endsWith('@'))
+                QVERIFY(::symlink("nowhere", (trash + '/' + stale.chopped(1)).constData()) == 0);
+            else
+                QVERIFY(plantFile(trash + '/' + stale));
+        }
+        const QByteArray path = native("") + '/' + name;
+        QVERIFY(plantFile(path));
+        QCOMPARE(Trash::moveToTrash(path), Trash::Outcome::Trashed);
+        QCOMPARE(Fixtures::readFile(QFile::decodeName(trash + "/files/" + entry)), QByteArray("photo"));
+        const QByteArray record = Fixtures::readFile(QFile::decodeName(trash + "/info/" + entry + ".trashinfo"));
+        QVERIFY2(record.startsWith("[Trash Info]\nPath=" + Trash::encodedPath(path) + "\nDeletionDate="),
+                 record.constData());
+        for (const QByteArray &stale : taken) {
+            struct stat facts {};
+            QVERIFY(::lstat((trash + '/' + (stale.endsWith('@') ? stale.chopped(1) : stale)).constData(), &facts) == 0);
+            QCOMPARE(S_ISLNK(facts.st_mode), stale.endsWith('@'));
+        }
+    }
+
+    // The home trash is the user's own: a link in its place, or folders others may write to,
+    // are not used, and the item stays; a folder only its owner writes to is fine.
+    void homeTrashChecked_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<bool>("used");
+        QTest::newRow("made when missing") << "" << true;
+        QTest::newRow("readable by all") << "Trash 0755" << true;
+        QTest::newRow("a link") << "Trash link" << false;
+        QTest::newRow("open to all") << "Trash 0777" << false;
+        QTest::newRow("files a link") << "files link" << false;
+        QTest::newRow("info a link") << "info link" << false;
+        QTest::newRow("another user's") << "Trash nobody" << false;
+    }
+    void homeTrashChecked()
+    {
+        QFETCH(QString, setup);
+        QFETCH(bool, used);
+        ScopedTrashHome home(at("home"));
+        const QString trash = homeTrash();
+        const QString theirs = at("theirs");
+        QVERIFY(QDir().mkpath(theirs));
+        QVERIFY(QDir().mkpath(QFileInfo(trash).absolutePath()));
+        if (setup == "Trash link") {
+            QVERIFY(QFile::link(theirs, trash));
+        } else if (setup.startsWith("Trash ")) {
+            QVERIFY(QDir().mkpath(trash));
+            if (setup == "Trash nobody") {
+                if (!ForkedChild::canSwitchUser())
+                    QSKIP("needs root to give a folder to another user");
+                QCOMPARE(::chown(QFile::encodeName(trash).constData(), ForkedChild::kNobody, ForkedChild::kNobody), 0);
+                QCOMPARE(::chmod(QFile::encodeName(trash).constData(), 0700), 0);
+            } else {
+                QCOMPARE(::chmod(QFile::encodeName(trash).constData(), setup.endsWith("0777") ? 0777 : 0755), 0);
+            }
+        } else if (setup.endsWith(" link")) {
+            QVERIFY(QDir().mkpath(trash));
+            QVERIFY(QFile::link(theirs, trash + '/' + setup.section(' ', 0, 0)));
+        }
+        const QByteArray path = native("photo.jpg");
+        QVERIFY(plantFile(path));
+        QCOMPARE(Trash::hasSafeTrash(at("photo.jpg")), used);
+        QCOMPARE(Trash::moveToTrash(at("photo.jpg")), used ? Trash::Outcome::Trashed : Trash::Outcome::NoSafeTrash);
+        QCOMPARE(QFileInfo::exists(at("photo.jpg")), !used);
+        QCOMPARE(traces(theirs, "photo.jpg"), QStringList());
+        if (used) {
+            QCOMPARE(Fixtures::readFile(trash + "/files/photo.jpg"), QByteArray("photo"));
+            QCOMPARE(modeOf(QFile::encodeName(trash + "/files")), mode_t(0700));
+            QCOMPARE(modeOf(QFile::encodeName(trash + "/info")), mode_t(0700));
+        }
+    }
+
+    // On a file system of its own (a private tmpfs whose top is open to all, as on a shared
+    // disk), folders another user (65534) made where the user's trash would be are never used:
+    // the item lands in the user's own trash there, or stays where it is (and the caller asks).
+    void otherUsersTrashNeverUsed_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("trash"); // where the item lands, empty: it stays
+        const QString own = ".Trash-" + uid();
+        const QString shared = ".Trash/" + uid();
+        QTest::newRow("nothing there") << "" << own;
+        QTest::newRow("administrator's sticky .Trash") << "sticky" << shared;
+        QTest::newRow("their link as .Trash-uid") << "own link" << "";
+        QTest::newRow("their .Trash-uid, 0777") << "own theirs 0777" << "";
+        QTest::newRow("their .Trash-uid, 0700") << "own theirs 0700" << "";
+        QTest::newRow("own .Trash-uid open to all") << "own 0777" << "";
+        QTest::newRow("files a link to theirs") << "own files link" << "";
+        QTest::newRow("info a link to theirs") << "own info link" << "";
+        QTest::newRow("sticky .Trash, their uid folder") << "sticky theirs" << own;
+        QTest::newRow("sticky .Trash, their uid link") << "sticky link" << own;
+        QTest::newRow("sticky .Trash, their uid folder and link as .Trash-uid")
+            << "sticky theirs, own link" << "";
+        QTest::newRow("their .Trash, not sticky") << "unsticky" << own;
+        QTest::newRow("their .Trash, a link to a sticky folder") << "shared link" << own;
+    }
+    void otherUsersTrashNeverUsed()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, trash);
+        if (!ForkedChild::canSwitchUser())
+            QSKIP("needs root, to plant folders as another user on a private mount");
+        ScopedTrashHome home(at("home"));
+        QVERIFY(QDir().mkpath(at("mnt")));
+        const QString top = at("mnt");
+        // The other user reaches the mount through the test's folder.
+        QCOMPARE(::chmod(QFile::encodeName(m_root->path()).constData(), 0755), 0);
+        const QByteArray id = uid();
+        QByteArray whyNot;
+        const QByteArray outcome = ForkedChild::runOnTmpfs(
+            QFile::encodeName(top), 1024 * 1024,
+            [&]() -> QByteArray {
+                const QByteArray t = QFile::encodeName(top);
+                CHILD_VERIFY(::chmod(t.constData(), 01777) == 0);
+                // Root's part: the administrator's folders, and links inside the user's own trash.
+                if (setup.startsWith("sticky")) {
+                    CHILD_VERIFY(::mkdir((t + "/.Trash").constData(), 0777) == 0);
+                    CHILD_VERIFY(::chmod((t + "/.Trash").constData(), 01777) == 0);
+                }
+                if (setup == "shared link") {
+                    CHILD_VERIFY(::mkdir((t + "/sticky").constData(), 0777) == 0);
+                    CHILD_VERIFY(::chmod((t + "/sticky").constData(), 01777) == 0);
+                }
+                // The other user's part.
+                const QByteArray planted = ForkedChild::runAs({}, [&]() -> QByteArray {
+                    CHILD_VERIFY(::mkdir((t + "/theirs").constData(), 0777) == 0);
+                    CHILD_VERIFY(::chmod((t + "/theirs").constData(), 0777) == 0);
+                    if (setup.contains("own link"))
+                        CHILD_VERIFY(::symlink("theirs", (t + "/.Trash-" + id).constData()) == 0);
+                    if (setup.startsWith("own theirs")) {
+                        CHILD_VERIFY(::mkdir((t + "/.Trash-" + id).constData(), 0700) == 0);
+                        CHILD_VERIFY(::chmod((t + "/.Trash-" + id).constData(), setup.endsWith("0777") ? 0777 : 0700) == 0);
+                    }
+                    if (setup.startsWith("sticky theirs")) {
+                        CHILD_VERIFY(::mkdir((t + "/.Trash/" + id).constData(), 0777) == 0);
+                        CHILD_VERIFY(::chmod((t + "/.Trash/" + id).constData(), 0777) == 0);
+                    }
+                    if (setup == "sticky link")
+                        CHILD_VERIFY(::symlink("../theirs", (t + "/.Trash/" + id).constData()) == 0);
+                    if (setup == "unsticky") {
+                        CHILD_VERIFY(::mkdir((t + "/.Trash").constData(), 0777) == 0);
+                        CHILD_VERIFY(::chmod((t + "/.Trash").constData(), 0777) == 0);
+                        CHILD_VERIFY(::mkdir((t + "/.Trash/" + id).constData(), 0777) == 0);
+                    }
+                    if (setup == "shared link")
+                        CHILD_VERIFY(::symlink("sticky", (t + "/.Trash").constData()) == 0);
+                    return {};
+                });
+                CHILD_VERIFY(planted.isEmpty());
+                if (setup.startsWith("own ") && !setup.startsWith("own theirs") && setup != "own link") {
+                    CHILD_VERIFY(::mkdir((t + "/.Trash-" + id).constData(), 0700) == 0);
+                    if (setup == "own 0777")
+                        CHILD_VERIFY(::chmod((t + "/.Trash-" + id).constData(), 0777) == 0);
+                    if (setup.endsWith(" link"))
+                        CHILD_VERIFY(::symlink("../theirs", (t + "/.Trash-" + id + '/' + setup.section(' ', 1, 1).toLatin1()).constData()) == 0);
+                }
+
+                CHILD_VERIFY(plantFile(t + "/photo.jpg"));
+                const bool used = !trash.isEmpty();
+                CHILD_VERIFY(Trash::hasSafeTrash(top + "/photo.jpg") == used);
+                const Trash::Outcome moved = Trash::moveToTrash(top + "/photo.jpg");
+                CHILD_VERIFY(moved == (used ? Trash::Outcome::Trashed : Trash::Outcome::NoSafeTrash));
+                CHILD_VERIFY(traces(top + "/theirs", "photo.jpg").isEmpty());
+                const QStringList expected = used ? QStringList{trash + "/files/photo.jpg", trash + "/info/photo.jpg.trashinfo"}
+                                                  : QStringList{"photo.jpg"};
+                const QStringList found = traces(top, "photo.jpg");
+                if (found != expected)
+                    return "found " + found.join(", ").toUtf8();
+                if (used) {
+                    const QByteArray where = QFile::encodeName(top + '/' + trash);
+                    for (const QByteArray &folder : {where, where + "/files", where + "/info"}) {
+                        struct stat facts {};
+                        CHILD_VERIFY(::lstat(folder.constData(), &facts) == 0 && S_ISDIR(facts.st_mode));
+                        CHILD_VERIFY(facts.st_uid == ::geteuid() && (facts.st_mode & 07777) == 0700);
+                    }
+                    CHILD_VERIFY(Fixtures::readFile(top + '/' + trash + "/info/photo.jpg.trashinfo")
+                                     .startsWith("[Trash Info]\nPath=" + Trash::encodedPath(t + "/photo.jpg") + '\n'));
+                }
+                return {};
+            },
+            whyNot);
+        if (!whyNot.isEmpty())
+            QSKIP(("this case needs a machine that allows private mounts (not a container or chroot): " + whyNot)
+                      .constData());
+        QCOMPARE(outcome, QByteArray());
+    }
+};
+
+LUMENO_TEST(TrashTest)
+#include "trashtest.moc"
