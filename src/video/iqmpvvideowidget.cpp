@@ -4,7 +4,7 @@
 #include "model/media/regularfile.h"
 #include "video/logging.h"
 #include "video/mpvlibrary.h"
-#include "video/mpvglsurface.h"
+#include "video/mpvglrenderer.h"
 #include "video/mpvnode.h"
 #include "video/videosound.h"
 
@@ -15,7 +15,6 @@
 #include <QOpenGLContext>
 #include <QPainter>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <mpv/client.h>
@@ -95,18 +94,14 @@ IQMPVVideoWidget::IQMPVVideoWidget(QWidget *parent, Rendering rendering)
         throw std::runtime_error("could not initialize mpv context");
     }
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    if (rendering == Rendering::Automatic && openGLAvailable()) {
-        m_glSurface = new MpvGlSurface(m_mpv, this);
-        layout->addWidget(m_glSurface);
-        connect(m_glSurface, &MpvGlSurface::ready, this, &IQMPVVideoWidget::loadPendingFile);
-        connect(m_glSurface, &MpvGlSurface::frameRendered, this, &IQMPVVideoWidget::frameRendered);
-        // The surface must not be deleted while it is still inside its own initialisation.
-        connect(m_glSurface, &MpvGlSurface::failed, this, &IQMPVVideoWidget::switchToSoftware,
-                Qt::QueuedConnection);
-    } else {
-        switchToSoftware();
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    if (rendering == Rendering::Automatic && openGLPlatform())
+        m_glRenderer = MpvGlRenderer::create(m_mpv, updateCallback, this);
+    if (!m_glRenderer) {
+        if (rendering == Rendering::Automatic)
+            qCWarning(lcVideo) << "no OpenGL for video: drawing it in software";
+        if (!createSoftwareContext())
+            qCWarning(lcVideo) << "mpv's software renderer could not be set up: video has no picture";
     }
 }
 
@@ -116,7 +111,7 @@ IQMPVVideoWidget::~IQMPVVideoWidget()
     // Playback ends first, so that mpv does not try to bring its video output back while the
     // render contexts go; they go before the core.
     command({QStringLiteral("stop")});
-    delete m_glSurface;
+    m_glRenderer.reset();
     if (m_softwareContext) {
         mpv().mpv_render_context_free(m_softwareContext);
         m_softwareContext = nullptr;
@@ -125,12 +120,17 @@ IQMPVVideoWidget::~IQMPVVideoWidget()
     m_mpv = nullptr;
 }
 
+bool IQMPVVideoWidget::openGLPlatform()
+{
+    // These platforms have no display that OpenGL could draw for.
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
 bool IQMPVVideoWidget::openGLAvailable()
 {
     static const bool available = [] {
-        const QString platform = QGuiApplication::platformName();
-        // Showing an OpenGL widget on these platforms crashes or shows nothing.
-        if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        if (!openGLPlatform())
             return false;
         QOpenGLContext context;
         if (!context.create())
@@ -146,22 +146,6 @@ bool IQMPVVideoWidget::openGLAvailable()
     return available;
 }
 
-void IQMPVVideoWidget::switchToSoftware()
-{
-    if (m_glSurface) {
-        qCWarning(lcVideo) << "no OpenGL for video: drawing it in software";
-        delete m_glSurface;
-    }
-    if (m_softwareContext)
-        return;
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    if (!createSoftwareContext()) {
-        qCWarning(lcVideo) << "mpv's software renderer could not be set up: video has no picture";
-        return;
-    }
-    loadPendingFile();
-}
-
 bool IQMPVVideoWidget::createSoftwareContext()
 {
     char apiType[] = MPV_RENDER_API_TYPE_SW;
@@ -173,13 +157,13 @@ bool IQMPVVideoWidget::createSoftwareContext()
         m_softwareContext = nullptr;
         return false;
     }
-    mpv().mpv_render_context_set_update_callback(m_softwareContext, softwareUpdateCallback, this);
+    mpv().mpv_render_context_set_update_callback(m_softwareContext, updateCallback, this);
     return true;
 }
 
 bool IQMPVVideoWidget::renderReady() const
 {
-    return m_softwareContext || (m_glSurface && m_glSurface->hasRenderContext());
+    return m_softwareContext || m_glRenderer;
 }
 
 bool IQMPVVideoWidget::softwareRendering() const
@@ -187,9 +171,9 @@ bool IQMPVVideoWidget::softwareRendering() const
     return m_softwareContext != nullptr;
 }
 
-QImage IQMPVVideoWidget::softwareFrame() const
+QImage IQMPVVideoWidget::frame() const
 {
-    return m_softwareFrame;
+    return m_frame;
 }
 
 void IQMPVVideoWidget::wakeupCallback(void *context)
@@ -200,7 +184,7 @@ void IQMPVVideoWidget::wakeupCallback(void *context)
         QMetaObject::invokeMethod(widget, "on_mpv_events", Qt::QueuedConnection);
 }
 
-void IQMPVVideoWidget::softwareUpdateCallback(void *context)
+void IQMPVVideoWidget::updateCallback(void *context)
 {
     auto *widget = static_cast<IQMPVVideoWidget *>(context);
     if (!widget->m_updatePosted.exchange(true))
@@ -210,66 +194,77 @@ void IQMPVVideoWidget::softwareUpdateCallback(void *context)
 void IQMPVVideoWidget::on_mpv_update()
 {
     m_updatePosted = false;
-    if (!m_softwareContext)
-        return;
-    if (mpv().mpv_render_context_update(m_softwareContext) & MPV_RENDER_UPDATE_FRAME) {
-        renderSoftware();
+    quint64 due = 0;
+    if (m_glRenderer)
+        due = m_glRenderer->update();
+    else if (m_softwareContext)
+        due = mpv().mpv_render_context_update(m_softwareContext);
+    if (due & MPV_RENDER_UPDATE_FRAME) {
+        renderFrame();
         emit frameRendered();
     }
 }
 
-void IQMPVVideoWidget::renderSoftware()
+void IQMPVVideoWidget::renderFrame()
 {
     const qreal ratio = devicePixelRatioF();
     const QSize target(int(width() * ratio), int(height() * ratio));
-    if (!m_softwareContext || target.isEmpty())
+    if (!renderReady() || target.isEmpty())
         return;
-    if (m_softwareFrame.size() != target) {
-        m_softwareFrame = QImage(target, QImage::Format_RGBX8888);
-        if (m_softwareFrame.isNull())
+    if (m_frame.size() != target) {
+        m_frame = QImage(target, QImage::Format_RGBX8888);
+        if (m_frame.isNull())
             return;
-        m_softwareFrame.setDevicePixelRatio(ratio);
+        m_frame.setDevicePixelRatio(ratio);
     }
-    int size[2] = {target.width(), target.height()};
-    char format[] = "rgb0";
-    size_t stride = size_t(m_softwareFrame.bytesPerLine());
-    mpv_render_param params[] = {
-        {MPV_RENDER_PARAM_SW_SIZE, size},
-        {MPV_RENDER_PARAM_SW_FORMAT, format},
-        {MPV_RENDER_PARAM_SW_STRIDE, &stride},
-        {MPV_RENDER_PARAM_SW_POINTER, m_softwareFrame.bits()},
-        {MPV_RENDER_PARAM_INVALID, nullptr},
-    };
-    if (mpv().mpv_render_context_render(m_softwareContext, params) < 0) {
-        m_softwareFrame.fill(background);
+    if (m_glRenderer) {
+        if (!m_glRenderer->render(m_frame))
+            m_frame.fill(background);
     } else {
-        // mpv leaves the fourth byte of each pixel undefined (often 0), while the picture's
-        // format promises it is opaque: painted as it is, the video could come out transparent.
-        for (int y = 0; y < m_softwareFrame.height(); ++y) {
-            uchar *line = m_softwareFrame.scanLine(y);
-            for (int x = 0; x < m_softwareFrame.width(); ++x)
-                line[4 * x + 3] = 0xff;
-        }
+        renderSoftware();
     }
     update();
 }
 
+void IQMPVVideoWidget::renderSoftware()
+{
+    int size[2] = {m_frame.width(), m_frame.height()};
+    char format[] = "rgb0";
+    size_t stride = size_t(m_frame.bytesPerLine());
+    mpv_render_param params[] = {
+        {MPV_RENDER_PARAM_SW_SIZE, size},
+        {MPV_RENDER_PARAM_SW_FORMAT, format},
+        {MPV_RENDER_PARAM_SW_STRIDE, &stride},
+        {MPV_RENDER_PARAM_SW_POINTER, m_frame.bits()},
+        {MPV_RENDER_PARAM_INVALID, nullptr},
+    };
+    if (mpv().mpv_render_context_render(m_softwareContext, params) < 0) {
+        m_frame.fill(background);
+        return;
+    }
+    // mpv leaves the fourth byte of each pixel undefined (often 0), while the picture's format
+    // promises it is opaque: painted as it is, the video could come out transparent.
+    for (int y = 0; y < m_frame.height(); ++y) {
+        uchar *line = m_frame.scanLine(y);
+        for (int x = 0; x < m_frame.width(); ++x)
+            line[4 * x + 3] = 0xff;
+    }
+}
+
 void IQMPVVideoWidget::paintEvent(QPaintEvent *)
 {
-    if (m_glSurface)
-        return;
     QPainter painter(this);
-    if (m_softwareFrame.isNull())
+    if (m_frame.isNull())
         painter.fillRect(rect(), background);
     else
-        painter.drawImage(rect(), m_softwareFrame);
+        painter.drawImage(rect(), m_frame);
 }
 
 void IQMPVVideoWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (m_softwareContext && !m_file.isEmpty())
-        renderSoftware();
+    if (!m_file.isEmpty())
+        renderFrame();
 }
 
 void IQMPVVideoWidget::on_mpv_events()
@@ -369,22 +364,12 @@ bool IQMPVVideoWidget::openMedia(const QString &path)
     // An absolute path is never taken for an address or a protocol prefix.
     const QString absolute = QFileInfo(path).absoluteFilePath();
     if (!renderReady()) {
-        // Loaded before the picture has somewhere to go, mpv would play the sound alone.
-        m_pendingFile = absolute;
+        // With nowhere to draw the picture, mpv would play the sound alone.
+        fail();
         return true;
     }
-    m_pendingFile.clear();
     loadFile(absolute);
     return true;
-}
-
-void IQMPVVideoWidget::loadPendingFile()
-{
-    if (m_pendingFile.isEmpty() || !renderReady())
-        return;
-    const QString path = m_pendingFile;
-    m_pendingFile.clear();
-    loadFile(path);
 }
 
 void IQMPVVideoWidget::loadFile(const QString &path)
@@ -419,7 +404,6 @@ void IQMPVVideoWidget::setPlayState(PlayState wanted)
     case PlayState::Stopped:
         if (m_state == wanted)
             return;
-        m_pendingFile.clear();
         command({QStringLiteral("stop")});
         break;
     case PlayState::Finished:
@@ -435,7 +419,6 @@ void IQMPVVideoWidget::seek(int seconds)
 
 void IQMPVVideoWidget::stop()
 {
-    m_pendingFile.clear();
     setPlayState(PlayState::Stopped);
 }
 

@@ -3,22 +3,22 @@
 #include "video/videoplayerwidgetprotocol.h"
 
 #include <QImage>
-#include <QPointer>
 #include <QVariant>
 #include <QWidget>
 
 #include <atomic>
+#include <memory>
 
 struct mpv_handle;
 struct mpv_render_context;
 struct mpv_event_property;
-class MpvGlSurface;
+class MpvGlRenderer;
 
 // The video player: one libmpv core that demuxes, decodes, plays the sound and keeps them in
-// step on its own threads, and a surface that shows its pictures. Pictures go through mpv's
-// OpenGL render interface into a child OpenGL widget; where no OpenGL context can be made (the
-// offscreen platform, a broken driver) mpv's software renderer draws into a picture that the
-// widget paints itself. At the end of a file the player rewinds and stands paused on the first
+// step on its own threads, and a widget that paints its pictures. Each frame is drawn by mpv's
+// OpenGL render interface off screen and read back (MpvGlRenderer); where no OpenGL context can
+// be made (the offscreen platform, a broken driver) mpv's software renderer draws it. Either
+// way the widget paints a picture, so the window around it stays a raster window. At the end of a file the player rewinds and stands paused on the first
 // frame. Construction throws std::runtime_error when libmpv cannot be set up.
 class IQMPVVideoWidget : public QWidget, public VideoPlayerWidgetProtocol
 {
@@ -52,12 +52,12 @@ public:
     PlayState playState() const;
     int storedVolume() const;
     bool softwareRendering() const;
-    // The picture the software renderer drew last; null on the OpenGL path.
-    QImage softwareFrame() const;
+    // The picture drawn last, as the widget paints it; null before the first frame.
+    QImage frame() const;
     // A property of the mpv core; invalid when it cannot be read.
     QVariant mpvProperty(const QString &name) const;
 
-    // Whether this process can make an OpenGL context for a widget.
+    // Whether this process can make an OpenGL context.
     static bool openGLAvailable();
 
 signals:
@@ -78,15 +78,15 @@ protected:
 private slots:
     void on_mpv_events();
     void on_mpv_update();
-    void switchToSoftware();
-    void loadPendingFile();
 
 private:
     static void wakeupCallback(void *context);
-    static void softwareUpdateCallback(void *context);
+    static void updateCallback(void *context);
+    static bool openGLPlatform();
 
     bool renderReady() const;
     bool createSoftwareContext();
+    void renderFrame();
     void renderSoftware();
     void loadFile(const QString &path);
     void processMpvEvent(const mpv_event_property &property);
@@ -97,15 +97,14 @@ private:
     void fail();
 
     QString m_file;
-    QString m_pendingFile;
     mpv_handle *m_mpv = nullptr;
     mpv_render_context *m_softwareContext = nullptr;
-    QPointer<MpvGlSurface> m_glSurface;
+    std::unique_ptr<MpvGlRenderer> m_glRenderer;
     PlayState m_state = PlayState::Stopped;
     qint64 m_duration = 0;
     int m_storedVolume = 100;
     qint64 m_entryId = -1;
-    QImage m_softwareFrame;
+    QImage m_frame;
     std::atomic<bool> m_eventsPosted{false};
     std::atomic<bool> m_updatePosted{false};
 };

@@ -145,21 +145,39 @@ private slots:
     void drawsThroughOpenGL()
     {
         QVERIFY2(IQMPVVideoWidget::openGLAvailable(), "the X server offers no OpenGL");
+        // Red with a white band along the top, so an upside-down picture shows.
+        const QString clip = m_dir.filePath(QStringLiteral("band.mp4"));
+        QVERIFY(Fixtures::makeVideo(clip,
+                                    QStringLiteral("color=c=red:s=320x240:r=10:d=2.9,"
+                                                   "drawbox=x=0:y=0:w=320:h=60:c=white:t=fill"),
+                                    {"-c:v", "libx264", "-pix_fmt", "yuv420p"}));
         ScopedSettings settings;
-        IQMPVVideoWidget player;
-        QVERIFY(!player.softwareRendering());
-        QSignalSpy frames(&player, &IQMPVVideoWidget::frameRendered);
-        QSignalSpy duration(&player, &IQMPVVideoWidget::durationChanged);
-        // Asked before the widget has its OpenGL context: the file waits for it.
-        QVERIFY(player.openMedia(m_clip));
-        player.resize(320, 240);
-        player.show();
+        QWidget window;
+        window.resize(320, 240);
+        auto *player = new IQMPVVideoWidget(&window);
+        player->resize(320, 240);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const WId shownAs = window.winId();
+        QVERIFY(!player->softwareRendering());
+        QSignalSpy frames(player, &IQMPVVideoWidget::frameRendered);
+        QSignalSpy duration(player, &IQMPVVideoWidget::durationChanged);
+        QVERIFY(player->openMedia(clip));
         QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0, playTimeout);
         QTRY_VERIFY_WITH_TIMEOUT(!duration.isEmpty(), playTimeout);
         QCOMPARE(duration.last().first().toLongLong(), 2);
-        QVERIFY(!player.softwareRendering());
-        // The picture reached mpv's video output, not just the sound.
-        QVERIFY(player.mpvProperty(QStringLiteral("video-params")).isValid());
+        QVERIFY(!player->softwareRendering());
+        // The picture reached mpv's video output, not just the sound, upright and opaque.
+        QVERIFY(player->mpvProperty(QStringLiteral("video-params")).isValid());
+        const auto white = [](const QColor &c) { return c.red() > 200 && c.green() > 200 && c.blue() > 200; };
+        QTRY_VERIFY_WITH_TIMEOUT(white(Fixtures::rendered(*player).pixelColor(160, 20)), playTimeout);
+        const QColor bottom = Fixtures::rendered(*player).pixelColor(160, 200);
+        QVERIFY2(bottom.alpha() == 255 && bottom.red() > 200 && bottom.green() < 60,
+                 qPrintable(bottom.name(QColor::HexArgb)));
+        // The window around the video stays the raster window it was made as: an OpenGL surface
+        // joining it would have it made anew, as another native window.
+        QCOMPARE(window.windowHandle()->surfaceType(), QSurface::RasterSurface);
+        QCOMPARE(window.winId(), shownAs);
     }
 
     void playsToTheEndOnceAndRewinds()
@@ -490,7 +508,7 @@ private slots:
         QSignalSpy frames(player, &IQMPVVideoWidget::frameRendered);
         QVERIFY(proxy.openMedia(clip));
         QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0, playTimeout);
-        const QImage frame = player->softwareFrame();
+        const QImage frame = player->frame();
         QVERIFY(!frame.isNull());
         const QColor corner = frame.pixelColor(5, 5);
         const QColor centre = frame.pixelColor(frame.width() / 2, frame.height() / 2);
