@@ -1,11 +1,12 @@
 #include "app/comparecontroller.h"
 
 #include "app/logging.h"
+#include "model/currentdocument.h"
 #include "model/media/imagereaderlimits.h"
 #include "model/media/mediafileinfo.h"
 #include "model/media/regularfile.h"
 #include "viewing/compare/comparewindow.h"
-#include "window/mw.h"
+#include "window/windowprompts.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,11 +15,13 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QScreen>
+#include <QWidget>
 #include <QtConcurrent/QtConcurrentRun>
 
-CompareController::CompareController(MW *window, Selection selectedPaths, Reader reader)
-    : m_mw(window)
-    , m_selectedPaths(std::move(selectedPaths))
+CompareController::CompareController(CurrentDocument *document, WindowPrompts *prompts,
+                                     Reader reader)
+    : m_document(document)
+    , m_prompts(prompts)
     , m_reader(std::move(reader))
 {
 }
@@ -52,16 +55,15 @@ QRect CompareController::windowGeometry(const QRect &available)
 
 void CompareController::compare()
 {
-    const QStringList selected = m_selectedPaths();
+    const QStringList selected = m_document->selectedPaths();
     if (selected.size() < 2)
         return;
     const QString pathA = selected.at(0);
     const QString pathB = selected.at(1);
     if (MediaFileInfo(pathA).type() != DocumentKind::StillImage
         || MediaFileInfo(pathB).type() != DocumentKind::StillImage) {
-        if (m_mw)
-            m_mw->showError(QCoreApplication::translate(
-                "Core", "Comparison mode only supports two static images."));
+        m_prompts->showError(QCoreApplication::translate(
+            "Core", "Comparison mode only supports two static images."));
         return;
     }
 
@@ -78,8 +80,7 @@ void CompareController::compare()
         const QImage imageA = reads.at(0).result();
         const QImage imageB = reads.at(1).result();
         if (imageA.isNull() || imageB.isNull()) {
-            if (m_mw)
-                m_mw->showError(QCoreApplication::translate("Core", "Failed to load images."));
+            m_prompts->showError(QCoreApplication::translate("Core", "Failed to load images."));
             return;
         }
         open(pathA, imageA, pathB, imageB);
@@ -94,7 +95,8 @@ void CompareController::open(const QString &pathA, const QImage &imageA, const Q
     auto *window = new CompareWindow();
     window->showImages(pathA, imageA, pathB, imageB);
     // On the screen the main window is on, wherever that screen sits on the desktop.
-    QScreen *screen = m_mw ? m_mw->screen() : nullptr;
+    const QWidget *parent = m_prompts->dialogParent();
+    QScreen *screen = parent ? parent->screen() : nullptr;
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     window->show();

@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QObject>
-#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -10,7 +9,8 @@
 #include <functional>
 
 class CompareWindow;
-class MW;
+class CurrentDocument;
+class WindowPrompts;
 
 // Opens the first two pictures selected in the folder page side by side, each comparison in a
 // window of its own. Both pictures are decoded on the thread pool, in parallel, under the same
@@ -24,10 +24,9 @@ public:
     // Reads one picture; null when it cannot be decoded. Runs on a pool thread.
     using Reader = std::function<QImage(const QString &)>;
 
-    // The folder page's selected paths, in selection order.
-    using Selection = std::function<QStringList()>;
-
-    CompareController(MW *window, Selection selectedPaths,
+    // The pictures are the first two of the folder page's selection; a refusal is told, and the
+    // window opens on the screen of the prompts' dialog parent.
+    CompareController(CurrentDocument *document, WindowPrompts *prompts,
                       Reader reader = &CompareController::readImageForCompare);
     ~CompareController() override;
 
@@ -51,8 +50,8 @@ private:
     void open(const QString &pathA, const QImage &imageA, const QString &pathB,
               const QImage &imageB);
 
-    QPointer<MW> m_mw;
-    Selection m_selectedPaths;
+    CurrentDocument *m_document;
+    WindowPrompts *m_prompts;
     Reader m_reader;
     int m_pending = 0;
 };

@@ -64,26 +64,12 @@ Core::Core(ActionManager *actions)
     m_thumbnailPanelPresenter.setModel(m_model);
     m_folderViewPresenter.setModel(m_model);
     m_folderViewPresenter.setShowDirs(foldersShownBySettings());
-    m_edits = std::make_unique<EditController>(
-        m_mw.get(), m_model.get(), &m_folderViewPresenter,
-        EditController::Host{[this] { return m_currentFilePath; },
-                             [this] { return selectedOrCurrentPath(); },
-                             [this] { return m_documentShown; },
-                             [this](const QString &path) { loadPath(path); },
-                             [this] { updateInfoString(); }});
-    m_files = std::make_unique<FileCommands>(
-        this, m_mw.get(), m_model.get(), &m_folderViewPresenter,
-        FileCommands::Host{[this] { return m_currentFilePath; },
-                           [this] { return selectedOrCurrentPath(); },
-                           [this](const QString &path) { loadPath(path); },
-                           [this](const std::shared_ptr<Image> &image) { displayImage(image); },
-                           [this] { updateInfoString(); }});
-    m_print = std::make_unique<PrintController>(
-        m_mw.get(), m_model.get(),
-        PrintController::Host{[this] { return selectedOrCurrentPath(); },
-                              [this] { return folderPageShown(); }});
-    m_compare = std::make_unique<CompareController>(
-        m_mw.get(), [this] { return m_folderViewPresenter.selectedPaths(); });
+    m_edits = std::make_unique<EditController>(m_model.get(), this, m_mw.get());
+    m_files = std::make_unique<FileCommands>(this, m_model.get(), this, m_mw.get());
+    m_print = std::make_unique<PrintController>(m_model.get(), this, m_mw.get());
+    m_compare = std::make_unique<CompareController>(this, m_mw.get());
+    // The window asks before its close button drops unsaved edits.
+    m_mw->setCloseGuard([this] { return m_edits->settleEdits(); });
 
     wireComponents();
     connectActions(actions ? actions : ActionManager::init());
@@ -105,6 +91,7 @@ Core::~Core()
 {
     // Nothing that the window, the model or the presenters report while they are taken down may
     // reach this half-destroyed controller.
+    m_mw->setCloseGuard({});
     m_mw->disconnect(this);
     m_model->disconnect(this);
     m_model->scaler()->disconnect(this);
@@ -574,13 +561,14 @@ void Core::reloadImage(const QString &fileName)
         m_model->reload(fileName);
 }
 
-QString Core::selectedOrCurrentPath() const
+QStringList Core::selectedPaths() const
 {
-    if (folderPageShown()) {
-        const QStringList selected = m_folderViewPresenter.selectedPaths();
-        return selected.isEmpty() ? QString() : selected.last();
-    }
-    return m_currentFilePath;
+    return m_folderViewPresenter.selectedPaths();
+}
+
+void Core::closeImage()
+{
+    m_mw->closeImage();
 }
 
 void Core::sortBy(SortingMode mode)

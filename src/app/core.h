@@ -4,6 +4,7 @@
 #include "app/updatecheckstarter.h"
 #include "core/sortingmode.h"
 #include "core/viewertypes.h"
+#include "model/currentdocument.h"
 #include "model/directorypresenter.h"
 #include "model/files/fileopresult.h"
 #include "model/listing/directoryentry.h"
@@ -33,9 +34,13 @@ class ScalerRequest;
 // presenters that bind the model to the thumbnail strip and the folder grid, and it carries out
 // the user's commands (opening paths, stepping through the folder, slideshow and shuffle).
 //
+// The commands that act on files and pictures (edits, file commands, print, compare) live in
+// controllers of their own, which see this class as the CurrentDocument and the window as its
+// WindowPrompts; the slots here forward to them.
+//
 // Ownership: the window and the model each have exactly one owner here; the presenters share the
 // model. The presenters go before the model and the window, since they hold the window's views.
-class Core : public QObject
+class Core : public QObject, public CurrentDocument
 {
     Q_OBJECT
 
@@ -52,7 +57,7 @@ public:
     MW *mainWindow() const { return m_mw.get(); }
     UpdateCheckStarter &updateCheck() { return m_updateCheck; }
     DirectoryModel *model() const { return m_model.get(); }
-    QString currentFilePath() const { return m_currentFilePath; }
+    QString currentFilePath() const override { return m_currentFilePath; }
     bool isSlideshow() const { return m_slideshow; }
     bool isShuffle() const { return m_shuffle; }
     bool isSlideshowTimerActive() const { return m_slideshowTimer.isActive(); }
@@ -61,10 +66,10 @@ public:
     const CompareController &compareController() const { return *m_compare; }
 
 public slots:
-    void updateInfoString();
+    void updateInfoString() override;
     // Opens a path as the user gives it: a local path (relative ones from the working folder) or
     // a "file:" URL. A folder opens in the folder page, a file in the document view.
-    void loadPath(const QString &path);
+    void loadPath(const QString &path) override;
     // The path a start was given, in the bytes of its message (see startMessage): opened by
     // loadPath, or refused with a message when the bytes name no file this program can open.
     void openStartMessage(const QByteArray &message);
@@ -158,8 +163,10 @@ private:
     bool openFolder(const QString &dirPath);
     void refreshFolder(const QString &path);
     void resetFolder();
-    void displayImage(const std::shared_ptr<Image> &image);
-    QString selectedOrCurrentPath() const;
+    void displayImage(const std::shared_ptr<Image> &image) override;
+    void closeImage() override;
+    QStringList selectedPaths() const override;
+    bool documentShown() const override { return m_documentShown; }
     void stopSlideshow();
     // Memory was let go, or is about to be: give it back a little later.
     void trimMemorySoon();
@@ -173,7 +180,7 @@ private:
     // The placeholder and the message for a file of the folder that could not be read; reason
     // as the loader gives it.
     void showUnreadable(const QString &path, const QString &reason);
-    bool folderPageShown() const;
+    bool folderPageShown() const override;
     // The end of the folder reached by a step; the index to load, or -1 to stop.
     int indexPastEnd(int index, bool forward);
 

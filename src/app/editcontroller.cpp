@@ -2,50 +2,26 @@
 
 #include "app/logging.h"
 #include "model/directorymodel.h"
-#include "model/directorypresenter.h"
+#include "model/currentdocument.h"
 #include "model/documents/image.h"
 #include "model/documents/imagestatic.h"
 #include "model/media/imagetransforms.h"
 #include "platform/fileidentity.h"
-#include "window/mw.h"
 #include "window/resizesizes.h"
-#include "window/unsavededitsquestion.h"
+#include "window/windowprompts.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-
-constexpr int FolderPageMode = 1;
-
-} // namespace
-
-EditController::EditController(MW *window, DirectoryModel *model,
-                               const DirectoryPresenter *folderPresenter, Host host)
-    : m_mw(window)
-    , m_model(model)
-    , m_folderPresenter(folderPresenter)
-    , m_host(std::move(host))
+EditController::EditController(DirectoryModel *model, CurrentDocument *document,
+                               WindowPrompts *prompts)
+    : m_model(model)
+    , m_document(document)
+    , m_prompts(prompts)
 {
-    m_mw->setCloseGuard([this] { return settleEdits(); });
 }
 
-EditController::~EditController()
-{
-    m_mw->setCloseGuard({});
-}
-
-bool EditController::folderPageShown() const
-{
-    return m_mw->currentViewMode() == FolderPageMode;
-}
-
-QStringList EditController::targetPaths() const
-{
-    if (folderPageShown())
-        return m_folderPresenter->selectedPaths();
-    return {m_host.currentFilePath()};
-}
+EditController::~EditController() = default;
 
 std::shared_ptr<ImageStatic> EditController::stillImageOf(const QString &path) const
 {
@@ -101,15 +77,15 @@ void EditController::editCommand(const Operation &operation, const QString &refu
                                  const QTransform &preview, const Step &step)
 {
     // The folder page has no picture to turn, and an open crop selection would no longer fit one.
-    if (folderPageShown() || m_mw->isCropPanelActive())
+    if (m_document->folderPageShown() || m_prompts->isCropPanelActive())
         return;
-    const QString path = m_host.selectedOrCurrentPath();
+    const QString path = m_document->selectedOrCurrentPath();
     // The current file's document is cached from the moment it is shown until it is left; one
     // still loading leaves the previous picture on screen, which must not be turned.
     const bool onScreen = m_model->isCached(path);
     const std::shared_ptr<Image> document = m_model->fetchImage(path);
     if (const QString why = editRefusal(document.get(), refusal); !why.isEmpty()) {
-        m_mw->showError(why);
+        m_prompts->showError(why);
         return;
     }
     // Turning a large picture takes a while: its screen-sized copy turns first, so that the key
@@ -117,14 +93,14 @@ void EditController::editCommand(const Operation &operation, const QString &refu
     const bool heldOrRoom = document->isEdited()
                             || m_model->editedFiles().size() < maxUnsavedDocuments;
     if (onScreen && heldOrRoom)
-        m_mw->previewTransform(preview);
+        m_prompts->previewTransform(preview);
     editCurrentImage(false, operation, step);
-    m_mw->endTransformPreview();
+    m_prompts->endTransformPreview();
 }
 
 void EditController::crop(QRect rect)
 {
-    if (folderPageShown())
+    if (m_document->folderPageShown())
         return;
     editCurrentImage(false, [rect](std::shared_ptr<const QImage> image) {
         return ImageTransforms::cropImage(std::move(image), rect);
@@ -133,7 +109,7 @@ void EditController::crop(QRect rect)
 
 void EditController::cropAndSave(QRect rect)
 {
-    if (folderPageShown())
+    if (m_document->folderPageShown())
         return;
     editCurrentImage(true, [rect](std::shared_ptr<const QImage> image) {
         return ImageTransforms::cropImage(std::move(image), rect);
@@ -149,7 +125,7 @@ void EditController::resize(QSize size)
     }
     // The picture the scaler would allocate must be one the program could read back.
     if (!ResizeSizes::fitsAllocationLimit(size)) {
-        m_mw->showError(tr("Cannot resize to %1 x %2: the picture would be larger than %3 MiB.")
+        m_prompts->showError(tr("Cannot resize to %1 x %2: the picture would be larger than %3 MiB.")
                             .arg(size.width())
                             .arg(size.height())
                             .arg(ResizeSizes::allocationLimitMiB()));
@@ -164,11 +140,11 @@ void EditController::editCurrentImage(bool save, const Operation &operation, con
 {
     if (m_model->isEmpty())
         return;
-    const QString currentPath = m_host.currentFilePath();
+    const QString currentPath = m_document->currentFilePath();
     int unsaved = m_model->editedFiles().size();
     bool refusedForRoom = false;
     bool saveFailed = false;
-    for (const QString &path : targetPaths()) {
+    for (const QString &path : m_document->targetPaths()) {
         const std::shared_ptr<ImageStatic> document = stillImageOf(path);
         if (!document)
             continue;
@@ -191,11 +167,11 @@ void EditController::editCurrentImage(bool save, const Operation &operation, con
                 m_model->unload(path);
         }
     }
-    m_host.updateInfoString();
+    m_document->updateInfoString();
     if (saveFailed)
-        m_mw->showError(tr("Could not save file."));
+        m_prompts->showError(tr("Could not save file."));
     if (refusedForRoom)
-        m_mw->showError(tr("%n pictures have unsaved edits: save or discard some of them first.",
+        m_prompts->showError(tr("%n pictures have unsaved edits: save or discard some of them first.",
                            nullptr, maxUnsavedDocuments));
 }
 
@@ -205,47 +181,47 @@ void EditController::toggleCropPanel()
 {
     if (m_model->isEmpty())
         return;
-    if (m_mw->isCropPanelActive()) {
-        m_mw->triggerCropPanel();
+    if (m_prompts->isCropPanelActive()) {
+        m_prompts->triggerCropPanel();
         return;
     }
-    if (!m_host.documentShown())
+    if (!m_document->documentShown())
         return;
-    const std::shared_ptr<Image> document = m_model->fetchImage(m_host.selectedOrCurrentPath());
+    const std::shared_ptr<Image> document = m_model->fetchImage(m_document->selectedOrCurrentPath());
     if (const QString why = editRefusal(document.get(), tr("Can only crop static images"));
         !why.isEmpty()) {
-        m_mw->showError(why);
+        m_prompts->showError(why);
         return;
     }
-    m_mw->triggerCropPanel();
+    m_prompts->triggerCropPanel();
 }
 
 void EditController::showResizeDialog()
 {
     if (m_model->isEmpty())
         return;
-    const QString path = m_host.selectedOrCurrentPath();
+    const QString path = m_document->selectedOrCurrentPath();
     if (path.isEmpty())
         return;
     const std::shared_ptr<Image> document = m_model->fetchImage(path);
     if (const QString why = editRefusal(document.get(), tr("Can only resize static images"));
         !why.isEmpty()) {
-        m_mw->showError(why);
+        m_prompts->showError(why);
         return;
     }
-    m_mw->showResizeDialog(document->size());
+    m_prompts->showResizeDialog(document->size());
 }
 
 void EditController::discardEdits()
 {
     if (m_model->isEmpty())
         return;
-    const QString path = m_host.selectedOrCurrentPath();
+    const QString path = m_document->selectedOrCurrentPath();
     if (const std::shared_ptr<ImageStatic> document = stillImageOf(path)) {
         document->discardEdits();
         m_model->updateImage(path, document);
     }
-    m_mw->hideSaveOverlay();
+    m_prompts->hideSaveOverlay();
 }
 
 // ---- Saving ----------------------------------------------------------------------------------
@@ -254,25 +230,25 @@ void EditController::requestSavePath()
 {
     if (m_model->isEmpty())
         return;
-    m_mw->showSaveDialog(m_host.selectedOrCurrentPath());
+    m_prompts->showSaveDialog(m_document->selectedOrCurrentPath());
 }
 
 void EditController::saveCurrentFile()
 {
-    saveCurrentFileAs(m_host.selectedOrCurrentPath());
+    saveCurrentFileAs(m_document->selectedOrCurrentPath());
 }
 
 void EditController::saveCurrentFileAs(const QString &destPath)
 {
     if (m_model->isEmpty())
         return;
-    switch (saveDocument(m_host.selectedOrCurrentPath(), destPath)) {
+    switch (saveDocument(m_document->selectedOrCurrentPath(), destPath)) {
     case SaveOutcome::Saved:
-        m_mw->showMessageSuccess(tr("File saved."));
-        m_host.updateInfoString();
+        m_prompts->showMessageSuccess(tr("File saved."));
+        m_document->updateInfoString();
         break;
     case SaveOutcome::Failed:
-        m_mw->showError(tr("Could not save file."));
+        m_prompts->showError(tr("Could not save file."));
         break;
     case SaveOutcome::Declined:
         break;
@@ -316,14 +292,14 @@ EditController::SaveOutcome EditController::saveDocument(const QString &path,
     const SaveOutcome outcome = writeDocument(path, destPath);
     if (outcome != SaveOutcome::Saved)
         return outcome;
-    m_mw->hideSaveOverlay();
+    m_prompts->hideSaveOverlay();
     const QString written = QDir::cleanPath(QFileInfo(destPath).absoluteFilePath());
-    if (m_model->containsFile(written) && written != m_host.currentFilePath()) {
+    if (m_model->containsFile(written) && written != m_document->currentFilePath()) {
         // A copy saved into the open folder becomes the current file; the original goes back to
         // what is on disk.
         discardEdits();
-        if (m_mw->currentViewMode() != FolderPageMode)
-            m_host.loadPath(written);
+        if (!m_document->folderPageShown())
+            m_document->loadPath(written);
     }
     return SaveOutcome::Saved;
 }
@@ -347,7 +323,7 @@ bool EditController::overwriteAllowed(const Image &document, const QString &dest
     if (unchanged)
         return true;
     qCInfo(lcApp) << document.filePath() << "changed on disk since it was loaded";
-    return m_mw->showConfirmation(
+    return m_prompts->showConfirmation(
         tr("File changed"),
         tr("%1 was changed by another program after it was opened. Overwrite it with the edited "
            "picture?")
@@ -379,12 +355,12 @@ bool EditController::settle(QStringList paths)
     for (const QString &path : std::as_const(paths))
         names << QFileInfo(path).fileName();
     m_asking = true;
-    const UnsavedEditsAnswer answer = m_mw->askAboutUnsavedEdits(names);
+    const UnsavedEditsAnswer answer = m_prompts->askAboutUnsavedEdits(names);
     m_asking = false;
     if (answer == UnsavedEditsAnswer::Cancel)
         return false;
 
-    const QString currentPath = m_host.currentFilePath();
+    const QString currentPath = m_document->currentFilePath();
     bool failed = false;
     bool declined = false;
     for (const QString &path : std::as_const(paths)) {
@@ -412,11 +388,11 @@ bool EditController::settle(QStringList paths)
                                                    ? m_model->fetchImage(currentPath)
                                                    : nullptr;
         !current || !current->isEdited()) {
-        m_mw->hideSaveOverlay();
+        m_prompts->hideSaveOverlay();
     }
-    m_host.updateInfoString();
+    m_document->updateInfoString();
     if (failed)
-        m_mw->showError(tr("Could not save file."));
+        m_prompts->showError(tr("Could not save file."));
     // An edit that could not be written is still held, and so is everything else.
     return !failed && !declined;
 }

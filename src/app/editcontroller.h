@@ -13,11 +13,11 @@
 #include <functional>
 #include <memory>
 
+class CurrentDocument;
 class DirectoryModel;
-class DirectoryPresenter;
 class Image;
 class ImageStatic;
-class MW;
+class WindowPrompts;
 
 // What happens when the user edits a still picture and saves it: rotate, mirror, crop, resize,
 // discard, save and save as. An edit is applied in memory to the document, which then holds the
@@ -25,9 +25,10 @@ class MW;
 // it is saved or discarded, the viewer shows the edit and the window offers save, save as and
 // discard. Nothing reaches the disk until the user saves, except for crop-and-save.
 //
-// The controller owns it and forwards its edit commands here; the few things of the controller's
-// that an edit needs (the current file, the path the commands act on, opening a file, the title
-// update) come in as functions. Messages are translated in the controller's context.
+// The controller owns it and forwards its edit commands here. An edit sees the current document
+// and the selection through CurrentDocument, and the window's messages, questions and edit tools
+// through WindowPrompts; the documents themselves are the model's. Messages are translated in
+// the controller's context.
 class EditController
 {
     Q_DECLARE_TR_FUNCTIONS(Core)
@@ -38,18 +39,7 @@ public:
     // saved and discarded, which makes room again.
     static constexpr int maxUnsavedDocuments = 16;
 
-    struct Host {
-        std::function<QString()> currentFilePath;
-        // The last selected file in the folder page, else the current file.
-        std::function<QString()> selectedOrCurrentPath;
-        // Whether a document has been shown since the folder was opened.
-        std::function<bool()> documentShown;
-        std::function<void(const QString &)> loadPath;
-        std::function<void()> updateInfoString;
-    };
-
-    EditController(MW *window, DirectoryModel *model, const DirectoryPresenter *folderPresenter,
-                   Host host);
+    EditController(DirectoryModel *model, CurrentDocument *document, WindowPrompts *prompts);
     ~EditController();
     EditController(const EditController &) = delete;
     EditController &operator=(const EditController &) = delete;
@@ -96,12 +86,10 @@ private:
                      const Step &step);
     // Applies operation to the document of every target path; with save, writes each at once.
     void editCurrentImage(bool save, const Operation &operation, const Step &step);
-    QStringList targetPaths() const;
     std::shared_ptr<ImageStatic> stillImageOf(const QString &path) const;
     // Why an edit command cannot act on document (kindRefusal when it is no still image); empty
     // when it can.
     QString editRefusal(const Image *document, const QString &kindRefusal) const;
-    bool folderPageShown() const;
     SaveOutcome saveDocument(const QString &path, const QString &destPath);
     // The write alone: the check of a changed file, then the model's save.
     SaveOutcome writeDocument(const QString &path, const QString &destPath);
@@ -111,10 +99,9 @@ private:
     // since, and the user does not want it written over.
     bool overwriteAllowed(const Image &document, const QString &destPath);
 
-    MW *m_mw;
     DirectoryModel *m_model;
-    const DirectoryPresenter *m_folderPresenter;
-    Host m_host;
+    CurrentDocument *m_document;
+    WindowPrompts *m_prompts;
     // Set while the unsaved-edits question is open.
     bool m_asking = false;
 };

@@ -4,14 +4,14 @@
 #include "app/showinfolder.h"
 #include "core/settings.h"
 #include "model/directorymodel.h"
-#include "model/directorypresenter.h"
+#include "model/currentdocument.h"
 #include "model/documents/image.h"
 #include "model/files/backgroundtransfer.h"
 #include "model/files/fileactions.h"
 #include "model/files/trash.h"
 #include "viewing/overlays/renameoverlay.h"
-#include "window/mw.h"
 #include "window/transferprogressdialog.h"
+#include "window/windowprompts.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -34,7 +34,6 @@
 
 namespace {
 
-constexpr int FolderPageMode = 1;
 constexpr int ClipboardPurpose = 0;
 constexpr int DragPurpose = 1;
 // A failure message names at most this many files; the rest are counted.
@@ -131,13 +130,12 @@ struct FileCommands::RunningTransfer {
     QList<Stamp> before;
 };
 
-FileCommands::FileCommands(QObject *owner, MW *window, DirectoryModel *model,
-                           const DirectoryPresenter *folderPresenter, Host host)
+FileCommands::FileCommands(QObject *owner, DirectoryModel *model, CurrentDocument *document,
+                           WindowPrompts *prompts)
     : m_owner(owner)
-    , m_mw(window)
     , m_model(model)
-    , m_folderPresenter(folderPresenter)
-    , m_host(std::move(host))
+    , m_document(document)
+    , m_prompts(prompts)
     , m_dragRunner([](QDrag *drag) {
         drag->exec(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::CopyAction);
     })
@@ -156,22 +154,6 @@ QDrag *FileCommands::drag() const
     return m_drag.data();
 }
 
-bool FileCommands::folderPageShown() const
-{
-    return m_mw->currentViewMode() == FolderPageMode;
-}
-
-QStringList FileCommands::targetPaths() const
-{
-    QStringList paths;
-    if (folderPageShown())
-        paths = m_folderPresenter->selectedPaths();
-    else
-        paths = {m_host.currentFilePath()};
-    paths.removeAll(QString());
-    return paths;
-}
-
 // ---- Messages --------------------------------------------------------------------------------
 
 void FileCommands::outputError(const QString &path, FileOpResult result)
@@ -179,7 +161,7 @@ void FileCommands::outputError(const QString &path, FileOpResult result)
     if (result == FileOpResult::Success || result == FileOpResult::NothingToDo)
         return;
     const QString message = FileActions::resultMessage(result);
-    m_mw->showError(path.isEmpty() ? message : nameOf(path) + QStringLiteral(": ") + message);
+    m_prompts->showError(path.isEmpty() ? message : nameOf(path) + QStringLiteral(": ") + message);
 }
 
 void FileCommands::noteResult(Outcome &outcome, const QString &path, FileOpResult result) const
@@ -202,21 +184,21 @@ void FileCommands::report(const Outcome &outcome, int targets, const QString &on
 {
     if (targets == 1) {
         if (outcome.done == 1)
-            m_mw->showMessageSuccess(one);
+            m_prompts->showMessageSuccess(one);
         else if (!outcome.failures.isEmpty())
-            m_mw->showError(outcome.failures.first());
+            m_prompts->showError(outcome.failures.first());
         return;
     }
     // The summary counts what really happened; every target that stayed is named, with the reason.
     if (outcome.failures.isEmpty()) {
-        m_mw->showMessageSuccess(summary);
+        m_prompts->showMessageSuccess(summary);
         return;
     }
     QStringList lines{summary};
     lines += outcome.failures.mid(0, MaxNamedFailures);
     if (outcome.failures.size() > MaxNamedFailures)
         lines << moreLine(outcome.failures.size() - MaxNamedFailures);
-    m_mw->showError(lines.join(QLatin1Char('\n')));
+    m_prompts->showError(lines.join(QLatin1Char('\n')));
 }
 
 // ---- Delete and trash ------------------------------------------------------------------------
@@ -226,13 +208,13 @@ FileOpResult FileCommands::removeFile(const QString &fileName, bool trash)
     if (m_model->isEmpty())
         return FileOpResult::NothingToDo;
     bool closed = false;
-    if (fileName == m_host.currentFilePath()) {
+    if (fileName == m_document->currentFilePath()) {
         // A player or a PDF view keeps its file open; it lets go before the file goes.
         if (const auto document = m_model->fetchImage(fileName)) {
             const DocumentKind kind = document->type();
             if (kind == DocumentKind::AnimatedImage || kind == DocumentKind::VideoFile
                 || kind == DocumentKind::PdfDocument) {
-                m_mw->closeImage();
+                m_document->closeImage();
                 closed = true;
             }
         }
@@ -240,19 +222,19 @@ FileOpResult FileCommands::removeFile(const QString &fileName, bool trash)
     FileOpResult result = FileOpResult::OtherError;
     m_model->removeFile(fileName, trash, result);
     if (result != FileOpResult::Success && closed)
-        m_host.displayImage(m_model->fetchImage(fileName));
+        m_document->displayImage(m_model->fetchImage(fileName));
     return result;
 }
 
 void FileCommands::removePermanent()
 {
-    const QStringList targets = targetPaths();
+    const QStringList targets = m_document->targetPaths();
     if (targets.isEmpty())
         return;
     const QString question = targets.size() == 1
         ? tr("Delete item permanently?")
         : tr("Delete %n items permanently?", nullptr, int(targets.size()));
-    if (!m_mw->showConfirmation(tr("Delete permanently"), question))
+    if (!m_prompts->showConfirmation(tr("Delete permanently"), question))
         return;
     Outcome outcome;
     for (const QString &path : targets)
@@ -262,10 +244,10 @@ void FileCommands::removePermanent()
 
 void FileCommands::moveToTrash()
 {
-    const QStringList targets = targetPaths();
+    const QStringList targets = m_document->targetPaths();
     if (targets.isEmpty())
         return;
-    if (!m_mw->showConfirmation(tr("Move to trash"), tr("Move item(s) to trash?")))
+    if (!m_prompts->showConfirmation(tr("Move to trash"), tr("Move item(s) to trash?")))
         return;
     Outcome trashed;
     QStringList withoutTrash;
@@ -307,9 +289,9 @@ void FileCommands::moveToTrash()
     if (failures.size() > MaxNamedFailures)
         lines << moreLine(failures.size() - MaxNamedFailures);
     if (failures.isEmpty())
-        m_mw->showMessageSuccess(lines.join(QLatin1Char('\n')));
+        m_prompts->showMessageSuccess(lines.join(QLatin1Char('\n')));
     else
-        m_mw->showError(lines.join(QLatin1Char('\n')));
+        m_prompts->showError(lines.join(QLatin1Char('\n')));
 }
 
 bool FileCommands::askRemoveWithoutTrash(const QStringList &paths)
@@ -322,7 +304,7 @@ bool FileCommands::askRemoveWithoutTrash(const QStringList &paths)
     const QString text = tr("No trash folder that only you can reach exists on the file system of these items:")
         + QStringLiteral("\n\n") + names.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
         + tr("Delete permanently instead? This cannot be undone.");
-    return m_mw->showConfirmation(tr("No safe trash"), text);
+    return m_prompts->showConfirmation(tr("No safe trash"), text);
 }
 
 FileOpResult FileCommands::removePermanently(const QString &path)
@@ -341,30 +323,30 @@ void FileCommands::showRenameDialog()
 {
     if (m_model->isEmpty())
         return;
-    m_mw->toggleRenameOverlay();
+    m_prompts->toggleRenameOverlay();
 }
 
 void FileCommands::renameCurrentFile(const QString &newName)
 {
     if (m_model->isEmpty() || newName.isEmpty())
         return;
-    const QString path = m_host.selectedOrCurrentPath();
+    const QString path = m_document->selectedOrCurrentPath();
     if (path.isEmpty())
         return;
     // The rename box refuses these too, but not every caller comes through it.
     const QString refusal = RenameOverlay::refusalReason(newName);
     if (!refusal.isEmpty()) {
         qCWarning(lcApp) << "Rename refused:" << refusal;
-        m_mw->showError(refusal);
+        m_prompts->showError(refusal);
         return;
     }
     FileOpResult result = FileOpResult::OtherError;
     m_model->renameEntry(path, newName, false, result);
     if (result == FileOpResult::DestinationFileExists) {
-        if (m_mw->showConfirmation(tr("File exists"), tr("Overwrite file?")))
+        if (m_prompts->showConfirmation(tr("File exists"), tr("Overwrite file?")))
             m_model->renameEntry(path, newName, true, result);
         else
-            m_mw->toggleRenameOverlay();
+            m_prompts->toggleRenameOverlay();
     }
     outputError(path, result);
 }
@@ -375,17 +357,17 @@ void FileCommands::copyCurrentFile(const QString &destDirectory)
 {
     if (m_model->isEmpty())
         return;
-    const QString path = m_host.selectedOrCurrentPath();
+    const QString path = m_document->selectedOrCurrentPath();
     if (path.isEmpty())
         return;
     FileOpResult result = FileOpResult::OtherError;
     m_model->copyFileTo(path, destDirectory, false, result);
     if (result == FileOpResult::Success) {
-        m_mw->showMessageSuccess(tr("File copied."));
+        m_prompts->showMessageSuccess(tr("File copied."));
         return;
     }
     if (result == FileOpResult::DestinationFileExists
-        && m_mw->showConfirmation(tr("File exists"), tr("Destination file exists. Overwrite?")))
+        && m_prompts->showConfirmation(tr("File exists"), tr("Destination file exists. Overwrite?")))
         m_model->copyFileTo(path, destDirectory, true, result);
     if (result != FileOpResult::DestinationFileExists)
         outputError(path, result);
@@ -395,28 +377,27 @@ void FileCommands::moveCurrentFile(const QString &destDirectory)
 {
     if (m_model->isEmpty())
         return;
-    const QString path = m_host.selectedOrCurrentPath();
+    const QString path = m_document->selectedOrCurrentPath();
     if (path.isEmpty())
         return;
-    m_mw->setUpdatesEnabled(false);
-    m_mw->closeImage();
+    m_prompts->holdRepaints(true);
+    m_document->closeImage();
     FileOpResult result = FileOpResult::OtherError;
     m_model->moveFileTo(path, destDirectory, false, result);
     if (result == FileOpResult::Success) {
-        m_mw->showMessageSuccess(tr("File moved."));
+        m_prompts->showMessageSuccess(tr("File moved."));
     } else if (result == FileOpResult::DestinationFileExists
-               && m_mw->showConfirmation(tr("File exists"), tr("Destination file exists. Overwrite?"))) {
+               && m_prompts->showConfirmation(tr("File exists"), tr("Destination file exists. Overwrite?"))) {
         m_model->moveFileTo(path, destDirectory, true, result);
     }
     if (result != FileOpResult::Success) {
         // The file stayed: show it again.
-        m_host.displayImage(m_model->fetchImage(m_host.selectedOrCurrentPath()));
-        m_host.updateInfoString();
+        m_document->displayImage(m_model->fetchImage(m_document->selectedOrCurrentPath()));
+        m_document->updateInfoString();
         if (result != FileOpResult::DestinationFileExists)
             outputError(path, result);
     }
-    m_mw->setUpdatesEnabled(true);
-    m_mw->update();
+    m_prompts->holdRepaints(false);
 }
 
 void FileCommands::interactiveCopy(const QStringList &paths, const QString &destDirectory)
@@ -432,7 +413,7 @@ void FileCommands::interactiveMove(const QStringList &paths, const QString &dest
 TreeTransfer::Answer FileCommands::askReplace(const TreeTransfer::ReplaceQuestion &question)
 {
     // Closing the dialog without a button answers No for this item only.
-    const FileReplaceResult answer = m_mw->showFileReplaceDialog(
+    const FileReplaceResult answer = m_prompts->showFileReplaceDialog(
         question.source, question.destination, int(question.question), true);
     if (answer.cancel)
         return TreeTransfer::Answer::Cancel;
@@ -483,7 +464,7 @@ void FileCommands::startNextTransfer()
     m_progressDialog = new TransferProgressDialog(running.request.operation == TreeTransfer::Operation::Move
                                                       ? TransferProgressDialog::Kind::Move
                                                       : TransferProgressDialog::Kind::Copy,
-                                                  m_mw);
+                                                  m_prompts->dialogParent());
     QObject::connect(m_progressDialog.data(), &TransferProgressDialog::cancelRequested, m_transfer.get(),
                      &BackgroundTransfer::cancel);
     m_progressDialog->start();
@@ -515,7 +496,7 @@ void FileCommands::transferFinished(const TransferReport &result)
         for (int i = 0; i < running->arrivals.size(); ++i)
             m_model->updateFromDisk(running->arrivals.at(i),
                                     !(stampOf(running->arrivals.at(i)) == running->before.at(i)));
-        m_host.updateInfoString();
+        m_document->updateInfoString();
     }
     reportTransfer(operation, result);
     startNextTransfer();
@@ -524,7 +505,7 @@ void FileCommands::transferFinished(const TransferReport &result)
 void FileCommands::reportTransfer(TreeTransfer::Operation operation, const TransferReport &result)
 {
     if (result.refused()) {
-        m_mw->showError(result.refusal);
+        m_prompts->showError(result.refusal);
         return;
     }
     const bool move = operation == TreeTransfer::Operation::Move;
@@ -535,9 +516,9 @@ void FileCommands::reportTransfer(TreeTransfer::Operation operation, const Trans
         summary = tr("%1 (cancelled)").arg(summary);
     if (result.issues.isEmpty()) {
         if (result.cancelled)
-            m_mw->showMessage(summary);
+            m_prompts->showMessage(summary);
         else
-            m_mw->showMessageSuccess(summary);
+            m_prompts->showMessageSuccess(summary);
         return;
     }
     QStringList lines{summary};
@@ -551,9 +532,9 @@ void FileCommands::reportTransfer(TreeTransfer::Operation operation, const Trans
         lines << moreLine(result.issues.size() - MaxNamedFailures);
     // Entries the user chose to keep are no failure.
     if (result.count(TransferReport::Issue::Kind::Failed) > 0)
-        m_mw->showError(lines.join(QLatin1Char('\n')));
+        m_prompts->showError(lines.join(QLatin1Char('\n')));
     else
-        m_mw->showMessage(lines.join(QLatin1Char('\n')));
+        m_prompts->showMessage(lines.join(QLatin1Char('\n')));
 }
 
 // ---- Drag and drop ---------------------------------------------------------------------------
@@ -568,7 +549,7 @@ void FileCommands::onDropIn(const QMimeData *mimeData, QObject *source)
     for (const QUrl &url : mimeData->urls()) {
         const QString path = url.toLocalFile();
         if (!path.isEmpty()) {
-            m_host.loadPath(path);
+            m_document->loadPath(path);
             return;
         }
     }
@@ -576,7 +557,7 @@ void FileCommands::onDropIn(const QMimeData *mimeData, QObject *source)
 
 void FileCommands::onDraggedOut()
 {
-    onDraggedOut(targetPaths());
+    onDraggedOut(m_document->targetPaths());
 }
 
 void FileCommands::onDraggedOut(const QStringList &paths)
@@ -630,7 +611,7 @@ void FileCommands::copyFileClipboard()
 {
     if (m_model->isEmpty())
         return;
-    const QString path = m_host.selectedOrCurrentPath();
+    const QString path = m_document->selectedOrCurrentPath();
     if (path.isEmpty())
         return;
     QMimeData *data = mimeDataForDocument(m_model->fetchImage(path), ClipboardPurpose);
@@ -640,7 +621,7 @@ void FileCommands::copyFileClipboard()
     data->setData(QStringLiteral("x-special/gnome-copied-files"), QByteArray("copy\n") + url);
     data->setData(QStringLiteral("application/x-kde-cutselection"), QByteArray("0"));
     QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
-    m_mw->showMessage(tr("File Copied"));
+    m_prompts->showMessage(tr("File Copied"));
 }
 
 // ---- Show in folder --------------------------------------------------------------------------
@@ -649,10 +630,10 @@ void FileCommands::showInDirectory()
 {
     if (!m_model)
         return;
-    const QString path = m_host.selectedOrCurrentPath();
+    const QString path = m_document->selectedOrCurrentPath();
     if (!path.isEmpty()) {
         if (!showInFolder(path))
-            m_mw->showError(tr("Could not show %1 in its folder.").arg(nameOf(path)));
+            m_prompts->showError(tr("Could not show %1 in its folder.").arg(nameOf(path)));
         return;
     }
     const QString folder = m_model->directoryPath();
@@ -660,6 +641,6 @@ void FileCommands::showInDirectory()
         return;
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
         qCWarning(lcApp) << "Cannot open the folder" << folder;
-        m_mw->showError(tr("Could not open the folder %1.").arg(folder));
+        m_prompts->showError(tr("Could not open the folder %1.").arg(folder));
     }
 }

@@ -13,14 +13,14 @@
 #include <memory>
 
 class BackgroundTransfer;
+class CurrentDocument;
 class DirectoryModel;
-class DirectoryPresenter;
 class Image;
-class MW;
 class QDrag;
 class QMimeData;
 class QObject;
 class TransferProgressDialog;
+class WindowPrompts;
 
 // What happens when the user acts on files rather than on pictures: delete and trash, rename,
 // copy and move into a folder (single files and whole folders, with the replace questions), a
@@ -29,31 +29,22 @@ class TransferProgressDialog;
 // the targets, asks the user, keeps the listing true to the disk and says what really happened,
 // naming every file that failed and why.
 //
-// The controller owns it and forwards its file commands here; the few things of the controller's
-// that a command needs come in as functions. Messages are translated in the controller's
-// context. Drags carry the controller as their source, so that a drop of the program's own drag
+// The controller owns it and forwards its file commands here. A command sees the current
+// document and the selection through CurrentDocument, and asks and tells the user through
+// WindowPrompts. Messages are translated in the controller's context. Drags carry the controller as their source, so that a drop of the program's own drag
 // is known as such.
 class FileCommands
 {
     Q_DECLARE_TR_FUNCTIONS(Core)
 
 public:
-    struct Host {
-        std::function<QString()> currentFilePath;
-        // The last selected item in the folder page, else the current file.
-        std::function<QString()> selectedOrCurrentPath;
-        std::function<void(const QString &)> loadPath;
-        std::function<void(const std::shared_ptr<Image> &)> displayImage;
-        std::function<void()> updateInfoString;
-    };
-
     // Runs a drag that has its data; the default runs QDrag::exec with copy, move and link
     // allowed and copy preferred. Replaced by tests, which cannot take part in a real drag.
     using DragRunner = std::function<void(QDrag *)>;
 
     // owner is the controller: the parent and the source of every drag started here.
-    FileCommands(QObject *owner, MW *window, DirectoryModel *model,
-                 const DirectoryPresenter *folderPresenter, Host host);
+    FileCommands(QObject *owner, DirectoryModel *model, CurrentDocument *document,
+                 WindowPrompts *prompts);
     ~FileCommands();
     FileCommands(const FileCommands &) = delete;
     FileCommands &operator=(const FileCommands &) = delete;
@@ -106,8 +97,6 @@ private:
         QStringList failures; // "name: why", one per target that stayed
     };
 
-    QStringList targetPaths() const;
-    bool folderPageShown() const;
     // The error of one operation, naming its file; nothing for NothingToDo.
     void outputError(const QString &path, FileOpResult result);
     void noteResult(Outcome &outcome, const QString &path, FileOpResult result) const;
@@ -136,10 +125,9 @@ private:
     TreeTransfer::Answer askReplace(const TreeTransfer::ReplaceQuestion &question);
 
     QObject *m_owner;
-    MW *m_mw;
     DirectoryModel *m_model;
-    const DirectoryPresenter *m_folderPresenter;
-    Host m_host;
+    CurrentDocument *m_document;
+    WindowPrompts *m_prompts;
     // Qt deletes a drag once it ends; the pointer then turns null by itself.
     QPointer<QDrag> m_drag;
     DragRunner m_dragRunner;

@@ -1,16 +1,18 @@
 #include "app/printcontroller.h"
 
+#include "model/currentdocument.h"
 #include "model/directorymodel.h"
 #include "model/documents/image.h"
-#include "window/mw.h"
 #include "window/printdialog.h"
+#include "window/windowprompts.h"
 
 #include <QFileInfo>
 
-PrintController::PrintController(MW *window, DirectoryModel *model, Host host)
-    : m_mw(window)
-    , m_model(model)
-    , m_host(std::move(host))
+PrintController::PrintController(DirectoryModel *model, CurrentDocument *document,
+                                 WindowPrompts *prompts)
+    : m_model(model)
+    , m_document(document)
+    , m_prompts(prompts)
 {
 }
 
@@ -21,25 +23,26 @@ QString PrintController::proposedPdfPath(const QString &folder, const QString &p
 
 void PrintController::print()
 {
-    if (m_model->isEmpty() || m_host.folderPageShown())
+    if (m_model->isEmpty() || m_document->folderPageShown())
         return;
-    PrintDialog dialog(m_mw);
-    const QString path = m_host.selectedOrCurrentPath();
+    const QString path = m_document->selectedOrCurrentPath();
     const std::shared_ptr<Image> document = m_model->fetchImage(path);
     if (!document) {
-        m_mw->showError(tr("Could not open image"));
+        m_prompts->showError(tr("Could not open image"));
         return;
     }
     if (document->type() != DocumentKind::StillImage) {
-        m_mw->showError(tr("Can only print static images"));
+        m_prompts->showError(tr("Can only print static images"));
         return;
     }
     const std::shared_ptr<const QImage> picture = document->currentImage();
     if (!picture || picture->isNull()) {
-        m_mw->showError(tr("Could not open image"));
+        m_prompts->showError(tr("Could not open image"));
         return;
     }
-    QObject::connect(&dialog, &PrintDialog::failed, m_mw, &MW::showError);
+    PrintDialog dialog(m_prompts->dialogParent());
+    QObject::connect(&dialog, &PrintDialog::failed, &dialog,
+                     [this](const QString &text) { m_prompts->showError(text); });
     dialog.setImage(std::make_shared<QImage>(*picture));
     dialog.setOutputPath(proposedPdfPath(m_model->directoryPath(), path));
     dialog.exec();

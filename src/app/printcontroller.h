@@ -3,10 +3,9 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include <functional>
-
+class CurrentDocument;
 class DirectoryModel;
-class MW;
+class WindowPrompts;
 
 // The print command: hands the selected or current still picture (as shown, with an unsaved edit)
 // to the print dialog, which prints it or exports it as a PDF file named after the picture.
@@ -16,13 +15,7 @@ class PrintController
     Q_DECLARE_TR_FUNCTIONS(Core)
 
 public:
-    struct Host {
-        // The last selected file in the folder page, else the current file.
-        std::function<QString()> selectedOrCurrentPath;
-        std::function<bool()> folderPageShown;
-    };
-
-    PrintController(MW *window, DirectoryModel *model, Host host);
+    PrintController(DirectoryModel *model, CurrentDocument *document, WindowPrompts *prompts);
 
     void print();
 
@@ -31,7 +24,7 @@ public:
     static QString proposedPdfPath(const QString &folder, const QString &path);
 
 private:
-    MW *m_mw;
     DirectoryModel *m_model;
-    Host m_host;
+    CurrentDocument *m_document;
+    WindowPrompts *m_prompts;
 };

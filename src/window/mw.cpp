@@ -779,6 +779,13 @@ void MW::setCloseGuard(std::function<bool()> guard)
     m_closeGuard = std::move(guard);
 }
 
+void MW::holdRepaints(bool hold)
+{
+    setUpdatesEnabled(!hold);
+    if (!hold)
+        update();
+}
+
 FileReplaceResult MW::showFileReplaceDialog(const QString &source, const QString &destination, int mode,
                                             bool multiple)
 {

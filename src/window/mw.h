@@ -10,6 +10,7 @@
 #include "window/currentinfo.h"
 #include "window/filereplacedialog.h"
 #include "window/unsavededitsquestion.h"
+#include "window/windowprompts.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -42,12 +43,13 @@ class WindowStateKeeper;
 // The program's only top-level window: the menu bar above the page switch (document view or
 // folder page), the overlays over the document view, and the messages, questions and dialogs
 // that the controller asks for. It decides nothing about files: user requests leave it as
-// signals, and the controller calls its operations.
+// signals, and the controller calls its operations; the commands that act on files and pictures
+// reach it as WindowPrompts.
 //
 // Ownership: every widget is a Qt child of the window (or of one of its children) and is deleted
 // once, by its parent. The shared pointers handed to the controller and between the pages do not
 // own what they point at.
-class MW : public FloatingWidgetContainer
+class MW : public FloatingWidgetContainer, public WindowPrompts
 {
     Q_OBJECT
 
@@ -62,7 +64,7 @@ public:
     std::shared_ptr<ThumbnailStripProxy> getThumbnailPanel();
 
     int currentViewMode() const;
-    bool isCropPanelActive() const;
+    bool isCropPanelActive() const override;
     DocumentKind documentKind() const { return m_documentKind; }
     const CurrentInfo &currentInfo() const { return m_info; }
 
@@ -86,21 +88,23 @@ public:
     void onScalingFinished(std::unique_ptr<QPixmap> scaled);
     // Shows the picture turned or mirrored by turn at once, before the edit itself is made; the
     // edited picture shown next replaces it. False when the view cannot show it so.
-    bool previewTransform(const QTransform &turn);
+    bool previewTransform(const QTransform &turn) override;
     // Puts the picture back when no edited picture followed the preview.
-    void endTransformPreview();
+    void endTransformPreview() override;
     void adaptPanelToFile(const QString &path);
     void stopViewerPlayback();
-    bool showConfirmation(const QString &title, const QString &text);
+    bool showConfirmation(const QString &title, const QString &text) override;
     FileReplaceResult showFileReplaceDialog(const QString &source, const QString &destination, int mode,
-                                            bool multiple);
+                                            bool multiple) override;
     // Asks what to do with the unsaved edits of the named files before they would be dropped.
-    UnsavedEditsAnswer askAboutUnsavedEdits(const QStringList &fileNames);
+    UnsavedEditsAnswer askAboutUnsavedEdits(const QStringList &fileNames) override;
     // Null restores the message box.
     void setUnsavedEditsPrompt(UnsavedEditsQuestion::Prompt prompt);
     // Asked before the window closes by its close button; false keeps the window open. Null lets
     // every close through.
     void setCloseGuard(std::function<bool()> guard);
+    void holdRepaints(bool hold) override;
+    QWidget *dialogParent() override { return this; }
 
     // The parts the window builds on first use; null before (for tests and the controller).
     ViewerWidget *viewerWidget() const;
@@ -185,24 +189,24 @@ public slots:
     void setFilterBilinear();
     void toggleScalingFilter();
     void toggleImageInfoOverlay();
-    void toggleRenameOverlay();
+    void toggleRenameOverlay() override;
     void showSaveOverlay();
-    void hideSaveOverlay();
+    void hideSaveOverlay() override;
     void showContextMenu();
-    void triggerCropPanel();
+    void triggerCropPanel() override;
     void showCropPanel();
     void hideCropPanel();
     void updateCropPanelData();
-    void showMessage(const QString &text);
+    void showMessage(const QString &text) override;
     void showMessage(const QString &text, int duration);
-    void showMessageSuccess(const QString &text);
-    void showError(const QString &text);
+    void showMessageSuccess(const QString &text) override;
+    void showError(const QString &text) override;
     void showMessageDirectory(const QString &dirName);
     void showMessageDirectoryStart();
     void showMessageDirectoryEnd();
     void showOpenDialog(const QString &path);
-    void showSaveDialog(const QString &filePath);
-    void showResizeDialog(QSize initialSize);
+    void showSaveDialog(const QString &filePath) override;
+    void showResizeDialog(QSize initialSize) override;
     void showSettings();
     void updateMenuActions();
     // The About box; it closes and deletes itself.

@@ -11,6 +11,7 @@
 #include "common/scopedsettings.h"
 #include "common/specialfiles.h"
 #include "common/testregistry.h"
+#include "controllerfakes.h"
 #include "shownmessages.h"
 
 #include <QApplication>
@@ -186,13 +187,12 @@ private slots:
     {
         const QString folder = folderWith(QStringLiteral("noread"), {"clip.mp4", "left.png"});
         QVERIFY(!folder.isEmpty());
-        ScopedSettings settings;
-        ActionManager actions;
-        Core core(&actions);
+        FakeDocument document;
+        document.selection = {folder + "/left.png", folder + "/clip.mp4"};
+        FakePrompts prompts;
         QAtomicInt reads = 0;
         CompareController controller(
-            core.mainWindow(),
-            [&folder] { return QStringList{folder + "/left.png", folder + "/clip.mp4"}; },
+            &document, &prompts,
             [&reads](const QString &path) {
                 reads.fetchAndAddOrdered(1);
                 return CompareController::readImageForCompare(path);
@@ -201,8 +201,8 @@ private slots:
         QCOMPARE(controller.pendingCount(), 0);
         QTest::qWait(0);
         QCOMPARE(reads.loadAcquire(), 0);
-        QVERIFY(shownMessages(*core.mainWindow())
-                    .contains(QStringLiteral("Comparison mode only supports two static images.")));
+        QCOMPARE(prompts.messages,
+                 QStringList{QStringLiteral("error: Comparison mode only supports two static images.")});
     }
 
     // Both pictures are decoded on pool threads while the GUI thread goes on handling events;
@@ -211,16 +211,15 @@ private slots:
     {
         const QString folder = folderWith(QStringLiteral("background"), {"left.png", "right.png"});
         QVERIFY(!folder.isEmpty());
-        ScopedSettings settings;
-        ActionManager actions;
-        Core core(&actions);
+        FakeDocument document;
+        document.selection = {folder + "/left.png", folder + "/right.png"};
+        FakePrompts prompts;
         QThread *gui = QThread::currentThread();
         QSemaphore release;
         QAtomicInt onGuiThread = 0;
         QAtomicInt started = 0;
         CompareController controller(
-            core.mainWindow(),
-            [&folder] { return QStringList{folder + "/left.png", folder + "/right.png"}; },
+            &document, &prompts,
             [&](const QString &path) {
                 if (QThread::currentThread() == gui)
                     onGuiThread.fetchAndAddOrdered(1);

@@ -16,20 +16,15 @@
 #include "common/testregistry.h"
 #include "shownmessages.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QDialog>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QLabel>
-#include <QMessageBox>
-#include <QPdfWriter>
-#include <QPainter>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -40,7 +35,6 @@
 #include <functional>
 #include <memory>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -72,15 +66,6 @@ public:
     }
     int count() const { return m_count; }
 
-    // Answers every question with button.
-    static std::function<void(QWidget *)> answer(QMessageBox::StandardButton button)
-    {
-        return [button](QWidget *modal) {
-            if (auto *box = qobject_cast<QMessageBox *>(modal))
-                box->button(button)->click();
-        };
-    }
-
 private:
     std::function<void(QWidget *)> m_handle;
     QTimer m_timer;
@@ -98,7 +83,6 @@ class EditCommandsTest : public QObject
 
     QTemporaryDir m_dir;
     int m_serial = 0;
-    QString m_kinds;
     QImage m_pattern;
 
     // A fresh folder holding the named 40 x 30 pictures.
@@ -132,19 +116,6 @@ private slots:
         QApplication::setQuitOnLastWindowClosed(false);
         QVERIFY(m_dir.isValid());
         m_pattern = Fixtures::patternImage(40, 30);
-        m_kinds = makeFolder(QStringLiteral("kinds"), {QStringLiteral("a-still.png")});
-        QVERIFY(!m_kinds.isEmpty());
-        REQUIRE_TOOL(QStringLiteral("convert"));
-        REQUIRE_TOOL(QStringLiteral("ffmpeg"));
-        QVERIFY(Fixtures::makeGif(m_kinds + QStringLiteral("/moving.gif"), QSize(16, 16),
-                                  {QStringLiteral("red"), QStringLiteral("green")}));
-        QVERIFY(Fixtures::makeVideo(m_kinds + QStringLiteral("/clip.mp4"),
-                                    QStringLiteral("testsrc=s=64x48:r=10:d=0.5"),
-                                    {QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p")}));
-        QPdfWriter pdf(m_kinds + QStringLiteral("/page.pdf"));
-        QPainter painter(&pdf);
-        painter.drawText(100, 100, QStringLiteral("page"));
-        QVERIFY(painter.end());
     }
 
     // Each command changes the picture in memory only; the title and the save overlay say so.
@@ -229,62 +200,6 @@ private slots:
         QVERIFY(!window->currentInfo().edited);
         QVERIFY2(!window->windowTitle().contains(QLatin1Char('*')), qPrintable(window->windowTitle()));
         QVERIFY(core.model()->editedFiles().isEmpty());
-    }
-
-    // Only still pictures are edited: the others stay as they are, with the message of the
-    // command; the resize dialog does not open for them, and a size that reaches the controller
-    // anyway changes nothing and says nothing.
-    void otherKindsAreNotEdited_data()
-    {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("command");
-        QTest::addColumn<QString>("message");
-        for (const char *file : {"moving.gif", "clip.mp4", "page.pdf"}) {
-            const QString name = QString::fromLatin1(file);
-            QTest::addRow("%s rotate", file) << name << "rotateRight" << "Can only rotate static images";
-            QTest::addRow("%s rotate left", file) << name << "rotateLeft" << "Can only rotate static images";
-            QTest::addRow("%s mirror", file) << name << "flipH" << "Can only flip static images";
-            QTest::addRow("%s flip", file) << name << "flipV" << "Can only flip static images";
-            QTest::addRow("%s resize dialog", file) << name << "resize" << "Can only resize static images";
-            QTest::addRow("%s resize", file) << name << "resize:20x10" << "";
-            QTest::addRow("%s crop", file) << name << "crop:0,0,8,8" << "";
-        }
-    }
-    void otherKindsAreNotEdited()
-    {
-        QFETCH(QString, file);
-        QFETCH(QString, command);
-        QFETCH(QString, message);
-        ScopedSettings settings;
-        ActionManager actions;
-        Core core(&actions);
-        const QString path = m_kinds + QLatin1Char('/') + file;
-        const QByteArray before = Fixtures::readFile(path);
-        core.loadPath(path);
-        QCOMPARE(core.currentFilePath(), path);
-        MW *window = core.mainWindow();
-        // A dialog that opens all the same is closed again, and counted.
-        ModalHandler dialogs([](QWidget *modal) {
-            if (auto *dialog = qobject_cast<QDialog *>(modal))
-                dialog->reject();
-        });
-        if (command == QLatin1String("resize:20x10"))
-            emit window->resizeRequested(QSize(20, 10));
-        else if (command == QLatin1String("crop:0,0,8,8"))
-            emit window->cropRequested(QRect(0, 0, 8, 8));
-        else
-            QVERIFY(QMetaObject::invokeMethod(&actions, command.toLatin1().constData()));
-        QCOMPARE(dialogs.count(), 0);
-        const auto document = core.model()->fetchImage(path);
-        QVERIFY(document);
-        QVERIFY(!document->isEdited());
-        QVERIFY(!saveOverlayShown(*window));
-        QCOMPARE(Fixtures::readFile(path), before);
-        const QString shown = shownMessages(*window);
-        if (message.isEmpty())
-            QVERIFY2(!shown.contains(QStringLiteral("static images")), qPrintable(shown));
-        else
-            QVERIFY2(shown.contains(message), qPrintable(shown));
     }
 
     // A turn of the fitted picture shows at once in its smooth screen-sized form, already the
@@ -395,23 +310,6 @@ private slots:
         QCOMPARE(QImage(folder + QStringLiteral("/c.png")).size(), QSize(50, 20));
     }
 
-    // A size whose picture could not be held is refused with a message, and the picture stays.
-    void resizeBeyondTheAllocationLimit()
-    {
-        ScopedSettings settings;
-        ActionManager actions;
-        Core core(&actions);
-        const QString folder = makeFolder(QStringLiteral("huge"), {QStringLiteral("a.png")});
-        core.loadPath(folder + QStringLiteral("/a.png"));
-        emit core.mainWindow()->resizeRequested(QSize(60000, 60000));
-        QVERIFY(!stillOf(core, folder + QStringLiteral("/a.png"))->isEdited());
-        const QString shown = shownMessages(*core.mainWindow());
-        QVERIFY2(shown.contains(QStringLiteral("Cannot resize to 60000 x 60000")), qPrintable(shown));
-        // Sizes no dialog gives are ignored.
-        emit core.mainWindow()->resizeRequested(QSize(0, 10));
-        QVERIFY(!stillOf(core, folder + QStringLiteral("/a.png"))->isEdited());
-    }
-
     // Saving writes the edited picture over the file, keeps what the file is (its mode and
     // owner) and makes the edit the picture; the window says so.
     void saveWritesOverTheFile()
@@ -470,22 +368,6 @@ private slots:
         QCOMPARE(core.model()->containsFile(copy), intoOpenFolder);
         QCOMPARE(core.currentFilePath(), intoOpenFolder ? copy : file);
         QCOMPARE(stillOf(core, file)->isEdited(), !intoOpenFolder);
-    }
-
-    // A document that is not held in memory has nothing to save.
-    void saveOfAnUncachedDocumentFails()
-    {
-        ScopedSettings settings;
-        ActionManager actions;
-        Core core(&actions);
-        const QString folder = makeFolder(QStringLiteral("uncached"),
-                                          {QStringLiteral("a.png"), QStringLiteral("b.png"),
-                                           QStringLiteral("c.png"), QStringLiteral("d.png")});
-        core.loadPath(folder);
-        core.mainWindow()->getFolderView()->select(QList<int>{3});
-        QVERIFY(!core.model()->isCached(folder + QStringLiteral("/d.png")));
-        emit actions.save();
-        QVERIFY(shownMessages(*core.mainWindow()).contains(QStringLiteral("Could not save file.")));
     }
 
     // Crop-and-save writes at once, without the "File saved." message; a write that fails says
@@ -560,33 +442,6 @@ private slots:
         emit actions.jumpToLast();
         QTRY_VERIFY_WITH_TIMEOUT(!core.model()->isLoaderBusy(), 20000);
         QVERIFY(!core.model()->isCached(file));
-    }
-
-    // Only so many edited pictures are held; beyond that a new edit is refused with a message,
-    // and saving one makes room again.
-    void heldEditsAreBounded()
-    {
-        ScopedSettings settings;
-        ActionManager actions;
-        Core core(&actions);
-        const int count = EditController::maxUnsavedDocuments + 2;
-        QStringList names;
-        QList<int> all;
-        for (int i = 0; i < count; ++i) {
-            names << QStringLiteral("p%1.png").arg(i, 2, 10, QLatin1Char('0'));
-            all << i;
-        }
-        const QString folder = makeFolder(QStringLiteral("bounded"), names);
-        core.loadPath(folder);
-        core.mainWindow()->getFolderView()->select(all);
-        emit core.mainWindow()->resizeRequested(QSize(10, 10));
-        QCOMPARE(core.model()->editedFiles().size(), EditController::maxUnsavedDocuments);
-        const QString shown = shownMessages(*core.mainWindow());
-        QVERIFY2(shown.contains(QStringLiteral("have unsaved edits")), qPrintable(shown));
-        // Held edits can still be edited further.
-        emit core.mainWindow()->resizeRequested(QSize(5, 5));
-        QCOMPARE(stillOf(core, folder + QStringLiteral("/p00.png"))->size(), QSize(5, 5));
-        QVERIFY(!stillOf(core, folder + QLatin1Char('/') + names.last())->isEdited());
     }
 
     // Every way of leaving the open folder, reading it or the picture anew, or quitting asks
@@ -707,103 +562,6 @@ private slots:
             QCOMPARE(core.model()->directoryPath(), QFileInfo(folder).absolutePath());
         } else if (!quitting) {
             QCOMPARE(core.model()->directoryPath(), other);
-        }
-    }
-
-    // A file another program changed after it was loaded is written over only when the user
-    // says so; meanwhile the change on disk does not throw the edit away. "Changed" is decided
-    // by the file's identity: another file of the same size and time put in its place, or a link
-    // to one, or a FIFO, asks too, and "No" leaves every file as it is.
-    void changedFileAsksFirst_data()
-    {
-        QTest::addColumn<bool>("savedBefore"); // saved once by the program before the change
-        QTest::addColumn<QString>("change");
-        QTest::addColumn<bool>("overwrite");
-        QTest::newRow("unchanged") << false << "none" << false;
-        QTest::newRow("unchanged since the last save") << true << "none" << false;
-        QTest::newRow("changed, overwrite") << false << "rewritten" << true;
-        QTest::newRow("changed, keep") << false << "rewritten" << false;
-        QTest::newRow("changed after a save, keep") << true << "rewritten" << false;
-        QTest::newRow("same size and time, keep") << false << "replaced" << false;
-        QTest::newRow("same size and time, overwrite") << false << "replaced" << true;
-        QTest::newRow("link to a file of the same size and time, keep") << false << "link" << false;
-        QTest::newRow("FIFO, keep") << false << "fifo" << false;
-    }
-    void changedFileAsksFirst()
-    {
-        QFETCH(bool, savedBefore);
-        QFETCH(QString, change);
-        QFETCH(bool, overwrite);
-        ScopedSettings settings;
-        ActionManager actions;
-        Core core(&actions);
-        const QString folder = makeFolder(QStringLiteral("changed-") + QTest::currentDataTag(),
-                                          {QStringLiteral("a.png"), QStringLiteral("b.png")});
-        const QString file = folder + QStringLiteral("/a.png");
-        core.loadPath(file);
-        if (savedBefore) {
-            ModalHandler unasked(ModalHandler::answer(QMessageBox::No));
-            emit actions.flipV();
-            emit actions.save();
-            QCOMPARE(unasked.count(), 0);
-            emit actions.flipV();
-        }
-        emit actions.flipH();
-        const QImage other = Fixtures::solidImage(12, 12, Qt::red);
-        // Another file of the same size and modification time: one byte differs.
-        const auto lookalike = [&file](const QString &at) {
-            QByteArray bytes = Fixtures::readFile(file);
-            bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x55);
-            struct stat status {};
-            if (::stat(QFile::encodeName(file).constData(), &status) != 0 || !Fixtures::writeFile(at, bytes))
-                return false;
-            const struct timespec times[2] = {{0, UTIME_OMIT}, status.st_mtim};
-            return ::utimensat(AT_FDCWD, QFile::encodeName(at).constData(), times, 0) == 0;
-        };
-        const QString elsewhere = folder + QStringLiteral("/elsewhere.dat");
-        if (change == QLatin1String("rewritten")) {
-            QSignalSpy modified(core.model(), &DirectoryModel::fileModified);
-            QVERIFY(other.save(file));
-            QVERIFY(Fixtures::setModificationTime(file, QDateTime::currentDateTime().addSecs(5)));
-            // The change as a folder watcher reports it: the edit must survive it.
-            QVERIFY(QMetaObject::invokeMethod(core.model(), "onFileModified", Q_ARG(QString, file)));
-            QVERIFY(!modified.isEmpty());
-            QVERIFY(stillOf(core, file)->isEdited());
-        } else if (change == QLatin1String("replaced")) {
-            QVERIFY(lookalike(elsewhere));
-            QCOMPARE(::rename(QFile::encodeName(elsewhere).constData(), QFile::encodeName(file).constData()), 0);
-        } else if (change == QLatin1String("link")) {
-            QVERIFY(lookalike(elsewhere));
-            QVERIFY(QFile::remove(file));
-            QVERIFY(QFile::link(elsewhere, file));
-        } else if (change == QLatin1String("fifo")) {
-            QVERIFY(QFile::remove(file));
-            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
-        }
-        const QByteArray there = change == QLatin1String("fifo") ? QByteArray() : Fixtures::readFile(file);
-        const QByteArray otherFile = Fixtures::readFile(elsewhere);
-        ModalHandler handler(
-            ModalHandler::answer(overwrite ? QMessageBox::Yes : QMessageBox::No));
-        emit actions.save();
-        const bool changed = change != QLatin1String("none");
-        QCOMPARE(handler.count(), changed ? 1 : 0);
-        const QString shown = shownMessages(*core.mainWindow());
-        QVERIFY2(!shown.contains(QStringLiteral("Could not save file.")), qPrintable(shown));
-        if (!changed || overwrite) {
-            QVERIFY(samePixels(onDisk(file), m_pattern.mirrored(true, false)));
-            QVERIFY(!stillOf(core, file)->isEdited());
-        } else {
-            if (change == QLatin1String("fifo")) {
-                struct stat status {};
-                QCOMPARE(::lstat(QFile::encodeName(file).constData(), &status), 0);
-                QVERIFY(S_ISFIFO(status.st_mode));
-            } else {
-                QCOMPARE(Fixtures::readFile(file), there);
-            }
-            QCOMPARE(QFileInfo(file).isSymLink(), change == QLatin1String("link"));
-            QCOMPARE(Fixtures::readFile(elsewhere), otherFile);
-            QVERIFY(stillOf(core, file)->isEdited());
-            QVERIFY(saveOverlayShown(*core.mainWindow()));
         }
     }
 

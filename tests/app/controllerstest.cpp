@@ -1,0 +1,708 @@
+#include "app/comparecontroller.h"
+#include "app/editcontroller.h"
+#include "app/filecommands.h"
+#include "app/printcontroller.h"
+#include "model/directorymodel.h"
+#include "model/documents/imagestatic.h"
+#include "model/files/fileactions.h"
+#include "viewing/overlays/renameoverlay.h"
+#include "window/resizesizes.h"
+#include "common/fixtures.h"
+#include "common/scopedsettings.h"
+#include "common/scopedtrashhome.h"
+#include "common/testregistry.h"
+#include "controllerfakes.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPdfWriter>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace {
+
+bool samePixels(const QImage &a, const QImage &b)
+{
+    return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+}
+
+// The commands' controllers over one model and the two fakes: no window and no Core.
+struct Controllers {
+    DirectoryModel model;
+    FakeDocument document{&model};
+    FakePrompts prompts;
+    QObject owner;
+    EditController edits{&model, &document, &prompts};
+    FileCommands files{&owner, &model, &document, &prompts};
+    PrintController print{&model, &document, &prompts};
+    CompareController compare{&document, &prompts};
+
+    // Sets up what is in front: "open:NAME" shows that file of folder, "page:A,B" the folder
+    // page with those items selected, "none" the document view of folder with no file current.
+    bool show(const QString &folder, const QString &setup)
+    {
+        const QString how = setup.section(QLatin1Char(':'), 0, 0);
+        const QString names = setup.section(QLatin1Char(':'), 1);
+        if (how == QLatin1String("open"))
+            return document.open(folder + QLatin1Char('/') + names);
+        if (how == QLatin1String("page")) {
+            QStringList paths;
+            for (const QString &name : names.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                paths << folder + QLatin1Char('/') + name;
+            return document.select(folder, paths);
+        }
+        return model.openDirectory(folder);
+    }
+
+    // Runs a command by the name the tables give it.
+    void run(const QString &command)
+    {
+        const QString argument = command.section(QLatin1Char(':'), 1);
+        const QStringList numbers = argument.split(QRegularExpression(QStringLiteral("[x,]")));
+        const auto number = [&numbers](int i) { return numbers.value(i).toInt(); };
+        if (command == QLatin1String("rotateLeft"))
+            edits.rotateLeft();
+        else if (command == QLatin1String("rotateRight"))
+            edits.rotateRight();
+        else if (command == QLatin1String("flipH"))
+            edits.flipH();
+        else if (command == QLatin1String("flipV"))
+            edits.flipV();
+        else if (command == QLatin1String("crop tool"))
+            edits.toggleCropPanel();
+        else if (command == QLatin1String("resize dialog"))
+            edits.showResizeDialog();
+        else if (command.startsWith(QLatin1String("resize:")))
+            edits.resize(QSize(number(0), number(1)));
+        else if (command.startsWith(QLatin1String("crop:")))
+            edits.crop(QRect(number(0), number(1), number(2), number(3)));
+        else if (command == QLatin1String("save"))
+            edits.saveCurrentFile();
+        else if (command == QLatin1String("save as dialog"))
+            edits.requestSavePath();
+        else if (command == QLatin1String("print"))
+            print.print();
+        else if (command == QLatin1String("compare"))
+            compare.compare();
+        else if (command == QLatin1String("delete"))
+            files.removePermanent();
+        else if (command == QLatin1String("trash"))
+            files.moveToTrash();
+        else if (command == QLatin1String("rename box"))
+            files.showRenameDialog();
+        else if (command.startsWith(QLatin1String("rename:")))
+            files.renameCurrentFile(argument);
+        else
+            QFAIL(qPrintable(QStringLiteral("no such command: ") + command));
+    }
+
+    std::shared_ptr<ImageStatic> stillOf(const QString &path)
+    {
+        return std::dynamic_pointer_cast<ImageStatic>(model.fetchImage(path));
+    }
+};
+
+// Every entry of a folder with its bytes, to show that nothing on disk changed.
+QMap<QString, QByteArray> contentsOf(const QString &folder)
+{
+    QMap<QString, QByteArray> contents;
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries)
+        contents.insert(entry.fileName(), Fixtures::readFile(entry.filePath()));
+    return contents;
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+} // namespace
+
+// The controllers of edits, file commands, print and compare on their own, against a fake of
+// the current document and selection and a fake of the window's messages and questions: which
+// commands are refused and how, what is asked before anything is written over or removed, and
+// what the user is told afterwards.
+class ControllersTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_kinds;
+    QImage m_pattern = Fixtures::patternImage(40, 30);
+    int m_serial = 0;
+
+    // A fresh folder holding the named 40 x 30 pictures.
+    QString makeFolder(const QStringList &files)
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("f%1").arg(++m_serial));
+        if (!QDir().mkpath(folder))
+            return {};
+        for (const QString &file : files)
+            if (!m_pattern.save(folder + QLatin1Char('/') + file))
+                return {};
+        return folder;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_kinds = makeFolder({QStringLiteral("still.png"), QStringLiteral("other.png")});
+        QVERIFY(!m_kinds.isEmpty());
+        REQUIRE_TOOL(QStringLiteral("convert"));
+        REQUIRE_TOOL(QStringLiteral("ffmpeg"));
+        QVERIFY(Fixtures::makeGif(m_kinds + QStringLiteral("/moving.gif"), QSize(16, 16),
+                                  {QStringLiteral("red"), QStringLiteral("green")}));
+        QVERIFY(Fixtures::makeVideo(m_kinds + QStringLiteral("/clip.mp4"),
+                                    QStringLiteral("testsrc=s=64x48:r=10:d=0.5"),
+                                    {QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p")}));
+        QPdfWriter pdf(m_kinds + QStringLiteral("/page.pdf"));
+        QPainter painter(&pdf);
+        painter.drawText(100, 100, QStringLiteral("page"));
+        QVERIFY(painter.end());
+        // A PNG signature, then nothing a decoder can use.
+        QVERIFY(Fixtures::writeFile(m_kinds + QStringLiteral("/broken.png"),
+                                    QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(200, '\x55')));
+    }
+
+    // A command that cannot act on what is in front says why (or, where there is nothing to act
+    // on, says nothing), asks nothing, opens no dialog or tool and changes no file or document.
+    void refusedCommands_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("messages");
+
+        const auto error = [](const QString &text) { return QStringList{QStringLiteral("error: ") + text}; };
+        const QStringList rotate = error(QStringLiteral("Can only rotate static images"));
+        const QStringList flip = error(QStringLiteral("Can only flip static images"));
+        const QStringList printOnly = error(QStringLiteral("Can only print static images"));
+        // Only still pictures are edited: the others stay as they are, with the message of the
+        // command; a size or a crop that reaches the controller anyway says nothing.
+        for (const char *file : {"moving.gif", "clip.mp4", "page.pdf"}) {
+            const QString open = QStringLiteral("open:") + QLatin1String(file);
+            QTest::addRow("%s: turn right", file) << open << "rotateRight" << rotate;
+            QTest::addRow("%s: turn left", file) << open << "rotateLeft" << rotate;
+            QTest::addRow("%s: mirror", file) << open << "flipH" << flip;
+            QTest::addRow("%s: flip", file) << open << "flipV" << flip;
+            QTest::addRow("%s: crop tool", file) << open << "crop tool"
+                                                 << error(QStringLiteral("Can only crop static images"));
+            QTest::addRow("%s: resize dialog", file) << open << "resize dialog"
+                                                     << error(QStringLiteral("Can only resize static images"));
+            QTest::addRow("%s: resize", file) << open << "resize:20x10" << QStringList();
+            QTest::addRow("%s: crop", file) << open << "crop:0,0,8,8" << QStringList();
+            QTest::addRow("%s: print", file) << open << "print" << printOnly;
+        }
+        QTest::newRow("turn an undecodable picture")
+            << "open:broken.png" << "rotateRight"
+            << error(QStringLiteral("Cannot edit broken.png: the file could not be read as a picture."));
+        QTest::newRow("resize past the allocation limit")
+            << "open:still.png" << "resize:60000x60000"
+            << error(QStringLiteral("Cannot resize to 60000 x 60000: the picture would be larger than %1 MiB.")
+                         .arg(ResizeSizes::allocationLimitMiB()));
+        QTest::newRow("resize to no size") << "open:still.png" << "resize:0x10" << QStringList();
+        QTest::newRow("turn in the folder page") << "page:still.png" << "rotateRight" << QStringList();
+        QTest::newRow("crop in the folder page") << "page:still.png" << "crop:0,0,8,8" << QStringList();
+        QTest::newRow("crop tool before any document") << "none" << "crop tool" << QStringList();
+        QTest::newRow("print in the folder page") << "page:still.png" << "print" << QStringList();
+        QTest::newRow("print with no document") << "none" << "print" << error(QStringLiteral("Could not open image"));
+        // A document that is not held in memory has nothing to save.
+        QTest::newRow("save a picture not loaded") << "page:other.png" << "save"
+                                                   << error(QStringLiteral("Could not save file."));
+        QTest::newRow("compare one picture") << "page:still.png" << "compare" << QStringList();
+        QTest::newRow("compare a picture and a video")
+            << "page:still.png,clip.mp4" << "compare"
+            << error(QStringLiteral("Comparison mode only supports two static images."));
+        QTest::newRow("delete with nothing selected") << "page:" << "delete" << QStringList();
+        QTest::newRow("trash with nothing selected") << "page:" << "trash" << QStringList();
+        QTest::newRow("rename to a path")
+            << "open:still.png" << "rename:x/y.png" << error(RenameOverlay::refusalReason(QStringLiteral("x/y.png")));
+        QTest::newRow("rename to dot dot")
+            << "open:still.png" << "rename:.." << error(RenameOverlay::refusalReason(QStringLiteral("..")));
+    }
+    void refusedCommands()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, command);
+        QFETCH(QStringList, messages);
+        ScopedSettings settings;
+        Controllers controllers;
+        const auto before = contentsOf(m_kinds);
+        QVERIFY(controllers.show(m_kinds, setup));
+
+        controllers.run(command);
+        QTRY_COMPARE(controllers.compare.pendingCount(), 0);
+
+        const FakePrompts &prompts = controllers.prompts;
+        QCOMPARE(prompts.messages, messages);
+        QCOMPARE(prompts.asked, QStringList());
+        QVERIFY(!prompts.cropPanel);
+        QCOMPARE(prompts.previews, 0);
+        QCOMPARE(controllers.document.loaded, QStringList());
+        QCOMPARE(controllers.document.closes, 0);
+        QCOMPARE(controllers.model.editedFiles(), QStringList());
+        QCOMPARE(contentsOf(m_kinds), before);
+    }
+
+    // The commands that lead on to a dialog or tool open it for a still picture, with what it
+    // starts from; in the document view a turn shows at once and ends its preview.
+    void commandsOpenTheirTools_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<bool>("cropTool");
+        QTest::addColumn<int>("previews");
+        const QString still = m_kinds + QStringLiteral("/still.png");
+        QTest::newRow("resize dialog") << "open:still.png" << "resize dialog" << QStringList{"resize: 40x30"}
+                                       << false << 0;
+        QTest::newRow("resize dialog from the last selected")
+            << "page:moving.gif,still.png" << "resize dialog" << QStringList{"resize: 40x30"} << false << 0;
+        QTest::newRow("save as dialog") << "open:still.png" << "save as dialog"
+                                        << QStringList{"save as: " + still} << false << 0;
+        QTest::newRow("crop tool") << "open:still.png" << "crop tool" << QStringList() << true << 0;
+        QTest::newRow("rename box") << "open:still.png" << "rename box" << QStringList{"rename box"} << false << 0;
+        QTest::newRow("turn") << "open:still.png" << "rotateRight" << QStringList() << false << 1;
+    }
+    void commandsOpenTheirTools()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, command);
+        QFETCH(QStringList, asked);
+        QFETCH(bool, cropTool);
+        QFETCH(int, previews);
+        ScopedSettings settings;
+        Controllers controllers;
+        QVERIFY(controllers.show(m_kinds, setup));
+        controllers.run(command);
+        const FakePrompts &prompts = controllers.prompts;
+        QCOMPARE(prompts.asked, asked);
+        QCOMPARE(prompts.cropPanel, cropTool);
+        QCOMPARE(prompts.previews, previews);
+        QCOMPARE(prompts.previewEnds, previews);
+        QCOMPARE(prompts.messages, QStringList());
+        // Opening the crop tool again closes it.
+        if (cropTool) {
+            controllers.run(command);
+            QVERIFY(!prompts.cropPanel);
+        }
+    }
+
+    // An edit with the crop tool open would no longer fit its selection: turns and mirrors wait.
+    void noTurnsWhileTheCropToolIsOpen()
+    {
+        ScopedSettings settings;
+        Controllers controllers;
+        const QString folder = makeFolder({QStringLiteral("a.png")});
+        QVERIFY(controllers.show(folder, QStringLiteral("open:a.png")));
+        controllers.prompts.cropPanel = true;
+        for (const char *command : {"rotateLeft", "rotateRight", "flipH", "flipV"})
+            controllers.run(QString::fromLatin1(command));
+        QCOMPARE(controllers.prompts.previews, 0);
+        QVERIFY(!controllers.stillOf(folder + QStringLiteral("/a.png"))->isEdited());
+        // The tool's own crop is carried out.
+        controllers.run(QStringLiteral("crop:5,5,20,10"));
+        QVERIFY(samePixels(*controllers.stillOf(folder + QStringLiteral("/a.png"))->currentImage(),
+                           m_pattern.copy(5, 5, 20, 10)));
+    }
+
+    // Only so many edited pictures are held; beyond that a new edit is refused with a message,
+    // held edits can still be edited further, and saving one makes room again.
+    void heldEditsAreBounded()
+    {
+        ScopedSettings settings;
+        Controllers controllers;
+        const int bound = EditController::maxUnsavedDocuments;
+        QStringList names;
+        for (int i = 0; i < bound + 2; ++i)
+            names << QStringLiteral("p%1.png").arg(i, 2, 10, QLatin1Char('0'));
+        const QString folder = makeFolder(names);
+        const QString first = folder + QStringLiteral("/p00.png");
+        const QString last = folder + QLatin1Char('/') + names.constLast();
+        QVERIFY(controllers.show(folder, QStringLiteral("page:") + names.join(QLatin1Char(','))));
+        controllers.run(QStringLiteral("resize:10x10"));
+        QCOMPARE(controllers.model.editedFiles().size(), bound);
+        QCOMPARE(controllers.prompts.errors(),
+                 QStringList{QStringLiteral("%1 pictures have unsaved edits: save or discard some of them first.")
+                                 .arg(bound)});
+        controllers.run(QStringLiteral("resize:5x5"));
+        QCOMPARE(controllers.stillOf(first)->size(), QSize(5, 5));
+        QVERIFY(!controllers.stillOf(last)->isEdited());
+
+        controllers.document.selection = {first};
+        controllers.run(QStringLiteral("save"));
+        QCOMPARE(controllers.model.editedFiles().size(), bound - 1);
+        controllers.document.selection = {last};
+        controllers.run(QStringLiteral("resize:5x5"));
+        QCOMPARE(controllers.stillOf(last)->size(), QSize(5, 5));
+        QCOMPARE(controllers.model.editedFiles().size(), bound);
+    }
+
+    // Saving tells the user and brings the window up to date; a copy saved into the open folder
+    // in the document view is opened, the original goes back to what is on disk.
+    void saveOutcomes_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("destination"); // "" saves over the file; "open" or "other" folder
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("copyOpened");
+        QTest::addColumn<bool>("originalEdited");
+        const QStringList saved{"success: File saved."};
+        QTest::newRow("over the file") << "open:a.png" << "" << saved << false << false;
+        QTest::newRow("as, into the open folder") << "open:a.png" << "open" << saved << true << false;
+        QTest::newRow("as, into another folder") << "open:a.png" << "other" << saved << false << true;
+        QTest::newRow("as, from the folder page into the open folder")
+            << "page:a.png" << "open" << saved << false << false;
+    }
+    void saveOutcomes()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, destination);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, copyOpened);
+        QFETCH(bool, originalEdited);
+        ScopedSettings settings;
+        Controllers controllers;
+        const QString folder = makeFolder({QStringLiteral("a.png"), QStringLiteral("b.png")});
+        const QString other = makeFolder({});
+        const QString file = folder + QStringLiteral("/a.png");
+        QVERIFY(controllers.show(folder, QStringLiteral("open:a.png")));
+        controllers.run(QStringLiteral("resize:20x15"));
+        QVERIFY(controllers.stillOf(file)->isEdited());
+        QVERIFY(controllers.show(folder, setup));
+        const int updatesBefore = controllers.document.infoUpdates;
+
+        const QString copy = (destination == QLatin1String("other") ? other : folder) + QStringLiteral("/copy.png");
+        const QString target = destination.isEmpty() ? file : copy;
+        controllers.edits.saveCurrentFileAs(target);
+
+        QCOMPARE(controllers.prompts.messages, messages);
+        QCOMPARE(QImage(target).size(), QSize(20, 15));
+        QCOMPARE(controllers.document.loaded, copyOpened ? QStringList{copy} : QStringList());
+        QVERIFY(controllers.document.infoUpdates > updatesBefore);
+        QVERIFY(controllers.prompts.saveOverlayHides > 0);
+        QCOMPARE(controllers.stillOf(file)->isEdited(), originalEdited);
+        if (!destination.isEmpty())
+            QCOMPARE(QImage(file).size(), QSize(40, 30));
+    }
+
+    // A file another program changed after it was loaded is written over only when the user
+    // says so; meanwhile the change on disk does not throw the edit away. "Changed" is decided
+    // by the file's identity: another file of the same size and time put in its place, or a link
+    // to one, or a FIFO, asks too, and "No" leaves every file as it is.
+    void changedFileAsksFirst_data()
+    {
+        QTest::addColumn<bool>("savedBefore"); // saved once by the program before the change
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("overwrite");
+        QTest::newRow("unchanged") << false << "none" << false;
+        QTest::newRow("unchanged since the last save") << true << "none" << false;
+        QTest::newRow("changed, overwrite") << false << "rewritten" << true;
+        QTest::newRow("changed, keep") << false << "rewritten" << false;
+        QTest::newRow("changed after a save, keep") << true << "rewritten" << false;
+        QTest::newRow("same size and time, keep") << false << "replaced" << false;
+        QTest::newRow("same size and time, overwrite") << false << "replaced" << true;
+        QTest::newRow("link to a file of the same size and time, keep") << false << "link" << false;
+        QTest::newRow("FIFO, keep") << false << "fifo" << false;
+    }
+    void changedFileAsksFirst()
+    {
+        QFETCH(bool, savedBefore);
+        QFETCH(QString, change);
+        QFETCH(bool, overwrite);
+        ScopedSettings settings;
+        Controllers controllers;
+        FakePrompts &prompts = controllers.prompts;
+        const QString folder = makeFolder({QStringLiteral("a.png"), QStringLiteral("b.png")});
+        const QString file = folder + QStringLiteral("/a.png");
+        QVERIFY(controllers.show(folder, QStringLiteral("open:a.png")));
+        if (savedBefore) {
+            controllers.run(QStringLiteral("flipV"));
+            controllers.run(QStringLiteral("save"));
+            QCOMPARE(prompts.asked, QStringList());
+            controllers.run(QStringLiteral("flipV"));
+        }
+        controllers.run(QStringLiteral("flipH"));
+        const QImage other = Fixtures::solidImage(12, 12, Qt::red);
+        // Another file of the same size and modification time: one byte differs.
+        const auto lookalike = [&file](const QString &at) {
+            QByteArray bytes = Fixtures::readFile(file);
+            bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x55);
+            struct stat status {};
+            if (::stat(QFile::encodeName(file).constData(), &status) != 0 || !Fixtures::writeFile(at, bytes))
+                return false;
+            const struct timespec times[2] = {{0, UTIME_OMIT}, status.st_mtim};
+            return ::utimensat(AT_FDCWD, QFile::encodeName(at).constData(), times, 0) == 0;
+        };
+        const QString elsewhere = folder + QStringLiteral("/elsewhere.dat");
+        if (change == QLatin1String("rewritten")) {
+            QSignalSpy modified(&controllers.model, &DirectoryModel::fileModified);
+            QVERIFY(other.save(file));
+            QVERIFY(Fixtures::setModificationTime(file, QDateTime::currentDateTime().addSecs(5)));
+            // The change as a folder watcher reports it: the edit must survive it.
+            QVERIFY(QMetaObject::invokeMethod(&controllers.model, "onFileModified", Q_ARG(QString, file)));
+            QVERIFY(!modified.isEmpty());
+            QVERIFY(controllers.stillOf(file)->isEdited());
+        } else if (change == QLatin1String("replaced")) {
+            QVERIFY(lookalike(elsewhere));
+            QCOMPARE(::rename(QFile::encodeName(elsewhere).constData(), QFile::encodeName(file).constData()), 0);
+        } else if (change == QLatin1String("link")) {
+            QVERIFY(lookalike(elsewhere));
+            QVERIFY(QFile::remove(file));
+            QVERIFY(QFile::link(elsewhere, file));
+        } else if (change == QLatin1String("fifo")) {
+            QVERIFY(QFile::remove(file));
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0644), 0);
+        }
+        const QByteArray there = change == QLatin1String("fifo") ? QByteArray() : Fixtures::readFile(file);
+        const QByteArray otherFile = Fixtures::readFile(elsewhere);
+        prompts.messages.clear();
+        prompts.confirmAnswer = overwrite;
+        const int hidesBefore = prompts.saveOverlayHides;
+        controllers.run(QStringLiteral("save"));
+
+        const bool changed = change != QLatin1String("none");
+        QCOMPARE(prompts.asked, changed ? QStringList{QStringLiteral(
+                                              "confirm: File changed: a.png was changed by another program after "
+                                              "it was opened. Overwrite it with the edited picture?")}
+                                        : QStringList());
+        if (!changed || overwrite) {
+            QCOMPARE(prompts.messages, QStringList{QStringLiteral("success: File saved.")});
+            QVERIFY(samePixels(QImage(file), m_pattern.mirrored(true, false)));
+            QVERIFY(!controllers.stillOf(file)->isEdited());
+            return;
+        }
+        // Declined: nothing said, nothing written, and the edit is still held and offered.
+        QCOMPARE(prompts.messages, QStringList());
+        if (change == QLatin1String("fifo")) {
+            struct stat status {};
+            QCOMPARE(::lstat(QFile::encodeName(file).constData(), &status), 0);
+            QVERIFY(S_ISFIFO(status.st_mode));
+        } else {
+            QCOMPARE(Fixtures::readFile(file), there);
+        }
+        QCOMPARE(QFileInfo(file).isSymLink(), change == QLatin1String("link"));
+        QCOMPARE(Fixtures::readFile(elsewhere), otherFile);
+        QVERIFY(controllers.stillOf(file)->isEdited());
+        QCOMPARE(prompts.saveOverlayHides, hidesBefore);
+    }
+
+    // Before held edits would be dropped the user is asked once about all of them, by name:
+    // Save writes each, Discard drops each, Cancel or a failed save keeps everything, and the
+    // answer tells the caller whether it may go on.
+    void unsavedEditsQuestion_data()
+    {
+        QTest::addColumn<QStringList>("edited");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("goesOn");
+        QTest::addColumn<QStringList>("messages");
+        const QStringList both{"b.png", "a.png"};
+        QTest::newRow("nothing edited") << QStringList() << "save" << true << QStringList();
+        QTest::newRow("save") << both << "save" << true << QStringList();
+        QTest::newRow("discard") << both << "discard" << true << QStringList();
+        QTest::newRow("cancel") << both << "cancel" << false << QStringList();
+        QTest::newRow("save fails") << QStringList{"a.png"} << "save fails" << false
+                                    << QStringList{"error: Could not save file."};
+    }
+    void unsavedEditsQuestion()
+    {
+        QFETCH(QStringList, edited);
+        QFETCH(QString, answer);
+        QFETCH(bool, goesOn);
+        QFETCH(QStringList, messages);
+        ScopedSettings settings;
+        Controllers controllers;
+        FakePrompts &prompts = controllers.prompts;
+        const QString folder = makeFolder({QStringLiteral("a.png"), QStringLiteral("b.png")});
+        QStringList paths;
+        for (const QString &name : edited)
+            paths << folder + QLatin1Char('/') + name;
+        QVERIFY(controllers.show(folder, QStringLiteral("open:a.png")));
+        QVERIFY(controllers.document.select(folder, paths));
+        controllers.run(QStringLiteral("resize:20x15"));
+        QCOMPARE(controllers.model.editedFiles().size(), edited.size());
+        const auto before = contentsOf(folder);
+
+        prompts.unsavedAnswer = answer == QLatin1String("discard") ? UnsavedEditsAnswer::Discard
+                                : answer == QLatin1String("cancel") ? UnsavedEditsAnswer::Cancel
+                                                                    : UnsavedEditsAnswer::Save;
+        if (answer == QLatin1String("save fails"))
+            ImageStatic::setWriter([](const QImage &, const QString &, const QByteArray &, int) { return false; });
+        const auto restore = qScopeGuard([] { ImageStatic::setWriter({}); });
+        QCOMPARE(controllers.edits.settleEdits(), goesOn);
+
+        QStringList names = edited;
+        names.sort();
+        QCOMPARE(prompts.asked, edited.isEmpty() ? QStringList()
+                                                 : QStringList{QStringLiteral("unsaved: ") + names.join(QLatin1Char(','))});
+        QCOMPARE(prompts.messages, messages);
+        const bool written = answer == QLatin1String("save") && !edited.isEmpty();
+        for (const QString &path : std::as_const(paths)) {
+            QCOMPARE(QImage(path).size(), written ? QSize(20, 15) : QSize(40, 30));
+            QCOMPARE(controllers.stillOf(path)->isEdited(), !goesOn);
+        }
+        if (!written)
+            QCOMPARE(contentsOf(folder), before);
+    }
+
+    // Delete and trash ask first and then say what really happened: one item by its message,
+    // several by their count, the ones that stayed named with the reason.
+    void deleteAndTrashAskAndReport_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<bool>("trash");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QString>("failing"); // a file whose removal fails
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QStringList>("messages"); // exact; a failure line is its first part
+        QTest::addColumn<QStringList>("remaining");
+        const QString deleteOne = QStringLiteral("confirm: Delete permanently: Delete item permanently?");
+        const QString deleteTwo = QStringLiteral("confirm: Delete permanently: Delete 2 items permanently?");
+        const QString trashAny = QStringLiteral("confirm: Move to trash: Move item(s) to trash?");
+        const QStringList all{"a.png", "b.png", "c.png"};
+        QTest::newRow("delete current") << "open:a.png" << false << true << "" << deleteOne
+                                        << QStringList{"success: File removed."} << QStringList{"b.png", "c.png"};
+        QTest::newRow("delete current, declined") << "open:a.png" << false << false << "" << deleteOne
+                                                  << QStringList() << all;
+        QTest::newRow("delete current, fails") << "open:a.png" << false << true << "a.png" << deleteOne
+                                               << QStringList{"error: a.png: "} << all;
+        QTest::newRow("delete two") << "page:a.png,c.png" << false << true << "" << deleteTwo
+                                    << QStringList{"success: Removed: 2 files"} << QStringList{"b.png"};
+        QTest::newRow("delete two, one fails") << "page:a.png,c.png" << false << true << "c.png" << deleteTwo
+                                               << QStringList{"error: Removed: 1 files\nc.png: "}
+                                               << QStringList{"b.png", "c.png"};
+        QTest::newRow("trash current") << "open:a.png" << true << true << "" << trashAny
+                                       << QStringList{"success: Moved to trash."} << QStringList{"b.png", "c.png"};
+        QTest::newRow("trash two") << "page:a.png,b.png" << true << true << "" << trashAny
+                                   << QStringList{"success: Moved to trash: 2 files"} << QStringList{"c.png"};
+        QTest::newRow("trash two, declined") << "page:a.png,b.png" << true << false << "" << trashAny
+                                             << QStringList() << all;
+    }
+    void deleteAndTrashAskAndReport()
+    {
+        QFETCH(QString, setup);
+        QFETCH(bool, trash);
+        QFETCH(bool, yes);
+        QFETCH(QString, failing);
+        QFETCH(QString, question);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, remaining);
+        ScopedSettings settings;
+        ScopedTrashHome trashHome(m_dir.filePath(QStringLiteral("home%1").arg(m_serial)));
+        Controllers controllers;
+        const QString folder = makeFolder({QStringLiteral("a.png"), QStringLiteral("b.png"), QStringLiteral("c.png")});
+        QVERIFY(controllers.show(folder, setup));
+        if (!failing.isEmpty())
+            FileActions::setFailureInjector([&](FileActions::Step, const QString &from, const QString &) {
+                return QFileInfo(from).fileName() == failing;
+            });
+        const auto reset = qScopeGuard([] { FileActions::setFailureInjector({}); });
+        controllers.prompts.confirmAnswer = yes;
+        controllers.run(trash ? QStringLiteral("trash") : QStringLiteral("delete"));
+
+        QCOMPARE(controllers.prompts.asked, QStringList{question});
+        QCOMPARE(entriesOf(folder), remaining);
+        const QStringList shown = controllers.prompts.messages;
+        QCOMPARE(shown.size(), messages.size());
+        for (int i = 0; i < messages.size(); ++i)
+            QVERIFY2(shown.at(i).startsWith(messages.at(i)), qPrintable(shown.at(i)));
+    }
+
+    // A document that holds its file open (a player, a PDF view) is closed before the file goes
+    // and shown again when the file stays; a still picture is neither closed nor shown again.
+    void openDocumentLetsGoBeforeRemoval_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<int>("closes");
+        QTest::addColumn<int>("shownAgain");
+        for (const char *kind : {"moving.gif", "clip.mp4", "page.pdf"}) {
+            QTest::addRow("%s removed", kind) << QString::fromLatin1(kind) << false << 1 << 0;
+            QTest::addRow("%s stays", kind) << QString::fromLatin1(kind) << true << 1 << 1;
+        }
+        QTest::newRow("still picture stays") << "still.png" << true << 0 << 0;
+    }
+    void openDocumentLetsGoBeforeRemoval()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, fails);
+        QFETCH(int, closes);
+        QFETCH(int, shownAgain);
+        ScopedSettings settings;
+        Controllers controllers;
+        const QString folder = m_dir.filePath(QStringLiteral("removal%1").arg(++m_serial));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::copy(m_kinds + QLatin1Char('/') + file, folder + QLatin1Char('/') + file));
+        const QString path = folder + QLatin1Char('/') + file;
+        QVERIFY(controllers.show(folder, QStringLiteral("open:") + file));
+        QTRY_VERIFY(controllers.model.isCached(path));
+        FileActions::setFailureInjector([fails](FileActions::Step step, const QString &, const QString &) {
+            return fails && step == FileActions::Step::Remove;
+        });
+        const auto reset = qScopeGuard([] { FileActions::setFailureInjector({}); });
+
+        QCOMPARE(controllers.files.removeFile(path, false),
+                 fails ? FileOpResult::OtherError : FileOpResult::Success);
+        QCOMPARE(QFileInfo::exists(path), fails);
+        QCOMPARE(controllers.document.closes, closes);
+        QCOMPARE(controllers.document.displayed.size(), shownAgain);
+        if (shownAgain)
+            QCOMPARE(controllers.document.displayed.constFirst()->filePath(), path);
+    }
+
+    // A copy or move into a folder asks before an item there is replaced, and says what arrived.
+    void transferAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<bool>("move");
+        QTest::addColumn<QString>("answer"); // "yes", "no" or "cancel"
+        QTest::addColumn<bool>("replaced");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("copy, yes") << false << "yes" << true << "success: Copied: 1 items";
+        QTest::newRow("copy, no") << false << "no" << false << "info: Copied: 0 items";
+        QTest::newRow("move, yes") << true << "yes" << true << "success: Moved: 1 items";
+        QTest::newRow("move, cancel") << true << "cancel" << false << "info: Moved: 0 items (cancelled)";
+    }
+    void transferAsksBeforeReplacing()
+    {
+        QFETCH(bool, move);
+        QFETCH(QString, answer);
+        QFETCH(bool, replaced);
+        QFETCH(QString, message);
+        ScopedSettings settings;
+        Controllers controllers;
+        const QString folder = makeFolder({QStringLiteral("a.png")});
+        const QString dest = makeFolder({});
+        QVERIFY(Fixtures::writeFile(dest + QStringLiteral("/a.png"), "kept"));
+        QVERIFY(controllers.show(folder, QStringLiteral("page:a.png")));
+        FakePrompts &prompts = controllers.prompts;
+        prompts.replaceAnswer.yes = answer == QLatin1String("yes");
+        prompts.replaceAnswer.cancel = answer == QLatin1String("cancel");
+        const QString source = folder + QStringLiteral("/a.png");
+        const QByteArray content = Fixtures::readFile(source);
+        if (move)
+            controllers.files.interactiveMove({source}, dest);
+        else
+            controllers.files.interactiveCopy({source}, dest);
+        QTRY_VERIFY(!controllers.files.isTransferring());
+
+        QCOMPARE(prompts.asked, QStringList{QStringLiteral("replace: ") + source + QStringLiteral(" -> ")
+                                            + dest + QStringLiteral("/a.png")});
+        QCOMPARE(Fixtures::readFile(dest + QStringLiteral("/a.png")), replaced ? content : QByteArray("kept"));
+        QCOMPARE(QFileInfo::exists(source), !(move && replaced));
+        QCOMPARE(prompts.messages.size(), 1);
+        QVERIFY2(prompts.messages.constFirst().startsWith(message), qPrintable(prompts.messages.constFirst()));
+    }
+};
+
+LUMENO_TEST(ControllersTest)
+#include "controllerstest.moc"
