@@ -35,7 +35,7 @@ ViewerWidget::ViewerWidget(QWidget *parent)
 }
 
 ViewerWidget::ViewerWidget(VideoPlayerInitProxy::PlayerFactory playerFactory, QWidget *parent)
-    : FloatingWidgetContainer(parent)
+    : ViewCommandWidget(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_MouseTracking);

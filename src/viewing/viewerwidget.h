@@ -4,7 +4,7 @@
 #include "core/viewertypes.h"
 #include "video/videoplayerinitproxy.h"
 #include "viewing/contextmenu.h"
-#include "widgets/floatingwidgetcontainer.h"
+#include "viewing/viewcommandwidget.h"
 
 #include <QList>
 #include <QMetaObject>
@@ -41,7 +41,7 @@ enum class ActiveViewer : int {
 // Ownership: every widget here is a Qt child of the view and is deleted with it, once; the
 // control-bar wrapper and the zoom-indicator holder, which are no widgets, are owned by the view.
 // The accessors hand out plain pointers that stay valid for the view's lifetime.
-class ViewerWidget : public FloatingWidgetContainer
+class ViewerWidget : public ViewCommandWidget
 {
     Q_OBJECT
 
@@ -113,29 +113,6 @@ public:
     ZoomIndicatorOverlayHolder *zoomIndicator() const { return m_zoomIndicator.get(); }
     // Null until the first context-menu request.
     ContextMenu *contextMenu() const { return m_contextMenu; }
-
-signals:
-    void scalingRequested(QSize size, IVScalingFilter filter);
-    void zoomIn();
-    void zoomOut();
-    void zoomInCursor();
-    void zoomOutCursor();
-    void scrollUp();
-    void scrollDown();
-    void scrollLeft();
-    void scrollRight();
-    void fitWindow();
-    void fitWidth();
-    void fitOriginal();
-    void toggleTransparencyGrid();
-    void draggedOut();
-    void setFilterNearest();
-    void setFilterBilinear();
-    void playbackFinished();
-    void toggleLockZoom();
-    void toggleLockView();
-    void scaleChanged(double scale);
-    void scaleRangeChanged(double min, double max);
 
 public slots:
     void stopPlayback();

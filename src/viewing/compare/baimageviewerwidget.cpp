@@ -5,8 +5,10 @@
 #include <QScrollBar>
 
 BAImageViewerWidget::BAImageViewerWidget(QWidget *parent)
-    : QWidget(parent)
+    : ViewCommandWidget(parent)
 {
+    // Keys go to the compare window around the panes.
+    setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_MouseTracking);
     m_layout = new QHBoxLayout(this);

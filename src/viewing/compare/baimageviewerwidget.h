@@ -1,6 +1,7 @@
 #pragma once
 
 #include "viewing/compare/graphicsimageviewer.h"
+#include "viewing/viewcommandwidget.h"
 
 #include <QHBoxLayout>
 #include <QPixmap>
@@ -12,7 +13,7 @@
 // second on the right. While synchronised (only allowed for images of the same pixel size) the
 // panes keep the same zoom scale and the same scroll position, so both show the same part of
 // their images. The right pane is the primary one; the left one can be hidden.
-class BAImageViewerWidget : public QWidget
+class BAImageViewerWidget : public ViewCommandWidget
 {
     Q_OBJECT
 
@@ -34,28 +35,7 @@ public:
     GraphicsImageViewer *rightPane() const { return m_rightPane.get(); }
 
 signals:
-    void scalingRequested(QSize size, ScalingFilter filter);
     void zoom(double scale);
-    void zoomIn();
-    void zoomOut();
-    void zoomInCursor();
-    void zoomOutCursor();
-    void scrollUp();
-    void scrollDown();
-    void scrollLeft();
-    void scrollRight();
-    void fitWindow();
-    void fitWidth();
-    void fitOriginal();
-    void toggleTransparencyGrid();
-    void draggedOut();
-    void setFilterNearest();
-    void setFilterBilinear();
-    void playbackFinished();
-    void toggleLockZoom();
-    void toggleLockView();
-    void scaleChanged(double scale);
-    void scaleRangeChanged(double min, double max);
 
 public slots:
     void setFitMode(ImageFitMode mode);

@@ -8,14 +8,14 @@ int ImageViewerWidget::registerMetaType()
 }
 
 ImageViewerWidget::ImageViewerWidget(QWidget *parent)
-    : QWidget(parent)
+    : ViewCommandWidget(parent)
     , m_viewer(std::make_unique<GraphicsImageViewer>(this))
 {
     setUp();
 }
 
 ImageViewerWidget::ImageViewerWidget(std::unique_ptr<GraphicsImageViewer> viewer, QWidget *parent)
-    : QWidget(parent)
+    : ViewCommandWidget(parent)
     , m_viewer(viewer ? std::move(viewer) : std::make_unique<GraphicsImageViewer>())
 {
     m_viewer->setParent(this);
@@ -30,6 +30,8 @@ ImageViewerWidget::~ImageViewerWidget()
 
 void ImageViewerWidget::setUp()
 {
+    // Keys go to the compare window around the pane.
+    setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_MouseTracking);
     m_layout = new QHBoxLayout(this);

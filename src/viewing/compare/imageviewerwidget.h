@@ -1,6 +1,7 @@
 #pragma once
 
 #include "viewing/compare/graphicsimageviewer.h"
+#include "viewing/viewcommandwidget.h"
 
 #include <QHBoxLayout>
 #include <QImage>
@@ -12,7 +13,7 @@
 // A container for one compare-window pane: shows still pictures and animation sources in it,
 // forwards commands to it, passes on its scale, playback and frame signals, offers playback
 // controls and hides the cursor after a quiet second.
-class ImageViewerWidget : public QWidget
+class ImageViewerWidget : public ViewCommandWidget
 {
     Q_OBJECT
 
@@ -51,27 +52,6 @@ public:
     void hideViewer();
 
 signals:
-    void scalingRequested(QSize size, ScalingFilter filter);
-    void zoomIn();
-    void zoomOut();
-    void zoomInCursor();
-    void zoomOutCursor();
-    void scrollUp();
-    void scrollDown();
-    void scrollLeft();
-    void scrollRight();
-    void fitWindow();
-    void fitWidth();
-    void fitOriginal();
-    void toggleTransparencyGrid();
-    void draggedOut();
-    void setFilterNearest();
-    void setFilterBilinear();
-    void playbackFinished();
-    void toggleLockZoom();
-    void toggleLockView();
-    void scaleChanged(double scale);
-    void scaleRangeChanged(double min, double max);
     void animationPaused(bool paused);
     void frameChanged(int frame, QImage image);
     void durationChanged(int nextFrameDelay, int frames);

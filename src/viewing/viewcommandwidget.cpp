@@ -1,0 +1,6 @@
+#include "viewing/viewcommandwidget.h"
+
+ViewCommandWidget::ViewCommandWidget(QWidget *parent)
+    : FloatingWidgetContainer(parent)
+{
+}
