@@ -8,6 +8,7 @@
 #include "browsing/treeviewcustom.h"
 #include "core/actionmanager.h"
 #include "core/settings.h"
+#include "model/directorypresenter.h"
 #include "ui_folderview.h"
 
 #include <QApplication>
@@ -235,6 +236,11 @@ void FolderView::reloadItem(int index)
 void FolderView::setDragHover(int index)
 {
     m_ui->thumbnailGrid->setDragHover(index);
+}
+
+void FolderView::connectSignals(DirectoryPresenter &presenter)
+{
+    presenter.connectView(this);
 }
 
 void FolderView::addItem()

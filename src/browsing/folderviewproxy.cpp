@@ -2,6 +2,7 @@
 
 #include "browsing/folderview.h"
 #include "core/settings.h"
+#include "model/directorypresenter.h"
 
 #include <QCoreApplication>
 #include <QVBoxLayout>
@@ -141,6 +142,11 @@ void FolderViewProxy::setDragHover(int index)
 {
     if (m_view)
         m_view->setDragHover(index);
+}
+
+void FolderViewProxy::connectSignals(DirectoryPresenter &presenter)
+{
+    presenter.connectView(this);
 }
 
 void FolderViewProxy::addItem()

@@ -61,6 +61,7 @@ public slots:
     void removeItem(int index) override;
     void reloadItem(int index) override;
     void setDragHover(int index) override;
+    void connectSignals(DirectoryPresenter &presenter) override;
     void addItem();
     void onFullscreenModeChanged(bool mode);
     void onSortingChanged(SortingMode mode);

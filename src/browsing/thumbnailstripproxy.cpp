@@ -1,6 +1,7 @@
 #include "browsing/thumbnailstripproxy.h"
 
 #include "browsing/thumbnailstrip.h"
+#include "model/directorypresenter.h"
 
 #include <QCoreApplication>
 #include <QVBoxLayout>
@@ -118,6 +119,11 @@ void ThumbnailStripProxy::setDragHover(int index)
 {
     if (m_view)
         m_view->setDragHover(index);
+}
+
+void ThumbnailStripProxy::connectSignals(DirectoryPresenter &presenter)
+{
+    presenter.connectView(this);
 }
 
 void ThumbnailStripProxy::setDirectoryPath(QString)

@@ -47,6 +47,7 @@ public slots:
     void removeItem(int index) override;
     void reloadItem(int index) override;
     void setDragHover(int index) override;
+    void connectSignals(DirectoryPresenter &presenter) override;
     // The strip shows no path.
     void setDirectoryPath(QString path) override;
     void addItem();

@@ -288,6 +288,11 @@ void ThumbnailView::setDragHover(int index)
     Q_UNUSED(index)
 }
 
+void ThumbnailView::connectSignals(DirectoryPresenter &presenter)
+{
+    presenter.connectView(this);
+}
+
 void ThumbnailView::setThumbnail(int pos, std::shared_ptr<Thumbnail> thumb)
 {
     if (!thumb || !checkRange(pos))

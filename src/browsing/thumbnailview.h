@@ -95,6 +95,7 @@ public slots:
     void removeItem(int index) override;
     void reloadItem(int index) override;
     void setDragHover(int index) override;
+    void connectSignals(DirectoryPresenter &presenter) override;
 
 signals:
     void itemActivated(int index) override;

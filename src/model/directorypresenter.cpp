@@ -57,18 +57,7 @@ void DirectoryPresenter::setView(std::shared_ptr<IDirectoryView> view)
     m_view = std::move(view);
     if (m_model)
         m_view->populate(itemCount());
-    // The view's signals are Qt signals of whatever class implements the interface, so they can
-    // only be reached by name on its QObject.
-    QObject *viewObject = dynamic_cast<QObject *>(m_view.get());
-    if (!viewObject)
-        return;
-    connect(viewObject, SIGNAL(itemActivated(int)), this, SLOT(onItemActivated(int)));
-    connect(viewObject, SIGNAL(thumbnailsRequested(QList<int>, int, bool, bool)), this,
-            SLOT(generateThumbnails(QList<int>, int, bool, bool)));
-    connect(viewObject, SIGNAL(draggedOut()), this, SLOT(onDraggedOut()));
-    connect(viewObject, SIGNAL(draggedOver(int)), this, SLOT(onDraggedOver(int)));
-    connect(viewObject, SIGNAL(droppedInto(const QMimeData*,QObject*,int)), this,
-            SLOT(onDroppedInto(const QMimeData*,QObject*,int)));
+    m_view->connectSignals(*this);
 }
 
 void DirectoryPresenter::setModel(std::shared_ptr<DirectoryModel> model)

@@ -6,6 +6,8 @@
 
 #include <QList>
 #include <QMetaObject>
+// Complete for the typed connect of droppedInto in connectView.
+#include <QMimeData>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -14,7 +16,6 @@
 
 class DirectoryModel;
 class IDirectoryView;
-class QMimeData;
 
 // Binds the directory model to one view that shows the folder's items by position: fills the
 // view, keeps it in step with the model's changes, makes the thumbnails the view asks for and
@@ -35,9 +36,19 @@ public:
     // the model and view pointers are released.
     ~DirectoryPresenter() override;
 
-    // Binds the view once (later calls are ignored), fills it when a model is bound and connects
-    // its signals by name.
+    // Binds the view once (later calls are ignored), fills it when a model is bound and has the
+    // view connect its signals (IDirectoryView::connectSignals).
     void setView(std::shared_ptr<IDirectoryView> view);
+    // The typed connects of a view's signals, for View's own Qt signals of the interface's names.
+    template <class View>
+    void connectView(View *view)
+    {
+        connect(view, &View::itemActivated, this, &DirectoryPresenter::onItemActivated);
+        connect(view, &View::thumbnailsRequested, this, &DirectoryPresenter::generateThumbnails);
+        connect(view, &View::draggedOut, this, &DirectoryPresenter::onDraggedOut);
+        connect(view, &View::draggedOver, this, &DirectoryPresenter::onDraggedOver);
+        connect(view, &View::droppedInto, this, &DirectoryPresenter::onDroppedInto);
+    }
     // Releases the bound model, then binds and shows this one (an empty pointer only releases).
     void setModel(std::shared_ptr<DirectoryModel> model);
     void releaseModel();

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class DirectoryPresenter;
 class QMimeData;
 class QObject;
 class Thumbnail;
@@ -15,10 +16,10 @@ class Thumbnail;
 //
 // Not a QObject itself: the "signals" below are pure virtual functions, and every implementation
 // is a QObject that declares Qt signals of exactly these names and argument types, which override
-// them. Emitting such a signal and calling the interface function are then the same act, and the
-// presenter connects them by their string signatures on the QObject it reaches by a cross-cast
-// (dynamic_cast<QObject *>). Lazy proxies re-emit the signals of the views they create under the
-// same names.
+// them. Emitting such a signal and calling the interface function are then the same act. Only the
+// implementing class knows its signals as Qt signals, so the presenter hands itself to
+// connectSignals and the view answers with the presenter's typed connects for its own class.
+// Lazy proxies re-emit the signals of the views they create under the same names.
 //
 // Shared rules: an operation given a position outside 0 to count - 1 does nothing unless said
 // otherwise; selection() reports positions in selection order and its last entry is the current
@@ -55,6 +56,9 @@ public:
     // Gives the item the drop-target look; the view clears it when the drag moves on, leaves or
     // drops.
     virtual void setDragHover(int index) = 0;
+    // Connects the signals below to the presenter; every implementation does it with
+    // presenter.connectView(this), which fails to build for a class that lacks one of them.
+    virtual void connectSignals(DirectoryPresenter &presenter) = 0;
 
     // Signals (Qt signals in every implementation).
 

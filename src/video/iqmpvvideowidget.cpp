@@ -6,6 +6,7 @@
 #include "video/mpvlibrary.h"
 #include "video/mpvglrenderer.h"
 #include "video/mpvnode.h"
+#include "video/videoplayerinitproxy.h"
 #include "video/videosound.h"
 
 #include <QFile>
@@ -483,6 +484,11 @@ void IQMPVVideoWidget::frameStepBack()
 QWidget *IQMPVVideoWidget::widget()
 {
     return this;
+}
+
+void IQMPVVideoWidget::connectSignals(VideoPlayerInitProxy &host)
+{
+    host.connectPlayer(this);
 }
 
 IQMPVVideoWidget::PlayState IQMPVVideoWidget::playState() const

@@ -48,6 +48,7 @@ public:
     void frameStep() override;
     void frameStepBack() override;
     QWidget *widget() override;
+    void connectSignals(VideoPlayerInitProxy &host) override;
 
     PlayState playState() const;
     int storedVolume() const;

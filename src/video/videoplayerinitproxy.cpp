@@ -68,11 +68,7 @@ bool VideoPlayerInitProxy::initPlayer()
     playerWidget->hide();
     setFocusProxy(playerWidget);
 
-    connect(playerWidget, SIGNAL(durationChanged(qint64)), this, SIGNAL(durationChanged(qint64)));
-    connect(playerWidget, SIGNAL(positionChanged(qint64)), this, SIGNAL(positionChanged(qint64)));
-    connect(playerWidget, SIGNAL(videoPaused(bool)), this, SIGNAL(videoPaused(bool)));
-    connect(playerWidget, SIGNAL(videoFinished()), this, SIGNAL(videoFinished()));
-    connect(playerWidget, SIGNAL(videoFailed(QString)), this, SLOT(onVideoFailed(QString)));
+    m_player->connectSignals(*this);
     return true;
 }
 
@@ -208,6 +204,11 @@ int VideoPlayerInitProxy::volume()
 QWidget *VideoPlayerInitProxy::widget()
 {
     return this;
+}
+
+void VideoPlayerInitProxy::connectSignals(VideoPlayerInitProxy &host)
+{
+    host.connectPlayer(this);
 }
 
 void VideoPlayerInitProxy::paintEvent(QPaintEvent *)

@@ -43,6 +43,19 @@ public:
     void setVolume(int volume) override;
     int volume() override;
     QWidget *widget() override;
+    void connectSignals(VideoPlayerInitProxy &host) override;
+
+    // The typed connects of a player's signals, for Player's own Qt signals of the protocol's
+    // names: the first four come out of the proxy, a failure is shown first.
+    template <class Player>
+    void connectPlayer(Player *player)
+    {
+        connect(player, &Player::durationChanged, this, &VideoPlayerInitProxy::durationChanged);
+        connect(player, &Player::positionChanged, this, &VideoPlayerInitProxy::positionChanged);
+        connect(player, &Player::videoPaused, this, &VideoPlayerInitProxy::videoPaused);
+        connect(player, &Player::videoFinished, this, &VideoPlayerInitProxy::videoFinished);
+        connect(player, &Player::videoFailed, this, &VideoPlayerInitProxy::onVideoFailed);
+    }
 
     // The created player, or null.
     VideoPlayerWidgetProtocol *player() const;

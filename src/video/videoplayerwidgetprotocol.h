@@ -3,10 +3,11 @@
 #include <QString>
 
 class QWidget;
+class VideoPlayerInitProxy;
 
 // What every video player offers its host. A player is a QWidget and a QObject that also
-// declares these signals with exactly these names and argument types, since its host connects
-// them by signature:
+// declares these Qt signals with exactly these names and argument types, which its host
+// connects through connectSignals:
 //   durationChanged(qint64)  length of the opened video in whole seconds
 //   positionChanged(qint64)  playback position in whole seconds
 //   videoPaused(bool)        playback was paused (true) or resumed (false)
@@ -35,6 +36,9 @@ public:
     virtual int volume() = 0;
     // The widget to put into a layout.
     virtual QWidget *widget() = 0;
+    // Connects the signals above to the host; every player does it with host.connectPlayer(this),
+    // which fails to build for a class that lacks one of them.
+    virtual void connectSignals(VideoPlayerInitProxy &host) = 0;
 
 protected:
     ~VideoPlayerWidgetProtocol() = default;

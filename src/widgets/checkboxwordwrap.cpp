@@ -35,7 +35,7 @@ void CheckBoxWordWrap::init()
 
     m_label->setWordWrap(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
-    connect(m_label, SIGNAL(clicked()), this, SLOT(labelIsClicked()));
+    connect(m_label, &ClickableLabel::clicked, this, &CheckBoxWordWrap::labelIsClicked);
 }
 
 bool CheckBoxWordWrap::wordWrap() const

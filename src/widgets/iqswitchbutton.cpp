@@ -26,7 +26,7 @@ IQSwitchButton::IQSwitchButton(QWidget *parent)
     , m_timer(new QTimer(this))
 {
     m_timer->setInterval(30);
-    connect(m_timer, SIGNAL(timeout()), this, SLOT(updateValue()));
+    connect(m_timer, &QTimer::timeout, this, &IQSwitchButton::updateValue);
 }
 
 int IQSwitchButton::knobTarget() const

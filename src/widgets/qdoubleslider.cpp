@@ -12,8 +12,9 @@ QDoubleSlider::QDoubleSlider(QWidget *parent)
     setSingleStep(1);
     setOrientation(Qt::Horizontal);
     setFocusPolicy(Qt::NoFocus);
-    // By signature: both the inherited signal and the slot are overloaded by name here.
-    connect(this, SIGNAL(valueChanged(int)), this, SLOT(setValue(int)));
+    // Every change of the integer position, by any route, is reported as a double: the inherited
+    // valueChanged(int) goes to this class's setValue(int), which hides QAbstractSlider's.
+    connect(this, &QAbstractSlider::valueChanged, this, qOverload<int>(&QDoubleSlider::setValue));
     connect(this, &QAbstractSlider::sliderMoved, this,
             [this](int position) { emit valueChanging(position / m_scale); });
 }

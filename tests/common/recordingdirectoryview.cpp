@@ -1,5 +1,7 @@
 #include "common/recordingdirectoryview.h"
 
+#include "model/directorypresenter.h"
+
 namespace {
 
 QString listText(const QList<int> &indexes)
@@ -113,6 +115,11 @@ void RecordingDirectoryView::setDragHover(int index)
     m_log << QStringLiteral("setDragHover %1").arg(index);
     if (inRange(index))
         m_dragHover = index;
+}
+
+void RecordingDirectoryView::connectSignals(DirectoryPresenter &presenter)
+{
+    presenter.connectView(this);
 }
 
 std::shared_ptr<Thumbnail> RecordingDirectoryView::thumbnailAt(int index) const

@@ -38,6 +38,7 @@ public:
     void removeItem(int index) override;
     void reloadItem(int index) override;
     void setDragHover(int index) override;
+    void connectSignals(DirectoryPresenter &presenter) override;
 
     int count() const { return m_cells.size(); }
     // The thumbnail of a cell; empty for none or out of range.

@@ -49,6 +49,7 @@ public:
     }
     int volume() override { return m_volume; }
     QWidget *widget() override { return this; }
+    void connectSignals(VideoPlayerInitProxy &host) override { host.connectPlayer(this); }
 
     QStringList calls;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "video/videoplayerwidgetprotocol.h"
+#include "video/videoplayerinitproxy.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -29,6 +29,7 @@ public:
     void setVolume(int volume) override { m_volume = volume; }
     int volume() override { return m_volume; }
     QWidget *widget() override { return this; }
+    void connectSignals(VideoPlayerInitProxy &host) override { host.connectPlayer(this); }
 
     QStringList calls;
 

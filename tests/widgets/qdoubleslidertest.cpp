@@ -158,6 +158,20 @@ private slots:
         QCOMPARE(changed.at(0).at(0).toDouble(), 1.25);
     }
 
+    void integerMovesAreReportedAsDoubles()
+    {
+        // Keys and page clicks move the integer position through QAbstractSlider alone.
+        QDoubleSlider slider(nullptr);
+        slider.setRange(0.0, 1.0);
+        slider.setPageStep(2500);
+        QSignalSpy changed(&slider, qOverload<double>(&QDoubleSlider::valueChanged));
+        slider.triggerAction(QAbstractSlider::SliderPageStepAdd);
+        slider.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(changed.at(0).at(0).toDouble(), 0.25);
+        QCOMPARE(changed.at(1).at(0).toDouble(), 0.2501);
+    }
+
     void wheelLeavesValueAndPassesOn()
     {
         QWidget parent;

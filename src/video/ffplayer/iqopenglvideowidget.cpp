@@ -3,6 +3,7 @@
 #include "core/settings.h"
 #include "model/media/ffmpeglibraries.h"
 #include "video/ffplayer/xplay.h"
+#include "video/videoplayerinitproxy.h"
 
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -182,6 +183,11 @@ void IQOpenGLVideoWidget::frameStepBack()
 QWidget *IQOpenGLVideoWidget::widget()
 {
     return this;
+}
+
+void IQOpenGLVideoWidget::connectSignals(VideoPlayerInitProxy &host)
+{
+    host.connectPlayer(this);
 }
 
 void IQOpenGLVideoWidget::wheelEvent(QWheelEvent *event)

@@ -39,6 +39,7 @@ public:
     void frameStep() override;
     void frameStepBack() override;
     QWidget *widget() override;
+    void connectSignals(VideoPlayerInitProxy &host) override;
 
     XPlay *player() const { return m_player; }
 
