@@ -26,8 +26,8 @@ class DirectoryViewTest : public QObject
     Q_OBJECT
 
 private slots:
-    // A presenter reaches a view's signals by name on the QObject behind the interface, and
-    // calls through the interface must be those very signals.
+    // A presenter connects a view's signals as the Qt signals of the view's own class, and calls
+    // through the interface must be those very signals.
     void interfaceSignalsAreQtSignals_data()
     {
         using Emit = std::function<void(IDirectoryView *)>;
