@@ -1,7 +1,7 @@
 #include "common/fixtures.h"
 #include "common/programrun.h"
+#include "common/runningwindowmanager.h"
 #include "common/testregistry.h"
-#include "window/runningwindowmanager.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -80,10 +80,7 @@ class ProgramFileCommandsTest : public QObject
 private slots:
     void initTestCase()
     {
-        REQUIRE_TOOL(QStringLiteral("openbox"));
-        REQUIRE_TOOL(QStringLiteral("xdotool"));
-        m_manager = std::make_unique<RunningWindowManager>();
-        QVERIFY2(m_manager->start(), m_manager->output().constData());
+        START_WINDOW_MANAGER(m_manager);
     }
 
     void cleanupTestCase() { m_manager.reset(); }

@@ -1,7 +1,7 @@
 #include "window/framelesswindow.h"
 #include "common/fixtures.h"
+#include "common/runningwindowmanager.h"
 #include "common/testregistry.h"
-#include "runningwindowmanager.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -88,10 +88,7 @@ private slots:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs an X server");
-        REQUIRE_TOOL(QStringLiteral("openbox"));
-        REQUIRE_TOOL(QStringLiteral("xdotool"));
-        m_manager = std::make_unique<RunningWindowManager>();
-        QVERIFY2(m_manager->start(), m_manager->output().constData());
+        START_WINDOW_MANAGER(m_manager);
     }
 
     void cleanupTestCase() { m_manager.reset(); }

@@ -1,8 +1,8 @@
 #include "window/windowstatekeeper.h"
 #include "common/fixtures.h"
 #include "common/scopedsettings.h"
+#include "common/runningwindowmanager.h"
 #include "common/testregistry.h"
-#include "runningwindowmanager.h"
 
 #include <QDeadlineTimer>
 #include <QDebug>
@@ -63,9 +63,7 @@ private slots:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs an X server");
-        REQUIRE_TOOL(QStringLiteral("openbox"));
-        m_manager = std::make_unique<RunningWindowManager>();
-        QVERIFY2(m_manager->start(), m_manager->output().constData());
+        START_WINDOW_MANAGER(m_manager);
     }
 
     void cleanupTestCase() { m_manager.reset(); }

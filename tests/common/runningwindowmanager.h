@@ -1,9 +1,14 @@
 #pragma once
 
+#include "common/fixtures.h"
+
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QStringList>
+#include <QTest>
+
+#include <memory>
 
 // openbox managing the test's X screen, for the tests of what a real window manager does with
 // our windows. Stopped with the object.
@@ -49,3 +54,14 @@ private:
     QProcess m_process;
     QByteArray m_output;
 };
+
+// The start of initTestCase in every test that runs under openbox: fails the test when openbox or
+// xdotool (the tests' input) is missing or openbox does not come to manage the screen. manager
+// is a std::unique_ptr<RunningWindowManager> that cleanupTestCase resets.
+#define START_WINDOW_MANAGER(manager)                                                              \
+    do {                                                                                           \
+        REQUIRE_TOOL(QStringLiteral("openbox"));                                                   \
+        REQUIRE_TOOL(QStringLiteral("xdotool"));                                                   \
+        (manager) = std::make_unique<RunningWindowManager>();                                      \
+        QVERIFY2((manager)->start(), (manager)->output().constData());                             \
+    } while (false)
