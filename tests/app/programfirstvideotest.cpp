@@ -1,7 +1,7 @@
 #include "common/fixtures.h"
 #include "common/programrun.h"
+#include "common/runningwindowmanager.h"
 #include "common/testregistry.h"
-#include "window/runningwindowmanager.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,9 +30,7 @@ class ProgramFirstVideoTest : public QObject
 private slots:
     void windowStaysAcrossTheFirstVideo()
     {
-        REQUIRE_TOOL(QStringLiteral("xdotool"));
         REQUIRE_TOOL(QStringLiteral("ffmpeg"));
-        REQUIRE_TOOL(QStringLiteral("openbox"));
         QVERIFY(m_root.isValid());
         const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/korvanelumeno");
         QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program));
@@ -50,8 +48,8 @@ private slots:
             QVERIFY(Fixtures::patternImage(300 + i, 200).save(folder + QStringLiteral("/%1.png").arg(i, 2, 10, QLatin1Char('0'))));
         const QString last = QStringLiteral("%1.png").arg(1 + kPicturesAfter, 2, 10, QLatin1Char('0'));
 
-        RunningWindowManager windowManager;
-        QVERIFY2(windowManager.start(), windowManager.output().constData());
+        std::unique_ptr<RunningWindowManager> windowManager;
+        START_WINDOW_MANAGER(windowManager);
         const QProcessEnvironment env = ProgramRun::privateEnvironment(m_root.path());
         QVERIFY(!env.isEmpty());
         QProcess run;

@@ -55,9 +55,9 @@ private:
     QByteArray m_output;
 };
 
-// The start of initTestCase in every test that runs under openbox: fails the test when openbox or
-// xdotool (the tests' input) is missing or openbox does not come to manage the screen. manager
-// is a std::unique_ptr<RunningWindowManager> that cleanupTestCase resets.
+// Starts openbox for a test that runs under it (in initTestCase, or in the test itself): fails the
+// test when openbox or xdotool (the tests' input) is missing or openbox does not come to manage
+// the screen. manager is a std::unique_ptr<RunningWindowManager>; openbox stops when it is reset.
 #define START_WINDOW_MANAGER(manager)                                                              \
     do {                                                                                           \
         REQUIRE_TOOL(QStringLiteral("openbox"));                                                   \
