@@ -16,7 +16,6 @@
 #include <QTimer>
 #include <QWheelEvent>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -167,10 +166,7 @@ bool ImageViewerV2::isDisplaying() const
 
 bool ImageViewerV2::imageFits() const
 {
-    if (!m_pixmap)
-        return true;
-    const QSize vs = viewport()->size();
-    return m_dpr * vs.width() >= m_sourceSize.width() && m_dpr * vs.height() >= m_sourceSize.height();
+    return !m_pixmap || geometry().fitsAtOneToOne();
 }
 
 IVScalingFilter ImageViewerV2::scalingFilter() const
@@ -255,8 +251,7 @@ void ImageViewerV2::placeItem(QGraphicsPixmapItem *item, const QPixmap &pixmap)
     // centre keeps it there. Its laid-out size follows its own ratio: a reduced picture takes
     // the place of the picture it stands for.
     item->setPixmap(pixmap);
-    const QSizeF laidOut = pixmap.deviceIndependentSize();
-    item->setOffset(-laidOut.width() / 2.0, -laidOut.height() / 2.0);
+    item->setOffset(ViewGeometry::centredAt(pixmap.deviceIndependentSize(), sceneCenter()));
     item->setTransformOriginPoint(item->boundingRect().center());
 }
 
@@ -309,15 +304,12 @@ bool ImageViewerV2::previewTransform(const QTransform &turn)
     if (nextMode != FitWindow)
         return false;
     const QSize turned = turn.mapRect(QRect(QPoint(0, 0), m_sourceSize)).size();
-    const QSize vs = viewport()->size();
-    const bool fits = m_dpr * vs.width() >= turned.width() && m_dpr * vs.height() >= turned.height();
-    if (turned.isEmpty() || (fits && !m_expandImage))
+    const ViewGeometry turnedGeometry = geometryFor(turned);
+    if (turned.isEmpty() || (turnedGeometry.fitsAtOneToOne() && !m_expandImage))
         return false;
     // The size in device pixels that the rescale of the turned picture will ask for.
-    const double scale = double(fitWindowScaleFor(turned));
-    const QSize shown(qRound(double(turned.width()) / m_dpr * scale),
-                      qRound(double(turned.height()) / m_dpr * scale));
-    const QSize device(qRound(shown.width() * m_dpr), qRound(shown.height() * m_dpr));
+    const QSize shown = ViewGeometry::shownSize(QSizeF(turned) / m_dpr * double(turnedGeometry.fitWindowScale()));
+    const QSize device = ViewGeometry::deviceSize(shown, m_dpr);
     if (device.isEmpty())
         return false;
     QPixmap preview = m_pixmapScaled->transformed(turn);
@@ -410,40 +402,34 @@ void ImageViewerV2::closeImage()
 // ---------------------------------------------------------------------------------------------
 // Scale
 
+ViewGeometry ImageViewerV2::geometryFor(QSize picture) const
+{
+    return ViewGeometry(picture, viewport()->size(), m_dpr, m_expandImage, m_expandLimit);
+}
+
+ViewGeometry ImageViewerV2::geometry() const
+{
+    return geometryFor(sourceSize());
+}
+
 void ImageViewerV2::updateFitWindowScale()
 {
     if (!m_pixmap)
         return;
-    m_fitWindowScale = fitWindowScaleFor(m_sourceSize);
-}
-
-float ImageViewerV2::fitWindowScaleFor(QSize size) const
-{
-    const QSize vs = viewport()->size();
-    const float sx = float((m_dpr * vs.width()) / size.width());
-    const float sy = float((m_dpr * vs.height()) / size.height());
-    const float scale = std::min(sx, sy);
-    if (m_expandImage && scale > m_expandLimit)
-        return m_expandLimit;
-    return scale;
+    m_fitWindowScale = geometry().fitWindowScale();
 }
 
 void ImageViewerV2::updateMinScale()
 {
     updateFitWindowScale();
-    m_minScale = imageFits() ? 1.0f : m_fitWindowScale;
-    if (m_lockMode != LockNone && m_minScale > m_lockScale)
-        m_minScale = m_lockScale;
+    m_minScale = geometry().minimumScale(m_lockMode != LockNone ? std::optional(m_lockScale) : std::nullopt);
     emit scaleRangeChanged(m_minScale, m_maxScale);
 }
 
 void ImageViewerV2::updateSceneRect()
 {
-    // The scene is the image plus one viewport on every side: any point of the image can be
-    // centred however far it is zoomed, and an image smaller than the view can be centred too.
-    const QSize vs = viewport()->size();
-    QRectF r = m_pixmap ? m_pixmapItem->sceneBoundingRect() : QRectF();
-    r.adjust(-vs.width(), -vs.height(), vs.width(), vs.height());
+    const QRectF picture = m_pixmap ? m_pixmapItem->sceneBoundingRect() : QRectF();
+    const QRectF r = ViewGeometry::sceneAround(picture, viewport()->size());
     if (r != sceneRect())
         setSceneRect(r);
 }
@@ -452,8 +438,7 @@ void ImageViewerV2::setScale(float scale)
 {
     if (!m_pixmap)
         return;
-    scale = std::min(scale, m_maxScale);
-    scale = std::max(scale, m_minScale);
+    scale = ViewGeometry::clampScale(scale, m_minScale, m_maxScale);
     const QPointF center = visibleSceneCenter();
     m_pixmapItem->setScale(scale);
     updateSceneRect();
@@ -505,14 +490,12 @@ QSize ImageViewerV2::scaledSize() const
 {
     if (!m_pixmap)
         return QSize(0, 0);
-    const QRectF r = m_pixmapItem->sceneBoundingRect();
-    return QSize(qRound(r.width()), qRound(r.height()));
+    return ViewGeometry::shownSize(m_pixmapItem->sceneBoundingRect().size());
 }
 
 bool ImageViewerV2::scaledImageFits() const
 {
-    const QSize s = scaledSize();
-    return viewport()->width() >= s.width() && viewport()->height() >= s.height();
+    return ViewGeometry::shownWhole(scaledSize(), viewport()->size());
 }
 
 QPointF ImageViewerV2::visibleSceneCenter() const
@@ -527,7 +510,7 @@ QPointF ImageViewerV2::sceneCenter() const
 
 QPointF ImageViewerV2::viewportCenter() const
 {
-    return QPointF(viewport()->width() / 2.0, viewport()->height() / 2.0);
+    return ViewGeometry::viewportCentre(viewport()->size());
 }
 
 // The scene point at the viewport's top-left corner. The view is never transformed, so a
@@ -541,37 +524,22 @@ void ImageViewerV2::centerIfSmaller()
 {
     if (!m_pixmap)
         return;
-    QPointF center = visibleSceneCenter();
-    const QSize s = scaledSize();
-    if (viewport()->width() >= s.width())
-        center.setX(sceneCenter().x());
-    if (viewport()->height() >= s.height())
-        center.setY(sceneCenter().y());
-    centerOn(center);
+    centerOn(ViewGeometry::centredIfSmaller(visibleSceneCenter(), scaledSize(), viewport()->size(), sceneCenter()));
 }
 
 void ImageViewerV2::snapEdges()
 {
     if (!m_pixmap)
         return;
-    const QRectF r = m_pixmapItem->sceneBoundingRect();
-    const QPoint topLeft = mapFromScene(r.topLeft());
-    const QPoint bottomRight = mapFromScene(r.bottomRight());
-    const int vw = viewport()->width();
-    const int vh = viewport()->height();
-    auto shift = [](int lo, int hi, int extent) {
-        if (hi - lo <= extent - 1)
-            return 0;
-        if (lo > 0)
-            return lo;
-        if (hi <= extent - 1)
-            return hi - extent;
-        return 0;
-    };
-    const int dx = shift(topLeft.x(), bottomRight.x(), vw);
-    const int dy = shift(topLeft.y(), bottomRight.y(), vh);
-    if (dx != 0 || dy != 0)
-        centerOn(visibleSceneCenter() + QPointF(dx, dy));
+    const QPoint shift = ViewGeometry::edgeShift(imageRect(), viewport()->size());
+    if (!shift.isNull())
+        centerOn(visibleSceneCenter() + QPointF(shift));
+}
+
+void ImageViewerV2::keepInView()
+{
+    centerIfSmaller();
+    snapEdges();
 }
 
 void ImageViewerV2::centerOnImage()
@@ -590,26 +558,24 @@ void ImageViewerV2::zoomAnchored(float scale)
     if (currentScale() == scale)
         return;
     setScale(scale);
-    // Centre the view so that the anchored image point lands on the anchor again. Worked in
-    // scene coordinates, so a zoom from a small scale does not multiply a pixel of rounding.
+    // Centre the view so that the anchored image point lands on the anchor again.
     const QPointF anchor = m_pixmapItem->mapToScene(m_anchorItemPoint);
-    centerOn(anchor - m_anchorViewportPoint + viewportCenter());
+    centerOn(ViewGeometry::anchoredCentre(anchor, m_anchorViewportPoint, viewport()->size()));
     requestScaling();
 }
 
 void ImageViewerV2::applyZoomFitRule()
 {
-    m_fitMode = (currentScale() == m_fitWindowScale) ? FitWindow : FitFree;
+    m_fitMode = ViewGeometry::fitModeAfterZoom(currentScale(), m_fitWindowScale);
 }
 
-void ImageViewerV2::zoomAt(double factor, QPointF viewportPoint)
+void ImageViewerV2::zoomAt(float scale, QPointF viewportPoint)
 {
     if (!m_pixmap)
         return;
     saveAnchor(viewportPoint);
-    zoomAnchored(float(factor * currentScale()));
-    centerIfSmaller();
-    snapEdges();
+    zoomAnchored(scale);
+    keepInView();
     applyZoomFitRule();
 }
 
@@ -621,46 +587,41 @@ bool ImageViewerV2::cursorOverViewer(QPoint *viewportPoint) const
     return true;
 }
 
-void ImageViewerV2::zoomStepAt(double factor, bool atCursor)
+void ImageViewerV2::zoomStepAt(bool in, bool atCursor)
 {
     if (isHidden())
         return;
+    const float scale = ViewGeometry::steppedScale(currentScale(), m_zoomStep, in);
     QPoint cursorPoint;
     if (atCursor && cursorOverViewer(&cursorPoint))
-        zoomAt(factor, cursorPoint);
+        zoomAt(scale, cursorPoint);
     else
-        zoomAt(factor, viewportCenter());
+        zoomAt(scale, viewportCenter());
 }
 
 void ImageViewerV2::zoomIn()
 {
-    zoomStepAt(1.0 + m_zoomStep, false);
+    zoomStepAt(true, false);
 }
 
 void ImageViewerV2::zoomOut()
 {
-    zoomStepAt(1.0 - m_zoomStep, false);
+    zoomStepAt(false, false);
 }
 
 void ImageViewerV2::zoomInCursor()
 {
-    zoomStepAt(1.0 + m_zoomStep, true);
+    zoomStepAt(true, true);
 }
 
 void ImageViewerV2::zoomOutCursor()
 {
-    zoomStepAt(1.0 - m_zoomStep, true);
+    zoomStepAt(false, true);
 }
 
 void ImageViewerV2::zoom(float scale)
 {
-    if (!m_pixmap)
-        return;
-    saveAnchor(viewportCenter());
-    zoomAnchored(scale);
-    centerIfSmaller();
-    snapEdges();
-    applyZoomFitRule();
+    zoomAt(scale, viewportCenter());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -685,10 +646,7 @@ void ImageViewerV2::fitWidth()
 {
     if (!m_pixmap)
         return;
-    float scale = float((m_dpr * viewport()->width()) / m_sourceSize.width());
-    if (!m_expandImage)
-        scale = std::min(1.0f, scale);
-    scale = std::min(m_expandLimit, scale);
+    const float scale = geometry().fitWidthScale();
     if (currentScale() != scale) {
         hideScaledPixmap();
         setScale(scale);
@@ -724,8 +682,7 @@ void ImageViewerV2::fitNormal(float scale)
     }
     }
     zoomAnchored(scale);
-    centerIfSmaller();
-    snapEdges();
+    keepInView();
 }
 
 void ImageViewerV2::setFitMode(IVImageFitMode mode)
@@ -838,18 +795,15 @@ void ImageViewerV2::saveViewCenter()
 {
     if (!m_pixmap)
         return;
-    const QPointF c = mapToScene(viewport()->rect().center());
-    const QRectF r = m_pixmapItem->sceneBoundingRect();
-    m_lockViewCenter = QPointF(std::clamp((c.x() + 1 - r.x()) / r.width(), 0.0, 1.0),
-                               std::clamp((c.y() + 1 - r.y()) / r.height(), 0.0, 1.0));
+    const QPointF centre = mapToScene(ViewGeometry::centrePixel(viewport()->size()));
+    if (const auto fractions = ViewGeometry::fractionsAt(centre, m_pixmapItem->sceneBoundingRect()))
+        m_lockViewCenter = *fractions;
 }
 
 void ImageViewerV2::restoreViewCenter()
 {
-    const QRectF r = m_pixmapItem->sceneBoundingRect();
-    centerOn(r.x() + r.width() * m_lockViewCenter.x(), r.y() + r.height() * m_lockViewCenter.y());
-    centerIfSmaller();
-    snapEdges();
+    centerOn(ViewGeometry::pointAtFractions(m_pixmapItem->sceneBoundingRect(), m_lockViewCenter));
+    keepInView();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -869,8 +823,7 @@ void ImageViewerV2::requestScaling()
     applyTransformationMode();
     if (!wanted)
         return;
-    const QSize s = scaledSize();
-    emit scalingRequested(QSize(qRound(s.width() * m_dpr), qRound(s.height() * m_dpr)), m_scalingFilter);
+    emit scalingRequested(ViewGeometry::deviceSize(scaledSize(), m_dpr), m_scalingFilter);
 }
 
 void ImageViewerV2::setScaledPixmap(std::unique_ptr<QPixmap> pixmap)
@@ -879,8 +832,7 @@ void ImageViewerV2::setScaledPixmap(std::unique_ptr<QPixmap> pixmap)
     // for still images.
     if (m_movie || !m_pixmap || !pixmap || pixmap->isNull())
         return;
-    const QSize s = scaledSize();
-    if (pixmap->width() != qRound(s.width() * m_dpr) || pixmap->height() != qRound(s.height() * m_dpr))
+    if (pixmap->size() != ViewGeometry::deviceSize(scaledSize(), m_dpr))
         return;
     m_pixmapScaled = std::move(pixmap);
     m_pixmapScaled->setDevicePixelRatio(m_dpr);
@@ -985,16 +937,9 @@ void ImageViewerV2::scrollAxis(QTimeLine *timeLine, int delta, bool horizontal)
 {
     if (delta == 0)
         return;
-    const int step = delta < 0 ? -scrollStep : scrollStep;
     const int value = horizontal ? horizontalScrollBar()->value() : verticalScrollBar()->value();
-    const int endFrame = timeLine->endFrame();
-    int target;
-    if ((step < 0 && endFrame > value) || (step > 0 && endFrame < value))
-        target = value + step;
-    else if (timeLine->state() == QTimeLine::Running)
-        target = endFrame + int(step * scrollAcceleration);
-    else
-        target = value + step;
+    const int target = ViewGeometry::scrollTarget(value, timeLine->endFrame(), timeLine->state() == QTimeLine::Running,
+                                                  delta, scrollStep, scrollAcceleration);
     timeLine->stop();
     timeLine->setFrameRange(value, target);
     timeLine->start();
@@ -1034,16 +979,14 @@ void ImageViewerV2::scrollRight()
 void ImageViewerV2::scrollToX(int x)
 {
     horizontalScrollBar()->setValue(x);
-    centerIfSmaller();
-    snapEdges();
+    keepInView();
     viewport()->update();
 }
 
 void ImageViewerV2::scrollToY(int y)
 {
     verticalScrollBar()->setValue(y);
-    centerIfSmaller();
-    snapEdges();
+    keepInView();
     viewport()->update();
 }
 
@@ -1058,8 +1001,7 @@ void ImageViewerV2::scrollImmediate(int dx, int dy)
     stopScrollTimeLines();
     horizontalScrollBar()->setValue(horizontalScrollBar()->value() + dx);
     verticalScrollBar()->setValue(verticalScrollBar()->value() + dy);
-    centerIfSmaller();
-    snapEdges();
+    keepInView();
     if (m_lockMode == LockView)
         saveViewCenter();
 }
@@ -1069,8 +1011,7 @@ void ImageViewerV2::scrollByDelta(QPointF delta)
     stopScrollTimeLines();
     horizontalScrollBar()->setValue(int(horizontalScrollBar()->value() - delta.x() * pixelDeltaFactor));
     verticalScrollBar()->setValue(int(verticalScrollBar()->value() - delta.y() * pixelDeltaFactor));
-    centerIfSmaller();
-    snapEdges();
+    keepInView();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1138,14 +1079,10 @@ void ImageViewerV2::mouseMoveEvent(QMouseEvent *event)
         if (viewport()->width() * viewport()->height() > largeViewportArea)
             m_forceFastTransform = true;
         const int dy = m_lastPos.y() - pos.y();
-        const float newScale = float((1.0f + float(dy * 0.003) * m_dpr) * currentScale());
-        m_fitMode = FitFree;
         m_lastPos = pos;
-        zoomAnchored(newScale);
-        centerIfSmaller();
-        snapEdges();
-        if (currentScale() == m_fitWindowScale)
-            m_fitMode = FitWindow;
+        zoomAnchored(ViewGeometry::dragZoomScale(currentScale(), dy, m_dpr));
+        keepInView();
+        applyZoomFitRule();
         if (m_lockMode == LockView)
             saveViewCenter();
     }
@@ -1192,9 +1129,8 @@ void ImageViewerV2::wheelEvent(QWheelEvent *event)
             saveAnchor(point);
         m_wheelZoomFast = true;
         m_wheelRestTimer->start();
-        zoomAnchored(float((delta > 0 ? 1.0 + m_zoomStep : 1.0 - m_zoomStep) * currentScale()));
-        centerIfSmaller();
-        snapEdges();
+        zoomAnchored(ViewGeometry::steppedScale(currentScale(), m_zoomStep, delta > 0));
+        keepInView();
         applyZoomFitRule();
         m_wheelZoomScale = currentScale();
         m_wheelZoomCenter = visibleSceneCenter();
@@ -1257,8 +1193,7 @@ void ImageViewerV2::resizeEvent(QResizeEvent *event)
     switch (m_fitMode) {
     case FitOriginal:
     case FitFree:
-        centerIfSmaller();
-        snapEdges();
+        keepInView();
         break;
     case FitWindow:
         fitWindow();

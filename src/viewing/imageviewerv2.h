@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/viewertypes.h"
+#include "viewing/viewgeometry.h"
 
 #include <QElapsedTimer>
 #include <QGraphicsView>
@@ -186,9 +187,10 @@ private:
     Qt::TransformationMode transformationMode() const;
     void applyTransformationMode();
     void hideScaledPixmap();
+    // The shown picture (or a picture of that pixel size) in the viewport as it is now.
+    ViewGeometry geometry() const;
+    ViewGeometry geometryFor(QSize picture) const;
     void updateFitWindowScale();
-    // The scale fitting a picture of that pixel size into the viewport.
-    float fitWindowScaleFor(QSize size) const;
     void updateMinScale();
     void updateSceneRect();
     void placeItem(QGraphicsPixmapItem *item, const QPixmap &pixmap);
@@ -202,11 +204,13 @@ private:
     QPointF sceneOrigin() const;
     void centerIfSmaller();
     void snapEdges();
+    // Both rules above, in that order.
+    void keepInView();
     void centerOnImage();
     void saveAnchor(QPointF viewportPoint);
     void zoomAnchored(float scale);
-    void zoomStepAt(double factor, bool atCursor);
-    void zoomAt(double factor, QPointF viewportPoint);
+    void zoomStepAt(bool in, bool atCursor);
+    void zoomAt(float scale, QPointF viewportPoint);
     void applyZoomFitRule();
     void fitWindow();
     void fitWidth();
@@ -271,7 +275,7 @@ private:
     IVScalingFilter m_scalingFilter = FilterBilinear;
     qreal m_dpr = 1.0;
     float m_minScale = 0.01f;
-    const float m_maxScale = 10.0f;
+    const float m_maxScale = ViewGeometry::maximumScale;
     float m_fitWindowScale = 0.125f;
     ViewLockMode m_lockMode = LockNone;
     float m_lockScale = 1.0f;

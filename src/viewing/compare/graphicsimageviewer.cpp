@@ -1,5 +1,7 @@
 #include "viewing/compare/graphicsimageviewer.h"
 
+#include "viewing/viewgeometry.h"
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGestureEvent>
@@ -8,7 +10,6 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -124,10 +125,7 @@ QPixmap GraphicsImageViewer::shownPixmap() const
 
 bool GraphicsImageViewer::imageFits() const
 {
-    if (!m_pixmap)
-        return true;
-    return viewport()->width() * m_devicePixelRatio >= m_pixmap->width()
-           && viewport()->height() * m_devicePixelRatio >= m_pixmap->height();
+    return !m_pixmap || geometry().fitsAtOneToOne();
 }
 
 ScalingFilter GraphicsImageViewer::scalingFilter() const
@@ -176,8 +174,8 @@ void GraphicsImageViewer::resetAndShowImage(std::unique_ptr<QPixmap> pixmap)
 
 void GraphicsImageViewer::placeItem()
 {
-    const QSizeF size = QSizeF(m_pixmapItem.pixmap().size()) / m_devicePixelRatio;
-    m_pixmapItem.setOffset(sceneSide / 2 - size.width() / 2, sceneSide / 2 - size.height() / 2);
+    m_pixmapItem.setOffset(ViewGeometry::centredAt(m_pixmapItem.pixmap().deviceIndependentSize(),
+                                                   m_scene.sceneRect().center()));
     m_pixmapItem.setTransformOriginPoint(m_pixmapItem.boundingRect().center());
 }
 
@@ -278,17 +276,14 @@ void GraphicsImageViewer::requestScaling()
 {
     if (!m_pixmap || m_movie || currentScale() >= m_scalingThreshold)
         return;
-    const QSizeF shown = m_pixmapItem.sceneBoundingRect().size();
-    emit scalingRequested(QSize(rounded(std::round(shown.width()) * m_devicePixelRatio),
-                                rounded(std::round(shown.height()) * m_devicePixelRatio)),
-                          m_scalingFilter);
+    emit scalingRequested(ViewGeometry::deviceSize(displayedSize(), m_devicePixelRatio), m_scalingFilter);
 }
 
 // ---- geometry helpers
 
-QPoint GraphicsImageViewer::viewportCentre() const
+ViewGeometry GraphicsImageViewer::geometry() const
 {
-    return QPoint((viewport()->width() - 1) / 2, (viewport()->height() - 1) / 2);
+    return ViewGeometry(sourceSize(), viewport()->size(), m_devicePixelRatio, m_expandImage, m_expandLimit);
 }
 
 QRectF GraphicsImageViewer::visibleSceneRect() const
@@ -298,14 +293,12 @@ QRectF GraphicsImageViewer::visibleSceneRect() const
 
 QSize GraphicsImageViewer::displayedSize() const
 {
-    const QSizeF size = m_pixmapItem.sceneBoundingRect().size();
-    return QSize(rounded(size.width()), rounded(size.height()));
+    return ViewGeometry::shownSize(m_pixmapItem.sceneBoundingRect().size());
 }
 
 bool GraphicsImageViewer::shownWhole() const
 {
-    const QSize shown = displayedSize();
-    return shown.width() <= viewport()->width() && shown.height() <= viewport()->height();
+    return ViewGeometry::shownWhole(displayedSize(), viewport()->size());
 }
 
 int GraphicsImageViewer::horizontalPosition() const
@@ -322,19 +315,13 @@ void GraphicsImageViewer::updateFitWindowScale()
 {
     if (!m_pixmap || m_pixmap->isNull())
         return;
-    const float x = float(m_devicePixelRatio * viewport()->width() / m_pixmap->width());
-    const float y = float(m_devicePixelRatio * viewport()->height() / m_pixmap->height());
-    m_fitWindowScale = std::min(x, y);
-    if (m_expandImage && m_fitWindowScale > m_expandLimit)
-        m_fitWindowScale = m_expandLimit;
+    m_fitWindowScale = geometry().fitWindowScale();
 }
 
 void GraphicsImageViewer::updateScaleRange()
 {
     updateFitWindowScale();
-    m_minScale = imageFits() ? 1.0 : m_fitWindowScale;
-    if (m_lockMode != 0 && m_minScale > m_lockedScale)
-        m_minScale = m_lockedScale;
+    m_minScale = geometry().minimumScale(m_lockMode != 0 ? std::optional(float(m_lockedScale)) : std::nullopt);
     emit scaleRangeChanged(m_minScale, m_maxScale);
 }
 
@@ -342,7 +329,7 @@ void GraphicsImageViewer::setScale(float scale)
 {
     if (!m_pixmap)
         return;
-    scale = float(std::max(std::min(m_maxScale, double(scale)), m_minScale));
+    scale = ViewGeometry::clampScale(scale, float(m_minScale), float(m_maxScale));
     m_pixmapItem.setScale(scale);
     m_pixmapItem.setTransformationMode(transformationMode());
     m_pixmapItem.show();
@@ -370,11 +357,7 @@ void GraphicsImageViewer::fitWidth()
 {
     if (!m_pixmap)
         return;
-    float scale = float(m_devicePixelRatio * viewport()->width() / m_pixmap->width());
-    if (!m_expandImage && scale > 1)
-        scale = 1;
-    if (scale > m_expandLimit)
-        scale = float(m_expandLimit);
+    const float scale = geometry().fitWidthScale();
     if (currentScale() != scale) {
         m_pixmapItem.show();
         setScale(scale);
@@ -395,8 +378,8 @@ void GraphicsImageViewer::fitNormal(float scale)
         if (displayedSize().height() > viewport()->height())
             centerOn(m_scene.sceneRect().center().x(), 0);
     } else {
-        const QPoint anchor = m_focusPointIn1to1Mode == 2 ? mapFromGlobal(QCursor::pos())
-                                                          : viewportCentre();
+        const QPointF anchor = m_focusPointIn1to1Mode == 2 ? QPointF(mapFromGlobal(QCursor::pos()))
+                                                           : ViewGeometry::viewportCentre(viewport()->size());
         saveZoomAnchor(anchor);
         zoomAnchored(scale);
         centerIfSmall();
@@ -473,9 +456,11 @@ void GraphicsImageViewer::setExpandImage(bool mode)
 
 // ---- zoom
 
-void GraphicsImageViewer::saveZoomAnchor(QPoint viewportPos)
+// The anchor is kept in scene units: the view is never transformed, so a viewport point p lies
+// at the scene point under the viewport's corner plus p, with no rounding to whole pixels.
+void GraphicsImageViewer::saveZoomAnchor(QPointF viewportPos)
 {
-    m_zoomAnchor = m_pixmapItem.mapFromScene(mapToScene(viewportPos));
+    m_zoomAnchor = m_pixmapItem.mapFromScene(QPointF(mapToScene(QPoint(0, 0))) + viewportPos);
     m_zoomAnchorViewport = viewportPos;
 }
 
@@ -483,60 +468,57 @@ void GraphicsImageViewer::zoomAnchored(float scale)
 {
     if (double(scale) == currentScale())
         return;
-    const QPointF before = visibleSceneRect().center();
     setScale(scale);
-    const QPoint now = mapFromScene(m_pixmapItem.mapToScene(m_zoomAnchor));
-    centerOn(before.x() - (m_zoomAnchorViewport.x() - now.x()),
-             before.y() - (m_zoomAnchorViewport.y() - now.y()));
+    const QPointF anchor = m_pixmapItem.mapToScene(m_zoomAnchor);
+    centerOn(ViewGeometry::anchoredCentre(anchor, m_zoomAnchorViewport, viewport()->size()));
     requestScaling();
 }
 
 void GraphicsImageViewer::markZoomed()
 {
-    m_fitMode = currentScale() == m_fitWindowScale ? FitWindow : FitFree;
+    m_fitMode = ViewGeometry::fitModeAfterZoom(float(currentScale()), float(m_fitWindowScale));
 }
 
-void GraphicsImageViewer::zoomBy(double factor, bool atCursor)
+void GraphicsImageViewer::zoomAt(float scale, QPointF viewportPos)
 {
-    if (atCursor && testAttribute(Qt::WA_UnderMouse)) {
-        saveZoomAnchor(mapFromGlobal(QCursor::pos()));
-        zoomAnchored(float(currentScale() * factor));
-    } else {
-        saveZoomAnchor(viewportCentre());
-        zoomAnchored(float(currentScale() * factor));
-    }
-    centerIfSmall();
-    clampToImage();
+    saveZoomAnchor(viewportPos);
+    zoomAnchored(scale);
+    keepInView();
     markZoomed();
+}
+
+void GraphicsImageViewer::zoomBy(bool in, bool atCursor)
+{
+    const float scale = ViewGeometry::steppedScale(float(currentScale()), m_zoomStep, in);
+    if (atCursor && testAttribute(Qt::WA_UnderMouse))
+        zoomAt(scale, mapFromGlobal(QCursor::pos()));
+    else
+        zoom(scale);
 }
 
 void GraphicsImageViewer::zoomIn()
 {
-    zoomBy(1 + m_zoomStep, false);
+    zoomBy(true, false);
 }
 
 void GraphicsImageViewer::zoomOut()
 {
-    zoomBy(1 - m_zoomStep, false);
+    zoomBy(false, false);
 }
 
 void GraphicsImageViewer::zoomInCursor()
 {
-    zoomBy(1 + m_zoomStep, true);
+    zoomBy(true, true);
 }
 
 void GraphicsImageViewer::zoomOutCursor()
 {
-    zoomBy(1 - m_zoomStep, true);
+    zoomBy(false, true);
 }
 
 void GraphicsImageViewer::zoom(float scale)
 {
-    saveZoomAnchor(viewportCentre());
-    zoomAnchored(scale);
-    centerIfSmall();
-    clampToImage();
-    markZoomed();
+    zoomAt(scale, ViewGeometry::viewportCentre(viewport()->size()));
 }
 
 void GraphicsImageViewer::setZoomStep(double step)
@@ -550,58 +532,33 @@ void GraphicsImageViewer::centerIfSmall()
 {
     if (!m_pixmap)
         return;
-    QPointF centre = visibleSceneRect().center();
-    const QSize shown = displayedSize();
-    if (viewport()->width() >= shown.width())
-        centre.setX(m_scene.sceneRect().center().x());
-    if (viewport()->height() >= shown.height())
-        centre.setY(m_scene.sceneRect().center().y());
-    centerOn(centre);
+    centerOn(ViewGeometry::centredIfSmaller(visibleSceneRect().center(), displayedSize(), viewport()->size(),
+                                            m_scene.sceneRect().center()));
 }
 
 void GraphicsImageViewer::clampToImage()
 {
-    const QRect r = imageRect();
-    const QPointF centre = visibleSceneRect().center();
-    const int w = viewport()->width() - 1;
-    const int h = viewport()->height() - 1;
-    int dx = 0;
-    int dy = 0;
-    if (r.right() - r.left() > w) {
-        if (r.left() >= 1)
-            dx = r.left();
-        else if (r.right() > w)
-            dx = 0;
-        else
-            dx = r.right() - w - 1;
-    }
-    if (r.bottom() - r.top() > h) {
-        if (r.top() >= 1)
-            dy = r.top();
-        else if (r.bottom() > h)
-            dy = 0;
-        else
-            dy = r.bottom() - h - 1;
-    }
-    centerOn(centre.x() + dx, centre.y() + dy);
+    const QPoint shift = ViewGeometry::edgeShift(imageRect(), viewport()->size());
+    centerOn(visibleSceneRect().center() + QPointF(shift));
+}
+
+void GraphicsImageViewer::keepInView()
+{
+    centerIfSmall();
+    clampToImage();
 }
 
 void GraphicsImageViewer::saveViewFractions()
 {
-    const QPointF centre = mapToScene(viewportCentre());
-    const QRectF r = m_pixmapItem.sceneBoundingRect();
-    if (r.width() <= 0 || r.height() <= 0)
-        return;
-    m_viewFractionX = std::clamp((centre.x() + 1 - r.x()) / r.width(), 0.0, 1.0);
-    m_viewFractionY = std::clamp((centre.y() + 1 - r.y()) / r.height(), 0.0, 1.0);
+    const QPointF centre = mapToScene(ViewGeometry::centrePixel(viewport()->size()));
+    if (const auto fractions = ViewGeometry::fractionsAt(centre, m_pixmapItem.sceneBoundingRect()))
+        m_viewFractions = *fractions;
 }
 
 void GraphicsImageViewer::restoreViewFractions()
 {
-    const QRectF r = m_pixmapItem.sceneBoundingRect();
-    centerOn(r.x() + r.width() * m_viewFractionX, r.y() + r.height() * m_viewFractionY);
-    centerIfSmall();
-    clampToImage();
+    centerOn(ViewGeometry::pointAtFractions(m_pixmapItem.sceneBoundingRect(), m_viewFractions));
+    keepInView();
 }
 
 // ---- locks
@@ -656,13 +613,8 @@ void GraphicsImageViewer::stopScrolling()
 void GraphicsImageViewer::scrollAxis(QTimeLine &timeline, QScrollBar *bar, int delta)
 {
     const int value = bar->value();
-    int target = delta > 0 ? value + m_scrollStep : value - m_scrollStep;
-    const int lastEnd = timeline.endFrame();
-    const bool reversed = (lastEnd - value) * (target - value) < 0;
-    if (!reversed && timeline.state() == QTimeLine::Running) {
-        const int step = int(m_scrollStep * m_scrollAcceleration);
-        target = delta > 0 ? lastEnd + step : lastEnd - step;
-    }
+    const int target = ViewGeometry::scrollTarget(value, timeline.endFrame(), timeline.state() == QTimeLine::Running,
+                                                  delta, m_scrollStep, m_scrollAcceleration);
     timeline.stop();
     timeline.setFrameRange(value, target);
     timeline.start();
@@ -703,16 +655,14 @@ void GraphicsImageViewer::scrollRight()
 void GraphicsImageViewer::scrollToX(int x)
 {
     horizontalScrollBar()->setValue(x);
-    centerIfSmall();
-    clampToImage();
+    keepInView();
     viewport()->update();
 }
 
 void GraphicsImageViewer::scrollToY(int y)
 {
     verticalScrollBar()->setValue(y);
-    centerIfSmall();
-    clampToImage();
+    keepInView();
     viewport()->update();
 }
 
@@ -727,8 +677,7 @@ void GraphicsImageViewer::setScrollPosition(int x, int y)
     stopScrolling();
     horizontalScrollBar()->setValue(x);
     verticalScrollBar()->setValue(y);
-    centerIfSmall();
-    clampToImage();
+    keepInView();
     if (viewLocked())
         saveViewFractions();
 }
@@ -738,8 +687,7 @@ void GraphicsImageViewer::moveBy(int dx, int dy)
     stopScrolling();
     horizontalScrollBar()->setValue(horizontalScrollBar()->value() + dx);
     verticalScrollBar()->setValue(verticalScrollBar()->value() + dy);
-    centerIfSmall();
-    clampToImage();
+    keepInView();
     if (viewLocked())
         saveViewFractions();
 }
@@ -851,15 +799,10 @@ void GraphicsImageViewer::mouseMoveEvent(QMouseEvent *event)
         if (viewport()->width() * viewport()->height() > m_largeViewportPixels)
             m_fastWhileZoomDrag = true;
         const int dy = m_lastPos.y() - pos.y();
-        const float change = float(dy) * 0.003f;
-        const float scale = float((double(change) * m_devicePixelRatio + 1.0) * currentScale());
-        m_fitMode = FitFree;
         m_lastPos = pos;
-        zoomAnchored(scale);
-        centerIfSmall();
-        clampToImage();
-        if (currentScale() == m_fitWindowScale)
-            m_fitMode = FitWindow;
+        zoomAnchored(ViewGeometry::dragZoomScale(float(currentScale()), dy, m_devicePixelRatio));
+        keepInView();
+        markZoomed();
     } else {
         event->ignore();
     }
@@ -916,8 +859,7 @@ void GraphicsImageViewer::resizeEvent(QResizeEvent *event)
     if (m_pixmap)
         updateScaleRange();
     if (m_fitMode == FitOriginal || m_fitMode == FitFree) {
-        centerIfSmall();
-        clampToImage();
+        keepInView();
     } else if (m_fitMode == FitWindow) {
         fitWindow();
     } else {

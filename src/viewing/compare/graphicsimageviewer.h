@@ -2,6 +2,7 @@
 
 #include "viewing/compare/imagefitmode.h"
 #include "viewing/compare/qmovieproxy.h"
+#include "viewing/viewgeometry.h"
 
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
@@ -154,19 +155,23 @@ private:
     void fitNormal(float scale);
     void applyFitMode();
     void fitNewPicture();
-    void saveZoomAnchor(QPoint viewportPos);
+    void saveZoomAnchor(QPointF viewportPos);
     void zoomAnchored(float scale);
-    void zoomBy(double factor, bool atCursor);
+    void zoomAt(float scale, QPointF viewportPos);
+    void zoomBy(bool in, bool atCursor);
     void markZoomed();
     void centerIfSmall();
     void clampToImage();
+    // Both rules above, in that order.
+    void keepInView();
     void saveViewFractions();
     void restoreViewFractions();
     void scrollBy(int dx, int dy);
     void scrollAxis(QTimeLine &timeline, QScrollBar *bar, int delta);
     void moveBy(int dx, int dy);
     void stopScrolling();
-    QPoint viewportCentre() const;
+    // The shown picture in the pane as it is now.
+    ViewGeometry geometry() const;
     QRectF visibleSceneRect() const;
     QSize displayedSize() const;
     bool shownWhole() const;
@@ -199,17 +204,16 @@ private:
     double m_zoomStep = 0.05;
     double m_devicePixelRatio = 1.0;
     double m_minScale = 0.01;
-    double m_maxScale = 10.0;
+    double m_maxScale = ViewGeometry::maximumScale;
     double m_fitWindowScale = 0.125;
     double m_expandLimit = 4.0;
     double m_lockedScale = 0;
-    double m_viewFractionX = 0;
-    double m_viewFractionY = 0;
+    QPointF m_viewFractions;
     int m_lockMode = 0;
     std::function<void(QPixmap &, void *)> m_frameCallback;
     void *m_frameCallbackData = nullptr;
     QPointF m_zoomAnchor;
-    QPoint m_zoomAnchorViewport;
+    QPointF m_zoomAnchorViewport;
     ImageFitMode m_fitMode = FitWindow;
     ImageFitMode m_defaultFitMode = FitWindow;
     int m_focusPointIn1to1Mode = 1;
