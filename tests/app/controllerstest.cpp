@@ -2,6 +2,7 @@
 #include "app/editcontroller.h"
 #include "app/filecommands.h"
 #include "app/printcontroller.h"
+#include "core/settings.h"
 #include "model/directorymodel.h"
 #include "model/documents/imagestatic.h"
 #include "model/files/fileactions.h"
@@ -13,16 +14,23 @@
 #include "common/testregistry.h"
 #include "controllerfakes.h"
 
+#include <QClipboard>
+#include <QDesktopServices>
 #include <QDir>
+#include <QDrag>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 #include <QPdfWriter>
 #include <QPainter>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -125,6 +133,18 @@ QStringList entriesOf(const QString &folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                   QDir::Name);
 }
+
+// Records the URLs the desktop would open.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
 
 } // namespace
 
@@ -701,6 +721,137 @@ private slots:
         QCOMPARE(QFileInfo::exists(source), !(move && replaced));
         QCOMPARE(prompts.messages.size(), 1);
         QVERIFY2(prompts.messages.constFirst().startsWith(message), qPrintable(prompts.messages.constFirst()));
+    }
+
+    // A drop from another program opens its first local file; the program's own drag dropped
+    // back on its window, or a drop that names no local file, opens nothing. The drag is known
+    // only while it lives.
+    void dropIn()
+    {
+        ScopedSettings settings;
+        Controllers controllers;
+        FileCommands &files = controllers.files;
+        const QString folder = makeFolder({QStringLiteral("a.png"), QStringLiteral("b.png")});
+        const QString other = makeFolder({QStringLiteral("x.png"), QStringLiteral("y.png")});
+        QVERIFY(controllers.show(folder, QStringLiteral("open:a.png")));
+
+        // Our own drag of b.png, dropped on our window.
+        bool ran = false;
+        QPointer<QDrag> started;
+        files.setDragRunner([&](QDrag *drag) {
+            ran = true;
+            started = drag;
+            files.onDropIn(drag->mimeData(), drag->source());
+            // Qt deletes a drag once it is over.
+            delete drag;
+        });
+        files.onDraggedOut({folder + QStringLiteral("/b.png")});
+        QVERIFY(ran);
+        QVERIFY(started.isNull());
+        QVERIFY(!files.drag());
+        QCOMPARE(controllers.document.loaded, QStringList());
+
+        QMimeData text;
+        text.setText(QStringLiteral("hello"));
+        files.onDropIn(&text, nullptr);
+        QCOMPARE(controllers.document.loaded, QStringList());
+
+        // Another program's drop of two files, a web address first: the first file opens.
+        QMimeData data;
+        data.setUrls({QUrl(QStringLiteral("https://example.org/p.png")),
+                      QUrl::fromLocalFile(other + QStringLiteral("/y.png")),
+                      QUrl::fromLocalFile(other + QStringLiteral("/x.png"))});
+        files.onDropIn(&data, nullptr);
+        QCOMPARE(controllers.document.loaded, QStringList{other + QStringLiteral("/y.png")});
+    }
+
+    // What a drag out carries: two files as two URLs and no picture; one edited picture as
+    // "image.png" in the cache folder, holding the edit, written in place of a link there
+    // without following it.
+    void dragOut()
+    {
+        ScopedSettings settings;
+        Controllers controllers;
+        const QString folder = makeFolder({QStringLiteral("a.png"), QStringLiteral("b.png")});
+        const QString file = folder + QStringLiteral("/a.png");
+        QVERIFY(controllers.show(folder, QStringLiteral("open:a.png")));
+        QList<QUrl> urls;
+        bool image = true;
+        QObject *source = nullptr;
+        controllers.files.setDragRunner([&](QDrag *drag) {
+            urls = drag->mimeData()->urls();
+            image = drag->mimeData()->hasImage();
+            source = drag->source();
+        });
+        controllers.files.onDraggedOut({file, folder + QStringLiteral("/b.png")});
+        QCOMPARE(urls, (QList<QUrl>{QUrl::fromLocalFile(file), QUrl::fromLocalFile(folder + QStringLiteral("/b.png"))}));
+        QVERIFY(!image);
+        QCOMPARE(source, &controllers.owner);
+
+        // One unedited file, the current one: its own URL.
+        controllers.files.onDraggedOut();
+        QCOMPARE(urls, QList<QUrl>{QUrl::fromLocalFile(file)});
+
+        // Edited: the edit, as image.png; a link standing there is replaced, its target kept.
+        const QString cached = Settings::instance()->cacheDir() + QStringLiteral("image.png");
+        QVERIFY(QDir().mkpath(Settings::instance()->cacheDir()));
+        const QString outside = m_dir.filePath(QStringLiteral("outside.txt"));
+        QVERIFY(Fixtures::writeFile(outside, "not a picture"));
+        QVERIFY(QFile::link(outside, cached));
+        controllers.run(QStringLiteral("rotateRight"));
+        controllers.files.onDraggedOut();
+        QCOMPARE(urls, QList<QUrl>{QUrl::fromLocalFile(cached)});
+        QVERIFY(!image);
+        QVERIFY(!QFileInfo(cached).isSymLink());
+        QCOMPARE(Fixtures::readFile(outside), QByteArray("not a picture"));
+        QCOMPARE(QImage(cached).size(), QSize(30, 40));
+        QCOMPARE(QImage(file).size(), QSize(40, 30));
+    }
+
+    // The clipboard as chat and mail programs and file managers read it: the URL, the picture,
+    // and the file managers' own "copy" formats; an edited picture as image.png.
+    void clipboardContents()
+    {
+        ScopedSettings settings;
+        Controllers controllers;
+        const QString folder = makeFolder({QStringLiteral("a b.png")});
+        const QString file = folder + QStringLiteral("/a b.png");
+        QVERIFY(controllers.show(folder, QStringLiteral("open:a b.png")));
+        controllers.files.copyFileClipboard();
+        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data);
+        QCOMPARE(data->urls(), QList<QUrl>{QUrl::fromLocalFile(file)});
+        QCOMPARE(qvariant_cast<QImage>(data->imageData()).size(), QSize(40, 30));
+        QCOMPARE(data->data(QStringLiteral("x-special/gnome-copied-files")),
+                 QByteArray("copy\n") + QUrl::fromLocalFile(file).toEncoded(QUrl::FullyEncoded));
+        QVERIFY(data->data(QStringLiteral("x-special/gnome-copied-files")).contains("a%20b.png"));
+        QCOMPARE(data->data(QStringLiteral("application/x-kde-cutselection")), QByteArray("0"));
+        QCOMPARE(controllers.prompts.messages, QStringList{QStringLiteral("info: File Copied")});
+
+        controllers.run(QStringLiteral("rotateRight"));
+        controllers.files.copyFileClipboard();
+        data = QGuiApplication::clipboard()->mimeData();
+        const QString cached = Settings::instance()->cacheDir() + QStringLiteral("image.png");
+        QCOMPARE(data->urls(), QList<QUrl>{QUrl::fromLocalFile(cached)});
+        QCOMPARE(qvariant_cast<QImage>(data->imageData()).size(), QSize(30, 40));
+        QCOMPARE(QImage(cached).size(), QSize(30, 40));
+        QCOMPARE(QImage(file).size(), QSize(40, 30));
+    }
+
+    // Show in folder without a current file (the folder page, nothing selected) opens the open
+    // folder itself.
+    void showFolderWithoutCurrentFile()
+    {
+        ScopedSettings settings;
+        Controllers controllers;
+        const QString folder = makeFolder({QStringLiteral("a.png")});
+        QVERIFY(controllers.show(folder, QStringLiteral("page:")));
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+        const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
+        controllers.files.showInDirectory();
+        QCOMPARE(recorder.urls, QList<QUrl>{QUrl::fromLocalFile(folder)});
+        QCOMPARE(controllers.prompts.messages, QStringList());
     }
 };
 

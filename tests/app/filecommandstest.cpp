@@ -2,7 +2,6 @@
 #include "app/filecommands.h"
 #include "browsing/folderviewproxy.h"
 #include "core/actionmanager.h"
-#include "core/settings.h"
 #include "model/directorymodel.h"
 #include "model/documents/image.h"
 #include "model/files/fileactions.h"
@@ -22,17 +21,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
-#include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
-#include <QDrag>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -41,7 +36,6 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
-#include <QUrl>
 
 #include <algorithm>
 #include <functional>
@@ -119,18 +113,6 @@ public:
     ~FailingSteps() { FileActions::setFailureInjector({}); }
     FailingSteps(const FailingSteps &) = delete;
     FailingSteps &operator=(const FailingSteps &) = delete;
-};
-
-// Records the URLs the desktop would open.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls << url; }
 };
 
 QStringList entriesOf(const QString &folder)
@@ -762,137 +744,6 @@ private slots:
         QVERIFY(entriesOf(outer + QStringLiteral("/inner")).isEmpty());
         const QString shown = shownMessages(*core.mainWindow());
         QVERIFY2(shown.contains(outer) && shown.contains(outer + QStringLiteral("/inner")), qPrintable(shown));
-    }
-
-    // A drop from another program opens its first file; the program's own drag dropped back on
-    // its window does nothing. The drag is known only while it lives.
-    void dropIn()
-    {
-        ScopedSettings settings;
-        ActionManager actions;
-        Core core(&actions);
-        const QString folder = makeFolder({"a.png", "b.png", "c.png"});
-        const QString other = makeFolder({"x.png", "y.png"});
-        core.loadPath(folder + QStringLiteral("/a.png"));
-        MW *window = core.mainWindow();
-
-        // Our own drag of b.png, dropped on our window.
-        QPointer<QDrag> started;
-        core.fileCommands()->setDragRunner([&](QDrag *drag) {
-            started = drag;
-            emit window->droppedIn(drag->mimeData(), drag->source());
-            // Qt deletes a drag once it is over.
-            delete drag;
-        });
-        core.fileCommands()->onDraggedOut({folder + QStringLiteral("/b.png")});
-        QVERIFY(started.isNull());
-        QVERIFY(!core.fileCommands()->drag());
-        QCOMPARE(core.currentFilePath(), folder + QStringLiteral("/a.png"));
-
-        // Another program's drop of two files (and a web address first): the first file opens.
-        QMimeData data;
-        data.setUrls({QUrl(QStringLiteral("https://example.org/p.png")), QUrl::fromLocalFile(other + QStringLiteral("/y.png")),
-                      QUrl::fromLocalFile(other + QStringLiteral("/x.png"))});
-        emit window->droppedIn(&data, nullptr);
-        QCOMPARE(core.currentFilePath(), other + QStringLiteral("/y.png"));
-        QCOMPARE(core.model()->directoryPath(), other);
-
-        // Nothing that names no local file does anything.
-        QMimeData text;
-        text.setText(QStringLiteral("hello"));
-        emit window->droppedIn(&text, nullptr);
-        QCOMPARE(core.currentFilePath(), other + QStringLiteral("/y.png"));
-    }
-
-    // What a drag out carries: two files as two URLs and no picture; one edited picture as
-    // "image.png" in the cache folder, holding the edit, written in place of a link there
-    // without following it.
-    void dragOut()
-    {
-        ScopedSettings settings;
-        ActionManager actions;
-        Core core(&actions);
-        const QString folder = makeFolder({"a.png", "b.png"});
-        core.loadPath(folder + QStringLiteral("/a.png"));
-        QList<QUrl> urls;
-        bool image = true;
-        core.fileCommands()->setDragRunner([&](QDrag *drag) {
-            urls = drag->mimeData()->urls();
-            image = drag->mimeData()->hasImage();
-            QCOMPARE(drag->source(), &core);
-        });
-        core.fileCommands()->onDraggedOut({folder + QStringLiteral("/a.png"), folder + QStringLiteral("/b.png")});
-        QCOMPARE(urls, (QList<QUrl>{QUrl::fromLocalFile(folder + QStringLiteral("/a.png")),
-                                    QUrl::fromLocalFile(folder + QStringLiteral("/b.png"))}));
-        QVERIFY(!image);
-
-        // One unedited file: its own URL.
-        emit core.mainWindow()->draggedOut();
-        QCOMPARE(urls, QList<QUrl>{QUrl::fromLocalFile(folder + QStringLiteral("/a.png"))});
-
-        // Edited: the edit, as image.png; a link standing there is replaced, its target kept.
-        const QString cached = Settings::instance()->cacheDir() + QStringLiteral("image.png");
-        QVERIFY(QDir().mkpath(Settings::instance()->cacheDir()));
-        const QString outside = m_dir.filePath(QStringLiteral("outside.txt"));
-        QVERIFY(Fixtures::writeFile(outside, "not a picture"));
-        QVERIFY(QFile::link(outside, cached));
-        emit actions.rotateRight();
-        emit core.mainWindow()->draggedOut();
-        QCOMPARE(urls, QList<QUrl>{QUrl::fromLocalFile(cached)});
-        QVERIFY(!image);
-        QVERIFY(!QFileInfo(cached).isSymLink());
-        QCOMPARE(Fixtures::readFile(outside), QByteArray("not a picture"));
-        QCOMPARE(QImage(cached).size(), QSize(10, 20));
-        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/a.png")));
-        QCOMPARE(QImage(folder + QStringLiteral("/a.png")).size(), QSize(20, 10));
-    }
-
-    // The clipboard as chat and mail programs and file managers read it: the URL, the picture,
-    // and the file managers' own "copy" formats; an edited picture as image.png.
-    void clipboardContents()
-    {
-        ScopedSettings settings;
-        ActionManager actions;
-        Core core(&actions);
-        const QString folder = makeFolder({"a b.png"});
-        const QString file = folder + QStringLiteral("/a b.png");
-        core.loadPath(file);
-        emit actions.copyFileClipboard();
-        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-        QVERIFY(data);
-        QCOMPARE(data->urls(), QList<QUrl>{QUrl::fromLocalFile(file)});
-        QCOMPARE(qvariant_cast<QImage>(data->imageData()).size(), QSize(20, 10));
-        QCOMPARE(data->data(QStringLiteral("x-special/gnome-copied-files")),
-                 QByteArray("copy\n") + QUrl::fromLocalFile(file).toEncoded(QUrl::FullyEncoded));
-        QVERIFY(data->data(QStringLiteral("x-special/gnome-copied-files")).contains("a%20b.png"));
-        QCOMPARE(data->data(QStringLiteral("application/x-kde-cutselection")), QByteArray("0"));
-        QVERIFY(shownMessages(*core.mainWindow()).contains(QStringLiteral("File Copied")));
-
-        emit actions.rotateRight();
-        emit actions.copyFileClipboard();
-        data = QGuiApplication::clipboard()->mimeData();
-        const QString cached = Settings::instance()->cacheDir() + QStringLiteral("image.png");
-        QCOMPARE(data->urls(), QList<QUrl>{QUrl::fromLocalFile(cached)});
-        QCOMPARE(qvariant_cast<QImage>(data->imageData()).size(), QSize(10, 20));
-        QCOMPARE(QImage(cached).size(), QSize(10, 20));
-        QCOMPARE(QImage(file).size(), QSize(20, 10));
-    }
-
-    // Show in folder without a current file (the folder page, nothing selected) opens the open
-    // folder itself.
-    void showFolderWithoutCurrentFile()
-    {
-        ScopedSettings settings;
-        ActionManager actions;
-        Core core(&actions);
-        const QString folder = makeFolder({"a.png"});
-        core.loadPath(folder);
-        core.mainWindow()->getFolderView()->select(QList<int>{});
-        UrlRecorder recorder;
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
-        const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
-        emit actions.showInDirectory();
-        QCOMPARE(recorder.urls, QList<QUrl>{QUrl::fromLocalFile(folder)});
     }
 };
 
