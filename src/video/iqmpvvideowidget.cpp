@@ -182,14 +182,14 @@ void IQMPVVideoWidget::wakeupCallback(void *context)
     // Runs on one of mpv's threads: only hand the news to the GUI thread, once per batch.
     auto *widget = static_cast<IQMPVVideoWidget *>(context);
     if (!widget->m_eventsPosted.exchange(true))
-        QMetaObject::invokeMethod(widget, "on_mpv_events", Qt::QueuedConnection);
+        QMetaObject::invokeMethod(widget, &IQMPVVideoWidget::on_mpv_events, Qt::QueuedConnection);
 }
 
 void IQMPVVideoWidget::updateCallback(void *context)
 {
     auto *widget = static_cast<IQMPVVideoWidget *>(context);
     if (!widget->m_updatePosted.exchange(true))
-        QMetaObject::invokeMethod(widget, "on_mpv_update", Qt::QueuedConnection);
+        QMetaObject::invokeMethod(widget, &IQMPVVideoWidget::on_mpv_update, Qt::QueuedConnection);
 }
 
 void IQMPVVideoWidget::on_mpv_update()

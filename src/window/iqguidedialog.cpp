@@ -11,6 +11,10 @@ IQGuideDialog::IQGuideDialog(QWidget *parent)
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     m_ui->showAgainChckButn->setText(tr("IDS_AC_DONTSHOWAGAIN"));
     m_ui->okButn->setText(tr("IDS_AC_CLOSE"));
+    // The form connects nothing by name: these are the only links to its buttons.
+    connect(m_ui->okButn, &QPushButton::clicked, this, &IQGuideDialog::on_okButn_clicked);
+    connect(m_ui->showAgainChckButn, &QCheckBox::stateChanged, this,
+            &IQGuideDialog::on_showAgainChckButn_stateChanged);
 }
 
 IQGuideDialog::~IQGuideDialog()

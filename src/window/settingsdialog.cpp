@@ -21,6 +21,9 @@ SettingsDialog::SettingsDialog(QWidget *parent)
     connect(this, &SettingsDialog::settingsChanged, Settings::instance(),
             &Settings::sendChangeNotification);
     connect(m_ui->clearButton, &QPushButton::clicked, this, &SettingsDialog::clearThumbnailCache);
+    connect(m_ui->Cancel, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_ui->OK, &QPushButton::clicked, this, &SettingsDialog::saveSettingsAndClose);
+    connect(m_ui->pushButton, &QPushButton::clicked, this, &SettingsDialog::saveSettings);
     measureCache();
     readSettings();
 }

@@ -1,22 +1,34 @@
-# Fails when a source file under SOURCE_DIR connects by string signature (the SIGNAL() and SLOT()
-# macros): connects are typed, so that a renamed or retyped signal fails to build instead of
-# warning at run time. Lists every offending line.
+# Fails when a source under SOURCE_DIR connects by string signature or by name: the SIGNAL() and
+# SLOT() macros, a form whose generated code connects every on_<object>_<signal> slot by name
+# (forms must say connectslotsbyname="false"), and a form that declares slots of its own (its
+# connections to them come out as string connects). Connects are typed, so that a renamed or
+# retyped signal or slot fails to build instead of warning at run time. Lists every offence.
 if(NOT SOURCE_DIR OR NOT IS_DIRECTORY "${SOURCE_DIR}")
   message(FATAL_ERROR "SOURCE_DIR is not a folder: '${SOURCE_DIR}'")
 endif()
 file(GLOB_RECURSE sources LIST_DIRECTORIES false "${SOURCE_DIR}/*.cpp" "${SOURCE_DIR}/*.h")
+file(GLOB_RECURSE forms LIST_DIRECTORIES false "${SOURCE_DIR}/*.ui")
 if(NOT sources)
   message(FATAL_ERROR "no sources under ${SOURCE_DIR}")
 endif()
-set(pattern "(^|[^A-Za-z0-9_])(SIGNAL|SLOT)[ \t]*\\(")
 set(found "")
 foreach(source ${sources})
-  file(STRINGS "${source}" lines REGEX "${pattern}")
+  file(STRINGS "${source}" lines REGEX "(^|[^A-Za-z0-9_])(SIGNAL|SLOT)[ \t]*\\(")
+  file(RELATIVE_PATH name "${SOURCE_DIR}" "${source}")
   foreach(line ${lines})
-    file(RELATIVE_PATH name "${SOURCE_DIR}" "${source}")
     string(STRIP "${line}" line)
     string(APPEND found "\n  ${name}: ${line}")
   endforeach()
+endforeach()
+foreach(form ${forms})
+  file(READ "${form}" text)
+  file(RELATIVE_PATH name "${SOURCE_DIR}" "${form}")
+  if(NOT text MATCHES "<ui [^>]*connectslotsbyname=\"false\"")
+    string(APPEND found "\n  ${name}: connects slots by name (set connectslotsbyname=\"false\" on <ui>)")
+  endif()
+  if(text MATCHES "<slots>")
+    string(APPEND found "\n  ${name}: declares slots of its own (connect to them in code)")
+  endif()
 endforeach()
 if(found)
   message(FATAL_ERROR "string-based connects (use pointers to members):${found}")
