@@ -15,6 +15,7 @@
 #              after the first paint waits for full sharpness
 # Each round's figures are printed, then the medians and the ratios to geeqie.
 # Usage: BENCH_BIN=<bench build dir> bench/startup.sh   (runs itself under xvfb-run)
+#        BENCH_ROUNDS=1 BENCH_VIEWERS=ours ... for a quick look at our own figures
 set -euo pipefail
 bin="${BENCH_BIN:?set BENCH_BIN to the folder holding korvanelumeno}"
 if [ -z "${LUMENO_BENCH_IN_XVFB:-}" ]; then
@@ -130,7 +131,8 @@ steps_and_peak() { # viewer
   echo "$median $((peak / 1024))"
 }
 
-viewers=(ours eog geeqie)
+# BENCH_VIEWERS narrows the run to some of the viewers (a space-separated list).
+read -r -a viewers <<<"${BENCH_VIEWERS:-ours eog geeqie}"
 declare -A all
 printf '%-6s %-7s %9s %9s %9s %9s %9s %9s\n' round viewer start-up first jump step peak full
 for r in $(seq 1 "$rounds"); do
@@ -162,7 +164,7 @@ done
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a ~ /^[0-9.]+$/ && b ~ /^[0-9.]+$/ && b > 0) printf "%.2f", a / b; else print "-" }'; }
 echo
 for m in start first jump step peak; do
-  echo "ours/geeqie $m: $(ratio "${med[ours,$m]}" "${med[geeqie,$m]}")   ours/eog $m: $(ratio "${med[ours,$m]}" "${med[eog,$m]}")"
+  echo "ours/geeqie $m: $(ratio "${med[ours,$m]:-}" "${med[geeqie,$m]:-}")   ours/eog $m: $(ratio "${med[ours,$m]:-}" "${med[eog,$m]:-}")"
 done
 echo "ours: full picture in place ${med[ours,full]} ms after the start; sharp at 1:1 $(awk -v a="${med[ours,full]}" -v b="${med[ours,first]}" 'BEGIN { if (a ~ /^[0-9.]+$/ && b ~ /^[0-9.]+$/) printf "%.0f", (a > b ? a - b : 0); else print "-" }') ms after the first paint"
 echo "targets: first and jump <= 0.5 x geeqie; step < 16 ms and <= 0.5 x geeqie; peak <= 0.9 x geeqie"

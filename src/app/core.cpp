@@ -35,6 +35,14 @@ bool foldersShownBySettings()
     return Settings::instance()->folderViewMode() == FolderViewMode(2);
 }
 
+// How long the user stays on a picture shown reduced before its full picture is decoded.
+constexpr int kFullPictureDelayMs = 150;
+// How long after a picture is shown (its paint done) its neighbours start to be read.
+constexpr int kPreloadDelayMs = 30;
+// How long after the last large free (and the last step) memory is given back: the trim walks
+// the heaps and must not fall between a key press and its paint.
+constexpr int kMemoryTrimDelayMs = 4000;
+
 bool usePreloader()
 {
     return Settings::instance()->usePreloader();
@@ -78,7 +86,13 @@ Core::Core(ActionManager *actions)
     readSettings();
     m_slideshowTimer.setSingleShot(true);
     m_memoryTrimTimer.setSingleShot(true);
-    m_memoryTrimTimer.setInterval(1500);
+    m_memoryTrimTimer.setInterval(kMemoryTrimDelayMs);
+    m_fullPictureTimer.setSingleShot(true);
+    m_fullPictureTimer.setInterval(kFullPictureDelayMs);
+    connect(&m_fullPictureTimer, &QTimer::timeout, this, &Core::loadFullPicture);
+    m_preloadTimer.setSingleShot(true);
+    m_preloadTimer.setInterval(kPreloadDelayMs);
+    connect(&m_preloadTimer, &QTimer::timeout, this, &Core::preloadNeighbours);
     connect(&m_memoryTrimTimer, &QTimer::timeout, this, [] { MemoryReturn::trim(); });
     // A closed comparison takes its two pictures with it.
     connect(m_compare.get(), &CompareController::windowOpened, this, [this](CompareWindow *window) {
@@ -100,6 +114,8 @@ Core::~Core()
     m_mw->stopViewerPlayback();
     m_slideshowTimer.stop();
     m_memoryTrimTimer.stop();
+    m_fullPictureTimer.stop();
+    m_preloadTimer.stop();
     // The presenters end their thumbnail makers and let go of the window's views before the
     // window itself is deleted (member order).
 }
@@ -378,11 +394,11 @@ bool Core::loadIndex(int index, bool async, bool preload)
     m_model->setShownBox(m_mw->shownBox());
     m_model->trimCache(path, preload);
     trimMemorySoon();
+    // The neighbours are read once this picture is on screen (or has failed): until then their
+    // decodes would compete with its own and with the paint.
+    m_preloadNeighbours = preload;
+    m_preloadTimer.stop();
     m_model->load(path, async);
-    if (preload) {
-        m_model->preload(m_model->nextOf(path));
-        m_model->preload(m_model->prevOf(path));
-    }
     m_thumbnailPanelPresenter.selectAndFocus(path);
     m_folderViewPresenter.selectAndFocus(path);
     updateInfoString();
@@ -396,8 +412,18 @@ void Core::onModelItemReady(std::shared_ptr<Image> image, const QString &path)
     displayImage(image);
     updateInfoString();
     m_model->trimCache(m_currentFilePath, usePreloader());
-    // A reduced picture on screen: the full one follows.
-    m_model->loadFull(path);
+    // A reduced picture on screen: the full one follows once the user stays on it, so that its
+    // decode never competes with the paint of a step, and is not made at all for a picture
+    // stepped past.
+    m_fullPictureTimer.start();
+    m_preloadTimer.start();
+}
+
+void Core::loadFullPicture()
+{
+    m_fullPictureTimer.stop();
+    if (m_documentShown && !m_currentFilePath.isEmpty())
+        m_model->loadFull(m_currentFilePath);
 }
 
 void Core::onFullImageReady(const QString &path)
@@ -465,6 +491,16 @@ void Core::onLoadFailed(const QString &path, const QString &reason)
     }
     m_documentShown = true;
     showUnreadable(path, reason);
+    m_preloadTimer.start();
+}
+
+void Core::preloadNeighbours()
+{
+    if (!m_preloadNeighbours || m_currentFilePath.isEmpty())
+        return;
+    m_preloadNeighbours = false;
+    m_model->preload(m_model->nextOf(m_currentFilePath));
+    m_model->preload(m_model->prevOf(m_currentFilePath));
 }
 
 void Core::showUnreadable(const QString &path, const QString &reason)
@@ -651,6 +687,12 @@ void Core::scalingRequest(QSize size, IVScalingFilter filter)
     const auto image = m_model->fetchImage(m_currentFilePath);
     if (!image || image->type() != DocumentKind::StillImage)
         return;
+    // More detail than the reduced picture holds is wanted at once.
+    if (m_fullPictureTimer.isActive()) {
+        const auto shown = image->shownImage();
+        if (shown && (size.width() > shown->width() || size.height() > shown->height()))
+            loadFullPicture();
+    }
     m_model->scaler()->requestScaled(ScalerRequest(image, size, m_currentFilePath, int(filter)));
 }
 

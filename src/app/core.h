@@ -85,6 +85,10 @@ private slots:
     void onModelItemUpdated(const QString &fileName);
     // The full picture of a file shown reduced is made: it takes the reduced one's place.
     void onFullImageReady(const QString &path);
+    // Starts the decode of the current file's full picture (see m_fullPictureTimer).
+    void loadFullPicture();
+    // Starts the reads of the current file's neighbours asked for by its loadIndex.
+    void preloadNeighbours();
     void onModelSortingChanged(SortingMode mode);
     void onModelLoaded();
     void onLoadFailed(const QString &path, const QString &reason);
@@ -203,6 +207,13 @@ private:
     // Gives freed memory back to the system a while after the last large free (a step, a
     // closed window, a dropped edit), once and not on every step.
     QTimer m_memoryTrimTimer;
+    // Started when a picture is shown: the full picture of a reduced one is decoded when it
+    // fires, or at once when a zoom wants more detail than the reduced picture has.
+    QTimer m_fullPictureTimer;
+    // Started when the current file is shown or has failed: its neighbours are read when it
+    // fires, after the paint.
+    QTimer m_preloadTimer;
+    bool m_preloadNeighbours = false;
     std::unique_ptr<EditController> m_edits;
     std::unique_ptr<FileCommands> m_files;
     std::unique_ptr<PrintController> m_print;

@@ -307,7 +307,7 @@ void DirectoryModel::loadFull(const QString &path)
     m_fullPool->start(task);
 }
 
-void DirectoryModel::keepFullOnly(const QString &path)
+void DirectoryModel::wantFullOf(const QString &path)
 {
     if (path != m_fullPath && m_fullTask) {
         // A decode that has started may already be deleted: it is not offered to the pool.
@@ -318,6 +318,11 @@ void DirectoryModel::keepFullOnly(const QString &path)
         }
     }
     m_fullPath = path;
+}
+
+void DirectoryModel::keepFullOnly(const QString &path)
+{
+    wantFullOf(path);
     for (const QString &cached : m_cache.keys()) {
         if (cached == path)
             continue;
@@ -338,7 +343,9 @@ void DirectoryModel::trimCache(const QString &path, bool withNeighbours)
         keep << prevOf(path) << nextOf(path);
     keep << editedFiles();
     m_cache.trimTo(keep);
-    keepFullOnly(path);
+    // The other full pictures go when path's own is asked for (loadFull): not in the middle of
+    // a step.
+    wantFullOf(path);
 }
 
 QStringList DirectoryModel::editedFiles() const

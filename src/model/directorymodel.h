@@ -110,8 +110,8 @@ public:
     QStringList editedFiles() const;
     // Keeps only path (and, withNeighbours, its previous and next files) in the cache, and every
     // document with an unsaved edit: those go only when saved, discarded, or with their folder.
-    // Path is the current file: every other cached document keeps only its reduced picture
-    // when it has one.
+    // Path is the current file: a full decode of another file that has not started is taken
+    // back (the other documents drop their full pictures at the next loadFull).
     void trimCache(const QString &path, bool withNeighbours);
     void unload(const QString &path);
     void unloadAt(int index);
@@ -183,8 +183,11 @@ private:
     // A file of the open folder the program wrote: listed or re-read, its cached document gone.
     void takeWrittenFile(const QString &target);
 
-    // Lets every cached document but the one of path go back to its reduced picture, and
-    // takes back a full decode of another path that has not started.
+    // Makes path the one whose full picture is wanted, and takes back a full decode of another
+    // path that has not started.
+    void wantFullOf(const QString &path);
+    // wantFullOf, and lets every cached document but the one of path go back to its reduced
+    // picture.
     void keepFullOnly(const QString &path);
 
     // The result of a build handed over by adoptBuild for m_adoptedPath.

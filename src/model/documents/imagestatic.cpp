@@ -378,6 +378,10 @@ StillDecode decodeStill(const QString &path, const QByteArray &format,
         *result.image = expandedTwoColourImage(*result.image);
     if (!result.reduced)
         result.fullSize = result.image->size();
+    else if (result.fullSize.width() > 0)
+        // The reduced picture is laid out at the full picture's size: as many device pixels to a
+        // picture pixel as it is smaller. Shown, it needs no copy to say so.
+        result.image->setDevicePixelRatio(qreal(result.image->width()) / result.fullSize.width());
     return result;
 }
 

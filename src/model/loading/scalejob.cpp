@@ -33,5 +33,8 @@ QImage ScaleJob::run(const ScalerRequest &request, bool smoothUpscaling, const S
     const int pictureWidth = request.picture ? request.picture->width() : 0;
     const IVScalingFilter filter =
         chooseFilter(request.filter, pictureWidth, request.size.width(), smoothUpscaling);
-    return scale(request.picture, request.size, filter);
+    QImage scaled = scale(request.picture, request.size, filter);
+    // Its own pixels, whatever ratio the picture it was made from was laid out at.
+    scaled.setDevicePixelRatio(1.0);
+    return scaled;
 }

@@ -5,6 +5,7 @@
 #include "model/documents/imagestatic.h"
 #include "model/media/imagetransforms.h"
 #include "model/media/jpegtransform.h"
+#include "model/media/mediakinds.h"
 
 #include <QColorSpace>
 #include <QDir>
@@ -171,6 +172,14 @@ class PhotoSaveTest : public QObject
     std::shared_ptr<ImageStatic> open(const QString &name) const
     {
         return std::dynamic_pointer_cast<ImageStatic>(ImageCreator::createImage(path(name)));
+    }
+
+    // Opened for a box a quarter of its size: only the reduced picture is decoded at first.
+    std::shared_ptr<ImageStatic> openReduced(const QString &name, QSize size) const
+    {
+        auto document = std::dynamic_pointer_cast<ImageStatic>(
+            ImageCreator::buildShown(path(name), MediaKinds::fromSettings(), size / 4));
+        return document && document->isReduced() ? document : nullptr;
     }
 
     // A picture of size written by ImageMagick in the format of name's suffix, 4:2:0 for a
@@ -415,11 +424,20 @@ private slots:
 
     // A photo stored sideways (orientation 6: turn clockwise to show) and turned clockwise once
     // more: the saved file holds the stored blocks turned half way round, and says it is upright.
+    // A document shown reduced at first is turned and saved from its full picture all the same.
+    void orientationIsFoldedIntoTheTurn_data()
+    {
+        QTest::addColumn<bool>("reduced");
+        QTest::newRow("opened whole") << false;
+        QTest::newRow("opened reduced") << true;
+    }
     void orientationIsFoldedIntoTheTurn()
     {
+        QFETCH(bool, reduced);
         QVERIFY(makePhoto("photo.jpg", QSize(64, 48)));
         QVERIFY(Fixtures::runTool("jpegtran", {"-rotate", "180", "-outfile", path("peer.jpg"), path("photo.jpg")}));
-        auto document = open("photo.jpg");
+        auto document = reduced ? openReduced("photo.jpg", QSize(48, 64)) : open("photo.jpg");
+        QVERIFY(document);
         const Edit change = editNamed("turn");
         QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
                                          change.step));
@@ -458,14 +476,23 @@ private slots:
     }
 
     // Nothing to save: the file keeps its bytes, its inode and its times. Saved under another
-    // name in its own format, it is copied byte for byte.
+    // name in its own format, it is copied byte for byte, also while only the reduced picture
+    // is there.
+    void saveWithoutEditWritesNothing_data()
+    {
+        QTest::addColumn<bool>("reduced");
+        QTest::newRow("opened whole") << false;
+        QTest::newRow("opened reduced") << true;
+    }
     void saveWithoutEditWritesNothing()
     {
+        QFETCH(bool, reduced);
         QVERIFY(makePhoto("photo.jpg", QSize(64, 48)));
         const QByteArray bytes = Fixtures::readFile(path("photo.jpg"));
         struct stat before {};
         QCOMPARE(stat(QFile::encodeName(path("photo.jpg")).constData(), &before), 0);
-        auto document = open("photo.jpg");
+        auto document = reduced ? openReduced("photo.jpg", QSize(48, 64)) : open("photo.jpg");
+        QVERIFY(document);
         QVERIFY(document->save());
         QVERIFY(document->save(path("./photo.jpg")));
         struct stat after {};

@@ -106,7 +106,14 @@ private slots:
         const auto document = shownIn(file, box);
         QVERIFY(document && document->isLoaded());
         QCOMPARE(document->shownImage()->size(), shown);
-        QCOMPARE(document->createPixmap()->size(), shown);
+        const std::unique_ptr<QPixmap> pixmap = document->createPixmap();
+        QCOMPARE(pixmap->size(), shown);
+        // Laid out at the full picture's size as it is, so that showing it needs no copy: its
+        // width exactly, its height within a pixel of the reduced picture.
+        const QSizeF laidOut = pixmap->deviceIndependentSize();
+        QCOMPARE(qRound(laidOut.width()), full.width());
+        QVERIFY2(qAbs(laidOut.height() - full.height()) <= 1.0 / pixmap->devicePixelRatio(),
+                 qPrintable(QString::number(laidOut.height())));
         QCOMPARE(document->isReduced(), shown != full);
         // The document's size is the picture's, reduced or not.
         QCOMPARE(document->size(), full);
@@ -230,11 +237,12 @@ private slots:
         QVERIFY(!docA->isReduced());
         QVERIFY(docB->isReduced());
 
-        // b becomes current: a goes back to its reduced picture, b gets its full one.
+        // b becomes current: once b's full picture is asked for, a goes back to its reduced
+        // picture and b gets its full one.
         model.trimCache(b, true);
         model.load(b, true);
-        QVERIFY(docA->isReduced());
         model.loadFull(b);
+        QVERIFY(docA->isReduced());
         QTRY_COMPARE(full.size(), 2);
         QCOMPARE(full.at(1).at(0).toString(), b);
         QVERIFY(!docB->isReduced());
