@@ -193,6 +193,38 @@ private slots:
         QVERIFY(std::abs(shown.bottom() - (paneSize.height() - 1)) <= 1);
     }
 
+    void dragStopsAtTheEdges_data()
+    {
+        QTest::addColumn<QSize>("image");
+        QTest::addColumn<float>("scale");
+        QTest::newRow("photo at 1:1") << QSize(1600, 1200) << 1.0f;
+        // Zoomed to 250000 pixels wide: beyond any fixed scene.
+        QTest::newRow("panorama zoomed in") << QSize(25000, 100) << 10.0f;
+    }
+
+    // However far the picture is zoomed, a drag brings either edge flush with the pane, and no
+    // further.
+    void dragStopsAtTheEdges()
+    {
+        QFETCH(QSize, image);
+        QFETCH(float, scale);
+        auto pane = paneWith(image);
+        pane->zoom(scale);
+        QVERIFY(near(pane->currentScale(), scale));
+        QWidget *area = pane->viewport();
+        const auto drag = [area](int dx, int times) {
+            WidgetInput::press(area, QPointF(200, 150));
+            for (int i = 1; i <= times; ++i)
+                WidgetInput::move(area, QPointF(200 + dx * i, 150));
+            WidgetInput::release(area, QPointF(200 + dx * times, 150));
+        };
+        drag(300, 1000);
+        QCOMPARE(pane->imageRect().left(), 0);
+        drag(-300, 1000);
+        QVERIFY2(std::abs(pane->imageRect().right() - paneSize.width()) <= 1,
+                 qPrintable(QString::number(pane->imageRect().right())));
+    }
+
     // A left drag of an image shown whole becomes a drag-out after 10 pixels and never scrolls.
     void dragOutOfAFittingImage()
     {

@@ -99,6 +99,8 @@ private slots:
         WidgetInput::wheel(right->viewport(), QPoint(300, 200), 120);
         QVERIFY(near(left->currentScale(), right->currentScale()));
         QCOMPARE(position(*left), position(*right));
+        // The same positions show the same part of both pictures.
+        QCOMPARE(left->imageRect(), right->imageRect());
 
         // 1:1 for both.
         viewer->setFitMode(FitOriginal);

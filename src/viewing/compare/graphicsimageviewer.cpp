@@ -14,7 +14,9 @@
 
 namespace {
 
-constexpr qreal sceneSide = 200000;
+// The picture's centre in the scene; the scene reaches one pane beyond the picture on every side
+// (ViewGeometry::sceneAround), however far it is zoomed.
+constexpr QPointF pictureCentre(0, 0);
 const QColor background(0x22, 0x22, 0x22);
 
 int rounded(qreal value)
@@ -61,7 +63,7 @@ GraphicsImageViewer::GraphicsImageViewer(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    m_scene.setSceneRect(0, 0, sceneSide, sceneSide);
+    m_scene.setSceneRect(ViewGeometry::sceneAround(QRectF(pictureCentre, QSizeF()), viewport()->size()));
     m_scene.setBackgroundBrush(background);
     m_scene.addItem(&m_pixmapItem);
     setFrameShape(QFrame::NoFrame);
@@ -157,6 +159,7 @@ void GraphicsImageViewer::replacePixmap(std::unique_ptr<QPixmap> pixmap)
     m_pixmap = std::shared_ptr<QPixmap>(pixmap.release());
     m_pixmap->setDevicePixelRatio(m_devicePixelRatio);
     m_pixmapItem.setPixmap(*m_pixmap);
+    updateSceneRect();
     m_pixmapItem.update();
 }
 
@@ -167,16 +170,25 @@ void GraphicsImageViewer::resetAndShowImage(std::unique_ptr<QPixmap> pixmap)
     m_pixmapItem.setPixmap(QPixmap());
     m_pixmapItem.setScale(1);
     m_pixmap.reset();
-    centerOn(m_scene.sceneRect().center());
+    updateSceneRect();
+    centerOn(pictureCentre);
     viewport()->update();
     setPixmapAndFit(std::move(pixmap));
 }
 
 void GraphicsImageViewer::placeItem()
 {
-    m_pixmapItem.setOffset(ViewGeometry::centredAt(m_pixmapItem.pixmap().deviceIndependentSize(),
-                                                   m_scene.sceneRect().center()));
+    m_pixmapItem.setOffset(ViewGeometry::centredAt(m_pixmapItem.pixmap().deviceIndependentSize(), pictureCentre));
     m_pixmapItem.setTransformOriginPoint(m_pixmapItem.boundingRect().center());
+    updateSceneRect();
+}
+
+void GraphicsImageViewer::updateSceneRect()
+{
+    const QRectF picture = m_pixmap ? m_pixmapItem.sceneBoundingRect() : QRectF(pictureCentre, QSizeF());
+    const QRectF scene = ViewGeometry::sceneAround(picture, viewport()->size());
+    if (scene != m_scene.sceneRect())
+        m_scene.setSceneRect(scene);
 }
 
 void GraphicsImageViewer::setPixmapAndFit(std::unique_ptr<QPixmap> pixmap)
@@ -203,7 +215,8 @@ void GraphicsImageViewer::closeImage()
         stopAnimation();
         m_movie.reset();
     }
-    centerOn(m_scene.sceneRect().center());
+    updateSceneRect();
+    centerOn(pictureCentre);
     viewport()->update();
 }
 
@@ -330,7 +343,11 @@ void GraphicsImageViewer::setScale(float scale)
     if (!m_pixmap)
         return;
     scale = ViewGeometry::clampScale(scale, float(m_minScale), float(m_maxScale));
+    // The scene follows the picture's size; the view keeps its centre.
+    const QPointF centre = visibleSceneRect().center();
     m_pixmapItem.setScale(scale);
+    updateSceneRect();
+    centerOn(centre);
     m_pixmapItem.setTransformationMode(transformationMode());
     m_pixmapItem.show();
     emit scaleChanged(scale);
@@ -364,7 +381,7 @@ void GraphicsImageViewer::fitWidth()
     }
     centerIfSmall();
     if (displayedSize().height() > viewport()->height())
-        centerOn(visibleSceneRect().center().x(), 0);
+        centerOn(visibleSceneRect().center().x(), m_pixmapItem.sceneBoundingRect().top());
     clampToImage();
 }
 
@@ -376,7 +393,7 @@ void GraphicsImageViewer::fitNormal(float scale)
         setScale(scale);
         centerIfSmall();
         if (displayedSize().height() > viewport()->height())
-            centerOn(m_scene.sceneRect().center().x(), 0);
+            centerOn(pictureCentre.x(), m_pixmapItem.sceneBoundingRect().top());
     } else {
         const QPointF anchor = m_focusPointIn1to1Mode == 2 ? QPointF(mapFromGlobal(QCursor::pos()))
                                                            : ViewGeometry::viewportCentre(viewport()->size());
@@ -533,7 +550,7 @@ void GraphicsImageViewer::centerIfSmall()
     if (!m_pixmap)
         return;
     centerOn(ViewGeometry::centredIfSmaller(visibleSceneRect().center(), displayedSize(), viewport()->size(),
-                                            m_scene.sceneRect().center()));
+                                            pictureCentre));
 }
 
 void GraphicsImageViewer::clampToImage()
@@ -853,6 +870,7 @@ void GraphicsImageViewer::resizeEvent(QResizeEvent *event)
 {
     QGraphicsView::resizeEvent(event);
     m_pressPos = mapFromGlobal(QCursor::pos());
+    updateSceneRect();
     if (parentWidget() && !parentWidget()->isVisible())
         return;
     stopScrolling();

@@ -20,8 +20,10 @@
 class QGestureEvent;
 
 // One image pane of the compare window: a graphics view that shows one pixmap (or the frames of
-// an animation source) on a large fixed scene, fits it to the pane, zooms it about a point, keeps
-// it inside the pane while it is moved and can lock the zoom or the whole view. The wheel zooms;
+// an animation source) on a scene that reaches one pane beyond the picture on every side, fits it
+// to the pane, zooms it about a point, keeps it inside the pane while it is moved and can lock
+// the zoom or the whole view. Two panes showing pictures of one size at one scale have the same
+// scene, so their scroll positions mean the same place and can be coupled. The wheel zooms;
 // a left drag scrolls an image larger than the pane, a right drag zooms. GUI thread only.
 class GraphicsImageViewer : public QGraphicsView
 {
@@ -147,6 +149,7 @@ private:
     void presentFrame(bool fitAgain);
     void swapFrame(const QPixmap &frame);
     void placeItem();
+    void updateSceneRect();
     Qt::TransformationMode transformationMode() const;
     void updateFitWindowScale();
     void updateScaleRange();
