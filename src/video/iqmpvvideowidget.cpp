@@ -9,6 +9,7 @@
 #include "video/videoplayerinitproxy.h"
 #include "video/videosound.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -21,8 +22,10 @@
 #include <mpv/client.h>
 #include <mpv/render.h>
 
+#include <chrono>
 #include <clocale>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -33,6 +36,9 @@ const MpvLibrary &mpv()
 }
 
 const QColor background(0x24, 0x24, 0x24);
+
+// How long the player's end waits for mpv to end playback before it goes ahead regardless.
+constexpr int kEndPlaybackMs = 1000;
 
 // mpv's messages from warnings up reach the video log; its chatter below that is not asked for.
 const char *const mpvLogLevel = "all=warn";
@@ -111,7 +117,7 @@ IQMPVVideoWidget::~IQMPVVideoWidget()
     mpv().mpv_set_wakeup_callback(m_mpv, nullptr, nullptr);
     // Playback ends first, so that mpv does not try to bring its video output back while the
     // render contexts go; they go before the core.
-    command({QStringLiteral("stop")});
+    endPlayback();
     m_glRenderer.reset();
     if (m_softwareContext) {
         mpv().mpv_render_context_free(m_softwareContext);
@@ -119,6 +125,32 @@ IQMPVVideoWidget::~IQMPVVideoWidget()
     }
     mpv().mpv_terminate_destroy(m_mpv);
     m_mpv = nullptr;
+}
+
+void IQMPVVideoWidget::endPlayback()
+{
+    if (!renderReady()) {
+        command({QStringLiteral("stop")});
+        return;
+    }
+    // mpv's video output hands each frame over and waits for it to be taken, for up to 200 ms,
+    // before it can end; and while it waits, mpv's core answers no one. So the stop, and the
+    // wait for the video output to be gone, run beside this thread, which takes the frames.
+    std::atomic<bool> ended{false};
+    std::thread stopper([this, &ended] {
+        command({QStringLiteral("stop")});
+        const QDeadlineTimer deadline(kEndPlaybackMs);
+        while (!deadline.hasExpired() && mpvProperty(QStringLiteral("current-vo")).isValid())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ended = true;
+    });
+    while (!ended) {
+        if (dueUpdates() & MPV_RENDER_UPDATE_FRAME)
+            renderFrame();
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    stopper.join();
 }
 
 bool IQMPVVideoWidget::openGLPlatform()
@@ -195,15 +227,17 @@ void IQMPVVideoWidget::updateCallback(void *context)
 void IQMPVVideoWidget::on_mpv_update()
 {
     m_updatePosted = false;
-    quint64 due = 0;
-    if (m_glRenderer)
-        due = m_glRenderer->update();
-    else if (m_softwareContext)
-        due = mpv().mpv_render_context_update(m_softwareContext);
-    if (due & MPV_RENDER_UPDATE_FRAME) {
+    if (dueUpdates() & MPV_RENDER_UPDATE_FRAME) {
         renderFrame();
         emit frameRendered();
     }
+}
+
+quint64 IQMPVVideoWidget::dueUpdates()
+{
+    if (m_glRenderer)
+        return m_glRenderer->update();
+    return m_softwareContext ? mpv().mpv_render_context_update(m_softwareContext) : 0;
 }
 
 void IQMPVVideoWidget::renderFrame()

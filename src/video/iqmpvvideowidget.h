@@ -88,6 +88,8 @@ private:
     bool renderReady() const;
     bool createSoftwareContext();
     void renderFrame();
+    void endPlayback();
+    quint64 dueUpdates();
     void renderSoftware();
     void loadFile(const QString &path);
     void processMpvEvent(const mpv_event_property &property);
