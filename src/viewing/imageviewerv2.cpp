@@ -299,9 +299,7 @@ bool ImageViewerV2::previewTransform(const QTransform &turn)
         return false;
     // The turned picture is shown the way a new picture is: only fitted to the window, as the
     // picture is now (and so centred), can its place be told here.
-    const IVImageFitMode nextMode = (!m_keepFitMode || m_fitMode == FitFree) ? m_defaultFitMode
-                                                                             : m_fitMode;
-    if (nextMode != FitWindow)
+    if (ViewGeometry::nextPictureFitMode(m_fitMode, m_defaultFitMode, m_keepFitMode, false) != FitWindow)
         return false;
     const QSize turned = turn.mapRect(QRect(QPoint(0, 0), m_sourceSize)).size();
     const ViewGeometry turnedGeometry = geometryFor(turned);
@@ -450,23 +448,9 @@ void ImageViewerV2::setScale(float scale)
 
 Qt::TransformationMode ImageViewerV2::transformationMode() const
 {
-    if (m_forceFastTransform || m_wheelZoomFast)
-        return Qt::FastTransformation;
-    const float scale = currentScale();
-    if (m_movie) {
-        if (!m_smoothAnimatedImages)
-            return Qt::FastTransformation;
-        if (scale > 1.0f)
-            return m_smoothUpscaling ? Qt::SmoothTransformation : Qt::FastTransformation;
-        return Qt::SmoothTransformation;
-    }
-    if (scale > 1.0f && !m_smoothUpscaling)
-        return Qt::FastTransformation;
-    if (m_scalingFilter == FilterNearest)
-        return Qt::FastTransformation;
-    if (m_rescalePending && scale < 1.0f)
-        return Qt::FastTransformation;
-    return Qt::SmoothTransformation;
+    return ViewGeometry::transformationMode({currentScale(), m_forceFastTransform || m_wheelZoomFast,
+                                             m_movie != nullptr, m_smoothAnimatedImages, m_smoothUpscaling,
+                                             m_scalingFilter, m_rescalePending});
 }
 
 void ImageViewerV2::applyTransformationMode()
@@ -722,10 +706,8 @@ void ImageViewerV2::setExpandImage(bool mode)
 
 void ImageViewerV2::applyFitModeForNewImage()
 {
-    if (!m_keepFitMode || m_fitMode == FitFree)
-        m_fitMode = m_defaultFitMode;
+    m_fitMode = ViewGeometry::nextPictureFitMode(m_fitMode, m_defaultFitMode, m_keepFitMode, m_lockMode != LockNone);
     if (m_lockMode != LockNone) {
-        m_fitMode = FitFree;
         fitNormal(m_lockScale);
         if (m_lockMode == LockView)
             restoreViewCenter();

@@ -105,6 +105,32 @@ IVImageFitMode ViewGeometry::fitModeAfterZoom(float scale, float fitWindowScale)
     return scale == fitWindowScale ? FitWindow : FitFree;
 }
 
+IVImageFitMode ViewGeometry::nextPictureFitMode(IVImageFitMode current, IVImageFitMode defaultMode, bool keep,
+                                                bool locked)
+{
+    if (locked)
+        return FitFree;
+    return keep && current != FitFree ? current : defaultMode;
+}
+
+Qt::TransformationMode ViewGeometry::transformationMode(const Drawing &drawing)
+{
+    if (drawing.fastNow)
+        return Qt::FastTransformation;
+    if (drawing.animation) {
+        if (!drawing.smoothAnimations || (drawing.scale > 1.0f && !drawing.smoothUpscaling))
+            return Qt::FastTransformation;
+        return Qt::SmoothTransformation;
+    }
+    if (drawing.scale > 1.0f && !drawing.smoothUpscaling)
+        return Qt::FastTransformation;
+    if (drawing.filter == FilterNearest)
+        return Qt::FastTransformation;
+    if (drawing.rescalePending && drawing.scale < 1.0f)
+        return Qt::FastTransformation;
+    return Qt::SmoothTransformation;
+}
+
 QSize ViewGeometry::shownSize(QSizeF sceneSize)
 {
     return QSize(toPixels(sceneSize.width()), toPixels(sceneSize.height()));

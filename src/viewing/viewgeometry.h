@@ -12,9 +12,10 @@
 #include <optional>
 
 // The arithmetic of a zoomable picture view, shared by the document view's image viewer and the
-// compare window's panes: fit scales, zoom steps and limits, where the view must go so that a
-// picture stays centred or flush with the viewport's edges, and sizes in logical and device
-// pixels. No widgets: a value describes one picture (its pixel size) in one viewport (logical
+// compare window's panes: fit scales, zoom steps and limits, the fit mode a zoom or the next
+// picture leaves, where the view must go so that a picture stays centred or flush with the
+// viewport's edges, sizes in logical and device pixels, and whether the scaled picture is drawn
+// smoothly. No widgets: a value describes one picture (its pixel size) in one viewport (logical
 // pixels); the static helpers work on points and rectangles of an untransformed view, where one
 // scene unit is one logical viewport pixel.
 //
@@ -52,6 +53,26 @@ public:
     static float dragZoomScale(float scale, int dy, qreal dpr);
     // After a zoom: fitting again when the zoom landed exactly on the whole-picture scale.
     static IVImageFitMode fitModeAfterZoom(float scale, float fitWindowScale);
+    // The fit mode the next picture opens in: the default one unless the mode is kept, and a
+    // free zoom is never kept; with the zoom or the view locked it opens free, at the locked
+    // scale.
+    static IVImageFitMode nextPictureFitMode(IVImageFitMode current, IVImageFitMode defaultMode, bool keep,
+                                             bool locked);
+
+    // What decides how the scaled picture is drawn.
+    struct Drawing
+    {
+        float scale = 1.0f;
+        // A gesture is under way whose every frame must paint quickly.
+        bool fastNow = false;
+        bool animation = false;
+        bool smoothAnimations = true;
+        bool smoothUpscaling = true;
+        IVScalingFilter filter = FilterBilinear;
+        // A rescaled copy has been asked for: a downscale draws fast until it comes.
+        bool rescalePending = false;
+    };
+    static Qt::TransformationMode transformationMode(const Drawing &drawing);
 
     // A scaled picture's size on screen, each side to the nearest logical pixel.
     static QSize shownSize(QSizeF sceneSize);

@@ -9,6 +9,7 @@
 
 Q_DECLARE_METATYPE(IVImageFitMode)
 Q_DECLARE_METATYPE(std::optional<float>)
+Q_DECLARE_METATYPE(ViewGeometry::Drawing)
 
 namespace {
 
@@ -206,6 +207,75 @@ private slots:
         QCOMPARE(ViewGeometry::fitModeAfterZoom(fit, fit), FitWindow);
         QCOMPARE(ViewGeometry::fitModeAfterZoom(std::nextafter(fit, 1.0f), fit), FitFree);
         QCOMPARE(ViewGeometry::fitModeAfterZoom(ViewGeometry::steppedScale(fit, 0.05, true), fit), FitFree);
+    }
+
+    void nextPictureFitMode_data()
+    {
+        QTest::addColumn<IVImageFitMode>("current");
+        QTest::addColumn<bool>("keep");
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<IVImageFitMode>("next");
+
+        QTest::newRow("not kept: the default") << FitOriginal << false << false << FitWidth;
+        QTest::newRow("kept") << FitOriginal << true << false << FitOriginal;
+        QTest::newRow("a free zoom is never kept") << FitFree << true << false << FitWidth;
+        QTest::newRow("locked: free at the locked scale") << FitWindow << true << true << FitFree;
+        QTest::newRow("locked, not kept") << FitOriginal << false << true << FitFree;
+    }
+
+    void nextPictureFitMode()
+    {
+        QFETCH(IVImageFitMode, current);
+        QFETCH(bool, keep);
+        QFETCH(bool, locked);
+        QFETCH(IVImageFitMode, next);
+        QCOMPARE(ViewGeometry::nextPictureFitMode(current, FitWidth, keep, locked), next);
+    }
+
+    void transformationMode_data()
+    {
+        QTest::addColumn<ViewGeometry::Drawing>("drawing");
+        QTest::addColumn<bool>("smooth");
+
+        const auto drawing = [](float scale) {
+            ViewGeometry::Drawing d;
+            d.scale = scale;
+            return d;
+        };
+        auto d = drawing(0.5f);
+        QTest::newRow("still, downscaled") << d << true;
+        d.fastNow = true;
+        QTest::newRow("during a gesture") << d << false;
+        d = drawing(0.5f);
+        d.rescalePending = true;
+        QTest::newRow("downscaled, waiting for its rescaled copy") << d << false;
+        d = drawing(2.0f);
+        d.rescalePending = true;
+        QTest::newRow("upscaled: no copy to wait for") << d << true;
+        d = drawing(2.0f);
+        d.smoothUpscaling = false;
+        QTest::newRow("upscaled, smooth upscaling off") << d << false;
+        d = drawing(1.0f);
+        d.filter = FilterNearest;
+        QTest::newRow("nearest filter") << d << false;
+        d = drawing(2.0f);
+        d.animation = true;
+        d.filter = FilterNearest;
+        QTest::newRow("animation ignores the filter") << d << true;
+        d.smoothUpscaling = false;
+        QTest::newRow("animation upscaled, smooth upscaling off") << d << false;
+        d = drawing(0.5f);
+        d.animation = true;
+        d.smoothAnimations = false;
+        QTest::newRow("animation, smooth animations off") << d << false;
+    }
+
+    void transformationMode()
+    {
+        QFETCH(ViewGeometry::Drawing, drawing);
+        QFETCH(bool, smooth);
+        QCOMPARE(ViewGeometry::transformationMode(drawing),
+                 smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
     }
 
     void sizes_data()

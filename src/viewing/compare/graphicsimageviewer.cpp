@@ -222,19 +222,9 @@ void GraphicsImageViewer::closeImage()
 
 Qt::TransformationMode GraphicsImageViewer::transformationMode() const
 {
-    if (m_fastWhileZoomDrag)
-        return Qt::FastTransformation;
-    const double scale = currentScale();
-    if (m_movie) {
-        if (!m_smoothAnimatedImages)
-            return Qt::FastTransformation;
-        if (scale > 1.0)
-            return m_smoothUpscaling ? Qt::SmoothTransformation : Qt::FastTransformation;
-        return Qt::SmoothTransformation;
-    }
-    if (scale > 1.0 && !m_smoothUpscaling)
-        return Qt::FastTransformation;
-    return m_scalingFilter != FilterNearest ? Qt::SmoothTransformation : Qt::FastTransformation;
+    // Nothing answers a rescale request here, so no downscale waits for one.
+    return ViewGeometry::transformationMode({float(currentScale()), m_fastWhileZoomDrag, m_movie != nullptr,
+                                             m_smoothAnimatedImages, m_smoothUpscaling, m_scalingFilter, false});
 }
 
 // ---- settings, filter, scaling requests
@@ -409,10 +399,8 @@ void GraphicsImageViewer::fitNormal(float scale)
 void GraphicsImageViewer::fitNewPicture()
 {
     updateScaleRange();
-    if (!m_keepFitMode || m_fitMode == FitFree)
-        m_fitMode = m_defaultFitMode;
+    m_fitMode = ViewGeometry::nextPictureFitMode(m_fitMode, m_defaultFitMode, m_keepFitMode, m_lockMode != 0);
     if (m_lockMode != 0) {
-        m_fitMode = FitFree;
         fitNormal(float(m_lockedScale));
         if (viewLocked())
             restoreViewFractions();
