@@ -18,6 +18,8 @@ WindowStateKeeper::WindowStateKeeper(QWidget *window)
     : QObject(window)
     , m_window(window)
 {
+    if (window)
+        m_askedMinimum = window->minimumSize();
     m_geometryTimer.setSingleShot(true);
     m_geometryTimer.setInterval(30);
     connect(&m_geometryTimer, &QTimer::timeout, this, &WindowStateKeeper::onGeometryTimer);
@@ -45,39 +47,57 @@ QList<QRect> WindowStateKeeper::applicationScreenAreas()
     return areas;
 }
 
-QRect WindowStateKeeper::clampToScreens(const QRect &geometry, const QList<QRect> &availableAreas)
+namespace {
+
+QSize frameExtra(const QMargins &frame)
 {
-    if (availableAreas.isEmpty() || geometry.isEmpty())
-        return geometry;
+    return QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+}
+
+} // namespace
+
+int WindowStateKeeper::screenIndexFor(const QRect &frameGeometry, const QList<QRect> &availableAreas)
+{
     int best = -1;
     qint64 bestOverlap = 0;
     for (int i = 0; i < availableAreas.size(); ++i) {
-        const QRect overlap = geometry.intersected(availableAreas.at(i));
+        const QRect overlap = frameGeometry.intersected(availableAreas.at(i));
         const qint64 area = qint64(overlap.width()) * overlap.height();
         if (!overlap.isEmpty() && area > bestOverlap) {
             best = i;
             bestOverlap = area;
         }
     }
-    if (best < 0) {
-        // On no screen at all: the screen whose area is nearest to the window's centre.
-        qint64 bestDistance = std::numeric_limits<qint64>::max();
-        const QPoint centre = geometry.center();
-        for (int i = 0; i < availableAreas.size(); ++i) {
-            const QRect &area = availableAreas.at(i);
-            const qint64 dx = centre.x() - qBound(area.left(), centre.x(), area.right());
-            const qint64 dy = centre.y() - qBound(area.top(), centre.y(), area.bottom());
-            const qint64 distance = dx * dx + dy * dy;
-            if (distance < bestDistance) {
-                best = i;
-                bestDistance = distance;
-            }
+    if (best >= 0)
+        return best;
+    // On no screen at all: the screen whose area is nearest to the window's centre.
+    qint64 bestDistance = std::numeric_limits<qint64>::max();
+    const QPoint centre = frameGeometry.center();
+    for (int i = 0; i < availableAreas.size(); ++i) {
+        const QRect &area = availableAreas.at(i);
+        const qint64 dx = centre.x() - qBound(area.left(), centre.x(), area.right());
+        const qint64 dy = centre.y() - qBound(area.top(), centre.y(), area.bottom());
+        const qint64 distance = dx * dx + dy * dy;
+        if (distance < bestDistance) {
+            best = i;
+            bestDistance = distance;
         }
     }
-    const QRect &area = availableAreas.at(best);
-    const QSize size = geometry.size().boundedTo(area.size());
-    const int x = qBound(area.left(), geometry.x(), area.left() + area.width() - size.width());
-    const int y = qBound(area.top(), geometry.y(), area.top() + area.height() - size.height());
+    return best;
+}
+
+QRect WindowStateKeeper::clampToScreens(const QRect &geometry, const QList<QRect> &availableAreas,
+                                        const QMargins &frame)
+{
+    if (availableAreas.isEmpty() || geometry.isEmpty())
+        return geometry;
+    const QSize extra = frameExtra(frame);
+    const QRect &area =
+        availableAreas.at(screenIndexFor(QRect(geometry.topLeft(), geometry.size() + extra), availableAreas));
+    const QSize size = geometry.size().boundedTo((area.size() - extra).expandedTo(QSize(1, 1)));
+    const QSize outer = size + extra;
+    const int x = qBound(area.left(), geometry.x(), area.left() + area.width() - outer.width());
+    const int y = qBound(area.top(), geometry.y(), area.top() + area.height() - outer.height());
     return QRect(QPoint(x, y), size);
 }
 
@@ -86,15 +106,44 @@ int WindowStateKeeper::primaryScreenIndex()
     return QGuiApplication::screens().indexOf(QGuiApplication::primaryScreen());
 }
 
+QMargins WindowStateKeeper::frameMargins() const
+{
+    const QWindow *handle = m_window ? m_window->windowHandle() : nullptr;
+    if (handle && !handle->frameMargins().isNull())
+        return handle->frameMargins();
+    return kAssumedFrame;
+}
+
+QSize WindowStateKeeper::effectiveMinimumSize() const
+{
+    // A window's layout sets its minimum size only once it is laid out, and only when it has
+    // none of its own; where both are there, the larger one is the safe guess.
+    return m_window->minimumSize().expandedTo(m_window->minimumSizeHint());
+}
+
 void WindowStateKeeper::restoreWindowGeometry()
 {
     if (!m_window)
         return;
     Settings *settings = Settings::instance();
     const QRect stored = settings->windowGeometry();
-    m_windowedGeometry = clampToScreens(stored, m_screenAreas());
-    if (m_windowedGeometry != stored)
-        qCInfo(lcWindow) << "Stored window geometry" << stored << "lies off the screens; using"
+    const QList<QRect> areas = m_screenAreas();
+    const QMargins frame = frameMargins();
+    // A minimum larger than the screen the window opens on would push it past the screen's
+    // edges, whatever its place: there it shrinks to what the screen holds.
+    if (!m_askedMinimum.isEmpty() && !areas.isEmpty() && !stored.isEmpty()) {
+        const QRect &area =
+            areas.at(screenIndexFor(QRect(stored.topLeft(), stored.size() + frameExtra(frame)), areas));
+        m_window->setMinimumSize(
+            m_askedMinimum.boundedTo((area.size() - frameExtra(frame)).expandedTo(QSize(1, 1))));
+    }
+    // The window never takes a size below its minimum: it is placed at the size it will have.
+    QRect wanted = stored;
+    if (!stored.isEmpty())
+        wanted.setSize(stored.size().expandedTo(effectiveMinimumSize()).boundedTo(m_window->maximumSize()));
+    m_windowedGeometry = clampToScreens(wanted, areas, frame);
+    if (m_windowedGeometry != wanted)
+        qCInfo(lcWindow) << "Stored window geometry" << stored << "does not fit the screens; using"
                          << m_windowedGeometry;
     m_window->resize(m_windowedGeometry.size());
     // The stored position is the frame's. A window not yet on screen takes move() as the frame's

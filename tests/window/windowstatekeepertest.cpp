@@ -70,14 +70,89 @@ private slots:
         QCOMPARE(WindowStateKeeper::clampToScreens(saved, screens), placed);
     }
 
+    // The frame around the client (here 2-pixel borders and a 20-pixel title bar) stays on the
+    // screen too: the stored position is the frame's, the stored size the client's.
+    void clampWithAFrame_data()
+    {
+        QTest::addColumn<QRect>("saved");
+        QTest::addColumn<QRect>("placed");
+        QTest::newRow("inside") << QRect(100, 100, 900, 600) << QRect(100, 100, 900, 600);
+        QTest::newRow("client inside, frame past the right edge") << QRect(1020, 100, 900, 600)
+                                                                  << QRect(1016, 100, 900, 600);
+        QTest::newRow("client inside, frame past the bottom") << QRect(100, 450, 900, 600)
+                                                              << QRect(100, 428, 900, 600);
+        QTest::newRow("as large as the screen") << firstScreen << QRect(0, 0, 1916, 1028);
+        QTest::newRow("on a vanished screen") << QRect(2200, 300, 900, 600) << QRect(1016, 300, 900, 600);
+    }
+    void clampWithAFrame()
+    {
+        QFETCH(QRect, saved);
+        QFETCH(QRect, placed);
+        const QMargins frame(2, 20, 2, 2);
+        const QRect result = WindowStateKeeper::clampToScreens(saved, {firstScreen}, frame);
+        QCOMPARE(result, placed);
+        QVERIFY(firstScreen.contains(result.adjusted(0, 0, frame.left() + frame.right(), frame.top() + frame.bottom())));
+    }
+
+    // The window opens whole on the screen: at the size it really takes (never below its
+    // minimum), with room for a frame, and with a minimum that a small screen cannot hold
+    // shrunk to the screen.
+    void restoredWindowFitsItsScreen_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QSize>("minimum");
+        QTest::addColumn<QRect>("saved"); // empty: nothing stored
+        QTest::addColumn<QSize>("shrunkMinimum");
+        QTest::addColumn<QRect>("placed");
+        const QRect small(0, 0, 1024, 744); // 1024 x 768 with a panel at the bottom
+        QTest::newRow("first start, minimum wider than the default")
+            << small << QSize(960, 540) << QRect() << QSize(960, 540) << QRect(56, 100, 960, 600);
+        QTest::newRow("stored below the minimum") << firstScreen << QSize(960, 540) << QRect(300, 200, 640, 400)
+                                                  << QSize(960, 540) << QRect(300, 200, 960, 540);
+        QTest::newRow("screen narrower than the minimum")
+            << QRect(0, 0, 800, 600) << QSize(960, 540) << QRect() << QSize(792, 540) << QRect(0, 0, 792, 564);
+        QTest::newRow("upright screen") << QRect(0, 0, 768, 1024) << QSize(960, 540) << QRect(100, 100, 900, 700)
+                                        << QSize(760, 540) << QRect(0, 100, 760, 700);
+        QTest::newRow("no minimum") << small << QSize() << QRect(500, 300, 900, 600) << QSize(0, 0)
+                                    << QRect(116, 108, 900, 600);
+    }
+    void restoredWindowFitsItsScreen()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(QSize, minimum);
+        QFETCH(QRect, saved);
+        QFETCH(QSize, shrunkMinimum);
+        QFETCH(QRect, placed);
+        ScopedSettings settings;
+        if (!saved.isEmpty())
+            settings->setWindowGeometry(saved);
+        QWidget window;
+        if (minimum.isValid())
+            window.setMinimumSize(minimum);
+        auto *keeper = new WindowStateKeeper(&window);
+        keeper->setScreenAreaSource([screen] { return QList<QRect>{screen}; });
+        keeper->restoreWindowGeometry();
+        QCOMPARE(window.minimumSize(), shrunkMinimum);
+        QCOMPARE(keeper->windowedGeometry(), placed);
+        QCOMPARE(window.size(), placed.size());
+        QCOMPARE(window.pos(), placed.topLeft());
+        const QMargins frame = WindowStateKeeper::kAssumedFrame;
+        QVERIFY(screen.contains(placed.adjusted(0, 0, frame.left() + frame.right(), frame.top() + frame.bottom())));
+        // The minimum asked for comes back on a screen that holds it.
+        keeper->setScreenAreaSource([] { return QList<QRect>{firstScreen}; });
+        keeper->restoreWindowGeometry();
+        QCOMPARE(window.minimumSize(), minimum.isValid() ? minimum : QSize(0, 0));
+    }
+
     void restoredGeometryOnAVanishedScreenIsBroughtBack()
     {
         ScopedSettings settings;
         settings->setWindowGeometry(QRect(2200, 300, 900, 600));
         KeptWindow kept({firstScreen});
         kept.keeper->restoreWindowGeometry();
-        QCOMPARE(kept.keeper->windowedGeometry(), QRect(1020, 300, 900, 600));
-        QCOMPARE(kept.window.pos(), QPoint(1020, 300));
+        // Room for a frame at the right edge: the window is not framed yet.
+        QCOMPARE(kept.keeper->windowedGeometry(), QRect(1012, 300, 900, 600));
+        QCOMPARE(kept.window.pos(), QPoint(1012, 300));
         QCOMPARE(kept.window.size(), QSize(900, 600));
     }
 

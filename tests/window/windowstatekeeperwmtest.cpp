@@ -117,6 +117,33 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(settledWindowed(next, client), 20000);
     }
 
+    // On a screen of 1024 x 768 a window whose minimum is wider than the stored geometry opens
+    // whole, the frame the manager draws around it included.
+    void windowWiderThanItsStoredSizeOpensWholeOnASmallScreen()
+    {
+        const QRect smallScreen(0, 0, 1024, 768);
+        ScopedSettings settings;
+        QWidget window;
+        window.setMinimumSize(960, 540);
+        auto *keeper = new WindowStateKeeper(&window);
+        keeper->setScreenAreaSource([smallScreen] { return QList<QRect>{smallScreen}; });
+        keeper->restoreWindowGeometry();
+        keeper->showWindowed();
+        QTRY_VERIFY_WITH_TIMEOUT(window.windowHandle() && window.windowHandle()->isExposed()
+                                     && window.windowHandle()->frameMargins().top() > 0,
+                                 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(!keeper->geometryTimer().isActive() && window.size() == QSize(960, 600),
+                                  qPrintable(QStringLiteral("%1 x %2").arg(window.width()).arg(window.height())),
+                                  20000);
+        const QRect frame = window.frameGeometry();
+        QVERIFY2(smallScreen.contains(frame),
+                 qPrintable(QStringLiteral("frame %1,%2 %3 x %4")
+                                .arg(frame.x())
+                                .arg(frame.y())
+                                .arg(frame.width())
+                                .arg(frame.height())));
+    }
+
     // A maximized window comes back from full screen maximized, and leaving the maximized state
     // then returns it to its stored normal place.
     void maximizedWindowKeepsItsNormalPlace()
