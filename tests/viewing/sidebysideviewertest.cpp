@@ -85,6 +85,7 @@ private slots:
         left->zoomIn();
         QVERIFY(near(right->currentScale(), left->currentScale()));
         QCOMPARE(position(*right), position(*left));
+        QCOMPARE(right->imageRect(), left->imageRect());
 
         // A drag in the left pane.
         QWidget *area = left->viewport();
@@ -94,6 +95,7 @@ private slots:
         WidgetInput::release(area, QPointF(120, 100));
         QVERIFY(position(*left) != QPoint());
         QCOMPARE(position(*right), position(*left));
+        QCOMPARE(right->imageRect(), left->imageRect());
 
         // The wheel over the right pane.
         WidgetInput::wheel(right->viewport(), QPoint(300, 200), 120);
