@@ -17,6 +17,8 @@ namespace {
 
 // A transfer that ends sooner shows no window at all.
 constexpr int kShowDelayMs = 500;
+// The texts change at most this often: a person reads no faster.
+constexpr int kRefreshMs = 100;
 
 } // namespace
 
@@ -29,6 +31,7 @@ TransferProgressDialog::TransferProgressDialog(Kind kind, QWidget *parent)
     , m_cancel(new QPushButton(tr("Cancel"), this))
     , m_spinner(new BusySpinner(this))
     , m_showTimer(new QTimer(this))
+    , m_refreshTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("transferProgressDialog"));
     setWindowTitle(titleText(kind));
@@ -64,7 +67,14 @@ TransferProgressDialog::TransferProgressDialog(Kind kind, QWidget *parent)
     m_showTimer->setSingleShot(true);
     m_showTimer->setInterval(kShowDelayMs);
     connect(m_showTimer, &QTimer::timeout, this, &TransferProgressDialog::showWhenFree);
-    setProgress(0, 0, QString());
+    m_refreshTimer->setObjectName(QStringLiteral("refreshTimer"));
+    m_refreshTimer->setSingleShot(true);
+    m_refreshTimer->setInterval(kRefreshMs);
+    connect(m_refreshTimer, &QTimer::timeout, this, [this] {
+        if (m_progressPending)
+            showProgress();
+    });
+    showTexts();
 }
 
 QString TransferProgressDialog::titleText(Kind kind)
@@ -106,9 +116,26 @@ void TransferProgressDialog::showWhenFree()
 
 void TransferProgressDialog::setProgress(int items, qint64 bytes, const QString &path)
 {
-    m_currentName = QFileInfo(path).fileName();
+    m_items = items;
+    m_bytes = bytes;
+    m_path = path;
+    m_progressPending = true;
+    if (!m_refreshTimer->isActive())
+        showProgress();
+}
+
+void TransferProgressDialog::showProgress()
+{
+    showTexts();
+    m_refreshTimer->start();
+}
+
+void TransferProgressDialog::showTexts()
+{
+    m_progressPending = false;
+    m_currentName = QFileInfo(m_path).fileName();
     showCurrent();
-    m_done->setText(doneText(items, bytes));
+    m_done->setText(doneText(m_items, m_bytes));
 }
 
 void TransferProgressDialog::showCurrent()

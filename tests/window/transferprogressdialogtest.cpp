@@ -59,6 +59,32 @@ private slots:
         QCOMPARE(labelText(dialog, "doneLabel"), done);
     }
 
+    // Reports that come faster than the refresh interval change the texts once per interval,
+    // and the last one always reaches the window.
+    void textsFollowAtMostOncePerInterval()
+    {
+        QLocale::setDefault(QLocale::c());
+        TransferProgressDialog dialog(TransferProgressDialog::Kind::Copy, nullptr);
+        auto *timer = dialog.findChild<QTimer *>(QStringLiteral("refreshTimer"));
+        QVERIFY(timer);
+        QCOMPARE(timer->interval(), dialog.refreshInterval());
+        QVERIFY(dialog.refreshInterval() >= 20 && dialog.refreshInterval() <= 250);
+        QVERIFY(!timer->isActive());
+        dialog.setProgress(1, 10, QStringLiteral("/a/first.png"));
+        QCOMPARE(labelText(dialog, "currentLabel"), QStringLiteral("Copying first.png"));
+        for (int i = 2; i <= 50; ++i)
+            dialog.setProgress(i, 10 * i, QStringLiteral("/a/%1.png").arg(i));
+        QCOMPARE(labelText(dialog, "currentLabel"), QStringLiteral("Copying first.png"));
+        QCOMPARE(labelText(dialog, "doneLabel"), QStringLiteral("1 items done (10 bytes)"));
+        QVERIFY(timer->isActive());
+        QSignalSpy refreshes(timer, &QTimer::timeout);
+        QTRY_COMPARE(labelText(dialog, "currentLabel"), QStringLiteral("Copying 50.png"));
+        QCOMPARE(labelText(dialog, "doneLabel"), QStringLiteral("50 items done (500 bytes)"));
+        QCOMPARE(refreshes.count(), 1);
+        // With nothing new, the timer comes to rest.
+        QTRY_VERIFY(!timer->isActive());
+    }
+
     // A name too long for the window is shortened in its middle, keeping its start and its
     // end; the whole name stays in the tooltip.
     void longNameIsShortened()
