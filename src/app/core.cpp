@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMimeDatabase>
+#include <QWindow>
 
 namespace {
 
@@ -37,6 +38,11 @@ bool foldersShownBySettings()
 
 // How long the user stays on a picture shown reduced before its full picture is decoded.
 constexpr int kFullPictureDelayMs = 150;
+// How long after the window's first paint the rest of the interface is set up.
+constexpr int kFullUiDelayMs = 50;
+// How long a window shown for the first time is given to be exposed before the work that waits
+// for its first paint starts anyway.
+constexpr int kFirstPaintWaitMs = 1000;
 // How long after a picture is shown (its paint done) its neighbours start to be read.
 constexpr int kPreloadDelayMs = 30;
 // How long after the last large free (and the last step) memory is given back: the trim walks
@@ -228,13 +234,63 @@ void Core::readSettings()
 
 void Core::showMainWindow()
 {
+    bool firstShow = false;
     if (!m_mw->isVisible()) {
         m_mw->showDefault2();
         m_updateCheck.windowShown();
+        firstShow = true;
+    }
+    // The first picture is on screen sooner when nothing else of ours runs until it is painted:
+    // the rest of the interface, the neighbours' reads and the full picture wait for the
+    // window's first exposure (or a while, for a window that is never exposed).
+    QWindow *handle = m_mw->windowHandle();
+    if (firstShow && handle && !handle->isExposed()) {
+        m_awaitingFirstPaint = true;
+        if (m_preloadTimer.isActive() || m_fullPictureTimer.isActive()) {
+            m_preloadTimer.stop();
+            m_fullPictureTimer.stop();
+            m_startAfterFirstPaint = true;
+        }
+        handle->installEventFilter(this);
+        QTimer::singleShot(kFirstPaintWaitMs, this, &Core::firstPaintDone);
+    } else {
+        QTimer::singleShot(kFullUiDelayMs, m_mw.get(), &MW::setupFullUi);
     }
     // Let the window lay itself out, but run no user input before the window is complete.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    QTimer::singleShot(50, m_mw.get(), &MW::setupFullUi);
+}
+
+bool Core::eventFilter(QObject *watched, QEvent *event)
+{
+    // The paint follows at once, in the handling of this very event.
+    if (event->type() == QEvent::Expose && watched == m_mw->windowHandle()
+        && m_mw->windowHandle()->isExposed())
+        firstPaintDone();
+    return QObject::eventFilter(watched, event);
+}
+
+void Core::firstPaintDone()
+{
+    if (!m_awaitingFirstPaint)
+        return;
+    m_awaitingFirstPaint = false;
+    if (QWindow *handle = m_mw->windowHandle())
+        handle->removeEventFilter(this);
+    QTimer::singleShot(kFullUiDelayMs, m_mw.get(), &MW::setupFullUi);
+    if (m_startAfterFirstPaint) {
+        m_startAfterFirstPaint = false;
+        startAfterPaint();
+    }
+}
+
+void Core::startAfterPaint()
+{
+    if (m_awaitingFirstPaint) {
+        m_startAfterFirstPaint = true;
+        return;
+    }
+    m_fullPictureTimer.start();
+    m_preloadTimer.start();
 }
 
 void Core::raiseWindow()
@@ -415,8 +471,7 @@ void Core::onModelItemReady(std::shared_ptr<Image> image, const QString &path)
     // A reduced picture on screen: the full one follows once the user stays on it, so that its
     // decode never competes with the paint of a step, and is not made at all for a picture
     // stepped past.
-    m_fullPictureTimer.start();
-    m_preloadTimer.start();
+    startAfterPaint();
 }
 
 void Core::loadFullPicture()
@@ -491,7 +546,7 @@ void Core::onLoadFailed(const QString &path, const QString &reason)
     }
     m_documentShown = true;
     showUnreadable(path, reason);
-    m_preloadTimer.start();
+    startAfterPaint();
 }
 
 void Core::preloadNeighbours()

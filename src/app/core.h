@@ -89,6 +89,8 @@ private slots:
     void loadFullPicture();
     // Starts the reads of the current file's neighbours asked for by its loadIndex.
     void preloadNeighbours();
+    // The window shown for the first time is painted: what waited for that starts.
+    void firstPaintDone();
     void onModelSortingChanged(SortingMode mode);
     void onModelLoaded();
     void onLoadFailed(const QString &path, const QString &reason);
@@ -159,6 +161,10 @@ private slots:
     // Opens the first two pictures selected in the folder page side by side.
     void compare();
 
+protected:
+    // Watches the window's first exposure (see showMainWindow).
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void wireComponents();
     void connectActions(ActionManager *actions);
@@ -172,6 +178,8 @@ private:
     QStringList selectedPaths() const override;
     bool documentShown() const override { return m_documentShown; }
     void stopSlideshow();
+    // Starts the current picture's neighbours' reads and full picture after its paint.
+    void startAfterPaint();
     // Memory was let go, or is about to be: give it back a little later.
     void trimMemorySoon();
     void startSlideshowTimer();
@@ -214,6 +222,10 @@ private:
     // fires, after the paint.
     QTimer m_preloadTimer;
     bool m_preloadNeighbours = false;
+    // The window is shown for the first time and not painted yet; work that would compete with
+    // that paint waits (m_startAfterFirstPaint: the current picture's timers).
+    bool m_awaitingFirstPaint = false;
+    bool m_startAfterFirstPaint = false;
     std::unique_ptr<EditController> m_edits;
     std::unique_ptr<FileCommands> m_files;
     std::unique_ptr<PrintController> m_print;
