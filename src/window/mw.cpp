@@ -669,10 +669,14 @@ void MW::toggleImageInfoOverlay()
 {
     if (currentViewMode() == FolderView)
         return;
-    if (m_imageInfoOverlay->isHidden())
-        m_imageInfoOverlay->show();
-    else
+    // While the crop tool is open the menu's entry is off, and its key opens nothing either;
+    // an overlay already open can still be closed.
+    if (m_imageInfoOverlay->isHidden()) {
+        if (!isCropPanelActive())
+            m_imageInfoOverlay->show();
+    } else {
         m_imageInfoOverlay->hide();
+    }
 }
 
 void MW::toggleRenameOverlay()

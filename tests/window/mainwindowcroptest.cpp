@@ -3,6 +3,7 @@
 #include "core/actionmanager.h"
 #include "viewing/crop/cropoverlay.h"
 #include "viewing/crop/croppanel.h"
+#include "viewing/overlays/imageinfooverlayholder.h"
 #include "viewing/imageviewerv2.h"
 #include "viewing/sidepanel.h"
 #include "viewing/viewerwidget.h"
@@ -114,6 +115,18 @@ private slots:
         QCOMPARE(w.viewer()->currentScale(), scale);
         w.window.fitOriginal();
         QCOMPARE(w.viewer()->currentScale(), scale);
+
+        // Nor does the information key, whose entry is off: it opens nothing over the crop
+        // tool. One opened before the crop tool can still be closed.
+        w.window.toggleImageInfoOverlay();
+        QVERIFY(w.window.imageInfoOverlay()->isHidden());
+        w.window.triggerCropPanel();
+        w.window.toggleImageInfoOverlay();
+        QVERIFY(!w.window.imageInfoOverlay()->isHidden());
+        w.window.triggerCropPanel();
+        QVERIFY(w.window.isCropPanelActive());
+        w.window.toggleImageInfoOverlay();
+        QVERIFY(w.window.imageInfoOverlay()->isHidden());
     }
 
     // Every way out ends crop mode completely: panel and overlay hidden, interaction and the
