@@ -279,7 +279,9 @@ void Core::firstPaintDone()
     QTimer::singleShot(kFullUiDelayMs, m_mw.get(), &MW::setupFullUi);
     if (m_startAfterFirstPaint) {
         m_startAfterFirstPaint = false;
-        startAfterPaint();
+        m_preloadTimer.start();
+        // No step can follow the first picture's paint yet: its full picture is not held back.
+        QTimer::singleShot(0, this, &Core::loadFullPicture);
     }
 }
 

@@ -3,10 +3,15 @@
 #include "model/directorymodel.h"
 #include "model/documents/imagestatic.h"
 #include "model/media/imagetransforms.h"
+#include "browsing/folderviewproxy.h"
+#include "viewing/compare/baimageviewerwidget.h"
+#include "viewing/compare/comparewindow.h"
+#include "viewing/compare/graphicsimageviewer.h"
 #include "viewing/imageviewerv2.h"
 #include "viewing/viewerwidget.h"
 #include "window/mw.h"
 #include "window/printdialog.h"
+#include "common/deadlines.h"
 #include "common/fixtures.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
@@ -21,6 +26,14 @@
 
 namespace {
 
+CompareWindow *compareWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *window = qobject_cast<CompareWindow *>(widget); window && window->isVisible())
+            return window;
+    return nullptr;
+}
+
 QImage fullDecode(const QString &path)
 {
     QImageReader reader(path);
@@ -32,7 +45,8 @@ QImage fullDecode(const QString &path)
 
 // A big photo opens at the size the window needs and its full picture takes its place in the
 // background; whatever is done to the picture right after it shows (edit, save, copy, print)
-// works on the full picture, and so does the next file once it is current.
+// works on the full picture (compare reads the files whole), and so does the next file once it
+// is current.
 class FirstPictureTest : public QObject
 {
     Q_OBJECT
@@ -138,6 +152,29 @@ private slots:
             ImageViewerV2 *viewer = core.mainWindow()->viewerWidget()->imageViewer();
             QCOMPARE(viewer->sourceSize(), expected->size());
             QVERIFY(!viewer->showsReduced());
+        }
+        {
+            // Compare, from the folder page with the picture just shown and another selected:
+            // the pane of the picture holds its full picture.
+            ScopedSettings settings;
+            ActionManager actions;
+            Core core(&actions);
+            openReduced(core, path(name));
+            emit actions.folderView();
+            DirectoryModel *model = core.model();
+            core.mainWindow()->getFolderView()->select(
+                {model->indexOfFile(path(name)), model->indexOfFile(path("b.jpg"))});
+            emit actions.compare();
+            QTRY_VERIFY_WITH_TIMEOUT(compareWindow(), Deadlines::kCondition);
+            CompareWindow *compare = compareWindow();
+            const auto paneImage = [](const GraphicsImageViewer *pane) {
+                return pane->shownPixmap().toImage();
+            };
+            const QImage left = paneImage(compare->viewer()->leftPane()).convertToFormat(full.format());
+            const QImage right = paneImage(compare->viewer()->rightPane()).convertToFormat(full.format());
+            QVERIFY(left == full || right == full);
+            compare->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         {
             // Print: the dialog opens with the full picture made.
