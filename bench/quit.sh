@@ -49,7 +49,7 @@ one_run() { # viewer -> ms, or nothing
   done
   sleep 1
   # A viewer that has not ended 20 s after the key is killed, and its run gives no figure.
-  ( sleep 20; kill -9 "$pid" 2>/dev/null ) &
+  ( trap 'kill "$nap" 2>/dev/null; exit 0' TERM; sleep 20 & nap=$!; wait "$nap"; kill -9 "$pid" 2>/dev/null ) &
   watchdog=$!
   t0=$(now_ms)
   xdotool key "$(quit_key "$v")"
