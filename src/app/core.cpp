@@ -18,6 +18,8 @@
 #include "model/loading/scalerrequest.h"
 #include "platform/memoryreturn.h"
 #include "viewing/compare/comparewindow.h"
+#include "viewing/imageviewerv2.h"
+#include "viewing/viewerwidget.h"
 #include "window/mw.h"
 
 #include <QCoreApplication>
@@ -159,6 +161,8 @@ void Core::wireComponents()
     connect(model, &DirectoryModel::imageReady, this, &Core::onModelItemReady);
     connect(model, &DirectoryModel::imageUpdated, this, &Core::onModelItemUpdated);
     connect(model, &DirectoryModel::fullImageReady, this, &Core::onFullImageReady);
+    connect(m_mw->viewerWidget()->imageViewer(), &ImageViewerV2::scaleChanged, this,
+            &Core::onViewerScaleChanged);
     connect(model, &DirectoryModel::sortingChanged, this, &Core::onModelSortingChanged);
     connect(model, &DirectoryModel::loadFailed, this, &Core::onLoadFailed);
 
@@ -476,6 +480,24 @@ void Core::onModelItemReady(std::shared_ptr<Image> image, const QString &path)
     startAfterPaint();
 }
 
+void Core::loadFullPictureNow()
+{
+    if (m_fullPictureTimer.isActive())
+        loadFullPicture();
+}
+
+void Core::onViewerScaleChanged(double scale)
+{
+    // A zoom beyond the detail of the reduced picture on screen (to 1:1, say) needs no rescaled
+    // copy, so it is told here.
+    if (!m_fullPictureTimer.isActive() || !m_documentShown)
+        return;
+    const auto image = m_model->fetchImage(m_currentFilePath);
+    const auto shown = image ? image->shownImage() : nullptr;
+    if (shown && image->size().width() > 0 && scale * image->size().width() > shown->width())
+        loadFullPictureNow();
+}
+
 void Core::loadFullPicture()
 {
     m_fullPictureTimer.stop();
@@ -745,11 +767,9 @@ void Core::scalingRequest(QSize size, IVScalingFilter filter)
     if (!image || image->type() != DocumentKind::StillImage)
         return;
     // More detail than the reduced picture holds is wanted at once.
-    if (m_fullPictureTimer.isActive()) {
-        const auto shown = image->shownImage();
-        if (shown && (size.width() > shown->width() || size.height() > shown->height()))
-            loadFullPicture();
-    }
+    if (const auto shown = image->shownImage();
+        shown && (size.width() > shown->width() || size.height() > shown->height()))
+        loadFullPictureNow();
     m_model->scaler()->requestScaled(ScalerRequest(image, size, m_currentFilePath, int(filter)));
 }
 

@@ -87,6 +87,10 @@ private slots:
     void onFullImageReady(const QString &path);
     // Starts the decode of the current file's full picture (see m_fullPictureTimer).
     void loadFullPicture();
+    // loadFullPicture, when the timer for it still runs.
+    void loadFullPictureNow();
+    // The picture on screen was zoomed to scale (of its full size).
+    void onViewerScaleChanged(double scale);
     // Starts the reads of the current file's neighbours asked for by its loadIndex.
     void preloadNeighbours();
     // The window shown for the first time is painted: what waited for that starts.

@@ -107,6 +107,26 @@ private slots:
         QCOMPARE(*document->shownImage(), fullDecode(path(name)));
     }
 
+    // A zoom to 1:1 right after the first paint shows the reduced picture enlarged, never an
+    // empty view, and the full picture takes its place at that scale and position.
+    void zoomBeforeTheFullPictureSharpensInPlace()
+    {
+        ScopedSettings settings;
+        ActionManager actions;
+        Core core(&actions);
+        openReduced(core, path("a.jpg"));
+        ImageViewerV2 *viewer = core.mainWindow()->viewerWidget()->imageViewer();
+        viewer->setFitOriginal();
+        QVERIFY(viewer->isDisplaying());
+        QCOMPARE(viewer->currentScale(), 1.0f);
+        const QRect placed = viewer->imageRect();
+        // Laid out at the full picture's size (up to the rounding of the rectangle).
+        QVERIFY(qAbs(placed.width() - 3200) <= 1 && qAbs(placed.height() - 2400) <= 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!viewer->showsReduced(), Deadlines::kCondition);
+        QCOMPARE(viewer->currentScale(), 1.0f);
+        QCOMPARE(viewer->imageRect(), placed);
+    }
+
     // Edits, saves and copies made while the reduced picture is still on screen.
     void workRightAfterTheFirstPaintUsesTheFullPicture_data()
     {
