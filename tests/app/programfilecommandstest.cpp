@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -43,20 +42,10 @@ class ProgramFileCommandsTest : public QObject
         return ProgramRun::waitUntil(check, 30000);
     }
 
-    QString findWindow(const QString &namePattern)
-    {
-        QString window;
-        waitUntil([&] {
-            window = runXdotool({"search", "--onlyvisible", "--name", namePattern}).section(QLatin1Char('\n'), 0, 0);
-            return !window.isEmpty();
-        });
-        return window;
-    }
-
     // Answers the question box of the given title with its preselected button, Yes.
     bool answerQuestion(const QString &title)
     {
-        const QString box = findWindow(title);
+        const QString box = ProgramRun::waitForWindow(title, 30000);
         if (box.isEmpty())
             return false;
         runXdotool({"windowactivate", "--sync", box});
@@ -101,21 +90,12 @@ private slots:
         QProcessEnvironment env = ProgramRun::privateEnvironment(m_root.path());
         QVERIFY(!env.isEmpty());
 
-        QProcess run;
-        run.setProcessEnvironment(env);
-        run.setWorkingDirectory(m_root.filePath("work"));
-        run.setProcessChannelMode(QProcess::SeparateChannels);
-        run.start(program, {pictures + QStringLiteral("/a.png")});
-        QVERIFY(run.waitForStarted(10000));
-        const auto stopper = qScopeGuard([&run] {
-            if (run.state() != QProcess::NotRunning) {
-                run.kill();
-                run.waitForFinished(10000);
-            }
-        });
-
-        const QString window = findWindow(QStringLiteral("a\\.png"));
-        QVERIFY(!window.isEmpty());
+        ProgramRun::RunningProgram started;
+        QVERIFY(started.start(program, {pictures + QStringLiteral("/a.png")}, env, m_root.filePath("work"),
+                              Deadlines::kCondition));
+        QProcess &run = started.process();
+        const QString window = ProgramRun::waitForWindow(QStringLiteral("a\\.png"), Deadlines::kProcess);
+        QVERIFY2(!window.isEmpty(), run.readAllStandardError().constData());
         const auto title = [&] { return runXdotool({"getwindowname", window}); };
         QVERIFY2(waitUntil([&] { return title().contains(QLatin1String("/3 ]")); }), qPrintable(title()));
 

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,27 +51,12 @@ private slots:
         START_WINDOW_MANAGER(windowManager);
         const QProcessEnvironment env = ProgramRun::privateEnvironment(m_root.path());
         QVERIFY(!env.isEmpty());
-        QProcess run;
-        run.setProcessEnvironment(env);
-        run.setWorkingDirectory(m_root.filePath(QStringLiteral("work")));
-        run.setProcessChannelMode(QProcess::SeparateChannels);
-        run.start(program, {folder + QStringLiteral("/00.png")});
-        QVERIFY(run.waitForStarted(Deadlines::kCondition));
-        const auto stopper = qScopeGuard([&run] {
-            if (run.state() != QProcess::NotRunning) {
-                run.kill();
-                run.waitForFinished(10000);
-            }
-        });
-
-        QString window;
-        QVERIFY2(ProgramRun::waitUntil(
-                     [&window] {
-                         window = xdotool({"search", "--onlyvisible", "--name", "00\\.png"}).section(QLatin1Char('\n'), 0, 0);
-                         return !window.isEmpty();
-                     },
-                     Deadlines::kProcess),
-                 run.readAllStandardError().constData());
+        ProgramRun::RunningProgram started;
+        QVERIFY(started.start(program, {folder + QStringLiteral("/00.png")}, env,
+                              m_root.filePath(QStringLiteral("work")), Deadlines::kCondition));
+        QProcess &run = started.process();
+        const QString window = ProgramRun::waitForWindow(QStringLiteral("00\\.png"), Deadlines::kProcess);
+        QVERIFY2(!window.isEmpty(), run.readAllStandardError().constData());
         xdotool({"windowactivate", "--sync", window});
 
         // One press to the video, and the rest quickly after it, while the player joins the

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -61,26 +60,12 @@ private slots:
                                          "exit=Ctrl+Q"});
         }
 
-        QProcess run;
-        run.setProcessEnvironment(env);
-        run.setWorkingDirectory(m_root.filePath("work"));
-        run.setProcessChannelMode(QProcess::SeparateChannels);
-        run.start(program, {pictures + QStringLiteral("/a.png")});
-        QVERIFY(run.waitForStarted(Deadlines::kCondition));
-        const auto stopper = qScopeGuard([&run] {
-            if (run.state() != QProcess::NotRunning) {
-                run.kill();
-                run.waitForFinished(10000);
-            }
-        });
-
-        QString window;
-        QVERIFY2(ProgramRun::waitUntil([&] {
-                     window = runXdotool({"search", "--onlyvisible", "--name", "a\\.png"})
-                                  .section(QLatin1Char('\n'), 0, 0);
-                     return !window.isEmpty();
-                 }, Deadlines::kProcess),
-                 run.readAllStandardError().constData());
+        ProgramRun::RunningProgram started;
+        QVERIFY(started.start(program, {pictures + QStringLiteral("/a.png")}, env, m_root.filePath("work"),
+                              Deadlines::kCondition));
+        QProcess &run = started.process();
+        const QString window = ProgramRun::waitForWindow(QStringLiteral("a\\.png"), Deadlines::kProcess);
+        QVERIFY2(!window.isEmpty(), run.readAllStandardError().constData());
         const auto title = [&] { return runXdotool({"getwindowname", window}); };
         const auto titleShows = [&](const std::function<bool(const QString &)> &check) {
             return ProgramRun::waitUntil([&] { return check(title()); }, Deadlines::kProcess);

@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -77,27 +76,17 @@ private slots:
         QVERIFY(!env.isEmpty());
 
 
-        QProcess run;
-        run.setProcessEnvironment(env);
-        run.setWorkingDirectory(m_root.filePath("work"));
-        run.setProcessChannelMode(QProcess::SeparateChannels);
-        run.start(program, {pictures + "/" + names[0]});
-        QVERIFY(run.waitForStarted(Deadlines::kCondition));
         // A failed check must not leave the program running.
-        const auto stopper = qScopeGuard([&run] {
-            if (run.state() != QProcess::NotRunning) {
-                run.kill();
-                run.waitForFinished(10000);
-            }
-        });
+        ProgramRun::RunningProgram started;
+        QVERIFY(started.start(program, {pictures + "/" + names[0]}, env, m_root.filePath("work"),
+                              Deadlines::kCondition));
+        QProcess &run = started.process();
+        const QString window = ProgramRun::waitForWindow(QStringLiteral("first\\.png"), Deadlines::kProcess);
+        QVERIFY2(!window.isEmpty(), run.readAllStandardError().constData());
 
         const auto hasName = [](const QString &name) {
             return [name](const QString &answer) { return answer.contains(name); };
         };
-        const QString window = waitFor({"search", "--onlyvisible", "--name", "first\\.png"},
-                                       [](const QString &answer) { return !answer.isEmpty(); })
-                                   .section(QLatin1Char('\n'), 0, 0);
-        QVERIFY2(!window.isEmpty(), run.readAllStandardError().constData());
 
         runXdotool({"windowactivate", "--sync", window});
         runXdotool({"mousemove", "--window", window, "40", "40"});
@@ -147,21 +136,11 @@ private slots:
         QProcessEnvironment env = ProgramRun::privateEnvironment(root.path());
         QVERIFY(!env.isEmpty());
 
-        QProcess run;
-        run.setProcessEnvironment(env);
-        run.setWorkingDirectory(root.filePath("work"));
-        run.setProcessChannelMode(QProcess::SeparateChannels);
-        run.start(program, {pictures + QStringLiteral("/a.png")});
-        QVERIFY(run.waitForStarted(Deadlines::kCondition));
-        const auto stopper = qScopeGuard([&run] {
-            if (run.state() != QProcess::NotRunning) {
-                run.kill();
-                run.waitForFinished(10000);
-            }
-        });
-        const QString window = waitFor({"search", "--onlyvisible", "--name", "a\\.png"},
-                                       [](const QString &answer) { return !answer.isEmpty(); })
-                                   .section(QLatin1Char('\n'), 0, 0);
+        ProgramRun::RunningProgram started;
+        QVERIFY(started.start(program, {pictures + QStringLiteral("/a.png")}, env, root.filePath("work"),
+                              Deadlines::kCondition));
+        QProcess &run = started.process();
+        const QString window = ProgramRun::waitForWindow(QStringLiteral("a\\.png"), Deadlines::kProcess);
         QVERIFY2(!window.isEmpty(), run.readAllStandardError().constData());
 
         // The check's helper, a child of the program, runs on the neighbour.

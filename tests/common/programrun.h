@@ -49,6 +49,36 @@ inline QString xdotool(const QStringList &arguments, int timeoutMs = 10000)
     return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
 }
 
+// The real program, started with its output kept apart; killed when this goes and it still runs.
+class RunningProgram
+{
+public:
+    RunningProgram() { m_process.setProcessChannelMode(QProcess::SeparateChannels); }
+    ~RunningProgram()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(10000);
+        }
+    }
+    RunningProgram(const RunningProgram &) = delete;
+    RunningProgram &operator=(const RunningProgram &) = delete;
+
+    // Starts program in env, working in workDir; whether it started within timeoutMs.
+    bool start(const QString &program, const QStringList &arguments, const QProcessEnvironment &env,
+               const QString &workDir, int timeoutMs)
+    {
+        m_process.setProcessEnvironment(env);
+        m_process.setWorkingDirectory(workDir);
+        m_process.start(program, arguments);
+        return m_process.waitForStarted(timeoutMs);
+    }
+    QProcess &process() { return m_process; }
+
+private:
+    QProcess m_process;
+};
+
 // Polls until check holds or timeoutMs have gone, letting events run between polls; answers
 // whether it held.
 inline bool waitUntil(const std::function<bool()> &check, int timeoutMs, int pollMs = 50)
@@ -60,6 +90,21 @@ inline bool waitUntil(const std::function<bool()> &check, int timeoutMs, int pol
         QTest::qWait(pollMs);
     } while (!deadline.hasExpired());
     return check();
+}
+
+// The id of the first visible window whose name matches pattern (a regular expression), once
+// there is one; empty when none came within timeoutMs.
+inline QString waitForWindow(const QString &pattern, int timeoutMs)
+{
+    QString window;
+    waitUntil(
+        [&] {
+            window = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern})
+                         .section(QLatin1Char('\n'), 0, 0);
+            return !window.isEmpty();
+        },
+        timeoutMs);
+    return window;
 }
 
 } // namespace ProgramRun
