@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 #include "model/media/regularfile.h"
+#include "platform/memoryreturn.h"
 #include "video/logging.h"
 #include "video/mpvlibrary.h"
 #include "video/mpvglrenderer.h"
@@ -102,14 +103,12 @@ IQMPVVideoWidget::IQMPVVideoWidget(QWidget *parent, Rendering rendering)
     }
 
     setAttribute(Qt::WA_OpaquePaintEvent);
-    if (rendering == Rendering::Automatic && openGLPlatform())
-        m_glRenderer = MpvGlRenderer::create(m_mpv, updateCallback, this);
-    if (!m_glRenderer) {
-        if (rendering == Rendering::Automatic)
-            qCWarning(lcVideo) << "no OpenGL for video: drawing it in software";
-        if (!createSoftwareContext())
-            qCWarning(lcVideo) << "mpv's software renderer could not be set up: video has no picture";
-    }
+    m_rendering = rendering;
+    createRenderer();
+    if (rendering == Rendering::Automatic && !m_glRenderer)
+        qCWarning(lcVideo) << "no OpenGL for video: drawing it in software";
+    if (!renderReady())
+        qCWarning(lcVideo) << "mpv's software renderer could not be set up: video has no picture";
 }
 
 IQMPVVideoWidget::~IQMPVVideoWidget()
@@ -118,11 +117,7 @@ IQMPVVideoWidget::~IQMPVVideoWidget()
     // Playback ends first, so that mpv does not try to bring its video output back while the
     // render contexts go; they go before the core.
     endPlayback();
-    m_glRenderer.reset();
-    if (m_softwareContext) {
-        mpv().mpv_render_context_free(m_softwareContext);
-        m_softwareContext = nullptr;
-    }
+    releaseRenderer();
     mpv().mpv_terminate_destroy(m_mpv);
     m_mpv = nullptr;
 }
@@ -177,6 +172,24 @@ bool IQMPVVideoWidget::openGLAvailable()
         return true;
     }();
     return available;
+}
+
+bool IQMPVVideoWidget::createRenderer()
+{
+    if (renderReady())
+        return true;
+    if (m_rendering == Rendering::Automatic && openGLPlatform())
+        m_glRenderer = MpvGlRenderer::create(m_mpv, updateCallback, this);
+    return m_glRenderer || createSoftwareContext();
+}
+
+void IQMPVVideoWidget::releaseRenderer()
+{
+    m_glRenderer.reset();
+    if (m_softwareContext) {
+        mpv().mpv_render_context_free(m_softwareContext);
+        m_softwareContext = nullptr;
+    }
 }
 
 bool IQMPVVideoWidget::createSoftwareContext()
@@ -398,7 +411,7 @@ bool IQMPVVideoWidget::openMedia(const QString &path)
     m_state = PlayState::Failed;
     // An absolute path is never taken for an address or a protocol prefix.
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    if (!renderReady()) {
+    if (!createRenderer()) {
         // With nowhere to draw the picture, mpv would play the sound alone.
         fail();
         return true;
@@ -454,7 +467,16 @@ void IQMPVVideoWidget::seek(int seconds)
 
 void IQMPVVideoWidget::stop()
 {
-    setPlayState(PlayState::Stopped);
+    const bool held = renderReady() || !m_frame.isNull();
+    endPlayback();
+    if (!held)
+        return;
+    // What a shown video cost stays with the player otherwise: mpv's render state with its
+    // textures and shaders, the OpenGL context and framebuffer, the last picture.
+    releaseRenderer();
+    m_frame = QImage();
+    update();
+    MemoryReturn::trim();
 }
 
 void IQMPVVideoWidget::pauseResume()

@@ -19,7 +19,9 @@ class MpvGlRenderer;
 // OpenGL render interface off screen and read back (MpvGlRenderer); where no OpenGL context can
 // be made (the offscreen platform, a broken driver) mpv's software renderer draws it. Either
 // way the widget paints a picture, so the window around it stays a raster window. At the end of a file the player rewinds and stands paused on the first
-// frame. Construction throws std::runtime_error when libmpv cannot be set up.
+// frame. A stop unloads the file and lets go of the renderer and the last picture, which hold
+// most of what a shown video cost; the next file brings a renderer back. Construction throws
+// std::runtime_error when libmpv cannot be set up.
 class IQMPVVideoWidget : public QWidget, public VideoPlayerWidgetProtocol
 {
     Q_OBJECT
@@ -86,6 +88,8 @@ private:
     static bool openGLPlatform();
 
     bool renderReady() const;
+    bool createRenderer();
+    void releaseRenderer();
     bool createSoftwareContext();
     void renderFrame();
     void endPlayback();
@@ -103,6 +107,7 @@ private:
     mpv_handle *m_mpv = nullptr;
     mpv_render_context *m_softwareContext = nullptr;
     std::unique_ptr<MpvGlRenderer> m_glRenderer;
+    Rendering m_rendering = Rendering::Automatic;
     PlayState m_state = PlayState::Stopped;
     qint64 m_duration = 0;
     int m_storedVolume = 100;

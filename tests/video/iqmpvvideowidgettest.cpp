@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <cstdio>
@@ -472,6 +473,70 @@ private slots:
         event.setAccepted(false);
         QCoreApplication::sendEvent(&player, &event);
         QCOMPARE(event.isAccepted(), wheelZoom);
+    }
+
+    // Stepping away from a video stops the proxy: the player keeps neither the file nor a
+    // picture of it, and the video shown again plays from its start, drawn as before.
+    void stopLetsGoOfTheVideoAndItPlaysAgain_data()
+    {
+        QTest::addColumn<bool>("software");
+        QTest::newRow("OpenGL") << false;
+        QTest::newRow("software") << true;
+    }
+
+    void stopLetsGoOfTheVideoAndItPlaysAgain()
+    {
+        QFETCH(bool, software);
+        const auto rendering = software ? IQMPVVideoWidget::Rendering::Software
+                                        : IQMPVVideoWidget::Rendering::Automatic;
+        ScopedSettings settings;
+        QWidget window;
+        window.resize(320, 240);
+        auto *layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto *proxy = new VideoPlayerInitProxy(
+            [rendering] { return new IQMPVVideoWidget(nullptr, rendering); }, &window);
+        layout->addWidget(proxy);
+        proxy->show();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const WId shownAs = window.winId();
+        auto *player = dynamic_cast<IQMPVVideoWidget *>(proxy->player());
+        QVERIFY(player);
+        QSignalSpy frames(player, &IQMPVVideoWidget::frameRendered);
+        const auto plays = [&] {
+            return !frames.isEmpty() && !player->frame().isNull()
+                   && player->playState() == IQMPVVideoWidget::PlayState::Playing
+                   && player->mpvProperty(QStringLiteral("path")).isValid();
+        };
+
+        QVERIFY(proxy->openMedia(m_clip));
+        QTRY_VERIFY_WITH_TIMEOUT(plays(), playTimeout);
+        QCOMPARE(player->softwareRendering(), software);
+        // Well into the clip, so that a second showing that merely resumed would be told apart.
+        QTRY_VERIFY_WITH_TIMEOUT(player->mpvProperty(QStringLiteral("time-pos")).toDouble() >= 1.0,
+                                 playTimeout);
+
+        proxy->stop();
+        proxy->hide();
+        QVERIFY(!player->mpvProperty(QStringLiteral("path")).isValid());
+        QVERIFY(!player->mpvProperty(QStringLiteral("current-vo")).isValid());
+        QVERIFY(player->frame().isNull());
+
+        frames.clear();
+        QSignalSpy position(proxy, &VideoPlayerInitProxy::positionChanged);
+        proxy->show();
+        QVERIFY(proxy->openMedia(m_clip));
+        QTRY_VERIFY_WITH_TIMEOUT(plays(), playTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(!position.isEmpty(), playTimeout);
+        QCOMPARE(position.first().first().toLongLong(), 0);
+        QCOMPARE(player->softwareRendering(), software);
+        // The picture is the clip's again, not the background colour.
+        const QColor centre = player->frame().pixelColor(player->frame().width() / 2,
+                                                         player->frame().height() / 2);
+        QVERIFY2(centre != QColor(0x24, 0x24, 0x24), qPrintable(centre.name()));
+        QCOMPARE(window.windowHandle()->surfaceType(), QSurface::RasterSurface);
+        QCOMPARE(window.winId(), shownAs);
     }
 
 private:
