@@ -104,6 +104,9 @@ IQMPVVideoWidget::IQMPVVideoWidget(QWidget *parent, Rendering rendering)
 
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_rendering = rendering;
+    m_rendererRelease.setSingleShot(true);
+    m_rendererRelease.setInterval(5000);
+    connect(&m_rendererRelease, &QTimer::timeout, this, &IQMPVVideoWidget::releaseIdleRenderer);
     createRenderer();
     if (rendering == Rendering::Automatic && !m_glRenderer)
         qCWarning(lcVideo) << "no OpenGL for video: drawing it in software";
@@ -411,6 +414,7 @@ bool IQMPVVideoWidget::openMedia(const QString &path)
     m_state = PlayState::Failed;
     // An absolute path is never taken for an address or a protocol prefix.
     const QString absolute = QFileInfo(path).absoluteFilePath();
+    m_rendererRelease.stop();
     if (!createRenderer()) {
         // With nowhere to draw the picture, mpv would play the sound alone.
         fail();
@@ -471,11 +475,26 @@ void IQMPVVideoWidget::stop()
     endPlayback();
     if (!held)
         return;
-    // What a shown video cost stays with the player otherwise: mpv's render state with its
-    // textures and shaders, the OpenGL context and framebuffer, the last picture.
-    releaseRenderer();
+    // What a shown video cost stays with the player otherwise: the last picture, and mpv's
+    // render state with its textures and shaders, the OpenGL context and framebuffer. Making
+    // the renderer again costs a next video a noticeable start, so it goes only when no video
+    // follows soon.
     m_frame = QImage();
     update();
+    if (renderReady())
+        m_rendererRelease.start();
+    MemoryReturn::trim();
+}
+
+bool IQMPVVideoWidget::holdsRenderer() const
+{
+    return renderReady();
+}
+
+void IQMPVVideoWidget::releaseIdleRenderer()
+{
+    // Opening a file stops the timer: this runs only while no video plays.
+    releaseRenderer();
     MemoryReturn::trim();
 }
 

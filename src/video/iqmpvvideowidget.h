@@ -3,6 +3,7 @@
 #include "video/videoplayerwidgetprotocol.h"
 
 #include <QImage>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 
@@ -18,10 +19,12 @@ class MpvGlRenderer;
 // step on its own threads, and a widget that paints its pictures. Each frame is drawn by mpv's
 // OpenGL render interface off screen and read back (MpvGlRenderer); where no OpenGL context can
 // be made (the offscreen platform, a broken driver) mpv's software renderer draws it. Either
-// way the widget paints a picture, so the window around it stays a raster window. At the end of a file the player rewinds and stands paused on the first
-// frame. A stop unloads the file and lets go of the renderer and the last picture, which hold
-// most of what a shown video cost; the next file brings a renderer back. Construction throws
-// std::runtime_error when libmpv cannot be set up.
+// way the widget paints a picture, so the window around it stays a raster window. At the end of
+// a file the player rewinds and stands paused on the first frame. A stop unloads the file and
+// lets go of the last picture at once, and of the renderer, which holds most of what a shown
+// video cost, once no other video has been opened for a while: stepping from video to video
+// keeps it, a user who stays with pictures gets the memory back. The next file brings a
+// renderer back. Construction throws std::runtime_error when libmpv cannot be set up.
 class IQMPVVideoWidget : public QWidget, public VideoPlayerWidgetProtocol
 {
     Q_OBJECT
@@ -60,6 +63,11 @@ public:
     // A property of the mpv core; invalid when it cannot be read.
     QVariant mpvProperty(const QString &name) const;
 
+    // Whether the player holds a renderer (made at construction, let go a while after a stop).
+    bool holdsRenderer() const;
+    // Runs after a stop, once no file was opened meanwhile: the renderer is let go.
+    const QTimer &rendererRelease() const { return m_rendererRelease; }
+
     // Whether this process can make an OpenGL context.
     static bool openGLAvailable();
 
@@ -81,6 +89,7 @@ protected:
 private slots:
     void on_mpv_events();
     void on_mpv_update();
+    void releaseIdleRenderer();
 
 private:
     static void wakeupCallback(void *context);
@@ -113,6 +122,7 @@ private:
     int m_storedVolume = 100;
     qint64 m_entryId = -1;
     QImage m_frame;
+    QTimer m_rendererRelease;
     std::atomic<bool> m_eventsPosted{false};
     std::atomic<bool> m_updatePosted{false};
 };

@@ -522,6 +522,14 @@ private slots:
         QVERIFY(!player->mpvProperty(QStringLiteral("path")).isValid());
         QVERIFY(!player->mpvProperty(QStringLiteral("current-vo")).isValid());
         QVERIFY(player->frame().isNull());
+        // The renderer waits a while for a next video, then goes; the next video makes one.
+        QVERIFY(player->holdsRenderer());
+        QVERIFY(player->rendererRelease().isActive());
+        QVERIFY(player->rendererRelease().isSingleShot());
+        QVERIFY(player->rendererRelease().interval() >= 1000);
+        QSignalSpy released(&player->rendererRelease(), &QTimer::timeout);
+        QVERIFY(released.wait(player->rendererRelease().interval() + Deadlines::kCondition));
+        QVERIFY(!player->holdsRenderer());
 
         frames.clear();
         QSignalSpy position(proxy, &VideoPlayerInitProxy::positionChanged);
@@ -537,6 +545,15 @@ private slots:
         QVERIFY2(centre != QColor(0x24, 0x24, 0x24), qPrintable(centre.name()));
         QCOMPARE(window.windowHandle()->surfaceType(), QSurface::RasterSurface);
         QCOMPARE(window.winId(), shownAs);
+
+        // A video opened soon after a stop finds the renderer still there.
+        proxy->stop();
+        QVERIFY(player->rendererRelease().isActive());
+        frames.clear();
+        QVERIFY(proxy->openMedia(m_clip));
+        QVERIFY(!player->rendererRelease().isActive());
+        QVERIFY(player->holdsRenderer());
+        QTRY_VERIFY_WITH_TIMEOUT(plays(), playTimeout);
     }
 
 private:
