@@ -331,9 +331,9 @@ QSize reducedReadSize(QSize stored, bool quarterTurn, QSize box)
 
 // Decodes the still picture at path and turns it upright. With a box, a JPEG larger than the box
 // is decoded reduced (see reducedReadSize).
-StillDecode decodeStill(const QString &path, const QByteArray &format,
-                        QImageIOHandler::Transformations orientation, QSize box)
+StillDecode decodeStill(const QString &path, const MediaFileInfo &info, QSize box)
 {
+    const QImageIOHandler::Transformations orientation(info.exifTransformation());
     ImageReaderLimits::apply();
     StillDecode result;
     QImage &image = *result.image;
@@ -345,7 +345,7 @@ StillDecode decodeStill(const QString &path, const QByteArray &format,
         return result;
     }
     result.identity = FileIdentity::ofOpened(path, file.handle());
-    QImageReader reader(&file, format);
+    QImageReader reader(&file, info.format().toUtf8());
     // The orientation is applied below from the file information, exactly once.
     reader.setAutoTransform(false);
     // A JPEG decoder fills an image of the right size and format in place, so a big photo can
@@ -432,9 +432,7 @@ void ImageStatic::loadImage()
         QMutexLocker locker(&m_mutex);
         box = m_shownBox;
     }
-    StillDecode decoded = decodeStill(m_path, m_info->format().toUtf8(),
-                                      QImageIOHandler::Transformations(m_info->exifTransformation()),
-                                      box);
+    StillDecode decoded = decodeStill(m_path, *m_info, box);
     QMutexLocker locker(&m_mutex);
     if (decoded.reduced)
         m_reduced = std::move(decoded.image);
@@ -466,9 +464,7 @@ std::shared_ptr<const QImage> ImageStatic::fullImage() const
         if (m_image)
             return m_image;
     }
-    StillDecode decoded = decodeStill(m_path, m_info->format().toUtf8(),
-                                      QImageIOHandler::Transformations(m_info->exifTransformation()),
-                                      QSize());
+    StillDecode decoded = decodeStill(m_path, *m_info, QSize());
     if (decoded.image->isNull()) {
         qCWarning(lcModel, "Cannot make the full picture of %s: %s", qUtf8Printable(m_path),
                   qUtf8Printable(decoded.error));
