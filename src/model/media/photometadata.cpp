@@ -4,6 +4,7 @@
 #include "model/media/exivsetup.h"
 
 #include <QBuffer>
+#include <QtEndian>
 #include <QSize>
 #include <QImage>
 #include <QImageWriter>
@@ -118,14 +119,6 @@ void putLittleEndian(QByteArray &bytes, qsizetype at, quint32 value, int count)
         bytes[at + i] = char((value >> (8 * i)) & 0xff);
 }
 
-quint32 littleEndian(const QByteArray &bytes, qsizetype at, int count)
-{
-    quint32 value = 0;
-    for (int i = 0; i < count; ++i)
-        value |= quint32(uchar(bytes[at + i])) << (8 * i);
-    return value;
-}
-
 // Puts the colour profile into a WebP file as its ICCP chunk, right after the extended header
 // (made when the file is a simple one). Exiv2 0.27 writes that chunk under a wrong name in some
 // files, which leaves a file with two headers; this is done here instead. False when the file
@@ -150,7 +143,7 @@ bool insertWebpProfile(QByteArray &file, const QByteArray &profile, QSize size)
         quint8 flags = kProfileFlag;
         // A lossless picture says in its own header whether it uses its alpha channel.
         if (first == "VP8L" && file.size() >= kFirstChunk + 13
-            && (littleEndian(file, kFirstChunk + 9, 4) >> 28) & 1)
+            && (qFromLittleEndian<quint32>(file.constData() + kFirstChunk + 9) >> 28) & 1)
             flags |= kAlphaFlag;
         QByteArray header("VP8X\x0a\0\0\0", 8);
         header.append(QByteArray(10, '\0'));
