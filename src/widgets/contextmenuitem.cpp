@@ -11,11 +11,10 @@ void ContextMenuItem::setAction(const QString &action)
 {
     m_action = action;
     showBoundKey();
-    // The key follows the bindings in force, as the menu bar's entries do.
-    if (!m_followsBindings) {
-        m_followsBindings = true;
-        connect(ActionManager::init(), &ActionManager::bindingsChanged, this, &ContextMenuItem::showBoundKey);
-    }
+    // The key follows the bindings in force, as the menu bar's entries do; a row bound again
+    // keeps its one connection.
+    connect(ActionManager::init(), &ActionManager::bindingsChanged, this, &ContextMenuItem::showBoundKey,
+            Qt::UniqueConnection);
 }
 
 void ContextMenuItem::showBoundKey()

@@ -25,5 +25,4 @@ private:
     void showBoundKey();
 
     QString m_action;
-    bool m_followsBindings = false;
 };
