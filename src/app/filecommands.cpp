@@ -174,10 +174,23 @@ void FileCommands::noteResult(Outcome &outcome, const QString &path, FileOpResul
     outcome.failures << nameOf(path) + QStringLiteral(": ") + FileActions::resultMessage(result);
 }
 
-QString FileCommands::moreLine(qsizetype unnamed)
+template <typename Item, typename Line>
+void FileCommands::appendNamed(QStringList &lines, const QList<Item> &items, Line line)
 {
-    return tr("and %n more", nullptr, int(unnamed));
+    for (const Item &item : items.mid(0, MaxNamedFailures))
+        lines << line(item);
+    if (items.size() > MaxNamedFailures)
+        lines << tr("and %n more", nullptr, int(items.size() - MaxNamedFailures));
 }
+
+namespace {
+
+QString asItIs(const QString &line)
+{
+    return line;
+}
+
+} // namespace
 
 void FileCommands::report(const Outcome &outcome, int targets, const QString &one,
                           const QString &summary)
@@ -195,9 +208,7 @@ void FileCommands::report(const Outcome &outcome, int targets, const QString &on
         return;
     }
     QStringList lines{summary};
-    lines += outcome.failures.mid(0, MaxNamedFailures);
-    if (outcome.failures.size() > MaxNamedFailures)
-        lines << moreLine(outcome.failures.size() - MaxNamedFailures);
+    appendNamed(lines, outcome.failures, asItIs);
     m_prompts->showError(lines.join(QLatin1Char('\n')));
 }
 
@@ -285,9 +296,7 @@ void FileCommands::moveToTrash()
     QStringList lines{tr("Moved to trash: %n files", nullptr, trashed.done),
                       tr("Removed: %n files", nullptr, removed.done)};
     const QStringList failures = trashed.failures + removed.failures;
-    lines += failures.mid(0, MaxNamedFailures);
-    if (failures.size() > MaxNamedFailures)
-        lines << moreLine(failures.size() - MaxNamedFailures);
+    appendNamed(lines, failures, asItIs);
     if (failures.isEmpty())
         m_prompts->showMessageSuccess(lines.join(QLatin1Char('\n')));
     else
@@ -297,10 +306,7 @@ void FileCommands::moveToTrash()
 bool FileCommands::askRemoveWithoutTrash(const QStringList &paths)
 {
     QStringList names;
-    for (const QString &path : paths.mid(0, MaxNamedFailures))
-        names << nameOf(path);
-    if (paths.size() > MaxNamedFailures)
-        names << moreLine(paths.size() - MaxNamedFailures);
+    appendNamed(names, paths, nameOf);
     const QString text = tr("No trash folder that only you can reach exists on the file system of these items:")
         + QStringLiteral("\n\n") + names.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
         + tr("Delete permanently instead? This cannot be undone.");
@@ -522,14 +528,10 @@ void FileCommands::reportTransfer(TreeTransfer::Operation operation, const Trans
         return;
     }
     QStringList lines{summary};
-    for (const TransferReport::Issue &issue : result.issues.mid(0, MaxNamedFailures)) {
-        if (issue.reason.contains(issue.path))
-            lines << issue.reason;
-        else
-            lines << nameOf(issue.path) + QStringLiteral(": ") + issue.reason;
-    }
-    if (result.issues.size() > MaxNamedFailures)
-        lines << moreLine(result.issues.size() - MaxNamedFailures);
+    appendNamed(lines, result.issues, [](const TransferReport::Issue &issue) {
+        return issue.reason.contains(issue.path) ? issue.reason
+                                                 : nameOf(issue.path) + QStringLiteral(": ") + issue.reason;
+    });
     // Entries the user chose to keep are no failure.
     if (result.count(TransferReport::Issue::Kind::Failed) > 0)
         m_prompts->showError(lines.join(QLatin1Char('\n')));

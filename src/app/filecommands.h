@@ -102,8 +102,9 @@ private:
     void noteResult(Outcome &outcome, const QString &path, FileOpResult result) const;
     // One target: its message; several: the summary, then the failures.
     void report(const Outcome &outcome, int targets, const QString &one, const QString &summary);
-    // The last line of a list cut short: how many more there are.
-    static QString moreLine(qsizetype unnamed);
+    // Appends line(item) for the first items, then, for a longer list, how many more there are.
+    template <typename Item, typename Line>
+    static void appendNamed(QStringList &lines, const QList<Item> &items, Line line);
     // Asks whether items whose file system has no safe trash may be deleted for good instead.
     bool askRemoveWithoutTrash(const QStringList &paths);
     // Deletes a file, or a folder with all it holds, without the trash.
