@@ -32,8 +32,7 @@ if [ -z "$ttp_source" ]; then
   fi
 fi
 cc -O2 -o "$work/ttp" "$ttp_source" -lX11 -lXtst
-median() { sort -n | awk '{ a[NR] = $1 } END { if (NR) print (NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2); else print "-" }'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) print "-"; else printf "%.2f", a / b }'; }
+source "$(dirname "$0")/common.sh"
 larger() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-") print "-"; else print (a > b ? a : b) }'; }
 
 # The first picture: left half yellow, right half purple, so that a probe in its right half
@@ -45,7 +44,6 @@ QT_QPA_PLATFORM=offscreen "$bin/bench_startup" make "$work/pictures/b-green.jpg"
 first_file="$work/pictures/a-halves.jpg"
 second_file="$work/pictures/b-green.jpg"
 
-home() { local h="$work/home-$1"; mkdir -p "$h"/{config,cache,data,runtime}; chmod 700 "$h/runtime"; echo "$h"; }
 run_env() {
   local h; h=$(home "$1")
   echo "HOME=$h XDG_CONFIG_HOME=$h/config XDG_CACHE_HOME=$h/cache XDG_DATA_HOME=$h/data XDG_RUNTIME_DIR=$h/runtime NO_AT_BRIDGE=1 QT_QPA_PLATFORM=xcb"

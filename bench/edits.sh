@@ -30,17 +30,15 @@ if [ -z "$ttp_source" ]; then
   fi
 fi
 cc -O2 -o "$work/ttp" "$ttp_source" -lX11 -lXtst
-median() { sort -n | awk '{ a[NR] = $1 } END { if (NR) print (NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2); else print "-" }'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) print "-"; else printf "%.2f", a / b }'; }
+source "$(dirname "$0")/common.sh"
 
 # --- The rotate key, on screen ---------------------------------------------------------------
 # Left half red, right half blue. Turned clockwise the left half becomes the top half: a probe
 # right of the middle and above it turns from blue to red.
 left=d02020; right=2020d0
 QT_QPA_PLATFORM=offscreen "$bin/bench_edits" halves "$work/halves.jpg" "$left" "$right"
-home() { local h="$work/home-$1"; mkdir -p "$h"/{config,cache,data/"Korvane Lumeno",runtime}; chmod 700 "$h/runtime"; echo "$h"; }
 run_env() {
-  local h; h=$(home "$1")
+  local h; h=$(home "$1" "data/Korvane Lumeno")
   # The rotate command on "]", the key geeqie turns clockwise with.
   printf '[Controls]\nshortcuts=rotateRight=], exit=Ctrl+Q\n' > "$h/data/Korvane Lumeno/Korvane Lumeno.ini"
   echo "HOME=$h XDG_CONFIG_HOME=$h/config XDG_CACHE_HOME=$h/cache XDG_DATA_HOME=$h/data XDG_RUNTIME_DIR=$h/runtime NO_AT_BRIDGE=1 QT_QPA_PLATFORM=xcb"

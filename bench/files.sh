@@ -16,8 +16,7 @@ runs="${RUNS:-3}"
 work=$(mktemp -d "${FILES_FOLDER:-${TMPDIR:-/tmp}}/lumeno-files.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen
-median() { sort -n | awk '{ a[NR] = $1 } END { if (NR) print (NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2); else print "-" }'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) print "-"; else printf "%.2f", a / b }'; }
+source "$(dirname "$0")/common.sh"
 seconds_of() { # command... -> seconds it took
   local s e
   s=$(date +%s%N); "$@"; e=$(date +%s%N)

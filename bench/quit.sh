@@ -25,7 +25,7 @@ ffmpeg -loglevel error -y -f lavfi -i "testsrc=s=1280x720:r=25:d=30" -f lavfi \
   -i "sine=frequency=440:duration=30" -c:v libx264 -pix_fmt yuv420p -c:a aac -shortest "$folder/r-clip.mp4"
 first="$folder/p-c03020.jpg"
 
-home() { local h="$work/home-$1"; mkdir -p "$h"/{config,cache,data,runtime}; chmod 700 "$h/runtime"; echo "$h"; }
+source "$(dirname "$0")/common.sh"
 command_of() { case "$1" in ours) echo "$bin/korvanelumeno" ;; *) echo "$1" ;; esac; }
 next_key() { case "$1" in geeqie) echo space ;; *) echo Right ;; esac; }
 quit_key() { case "$1" in eog) echo ctrl+w ;; *) echo ctrl+q ;; esac; }
@@ -64,20 +64,21 @@ one_run() { # viewer -> ms, or nothing
   echo $((t1 - t0))
 }
 
-median() { sort -n | awk '{ a[NR] = $1 } END { if (NR) print (NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2); else print "-" }'; }
 
-declare -A quit
+# Five rounds, the viewers taking turns in each, so that all meet the same load.
+declare -A quit runs
+for _ in 1 2 3 4 5; do
+  for v in ours eog geeqie; do runs[$v]+="$(one_run "$v") "; done
+done
 for v in ours eog geeqie; do
-  runs=""
-  for _ in 1 2 3 4 5; do runs+="$(one_run "$v") "; done
-  quit[$v]=$(echo "$runs" | tr ' ' '\n' | grep -E '^[0-9]+$' | median || echo -)
-  echo "$v runs (ms): $runs"
+  quit[$v]=$(echo "${runs[$v]}" | tr ' ' '\n' | grep -E '^[0-9]+$' | median || echo -)
+  echo "$v runs (ms): ${runs[$v]}"
 done
 printf '%-8s %10s\n' viewer quit-ms
 for v in ours eog geeqie; do printf '%-8s %10s\n' "$v" "${quit[$v]}"; done
 for p in eog geeqie; do
   if [ "${quit[$p]}" != "-" ] && [ "${quit[ours]}" != "-" ]; then
-    echo "quit ratio ours/$p: $(awk -v a="${quit[ours]}" -v b="${quit[$p]}" 'BEGIN { printf "%.2f", a / (b > 0 ? b : 1) }')"
+    echo "quit ratio ours/$p: $(ratio "${quit[ours]}" "${quit[$p]}")"
   fi
 done
 echo "target: ours under 300 ms, the state file written"
