@@ -42,6 +42,14 @@ constexpr LanguageRow kLanguages[] = {
 
 KVEnv *g_environment = nullptr;
 
+// The row of a supported language; null for any other.
+const LanguageRow *languageRow(QLocale::Language language)
+{
+    const auto row = std::find_if(std::begin(kLanguages), std::end(kLanguages),
+                                  [language](const LanguageRow &r) { return r.language == language; });
+    return row == std::end(kLanguages) ? nullptr : row;
+}
+
 } // namespace
 
 KVEnv *KVEnv::instance()
@@ -190,20 +198,13 @@ QLocale::Language languageInUse(int languageSetting)
 {
     const bool chosen = languageSetting > 0 && languageSetting <= int(QLocale::LastLanguage);
     const QLocale::Language language = chosen ? QLocale::Language(languageSetting) : systemUiLanguage();
-    const auto row = std::find_if(std::begin(kLanguages), std::end(kLanguages),
-                                  [language](const LanguageRow &r) { return r.language == language; });
-    return row == std::end(kLanguages) ? QLocale::English : language;
+    return languageRow(language) ? language : QLocale::English;
 }
 
 QString languageNativeName(QLocale::Language language)
 {
-    const auto row = std::find_if(std::begin(kLanguages), std::end(kLanguages),
-                                  [language](const LanguageRow &r) {
-                                      return r.language == language;
-                                  });
-    if (row == std::end(kLanguages))
-        return QStringLiteral("English");
-    return QString::fromUtf8(row->nativeName);
+    const LanguageRow *row = languageRow(language);
+    return row ? QString::fromUtf8(row->nativeName) : QStringLiteral("English");
 }
 
 QString displayAdapterDescription()
