@@ -54,6 +54,19 @@ QSize frameExtra(const QMargins &frame)
     return QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
 }
 
+// The available area of the screen a window of this client geometry, extra added by its frame,
+// lies most on (areas not empty).
+const QRect &screenAreaOf(const QRect &geometry, const QList<QRect> &areas, QSize extra)
+{
+    return areas.at(WindowStateKeeper::screenIndexFor(QRect(geometry.topLeft(), geometry.size() + extra), areas));
+}
+
+// The largest client size whose frame fits the area; at least one pixel each way.
+QSize roomIn(const QRect &area, QSize extra)
+{
+    return (area.size() - extra).expandedTo(QSize(1, 1));
+}
+
 } // namespace
 
 int WindowStateKeeper::screenIndexFor(const QRect &frameGeometry, const QList<QRect> &availableAreas)
@@ -92,9 +105,8 @@ QRect WindowStateKeeper::clampToScreens(const QRect &geometry, const QList<QRect
     if (availableAreas.isEmpty() || geometry.isEmpty())
         return geometry;
     const QSize extra = frameExtra(frame);
-    const QRect &area =
-        availableAreas.at(screenIndexFor(QRect(geometry.topLeft(), geometry.size() + extra), availableAreas));
-    const QSize size = geometry.size().boundedTo((area.size() - extra).expandedTo(QSize(1, 1)));
+    const QRect &area = screenAreaOf(geometry, availableAreas, extra);
+    const QSize size = geometry.size().boundedTo(roomIn(area, extra));
     const QSize outer = size + extra;
     const int x = qBound(area.left(), geometry.x(), area.left() + area.width() - outer.width());
     const int y = qBound(area.top(), geometry.y(), area.top() + area.height() - outer.height());
@@ -132,10 +144,8 @@ void WindowStateKeeper::restoreWindowGeometry()
     // A minimum larger than the screen the window opens on would push it past the screen's
     // edges, whatever its place: there it shrinks to what the screen holds.
     if (!m_askedMinimum.isEmpty() && !areas.isEmpty() && !stored.isEmpty()) {
-        const QRect &area =
-            areas.at(screenIndexFor(QRect(stored.topLeft(), stored.size() + frameExtra(frame)), areas));
-        m_window->setMinimumSize(
-            m_askedMinimum.boundedTo((area.size() - frameExtra(frame)).expandedTo(QSize(1, 1))));
+        const QSize extra = frameExtra(frame);
+        m_window->setMinimumSize(m_askedMinimum.boundedTo(roomIn(screenAreaOf(stored, areas, extra), extra)));
     }
     // The window never takes a size below its minimum: it is placed at the size it will have.
     QRect wanted = stored;
