@@ -337,7 +337,7 @@ void ImageViewerV2::replacePixmap(std::unique_ptr<QPixmap> pixmap)
         return;
     m_pixmap = std::shared_ptr<QPixmap>(pixmap.release());
     m_sourceSize = m_pixmap->size();
-    m_pixmap->setDevicePixelRatio(m_dpr);
+    applyPixmapRatio();
     placeItem(m_pixmapItem, *m_pixmap);
     updateSceneRect();
     m_pixmapItem->update();
@@ -385,7 +385,7 @@ void ImageViewerV2::updatePixmap(std::unique_ptr<QPixmap> frame)
 {
     m_pixmap = std::shared_ptr<QPixmap>(frame.release());
     m_sourceSize = m_pixmap->size();
-    m_pixmap->setDevicePixelRatio(m_dpr);
+    applyPixmapRatio();
     placeItem(m_pixmapItem, *m_pixmap);
     m_pixmapItem->show();
     updateSceneRect();
