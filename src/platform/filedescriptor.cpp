@@ -39,3 +39,14 @@ FileDescriptor FileDescriptor::openRegular(const QString &path, int flags, struc
         fcntl(file.get(), F_SETFL, current & ~O_NONBLOCK);
     return file;
 }
+
+FileDescriptor FileDescriptor::openFolder(const QString &path)
+{
+    return openFolder(AT_FDCWD, QFile::encodeName(path).constData());
+}
+
+FileDescriptor FileDescriptor::openFolder(int parent, const char *name)
+{
+    return FileDescriptor(
+        ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+}

@@ -37,6 +37,12 @@ public:
     // it could wait for a writer, and a device is never read or written. errno tells why.
     static FileDescriptor openRegular(const QString &path, int flags, struct stat &status);
 
+    // Opens a folder for reading its entries or for calls relative to it: never through a link
+    // put in its place, never waiting on a FIFO or device (either gives ENOTDIR). name is
+    // relative to the open folder parent; the first form opens path from the working folder.
+    static FileDescriptor openFolder(const QString &path);
+    static FileDescriptor openFolder(int parent, const char *name);
+
 private:
     int m_fd;
 };

@@ -1,5 +1,6 @@
 #include "platform/privateruntimedir.h"
 
+#include "platform/filedescriptor.h"
 #include "platform/logging.h"
 
 #include <QDir>
@@ -66,8 +67,7 @@ int openPrivateFolder(const QString &path)
 {
     if (path.isEmpty())
         return -1;
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = FileDescriptor::openFolder(path).release();
     if (fd < 0)
         return -1;
     struct stat info {};

@@ -1,5 +1,6 @@
 #include "updater/packagedownloader.h"
 
+#include "platform/filedescriptor.h"
 #include "updater/logging.h"
 #include "updater/updatefeed.h"
 
@@ -63,7 +64,7 @@ bool PackageDownloader::openFolder()
         return false;
     }
     // A link standing in for the folder is refused rather than followed.
-    m_dirFd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    m_dirFd = FileDescriptor::openFolder(path).release();
     if (m_dirFd < 0) {
         fail(tr("The folder %1 cannot be used: %2").arg(QDir::toNativeSeparators(path), errnoText()));
         return false;

@@ -61,7 +61,7 @@ FileDescriptor trashFolder(int parent, const QByteArray &name, dev_t device, Rul
         warnErrno(where, "making");
         return FileDescriptor();
     }
-    FileDescriptor folder(::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    FileDescriptor folder = FileDescriptor::openFolder(parent, name.constData());
     struct stat facts {};
     if (!folder.isValid() || ::fstat(folder.get(), &facts) != 0) {
         struct stat entry {};

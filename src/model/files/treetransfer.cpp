@@ -52,7 +52,7 @@ bool isWithin(const QString &path, const QString &folder)
 // anything that is not a folder.
 bool listFolder(const QString &path, QList<QByteArray> &names, int &error)
 {
-    const int fd = ::open(encoded(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd = FileDescriptor::openFolder(path).release();
     if (fd < 0) {
         error = errno;
         return false;
@@ -83,7 +83,7 @@ bool listFolder(const QString &path, QList<QByteArray> &names, int &error)
 // of its source. The times go last: creating the content changed them.
 bool giveFolderAttributes(const QString &folder, const struct stat &source)
 {
-    const FileDescriptor fd(::open(encoded(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    const FileDescriptor fd = FileDescriptor::openFolder(folder);
     struct stat own {};
     if (!fd.isValid() || ::fstat(fd.get(), &own) != 0)
         return false;

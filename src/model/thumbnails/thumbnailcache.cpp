@@ -3,6 +3,7 @@
 #include "core/settings.h"
 #include "model/logging.h"
 #include "model/thumbnails/cachepngreader.h"
+#include "platform/filedescriptor.h"
 #include "platform/regularfile.h"
 
 #include <QBuffer>
@@ -148,7 +149,7 @@ int openPrivateFolder(const QString &dir)
         // Private from the start; a folder made by someone else meanwhile is checked below.
         ::mkdir(name.constData(), 0700);
     }
-    const int folder = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int folder = FileDescriptor::openFolder(path).release();
     if (folder < 0) {
         const int error = errno;
         const bool link = ::lstat(name.constData(), &facts) == 0 && S_ISLNK(facts.st_mode);
@@ -170,12 +171,6 @@ int openPrivateFolder(const QString &dir)
         return -1;
     }
     return folder;
-}
-
-// Opens a folder for reading its entries; never through a link, never waiting on a FIFO.
-int openFolder(int parent, const char *name)
-{
-    return ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
 }
 
 // Deeper than any cache folder gets; a planted tree of folders ends here.
@@ -204,7 +199,7 @@ qint64 sizeBelow(int folder, int depth, const std::atomic_bool *cancelled)
         if (S_ISREG(facts.st_mode)) {
             total += facts.st_size;
         } else if (S_ISDIR(facts.st_mode) && depth < kMaxFolderDepth) {
-            const int sub = openFolder(::dirfd(listing), name);
+            const int sub = FileDescriptor::openFolder(::dirfd(listing), name).release();
             if (sub < 0)
                 continue;
             const qint64 below = sizeBelow(sub, depth + 1, cancelled);
@@ -387,7 +382,7 @@ bool ThumbnailCache::exists(const QString &id) const
 
 qint64 ThumbnailCache::folderSize(const QString &dir, const std::atomic_bool *cancelled)
 {
-    const int folder = openFolder(AT_FDCWD, QFile::encodeName(QDir::cleanPath(dir)).constData());
+    const int folder = FileDescriptor::openFolder(QDir::cleanPath(dir)).release();
     if (folder < 0)
         return 0;
     return sizeBelow(folder, 0, cancelled);
@@ -395,7 +390,7 @@ qint64 ThumbnailCache::folderSize(const QString &dir, const std::atomic_bool *ca
 
 int ThumbnailCache::removeThumbnails(const QString &dir)
 {
-    const int folder = openFolder(AT_FDCWD, QFile::encodeName(QDir::cleanPath(dir)).constData());
+    const int folder = FileDescriptor::openFolder(QDir::cleanPath(dir)).release();
     if (folder < 0) {
         if (errno != ENOENT)
             qCWarning(lcModel).noquote() << "Thumbnail cache: cannot clear" << dir << errorText(errno);
