@@ -9,6 +9,7 @@
 #endif
 
 #include <cstdint>
+#include <new>
 
 namespace ImageBuffer {
 
@@ -73,6 +74,19 @@ QImage allocate(QSize size, QImage::Format format)
     }
 #endif
     return QImage(size, format);
+}
+
+std::shared_ptr<uint8_t[]> allocateBytes(size_t bytes)
+{
+    if (bytes == 0 || bytes > size_t(ImageReaderLimits::allocationLimitBytes))
+        return {};
+#ifdef Q_OS_LINUX
+    if (bytes >= size_t(kMinimumBytes)) {
+        if (Mapping *mapping = mapAligned(bytes))
+            return {static_cast<uint8_t *>(mapping->start), [mapping](uint8_t *) { unmap(mapping); }};
+    }
+#endif
+    return std::shared_ptr<uint8_t[]>(new (std::nothrow) uint8_t[bytes]);
 }
 
 } // namespace ImageBuffer

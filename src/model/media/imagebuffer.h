@@ -3,6 +3,10 @@
 #include <QImage>
 #include <QSize>
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
 // Pixel memory for big decoded pictures.
 namespace ImageBuffer {
 
@@ -13,5 +17,9 @@ namespace ImageBuffer {
 // image when the size is invalid, exceeds the image readers' allocation limit, or no memory is
 // left.
 QImage allocate(QSize size, QImage::Format format);
+
+// Uninitialised working memory of bytes bytes for a decoder, from huge pages like a big
+// picture's. Null when bytes exceeds the allocation limit or no memory is left.
+std::shared_ptr<uint8_t[]> allocateBytes(size_t bytes);
 
 } // namespace ImageBuffer

@@ -1,0 +1,75 @@
+#include "model/media/decodethreads.h"
+
+#include <QThread>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
+namespace DecodeThreads {
+
+namespace {
+
+Q_GLOBAL_STATIC(QThreadPool, sharedPool)
+
+QThreadPool &pool()
+{
+    static const bool sized = [] {
+        sharedPool()->setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
+        return true;
+    }();
+    Q_UNUSED(sized);
+    return *sharedPool();
+}
+
+struct Work {
+    Work(const std::function<void(int)> &work, int total) : task(work), count(total) { }
+
+    const std::function<void(int)> &task;
+    const int count;
+    std::atomic<int> next{0};
+    std::mutex mutex;
+    std::condition_variable done;
+    int helpers = 0;
+
+    void takeTasks()
+    {
+        for (int index = next.fetch_add(1); index < count; index = next.fetch_add(1))
+            task(index);
+    }
+};
+
+} // namespace
+
+void run(int count, int threads, const std::function<void(int)> &task)
+{
+    if (count <= 0)
+        return;
+    Work work{task, count};
+    const int wanted = std::min(threads, count) - 1;
+    for (int i = 0; i < wanted; ++i) {
+        {
+            const std::lock_guard lock(work.mutex);
+            ++work.helpers;
+        }
+        const bool started = pool().tryStart([&work] {
+            work.takeTasks();
+            const std::lock_guard lock(work.mutex);
+            if (--work.helpers == 0)
+                work.done.notify_all();
+        });
+        if (!started) {
+            const std::lock_guard lock(work.mutex);
+            --work.helpers;
+            break;
+        }
+    }
+    work.takeTasks();
+    // The helpers are running, not queued: each finishes the task it holds and leaves.
+    std::unique_lock lock(work.mutex);
+    work.done.wait(lock, [&work] { return work.helpers == 0; });
+}
+
+} // namespace DecodeThreads

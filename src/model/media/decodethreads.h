@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+// Threads that share out the parts of one decode. One pool serves every caller in the process
+// (the current picture and the neighbours being preloaded decode at the same time), with at most
+// as many threads as the machine has cores.
+namespace DecodeThreads {
+
+// Runs task(0) .. task(count - 1), each once, on the calling thread and up to threads - 1
+// helpers of the pool, and returns when all have run. Helpers are taken only when a pool thread
+// is free at once: a busy pool leaves more of the work to the caller, it never makes it wait.
+void run(int count, int threads, const std::function<void(int)> &task);
+
+} // namespace DecodeThreads

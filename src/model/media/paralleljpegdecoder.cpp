@@ -1,0 +1,1171 @@
+#include "model/media/paralleljpegdecoder.h"
+
+#include "model/media/decodethreads.h"
+#include "model/media/imagebuffer.h"
+#include "model/media/imagereaderlimits.h"
+
+#include <QColorSpace>
+#include <QtEndian>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace {
+
+using Outcome = ParallelJpegDecoder::Outcome;
+
+constexpr int kMaxComponents = 3;
+// Codes up to this many bits are found by one table look-up.
+constexpr int kFastBits = 10;
+// Zero bytes after the entropy-coded data: a block reads at most 64 codes and 64 values of 16
+// bits each past its start, and a block starts only within the data.
+constexpr size_t kPadding = 512;
+
+// Coefficient order in the stream -> position in the 8x8 block.
+constexpr std::array<uint8_t, 64> kNaturalOrder = {
+    0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,  12, 19, 26, 33, 40, 48,
+    41, 34, 27, 20, 13, 6,  7,  14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23,
+    30, 37, 44, 51, 58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
+
+// ---------------------------------------------------------------------------------------------
+// Huffman tables and the bit stream
+
+struct Huffman {
+    bool defined = false;
+    // (length << 8) | symbol for codes of up to kFastBits bits, by the next kFastBits bits;
+    // 0 when the code is longer.
+    std::array<uint16_t, 1 << kFastBits> fast{};
+    std::array<int32_t, 18> maxCode{};
+    std::array<int32_t, 17> valueOffset{};
+    std::array<uint8_t, 256> values{};
+};
+
+int extend(uint32_t bits, int size)
+{
+    return bits < (1u << (size - 1)) ? int(bits) - (1 << size) + 1 : int(bits);
+}
+
+// Builds a canonical table from the code counts per length and the symbols. False for a table
+// that libjpeg refuses too: more codes than lengths allow, or a DC symbol beyond 15.
+bool buildHuffman(Huffman &table, const uint8_t *counts, const uint8_t *symbols, int total,
+                  bool dc)
+{
+    table = Huffman();
+    uint32_t code = 0;
+    int index = 0;
+    for (int length = 1; length <= 16; ++length) {
+        const int count = counts[length - 1];
+        table.valueOffset[length] = index - int(code);
+        for (int i = 0; i < count; ++i, ++code, ++index) {
+            if (length <= kFastBits) {
+                const int spread = kFastBits - length;
+                for (uint32_t low = 0; low < (1u << spread); ++low)
+                    table.fast[(code << spread) | low] = uint16_t((length << 8) | symbols[index]);
+            }
+        }
+        if (code >= (1u << length))
+            return false;
+        table.maxCode[length] = count > 0 ? int32_t(code) - 1 : -1;
+        code <<= 1;
+    }
+    table.maxCode[17] = INT32_MAX;
+    Q_ASSERT(index == total);
+    std::copy(symbols, symbols + total, table.values.begin());
+    if (dc && std::any_of(symbols, symbols + total, [](uint8_t s) { return s > 15; }))
+        return false;
+    table.defined = true;
+    return true;
+}
+
+// Reads the unstuffed entropy-coded data from any bit position, through a 64-bit buffer that
+// is refilled a few bytes at a time.
+class BitReader
+{
+public:
+    BitReader(const uint8_t *data, uint64_t bit) : m_data(data), m_next(bit >> 3)
+    {
+        refill();
+        consume(int(bit & 7));
+    }
+
+    // Where the next unread bit is.
+    uint64_t pos() const { return m_next * 8 - uint64_t(m_count); }
+
+    // The unread bits at the top of the word: at least 56 of them. Refilling every time costs
+    // less than a branch that the data decides.
+    uint64_t window()
+    {
+        refill();
+        return m_buffer;
+    }
+    void consume(int bits)
+    {
+        m_buffer <<= bits;
+        m_count -= bits;
+    }
+
+private:
+    void refill()
+    {
+        uint64_t word;
+        std::memcpy(&word, m_data + m_next, sizeof word);
+        m_buffer |= qFromBigEndian(word) >> m_count;
+        m_next += uint64_t((63 - m_count) >> 3);
+        m_count |= 56;
+    }
+
+    const uint8_t *m_data;
+    uint64_t m_next;
+    uint64_t m_buffer = 0;
+    int m_count = 0;
+};
+
+// The symbol of the code at the top of window, and the code's length; -1 for no valid code.
+inline int symbolAt(uint64_t window, const Huffman &table, int &length)
+{
+    const uint16_t entry = table.fast[window >> (64 - kFastBits)];
+    if (entry != 0) {
+        length = entry >> 8;
+        return entry & 0xff;
+    }
+    const auto next = uint32_t(window >> 48);
+    for (length = kFastBits + 1; length <= 16; ++length) {
+        const auto code = int32_t(next >> (16 - length));
+        if (code <= table.maxCode[size_t(length)])
+            return table.values[size_t(code + table.valueOffset[size_t(length)]) & 0xff];
+    }
+    return -1;
+}
+
+// Decodes one block: the DC difference added to predictor, the AC coefficients stored into
+// coefficients (natural order) when Store. False for damaged data. Each code and the bits of
+// its value are read from one window of the data.
+template<bool Store>
+bool decodeBlock(BitReader &in, const Huffman &dcTable, const Huffman &acTable, int32_t &predictor,
+                 int16_t *coefficients)
+{
+    uint64_t window = in.window();
+    int length = 0;
+    const int size = symbolAt(window, dcTable, length);
+    if (size < 0)
+        return false;
+    int32_t difference = 0;
+    if (size > 0)
+        difference = extend(uint32_t((window << length) >> (64 - size)), size);
+    in.consume(length + size);
+    // Damaged data may push the predictor anywhere; it wraps instead of overflowing.
+    predictor = int32_t(uint32_t(predictor) + uint32_t(difference));
+    if constexpr (Store)
+        coefficients[0] = int16_t(predictor);
+    for (int k = 1; k < 64;) {
+        window = in.window();
+        const int symbol = symbolAt(window, acTable, length);
+        if (symbol < 0)
+            return false;
+        const int run = symbol >> 4;
+        const int bits = symbol & 15;
+        if (bits == 0) {
+            in.consume(length);
+            if (run != 15)
+                break;
+            k += 16;
+            if (k > 64)
+                return false;
+            continue;
+        }
+        k += run;
+        if (k > 63)
+            return false;
+        if constexpr (Store)
+            coefficients[kNaturalOrder[size_t(k)]]
+                = int16_t(extend(uint32_t((window << length) >> (64 - bits)), bits));
+        in.consume(length + bits);
+        ++k;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Inverse DCTs at 1, 2, 4 and 8 pixels a side, with libjpeg's integer arithmetic.
+
+constexpr int kConstBits = 13;
+constexpr int kPass1Bits = 2;
+
+constexpr int64_t fix(double x)
+{
+    return int64_t(x * (1 << kConstBits) + 0.5);
+}
+
+constexpr int64_t descale(int64_t x, int n)
+{
+    return (x + (int64_t(1) << (n - 1))) >> n;
+}
+
+// libjpeg's output range limit: wraps like its table does for damaged data.
+struct RangeLimit {
+    std::array<uint8_t, 1024> table{};
+    constexpr RangeLimit()
+    {
+        for (int v = 0; v < 1024; ++v)
+            table[size_t(v)] = uint8_t(v < 128 ? v + 128 : v < 512 ? 255 : v < 896 ? 0 : v - 896);
+    }
+    uint8_t operator()(int64_t x) const { return table[size_t(x & 1023)]; }
+};
+constexpr RangeLimit kRangeLimit;
+
+using Quant = std::array<int32_t, 64>;
+
+void idct1(const int16_t *in, const Quant &q, uint8_t *out, size_t)
+{
+    out[0] = kRangeLimit(descale(int64_t(in[0]) * q[0], 3));
+}
+
+void idct2(const int16_t *in, const Quant &q, uint8_t *out, size_t stride)
+{
+    int64_t ws[16];
+    for (int col = 0; col < 8; ++col) {
+        if (col == 2 || col == 4 || col == 6)
+            continue;
+        const auto z = [&](int row) { return int64_t(in[row * 8 + col]) * q[size_t(row * 8 + col)]; };
+        const int64_t tmp10 = z(0) * (int64_t(1) << (kConstBits + 2));
+        const int64_t tmp0 = z(7) * -fix(0.720959822) + z(5) * fix(0.850430095)
+                             + z(3) * -fix(1.272758580) + z(1) * fix(3.624509785);
+        ws[col] = int32_t(descale(tmp10 + tmp0, kConstBits - kPass1Bits + 2));
+        ws[8 + col] = int32_t(descale(tmp10 - tmp0, kConstBits - kPass1Bits + 2));
+    }
+    for (int row = 0; row < 2; ++row) {
+        const int64_t *w = ws + row * 8;
+        const int64_t tmp10 = w[0] * (int64_t(1) << (kConstBits + 2));
+        const int64_t tmp0 = w[7] * -fix(0.720959822) + w[5] * fix(0.850430095)
+                             + w[3] * -fix(1.272758580) + w[1] * fix(3.624509785);
+        uint8_t *o = out + size_t(row) * stride;
+        o[0] = kRangeLimit(descale(tmp10 + tmp0, kConstBits + kPass1Bits + 3 + 2));
+        o[1] = kRangeLimit(descale(tmp10 - tmp0, kConstBits + kPass1Bits + 3 + 2));
+    }
+}
+
+// The odd part of the 4-point output, shared by both passes.
+struct Odd4 {
+    int64_t tmp0;
+    int64_t tmp2;
+};
+Odd4 odd4(int64_t z1, int64_t z2, int64_t z3, int64_t z4)
+{
+    return {z1 * -fix(0.211164243) + z2 * fix(1.451774981) + z3 * -fix(2.172734803)
+                + z4 * fix(1.061594337),
+            z1 * -fix(0.509795579) + z2 * -fix(0.601344887) + z3 * fix(0.899976223)
+                + z4 * fix(2.562915447)};
+}
+
+void idct4(const int16_t *in, const Quant &q, uint8_t *out, size_t stride)
+{
+    int64_t ws[32];
+    for (int col = 0; col < 8; ++col) {
+        if (col == 4)
+            continue;
+        const auto z = [&](int row) { return int64_t(in[row * 8 + col]) * q[size_t(row * 8 + col)]; };
+        const int64_t tmp0 = z(0) * (int64_t(1) << (kConstBits + 1));
+        const int64_t tmp2 = z(2) * fix(1.847759065) + z(6) * -fix(0.765366865);
+        const int64_t tmp10 = tmp0 + tmp2;
+        const int64_t tmp12 = tmp0 - tmp2;
+        const Odd4 odd = odd4(z(7), z(5), z(3), z(1));
+        constexpr int shift = kConstBits - kPass1Bits + 1;
+        ws[0 * 8 + col] = int32_t(descale(tmp10 + odd.tmp2, shift));
+        ws[3 * 8 + col] = int32_t(descale(tmp10 - odd.tmp2, shift));
+        ws[1 * 8 + col] = int32_t(descale(tmp12 + odd.tmp0, shift));
+        ws[2 * 8 + col] = int32_t(descale(tmp12 - odd.tmp0, shift));
+    }
+    for (int row = 0; row < 4; ++row) {
+        const int64_t *w = ws + row * 8;
+        const int64_t tmp0 = w[0] * (int64_t(1) << (kConstBits + 1));
+        const int64_t tmp2 = w[2] * fix(1.847759065) + w[6] * -fix(0.765366865);
+        const int64_t tmp10 = tmp0 + tmp2;
+        const int64_t tmp12 = tmp0 - tmp2;
+        const Odd4 odd = odd4(w[7], w[5], w[3], w[1]);
+        constexpr int shift = kConstBits + kPass1Bits + 3 + 1;
+        uint8_t *o = out + size_t(row) * stride;
+        o[0] = kRangeLimit(descale(tmp10 + odd.tmp2, shift));
+        o[3] = kRangeLimit(descale(tmp10 - odd.tmp2, shift));
+        o[1] = kRangeLimit(descale(tmp12 + odd.tmp0, shift));
+        o[2] = kRangeLimit(descale(tmp12 - odd.tmp0, shift));
+    }
+}
+
+// One 8-point pass: in[0..7] -> out[0..7] descaled by shift.
+template<typename Out>
+void idct8Points(const int64_t *in, int shift, Out &&out)
+{
+    int64_t z2 = in[2];
+    int64_t z3 = in[6];
+    int64_t z1 = (z2 + z3) * fix(0.541196100);
+    int64_t tmp2 = z1 + z3 * -fix(1.847759065);
+    int64_t tmp3 = z1 + z2 * fix(0.765366865);
+    const int64_t tmp0e = (in[0] + in[4]) * (int64_t(1) << kConstBits);
+    const int64_t tmp1e = (in[0] - in[4]) * (int64_t(1) << kConstBits);
+    const int64_t tmp10 = tmp0e + tmp3;
+    const int64_t tmp13 = tmp0e - tmp3;
+    const int64_t tmp11 = tmp1e + tmp2;
+    const int64_t tmp12 = tmp1e - tmp2;
+
+    int64_t tmp0 = in[7];
+    int64_t tmp1 = in[5];
+    tmp2 = in[3];
+    tmp3 = in[1];
+    z1 = tmp0 + tmp3;
+    z2 = tmp1 + tmp2;
+    z3 = tmp0 + tmp2;
+    int64_t z4 = tmp1 + tmp3;
+    const int64_t z5 = (z3 + z4) * fix(1.175875602);
+    tmp0 *= fix(0.298631336);
+    tmp1 *= fix(2.053119869);
+    tmp2 *= fix(3.072711026);
+    tmp3 *= fix(1.501321110);
+    z1 *= -fix(0.899976223);
+    z2 *= -fix(2.562915447);
+    z3 = z3 * -fix(1.961570560) + z5;
+    z4 = z4 * -fix(0.390180644) + z5;
+    tmp0 += z1 + z3;
+    tmp1 += z2 + z4;
+    tmp2 += z2 + z3;
+    tmp3 += z1 + z4;
+
+    out(0, descale(tmp10 + tmp3, shift));
+    out(7, descale(tmp10 - tmp3, shift));
+    out(1, descale(tmp11 + tmp2, shift));
+    out(6, descale(tmp11 - tmp2, shift));
+    out(2, descale(tmp12 + tmp1, shift));
+    out(5, descale(tmp12 - tmp1, shift));
+    out(3, descale(tmp13 + tmp0, shift));
+    out(4, descale(tmp13 - tmp0, shift));
+}
+
+void idct8(const int16_t *in, const Quant &q, uint8_t *out, size_t stride)
+{
+    int64_t ws[64];
+    for (int col = 0; col < 8; ++col) {
+        int64_t column[8];
+        for (int row = 0; row < 8; ++row)
+            column[row] = int64_t(in[row * 8 + col]) * q[size_t(row * 8 + col)];
+        idct8Points(column, kConstBits - kPass1Bits,
+                    [&](int row, int64_t v) { ws[row * 8 + col] = int32_t(v); });
+    }
+    for (int row = 0; row < 8; ++row) {
+        uint8_t *o = out + size_t(row) * stride;
+        idct8Points(ws + row * 8, kConstBits + kPass1Bits + 3,
+                    [o](int col, int64_t v) { o[col] = kRangeLimit(v); });
+    }
+}
+
+using Idct = void (*)(const int16_t *, const Quant &, uint8_t *, size_t);
+
+Idct idctFor(int size)
+{
+    switch (size) {
+    case 1:
+        return idct1;
+    case 2:
+        return idct2;
+    case 4:
+        return idct4;
+    default:
+        return idct8;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The file's headers
+
+struct Component {
+    int id = 0;
+    int h = 1;
+    int v = 1;
+    int quant = 0;
+    int dcTable = 0;
+    int acTable = 0;
+    // Decoded block size (1, 2, 4 or 8) and how much the plane is widened to the output.
+    int blockSize = 1;
+    int upX = 1;
+    int upY = 1;
+    // The component's meaningful size at the decoded scale, and its plane (whole MCUs).
+    int width = 0;
+    int height = 0;
+    size_t stride = 0;
+    size_t rows = 0;
+    uint8_t *plane = nullptr;
+};
+
+struct Header {
+    int width = 0;
+    int height = 0;
+    int componentCount = 0;
+    std::array<Component, kMaxComponents> components;
+    // Components in scan order, as indexes into components.
+    std::array<int, kMaxComponents> scanOrder{};
+    int maxH = 1;
+    int maxV = 1;
+    std::array<Quant, 4> quant{};
+    std::array<bool, 4> quantDefined{};
+    std::array<Huffman, 4> dc;
+    std::array<Huffman, 4> ac;
+    int restartInterval = 0;
+    bool jfif = false;
+    int adobeTransform = -1;
+    QByteArray icc;
+    int iccPieces = 0;
+    int iccExpected = 0;
+    bool iccInOrder = true;
+    // Where the entropy-coded data starts.
+    size_t scanStart = 0;
+};
+
+uint16_t read16(const uint8_t *p)
+{
+    return uint16_t((p[0] << 8) | p[1]);
+}
+
+bool readFrame(Header &header, const uint8_t *p, size_t length)
+{
+    if (length < 6 || p[0] != 8)
+        return false;
+    header.height = read16(p + 1);
+    header.width = read16(p + 3);
+    header.componentCount = p[5];
+    if (header.width == 0 || header.height == 0
+        || (header.componentCount != 1 && header.componentCount != 3)
+        || length != size_t(6 + 3 * header.componentCount))
+        return false;
+    for (int i = 0; i < header.componentCount; ++i) {
+        Component &c = header.components[size_t(i)];
+        const uint8_t *q = p + 6 + 3 * i;
+        c.id = q[0];
+        c.h = q[1] >> 4;
+        c.v = q[1] & 15;
+        c.quant = q[2];
+        if (c.h < 1 || c.h > 2 || c.v < 1 || c.v > 2 || c.quant > 3)
+            return false;
+        header.maxH = std::max(header.maxH, c.h);
+        header.maxV = std::max(header.maxV, c.v);
+    }
+    // A picture of one component is coded block by block, whatever its factors say.
+    if (header.componentCount == 1) {
+        header.components[0].h = header.components[0].v = 1;
+        header.maxH = header.maxV = 1;
+    }
+    return true;
+}
+
+bool readHuffman(Header &header, const uint8_t *p, size_t length)
+{
+    while (length > 0) {
+        if (length < 17)
+            return false;
+        const int tableClass = p[0] >> 4;
+        const int index = p[0] & 15;
+        if (tableClass > 1 || index > 3)
+            return false;
+        int total = 0;
+        for (int i = 0; i < 16; ++i)
+            total += p[1 + i];
+        if (total > 256 || length < size_t(17 + total))
+            return false;
+        Huffman &table = tableClass == 0 ? header.dc[size_t(index)] : header.ac[size_t(index)];
+        if (!buildHuffman(table, p + 1, p + 17, total, tableClass == 0))
+            return false;
+        p += 17 + total;
+        length -= size_t(17 + total);
+    }
+    return true;
+}
+
+bool readQuant(Header &header, const uint8_t *p, size_t length)
+{
+    while (length > 0) {
+        const int precision = p[0] >> 4;
+        const int index = p[0] & 15;
+        const size_t size = precision == 0 ? 65 : 129;
+        if (precision > 1 || index > 3 || length < size)
+            return false;
+        Quant &table = header.quant[size_t(index)];
+        for (size_t k = 0; k < 64; ++k)
+            table[kNaturalOrder[k]] = precision == 0 ? p[1 + k] : read16(p + 1 + 2 * k);
+        header.quantDefined[size_t(index)] = true;
+        p += size;
+        length -= size;
+    }
+    return true;
+}
+
+bool readScan(Header &header, const uint8_t *p, size_t length)
+{
+    if (length < 1 || header.componentCount == 0)
+        return false;
+    const int count = p[0];
+    if (count != header.componentCount || length != size_t(4 + 2 * count))
+        return false;
+    std::array<bool, kMaxComponents> seen{};
+    for (int i = 0; i < count; ++i) {
+        const int id = p[1 + 2 * i];
+        const int tables = p[2 + 2 * i];
+        int found = -1;
+        for (int c = 0; c < header.componentCount; ++c) {
+            if (header.components[size_t(c)].id == id && !seen[size_t(c)])
+                found = c;
+        }
+        if (found < 0)
+            return false;
+        seen[size_t(found)] = true;
+        Component &c = header.components[size_t(found)];
+        c.dcTable = tables >> 4;
+        c.acTable = tables & 15;
+        if (c.dcTable > 3 || c.acTable > 3 || !header.dc[size_t(c.dcTable)].defined
+            || !header.ac[size_t(c.acTable)].defined || !header.quantDefined[size_t(c.quant)])
+            return false;
+        header.scanOrder[size_t(i)] = found;
+    }
+    const uint8_t *tail = p + 1 + 2 * count;
+    // Sequential coding: the whole spectrum, no successive approximation.
+    return tail[0] == 0 && tail[1] == 63 && tail[2] == 0;
+}
+
+void readIccPiece(Header &header, const uint8_t *p, size_t length)
+{
+    static const char kTag[] = "ICC_PROFILE";
+    if (length < 14 || std::memcmp(p, kTag, sizeof kTag) != 0)
+        return;
+    const int sequence = p[12];
+    const int count = p[13];
+    ++header.iccPieces;
+    if (sequence != header.iccPieces || (header.iccExpected != 0 && count != header.iccExpected))
+        header.iccInOrder = false;
+    header.iccExpected = count;
+    header.icc.append(reinterpret_cast<const char *>(p + 14), qsizetype(length - 14));
+}
+
+// Reads the markers up to the scan. False when the file is not one this decoder covers.
+bool readHeader(Header &header, const uint8_t *data, size_t size)
+{
+    if (size < 4 || data[0] != 0xff || data[1] != 0xd8)
+        return false;
+    size_t at = 2;
+    bool frame = false;
+    for (;;) {
+        if (at + 2 > size || data[at] != 0xff)
+            return false;
+        while (at + 1 < size && data[at + 1] == 0xff)
+            ++at;
+        if (at + 4 > size)
+            return false;
+        const uint8_t marker = data[at + 1];
+        if (marker == 0xd8 || marker == 0xd9 || (marker >= 0xd0 && marker <= 0xd7) || marker == 0x01)
+            return false;
+        const size_t length = read16(data + at + 2);
+        if (length < 2 || at + 2 + length > size)
+            return false;
+        const uint8_t *p = data + at + 4;
+        const size_t payload = length - 2;
+        at += 2 + length;
+        switch (marker) {
+        case 0xc0:
+        case 0xc1:
+            if (frame || !readFrame(header, p, payload))
+                return false;
+            frame = true;
+            break;
+        case 0xc4:
+            if (!readHuffman(header, p, payload))
+                return false;
+            break;
+        case 0xdb:
+            if (!readQuant(header, p, payload))
+                return false;
+            break;
+        case 0xdd:
+            if (payload != 2)
+                return false;
+            header.restartInterval = read16(p);
+            break;
+        case 0xe0:
+            if (payload >= 14 && std::memcmp(p, "JFIF", 5) == 0)
+                header.jfif = true;
+            break;
+        case 0xe2:
+            readIccPiece(header, p, payload);
+            break;
+        case 0xee:
+            if (payload >= 12 && std::memcmp(p, "Adobe", 5) == 0)
+                header.adobeTransform = p[11];
+            break;
+        case 0xda:
+            if (!frame || !readScan(header, p, payload))
+                return false;
+            header.scanStart = at;
+            return true;
+        default:
+            // Every other frame type (progressive, lossless, arithmetic coding, hierarchical)
+            // and arithmetic conditioning tables are left to Qt's reader.
+            if ((marker >= 0xc2 && marker <= 0xcf) || marker == 0xdc || marker == 0xde
+                || marker == 0xdf)
+                return false;
+            break;
+        }
+    }
+}
+
+// True for colour the decoder turns into RGB as libjpeg does by default: YCbCr.
+bool isYCbCr(const Header &header)
+{
+    if (header.componentCount == 1)
+        return true;
+    if (header.jfif)
+        return true;
+    if (header.adobeTransform >= 0)
+        return header.adobeTransform == 1;
+    const Component *c = header.components.data();
+    return !(c[0].id == 'R' && c[1].id == 'G' && c[2].id == 'B');
+}
+
+// Chooses each component's block size the way libjpeg's scaled decode does (a subsampled
+// component is decoded larger while that saves widening it), and how much each is widened.
+bool chooseScales(Header &header, int eighths)
+{
+    for (int i = 0; i < header.componentCount; ++i) {
+        Component &c = header.components[size_t(i)];
+        int size = eighths;
+        while (size < 8 && (header.maxH * eighths) % (c.h * size * 2) == 0
+               && (header.maxV * eighths) % (c.v * size * 2) == 0)
+            size *= 2;
+        c.blockSize = size;
+        if ((header.maxH * eighths) % (c.h * size) != 0 || (header.maxV * eighths) % (c.v * size) != 0)
+            return false;
+        c.upX = header.maxH * eighths / (c.h * size);
+        c.upY = header.maxV * eighths / (c.v * size);
+        // Widening both ways never happens at these scales with factors of 1 and 2.
+        if (c.upX > 2 || c.upY > 2 || (c.upX == 2 && c.upY == 2))
+            return false;
+        c.width = int((qint64(header.width) * c.h * size + header.maxH * 8 - 1) / (header.maxH * 8));
+        c.height = int((qint64(header.height) * c.v * size + header.maxV * 8 - 1) / (header.maxV * 8));
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The entropy-coded data, unstuffed
+
+struct EntropyData {
+    std::shared_ptr<uint8_t[]> bytes; // with kPadding zeros after the data
+    uint64_t bits = 0;
+    // Byte offsets where each restart interval after the first starts.
+    std::vector<uint64_t> restarts;
+    bool restartsInOrder = true;
+};
+
+struct RawPart {
+    size_t begin = 0;
+    size_t end = 0;
+    size_t count = 0;     // bytes of data after unstuffing
+    bool markerEnds = false; // a marker ends the data within this part
+    std::vector<uint64_t> restarts;
+    std::vector<int> restartNumbers;
+};
+
+// Walks raw[part.begin, part.end): counts (or, when out is given, copies) the data bytes, up to
+// the first marker that ends the data. Restart markers are taken out and noted when restarts.
+void walkPart(const uint8_t *raw, size_t rawSize, RawPart &part, bool restarts, uint8_t *out,
+              uint64_t outStart)
+{
+    size_t count = 0;
+    size_t i = part.begin;
+    const auto copy = [&](size_t from, size_t n) {
+        if (out != nullptr && n > 0)
+            std::memcpy(out + outStart + count, raw + from, n);
+        count += n;
+    };
+    while (i < part.end) {
+        const void *found = std::memchr(raw + i, 0xff, part.end - i);
+        if (found == nullptr) {
+            copy(i, part.end - i);
+            break;
+        }
+        const size_t k = size_t(static_cast<const uint8_t *>(found) - raw);
+        copy(i, k - i);
+        const int next = k + 1 < rawSize ? raw[k + 1] : -1;
+        if (next == 0) {
+            copy(k, 1);
+            i = k + 2;
+        } else if (restarts && next >= 0xd0 && next <= 0xd7) {
+            if (out != nullptr) {
+                part.restarts.push_back(outStart + count);
+                part.restartNumbers.push_back(next - 0xd0);
+            }
+            i = k + 2;
+        } else {
+            part.markerEnds = true;
+            break;
+        }
+    }
+    part.count = count;
+}
+
+bool unstuff(const uint8_t *raw, size_t rawSize, bool restarts, int threads, EntropyData &result)
+{
+    const int partCount = std::max(1, std::min<int>(threads, int(rawSize >> 16)));
+    std::vector<RawPart> parts(static_cast<size_t>(partCount));
+    size_t previous = 0;
+    for (int p = 0; p < partCount; ++p) {
+        parts[size_t(p)].begin = previous;
+        size_t end = p + 1 == partCount ? rawSize : rawSize / size_t(partCount) * size_t(p + 1);
+        // A part never starts just after 0xFF: the pair belongs to the part before.
+        while (end < rawSize && end > previous && raw[end - 1] == 0xff)
+            ++end;
+        end = std::max(end, previous);
+        parts[size_t(p)].end = end;
+        previous = end;
+    }
+    DecodeThreads::run(partCount, threads, [&](int p) {
+        walkPart(raw, rawSize, parts[size_t(p)], restarts, nullptr, 0);
+    });
+    std::vector<uint64_t> offsets(parts.size());
+    uint64_t total = 0;
+    size_t used = 0;
+    for (const RawPart &part : parts) {
+        offsets[used++] = total;
+        total += part.count;
+        if (part.markerEnds)
+            break;
+    }
+    result.bytes = ImageBuffer::allocateBytes(size_t(total) + kPadding);
+    if (!result.bytes)
+        return false;
+    std::memset(result.bytes.get() + total, 0, kPadding);
+    result.bits = total * 8;
+    DecodeThreads::run(int(used), threads, [&](int p) {
+        walkPart(raw, rawSize, parts[size_t(p)], restarts, result.bytes.get(), offsets[size_t(p)]);
+    });
+    for (size_t p = 0; p < used; ++p) {
+        for (size_t r = 0; r < parts[p].restarts.size(); ++r) {
+            if (parts[p].restartNumbers[r] != int(result.restarts.size() % 8))
+                result.restartsInOrder = false;
+            result.restarts.push_back(parts[p].restarts[r]);
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Decoding MCUs
+
+struct Predictors {
+    std::array<int32_t, kMaxComponents> dc{};
+};
+
+struct Layout {
+    const Header *header = nullptr;
+    int mcusX = 0;
+    int64_t mcuCount = 0;
+    const uint8_t *data = nullptr;
+    uint64_t bits = 0;
+};
+
+// Decodes the MCU at in.pos; with Store, its blocks go through the inverse DCT into the planes
+// at MCU index mcu. False for damaged data or data that ends early.
+template<bool Store>
+bool decodeMcu(const Layout &layout, BitReader &in, Predictors &predictors, int64_t mcu)
+{
+    const Header &header = *layout.header;
+    const int mcuX = Store ? int(mcu % layout.mcusX) : 0;
+    const int mcuY = Store ? int(mcu / layout.mcusX) : 0;
+    for (int s = 0; s < header.componentCount; ++s) {
+        const int index = header.scanOrder[size_t(s)];
+        const Component &c = header.components[size_t(index)];
+        const Huffman &dc = header.dc[size_t(c.dcTable)];
+        const Huffman &ac = header.ac[size_t(c.acTable)];
+        for (int by = 0; by < c.v; ++by) {
+            for (int bx = 0; bx < c.h; ++bx) {
+                if (in.pos() > layout.bits)
+                    return false;
+                alignas(16) int16_t coefficients[64];
+                if constexpr (Store)
+                    std::memset(coefficients, 0, sizeof coefficients);
+                if (!decodeBlock<Store>(in, dc, ac, predictors.dc[size_t(index)], coefficients))
+                    return false;
+                if constexpr (Store) {
+                    const size_t x = size_t(mcuX * c.h + bx) * size_t(c.blockSize);
+                    const size_t y = size_t(mcuY * c.v + by) * size_t(c.blockSize);
+                    idctFor(c.blockSize)(coefficients, header.quant[size_t(c.quant)],
+                                         c.plane + y * c.stride + x, c.stride);
+                }
+            }
+        }
+    }
+    return in.pos() <= layout.bits;
+}
+
+// A stretch of MCUs whose start in the data and predictors are known.
+struct Segment {
+    int64_t firstMcu = 0;
+    int64_t endMcu = 0;
+    uint64_t start = 0;
+    Predictors predictors;
+    // Where the decode must end: exactly there, or (before a restart marker) at most there.
+    uint64_t end = 0;
+    bool exactEnd = true;
+};
+
+bool decodeSegment(const Layout &layout, const Segment &segment)
+{
+    BitReader in(layout.data, segment.start);
+    Predictors predictors = segment.predictors;
+    for (int64_t mcu = segment.firstMcu; mcu < segment.endMcu; ++mcu) {
+        if (!decodeMcu<true>(layout, in, predictors, mcu))
+            return false;
+    }
+    return segment.exactEnd ? in.pos() == segment.end : in.pos() <= segment.end;
+}
+
+// With restart markers: each interval starts byte aligned with fresh predictors, so each is a
+// segment of its own.
+bool restartSegments(const Layout &layout, const EntropyData &data, int interval,
+                     std::vector<Segment> &segments)
+{
+    const int64_t intervals = (layout.mcuCount + interval - 1) / interval;
+    if (!data.restartsInOrder || int64_t(data.restarts.size()) != intervals - 1)
+        return false;
+    segments.resize(size_t(intervals));
+    for (int64_t i = 0; i < intervals; ++i) {
+        Segment &segment = segments[size_t(i)];
+        segment.firstMcu = i * interval;
+        segment.endMcu = std::min(layout.mcuCount, (i + 1) * interval);
+        segment.start = i == 0 ? 0 : data.restarts[size_t(i - 1)] * 8;
+        segment.end = i + 1 == intervals ? data.bits : data.restarts[size_t(i)] * 8;
+        segment.exactEnd = false;
+    }
+    return true;
+}
+
+// Where a speculative decode found MCUs to start, and its predictors there.
+struct Mark {
+    uint64_t pos;
+    Predictors predictors;
+};
+
+// Decodes from start as though an MCU started there, noting every MCU start up to the first at
+// or past stop. Where the guess meets invalid codes it starts again further on; once it has
+// fallen in step with the true stream it stays in step, as decoding is deterministic.
+void speculate(const Layout &layout, uint64_t start, uint64_t stop, size_t cap,
+               std::vector<Mark> &marks)
+{
+    BitReader in(layout.data, start);
+    Predictors predictors;
+    // As many MCUs as the chunk's share of the data suggests, and some.
+    marks.reserve(std::min<size_t>(cap, size_t(double(layout.mcuCount) * double(stop - start)
+                                               / double(std::max<uint64_t>(layout.bits, 1)) * 1.2)
+                                            + 64));
+    while (marks.size() < cap && in.pos() <= layout.bits) {
+        const uint64_t mcuStart = in.pos();
+        marks.push_back({mcuStart, predictors});
+        if (mcuStart >= stop)
+            return;
+        if (!decodeMcu<false>(layout, in, predictors, 0)) {
+            marks.pop_back();
+            in = BitReader(layout.data, std::max(in.pos(), mcuStart + 1));
+        }
+    }
+}
+
+Predictors shifted(const Predictors &base, const Predictors &to, const Predictors &from)
+{
+    Predictors result;
+    for (size_t c = 0; c < kMaxComponents; ++c)
+        result.dc[c] = int32_t(uint32_t(base.dc[c]) + uint32_t(to.dc[c]) - uint32_t(from.dc[c]));
+    return result;
+}
+
+// Without restart markers: the data is cut into chunks that are decoded speculatively in
+// parallel, then joined in order to the true stream; the segments start where the joined
+// marks say. False for damaged data.
+bool speculativeSegments(const Layout &layout, int threads, std::vector<Segment> &segments)
+{
+    const int chunks = std::max(1, threads);
+    const uint64_t bytes = layout.bits / 8;
+    std::vector<uint64_t> chunkStart(size_t(chunks) + 1);
+    for (int c = 0; c <= chunks; ++c)
+        chunkStart[size_t(c)] = bytes * uint64_t(c) / uint64_t(chunks) * 8;
+    chunkStart[size_t(chunks)] = layout.bits;
+    const size_t cap = size_t(layout.mcuCount / chunks) * 4 + 1024;
+    std::vector<std::vector<Mark>> marks(static_cast<size_t>(chunks));
+    bool enoughMemory = true;
+    DecodeThreads::run(chunks, threads, [&](int c) {
+        try {
+            speculate(layout, chunkStart[size_t(c)], chunkStart[size_t(c) + 1], cap,
+                      marks[size_t(c)]);
+        } catch (const std::bad_alloc &) {
+            enoughMemory = false;
+        }
+    });
+    if (!enoughMemory)
+        return false;
+
+    // The segments for the parallel decode start about every step MCUs.
+    const int64_t step = std::max<int64_t>(1, layout.mcuCount / (int64_t(threads) * 4));
+    int64_t nextSplit = 0;
+    int64_t mcu = 0;
+    uint64_t pos = 0;
+    Predictors predictors;
+    const auto split = [&] {
+        if (mcu < nextSplit)
+            return;
+        if (!segments.empty()) {
+            segments.back().endMcu = mcu;
+            segments.back().end = pos;
+        }
+        Segment segment;
+        segment.firstMcu = mcu;
+        segment.start = pos;
+        segment.predictors = predictors;
+        segments.push_back(segment);
+        nextSplit = mcu + step;
+    };
+    for (int c = 0; c < chunks && mcu < layout.mcuCount; ++c) {
+        const std::vector<Mark> &chunk = marks[size_t(c)];
+        bool joined = false;
+        while (mcu < layout.mcuCount) {
+            if (!joined) {
+                const auto found = std::lower_bound(
+                    chunk.begin(), chunk.end(), pos,
+                    [](const Mark &mark, uint64_t p) { return mark.pos < p; });
+                if (found != chunk.end() && found->pos == pos) {
+                    joined = true;
+                    split();
+                    const Predictors base = predictors;
+                    for (auto mark = found + 1; mark != chunk.end() && mcu < layout.mcuCount; ++mark) {
+                        ++mcu;
+                        pos = mark->pos;
+                        predictors = shifted(base, mark->predictors, found->predictors);
+                        if (mcu < layout.mcuCount)
+                            split();
+                    }
+                    continue;
+                }
+            }
+            if (pos >= chunkStart[size_t(c) + 1])
+                break;
+            // Not yet in step: the true stream is decoded here, one MCU at a time.
+            split();
+            BitReader in(layout.data, pos);
+            if (!decodeMcu<false>(layout, in, predictors, 0))
+                return false;
+            pos = in.pos();
+            ++mcu;
+        }
+    }
+    if (mcu != layout.mcuCount || pos > layout.bits || segments.empty())
+        return false;
+    segments.back().endMcu = mcu;
+    segments.back().end = pos;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Widening and colour
+
+// Row y of component c widened to the output, in buffer (at least the output's width + 1).
+const uint8_t *outputRow(const Component &c, int y, bool fancy, uint8_t *vertical,
+                         uint8_t *buffer)
+{
+    const uint8_t *row;
+    if (c.upY == 1) {
+        row = c.plane + size_t(y) * c.stride;
+    } else if (!fancy) {
+        row = c.plane + size_t(y / 2) * c.stride;
+    } else {
+        // Each output row leans three quarters on the nearer input row.
+        const int near = y / 2;
+        const bool above = y % 2 == 0;
+        const int far = above ? std::max(near - 1, 0) : std::min(near + 1, c.height - 1);
+        const uint8_t *a = c.plane + size_t(near) * c.stride;
+        const uint8_t *b = c.plane + size_t(far) * c.stride;
+        const int bias = above ? 1 : 2;
+        for (int x = 0; x < c.width; ++x)
+            vertical[x] = uint8_t((a[x] * 3 + b[x] + bias) >> 2);
+        row = vertical;
+    }
+    if (c.upX == 1)
+        return row;
+    if (!fancy || c.width <= 2) {
+        for (int x = 0; x < c.width; ++x)
+            buffer[2 * x] = buffer[2 * x + 1] = row[x];
+        return buffer;
+    }
+    buffer[0] = row[0];
+    buffer[1] = uint8_t((row[0] * 3 + row[1] + 2) >> 2);
+    for (int x = 1; x < c.width - 1; ++x) {
+        const int value = row[x] * 3;
+        buffer[2 * x] = uint8_t((value + row[x - 1] + 1) >> 2);
+        buffer[2 * x + 1] = uint8_t((value + row[x + 1] + 2) >> 2);
+    }
+    const int last = c.width - 1;
+    buffer[2 * last] = uint8_t((row[last] * 3 + row[last - 1] + 1) >> 2);
+    buffer[2 * last + 1] = row[last];
+    return buffer;
+}
+
+struct ColourTables {
+    std::array<int, 256> crR{};
+    std::array<int, 256> cbB{};
+    std::array<int32_t, 256> crG{};
+    std::array<int32_t, 256> cbG{};
+    ColourTables()
+    {
+        constexpr int scaleBits = 16;
+        constexpr int32_t half = 1 << (scaleBits - 1);
+        const auto fixed = [](double x) { return int32_t(x * (1 << scaleBits) + 0.5); };
+        for (int i = 0; i < 256; ++i) {
+            const int x = i - 128;
+            crR[size_t(i)] = (fixed(1.40200) * x + half) >> scaleBits;
+            cbB[size_t(i)] = (fixed(1.77200) * x + half) >> scaleBits;
+            crG[size_t(i)] = -fixed(0.71414) * x;
+            cbG[size_t(i)] = -fixed(0.34414) * x + half;
+        }
+    }
+};
+
+uint8_t clampSample(int value)
+{
+    return uint8_t(std::clamp(value, 0, 255));
+}
+
+void convertRows(const Header &header, bool fancy, QImage &image, int firstRow, int endRow)
+{
+    static const ColourTables tables;
+    const int width = image.width();
+    const int componentCount = header.componentCount;
+    std::vector<uint8_t> scratch(size_t(kMaxComponents) * 2 * (size_t(width) + 16));
+    for (int y = firstRow; y < endRow; ++y) {
+        const uint8_t *rows[kMaxComponents] = {};
+        for (int i = 0; i < componentCount; ++i) {
+            uint8_t *vertical = scratch.data() + size_t(i) * 2 * (size_t(width) + 16);
+            rows[i] = outputRow(header.components[size_t(i)], y, fancy, vertical,
+                                vertical + width + 16);
+        }
+        uchar *line = image.scanLine(y);
+        if (componentCount == 1) {
+            std::memcpy(line, rows[0], size_t(width));
+            continue;
+        }
+        auto *out = reinterpret_cast<QRgb *>(line);
+        for (int x = 0; x < width; ++x) {
+            const int luma = rows[0][x];
+            const uint8_t cb = rows[1][x];
+            const uint8_t cr = rows[2][x];
+            const int red = luma + tables.crR[cr];
+            const int green = luma + ((tables.cbG[cb] + tables.crG[cr]) >> 16);
+            const int blue = luma + tables.cbB[cb];
+            out[x] = qRgb(clampSample(red), clampSample(green), clampSample(blue));
+        }
+    }
+}
+
+ParallelJpegDecoder::Result failed()
+{
+    return {Outcome::Failed, QImage()};
+}
+
+} // namespace
+
+QSize ParallelJpegDecoder::scaledSize(QSize stored, int eighths)
+{
+    return {int((qint64(stored.width()) * eighths + 7) / 8),
+            int((qint64(stored.height()) * eighths + 7) / 8)};
+}
+
+ParallelJpegDecoder::Result ParallelJpegDecoder::decode(QByteArrayView data, int eighths,
+                                                        int threads)
+{
+    threads = std::max(1, threads);
+    const auto *bytes = reinterpret_cast<const uint8_t *>(data.data());
+    const auto size = size_t(data.size());
+    auto header = std::make_unique<Header>();
+    if (!isScale(eighths) || !readHeader(*header, bytes, size) || !isYCbCr(*header)
+        || !header->iccInOrder || header->iccPieces != header->iccExpected
+        || !ImageReaderLimits::allowsDeclaredSize(QSize(header->width, header->height))
+        || !chooseScales(*header, eighths))
+        return {};
+
+    EntropyData entropy;
+    if (!unstuff(bytes + header->scanStart, size - header->scanStart, header->restartInterval > 0,
+                 threads, entropy))
+        return failed();
+
+    Layout layout;
+    layout.header = header.get();
+    layout.mcusX = (header->width + 8 * header->maxH - 1) / (8 * header->maxH);
+    const int mcusY = (header->height + 8 * header->maxV - 1) / (8 * header->maxV);
+    layout.mcuCount = int64_t(layout.mcusX) * mcusY;
+    layout.data = entropy.bytes.get();
+    layout.bits = entropy.bits;
+
+    // Every block of every MCU is decoded into the planes, so they need no clearing.
+    size_t planeBytes = 0;
+    for (int i = 0; i < header->componentCount; ++i) {
+        Component &c = header->components[size_t(i)];
+        c.stride = size_t(layout.mcusX) * size_t(c.h) * size_t(c.blockSize);
+        c.rows = size_t(mcusY) * size_t(c.v) * size_t(c.blockSize);
+        planeBytes += c.stride * c.rows;
+    }
+    const std::shared_ptr<uint8_t[]> planes = ImageBuffer::allocateBytes(planeBytes);
+    if (!planes)
+        return failed();
+    planeBytes = 0;
+    for (int i = 0; i < header->componentCount; ++i) {
+        Component &c = header->components[size_t(i)];
+        c.plane = planes.get() + planeBytes;
+        planeBytes += c.stride * c.rows;
+    }
+
+    std::vector<Segment> segments;
+    try {
+        const bool found = header->restartInterval > 0
+                               ? restartSegments(layout, entropy, header->restartInterval, segments)
+                               : speculativeSegments(layout, threads, segments);
+        if (!found)
+            return failed();
+    } catch (const std::bad_alloc &) {
+        return failed();
+    }
+    // Segments are decoded in groups of neighbours, a few groups per thread.
+    const size_t perGroup = std::max<size_t>(1, segments.size() / (size_t(threads) * 8));
+    const int groups = int((segments.size() + perGroup - 1) / perGroup);
+    std::atomic<bool> damaged{false};
+    DecodeThreads::run(groups, threads, [&](int group) {
+        const size_t end = std::min(segments.size(), size_t(group + 1) * perGroup);
+        for (size_t s = size_t(group) * perGroup; s < end && !damaged.load(std::memory_order_relaxed); ++s) {
+            if (!decodeSegment(layout, segments[s]))
+                damaged = true;
+        }
+    });
+    if (damaged)
+        return failed();
+
+    const QSize outputSize = scaledSize(QSize(header->width, header->height), eighths);
+    QImage image = ImageBuffer::allocate(outputSize, header->componentCount == 1
+                                                         ? QImage::Format_Grayscale8
+                                                         : QImage::Format_RGB32);
+    if (image.isNull())
+        return failed();
+    // libjpeg smooths widened components only above the smallest scale.
+    const bool fancy = eighths > 1;
+    const int bands = std::min(outputSize.height(), threads * 4);
+    DecodeThreads::run(bands, threads, [&](int band) {
+        convertRows(*header, fancy, image, int(qint64(outputSize.height()) * band / bands),
+                    int(qint64(outputSize.height()) * (band + 1) / bands));
+    });
+    if (!header->icc.isEmpty())
+        image.setColorSpace(QColorSpace::fromIccProfile(header->icc));
+    return {Outcome::Decoded, std::move(image)};
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QImage>
+#include <QSize>
+
+// Decodes a baseline JPEG at 1/8, 1/4 or 1/2 of its size with its entropy-coded data shared out
+// among threads: at restart markers where the file has them, otherwise at byte offsets where
+// each thread starts decoding speculatively and a short sequential pass finds where its guess
+// joins the true stream. The pixels are those of libjpeg's own reduced decode (its scaled
+// inverse DCTs, upsampling and colour conversion), so that the picture looks the same whichever
+// decoder made it, and no thread count changes a pixel.
+//
+// Files it does not cover (progressive, arithmetic coding, 12-bit, CMYK, RGB, several scans,
+// unusual sampling, pictures over the readers' size limit, an ICC profile in pieces out of
+// order) are reported as not handled; damaged data as failed. Either way the caller reads the
+// file with Qt's reader instead, which decides about damage as before.
+class ParallelJpegDecoder
+{
+public:
+    enum class Outcome { Decoded, NotHandled, Failed };
+
+    struct Result {
+        Outcome outcome = Outcome::NotHandled;
+        QImage image; // Format_RGB32 for colour, Format_Grayscale8 for grey, as Qt's reader
+    };
+
+    // The scales, in eighths of the stored size, that decode() offers.
+    static bool isScale(int eighths) { return eighths == 1 || eighths == 2 || eighths == 4; }
+
+    // The size of the picture of the given stored size decoded at eighths (rounded up, as the
+    // decoder's scaling does).
+    static QSize scaledSize(QSize stored, int eighths);
+
+    // Decodes the JPEG file held in data at eighths/8 of its size on up to threads threads
+    // (the caller's included).
+    static Result decode(QByteArrayView data, int eighths, int threads);
+};

@@ -1,0 +1,414 @@
+#include "common/fixtures.h"
+#include "common/testregistry.h"
+#include "model/media/decodethreads.h"
+#include "model/media/paralleljpegdecoder.h"
+
+#include <QBuffer>
+#include <QColorSpace>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Outcome = ParallelJpegDecoder::Outcome;
+
+// Gradients under noise: smooth areas give long zero runs, the noise big coefficients.
+QImage noisyImage(int width, int height, bool grey = false)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    quint32 seed = 12345;
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int noise = int(seed >> 26) - 32;
+            const int r = qBound(0, x * 255 / std::max(1, width - 1) + noise, 255);
+            const int g = qBound(0, y * 255 / std::max(1, height - 1) - noise, 255);
+            const int b = qBound(0, (x + y) % 256 + noise / 2, 255);
+            line[x] = grey ? qRgb(r, r, r) : qRgb(r, g, b);
+        }
+    }
+    return image;
+}
+
+// What Qt's reader gives for the file at the decoder's scaled size.
+QImage qtDecode(const QByteArray &bytes, QSize size)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
+    reader.setScaledSize(size);
+    return reader.read();
+}
+
+struct Difference {
+    double mean = 0;
+    int max = 0;
+};
+
+Difference difference(const QImage &a, const QImage &b)
+{
+    Difference result;
+    qint64 sum = 0;
+    qint64 count = 0;
+    const bool grey = a.format() == QImage::Format_Grayscale8;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (grey) {
+                const int d = std::abs(a.constScanLine(y)[x] - b.constScanLine(y)[x]);
+                sum += d;
+                result.max = std::max(result.max, d);
+                ++count;
+                continue;
+            }
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            for (const int d : {std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))}) {
+                sum += d;
+                result.max = std::max(result.max, d);
+                ++count;
+            }
+        }
+    }
+    result.mean = count > 0 ? double(sum) / double(count) : 0;
+    return result;
+}
+
+// The offset of the first byte after the SOS segment, or -1.
+qsizetype scanDataStart(const QByteArray &jpeg)
+{
+    const qsizetype sos = jpeg.indexOf(QByteArray("\xff\xda", 2));
+    if (sos < 0 || sos + 4 > jpeg.size())
+        return -1;
+    return sos + 2 + ((uchar(jpeg[sos + 2]) << 8) | uchar(jpeg[sos + 3]));
+}
+
+} // namespace
+
+// The reduced picture decoded on several threads is the one Qt's reader gives at that scale,
+// the same whatever the thread count; what it does not cover it leaves to Qt's reader, and
+// damaged data fails without a partial picture.
+class ParallelJpegDecoderTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    // The source picture written as PNG, then made into a JPEG by ImageMagick with options.
+    QByteArray magick(const QString &name, const QImage &source, const QStringList &options)
+    {
+        const QString png = path(name + ".png");
+        const QString jpg = path(name + ".jpg");
+        if (!source.save(png))
+            return {};
+        if (!Fixtures::runTool("convert", QStringList{png} + options + QStringList{jpg}))
+            return {};
+        return Fixtures::readFile(jpg);
+    }
+
+    // The JPEG rewritten losslessly by jpegtran with options.
+    QByteArray jpegtran(const QString &name, const QByteArray &jpeg, const QStringList &options)
+    {
+        const QString in = path(name + ".in.jpg");
+        const QString out = path(name + ".out.jpg");
+        if (!Fixtures::writeFile(in, jpeg)
+            || !Fixtures::runTool("jpegtran", options + QStringList{"-outfile", out, in}))
+            return {};
+        return Fixtures::readFile(out);
+    }
+
+    // The file decoded by libjpeg's own tool at eighths/8.
+    QImage djpeg(const QString &name, const QByteArray &jpeg, int eighths)
+    {
+        const QString in = path(name + ".ref.jpg");
+        const QString out = path(name + ".ref.pnm");
+        if (!Fixtures::writeFile(in, jpeg)
+            || !Fixtures::runTool("djpeg", {"-scale", QStringLiteral("%1/8").arg(eighths), "-pnm",
+                                            "-outfile", out, in}))
+            return {};
+        return QImage(out, "pnm");
+    }
+
+    static QByteArray qtJpeg(const QImage &image, int quality)
+    {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "jpg", quality);
+        return buffer.data();
+    }
+
+    // The fixtures decoded in the table below, by name.
+    QByteArray fixture(const QString &name)
+    {
+        const QImage noisy = noisyImage(200, 152);
+        if (name == "qt q95")
+            return qtJpeg(noisy, 95);
+        if (name == "qt q40")
+            return qtJpeg(noisy, 40);
+        if (name == "qt grey")
+            return qtJpeg(noisyImage(130, 77, true).convertToFormat(QImage::Format_Grayscale8), 90);
+        if (name == "qt with profile") {
+            QImage image = noisyImage(64, 48);
+            image.setColorSpace(QColorSpace::DisplayP3);
+            return qtJpeg(image, 90);
+        }
+        if (name == "4:4:4")
+            return magick(name, noisy, {"-sampling-factor", "1x1", "-quality", "92"});
+        if (name == "4:2:2")
+            return magick(name, noisy, {"-sampling-factor", "2x1", "-quality", "92"});
+        if (name == "4:2:0")
+            return magick(name, noisy, {"-sampling-factor", "2x2", "-quality", "92"});
+        if (name == "4:4:0")
+            return magick(name, noisy, {"-sampling-factor", "1x2", "-quality", "92"});
+        if (name == "grey")
+            return magick(name, noisy, {"-colorspace", "Gray", "-quality", "85"});
+        if (name == "1x1")
+            return magick(name, noisyImage(1, 1), {"-sampling-factor", "2x2"});
+        if (name == "17x9")
+            return magick(name, noisyImage(17, 9), {"-sampling-factor", "2x1"});
+        if (name == "203x150")
+            return magick(name, noisyImage(203, 150), {"-sampling-factor", "2x2", "-quality", "92"});
+        if (name == "4001x3")
+            return magick(name, noisyImage(4001, 3), {"-sampling-factor", "2x2"});
+        if (name == "restart every row")
+            return jpegtran(name, fixture("4:2:0"), {"-restart", "1"});
+        if (name == "restart every 3 MCUs")
+            return jpegtran(name, fixture("4:4:4"), {"-restart", "3B"});
+        if (name == "restart grey")
+            return jpegtran(name, fixture("grey"), {"-restart", "1B"});
+        return {};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        REQUIRE_TOOL("convert");
+        REQUIRE_TOOL("jpegtran");
+        REQUIRE_TOOL("djpeg");
+    }
+
+    void matchesQtsReaderAtEveryScaleAndThreadCount_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("eighths");
+        for (const char *name :
+             {"qt q95", "qt q40", "qt grey", "qt with profile", "4:4:4", "4:2:2", "4:2:0", "4:4:0",
+              "grey", "1x1", "17x9", "203x150", "4001x3", "restart every row", "restart every 3 MCUs",
+              "restart grey"}) {
+            for (const int eighths : {1, 2, 4})
+                QTest::addRow("%s at %d/8", name, eighths) << QString::fromLatin1(name) << eighths;
+        }
+    }
+    void matchesQtsReaderAtEveryScaleAndThreadCount()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, eighths);
+        const QByteArray jpeg = fixture(name);
+        QVERIFY(!jpeg.isEmpty());
+        const QImage source = QImage::fromData(jpeg);
+        const QSize size = ParallelJpegDecoder::scaledSize(source.size(), eighths);
+        // libjpeg's own decode at the scale; Qt's reader gives it unchanged only where the
+        // picture divides by eight (otherwise it rescales by a pixel).
+        const QImage expected = djpeg(name, jpeg, eighths);
+        QCOMPARE(expected.size(), size);
+        const bool divides = (source.width() * eighths) % 8 == 0 && (source.height() * eighths) % 8 == 0;
+        const QImage qt = qtDecode(jpeg, size);
+
+        QImage first;
+        for (const int threads : {1, 2, 4, 7}) {
+            const ParallelJpegDecoder::Result result
+                = ParallelJpegDecoder::decode(jpeg, eighths, threads);
+            QCOMPARE(result.outcome, Outcome::Decoded);
+            QCOMPARE(result.image.format(), qt.format());
+            QCOMPARE(result.image.size(), size);
+            QCOMPARE(result.image.colorSpace(), qt.colorSpace());
+            if (first.isNull()) {
+                first = result.image;
+                for (const QImage &reference : {expected, divides ? qt : QImage()}) {
+                    if (reference.isNull())
+                        continue;
+                    // Measured pixel-exact; a level's rounding is allowed for other builds of
+                    // libjpeg (its SIMD paths).
+                    const Difference d = difference(result.image, reference.convertToFormat(qt.format()));
+                    QVERIFY2(d.mean < 0.01 && d.max <= 1,
+                             qPrintable(QStringLiteral("mean %1, max %2").arg(d.mean).arg(d.max)));
+                }
+            } else {
+                QVERIFY2(result.image == first, qPrintable(QStringLiteral("%1 threads").arg(threads)));
+            }
+        }
+    }
+
+    void leavesWhatItDoesNotCoverToQtsReader_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("progressive") << "progressive";
+        QTest::newRow("arithmetic coding") << "arithmetic";
+        QTest::newRow("CMYK") << "cmyk";
+        QTest::newRow("RGB components") << "rgb";
+        QTest::newRow("huge declared size") << "huge";
+        QTest::newRow("not a JPEG") << "png";
+        QTest::newRow("scale of 3/8") << "scale";
+    }
+    void leavesWhatItDoesNotCoverToQtsReader()
+    {
+        QFETCH(QString, kind);
+        const QImage source = noisyImage(40, 30);
+        QByteArray jpeg = magick("base", source, {"-quality", "90"});
+        QVERIFY(!jpeg.isEmpty());
+        int eighths = 2;
+        if (kind == "progressive" || kind == "arithmetic") {
+            jpeg = jpegtran(kind, jpeg, {"-" + kind});
+        } else if (kind == "cmyk") {
+            jpeg = magick(kind, source, {"-colorspace", "CMYK"});
+        } else if (kind == "rgb") {
+            // No JFIF marker, and components named R, G and B: the samples are RGB.
+            jpeg = magick(kind, source, {"-sampling-factor", "1x1"});
+            const qsizetype jfif = jpeg.indexOf("JFIF");
+            const qsizetype sof = jpeg.indexOf(QByteArray("\xff\xc0", 2));
+            const qsizetype sos = jpeg.indexOf(QByteArray("\xff\xda", 2));
+            QVERIFY(jfif > 0 && sof > 0 && sos > 0 && jpeg[sof + 9] == char(3));
+            jpeg[jfif] = 'X';
+            for (int c = 0; c < 3; ++c) {
+                jpeg[sof + 10 + 3 * c] = "RGB"[c];
+                jpeg[sos + 5 + 2 * c] = "RGB"[c];
+            }
+            QBuffer buffer(&jpeg);
+            QImageReader reader(&buffer, "jpeg");
+            QVERIFY2(!reader.read().isNull(), qPrintable(reader.errorString()));
+        } else if (kind == "huge") {
+            const qsizetype sof = jpeg.indexOf(QByteArray("\xff\xc0", 2));
+            QVERIFY(sof > 0);
+            jpeg[sof + 5] = char(0xff);
+            jpeg[sof + 6] = char(0xf0);
+            jpeg[sof + 7] = char(0xff);
+            jpeg[sof + 8] = char(0xf0);
+        } else if (kind == "png") {
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            source.save(&buffer, "png");
+            jpeg = buffer.data();
+        } else if (kind == "scale") {
+            eighths = 3;
+        }
+        QVERIFY(!jpeg.isEmpty());
+        QCOMPARE(ParallelJpegDecoder::decode(jpeg, eighths, 2).outcome, Outcome::NotHandled);
+    }
+
+    void refusesABadHuffmanTable()
+    {
+        QByteArray jpeg = magick("table", noisyImage(40, 30), {"-quality", "90"});
+        const qsizetype dht = jpeg.indexOf(QByteArray("\xff\xc4", 2));
+        QVERIFY(dht > 0);
+        // Three codes of one bit cannot exist.
+        jpeg[dht + 5] = char(3);
+        QCOMPARE(ParallelJpegDecoder::decode(jpeg, 2, 2).outcome, Outcome::NotHandled);
+    }
+
+    // Damaged data fails, and never differently with threads than without: the speculative
+    // split must not hide damage nor invent it. Each decode is bounded by the data, so a hang
+    // shows as the test's timeout; a read outside the buffer as a sanitizer report.
+    void damagedDataFailsAlike_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("4:2:0") << "4:2:0";
+        QTest::newRow("restart every 3 MCUs") << "restart every 3 MCUs";
+    }
+    void damagedDataFailsAlike()
+    {
+        QFETCH(QString, name);
+        const QByteArray jpeg = fixture(name);
+        const qsizetype start = scanDataStart(jpeg);
+        QVERIFY(start > 0);
+        const qsizetype data = jpeg.size() - start;
+
+        // Cut anywhere before the last tenth of the data: something is missing.
+        for (int i = 0; i < 60; ++i) {
+            const qsizetype cut = start * i / 20 + (i >= 20 ? data * (i - 20) / 45 : 0);
+            const QByteArray truncated = jpeg.left(std::min(cut, start + data * 9 / 10));
+            for (const int threads : {1, 4}) {
+                QVERIFY2(ParallelJpegDecoder::decode(truncated, 2, threads).outcome != Outcome::Decoded,
+                         qPrintable(QStringLiteral("cut at %1").arg(truncated.size())));
+            }
+        }
+
+        quint32 seed = 99;
+        for (int i = 0; i < 150; ++i) {
+            QByteArray damaged = jpeg;
+            for (int flips = 0; flips < 1 + i % 3; ++flips) {
+                seed = seed * 1664525u + 1013904223u;
+                const qsizetype at = start + qsizetype(seed >> 8) % data;
+                damaged[at] = char(uchar(damaged[at]) ^ (1u << (seed % 8)));
+            }
+            const ParallelJpegDecoder::Result alone = ParallelJpegDecoder::decode(damaged, 2, 1);
+            const ParallelJpegDecoder::Result shared = ParallelJpegDecoder::decode(damaged, 2, 4);
+            QCOMPARE(shared.outcome, alone.outcome);
+            QVERIFY(shared.image == alone.image);
+            if (alone.outcome != Outcome::Decoded)
+                QVERIFY(alone.image.isNull());
+        }
+
+        // Headers mangled byte by byte before the data.
+        for (qsizetype at = 2; at < start; at += 3) {
+            QByteArray damaged = jpeg;
+            damaged[at] = char(~uchar(damaged[at]));
+            const ParallelJpegDecoder::Result result = ParallelJpegDecoder::decode(damaged, 1, 2);
+            if (result.outcome == Outcome::Decoded)
+                QVERIFY(!result.image.isNull());
+        }
+    }
+
+    void sharedThreadsRunEveryTaskOnce_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("threads");
+        QTest::newRow("none") << 0 << 4;
+        QTest::newRow("alone") << 50 << 1;
+        QTest::newRow("fewer tasks than threads") << 3 << 8;
+        QTest::newRow("more threads than the pool") << 200 << 64;
+    }
+    void sharedThreadsRunEveryTaskOnce()
+    {
+        QFETCH(int, count);
+        QFETCH(int, threads);
+        std::vector<std::atomic<int>> runs(size_t(std::max(count, 1)));
+        DecodeThreads::run(count, threads, [&](int index) { ++runs[size_t(index)]; });
+        for (int i = 0; i < count; ++i)
+            QCOMPARE(runs[size_t(i)].load(), 1);
+    }
+
+    // Callers that together want more threads than the pool has still all finish: none waits
+    // for helpers that are not running.
+    void callersAtOnceAllFinish()
+    {
+        std::atomic<int> finished{0};
+        std::atomic<int> tasks{0};
+        std::vector<std::thread> callers;
+        for (int c = 0; c < 4; ++c) {
+            callers.emplace_back([&] {
+                for (int round = 0; round < 20; ++round)
+                    DecodeThreads::run(16, 16, [&](int) { ++tasks; });
+                ++finished;
+            });
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(finished.load(), 4, Deadlines::kProcess);
+        for (std::thread &caller : callers)
+            caller.join();
+        QCOMPARE(tasks.load(), 4 * 20 * 16);
+    }
+};
+
+LUMENO_TEST(ParallelJpegDecoderTest)
+
+#include "paralleljpegdecodertest.moc"
