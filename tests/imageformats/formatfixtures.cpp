@@ -197,7 +197,12 @@ QByteArray dng(const DngRecipe &recipe)
                                ? QImage()
                                : recipe.preview.convertToFormat(QImage::Format_RGB888);
     QByteArray previewBytes;
-    for (int y = 0; y < preview.height(); ++y) {
+    if (recipe.jpegPreview && !preview.isNull()) {
+        QBuffer buffer(&previewBytes);
+        buffer.open(QIODevice::WriteOnly);
+        preview.save(&buffer, "JPEG", 95);
+    }
+    for (int y = 0; y < preview.height() && !recipe.jpegPreview; ++y) {
         const QByteArray row(reinterpret_cast<const char *>(preview.constScanLine(y)),
                              preview.width() * 3);
         if (recipe.previewBits == 16) {
@@ -211,8 +216,11 @@ QByteArray dng(const DngRecipe &recipe)
     for (int y = 0; y < recipe.rawSize.height(); ++y) {
         for (int x = 0; x < recipe.rawSize.width(); ++x) {
             const bool redSite = y % 2 == 0 && x % 2 == 0;
-            rawBytes += le16(redSite && recipe.redSiteValue ? recipe.redSiteValue
-                                                             : recipe.rawValue);
+            if (!recipe.sensor.isNull())
+                rawBytes += le16(quint16(qGray(recipe.sensor.pixel(x, y)) * 16));
+            else
+                rawBytes += le16(redSite && recipe.redSiteValue ? recipe.redSiteValue
+                                                                 : recipe.rawValue);
         }
     }
 
@@ -248,14 +256,14 @@ QByteArray dng(const DngRecipe &recipe)
 
     const quint32 ifd0Offset = quint32(file.size());
     const QSize previewSize = preview.isNull() ? QSize(1, 1) : preview.size();
+    const quint16 bits = recipe.jpegPreview ? 8 : quint16(recipe.previewBits);
     QList<TiffEntry> ifd0 = {
         longEntry(254, 1),
         longEntry(256, quint32(previewSize.width())),
         longEntry(257, quint32(previewSize.height())),
-        shortEntry(258, {quint16(recipe.previewBits), quint16(recipe.previewBits),
-                         quint16(recipe.previewBits)}),
-        shortEntry(259, {1}),
-        shortEntry(262, {2}),
+        shortEntry(258, {bits, bits, bits}),
+        shortEntry(259, {quint16(recipe.jpegPreview ? 7 : 1)}),
+        shortEntry(262, {quint16(recipe.jpegPreview ? 6 : 2)}),
         asciiEntry(271, "Korvane"),
         asciiEntry(272, "Fixture One"),
         longEntry(273, previewOffset),
@@ -294,7 +302,64 @@ QByteArray exifWithOrientation(int orientation)
 
 } // namespace
 
-QByteArray heif(const QList<QImage> &pictures, int orientation, int exifOrientation)
+namespace {
+
+// The picture as a libheif image, 8-bit RGBA.
+heif_image *heifImage(const QImage &picture)
+{
+    const QImage rgba = picture.convertToFormat(QImage::Format_RGBA8888);
+    heif_image *image = nullptr;
+    heif_image_create(rgba.width(), rgba.height(), heif_colorspace_RGB,
+                      heif_chroma_interleaved_RGBA, &image);
+    heif_image_add_plane(image, heif_channel_interleaved, rgba.width(), rgba.height(), 8);
+    int stride = 0;
+    uint8_t *plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
+    for (int y = 0; y < rgba.height(); ++y)
+        std::memcpy(plane + qsizetype(y) * stride, rgba.constScanLine(y), size_t(rgba.width()) * 4);
+    return image;
+}
+
+} // namespace
+
+QImage quarters(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    const int halfWidth = size.width() / 2;
+    const int halfHeight = size.height() / 2;
+    const int levels[] = {230, 165, 100, 35};
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const int level = levels[(y < halfHeight ? 0 : 2) + (x < halfWidth ? 0 : 1)];
+            image.setPixel(x, y, qRgb(level, level, level));
+        }
+    return image;
+}
+
+QList<int> quartersByLightness(const QImage &picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    QList<QPair<double, int>> lightness;
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        // The middle half of each quarter: clear of the edges, where scaling blends the levels.
+        const int w = image.width() / 2;
+        const int h = image.height() / 2;
+        const QRect area(quarter % 2 * w + w / 4, quarter / 2 * h + h / 4, qMax(1, w / 2),
+                         qMax(1, h / 2));
+        double sum = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                sum += qGray(image.pixel(x, y));
+        lightness.append({-sum / (area.width() * area.height()), quarter});
+    }
+    std::sort(lightness.begin(), lightness.end());
+    QList<int> order;
+    for (const auto &entry : lightness)
+        order.append(entry.second);
+    return order;
+}
+
+QByteArray heif(const QList<QImage> &pictures, int orientation, int exifOrientation,
+                const HeifThumbnail &thumbnail)
 {
     QByteArray out;
     heif_context *context = heif_context_alloc();
@@ -309,16 +374,7 @@ QByteArray heif(const QList<QImage> &pictures, int orientation, int exifOrientat
     options->image_orientation = heif_orientation(orientation);
     bool ok = true;
     for (const QImage &picture : pictures) {
-        const QImage rgba = picture.convertToFormat(QImage::Format_RGBA8888);
-        heif_image *image = nullptr;
-        heif_image_create(rgba.width(), rgba.height(), heif_colorspace_RGB,
-                          heif_chroma_interleaved_RGBA, &image);
-        heif_image_add_plane(image, heif_channel_interleaved, rgba.width(), rgba.height(), 8);
-        int stride = 0;
-        uint8_t *plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
-        for (int y = 0; y < rgba.height(); ++y)
-            std::memcpy(plane + qsizetype(y) * stride, rgba.constScanLine(y),
-                        size_t(rgba.width()) * 4);
+        heif_image *image = heifImage(picture);
         heif_image_handle *handle = nullptr;
         ok = ok && heif_context_encode_image(context, image, encoder, options, &handle).code
                        == heif_error_Ok;
@@ -326,6 +382,22 @@ QByteArray heif(const QList<QImage> &pictures, int orientation, int exifOrientat
             const QByteArray exif = exifWithOrientation(exifOrientation);
             ok = heif_context_add_exif_metadata(context, handle, exif.constData(),
                                                 int(exif.size())).code == heif_error_Ok;
+        }
+        if (ok && !thumbnail.picture.isNull() && &picture == &pictures.first()) {
+            // A picture of its own, so that it can differ from the primary in content and boxes.
+            heif_encoding_options *thumbnailOptions = heif_encoding_options_alloc();
+            thumbnailOptions->image_orientation = heif_orientation(
+                thumbnail.orientation ? thumbnail.orientation : orientation);
+            heif_image *large = heifImage(thumbnail.picture);
+            heif_image_handle *thumbnailHandle = nullptr;
+            ok = heif_context_encode_thumbnail(context, large, handle, encoder, thumbnailOptions,
+                                               thumbnail.box, &thumbnailHandle).code
+                     == heif_error_Ok
+                 && thumbnailHandle;
+            if (thumbnailHandle)
+                heif_image_handle_release(thumbnailHandle);
+            heif_image_release(large);
+            heif_encoding_options_free(thumbnailOptions);
         }
         if (handle)
             heif_image_handle_release(handle);

@@ -49,12 +49,14 @@ struct DngRecipe
     QSize rawSize{64, 48};       // even
     quint16 rawValue = 1200;     // every CFA sample, of 4095
     quint16 redSiteValue = 0;    // not 0: the red samples (top left of each 2 x 2) hold this
+    QImage sensor;               // not null: each CFA sample is the grey level here times 16
     QImage preview;              // 8-bit RGB preview in IFD0; null for none
     quint16 orientation = 1;     // TIFF orientation
     int previewBits = 8;         // 8, or 16: each sample v stored as v * 256 + 0x11
+    bool jpegPreview = false;    // the preview stored as a baseline JPEG instead
 };
 
-// A small DNG: IFD0 holds the RGB preview and the camera description, a SubIFD the 16-bit CFA
+// A small DNG: IFD0 holds the preview and the camera description, a SubIFD the 16-bit CFA
 // data (RGGB), white level 4095.
 QByteArray dng(const DngRecipe &recipe);
 
@@ -73,8 +75,24 @@ struct PsdRecipe
 
 // A HEIF file holding one HEVC-coded image per picture (the first is the primary), libheif
 // made. orientation (1 to 8, as in EXIF) becomes the file's rotation and mirror boxes; when
-// exifOrientation is not 0 the file also carries EXIF metadata with that orientation tag.
-QByteArray heif(const QList<QImage> &pictures, int orientation = 1, int exifOrientation = 0);
+// exifOrientation is not 0 the file also carries EXIF metadata with that orientation tag. The
+// primary gets the thumbnail described, when there is one.
+struct HeifThumbnail
+{
+    QImage picture;      // null for none; scaled by libheif to fit box
+    int box = 0;         // smaller than the picture's longer side
+    int orientation = 0; // its rotation and mirror boxes, as orientation above; 0: the primary's
+};
+QByteArray heif(const QList<QImage> &pictures, int orientation = 1, int exifOrientation = 0,
+                const HeifThumbnail &thumbnail = {});
+
+// A picture whose quarters have four grey levels (light to dark: top left, top right, bottom
+// left, bottom right), so that any turn or mirror shows.
+QImage quarters(QSize size);
+
+// The quarters of picture, numbered 0 top left to 3 bottom right, from the lightest to the
+// darkest.
+QList<int> quartersByLightness(const QImage &picture);
 
 // A PSD or PSB file with no resources and no layers; PackBits compression packs every row as
 // literal runs (or a repeat run for constant rows).

@@ -12,18 +12,19 @@
 
 namespace {
 
-// The top half red, the bottom half blue: a turn or a mirror shows.
-QImage halves(int w, int h)
+// The top half red (or top), the bottom half blue (or bottom): a turn or a mirror shows.
+QImage halves(int w, int h, QRgb top = qRgb(220, 20, 20), QRgb bottom = qRgb(20, 20, 220))
 {
     QImage image(w, h, QImage::Format_RGB32);
-    image.fill(qRgb(220, 20, 20));
+    image.fill(top);
     for (int y = h / 2; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            image.setPixel(x, y, qRgb(20, 20, 220));
+            image.setPixel(x, y, bottom);
     return image;
 }
 
-bool reddish(QRgb c) { return qRed(c) > 150 && qBlue(c) < 100; }
+bool reddish(QRgb c) { return qRed(c) > 150 && qBlue(c) < 100 && qGreen(c) < 100; }
+bool greenish(QRgb c) { return qGreen(c) > 150 && qRed(c) < 100; }
 bool bluish(QRgb c) { return qBlue(c) > 150 && qRed(c) < 100; }
 
 } // namespace
@@ -100,6 +101,73 @@ private slots:
         // Red was on top; a quarter turn clockwise puts it on the right.
         QVERIFY(reddish(image.pixel(43, 32)));
         QVERIFY(bluish(image.pixel(4, 32)));
+    }
+
+    // A scaled read that the primary's thumbnail covers, in the primary's shape as shown,
+    // decodes the thumbnail (green on top, yellow below) instead of the primary (red on top,
+    // blue below); the description names the largest such read.
+    void thumbnailStandsInForAScaledRead_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("thumbnailOrientation"); // 0: the primary's
+        QTest::addColumn<QSize>("thumbnail");          // as stored; invalid for none
+        QTest::addColumn<QSize>("scaled");
+        QTest::addColumn<bool>("usesThumbnail");
+        QTest::addColumn<QString>("reach");
+        QTest::newRow("covered") << 1 << 0 << QSize(32, 24) << QSize(16, 12) << true << "32x24";
+        QTest::newRow("the thumbnail's own size") << 1 << 0 << QSize(32, 24) << QSize(32, 24)
+                                                  << true << "32x24";
+        QTest::newRow("larger than the thumbnail") << 1 << 0 << QSize(32, 24) << QSize(48, 36)
+                                                   << false << "32x24";
+        QTest::newRow("no request") << 1 << 0 << QSize(32, 24) << QSize() << false << "32x24";
+        QTest::newRow("no thumbnail") << 1 << 0 << QSize() << QSize(16, 12) << false << "";
+        QTest::newRow("another shape") << 1 << 0 << QSize(32, 32) << QSize(16, 12) << false
+                                       << "8x6";
+        // Turned by its own boxes like the primary: upright 24 x 32.
+        QTest::newRow("both turned") << 6 << 0 << QSize(32, 24) << QSize(12, 16) << true
+                                     << "24x32";
+        // Stored without the primary's quarter turn, it shows in another shape: the shapes part
+        // by two pixels at 2 x 3 already.
+        QTest::newRow("thumbnail not turned") << 6 << 1 << QSize(32, 24) << QSize(12, 16)
+                                              << false << "2x3";
+    }
+
+    void thumbnailStandsInForAScaledRead()
+    {
+        QFETCH(int, orientation);
+        QFETCH(int, thumbnailOrientation);
+        QFETCH(QSize, thumbnail);
+        QFETCH(QSize, scaled);
+        QFETCH(bool, usesThumbnail);
+        QFETCH(QString, reach);
+        FormatFixtures::HeifThumbnail small;
+        if (thumbnail.isValid()) {
+            small.picture = halves(thumbnail.width() * 2, thumbnail.height() * 2,
+                                   qRgb(20, 220, 20), qRgb(230, 230, 20));
+            small.box = qMax(thumbnail.width(), thumbnail.height());
+            small.orientation = thumbnailOrientation;
+        }
+        const QByteArray bytes = FormatFixtures::heif({halves(64, 48)}, orientation, 0, small);
+        QVERIFY(!bytes.isEmpty());
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "heic");
+        QCOMPARE(reader.imageCount(), 1);
+        QCOMPARE(reader.text(QStringLiteral("ReducedReadSize")), reach);
+        const QSize full = orientation == 6 ? QSize(48, 64) : QSize(64, 48);
+        QCOMPARE(reader.size(), full);
+        if (scaled.isValid())
+            reader.setScaledSize(scaled);
+        const QImage image = reader.read();
+        QCOMPARE(image.size(), scaled.isValid() ? scaled : full);
+        // Where the primary's top half is shown: on top, or on the right after a turn.
+        const QPoint top = orientation == 6 ? QPoint(image.width() * 3 / 4, image.height() / 2)
+                                            : QPoint(image.width() / 2, image.height() / 4);
+        const QRgb shown = image.pixel(top);
+        QVERIFY2(usesThumbnail ? greenish(shown) : reddish(shown),
+                 qPrintable(QColor(shown).name()));
+        QVERIFY(image.text(QStringLiteral("ReducedReadSize")).isEmpty());
     }
 
     void multipleImagesStartAtThePrimary()

@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QTest>
+#include <QTransform>
 
 namespace {
 
@@ -23,8 +24,45 @@ QImage twoColourPreview(int w, int h)
     return image;
 }
 
-bool isReddish(QRgb c) { return qRed(c) > 200 && qBlue(c) < 60; }
-bool isBluish(QRgb c) { return qBlue(c) > 200 && qRed(c) < 60; }
+// The turn and mirror an EXIF orientation (1 to 8) stands for, from stored to upright.
+QTransform exifTransform(int orientation)
+{
+    switch (orientation) {
+    case 2: return QTransform::fromScale(-1, 1);
+    case 3: return QTransform().rotate(180);
+    case 4: return QTransform::fromScale(1, -1);
+    case 5: return QTransform(0, 1, 1, 0, 0, 0);
+    case 6: return QTransform().rotate(90);
+    case 7: return QTransform(0, -1, -1, 0, 0, 0);
+    case 8: return QTransform().rotate(270);
+    default: return {};
+    }
+}
+
+QImage withoutRed(const QImage &image)
+{
+    QImage result = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < result.height(); ++y)
+        for (int x = 0; x < result.width(); ++x)
+            result.setPixel(x, y, result.pixel(x, y) & 0xff00ffffu);
+    return result;
+}
+
+// Makes the first Huffman table of the JPEG inside bytes impossible (three codes of one bit)
+// without changing its length, so that the header reads and the picture does not decode.
+bool spoilHuffmanTable(QByteArray &bytes)
+{
+    const qsizetype table = bytes.indexOf(QByteArray("\xff\xc4", 2));
+    if (table < 0 || table + 5 + 16 > bytes.size())
+        return false;
+    char *counts = bytes.data() + table + 5; // after the marker, the length and the class byte
+    const int total = counts[0] + counts[1] + counts[2];
+    counts[0] = 3;
+    counts[1] = 0;
+    counts[2] = char(total - 3);
+    return total >= 3;
+}
+
 bool isGrey(QRgb c) { return qAbs(qRed(c) - qGreen(c)) < 40 && qAbs(qBlue(c) - qGreen(c)) < 40; }
 
 struct ReadResult
@@ -82,48 +120,123 @@ private slots:
         QCOMPARE(qAlpha(centre), 255);
     }
 
-    // The preview serves a request smaller than itself, compared in upright dimensions: with a
-    // quarter turn the 32 x 24 preview is 24 x 32 upright.
+    // The preview serves a scaled read it covers in the picture's own shape, compared in upright
+    // sizes: with a quarter turn the 32 x 24 preview is 24 x 32 upright. The description names
+    // the largest such read.
     void previewChoice_data()
     {
         QTest::addColumn<int>("orientation");
+        QTest::addColumn<QSize>("preview"); // as stored
         QTest::addColumn<QSize>("scaled");
         QTest::addColumn<bool>("usesPreview");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("smaller request, upright") << 1 << QSize(16, 12) << true << QSize(64, 48);
-        QTest::newRow("no request") << 1 << QSize() << false << QSize(64, 48);
-        QTest::newRow("larger request") << 1 << QSize(40, 30) << false << QSize(64, 48);
-        QTest::newRow("turned: fits upright") << 6 << QSize(31, 33) << false << QSize(48, 64);
-        QTest::newRow("turned: taller upright") << 6 << QSize(30, 20) << true << QSize(48, 64);
+        QTest::addColumn<QString>("reach");
+        QTest::newRow("covered") << 1 << QSize(32, 24) << QSize(16, 12) << true << QSize(64, 48)
+                                 << "32x24";
+        QTest::newRow("the preview's own size") << 1 << QSize(32, 24) << QSize(32, 24) << true
+                                                << QSize(64, 48) << "32x24";
+        QTest::newRow("no request") << 1 << QSize(32, 24) << QSize() << false << QSize(64, 48)
+                                    << "32x24";
+        QTest::newRow("larger than the preview") << 1 << QSize(32, 24) << QSize(40, 30) << false
+                                                 << QSize(64, 48) << "32x24";
+        QTest::newRow("turned: covered upright") << 6 << QSize(32, 24) << QSize(12, 16) << true
+                                                 << QSize(48, 64) << "24x32";
+        QTest::newRow("turned: wider than the preview upright")
+            << 6 << QSize(32, 24) << QSize(30, 40) << false << QSize(48, 64) << "24x32";
+        // Taller than asked but narrower: never stretched up.
+        QTest::newRow("turned: one side covered") << 6 << QSize(32, 24) << QSize(30, 20) << false
+                                                  << QSize(48, 64) << "24x32";
+        // A pixel off the picture's shape: stretched by less than a pixel at the size read.
+        QTest::newRow("nearly the shape") << 1 << QSize(32, 25) << QSize(16, 12) << true
+                                          << QSize(64, 48) << "32x24";
+        // Square against 4:3: the shapes part by two pixels already at 8 x 6.
+        QTest::newRow("another shape") << 1 << QSize(32, 32) << QSize(16, 12) << false
+                                       << QSize(64, 48) << "8x6";
+        QTest::newRow("no preview") << 1 << QSize() << QSize(16, 12) << false << QSize(64, 48)
+                                    << "";
     }
 
     void previewChoice()
     {
         QFETCH(int, orientation);
+        QFETCH(QSize, preview);
         QFETCH(QSize, scaled);
         QFETCH(bool, usesPreview);
         QFETCH(QSize, size);
-        FormatFixtures::DngRecipe recipe;
-        recipe.preview = twoColourPreview(32, 24);
-        recipe.orientation = quint16(orientation);
-        const ReadResult result = readDng(FormatFixtures::dng(recipe), scaled);
-        QCOMPARE(result.size, size);
-        QCOMPARE(result.image.size(), scaled.isValid() ? scaled : size);
-        const QRgb centre = result.image.pixel(result.image.width() / 2 - 1,
-                                               result.image.height() / 2 - 1);
-        QCOMPARE(!isGrey(centre), usesPreview);
+        QFETCH(QString, reach);
+        for (const bool jpeg : {false, true}) {
+            FormatFixtures::DngRecipe recipe;
+            if (preview.isValid())
+                recipe.preview = twoColourPreview(preview.width(), preview.height());
+            recipe.jpegPreview = jpeg;
+            recipe.orientation = quint16(orientation);
+            const QByteArray bytes = FormatFixtures::dng(recipe);
+            QBuffer buffer;
+            buffer.setData(bytes);
+            buffer.open(QIODevice::ReadOnly);
+            QImageReader reader(&buffer, "dng");
+            QCOMPARE(reader.text(QStringLiteral("ReducedReadSize")), reach);
+            const ReadResult result = readDng(bytes, scaled);
+            QCOMPARE(result.size, size);
+            QCOMPARE(result.image.size(), scaled.isValid() ? scaled : size);
+            const QRgb centre = result.image.pixel(result.image.width() / 2 - 1,
+                                                   result.image.height() / 2 - 1);
+            QVERIFY2(!isGrey(centre) == usesPreview, jpeg ? "JPEG preview" : "bitmap preview");
+            // What the reader tells is not carried into the picture.
+            QVERIFY(result.image.text(QStringLiteral("ReducedReadSize")).isEmpty());
+        }
     }
 
-    // A quarter turn is applied to the preview once: its left half (red) ends up on top.
-    void turnedPreviewIsUpright()
+    // The preview and the developed picture are turned alike, for every orientation the camera
+    // records: the quarters of the sensor and of the preview come out in the same places.
+    void previewTurnedLikeTheDevelopment_data()
+    {
+        QTest::addColumn<int>("orientation");
+        for (int orientation = 1; orientation <= 8; ++orientation)
+            QTest::newRow(qPrintable(QString::number(orientation))) << orientation;
+    }
+
+    void previewTurnedLikeTheDevelopment()
+    {
+        QFETCH(int, orientation);
+        for (const bool jpeg : {false, true}) {
+            FormatFixtures::DngRecipe recipe;
+            recipe.rawSize = QSize(96, 64);
+            recipe.sensor = FormatFixtures::quarters(recipe.rawSize);
+            recipe.preview = withoutRed(FormatFixtures::quarters(QSize(48, 32)));
+            recipe.jpegPreview = jpeg;
+            recipe.orientation = quint16(orientation);
+            const QByteArray bytes = FormatFixtures::dng(recipe);
+            const ReadResult developed = readDng(bytes);
+            const bool turned = orientation >= 5;
+            QCOMPARE(developed.size, turned ? QSize(64, 96) : QSize(96, 64));
+            QCOMPARE(developed.image.size(), developed.size);
+            const QSize half = developed.size / 2;
+            const ReadResult preview = readDng(bytes, half);
+            QCOMPARE(preview.image.size(), half);
+            // The preview, not the development: it has no red.
+            QVERIFY(qRed(preview.image.pixel(half.width() / 4, half.height() / 4)) < 60);
+            QCOMPARE(FormatFixtures::quartersByLightness(preview.image),
+                     FormatFixtures::quartersByLightness(developed.image));
+            // And turned the way the orientation says.
+            const QImage upright = FormatFixtures::quarters(QSize(48, 32))
+                                       .transformed(exifTransform(orientation));
+            QCOMPARE(FormatFixtures::quartersByLightness(preview.image),
+                     FormatFixtures::quartersByLightness(upright));
+        }
+    }
+
+    // A preview that does not decode leaves the read to the raw data.
+    void undecodablePreviewFallsBackToTheRawData()
     {
         FormatFixtures::DngRecipe recipe;
         recipe.preview = twoColourPreview(32, 24);
-        recipe.orientation = 6;
-        const ReadResult result = readDng(FormatFixtures::dng(recipe), QSize(12, 16));
-        QCOMPARE(result.image.size(), QSize(12, 16));
-        QVERIFY(isReddish(result.image.pixel(6, 2)));
-        QVERIFY(isBluish(result.image.pixel(6, 13)));
+        recipe.jpegPreview = true;
+        QByteArray bytes = FormatFixtures::dng(recipe);
+        QVERIFY(spoilHuffmanTable(bytes));
+        const ReadResult result = readDng(bytes, QSize(16, 12));
+        QCOMPARE(result.image.size(), QSize(16, 12));
+        QVERIFY(isGrey(result.image.pixel(7, 5)));
     }
 
     // Preview samples of 16 bits carry their colour in the high byte.

@@ -1,6 +1,7 @@
 #include "imageformats/heif/qheifhandler.h"
 
 #include "imageformats/logging.h"
+#include "imageformats/reducedpreview.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -9,9 +10,11 @@
 
 #include <libheif/heif.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 #include <vector>
 
 struct HeifReadState
@@ -55,6 +58,92 @@ heif_error heifDeviceWriter(heif_context *, const void *data, size_t size, void 
 void releaseHeifImage(void *image)
 {
     heif_image_release(static_cast<heif_image *>(image));
+}
+
+using HandlePointer = std::unique_ptr<heif_image_handle, void (*)(const heif_image_handle *)>;
+
+HandlePointer ownedHandle(heif_image_handle *handle)
+{
+    return HandlePointer(handle, heif_image_handle_release);
+}
+
+QSize handleSize(const heif_image_handle *handle)
+{
+    return QSize(heif_image_handle_get_width(handle), heif_image_handle_get_height(handle));
+}
+
+// The picture of handle decoded, turned and cropped by its own boxes; false when it cannot be.
+bool decodeHandle(heif_image_handle *handle, QImage *image)
+{
+    if (!fitsAllocationLimit(heif_image_handle_get_width(handle),
+                             heif_image_handle_get_height(handle))) {
+        qCWarning(lcFormats) << "QHeifHandler::read() image larger than the allocation limit:"
+                             << heif_image_handle_get_width(handle)
+                             << heif_image_handle_get_height(handle);
+        return false;
+    }
+    heif_image *decoded = nullptr;
+    const heif_error error = heif_decode_image(handle, &decoded, heif_colorspace_RGB,
+                                               heif_chroma_interleaved_RGBA, nullptr);
+    if (error.code != heif_error_Ok || !decoded) {
+        qCDebug(lcFormats) << "QHeifHandler::read() failed to decode image:" << error.message;
+        return false;
+    }
+    const int width = heif_image_get_width(decoded, heif_channel_interleaved);
+    const int height = heif_image_get_height(decoded, heif_channel_interleaved);
+    if (width < 0 || height < 0) {
+        qCWarning(lcFormats) << "QHeifHandler::read() invalid image size:" << width << "x"
+                             << height;
+        heif_image_release(decoded);
+        return false;
+    }
+    int stride = 0;
+    const uint8_t *plane = heif_image_get_plane_readonly(decoded, heif_channel_interleaved,
+                                                         &stride);
+    if (!plane) {
+        qCWarning(lcFormats) << "QHeifHandler::read() pixel data not found";
+        heif_image_release(decoded);
+        return false;
+    }
+    if (stride <= 0) {
+        qCWarning(lcFormats) << "QHeifHandler::read() invalid stride:" << stride;
+        heif_image_release(decoded);
+        return false;
+    }
+    const QImage::Format format = heif_image_get_chroma_format(decoded)
+                                          == heif_chroma_interleaved_RGB
+                                      ? QImage::Format_RGB888
+                                      : QImage::Format_RGBA8888;
+    *image = QImage(plane, width, height, stride, format, releaseHeifImage, decoded);
+    return true;
+}
+
+// Of the thumbnails of handle, the one that stands in for the largest read, and that read's
+// size; a null handle when none stands in for any.
+std::pair<HandlePointer, QSize> bestThumbnail(heif_image_handle *handle)
+{
+    std::pair<HandlePointer, QSize> best(ownedHandle(nullptr), QSize());
+    const int count = heif_image_handle_get_number_of_thumbnails(handle);
+    if (count <= 0)
+        return best;
+    std::vector<heif_item_id> ids(static_cast<size_t>(count));
+    ids.resize(size_t(qMax(0, heif_image_handle_get_list_of_thumbnail_IDs(handle, ids.data(),
+                                                                         count))));
+    const QSize full = handleSize(handle);
+    for (const heif_item_id id : ids) {
+        heif_image_handle *thumbnail = nullptr;
+        if (heif_image_handle_get_thumbnail(handle, id, &thumbnail).code != heif_error_Ok
+            || !thumbnail)
+            continue;
+        HandlePointer owned = ownedHandle(thumbnail);
+        // Its size as decoded: libheif turns and crops a thumbnail by its own boxes, so one
+        // stored without the picture's quarter turn shows in its shape, and stands in for none.
+        const QSize reach = ReducedPreview::reach(full, handleSize(thumbnail));
+        if (reach.isValid()
+            && (!best.second.isValid() || reach.width() > best.second.width()))
+            best = {std::move(owned), reach};
+    }
+    return best;
 }
 
 } // namespace
@@ -150,68 +239,49 @@ void QHeifHandler::loadContext() const
     m_readState = std::move(state);
 }
 
+HandlePointer QHeifHandler::currentHandle() const
+{
+    loadContext();
+    if (!m_readState)
+        return ownedHandle(nullptr);
+    heif_image_handle *handle = nullptr;
+    const heif_error error = heif_context_get_image_handle(
+        m_readState->context.get(), m_readState->imageIds[size_t(m_readState->currentIndex)],
+        &handle);
+    if (error.code != heif_error_Ok || !handle) {
+        qCDebug(lcFormats) << "QHeifHandler: failed to get image handle:" << error.message;
+        return ownedHandle(nullptr);
+    }
+    return ownedHandle(handle);
+}
+
 bool QHeifHandler::read(QImage *image)
 {
     if (!image) {
         qCWarning(lcFormats) << "QHeifHandler::read() QImage to read into is null";
         return false;
     }
-    loadContext();
-    if (!m_readState) {
-        qCWarning(lcFormats) << "QHeifHandler::read() failed to create context";
+    const HandlePointer handle = currentHandle();
+    if (!handle) {
+        qCWarning(lcFormats) << "QHeifHandler::read() no picture to read";
         return false;
     }
-    heif_image_handle *handle = nullptr;
-    heif_error error = heif_context_get_image_handle(
-        m_readState->context.get(), m_readState->imageIds[size_t(m_readState->currentIndex)],
-        &handle);
-    if (error.code != heif_error_Ok || !handle) {
-        qCDebug(lcFormats) << "QHeifHandler::read() failed to get image handle:" << error.message;
-        return false;
+    const bool scaled = m_scaledSize.isValid() && !m_scaledSize.isEmpty();
+    QImage decoded;
+    if (scaled) {
+        // A thumbnail that stands in for the size asked is decoded instead of the picture; one
+        // that does not decode leaves the picture to be.
+        const std::pair<HandlePointer, QSize> thumbnail = bestThumbnail(handle.get());
+        if (ReducedPreview::serves(thumbnail.second, m_scaledSize)
+            && !decodeHandle(thumbnail.first.get(), &decoded))
+            decoded = QImage();
     }
-    std::unique_ptr<heif_image_handle, decltype(&heif_image_handle_release)> handleGuard(
-        handle, heif_image_handle_release);
-    if (!fitsAllocationLimit(heif_image_handle_get_width(handle),
-                             heif_image_handle_get_height(handle))) {
-        qCWarning(lcFormats) << "QHeifHandler::read() image larger than the allocation limit:"
-                             << heif_image_handle_get_width(handle)
-                             << heif_image_handle_get_height(handle);
+    if (decoded.isNull() && !decodeHandle(handle.get(), &decoded))
         return false;
-    }
-    heif_image *decoded = nullptr;
-    error = heif_decode_image(handle, &decoded, heif_colorspace_RGB,
-                              heif_chroma_interleaved_RGBA, nullptr);
-    if (error.code != heif_error_Ok || !decoded) {
-        qCDebug(lcFormats) << "QHeifHandler::read() failed to decode image:" << error.message;
-        return false;
-    }
-    const int width = heif_image_get_width(decoded, heif_channel_interleaved);
-    const int height = heif_image_get_height(decoded, heif_channel_interleaved);
-    if (width < 0 || height < 0) {
-        qCWarning(lcFormats) << "QHeifHandler::read() invalid image size:" << width << "x"
-                             << height;
-        heif_image_release(decoded);
-        return false;
-    }
-    int stride = 0;
-    const uint8_t *plane = heif_image_get_plane_readonly(decoded, heif_channel_interleaved,
-                                                         &stride);
-    if (!plane) {
-        qCWarning(lcFormats) << "QHeifHandler::read() pixel data not found";
-        heif_image_release(decoded);
-        return false;
-    }
-    if (stride <= 0) {
-        qCWarning(lcFormats) << "QHeifHandler::read() invalid stride:" << stride;
-        heif_image_release(decoded);
-        return false;
-    }
-    const QImage::Format format = heif_image_get_chroma_format(decoded)
-                                          == heif_chroma_interleaved_RGB
-                                      ? QImage::Format_RGB888
-                                      : QImage::Format_RGBA8888;
-    *image = QImage(plane, width, height, stride, format, releaseHeifImage, decoded);
-    return true;
+    if (scaled && decoded.size() != m_scaledSize)
+        decoded = decoded.scaled(m_scaledSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    *image = decoded;
+    return !image->isNull();
 }
 
 bool QHeifHandler::write(const QImage &image)
@@ -310,28 +380,24 @@ QVariant QHeifHandler::option(ImageOption option) const
 {
     if (!supportsOption(option))
         return {};
-    loadContext();
-    if (!m_readState) {
-        qCDebug(lcFormats) << "QHeifHandler::read() failed to create context";
+    if (option == ScaledSize)
+        return m_scaledSize;
+    if (option != Size && option != Description)
         return {};
-    }
-    if (option != Size)
+    const HandlePointer handle = currentHandle();
+    if (!handle)
         return {};
-    heif_image_handle *handle = nullptr;
-    const heif_error error = heif_context_get_image_handle(
-        m_readState->context.get(), m_readState->imageIds[size_t(m_readState->currentIndex)],
-        &handle);
-    if (error.code != heif_error_Ok || !handle) {
-        qCDebug(lcFormats) << "QHeifHandler::read() failed to get image handle:" << error.message;
-        return {};
-    }
-    const QSize size(heif_image_handle_get_width(handle), heif_image_handle_get_height(handle));
-    heif_image_handle_release(handle);
-    return size;
+    if (option == Description)
+        return ReducedPreview::description(bestThumbnail(handle.get()).second);
+    return handleSize(handle.get());
 }
 
 void QHeifHandler::setOption(ImageOption option, const QVariant &value)
 {
+    if (option == ScaledSize) {
+        m_scaledSize = value.toSize();
+        return;
+    }
     if (option != Quality)
         return;
     bool ok = false;
@@ -344,7 +410,7 @@ bool QHeifHandler::supportsOption(ImageOption option) const
 {
     if (option == Animation)
         return true;
-    if (option == Size || option == Quality)
+    if (option == Size || option == Quality || option == ScaledSize || option == Description)
         return device() && !device()->isSequential();
     return false;
 }

@@ -2,14 +2,20 @@
 
 #include <QImageIOHandler>
 
+#include <QSize>
+
 #include <memory>
+
+struct heif_image_handle;
 
 struct HeifReadState;
 
 // Reads HEIF and HEIC files through libheif. The file's top-level images are the frames of an
 // animation that starts at the primary image, so a plain read gives the primary image. libheif
 // applies the image's own rotation, mirroring and crop; the handler offers no transformation of
-// its own, so the picture is turned exactly once.
+// its own, so the picture is turned exactly once. A scaled read that one of the picture's
+// thumbnails covers, in the picture's shape, decodes that thumbnail instead; the description
+// names the largest such read (see imageformats/reducedpreview.h).
 class QHeifHandler : public QImageIOHandler
 {
 public:
@@ -35,7 +41,10 @@ public:
 
 private:
     void loadContext() const;
+    // The handle of the picture the reader is at; null when there is none.
+    std::unique_ptr<heif_image_handle, void (*)(const heif_image_handle *)> currentHandle() const;
 
     mutable std::unique_ptr<HeifReadState> m_readState;
     int m_quality = 50;
+    QSize m_scaledSize;
 };

@@ -1,7 +1,9 @@
 #include "imageformats/raw/rawiohandler.h"
 
 #include "imageformats/logging.h"
+#include "imageformats/reducedpreview.h"
 
+#include <QBuffer>
 #include <QImageReader>
 #include <QIODevice>
 #include <QTransform>
@@ -15,15 +17,28 @@ struct RawHandlerState
 {
     std::unique_ptr<LibRaw> raw;
     QByteArray bytes;
+    // The developed picture's size, upright.
     QSize defaultSize{-1, -1};
     QSize scaledSize{-1, -1};
+    // The camera's preview: looked for once, on the first question that needs it; its size as
+    // stored, and the largest read it stands in for (invalid: none).
+    bool previewLooked = false;
+    QSize previewSize;
+    QSize previewReach;
 };
 
 namespace {
 
+// LibRaw's orientation: bit 4 swaps rows and columns (after the mirrors below), bit 2 mirrors
+// top to bottom, bit 1 left to right. 3 is a half turn, 5 and 6 quarter turns.
+int orientation(const LibRaw &raw)
+{
+    return raw.imgdata.sizes.flip & 7;
+}
+
 bool isQuarterTurn(int flip)
 {
-    return flip == 5 || flip == 6;
+    return (flip & 4) != 0;
 }
 
 // LibRaw's own allocation ceiling follows the readers' limit, so a crafted header cannot make
@@ -51,6 +66,24 @@ std::unique_ptr<LibRaw> newLibRaw()
     return raw;
 }
 
+// The size of the picture a development gives, upright. Pixels that are not square and Fuji's
+// diagonal sensors are stretched or turned by the development: LibRaw works that size out, on an
+// instance of its own since the one that did can develop nothing afterwards.
+QSize developedSize(LibRaw &raw, const QByteArray &bytes)
+{
+    const libraw_image_sizes_t &sizes = raw.imgdata.sizes;
+    if (sizes.pixel_aspect == 1.0 && !raw.is_fuji_rotated()) {
+        const QSize size(sizes.width, sizes.height);
+        return isQuarterTurn(orientation(raw)) ? size.transposed() : size;
+    }
+    const std::unique_ptr<LibRaw> sizing = newLibRaw();
+    if (sizing->open_buffer(const_cast<char *>(bytes.constData()), size_t(bytes.size()))
+            != LIBRAW_SUCCESS
+        || sizing->adjust_sizes_info_only() != LIBRAW_SUCCESS)
+        return {};
+    return QSize(sizing->imgdata.sizes.iwidth, sizing->imgdata.sizes.iheight);
+}
+
 bool loadRawFile(RawHandlerState &state, QIODevice *device)
 {
     if (!device || device->isSequential())
@@ -74,10 +107,7 @@ bool loadRawFile(RawHandlerState &state, QIODevice *device)
         return false;
     }
     state.raw = std::move(raw);
-    const libraw_image_sizes_t &sizes = state.raw->imgdata.sizes;
-    state.defaultSize = QSize(sizes.width, sizes.height);
-    if (isQuarterTurn(sizes.flip))
-        state.defaultSize.transpose();
+    state.defaultSize = developedSize(*state.raw, state.bytes);
     return true;
 }
 
@@ -162,18 +192,97 @@ QImage developedImage(LibRaw &raw)
     return image;
 }
 
+// A picture stored as the sensor lies (the preview) turned the way the development turns its
+// own: mirrored first, then rows and columns swapped.
 QImage oriented(const QImage &image, int flip)
 {
-    int angle = 0;
-    if (flip == 3)
-        angle = 180;
-    else if (flip == 5)
-        angle = -90;
-    else if (flip == 6)
-        angle = 90;
-    if (angle == 0 || image.isNull())
+    if (flip == 0 || image.isNull())
         return image;
-    return image.transformed(QTransform().rotate(angle), Qt::FastTransformation);
+    QImage result = image.mirrored((flip & 1) != 0, (flip & 2) != 0);
+    if (isQuarterTurn(flip))
+        result = result.transformed(QTransform(0, 1, 1, 0, 0, 0), Qt::FastTransformation);
+    return result;
+}
+
+// The size of the JPEG preview's picture, from its header.
+QSize jpegSize(const libraw_thumbnail_t &thumbnail)
+{
+    QByteArray bytes = QByteArray::fromRawData(thumbnail.thumb, qsizetype(thumbnail.tlength));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer, "jpeg").size();
+}
+
+// Finds the camera's preview and what it can stand in for, once. A preview that LibRaw cannot
+// hand over, or of a size it does not know, stands in for nothing.
+void lookForPreview(RawHandlerState &state)
+{
+    if (state.previewLooked || !state.raw)
+        return;
+    state.previewLooked = true;
+    LibRaw &raw = *state.raw;
+    if (raw.unpack_thumb() != LIBRAW_SUCCESS)
+        return;
+    const libraw_thumbnail_t &thumbnail = raw.imgdata.thumbnail;
+    if (thumbnail.tformat == LIBRAW_THUMBNAIL_JPEG)
+        state.previewSize = thumbnail.thumb ? jpegSize(thumbnail) : QSize();
+    else if (thumbnail.tformat == LIBRAW_THUMBNAIL_BITMAP)
+        state.previewSize = QSize(thumbnail.twidth, thumbnail.theight);
+    const int flip = orientation(raw);
+    state.previewReach = ReducedPreview::reach(
+        state.defaultSize,
+        isQuarterTurn(flip) ? state.previewSize.transposed() : state.previewSize);
+}
+
+// The preview at exactly target (upright), or a null picture when it cannot be read. A JPEG
+// preview is decoded at the smallest of the decoder's own scales that covers target.
+QImage previewImage(RawHandlerState &state, QSize target)
+{
+    LibRaw &raw = *state.raw;
+    const int flip = orientation(raw);
+    const libraw_thumbnail_t &thumbnail = raw.imgdata.thumbnail;
+    QImage preview;
+    if (thumbnail.tformat == LIBRAW_THUMBNAIL_JPEG) {
+        QByteArray bytes = QByteArray::fromRawData(thumbnail.thumb, qsizetype(thumbnail.tlength));
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "jpeg");
+        // Turned by the camera's orientation below, never by the preview's own.
+        reader.setAutoTransform(false);
+        reader.setScaledSize(isQuarterTurn(flip) ? target.transposed() : target);
+        if (!reader.read(&preview))
+            qCWarning(lcFormats) << "RawIOHandler: the preview does not decode:"
+                                 << reader.errorString();
+    } else {
+        int error = 0;
+        libraw_processed_image_t *mem = raw.dcraw_make_mem_thumb(&error);
+        if (mem && mem->type == LIBRAW_IMAGE_BITMAP)
+            preview = bitmapToImage(*mem);
+        if (mem)
+            LibRaw::dcraw_clear_mem(mem);
+    }
+    preview = oriented(preview, flip);
+    if (!preview.isNull() && preview.size() != target)
+        preview = preview.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return preview;
+}
+
+// The raw data developed, upright; a null picture when it does not develop.
+QImage developedPicture(LibRaw &raw)
+{
+    if (raw.unpack() != LIBRAW_SUCCESS || raw.dcraw_process() != LIBRAW_SUCCESS)
+        return {};
+    QImage picture = developedImage(raw);
+    if (!picture.isNull())
+        return picture;
+    int error = 0;
+    libraw_processed_image_t *mem = raw.dcraw_make_mem_image(&error);
+    if (!mem)
+        return {};
+    if (mem->type == LIBRAW_IMAGE_BITMAP)
+        picture = bitmapToImage(*mem);
+    LibRaw::dcraw_clear_mem(mem);
+    return picture;
 }
 
 } // namespace
@@ -244,54 +353,22 @@ bool RawIOHandler::read(QImage *image)
 {
     if (!image || !loadRawFile(*m_state, device()))
         return false;
-    LibRaw &raw = *m_state->raw;
-    const QSize target = (m_state->scaledSize.width() >= 0 && m_state->scaledSize.height() >= 0)
-                             ? m_state->scaledSize
-                             : m_state->defaultSize;
-    const int flip = raw.imgdata.sizes.flip;
-    // The preview is stored as the sensor lies; the target is upright.
-    QSize preview(raw.imgdata.thumbnail.twidth, raw.imgdata.thumbnail.theight);
-    if (isQuarterTurn(flip))
-        preview.transpose();
-
-    libraw_processed_image_t *mem = nullptr;
-    int error = 0;
+    const bool scaled = m_state->scaledSize.isValid() && !m_state->scaledSize.isEmpty();
+    const QSize target = scaled ? m_state->scaledSize : m_state->defaultSize;
     QImage decoded;
-    const bool usePreview = preview.width() > target.width() || preview.height() > target.height();
-    if (usePreview) {
-        qCDebug(lcFormats) << "Using thumbnail";
-        if (raw.unpack_thumb() == LIBRAW_SUCCESS)
-            mem = raw.dcraw_make_mem_thumb(&error);
-    } else {
-        qCDebug(lcFormats) << "Decoding raw data";
-        if (raw.unpack() == LIBRAW_SUCCESS && raw.dcraw_process() == LIBRAW_SUCCESS) {
-            decoded = developedImage(raw);
-            if (decoded.isNull())
-                mem = raw.dcraw_make_mem_image(&error);
-        }
+    if (scaled) {
+        lookForPreview(*m_state);
+        if (ReducedPreview::serves(m_state->previewReach, target))
+            decoded = previewImage(*m_state, target);
     }
-    if (!mem && decoded.isNull())
-        return false;
-
-    if (!mem) {
-        // Developed straight into the picture.
-    } else if (mem->type == LIBRAW_IMAGE_JPEG) {
-        decoded.loadFromData(mem->data, int(qMin<quint64>(mem->data_size, INT_MAX)), "JPEG");
-        decoded = oriented(decoded, flip);
-    } else if (mem->type == LIBRAW_IMAGE_BITMAP) {
-        decoded = bitmapToImage(*mem);
-        // A developed image comes upright from LibRaw; a bitmap preview, like a JPEG one, is
-        // stored as the sensor lies.
-        if (usePreview)
-            decoded = oriented(decoded, flip);
-    }
-    if (mem)
-        LibRaw::dcraw_clear_mem(mem);
+    // Without a preview that serves, or one that does not decode: the raw data itself.
+    if (decoded.isNull())
+        decoded = developedPicture(*m_state->raw);
     if (decoded.isNull())
         return false;
     if (decoded.format() != QImage::Format_RGB32)
         decoded = decoded.convertToFormat(QImage::Format_RGB32);
-    if (target.isValid() && !target.isEmpty() && decoded.size() != target)
+    if (scaled && decoded.size() != target)
         decoded = decoded.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     *image = decoded;
     return !image->isNull();
@@ -305,6 +382,11 @@ QVariant RawIOHandler::option(ImageOption option) const
         return m_state->defaultSize;
     case ScaledSize:
         return m_state->scaledSize;
+    case Description:
+        if (!loadRawFile(*m_state, device()))
+            return {};
+        lookForPreview(*m_state);
+        return ReducedPreview::description(m_state->previewReach);
     case ImageFormat:
         return QImage::Format_RGB32;
     default:
@@ -320,5 +402,6 @@ void RawIOHandler::setOption(ImageOption option, const QVariant &value)
 
 bool RawIOHandler::supportsOption(ImageOption option) const
 {
-    return option == Size || option == ScaledSize || option == ImageFormat;
+    return option == Size || option == ScaledSize || option == ImageFormat
+           || option == Description;
 }

@@ -7,8 +7,10 @@
 
 struct RawHandlerState;
 
-// Reads camera RAW files through LibRaw: the camera's embedded preview when that is larger than
-// the size asked for (thumbnails and reduced views stay cheap), else the developed raw data.
+// Reads camera RAW files through LibRaw: the developed raw data, upright, at its developed size.
+// A scaled read that the camera's embedded preview covers, in the picture's own shape, comes from
+// the preview instead (thumbnails and first views stay cheap); the description names the largest
+// such read (see imageformats/reducedpreview.h).
 class RawIOHandler : public QImageIOHandler
 {
 public:

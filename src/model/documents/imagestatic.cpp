@@ -296,13 +296,10 @@ struct StillDecode {
     int orientation = 0;
 };
 
-// The size to ask a JPEG reader for so that the picture of the given stored size comes out at
-// the smallest of the decoder's own scales (M/8 of the picture, M from 1 to 7) that still covers
-// the picture fitted into box; invalid when no such scale is smaller than the picture. The
-// reader picks its scale from the size asked for and rescales what it decoded to exactly that
-// size, so the size asked for is the scale's own output where the picture divides evenly, and
-// otherwise the one a pixel smaller (the same scale, shaved by a pixel) when that still covers.
-QSize reducedReadSize(QSize stored, bool quarterTurn, QSize box)
+// The picture of the given stored size fitted into box, in stored orientation (the box is
+// upright): each side rounded up, less what the division's rounding may have added to a whole
+// number. Invalid when the picture fits the box as it is.
+QSize fittedStoredSize(QSize stored, bool quarterTurn, QSize box)
 {
     if (stored.isEmpty() || box.isEmpty())
         return {};
@@ -311,9 +308,21 @@ QSize reducedReadSize(QSize stored, bool quarterTurn, QSize box)
                                   double(box.height()) / upright.height());
     if (scale >= 1.0)
         return {};
-    // Rounded up, less what the division's rounding may have added to a whole number.
     const auto fit = [scale](int side) { return int(std::ceil(side * scale - 1e-6)); };
-    const QSize fitted(fit(stored.width()), fit(stored.height()));
+    return QSize(fit(stored.width()), fit(stored.height()));
+}
+
+// The size to ask a JPEG reader for so that the picture of the given stored size comes out at
+// the smallest of the decoder's own scales (M/8 of the picture, M from 1 to 7) that still covers
+// the picture fitted into box; invalid when no such scale is smaller than the picture. The
+// reader picks its scale from the size asked for and rescales what it decoded to exactly that
+// size, so the size asked for is the scale's own output where the picture divides evenly, and
+// otherwise the one a pixel smaller (the same scale, shaved by a pixel) when that still covers.
+QSize reducedReadSize(QSize stored, bool quarterTurn, QSize box)
+{
+    const QSize fitted = fittedStoredSize(stored, quarterTurn, box);
+    if (!fitted.isValid())
+        return {};
     const auto covers = [&fitted](QSize size) {
         return size.width() >= fitted.width() && size.height() >= fitted.height();
     };
@@ -329,8 +338,27 @@ QSize reducedReadSize(QSize stored, bool quarterTurn, QSize box)
     return {};
 }
 
+// The size to ask a reader for that holds a smaller rendering of its picture (a camera's
+// preview, a thumbnail): the picture fitted into box, when the reader names a reduced read
+// (under the key "ReducedReadSize", as WIDTHxHEIGHT) that covers it; invalid otherwise.
+QSize previewReadSize(QImageReader &reader, QSize stored, bool quarterTurn, QSize box)
+{
+    if (!reader.supportsOption(QImageIOHandler::ScaledSize))
+        return {};
+    const QSize fitted = fittedStoredSize(stored, quarterTurn, box);
+    if (!fitted.isValid())
+        return {};
+    const QStringList reach = reader.text(QStringLiteral("ReducedReadSize")).split(QLatin1Char('x'));
+    bool wide = false;
+    bool tall = false;
+    const bool covered = reach.size() == 2 && fitted.width() <= reach.at(0).toInt(&wide)
+                         && fitted.height() <= reach.at(1).toInt(&tall);
+    return covered && wide && tall ? fitted : QSize();
+}
+
 // Decodes the still picture at path and turns it upright. With a box, a JPEG larger than the box
-// is decoded reduced (see reducedReadSize).
+// is decoded reduced (see reducedReadSize), and so is a picture whose reader reads it reduced from
+// a smaller rendering of its own (see previewReadSize).
 StillDecode decodeStill(const QString &path, const MediaFileInfo &info, QSize box)
 {
     const QImageIOHandler::Transformations orientation(info.exifTransformation());
@@ -359,7 +387,8 @@ StillDecode decodeStill(const QString &path, const MediaFileInfo &info, QSize bo
     const QSize stored = reader.size();
     const bool quarterTurn = orientation & QImageIOHandler::TransformationRotate90;
     result.fullSize = quarterTurn ? stored.transposed() : stored;
-    const QSize readSize = jpeg ? reducedReadSize(stored, quarterTurn, box) : QSize();
+    const QSize readSize = jpeg ? reducedReadSize(stored, quarterTurn, box)
+                                : previewReadSize(reader, stored, quarterTurn, box);
     if (readSize.isValid()) {
         reader.setScaledSize(readSize);
         result.reduced = true;

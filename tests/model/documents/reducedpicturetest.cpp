@@ -1,3 +1,4 @@
+#include "imageformats/formatfixtures.h"
 #include "common/fixtures.h"
 #include "common/gatedbuilds.h"
 #include "common/scopedsettings.h"
@@ -28,11 +29,16 @@ QImage fullDecode(const QString &path)
 } // namespace
 
 // A still picture shown in a box smaller than itself loads first reduced, by the JPEG decoder's
-// own scaling, and its full picture follows: whatever works on the picture (an edit, a save)
-// gets the full one, pixel for pixel what a plain decode of the file gives.
+// own scaling or from the smaller rendering a camera or HEIF file holds, and its full picture
+// follows: whatever works on the picture (an edit, a save) gets the full one, pixel for pixel what
+// a plain decode of the file gives.
 class ReducedPictureTest : public QObject
 {
     Q_OBJECT
+
+    // The pictures of every kind, as stored, and the box they are shown in.
+    static constexpr QSize kStored{320, 240};
+    static constexpr QSize kBox{150, 150};
 
     QTemporaryDir m_dir;
     std::unique_ptr<ScopedSettings> m_settings;
@@ -49,6 +55,57 @@ class ReducedPictureTest : public QObject
             && !Fixtures::runTool("exiv2", {"-Mset Exif.Image.Orientation " + orientation, target}))
             return {};
         return target;
+    }
+
+    // A picture of the given kind: "jpeg" (orientation as its EXIF tag), "heic" (orientation as
+    // its rotation and mirror boxes, a thumbnail of the preview size when one is given), "heic
+    // exif" (orientation as EXIF metadata only) or "dng" (orientation as its TIFF tag, a JPEG
+    // preview of the preview size when one is given). Sizes are as stored.
+    QString picture(const QString &name, const QString &kind, QSize stored, int orientation,
+                    QSize preview)
+    {
+        if (kind == QLatin1String("jpeg"))
+            return jpeg(name + ".jpg", stored,
+                        orientation > 1 ? QString::number(orientation) : QString());
+        QByteArray bytes;
+        if (kind.startsWith(QLatin1String("heic"))) {
+            FormatFixtures::HeifThumbnail thumbnail;
+            if (preview.isValid()) {
+                thumbnail.picture = FormatFixtures::quarters(stored);
+                thumbnail.box = qMax(preview.width(), preview.height());
+            }
+            const bool exif = kind == QLatin1String("heic exif");
+            bytes = FormatFixtures::heif({FormatFixtures::quarters(stored)}, exif ? 1 : orientation,
+                                         exif ? orientation : 0, thumbnail);
+        } else if (kind == QLatin1String("dng")) {
+            FormatFixtures::DngRecipe recipe;
+            recipe.rawSize = stored;
+            recipe.sensor = FormatFixtures::quarters(stored);
+            if (preview.isValid())
+                recipe.preview = FormatFixtures::quarters(preview);
+            recipe.jpegPreview = true;
+            recipe.orientation = quint16(orientation);
+            bytes = FormatFixtures::dng(recipe);
+        }
+        const QString target = path(name + (kind == QLatin1String("dng") ? ".dng" : ".heic"));
+        return !bytes.isEmpty() && Fixtures::writeFile(target, bytes) ? target : QString();
+    }
+
+    // The kinds of picture that load reduced, each with a file whose full picture is kStored, for
+    // kBox.
+    static void reducedKinds()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QSize>("preview");
+        QTest::newRow("jpeg") << "jpeg" << 1 << QSize();
+        QTest::newRow("jpeg turned right") << "jpeg" << 6 << QSize();
+        QTest::newRow("jpeg upside down") << "jpeg" << 3 << QSize();
+        QTest::newRow("heic with a thumbnail") << "heic" << 1 << QSize(160, 120);
+        QTest::newRow("heic turned right") << "heic" << 6 << QSize(160, 120);
+        QTest::newRow("dng with a preview") << "dng" << 1 << QSize(160, 120);
+        QTest::newRow("dng turned right") << "dng" << 6 << QSize(160, 120);
+        QTest::newRow("dng mirrored and turned") << "dng" << 7 << QSize(160, 120);
     }
 
     static std::shared_ptr<ImageStatic> shownIn(const QString &file, QSize box)
@@ -121,7 +178,7 @@ private slots:
         QVERIFY(!document->isReduced());
     }
 
-    // Only JPEG has a cheap reduced decode; other formats load whole.
+    // Formats with no cheap reduced decode load whole.
     void otherFormatsLoadWhole()
     {
         const QString file = path(QStringLiteral("whole.png"));
@@ -132,20 +189,81 @@ private slots:
         QCOMPARE(document->shownImage()->size(), QSize(1600, 1200));
     }
 
-    void fullPictureIsThePlainDecode_data()
+    // A camera file whose preview, or a HEIF file whose thumbnail, covers the box in the
+    // picture's shape loads that first, laid out at the full picture's size; any other loads
+    // whole at once.
+    void previewsStandInWhenTheyCover_data()
     {
-        QTest::addColumn<QString>("orientation");
-        QTest::newRow("untagged") << "";
-        QTest::newRow("6 turned right") << "6";
-        QTest::newRow("3 upside down") << "3";
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QSize>("preview"); // as stored; invalid for none
+        QTest::addColumn<QSize>("shown");   // upright
+        QTest::addColumn<QSize>("full");    // upright
+        const QSize landscape = kStored;
+        const QSize portrait = kStored.transposed();
+        QTest::newRow("heic, thumbnail covers") << "heic" << 1 << QSize(160, 120)
+                                                << QSize(150, 113) << landscape;
+        QTest::newRow("heic, thumbnail too small") << "heic" << 1 << QSize(80, 60) << landscape
+                                                   << landscape;
+        QTest::newRow("heic, no thumbnail") << "heic" << 1 << QSize() << landscape << landscape;
+        QTest::newRow("heic turned by its boxes") << "heic" << 6 << QSize(160, 120)
+                                                  << QSize(113, 150) << portrait;
+        // The EXIF orientation of a HEIF file is not its own: neither picture follows it.
+        QTest::newRow("heic with an EXIF orientation") << "heic exif" << 6 << QSize(160, 120)
+                                                       << QSize(150, 113) << landscape;
+        QTest::newRow("dng, preview covers") << "dng" << 1 << QSize(160, 120) << QSize(150, 113)
+                                             << landscape;
+        QTest::newRow("dng, preview too small") << "dng" << 1 << QSize(80, 60) << landscape
+                                                << landscape;
+        QTest::newRow("dng, preview of another shape") << "dng" << 1 << QSize(160, 160)
+                                                       << landscape << landscape;
+        QTest::newRow("dng turned right") << "dng" << 6 << QSize(160, 120) << QSize(113, 150)
+                                          << portrait;
+        QTest::newRow("dng turned left") << "dng" << 8 << QSize(160, 120) << QSize(113, 150)
+                                         << portrait;
+        QTest::newRow("dng mirrored") << "dng" << 2 << QSize(160, 120) << QSize(150, 113)
+                                      << landscape;
     }
-    void fullPictureIsThePlainDecode()
+    void previewsStandInWhenTheyCover()
     {
-        QFETCH(QString, orientation);
-        const QString file = jpeg(QStringLiteral("exact.jpg"), QSize(1200, 800), orientation);
+        QFETCH(QString, kind);
+        QFETCH(int, orientation);
+        QFETCH(QSize, preview);
+        QFETCH(QSize, shown);
+        QFETCH(QSize, full);
+        const QString file = picture(QStringLiteral("preview"), kind, kStored,
+                                     orientation, preview);
         QVERIFY(!file.isEmpty());
         const QImage expected = fullDecode(file);
-        const auto document = shownIn(file, QSize(300, 300));
+        QCOMPARE(expected.size(), full);
+        const auto document = shownIn(file, kBox);
+        QVERIFY(document && document->isLoaded());
+        QCOMPARE(document->isReduced(), shown != full);
+        QCOMPARE(document->shownImage()->size(), shown);
+        const std::unique_ptr<QPixmap> pixmap = document->createPixmap();
+        // Within a pixel of the reduced picture, as a reduced JPEG.
+        QCOMPARE(qRound(pixmap->deviceIndependentSize().width()), full.width());
+        QVERIFY(qAbs(pixmap->deviceIndependentSize().height() - full.height())
+                <= 1.0 / pixmap->devicePixelRatio());
+        QCOMPARE(document->size(), full);
+        // Turned and mirrored alike: the quarters of the picture in the same places.
+        QCOMPARE(FormatFixtures::quartersByLightness(*document->shownImage()),
+                 FormatFixtures::quartersByLightness(expected));
+        QCOMPARE(*document->currentImage(), expected);
+        QVERIFY(!document->isReduced());
+    }
+
+    void fullPictureIsThePlainDecode_data() { reducedKinds(); }
+    void fullPictureIsThePlainDecode()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, orientation);
+        QFETCH(QSize, preview);
+        const QString file = picture(QStringLiteral("exact"), kind, kStored, orientation,
+                                     preview);
+        QVERIFY(!file.isEmpty());
+        const QImage expected = fullDecode(file);
+        const auto document = shownIn(file, kBox);
         QVERIFY(document->isReduced());
         // The reduced picture is upright too: the same shape as the full one.
         const QSize reduced = document->shownImage()->size();
@@ -155,23 +273,41 @@ private slots:
         QCOMPARE(*document->shownImage(), expected);
     }
 
-    // A save of an unedited reduced document writes the full picture.
+    // A save of an unedited reduced document writes the full picture, and so does a save of an
+    // edit made while the reduced picture was shown.
+    void saveWritesTheFullPicture_data() { reducedKinds(); }
     void saveWritesTheFullPicture()
     {
-        const QString file = jpeg(QStringLiteral("tosave.jpg"), QSize(1200, 800), "6");
+        QFETCH(QString, kind);
+        QFETCH(int, orientation);
+        QFETCH(QSize, preview);
+        const QString file = picture(QStringLiteral("tosave"), kind, kStored, orientation,
+                                     preview);
         QVERIFY(!file.isEmpty());
-        const auto document = shownIn(file, QSize(300, 300));
-        QVERIFY(document->isReduced());
-        const QString copy = path(QStringLiteral("saved.png"));
-        QVERIFY(document->save(copy));
-        QCOMPARE(QImage(copy).convertToFormat(QImage::Format_RGB32), fullDecode(file));
+        const QImage expected = fullDecode(file);
+        {
+            const auto document = shownIn(file, kBox);
+            QVERIFY(document->isReduced());
+            const QString copy = path(QStringLiteral("saved.png"));
+            QVERIFY(document->save(copy));
+            QCOMPARE(QImage(copy).convertToFormat(expected.format()), expected);
+        }
+        {
+            const auto document = shownIn(file, kBox);
+            QVERIFY(document->isReduced());
+            QVERIFY(document->setEditedImage(
+                std::make_unique<QImage>(document->currentImage()->mirrored())));
+            const QString copy = path(QStringLiteral("edited.png"));
+            QVERIFY(document->save(copy));
+            QCOMPARE(QImage(copy).convertToFormat(expected.format()), expected.mirrored());
+        }
     }
 
     void dropFullKeepsTheReducedPicture()
     {
         const QString file = jpeg(QStringLiteral("drop.jpg"), QSize(1200, 800));
         QVERIFY(!file.isEmpty());
-        const auto document = shownIn(file, QSize(300, 300));
+        const auto document = shownIn(file, kBox);
         const QSize reduced = document->shownImage()->size();
         QVERIFY(!document->dropFull()); // nothing to drop yet
         QVERIFY(document->loadFull());
@@ -197,7 +333,7 @@ private slots:
     {
         const QString file = jpeg(QStringLiteral("once.jpg"), QSize(1200, 800));
         QVERIFY(!file.isEmpty());
-        const auto document = shownIn(file, QSize(300, 300));
+        const auto document = shownIn(file, kBox);
         std::shared_ptr<const QImage> first;
         std::thread other([&] { first = document->currentImage(); });
         const auto second = document->currentImage();
