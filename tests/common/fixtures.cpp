@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QtEndian>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <zlib.h>
@@ -148,6 +150,24 @@ bool writeCountingWrapper(const QString &script, const QString &program, const Q
 int lineCount(const QString &file)
 {
     return int(readFile(file).count('\n'));
+}
+
+QImage noisyImage(int w, int h, bool grey)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    quint32 seed = 12345;
+    for (int y = 0; y < h; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int noise = int(seed >> 26) - 32;
+            const int r = qBound(0, x * 255 / std::max(1, w - 1) + noise, 255);
+            const int g = qBound(0, y * 255 / std::max(1, h - 1) - noise, 255);
+            const int b = qBound(0, (x + y) % 256 + noise / 2, 255);
+            line[x] = grey ? qRgb(r, r, r) : qRgb(r, g, b);
+        }
+    }
+    return image;
 }
 
 } // namespace Fixtures

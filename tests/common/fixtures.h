@@ -46,6 +46,10 @@ QImage solidImage(int w, int h, const QColor &colour, QImage::Format format = QI
 // cropping and scaling mistakes show.
 QImage patternImage(int w, int h, QImage::Format format = QImage::Format_RGB32);
 
+// A w x h picture of gradients under strong noise, the same for the same size: it compresses
+// like a detailed photograph, and its codes and coefficients cover a decoder's rare paths.
+QImage noisyImage(int w, int h, bool grey = false);
+
 // What a widget paints, children included, on a transparent picture of its size.
 QImage rendered(QWidget &widget, QImage::Format format = QImage::Format_ARGB32);
 

@@ -4,10 +4,12 @@
 #include "platform/filedescriptor.h"
 #include "model/files/replacementfile.h"
 #include "model/logging.h"
+#include "model/media/decodethreads.h"
 #include "model/media/imagebuffer.h"
 #include "model/media/imagereaderlimits.h"
 #include "model/media/imagetransforms.h"
 #include "model/media/jpegtransform.h"
+#include "model/media/paralleljpegdecoder.h"
 #include "model/media/photometadata.h"
 #include "model/media/regularfile.h"
 #include "core/settings.h"
@@ -19,8 +21,10 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QMutexLocker>
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cerrno>
 #include <cstring>
@@ -356,6 +360,68 @@ QSize previewReadSize(QImageReader &reader, QSize stored, bool quarterTurn, QSiz
     return covered && wide && tall ? fitted : QSize();
 }
 
+// A JPEG with less entropy-coded data than this decodes reduced in a few milliseconds on one
+// core; sharing it out among threads would not pay.
+constexpr qint64 kParallelJpegBytes = qint64(1) << 20;
+
+// The smallest scale (in eighths) of the threaded JPEG decoder that covers the picture fitted
+// into box, or 0 when the decode would not pay: a small file, fewer than three cores, no scale
+// smaller than the picture.
+int parallelJpegScale(qint64 fileSize, QSize stored, bool quarterTurn, QSize box)
+{
+    if (fileSize < kParallelJpegBytes || QThread::idealThreadCount() < 3)
+        return 0;
+    const QSize fitted = fittedStoredSize(stored, quarterTurn, box);
+    if (!fitted.isValid())
+        return 0;
+    for (const int eighths : {1, 2, 4}) {
+        const QSize size = ParallelJpegDecoder::scaledSize(stored, eighths);
+        if (size.width() >= fitted.width() && size.height() >= fitted.height())
+            return eighths;
+    }
+    return 0;
+}
+
+// The reduced picture of the JPEG open as file by the threaded decoder, or a null picture when
+// it does not handle the file or the file does not decode there: Qt's reader then reads it as
+// before, and decides about damage as before. The file is read without moving its position.
+QImage parallelJpegDecode(const QFile &file, int eighths)
+{
+    const qint64 size = file.size();
+    const std::shared_ptr<uint8_t[]> bytes = ImageBuffer::allocateBytes(size_t(std::max<qint64>(size, 0)));
+    if (!bytes)
+        return {};
+    // Read in parts on the decoder's threads: a big file is copied out of the page cache
+    // several times faster.
+    const int threads = QThread::idealThreadCount();
+    const qint64 part = std::max<qint64>(qint64(1) << 20, (size + threads - 1) / threads);
+    const int parts = int((size + part - 1) / part);
+    std::atomic<bool> complete{true};
+    DecodeThreads::run(parts, threads, [&](int index) {
+        qint64 at = index * part;
+        const qint64 end = std::min(size, at + part);
+        while (at < end) {
+            const ssize_t got = ::pread(file.handle(), bytes.get() + at, size_t(end - at), at);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0) {
+                complete = false;
+                return;
+            }
+            at += got;
+        }
+    });
+    // A file cut short meanwhile is left to the reader.
+    if (!complete)
+        return {};
+    ParallelJpegDecoder::Result result = ParallelJpegDecoder::decode(
+        QByteArrayView(reinterpret_cast<const char *>(bytes.get()), size), eighths, threads);
+    if (result.outcome == ParallelJpegDecoder::Outcome::Failed)
+        qCDebug(lcModel, "The threaded decoder found %s damaged; Qt's reader reads it",
+                qUtf8Printable(file.fileName()));
+    return result.outcome == ParallelJpegDecoder::Outcome::Decoded ? std::move(result.image) : QImage();
+}
+
 // Decodes the still picture at path and turns it upright. With a box, a JPEG larger than the box
 // is decoded reduced (see reducedReadSize), and so is a picture whose reader reads it reduced from
 // a smaller rendering of its own (see previewReadSize).
@@ -387,15 +453,23 @@ StillDecode decodeStill(const QString &path, const MediaFileInfo &info, QSize bo
     const QSize stored = reader.size();
     const bool quarterTurn = orientation & QImageIOHandler::TransformationRotate90;
     result.fullSize = quarterTurn ? stored.transposed() : stored;
-    const QSize readSize = jpeg ? reducedReadSize(stored, quarterTurn, box)
-                                : previewReadSize(reader, stored, quarterTurn, box);
+    // A big JPEG's reduced picture is decoded on several threads where the file allows;
+    // otherwise, and for any other picture, by the reader.
+    const int eighths = jpeg ? parallelJpegScale(file.size(), stored, quarterTurn, box) : 0;
+    if (eighths > 0)
+        image = parallelJpegDecode(file, eighths);
+    const bool threaded = !image.isNull();
+    result.reduced = threaded;
+    const QSize readSize = threaded ? QSize()
+                           : jpeg   ? reducedReadSize(stored, quarterTurn, box)
+                                    : previewReadSize(reader, stored, quarterTurn, box);
     if (readSize.isValid()) {
         reader.setScaledSize(readSize);
         result.reduced = true;
     }
-    if (jpeg)
+    if (jpeg && !threaded)
         image = ImageBuffer::allocate(readSize.isValid() ? readSize : stored, reader.imageFormat());
-    if (!reader.read(&image)) {
+    if (!threaded && !reader.read(&image)) {
         result.error = QStringLiteral("decoder error: %1").arg(reader.errorString());
         result.reduced = false;
         image = QImage();

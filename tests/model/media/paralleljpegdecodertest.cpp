@@ -18,25 +18,6 @@ namespace {
 
 using Outcome = ParallelJpegDecoder::Outcome;
 
-// Gradients under noise: smooth areas give long zero runs, the noise big coefficients.
-QImage noisyImage(int width, int height, bool grey = false)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    quint32 seed = 12345;
-    for (int y = 0; y < height; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            seed = seed * 1664525u + 1013904223u;
-            const int noise = int(seed >> 26) - 32;
-            const int r = qBound(0, x * 255 / std::max(1, width - 1) + noise, 255);
-            const int g = qBound(0, y * 255 / std::max(1, height - 1) - noise, 255);
-            const int b = qBound(0, (x + y) % 256 + noise / 2, 255);
-            line[x] = grey ? qRgb(r, r, r) : qRgb(r, g, b);
-        }
-    }
-    return image;
-}
-
 // What Qt's reader gives for the file at the decoder's scaled size.
 QImage qtDecode(const QByteArray &bytes, QSize size)
 {
@@ -150,15 +131,15 @@ class ParallelJpegDecoderTest : public QObject
     // The fixtures decoded in the table below, by name.
     QByteArray fixture(const QString &name)
     {
-        const QImage noisy = noisyImage(200, 152);
+        const QImage noisy = Fixtures::noisyImage(200, 152);
         if (name == "qt q95")
             return qtJpeg(noisy, 95);
         if (name == "qt q40")
             return qtJpeg(noisy, 40);
         if (name == "qt grey")
-            return qtJpeg(noisyImage(130, 77, true).convertToFormat(QImage::Format_Grayscale8), 90);
+            return qtJpeg(Fixtures::noisyImage(130, 77, true).convertToFormat(QImage::Format_Grayscale8), 90);
         if (name == "qt with profile") {
-            QImage image = noisyImage(64, 48);
+            QImage image = Fixtures::noisyImage(64, 48);
             image.setColorSpace(QColorSpace::DisplayP3);
             return qtJpeg(image, 90);
         }
@@ -173,13 +154,13 @@ class ParallelJpegDecoderTest : public QObject
         if (name == "grey")
             return magick(name, noisy, {"-colorspace", "Gray", "-quality", "85"});
         if (name == "1x1")
-            return magick(name, noisyImage(1, 1), {"-sampling-factor", "2x2"});
+            return magick(name, Fixtures::noisyImage(1, 1), {"-sampling-factor", "2x2"});
         if (name == "17x9")
-            return magick(name, noisyImage(17, 9), {"-sampling-factor", "2x1"});
+            return magick(name, Fixtures::noisyImage(17, 9), {"-sampling-factor", "2x1"});
         if (name == "203x150")
-            return magick(name, noisyImage(203, 150), {"-sampling-factor", "2x2", "-quality", "92"});
+            return magick(name, Fixtures::noisyImage(203, 150), {"-sampling-factor", "2x2", "-quality", "92"});
         if (name == "4001x3")
-            return magick(name, noisyImage(4001, 3), {"-sampling-factor", "2x2"});
+            return magick(name, Fixtures::noisyImage(4001, 3), {"-sampling-factor", "2x2"});
         if (name == "restart every row")
             return jpegtran(name, fixture("4:2:0"), {"-restart", "1"});
         if (name == "restart every 3 MCUs")
@@ -264,7 +245,7 @@ private slots:
     void leavesWhatItDoesNotCoverToQtsReader()
     {
         QFETCH(QString, kind);
-        const QImage source = noisyImage(40, 30);
+        const QImage source = Fixtures::noisyImage(40, 30);
         QByteArray jpeg = magick("base", source, {"-quality", "90"});
         QVERIFY(!jpeg.isEmpty());
         int eighths = 2;
@@ -308,7 +289,7 @@ private slots:
 
     void refusesABadHuffmanTable()
     {
-        QByteArray jpeg = magick("table", noisyImage(40, 30), {"-quality", "90"});
+        QByteArray jpeg = magick("table", Fixtures::noisyImage(40, 30), {"-quality", "90"});
         const qsizetype dht = jpeg.indexOf(QByteArray("\xff\xc4", 2));
         QVERIFY(dht > 0);
         // Three codes of one bit cannot exist.
