@@ -8,10 +8,12 @@
 #include "model/documents/imagestatic.h"
 #include "model/media/mediakinds.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 #include <thread>
@@ -175,6 +177,50 @@ private slots:
         // The document's size is the picture's, reduced or not.
         QCOMPARE(document->size(), full);
         QCOMPARE(document->currentImage()->size(), full);
+        QVERIFY(!document->isReduced());
+    }
+
+    // A big JPEG's reduced picture comes from the threaded decoder where the machine has the
+    // cores for it: at the smallest of its scales (1/8, 1/4, 1/2) that covers the fitted
+    // picture, pixel for pixel what Qt's reader gives at that size, turned upright, laid out at
+    // the full size and then replaced by the full picture.
+    void bigJpegReducedOnSeveralThreads_data()
+    {
+        QTest::addColumn<QString>("orientation");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QSize>("threaded"); // stored orientation
+        QTest::addColumn<QSize>("alone");    // stored orientation, by Qt's reader's M/8 scales
+        QTest::newRow("a quarter") << "" << QSize(500, 376) << QSize(500, 376) << QSize(500, 376);
+        QTest::newRow("half, where the reader takes three eighths")
+            << "" << QSize(700, 527) << QSize(1000, 752) << QSize(750, 564);
+        QTest::newRow("turned right") << "6" << QSize(376, 500) << QSize(500, 376) << QSize(500, 376);
+    }
+    void bigJpegReducedOnSeveralThreads()
+    {
+        QFETCH(QString, orientation);
+        QFETCH(QSize, box);
+        QFETCH(QSize, threaded);
+        QFETCH(QSize, alone);
+        const QString file = path(QStringLiteral("big.jpg"));
+        QVERIFY(Fixtures::noisyImage(2000, 1504).save(file, "jpg", 95));
+        QVERIFY2(QFileInfo(file).size() > (1 << 20), "the file is too small to be shared out");
+        if (!orientation.isEmpty())
+            QVERIFY(Fixtures::runTool("exiv2", {"-Mset Exif.Image.Orientation " + orientation, file}));
+        const QSize stored = QThread::idealThreadCount() >= 3 ? threaded : alone;
+        QImageReader reader(file);
+        reader.setAutoTransform(true);
+        reader.setScaledSize(stored);
+        const QImage expected = reader.read();
+
+        const auto document = shownIn(file, box);
+        QVERIFY(document && document->isReduced());
+        const std::shared_ptr<const QImage> shown = document->shownImage();
+        QCOMPARE(shown->size(), expected.size());
+        QCOMPARE(qRound(shown->deviceIndependentSize().width()), expected.width() > expected.height() ? 2000 : 1504);
+        QImage pixels = shown->convertToFormat(QImage::Format_RGB32);
+        pixels.setDevicePixelRatio(1);
+        QCOMPARE(pixels, expected.convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(*document->currentImage(), fullDecode(file));
         QVERIFY(!document->isReduced());
     }
 
