@@ -388,7 +388,8 @@ int parallelJpegScale(qint64 fileSize, QSize stored, bool quarterTurn, QSize box
 QImage parallelJpegDecode(const QFile &file, int eighths)
 {
     const qint64 size = file.size();
-    const std::shared_ptr<uint8_t[]> bytes = ImageBuffer::allocateBytes(size_t(std::max<qint64>(size, 0)));
+    const std::shared_ptr<uint8_t[]> bytes = ImageBuffer::allocateBytes(
+        size_t(std::max<qint64>(size, 0)) + ParallelJpegDecoder::kWorkingPadding);
     if (!bytes)
         return {};
     // Read in parts on the decoder's threads: a big file is copied out of the page cache
@@ -414,8 +415,8 @@ QImage parallelJpegDecode(const QFile &file, int eighths)
     // A file cut short meanwhile is left to the reader.
     if (!complete)
         return {};
-    ParallelJpegDecoder::Result result = ParallelJpegDecoder::decode(
-        QByteArrayView(reinterpret_cast<const char *>(bytes.get()), size), eighths, threads);
+    ParallelJpegDecoder::Result result
+        = ParallelJpegDecoder::decodeInPlace(bytes.get(), size_t(size), eighths, threads);
     if (result.outcome == ParallelJpegDecoder::Outcome::Failed)
         qCDebug(lcModel, "The threaded decoder found %s damaged; Qt's reader reads it",
                 qUtf8Printable(file.fileName()));

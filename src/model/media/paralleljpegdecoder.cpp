@@ -658,7 +658,7 @@ bool chooseScales(Header &header, int eighths)
 // The entropy-coded data, unstuffed
 
 struct EntropyData {
-    std::shared_ptr<uint8_t[]> bytes; // with kPadding zeros after the data
+    const uint8_t *bytes = nullptr; // with kPadding zeros after the data
     uint64_t bits = 0;
     // Byte offsets where each restart interval after the first starts.
     std::vector<uint64_t> restarts;
@@ -668,41 +668,39 @@ struct EntropyData {
 struct RawPart {
     size_t begin = 0;
     size_t end = 0;
-    size_t count = 0;     // bytes of data after unstuffing
+    size_t count = 0;        // bytes of data after unstuffing
     bool markerEnds = false; // a marker ends the data within this part
-    std::vector<uint64_t> restarts;
+    std::vector<uint64_t> restarts; // from the part's start, unstuffed
     std::vector<int> restartNumbers;
 };
 
-// Walks raw[part.begin, part.end): counts (or, when out is given, copies) the data bytes, up to
+// Unstuffs raw[part.begin, part.end) in place, moving its data bytes to the part's start, up to
 // the first marker that ends the data. Restart markers are taken out and noted when restarts.
-void walkPart(const uint8_t *raw, size_t rawSize, RawPart &part, bool restarts, uint8_t *out,
-              uint64_t outStart)
+// Nothing outside the part is read or written: a part never ends on 0xFF.
+void unstuffPart(uint8_t *raw, RawPart &part, bool restarts)
 {
     size_t count = 0;
     size_t i = part.begin;
-    const auto copy = [&](size_t from, size_t n) {
-        if (out != nullptr && n > 0)
-            std::memcpy(out + outStart + count, raw + from, n);
+    const auto keep = [&](size_t from, size_t n) {
+        if (n > 0 && part.begin + count != from)
+            std::memmove(raw + part.begin + count, raw + from, n);
         count += n;
     };
     while (i < part.end) {
         const void *found = std::memchr(raw + i, 0xff, part.end - i);
         if (found == nullptr) {
-            copy(i, part.end - i);
+            keep(i, part.end - i);
             break;
         }
         const size_t k = size_t(static_cast<const uint8_t *>(found) - raw);
-        copy(i, k - i);
-        const int next = k + 1 < rawSize ? raw[k + 1] : -1;
+        keep(i, k - i);
+        const int next = k + 1 < part.end ? raw[k + 1] : -1;
         if (next == 0) {
-            copy(k, 1);
+            keep(k, 1);
             i = k + 2;
         } else if (restarts && next >= 0xd0 && next <= 0xd7) {
-            if (out != nullptr) {
-                part.restarts.push_back(outStart + count);
-                part.restartNumbers.push_back(next - 0xd0);
-            }
+            part.restarts.push_back(count);
+            part.restartNumbers.push_back(next - 0xd0);
             i = k + 2;
         } else {
             part.markerEnds = true;
@@ -712,7 +710,9 @@ void walkPart(const uint8_t *raw, size_t rawSize, RawPart &part, bool restarts, 
     part.count = count;
 }
 
-bool unstuff(const uint8_t *raw, size_t rawSize, bool restarts, int threads, EntropyData &result)
+// Unstuffs the entropy-coded data raw[0, rawSize) in place, in parts on several threads that are
+// then closed up; kPadding bytes after rawSize are the decoder's to clear.
+void unstuff(uint8_t *raw, size_t rawSize, bool restarts, int threads, EntropyData &result)
 {
     const int partCount = std::max(1, std::min<int>(threads, int(rawSize >> 16)));
     std::vector<RawPart> parts(static_cast<size_t>(partCount));
@@ -720,41 +720,30 @@ bool unstuff(const uint8_t *raw, size_t rawSize, bool restarts, int threads, Ent
     for (int p = 0; p < partCount; ++p) {
         parts[size_t(p)].begin = previous;
         size_t end = p + 1 == partCount ? rawSize : rawSize / size_t(partCount) * size_t(p + 1);
-        // A part never starts just after 0xFF: the pair belongs to the part before.
+        // A part never ends on 0xFF: the byte after it belongs to the same part.
         while (end < rawSize && end > previous && raw[end - 1] == 0xff)
             ++end;
         end = std::max(end, previous);
         parts[size_t(p)].end = end;
         previous = end;
     }
-    DecodeThreads::run(partCount, threads, [&](int p) {
-        walkPart(raw, rawSize, parts[size_t(p)], restarts, nullptr, 0);
-    });
-    std::vector<uint64_t> offsets(parts.size());
+    DecodeThreads::run(partCount, threads, [&](int p) { unstuffPart(raw, parts[size_t(p)], restarts); });
     uint64_t total = 0;
-    size_t used = 0;
     for (const RawPart &part : parts) {
-        offsets[used++] = total;
+        if (total != part.begin)
+            std::memmove(raw + total, raw + part.begin, part.count);
+        for (size_t r = 0; r < part.restarts.size(); ++r) {
+            if (part.restartNumbers[r] != int(result.restarts.size() % 8))
+                result.restartsInOrder = false;
+            result.restarts.push_back(total + part.restarts[r]);
+        }
         total += part.count;
         if (part.markerEnds)
             break;
     }
-    result.bytes = ImageBuffer::allocateBytes(size_t(total) + kPadding);
-    if (!result.bytes)
-        return false;
-    std::memset(result.bytes.get() + total, 0, kPadding);
+    std::memset(raw + total, 0, kPadding);
+    result.bytes = raw;
     result.bits = total * 8;
-    DecodeThreads::run(int(used), threads, [&](int p) {
-        walkPart(raw, rawSize, parts[size_t(p)], restarts, result.bytes.get(), offsets[size_t(p)]);
-    });
-    for (size_t p = 0; p < used; ++p) {
-        for (size_t r = 0; r < parts[p].restarts.size(); ++r) {
-            if (parts[p].restartNumbers[r] != int(result.restarts.size() % 8))
-                result.restartsInOrder = false;
-            result.restarts.push_back(parts[p].restarts[r]);
-        }
-    }
-    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1087,9 +1076,19 @@ QSize ParallelJpegDecoder::scaledSize(QSize stored, int eighths)
 ParallelJpegDecoder::Result ParallelJpegDecoder::decode(QByteArrayView data, int eighths,
                                                         int threads)
 {
-    threads = std::max(1, threads);
-    const auto *bytes = reinterpret_cast<const uint8_t *>(data.data());
     const auto size = size_t(data.size());
+    const std::shared_ptr<uint8_t[]> copy = ImageBuffer::allocateBytes(size + kWorkingPadding);
+    if (!copy)
+        return failed();
+    std::memcpy(copy.get(), data.data(), size);
+    return decodeInPlace(copy.get(), size, eighths, threads);
+}
+
+ParallelJpegDecoder::Result ParallelJpegDecoder::decodeInPlace(uint8_t *bytes, size_t size,
+                                                               int eighths, int threads)
+{
+    static_assert(kWorkingPadding >= kPadding);
+    threads = std::max(1, threads);
     auto header = std::make_unique<Header>();
     if (!isScale(eighths) || !readHeader(*header, bytes, size) || !isYCbCr(*header)
         || !header->iccInOrder || header->iccPieces != header->iccExpected
@@ -1098,16 +1097,15 @@ ParallelJpegDecoder::Result ParallelJpegDecoder::decode(QByteArrayView data, int
         return {};
 
     EntropyData entropy;
-    if (!unstuff(bytes + header->scanStart, size - header->scanStart, header->restartInterval > 0,
-                 threads, entropy))
-        return failed();
+    unstuff(bytes + header->scanStart, size - header->scanStart, header->restartInterval > 0,
+            threads, entropy);
 
     Layout layout;
     layout.header = header.get();
     layout.mcusX = (header->width + 8 * header->maxH - 1) / (8 * header->maxH);
     const int mcusY = (header->height + 8 * header->maxV - 1) / (8 * header->maxV);
     layout.mcuCount = int64_t(layout.mcusX) * mcusY;
-    layout.data = entropy.bytes.get();
+    layout.data = entropy.bytes;
     layout.bits = entropy.bits;
 
     // Every block of every MCU is decoded into the planes, so they need no clearing.

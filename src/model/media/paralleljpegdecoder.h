@@ -4,6 +4,9 @@
 #include <QImage>
 #include <QSize>
 
+#include <cstddef>
+#include <cstdint>
+
 // Decodes a baseline JPEG at 1/8, 1/4 or 1/2 of its size with its entropy-coded data shared out
 // among threads: at restart markers where the file has them, otherwise at byte offsets where
 // each thread starts decoding speculatively and a short sequential pass finds where its guess
@@ -35,4 +38,11 @@ public:
     // Decodes the JPEG file held in data at eighths/8 of its size on up to threads threads
     // (the caller's included).
     static Result decode(QByteArrayView data, int eighths, int threads);
+
+    // The bytes that decodeInPlace needs after the file.
+    static constexpr size_t kWorkingPadding = 512;
+
+    // As decode, with the file's bytes (size of them, and kWorkingPadding more) as working
+    // memory: what follows its headers is overwritten. Saves a copy of a big file.
+    static Result decodeInPlace(uint8_t *bytes, size_t size, int eighths, int threads);
 };
