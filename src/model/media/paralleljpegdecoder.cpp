@@ -147,8 +147,9 @@ inline int symbolAt(uint64_t window, const Huffman &table, int &length)
 // coefficients (natural order) when Store. False for damaged data. Each code and the bits of
 // its value are read from one window of the data.
 template<bool Store>
-bool decodeBlock(BitReader &in, const Huffman &dcTable, const Huffman &acTable, int32_t &predictor,
-                 int16_t *coefficients)
+[[gnu::always_inline]] inline bool decodeBlockWith(BitReader &in, const Huffman &dcTable,
+                                                   const Huffman &acTable, int32_t &predictor,
+                                                   int16_t *coefficients)
 {
     uint64_t window = in.window();
     int length = 0;
@@ -189,6 +190,17 @@ bool decodeBlock(BitReader &in, const Huffman &dcTable, const Huffman &acTable, 
         ++k;
     }
     return true;
+}
+
+// The reader is worked on as a local copy, which stays in registers.
+template<bool Store>
+bool decodeBlock(BitReader &reader, const Huffman &dcTable, const Huffman &acTable,
+                 int32_t &predictor, int16_t *coefficients)
+{
+    BitReader in = reader;
+    const bool decoded = decodeBlockWith<Store>(in, dcTable, acTable, predictor, coefficients);
+    reader = in;
+    return decoded;
 }
 
 // ---------------------------------------------------------------------------------------------
