@@ -3,8 +3,15 @@
 //                                        content has the detail and noise of a photograph
 //   bench_loading run <file.jpg> <runs>  builds the document runs times after one warm-up and
 //                                        prints the mean time per build in seconds
+//   bench_loading first <file> <W> <H>   builds the document of any still picture to be shown
+//                                        in a W x H box (what is on screen first) and to be shown
+//                                        whole, in turn, once after a warm-up of each; prints
+//                                        "seconds_shown seconds_whole reduced" (reduced 1 when
+//                                        the first picture was a reduced one)
 #include "benchsupport.h"
 #include "model/documents/imagecreator.h"
+#include "model/documents/imagestatic.h"
+#include "model/media/mediakinds.h"
 #include "model/media/imagereaderlimits.h"
 
 #include <QCoreApplication>
@@ -42,6 +49,35 @@ int timeLoads(const QString &path, int runs)
     return 0;
 }
 
+int timeFirstPicture(const QString &path, QSize box)
+{
+    const Bench::ScopedBenchSettings settings;
+    ImageReaderLimits::apply();
+    const MediaKinds kinds = MediaKinds::fromSettings();
+    const auto build = [&](QSize shownBox, bool *reduced) {
+        QElapsedTimer timer;
+        timer.start();
+        const auto document = std::dynamic_pointer_cast<ImageStatic>(
+            ImageCreator::buildShown(path, kinds, shownBox));
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        if (!document || !document->shownImage() || document->shownImage()->isNull())
+            return -1.0;
+        if (reduced)
+            *reduced = document->isReduced();
+        return seconds;
+    };
+    // The first builds also load the image plugins and bring the file into the page cache.
+    if (build(box, nullptr) < 0 || build(QSize(), nullptr) < 0) {
+        std::fprintf(stderr, "not a still picture: %s\n", qPrintable(path));
+        return 1;
+    }
+    bool reduced = false;
+    const double shown = build(box, &reduced);
+    const double whole = build(QSize(), nullptr);
+    std::printf("%.6f %.6f %d\n", shown, whole, reduced ? 1 : 0);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -53,6 +89,9 @@ int main(int argc, char *argv[])
         return Bench::writePhoto(args.at(2), 0) ? 0 : 1;
     if (args.size() == 4 && args.at(1) == QLatin1String("run"))
         return timeLoads(args.at(2), qMax(1, args.at(3).toInt()));
-    std::fprintf(stderr, "usage: bench_loading make <file.jpg> | run <file.jpg> <runs>\n");
+    if (args.size() == 5 && args.at(1) == QLatin1String("first"))
+        return timeFirstPicture(args.at(2), QSize(args.at(3).toInt(), args.at(4).toInt()));
+    std::fprintf(stderr, "usage: bench_loading make <file.jpg> | run <file.jpg> <runs> | "
+                         "first <file> <width> <height>\n");
     return 2;
 }

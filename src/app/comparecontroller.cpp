@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QFuture>
 #include <QFutureWatcher>
 #include <QGuiApplication>
@@ -36,7 +37,10 @@ QImage CompareController::readImageForCompare(const QString &path)
     QFile file;
     if (!openRegularFile(file, path))
         return QImage();
-    QImageReader reader(&file);
+    // Named by its suffix, as the document loader names it: a camera file is a TIFF file too,
+    // and read by content alone it would show the camera's preview instead of the picture. A
+    // name that does not match the content still leaves the reader to go by the content.
+    QImageReader reader(&file, QFileInfo(path).suffix().toLower().toLatin1());
     reader.setAutoTransform(true);
     if (!ImageReaderLimits::allowsDeclaredSize(reader, path))
         return QImage();

@@ -11,6 +11,7 @@
 #include "viewing/viewerwidget.h"
 #include "window/mw.h"
 #include "window/printdialog.h"
+#include "imageformats/formatfixtures.h"
 #include "common/deadlines.h"
 #include "common/fixtures.h"
 #include "common/scopedsettings.h"
@@ -75,6 +76,18 @@ private slots:
         QVERIFY(Fixtures::patternImage(2400, 3200).save(path("b.jpg"), "jpg", 90));
         QVERIFY(Fixtures::patternImage(3200, 2400).save(path("c.jpg"), "jpg", 90));
         QVERIFY(Fixtures::runTool("exiv2", {"-Mset Exif.Image.Orientation 6", path("c.jpg")}));
+        // A HEIF file with a thumbnail and a camera file with a preview, each larger than the
+        // window and turned by its own boxes or tag.
+        const QImage heifPicture = Fixtures::patternImage(1200, 900);
+        QVERIFY(Fixtures::writeFile(path("d.heic"),
+                                    FormatFixtures::heif({heifPicture}, 6, 0, {heifPicture, 1024})));
+        FormatFixtures::DngRecipe camera;
+        camera.rawSize = QSize(1200, 900);
+        camera.sensor = Fixtures::patternImage(1200, 900);
+        camera.preview = Fixtures::patternImage(1024, 768);
+        camera.jpegPreview = true;
+        camera.orientation = 8;
+        QVERIFY(Fixtures::writeFile(path("e.dng"), FormatFixtures::dng(camera)));
     }
 
     // The full picture replaces the reduced one where it was, at the same scale.
@@ -84,6 +97,8 @@ private slots:
         QTest::addColumn<QSize>("full");
         QTest::newRow("upright") << "a.jpg" << QSize(3200, 2400);
         QTest::newRow("turned by its orientation") << "c.jpg" << QSize(2400, 3200);
+        QTest::newRow("heic from its thumbnail") << "d.heic" << QSize(900, 1200);
+        QTest::newRow("camera file from its preview") << "e.dng" << QSize(900, 1200);
     }
     void fullPictureReplacesTheReducedOne()
     {
@@ -133,6 +148,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("upright") << "a.jpg";
         QTest::newRow("turned by its orientation") << "c.jpg";
+        QTest::newRow("heic from its thumbnail") << "d.heic";
+        QTest::newRow("camera file from its preview") << "e.dng";
     }
     void workRightAfterTheFirstPaintUsesTheFullPicture()
     {

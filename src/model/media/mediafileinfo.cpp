@@ -221,7 +221,10 @@ void MediaFileInfo::readExifTransformation() const
     if (!openRegularFile(file, path))
         return;
     QImageReader reader(&file, m_format.toUtf8());
-    if (reader.canRead() && ImageReaderLimits::allowsDeclaredSize(reader, path))
+    // A reader that turns its pictures itself (camera files, HEIF) has no orientation to give:
+    // its file, which it may have to read whole to know it, is not read for nothing.
+    if (reader.supportsOption(QImageIOHandler::ImageTransformation) && reader.canRead()
+        && ImageReaderLimits::allowsDeclaredSize(reader, path))
         m_exifTransformation = int(reader.transformation());
 }
 
