@@ -1119,6 +1119,13 @@ ParallelJpegDecoder::Result ParallelJpegDecoder::decodeInPlace(uint8_t *bytes, s
     layout.mcuCount = int64_t(layout.mcusX) * mcusY;
     layout.data = entropy.bytes;
     layout.bits = entropy.bits;
+    // Every block takes two codes of at least a bit each: data too short for the picture it
+    // declares fails before any memory is spent on the picture.
+    int blocksPerMcu = 0;
+    for (int i = 0; i < header->componentCount; ++i)
+        blocksPerMcu += header->components[size_t(i)].h * header->components[size_t(i)].v;
+    if (uint64_t(layout.mcuCount) * uint64_t(blocksPerMcu) * 2 > layout.bits)
+        return failed();
 
     // Every block of every MCU is decoded into the planes, so they need no clearing.
     size_t planeBytes = 0;

@@ -340,6 +340,16 @@ private slots:
                 QVERIFY(alone.image.isNull());
         }
 
+        // A picture declared far larger than its data: refused before its memory is spent.
+        QByteArray inflated = jpeg;
+        const qsizetype sof = inflated.indexOf(QByteArray("\xff\xc0", 2));
+        QVERIFY(sof > 0);
+        for (const int at : {5, 7}) {
+            inflated[sof + at] = char(16000 >> 8);
+            inflated[sof + at + 1] = char(16000 & 0xff);
+        }
+        QCOMPARE(ParallelJpegDecoder::decode(inflated, 4, 2).outcome, Outcome::Failed);
+
         // Headers mangled byte by byte before the data.
         for (qsizetype at = 2; at < start; at += 3) {
             QByteArray damaged = jpeg;
