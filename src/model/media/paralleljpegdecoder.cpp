@@ -63,6 +63,9 @@ bool buildHuffman(Huffman &table, const uint8_t *counts, const uint8_t *symbols,
         const int count = counts[length - 1];
         table.valueOffset[length] = index - int(code);
         for (int i = 0; i < count; ++i, ++code, ++index) {
+            // Checked before the code is used as an index: past it the fast table ends.
+            if (code >= (1u << length))
+                return false;
             if (length <= kFastBits) {
                 const int spread = kFastBits - length;
                 for (uint32_t low = 0; low < (1u << spread); ++low)

@@ -72,6 +72,41 @@ qsizetype scanDataStart(const QByteArray &jpeg)
     return sos + 2 + ((uchar(jpeg[sos + 2]) << 8) | uchar(jpeg[sos + 3]));
 }
 
+// A marker segment: the marker, its length and payload.
+QByteArray segment(uchar marker, const QByteArray &payload)
+{
+    const int length = int(payload.size()) + 2;
+    return QByteArray{"\xff"} + char(marker) + char(length >> 8) + char(length & 0xff) + payload;
+}
+
+// A Huffman table: class (0 DC, 1 AC) and index, the code count of each length, the symbols.
+QByteArray huffmanTable(int tableClass, int index, std::vector<int> counts,
+                        const QByteArray &symbols)
+{
+    counts.resize(16);
+    QByteArray table(1, char(tableClass << 4 | index));
+    for (const int count : counts)
+        table += char(count);
+    return table + symbols;
+}
+
+// A grey JPEG of width x height made by hand, all blocks coded with tables of one 1-bit code
+// each (DC difference 0, end of block) unless others are given: the entropy-coded data is
+// then 00 per block and any 1 is a damaged code.
+QByteArray greyJpeg(int width, int height, const QByteArray &data, const QByteArray &tables = {})
+{
+    const QByteArray oneCode = QByteArray(1, 1) + QByteArray(15, 0) + QByteArray(1, 0);
+    return QByteArray("\xff\xd8", 2)
+           + segment(0xdb, QByteArray(1, 0) + QByteArray(64, 1))
+           + segment(0xc0, QByteArray{"\x08"} + char(height >> 8) + char(height & 0xff)
+                               + char(width >> 8) + char(width & 0xff)
+                               + QByteArray("\x01\x01\x11\x00", 4))
+           + segment(0xc4, QByteArray(1, 0x00) + oneCode + QByteArray(1, 0x10) + oneCode)
+           + (tables.isEmpty() ? QByteArray() : segment(0xc4, tables))
+           + segment(0xda, QByteArray("\x01\x01\x00\x00\x3f\x00", 6)) + data
+           + QByteArray("\xff\xd9", 2);
+}
+
 } // namespace
 
 // The reduced picture decoded on several threads is the one Qt's reader gives at that scale,
@@ -287,14 +322,33 @@ private slots:
         QCOMPARE(ParallelJpegDecoder::decode(jpeg, eighths, 2).outcome, Outcome::NotHandled);
     }
 
-    void refusesABadHuffmanTable()
+    // Small files made byte by byte, each decoded alone and on three threads at every scale:
+    // the outcome and picture never depend on the threads, and only a decoded file has one.
+    void handMadeFiles_data()
     {
-        QByteArray jpeg = magick("table", Fixtures::noisyImage(40, 30), {"-quality", "90"});
-        const qsizetype dht = jpeg.indexOf(QByteArray("\xff\xc4", 2));
-        QVERIFY(dht > 0);
+        QTest::addColumn<QByteArray>("jpeg");
+        QTest::addColumn<Outcome>("expected");
         // Three codes of one bit cannot exist.
-        jpeg[dht + 5] = char(3);
-        QCOMPARE(ParallelJpegDecoder::decode(jpeg, 2, 2).outcome, Outcome::NotHandled);
+        QTest::newRow("three codes of one bit")
+            << greyJpeg(16, 8, QByteArray(1, 0), huffmanTable(1, 1, {3}, QByteArray(3, 0)))
+            << Outcome::NotHandled;
+        // Far more codes of one bit than the lengths allow, in the tables' last slot.
+        QTest::newRow("two hundred codes of one bit")
+            << greyJpeg(16, 8, QByteArray(1, 0), huffmanTable(1, 3, {200}, QByteArray(200, 0)))
+            << Outcome::NotHandled;
+    }
+    void handMadeFiles()
+    {
+        QFETCH(QByteArray, jpeg);
+        QFETCH(Outcome, expected);
+        for (const int eighths : {1, 2, 4}) {
+            const ParallelJpegDecoder::Result alone = ParallelJpegDecoder::decode(jpeg, eighths, 1);
+            QCOMPARE(alone.outcome, expected);
+            QCOMPARE(alone.image.isNull(), expected != Outcome::Decoded);
+            const ParallelJpegDecoder::Result shared = ParallelJpegDecoder::decode(jpeg, eighths, 3);
+            QCOMPARE(shared.outcome, expected);
+            QVERIFY(shared.image == alone.image);
+        }
     }
 
     // Damaged data fails, and never differently with threads than without: the speculative
