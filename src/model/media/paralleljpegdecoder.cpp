@@ -852,10 +852,12 @@ bool restartSegments(const Layout &layout, const EntropyData &data, int interval
     return true;
 }
 
-// Where a speculative decode found MCUs to start, and its predictors there.
+// Where a speculative decode found MCUs to start, and its predictors there; resumed when the
+// MCU before did not decode and this one is a fresh guess, not that MCU's end.
 struct Mark {
     uint64_t pos;
     Predictors predictors;
+    bool resumed = false;
 };
 
 // Decodes from start as though an MCU started there, noting every MCU start up to the first at
@@ -870,12 +872,14 @@ void speculate(const Layout &layout, uint64_t start, uint64_t stop, size_t cap,
     marks.reserve(std::min<size_t>(cap, size_t(double(layout.mcuCount) * double(stop - start)
                                                / double(std::max<uint64_t>(layout.bits, 1)) * 1.2)
                                             + 64));
+    bool resumed = false;
     while (marks.size() < cap && in.pos() <= layout.bits) {
         const uint64_t mcuStart = in.pos();
-        marks.push_back({mcuStart, predictors});
+        marks.push_back({mcuStart, predictors, resumed});
         if (mcuStart >= stop)
             return;
-        if (!decodeMcu<false>(layout, in, predictors, 0)) {
+        resumed = !decodeMcu<false>(layout, in, predictors, 0);
+        if (resumed) {
             marks.pop_back();
             in = BitReader(layout.data, std::max(in.pos(), mcuStart + 1));
         }
@@ -947,7 +951,10 @@ bool speculativeSegments(const Layout &layout, int threads, std::vector<Segment>
                     joined = true;
                     split();
                     const Predictors base = predictors;
-                    for (auto mark = found + 1; mark != chunk.end() && mcu < layout.mcuCount; ++mark) {
+                    // The marks follow the true stream up to the first that was guessed afresh
+                    // after data that did not decode (past the last MCU, say).
+                    for (auto mark = found + 1;
+                         mark != chunk.end() && !mark->resumed && mcu < layout.mcuCount; ++mark) {
                         ++mcu;
                         pos = mark->pos;
                         predictors = shifted(base, mark->predictors, found->predictors);

@@ -328,6 +328,14 @@ private slots:
     {
         QTest::addColumn<QByteArray>("jpeg");
         QTest::addColumn<Outcome>("expected");
+        QTest::newRow("two blocks") << greyJpeg(16, 8, QByteArray(1, '\x0f')) << Outcome::Decoded;
+        // After the last block: a bad code, then bits that decode as blocks again.
+        QTest::newRow("data after the last block")
+            << greyJpeg(16, 8, QByteArray("\x08\x00", 2)) << Outcome::Decoded;
+        QTest::newRow("data ends two blocks early") << greyJpeg(48, 8, QByteArray(1, 0))
+                                                    << Outcome::Failed;
+        QTest::newRow("bad code in the first block")
+            << greyJpeg(16, 8, QByteArray(1, '\x7f')) << Outcome::Failed;
         // Three codes of one bit cannot exist.
         QTest::newRow("three codes of one bit")
             << greyJpeg(16, 8, QByteArray(1, 0), huffmanTable(1, 1, {3}, QByteArray(3, 0)))
