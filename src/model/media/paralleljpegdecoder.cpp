@@ -907,7 +907,7 @@ bool speculativeSegments(const Layout &layout, int threads, std::vector<Segment>
     chunkStart[size_t(chunks)] = layout.bits;
     const size_t cap = size_t(layout.mcuCount / chunks) * 4 + 1024;
     std::vector<std::vector<Mark>> marks(static_cast<size_t>(chunks));
-    bool enoughMemory = true;
+    std::atomic<bool> enoughMemory{true};
     DecodeThreads::run(chunks, threads, [&](int c) {
         try {
             speculate(layout, chunkStart[size_t(c)], chunkStart[size_t(c) + 1], cap,
