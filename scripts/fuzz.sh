@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Fuzzes one image reader with libFuzzer (clang, address and undefined-behaviour checks).
 # Usage: scripts/fuzz.sh TARGET SECONDS [libFuzzer options...]
-#   TARGET: psd, apng, avif, heif or raw. The corpus grows in build-fuzz/corpus/TARGET, starting
-#   from the seeds made at build time; crashes land in build-fuzz/crashes/TARGET. Keep a crash
-#   as a regression by copying it to fuzz/regressions/TARGET/ (the test suite replays those).
+#   TARGET: psd, apng, avif, heif, raw or paralleljpeg. The corpus grows in
+#   build-fuzz/corpus/TARGET, starting from the seeds made at build time; crashes land in
+#   build-fuzz/crashes/TARGET. Keep a crash as a regression by copying it to
+#   fuzz/regressions/TARGET/ (the test suite replays those).
+#   paralleljpeg is the model layer's reduced-size JPEG decoder, built only for this: each input
+#   is decoded at every scale alone and on three threads. Its regressions are rows of the damaged
+#   files table in its unit test.
 #   JOBS (default 1) runs that many fuzzing processes in parallel.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,8 +15,12 @@ target="${1:?usage: scripts/fuzz.sh TARGET SECONDS}"
 seconds="${2:?usage: scripts/fuzz.sh TARGET SECONDS}"
 shift 2
 build="$root/build-fuzz"
+options=()
+if [ "$target" = paralleljpeg ]; then
+  options=(-DLUMENO_FUZZ_JPEG=ON)
+fi
 CC=clang-14 CXX=clang++-14 cmake -S "$root/fuzz" -B "$build" -G Ninja \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
 cmake --build "$build" --target "fuzz_$target" fuzz_seeds -- -j"${BUILD_JOBS:-2}"
 corpus="$build/corpus/$target"
 crashes="$build/crashes/$target"

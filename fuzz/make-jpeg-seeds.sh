@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Makes the seed files of the parallel JPEG decoder's fuzzing target in FOLDER: small noisy
+# baseline JPEGs with each chroma sampling, grey, odd sizes, restart intervals and optimised
+# Huffman tables, made by ImageMagick and jpegtran.
+# Usage: fuzz/make-jpeg-seeds.sh FOLDER
+set -euo pipefail
+out="${1:?usage: fuzz/make-jpeg-seeds.sh FOLDER}"
+mkdir -p "$out"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# A noisy picture of the size given, so that blocks carry many coefficients.
+picture() {
+  convert -seed 7 -size "$1" plasma:red-blue -attenuate 0.6 +noise Gaussian "$work/$1.png"
+  echo "$work/$1.png"
+}
+
+# name size quality convert-options...
+jpeg() {
+  local name=$1 size=$2 quality=$3
+  shift 3
+  convert "$(picture "$size")" -strip -quality "$quality" "$@" "$out/$name.jpg"
+}
+jpeg 444 32x24 90 -sampling-factor 1x1
+jpeg 420 32x32 85 -sampling-factor 2x2
+jpeg 422 40x16 85 -sampling-factor 2x1
+jpeg 440 16x40 85 -sampling-factor 1x2
+jpeg grey 24x24 80 -colorspace Gray
+jpeg 1x1 1x1 90 -sampling-factor 2x2
+jpeg 17x9 17x9 75 -sampling-factor 2x1
+jpeg 33x17-444 33x17 95 -sampling-factor 1x1
+jpeg 9x31-grey 9x31 60 -colorspace Gray
+jpeg low-quality 48x32 20 -sampling-factor 2x2
+# With a JFIF marker and everything else ImageMagick writes.
+convert "$(picture 24x16)" -quality 90 "$out/jfif.jpg"
+
+# Restart intervals, including one per MCU and one that does not divide the rows.
+jpegtran -restart 1 -outfile "$out/restart-rows.jpg" "$out/420.jpg"
+jpegtran -restart 1B -outfile "$out/restart-every-mcu.jpg" "$out/444.jpg"
+jpegtran -restart 3B -outfile "$out/restart-3.jpg" "$out/17x9.jpg"
+jpegtran -restart 2B -outfile "$out/restart-grey.jpg" "$out/grey.jpg"
+# Huffman tables fitted to the data: unusual code lengths.
+jpegtran -optimize -outfile "$out/optimised.jpg" "$out/422.jpg"
+jpegtran -optimize -restart 1 -outfile "$out/optimised-restart.jpg" "$out/9x31-grey.jpg"
