@@ -1051,10 +1051,13 @@ uint8_t clampSample(int value)
     return uint8_t(std::clamp(value, 0, 255));
 }
 
-void convertRows(const Header &header, bool fancy, QImage &image, int firstRow, int endRow)
+// Rows [firstRow, endRow) of the picture whose pixels start at pixels, bytesPerLine apart.
+// The pixels are taken from the image once, before the threads: each QImage::scanLine() call
+// would write to the image's shared data.
+void convertRows(const Header &header, bool fancy, uchar *pixels, qsizetype bytesPerLine,
+                 int width, int firstRow, int endRow)
 {
     static const ColourTables tables;
-    const int width = image.width();
     const int componentCount = header.componentCount;
     std::vector<uint8_t> scratch(size_t(kMaxComponents) * 2 * (size_t(width) + 16));
     for (int y = firstRow; y < endRow; ++y) {
@@ -1064,7 +1067,7 @@ void convertRows(const Header &header, bool fancy, QImage &image, int firstRow, 
             rows[i] = outputRow(header.components[size_t(i)], y, fancy, vertical,
                                 vertical + width + 16);
         }
-        uchar *line = image.scanLine(y);
+        uchar *line = pixels + qsizetype(y) * bytesPerLine;
         if (componentCount == 1) {
             std::memcpy(line, rows[0], size_t(width));
             continue;
@@ -1188,8 +1191,11 @@ ParallelJpegDecoder::Result ParallelJpegDecoder::decodeInPlace(uint8_t *bytes, s
     // libjpeg smooths widened components only above the smallest scale.
     const bool fancy = eighths > 1;
     const int bands = std::min(outputSize.height(), threads * 4);
+    uchar *const pixels = image.bits();
+    const qsizetype bytesPerLine = image.bytesPerLine();
     DecodeThreads::run(bands, threads, [&](int band) {
-        convertRows(*header, fancy, image, int(qint64(outputSize.height()) * band / bands),
+        convertRows(*header, fancy, pixels, bytesPerLine, outputSize.width(),
+                    int(qint64(outputSize.height()) * band / bands),
                     int(qint64(outputSize.height()) * (band + 1) / bands));
     });
     if (!header->icc.isEmpty())
