@@ -202,6 +202,11 @@ class ParallelJpegDecoderTest : public QObject
             return jpegtran(name, fixture("4:4:4"), {"-restart", "3B"});
         if (name == "restart grey")
             return jpegtran(name, fixture("grey"), {"-restart", "1B"});
+        // Over 128 KiB of data: its unstuffing is shared out too, restart markers and all.
+        if (name == "large")
+            return magick(name, Fixtures::noisyImage(480, 320), {"-sampling-factor", "1x1", "-quality", "97"});
+        if (name == "large, restart every row")
+            return jpegtran(name, fixture("large"), {"-restart", "1"});
         return {};
     }
 
@@ -221,7 +226,7 @@ private slots:
         for (const char *name :
              {"qt q95", "qt q40", "qt grey", "qt with profile", "4:4:4", "4:2:2", "4:2:0", "4:4:0",
               "grey", "1x1", "17x9", "203x150", "4001x3", "restart every row", "restart every 3 MCUs",
-              "restart grey"}) {
+              "restart grey", "large", "large, restart every row"}) {
             for (const int eighths : {1, 2, 4})
                 QTest::addRow("%s at %d/8", name, eighths) << QString::fromLatin1(name) << eighths;
         }
@@ -332,6 +337,25 @@ private slots:
         // After the last block: a bad code, then bits that decode as blocks again.
         QTest::newRow("data after the last block")
             << greyJpeg(16, 8, QByteArray("\x08\x00", 2)) << Outcome::Decoded;
+        {
+            // Codes 0, 10, 110 ... fifteen bits long: any bits decode while no sixteen ones
+            // follow each other, and each zero ends a code. All mean a DC difference of 0 or the
+            // end of the block, but for the 9-bit code (a stuffed FF and the zero after it):
+            // as DC it is followed by one bit of difference. 80 bytes change which code is DC,
+            // so the DC values drift and shifted data shows. The data is 230,049 bytes, shared
+            // out on three threads in parts that each start just after an FF (at 76,683 and
+            // 153,366); it decodes to more than the 400,000 blocks the picture needs.
+            QByteArray dcSymbols(15, 0);
+            dcSymbols[8] = 1;
+            const QByteArray tables = huffmanTable(0, 0, std::vector<int>(15, 1), dcSymbols)
+                                      + huffmanTable(1, 0, std::vector<int>(15, 1), QByteArray(15, 0));
+            QByteArray data(2, 0);
+            for (int i = 0; data.size() < 230000; ++i)
+                data += QByteArray("\xff\x00\x00", 3) + QByteArray(i % 4, '\x80');
+            data += QByteArray(49, 0);
+            QTest::newRow("stuffed bytes where the data is shared out")
+                << greyJpeg(640 * 8, 625 * 8, data, tables) << Outcome::Decoded;
+        }
         QTest::newRow("data ends two blocks early") << greyJpeg(48, 8, QByteArray(1, 0))
                                                     << Outcome::Failed;
         QTest::newRow("bad code in the first block")
