@@ -278,6 +278,7 @@ QByteArray dng(const DngRecipe &recipe)
         rationalEntry(50721, 10, {{1, 1}, {0, 1}, {0, 1}, {0, 1}, {1, 1}, {0, 1}, {0, 1},
                                   {0, 1}, {1, 1}}),
         rationalEntry(50728, 5, {{1, 1}, {1, 1}, {1, 1}}),
+        rationalEntry(50718, 5, {{recipe.pixelScale.width(), 1}, {recipe.pixelScale.height(), 1}}),
         shortEntry(50778, {21}),
     };
     writeIfd(file, ifd0);

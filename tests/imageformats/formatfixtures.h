@@ -54,6 +54,7 @@ struct DngRecipe
     quint16 orientation = 1;     // TIFF orientation
     int previewBits = 8;         // 8, or 16: each sample v stored as v * 256 + 0x11
     bool jpegPreview = false;    // the preview stored as a baseline JPEG instead
+    QSize pixelScale{1, 1};      // how much wider and taller each pixel is shown (DefaultScale)
 };
 
 // A small DNG: IFD0 holds the preview and the camera description, a SubIFD the 16-bit CFA

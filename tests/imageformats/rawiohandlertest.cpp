@@ -105,6 +105,32 @@ private slots:
         QVERIFY2(isGrey(centre) && qGreen(centre) > 30, qPrintable(QColor(centre).name()));
     }
 
+    // The size told before reading is the developed picture's, upright, also where the camera's
+    // pixels are not square and the development stretches them.
+    void sizeIsTheDevelopedSize_data()
+    {
+        QTest::addColumn<QSize>("pixelScale");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("square pixels") << QSize(1, 1) << 1 << QSize(64, 48);
+        QTest::newRow("wide pixels") << QSize(2, 1) << 1 << QSize(128, 48);
+        QTest::newRow("tall pixels") << QSize(1, 2) << 1 << QSize(64, 96);
+        QTest::newRow("wide pixels, turned") << QSize(2, 1) << 6 << QSize(48, 128);
+    }
+
+    void sizeIsTheDevelopedSize()
+    {
+        QFETCH(QSize, pixelScale);
+        QFETCH(int, orientation);
+        QFETCH(QSize, size);
+        FormatFixtures::DngRecipe recipe;
+        recipe.pixelScale = pixelScale;
+        recipe.orientation = quint16(orientation);
+        const ReadResult result = readDng(FormatFixtures::dng(recipe));
+        QCOMPARE(result.size, size);
+        QCOMPARE(result.image.size(), size);
+    }
+
     // The developed colours keep their order: sensor data with strong red samples develops with
     // red the strongest channel (the camera matrix mixes in the others: here #ffc3e4).
     void developedColourOrder()
