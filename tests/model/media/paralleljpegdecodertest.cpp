@@ -278,6 +278,8 @@ private slots:
         QTest::newRow("arithmetic coding") << "arithmetic";
         QTest::newRow("CMYK") << "cmyk";
         QTest::newRow("RGB components") << "rgb";
+        QTest::newRow("a scan per component") << "scans";
+        QTest::newRow("12-bit precision") << "12-bit";
         QTest::newRow("huge declared size") << "huge";
         QTest::newRow("not a JPEG") << "png";
         QTest::newRow("scale of 3/8") << "scale";
@@ -308,6 +310,16 @@ private slots:
             QBuffer buffer(&jpeg);
             QImageReader reader(&buffer, "jpeg");
             QVERIFY2(!reader.read().isNull(), qPrintable(reader.errorString()));
+        } else if (kind == "scans") {
+            const QString script = path("scans.txt");
+            QVERIFY(Fixtures::writeFile(script, "0;\n1;\n2;\n"));
+            jpeg = jpegtran(kind, jpeg, {"-scans", script});
+            QCOMPARE(jpeg.count(QByteArray("\xff\xda", 2)), 3);
+            QVERIFY(jpeg.contains(QByteArray("\xff\xc0", 2)));
+        } else if (kind == "12-bit") {
+            const qsizetype sof = jpeg.indexOf(QByteArray("\xff\xc0", 2));
+            QVERIFY(sof > 0);
+            jpeg[sof + 4] = char(12);
         } else if (kind == "huge") {
             const qsizetype sof = jpeg.indexOf(QByteArray("\xff\xc0", 2));
             QVERIFY(sof > 0);
