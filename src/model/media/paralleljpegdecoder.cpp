@@ -46,9 +46,12 @@ struct Huffman {
     std::array<uint8_t, 256> values{};
 };
 
-int extend(uint32_t bits, int size)
+// The value of size bits: with the top bit clear they stand for a negative value. Without a
+// branch, which half the coefficients would mispredict.
+inline int extend(uint32_t bits, int size)
 {
-    return bits < (1u << (size - 1)) ? int(bits) - (1 << size) + 1 : int(bits);
+    const auto negative = int32_t(((bits >> (size - 1)) & 1) ^ 1);
+    return int32_t(bits) - ((negative << size) - negative);
 }
 
 // Builds a canonical table from the code counts per length and the symbols. False for a table
