@@ -797,10 +797,17 @@ bool decodeMcu(const Layout &layout, BitReader &in, Predictors &predictors, int6
                 if (in.pos() > layout.bits)
                     return false;
                 alignas(16) int16_t coefficients[64];
-                if constexpr (Store)
+                int32_t &predictor = predictors.dc[size_t(index)];
+                if (!Store || c.blockSize == 1) {
+                    // A block decoded to one pixel needs its DC coefficient only.
+                    if (!decodeBlock<false>(in, dc, ac, predictor, coefficients))
+                        return false;
+                    coefficients[0] = int16_t(predictor);
+                } else {
                     std::memset(coefficients, 0, sizeof coefficients);
-                if (!decodeBlock<Store>(in, dc, ac, predictors.dc[size_t(index)], coefficients))
-                    return false;
+                    if (!decodeBlock<true>(in, dc, ac, predictor, coefficients))
+                        return false;
+                }
                 if constexpr (Store) {
                     const size_t x = size_t(mcuX * c.h + bx) * size_t(c.blockSize);
                     const size_t y = size_t(mcuY * c.v + by) * size_t(c.blockSize);
