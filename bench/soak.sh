@@ -39,6 +39,7 @@ cleanup() {
 }
 trap cleanup EXIT
 source "$(dirname "$0")/common.sh"
+cc -O2 -o "$work/drive" "$(dirname "$0")/soak-drive.c" -lX11 -lXtst
 
 # openbox: every window at the top left, 1280 x 800, and Alt+F4 closes a window.
 cat > "$work/rc.xml" <<'EOF'
@@ -107,42 +108,42 @@ fail() {
 }
 phase=start
 app_title="Korvane Lumeno"
-title() { xdotool getwindowname "$window" 2>/dev/null || true; }
+# One helper sends the keys and watches the window (bench/soak-drive.c): a line to it, a line back.
+coproc DRIVE { "$work/drive" "$window"; }
+ask() { echo "$*" >&"${DRIVE[1]}"; IFS= read -r answer <&"${DRIVE[0]}" || fail "the key helper ended"; }
+key() { for combo in "$@"; do ask key "$combo"; [ "$answer" = ok ] || fail "key $combo: $answer"; done; }
 # The title shows "[ 12/304 ]  p011.jpg  -  3000 x 2000  -  5.2 MB", with "* " in front while the
 # picture holds an edit; the folder page shows the program's name alone.
-shows() { # title wanted: a file name, "* " and a file name, or the program's name
-  local t=$1
-  case "$2" in
-    "$app_title") [ "$t" = "$app_title" ] ;;
-    "* "*) case "$t" in "* ["*"]  ${2#\* }"|"* ["*"]  ${2#\* }  "*) true ;; *) false ;; esac ;;
-    *) case "$t" in "["*"]  $2"|"["*"]  $2  "*) true ;; *) false ;; esac ;;
+title_mode() { # wanted: a file name, "* " and a file name, or the program's name
+  case "$1" in
+    "$app_title") echo "exact $1" ;;
+    "* "*) echo "edited ${1#\* }" ;;
+    *) echo "file $1" ;;
   esac
 }
-# Whether the title shows $1 within $2 seconds.
+# Whether the title shows $1 within $2 ms.
 title_within() {
-  local deadline=$(( $(date +%s) + $2 ))
-  until shows "$(title)" "$1"; do
-    kill -0 "$pid" 2>/dev/null || fail "the program ended"
-    [ "$(date +%s)" -lt "$deadline" ] || return 1
-    sleep 0.005
-  done
+  ask title "$(title_mode "$1")" "$2"
+  [ "$answer" = ok ] && return 0
+  kill -0 "$pid" 2>/dev/null || fail "the program ended"
+  return 1
 }
 # Waits until the title shows $1 (20 s at most), then the step's pause.
 wait_title() {
-  title_within "$1" 20 || fail "waited for the title to show \"$1\", got \"$(title)\""
+  title_within "$1" 20000 || fail "waited for the title to show \"$1\", got \"${answer#timeout }\""
   sleep "$pause"
 }
-key_until() { xdotool key "$1"; wait_title "$2"; }
+key_until() { key "$1"; wait_title "$2"; }
 # An edit key is pressed again when its picture does not show it within 3 s (counted and
 # reported: the program lost the key).
 edit_keys_lost=0
 edit_until() {
   local tries=0
-  xdotool key "$1"
-  until title_within "$2" 3; do
+  key "$1"
+  until title_within "$2" 3000; do
     tries=$((tries + 1)); edit_keys_lost=$((edit_keys_lost + 1))
-    [ "$tries" -lt 4 ] || fail "waited for the title to show \"$2\", got \"$(title)\""
-    xdotool key "$1"
+    [ "$tries" -lt 4 ] || fail "waited for the title to show \"$2\", got \"${answer#timeout }\""
+    key "$1"
   done
   sleep "$pause"
 }
@@ -168,7 +169,7 @@ phase_trips() {
     [ "$cur" -eq 299 ] && dir=-1
     [ "$cur" -eq 0 ] && dir=1
     cur=$((cur + dir))
-    xdotool key "$([ "$dir" = 1 ] && echo Right || echo Left)" Return
+    key "$([ "$dir" = 1 ] && echo Right || echo Left)" Return
     wait_title "$(name_of "$cur")"
   done
 }
@@ -198,9 +199,9 @@ phase_compare() {
   local c deadline
   for _ in $(seq 1 "$(count 30)"); do
     key_until Escape "$app_title"
-    xdotool key ctrl+a
+    key ctrl+a
     sleep "$pause"
-    xdotool key ctrl+shift+c
+    key ctrl+shift+c
     deadline=$(( $(date +%s) + 30 ))
     until c=$(compare_window); [ -n "$c" ]; do
       [ "$(date +%s)" -lt "$deadline" ] || fail "no compare window"
@@ -215,14 +216,11 @@ phase_compare() {
     done
     xdotool windowactivate --sync "$window" 2>/dev/null || true
     # Back to the picture of the grid's current cell.
-    xdotool key Return
-    deadline=$(( $(date +%s) + 20 ))
-    while [ "$(title)" = "$app_title" ]; do
-      [ "$(date +%s)" -lt "$deadline" ] || fail "Enter in the grid showed no picture"
-      sleep 0.005
-    done
+    key Return
+    ask title not "$app_title" 20000
+    [ "$answer" = ok ] || fail "Enter in the grid showed no picture"
     sleep "$pause"
-    t=$(title); t=${t#*]  }
+    ask gettitle; t=${answer#*]  }
     case "$t" in p[0-9][0-9][0-9].jpg*) cur=$((10#${t:1:3})) ;; esac
   done
 }
@@ -237,21 +235,15 @@ phase_media() {
   done
   back_to_jpegs
 }
-geometry() { xdotool getwindowgeometry "$window" 2>/dev/null | awk '/Geometry/ { print $2 }'; }
-wait_geometry() { # want-full(1/0)
-  local deadline=$(( $(date +%s) + 20 ))
-  while true; do
-    local g; g=$(geometry)
-    if [ "$1" = 1 ]; then [ "$g" = 1920x1080 ] && break; else [ -n "$g" ] && [ "$g" != 1920x1080 ] && break; fi
-    [ "$(date +%s)" -lt "$deadline" ] || fail "the window stayed at $g"
-    sleep 0.01
-  done
+wait_full() { # 1: covering the screen, 0: not
+  ask full "$1" 20000
+  [ "$answer" = ok ] || fail "the window did not $([ "$1" = 1 ] && echo fill || echo leave) the screen"
   sleep "$pause"
 }
 phase_full() {
   for _ in $(seq 1 "$(count 50)"); do
-    xdotool key f; wait_geometry 1
-    xdotool key f; wait_geometry 0
+    key f; wait_full 1
+    key f; wait_full 0
     step
   done
 }
@@ -274,7 +266,7 @@ for phase in "${order[@]}"; do
 done
 sample end -
 echo "peak VmHWM: $(mib "$(field_kb VmHWM)") MiB (counts divided by $scale; edit keys pressed again: $edit_keys_lost)"
-xdotool key ctrl+q
+key ctrl+q
 for _ in $(seq 1 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
 kill "$pid" 2>/dev/null || true
 pid=""
