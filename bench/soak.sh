@@ -17,7 +17,9 @@
 # and file-backed parts and the thread count); the last line is the peak, VmHWM.
 # SOAK_ORDER names the phases in the order they run (default "step trips edits compare media
 # full"; "trips edits compare media full step" shows what stays from the features while stepping).
-# SOAK_SCALE (default 1) divides every count, for a quick look.
+# SOAK_SCALE (default 1) divides every count, for a quick look; SOAK_FOLDER keeps the pictures
+# between runs; SOAK_SMAPS names a folder for /proc/PID/smaps after each phase. The whole run
+# takes about 11 minutes on 8 cores.
 # Usage: BENCH_BIN=<bench build dir> bench/soak.sh   (runs itself under xvfb-run)
 set -euo pipefail
 bin="${BENCH_BIN:?set BENCH_BIN to the folder holding korvanelumeno}"
@@ -60,7 +62,7 @@ openbox --sm-disable --config-file "$work/rc.xml" >/dev/null 2>&1 &
 wm=$!
 
 # --- The folder -------------------------------------------------------------------------------
-# SOAK_FOLDER names a folder to keep the pictures in between runs (made when it has none).
+# The pictures are made when SOAK_FOLDER holds none.
 folder=${SOAK_FOLDER:-$work/folder}
 mkdir -p "$folder"
 started=$(date +%s)
@@ -266,6 +268,7 @@ for phase in "${order[@]}"; do
 done
 sample end -
 echo "peak VmHWM: $(mib "$(field_kb VmHWM)") MiB (counts divided by $scale; edit keys pressed again: $edit_keys_lost)"
+echo "goal: under 400 MiB at the end; after stepping alone within the peak of bench/startup.sh (0.9 x geeqie's)"
 key ctrl+q
 for _ in $(seq 1 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
 kill "$pid" 2>/dev/null || true
