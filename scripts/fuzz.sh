@@ -33,6 +33,10 @@ extra=()
 if [ "$jobs" -gt 1 ]; then
   extra=(-jobs="$jobs" -workers="$jobs")
 fi
+# A target may come with a dictionary of the tokens its format is made of.
+if [ -f "$root/fuzz/$target.dict" ]; then
+  extra+=(-dict="$root/fuzz/$target.dict")
+fi
 cd "$crashes"
 # A target without kept regressions has no folder of them.
 inputs=("$corpus" "$build/fuzz-seeds/$target")
