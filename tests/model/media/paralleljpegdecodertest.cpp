@@ -92,8 +92,8 @@ QByteArray huffmanTable(int tableClass, int index, std::vector<int> counts,
 
 // A grey JPEG of width x height made by hand, all blocks coded with tables of one 1-bit code
 // each (DC difference 0, end of block) unless others are given: the entropy-coded data is
-// then 00 per block and any 1 is a damaged code.
-QByteArray greyJpeg(int width, int height, const QByteArray &data, const QByteArray &tables = {})
+// then 00 per block and any 1 is a damaged code. Segments go before the scan.
+QByteArray greyJpeg(int width, int height, const QByteArray &data, const QByteArray &segments = {})
 {
     const QByteArray oneCode = QByteArray(1, 1) + QByteArray(15, 0) + QByteArray(1, 0);
     return QByteArray("\xff\xd8", 2)
@@ -102,7 +102,7 @@ QByteArray greyJpeg(int width, int height, const QByteArray &data, const QByteAr
                                + char(width >> 8) + char(width & 0xff)
                                + QByteArray("\x01\x01\x11\x00", 4))
            + segment(0xc4, QByteArray(1, 0x00) + oneCode + QByteArray(1, 0x10) + oneCode)
-           + (tables.isEmpty() ? QByteArray() : segment(0xc4, tables))
+           + segments
            + segment(0xda, QByteArray("\x01\x01\x00\x00\x3f\x00", 6)) + data
            + QByteArray("\xff\xd9", 2);
 }
@@ -204,7 +204,8 @@ class ParallelJpegDecoderTest : public QObject
             return jpegtran(name, fixture("grey"), {"-restart", "1B"});
         // Over 128 KiB of data: its unstuffing is shared out too, restart markers and all.
         if (name == "large")
-            return magick(name, Fixtures::noisyImage(480, 320), {"-sampling-factor", "1x1", "-quality", "97"});
+            return magick(name, Fixtures::noisyImage(480, 320),
+                          {"-sampling-factor", "1x1", "-quality", "97"});
         if (name == "large, restart every row")
             return jpegtran(name, fixture("large"), {"-restart", "1"});
         return {};
@@ -359,26 +360,39 @@ private slots:
             // 153,366); it decodes to more than the 400,000 blocks the picture needs.
             QByteArray dcSymbols(15, 0);
             dcSymbols[8] = 1;
-            const QByteArray tables = huffmanTable(0, 0, std::vector<int>(15, 1), dcSymbols)
-                                      + huffmanTable(1, 0, std::vector<int>(15, 1), QByteArray(15, 0));
+            const std::vector<int> oneCodeEach(15, 1);
+            const QByteArray tables = huffmanTable(0, 0, oneCodeEach, dcSymbols)
+                                      + huffmanTable(1, 0, oneCodeEach, QByteArray(15, 0));
             QByteArray data(2, 0);
             for (int i = 0; data.size() < 230000; ++i)
                 data += QByteArray("\xff\x00\x00", 3) + QByteArray(i % 4, '\x80');
             data += QByteArray(49, 0);
             QTest::newRow("stuffed bytes where the data is shared out")
-                << greyJpeg(640 * 8, 625 * 8, data, tables) << Outcome::Decoded;
+                << greyJpeg(640 * 8, 625 * 8, data, segment(0xc4, tables)) << Outcome::Decoded;
         }
+        // A restart marker after every block.
+        const QByteArray everyBlock = segment(0xdd, QByteArray("\x00\x01", 2));
+        QTest::newRow("restart markers")
+            << greyJpeg(24, 8, QByteArray("\x3f\xff\xd0\x3f\xff\xd1\x3f", 7), everyBlock)
+            << Outcome::Decoded;
+        QTest::newRow("restart markers out of order")
+            << greyJpeg(24, 8, QByteArray("\x3f\xff\xd0\x3f\xff\xd2\x3f", 7), everyBlock)
+            << Outcome::Failed;
+        QTest::newRow("a restart marker missing")
+            << greyJpeg(24, 8, QByteArray("\x3f\xff\xd0\x0f", 4), everyBlock) << Outcome::Failed;
         QTest::newRow("data ends two blocks early") << greyJpeg(48, 8, QByteArray(1, 0))
                                                     << Outcome::Failed;
         QTest::newRow("bad code in the first block")
             << greyJpeg(16, 8, QByteArray(1, '\x7f')) << Outcome::Failed;
         // Three codes of one bit cannot exist.
         QTest::newRow("three codes of one bit")
-            << greyJpeg(16, 8, QByteArray(1, 0), huffmanTable(1, 1, {3}, QByteArray(3, 0)))
+            << greyJpeg(16, 8, QByteArray(1, 0),
+                        segment(0xc4, huffmanTable(1, 1, {3}, QByteArray(3, 0))))
             << Outcome::NotHandled;
         // Far more codes of one bit than the lengths allow, in the tables' last slot.
         QTest::newRow("two hundred codes of one bit")
-            << greyJpeg(16, 8, QByteArray(1, 0), huffmanTable(1, 3, {200}, QByteArray(200, 0)))
+            << greyJpeg(16, 8, QByteArray(1, 0),
+                        segment(0xc4, huffmanTable(1, 3, {200}, QByteArray(200, 0))))
             << Outcome::NotHandled;
     }
     void handMadeFiles()
