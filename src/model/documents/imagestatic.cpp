@@ -2,6 +2,7 @@
 
 #include "model/files/fileactions.h"
 #include "platform/filedescriptor.h"
+#include "platform/idleprocessors.h"
 #include "model/files/replacementfile.h"
 #include "model/logging.h"
 #include "model/media/decodethreads.h"
@@ -21,7 +22,6 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QMutexLocker>
-#include <QThread>
 
 #include <algorithm>
 #include <atomic>
@@ -365,11 +365,12 @@ QSize previewReadSize(QImageReader &reader, QSize stored, bool quarterTurn, QSiz
 constexpr qint64 kParallelJpegBytes = qint64(1) << 20;
 
 // The smallest scale (in eighths) of the threaded JPEG decoder that covers the picture fitted
-// into box, or 0 when the decode would not pay: a small file, fewer than three cores, no scale
-// smaller than the picture.
+// into box, or 0 when the decode would not pay: a small file, no scale smaller than the
+// picture, or fewer than three idle cores. The threaded decode reads the data twice where it
+// has no restart markers, so on a busy machine the reader's single pass is done sooner.
 int parallelJpegScale(qint64 fileSize, QSize stored, bool quarterTurn, QSize box)
 {
-    if (fileSize < kParallelJpegBytes || QThread::idealThreadCount() < 3)
+    if (fileSize < kParallelJpegBytes)
         return 0;
     const QSize fitted = fittedStoredSize(stored, quarterTurn, box);
     if (!fitted.isValid())
@@ -377,7 +378,7 @@ int parallelJpegScale(qint64 fileSize, QSize stored, bool quarterTurn, QSize box
     for (const int eighths : {1, 2, 4}) {
         const QSize size = ParallelJpegDecoder::scaledSize(stored, eighths);
         if (size.width() >= fitted.width() && size.height() >= fitted.height())
-            return eighths;
+            return idleProcessors() >= 3 ? eighths : 0;
     }
     return 0;
 }
@@ -394,7 +395,7 @@ QImage parallelJpegDecode(const QFile &file, int eighths)
         return {};
     // Read in parts on the decoder's threads: a big file is copied out of the page cache
     // several times faster.
-    const int threads = QThread::idealThreadCount();
+    const int threads = std::max(3, idleProcessors());
     const qint64 part = std::max<qint64>(qint64(1) << 20, (size + threads - 1) / threads);
     const int parts = int((size + part - 1) / part);
     std::atomic<bool> complete{true};
@@ -417,6 +418,9 @@ QImage parallelJpegDecode(const QFile &file, int eighths)
         return {};
     ParallelJpegDecoder::Result result
         = ParallelJpegDecoder::decodeInPlace(bytes.get(), size_t(size), eighths, threads);
+    if (result.outcome == ParallelJpegDecoder::Outcome::Decoded)
+        qCDebug(lcModel, "Reduced picture of %s decoded on up to %d threads",
+                qUtf8Printable(file.fileName()), threads);
     if (result.outcome == ParallelJpegDecoder::Outcome::Failed)
         qCDebug(lcModel, "The threaded decoder found %s damaged; Qt's reader reads it",
                 qUtf8Printable(file.fileName()));

@@ -13,7 +13,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 #include <memory>
 #include <thread>
@@ -180,10 +179,11 @@ private slots:
         QVERIFY(!document->isReduced());
     }
 
-    // A big JPEG's reduced picture comes from the threaded decoder where the machine has the
+    // A big JPEG's reduced picture comes from the threaded decoder where the machine has idle
     // cores for it: at the smallest of its scales (1/8, 1/4, 1/2) that covers the fitted
-    // picture, pixel for pixel what Qt's reader gives at that size, turned upright, laid out at
-    // the full size and then replaced by the full picture.
+    // picture, otherwise from the reader at its own M/8 scale. Either way it is pixel for pixel
+    // what Qt's reader gives at that size, turned upright, laid out at the full size and then
+    // replaced by the full picture.
     void bigJpegReducedOnSeveralThreads_data()
     {
         QTest::addColumn<QString>("orientation");
@@ -206,15 +206,16 @@ private slots:
         QVERIFY2(QFileInfo(file).size() > (1 << 20), "the file is too small to be shared out");
         if (!orientation.isEmpty())
             QVERIFY(Fixtures::runTool("exiv2", {"-Mset Exif.Image.Orientation " + orientation, file}));
-        const QSize stored = QThread::idealThreadCount() >= 3 ? threaded : alone;
+        const auto document = shownIn(file, box);
+        QVERIFY(document && document->isReduced());
+        const std::shared_ptr<const QImage> shown = document->shownImage();
+        const bool turned = !orientation.isEmpty();
+        const QSize stored = turned ? shown->size().transposed() : shown->size();
+        QVERIFY2(stored == threaded || stored == alone, qPrintable(QStringLiteral("%1 x %2").arg(stored.width()).arg(stored.height())));
         QImageReader reader(file);
         reader.setAutoTransform(true);
         reader.setScaledSize(stored);
         const QImage expected = reader.read();
-
-        const auto document = shownIn(file, box);
-        QVERIFY(document && document->isReduced());
-        const std::shared_ptr<const QImage> shown = document->shownImage();
         QCOMPARE(shown->size(), expected.size());
         QCOMPARE(qRound(shown->deviceIndependentSize().width()), expected.width() > expected.height() ? 2000 : 1504);
         QImage pixels = shown->convertToFormat(QImage::Format_RGB32);
