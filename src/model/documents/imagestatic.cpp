@@ -383,10 +383,10 @@ int parallelJpegScale(qint64 fileSize, QSize stored, bool quarterTurn, QSize box
     return 0;
 }
 
-// The reduced picture of the JPEG open as file by the threaded decoder, or a null picture when
+// The reduced picture of the JPEG at path, open as file, by the threaded decoder, or a null picture when
 // it does not handle the file or the file does not decode there: Qt's reader then reads it as
 // before, and decides about damage as before. The file is read without moving its position.
-QImage parallelJpegDecode(const QFile &file, int eighths)
+QImage parallelJpegDecode(const QFile &file, const QString &path, int eighths)
 {
     const qint64 size = file.size();
     const std::shared_ptr<uint8_t[]> bytes = ImageBuffer::allocateBytes(
@@ -420,10 +420,10 @@ QImage parallelJpegDecode(const QFile &file, int eighths)
         = ParallelJpegDecoder::decodeInPlace(bytes.get(), size_t(size), eighths, threads);
     if (result.outcome == ParallelJpegDecoder::Outcome::Decoded)
         qCDebug(lcModel, "Reduced picture of %s decoded on up to %d threads",
-                qUtf8Printable(file.fileName()), threads);
+                qUtf8Printable(path), threads);
     if (result.outcome == ParallelJpegDecoder::Outcome::Failed)
         qCDebug(lcModel, "The threaded decoder found %s damaged; Qt's reader reads it",
-                qUtf8Printable(file.fileName()));
+                qUtf8Printable(path));
     return result.outcome == ParallelJpegDecoder::Outcome::Decoded ? std::move(result.image) : QImage();
 }
 
@@ -462,7 +462,7 @@ StillDecode decodeStill(const QString &path, const MediaFileInfo &info, QSize bo
     // otherwise, and for any other picture, by the reader.
     const int eighths = jpeg ? parallelJpegScale(file.size(), stored, quarterTurn, box) : 0;
     if (eighths > 0)
-        image = parallelJpegDecode(file, eighths);
+        image = parallelJpegDecode(file, path, eighths);
     const bool threaded = !image.isNull();
     result.reduced = threaded;
     const QSize readSize = threaded ? QSize()
