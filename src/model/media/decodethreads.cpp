@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 
 namespace DecodeThreads {
@@ -33,11 +34,21 @@ struct Work {
     std::mutex mutex;
     std::condition_variable done;
     int helpers = 0;
+    std::exception_ptr failure;
 
-    void takeTasks()
+    // Never throws: a helper thread must not end the program, nor leave while others still use
+    // this state.
+    void takeTasks() noexcept
     {
-        for (int index = next.fetch_add(1); index < count; index = next.fetch_add(1))
-            task(index);
+        try {
+            for (int index = next.fetch_add(1); index < count; index = next.fetch_add(1))
+                task(index);
+        } catch (...) {
+            next = count;
+            const std::lock_guard lock(mutex);
+            if (!failure)
+                failure = std::current_exception();
+        }
     }
 };
 
@@ -70,6 +81,8 @@ void run(int count, int threads, const std::function<void(int)> &task)
     // The helpers are running, not queued: each finishes the task it holds and leaves.
     std::unique_lock lock(work.mutex);
     work.done.wait(lock, [&work] { return work.helpers == 0; });
+    if (work.failure)
+        std::rethrow_exception(work.failure);
 }
 
 } // namespace DecodeThreads

@@ -1122,6 +1122,18 @@ ParallelJpegDecoder::Result ParallelJpegDecoder::decode(QByteArrayView data, int
 ParallelJpegDecoder::Result ParallelJpegDecoder::decodeInPlace(uint8_t *bytes, size_t size,
                                                                int eighths, int threads)
 {
+    // Memory running out anywhere in the decode, on whichever thread, is a failure like damage:
+    // the reader gets its turn.
+    try {
+        return decodeUnguarded(bytes, size, eighths, threads);
+    } catch (const std::bad_alloc &) {
+        return failed();
+    }
+}
+
+ParallelJpegDecoder::Result ParallelJpegDecoder::decodeUnguarded(uint8_t *bytes, size_t size,
+                                                                 int eighths, int threads)
+{
     static_assert(kWorkingPadding >= kPadding);
     threads = std::max(1, threads);
     auto header = std::make_unique<Header>();

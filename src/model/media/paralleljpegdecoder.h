@@ -45,4 +45,7 @@ public:
     // As decode, with the file's bytes (size of them, and kWorkingPadding more) as working
     // memory: what follows its headers is overwritten. Saves a copy of a big file.
     static Result decodeInPlace(uint8_t *bytes, size_t size, int eighths, int threads);
+
+private:
+    static Result decodeUnguarded(uint8_t *bytes, size_t size, int eighths, int threads);
 };

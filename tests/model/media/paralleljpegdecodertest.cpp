@@ -491,6 +491,31 @@ private slots:
             QCOMPARE(runs[size_t(i)].load(), 1);
     }
 
+    // A task that throws stops the handing out of tasks and reaches the caller once every helper
+    // has left; the pool serves the next caller in full.
+    void sharedThreadsPassAThrowToTheCaller()
+    {
+        std::atomic<int> started{0};
+        std::atomic<int> finished{0};
+        bool thrown = false;
+        try {
+            DecodeThreads::run(400, 4, [&](int index) {
+                ++started;
+                if (index == 3)
+                    throw std::bad_alloc();
+                ++finished;
+            });
+        } catch (const std::bad_alloc &) {
+            thrown = true;
+        }
+        QVERIFY(thrown);
+        // Every task that began has ended by the time the caller hears of the throw.
+        QCOMPARE(finished.load(), started.load() - 1);
+        std::atomic<int> runs{0};
+        DecodeThreads::run(40, 4, [&](int) { ++runs; });
+        QCOMPARE(runs.load(), 40);
+    }
+
     // Callers that together want more threads than the pool has still all finish: none waits
     // for helpers that are not running.
     void callersAtOnceAllFinish()
