@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTransform>
 
@@ -263,6 +264,41 @@ private slots:
         const ReadResult result = readDng(bytes, QSize(16, 12));
         QCOMPARE(result.image.size(), QSize(16, 12));
         QVERIFY(isGrey(result.image.pixel(7, 5)));
+    }
+
+    // A preview is held to the readers' allocation limit as a picture file of its size would
+    // be, though the picture it stands in for is smaller and it is decoded at a fraction.
+    void previewWithinTheAllocationLimit_data()
+    {
+        QTest::addColumn<int>("limitMiB");
+        QTest::addColumn<bool>("usesPreview");
+        QTest::addColumn<QString>("reach");
+        // 640 x 480 pixels of four bytes: 1.17 MiB.
+        QTest::newRow("within") << 2 << true << "64x48";
+        QTest::newRow("beyond") << 1 << false << "";
+    }
+
+    void previewWithinTheAllocationLimit()
+    {
+        QFETCH(int, limitMiB);
+        QFETCH(bool, usesPreview);
+        QFETCH(QString, reach);
+        const int previous = QImageReader::allocationLimit();
+        const auto restore
+            = qScopeGuard([previous] { QImageReader::setAllocationLimit(previous); });
+        QImageReader::setAllocationLimit(limitMiB);
+        FormatFixtures::DngRecipe recipe;
+        recipe.preview = twoColourPreview(640, 480);
+        recipe.jpegPreview = true;
+        const QByteArray bytes = FormatFixtures::dng(recipe);
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "dng");
+        QCOMPARE(reader.text(QStringLiteral("ReducedReadSize")), reach);
+        const ReadResult result = readDng(bytes, QSize(16, 12));
+        QCOMPARE(result.image.size(), QSize(16, 12));
+        QCOMPARE(!isGrey(result.image.pixel(7, 5)), usesPreview);
     }
 
     // Preview samples of 16 bits carry their colour in the high byte.

@@ -228,6 +228,14 @@ void lookForPreview(RawHandlerState &state)
         state.previewSize = thumbnail.thumb ? jpegSize(thumbnail) : QSize();
     else if (thumbnail.tformat == LIBRAW_THUMBNAIL_BITMAP)
         state.previewSize = QSize(thumbnail.twidth, thumbnail.theight);
+    // The preview is decoded whole, or at an eighth of its size at the least: its header may
+    // claim any size, so one beyond the readers' allocation limit, which a picture file of that
+    // size would be refused for, stands in for nothing.
+    const int limit = QImageReader::allocationLimit();
+    if (limit > 0
+        && qint64(state.previewSize.width()) * state.previewSize.height() * 4
+               > qint64(limit) * 1024 * 1024)
+        state.previewSize = QSize();
     const int flip = orientation(raw);
     state.previewReach = ReducedPreview::reach(
         state.defaultSize,
