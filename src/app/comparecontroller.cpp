@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QFuture>
 #include <QFutureWatcher>
 #include <QGuiApplication>
@@ -37,10 +36,11 @@ QImage CompareController::readImageForCompare(const QString &path)
     QFile file;
     if (!openRegularFile(file, path))
         return QImage();
-    // Named by its suffix, as the document loader names it: a camera file is a TIFF file too,
-    // and read by content alone it would show the camera's preview instead of the picture. A
-    // name that does not match the content still leaves the reader to go by the content.
-    QImageReader reader(&file, QFileInfo(path).suffix().toLower().toLatin1());
+    // Named as the document loader names it, by its content where that tells and by its suffix
+    // otherwise: a camera file is a TIFF file too, and read by content alone it would show the
+    // camera's preview instead of the picture, while a picture saved under another kind's name
+    // would not read at all by its name.
+    QImageReader reader(&file, MediaFileInfo(path).format().toUtf8());
     reader.setAutoTransform(true);
     if (!ImageReaderLimits::allowsDeclaredSize(reader, path))
         return QImage();

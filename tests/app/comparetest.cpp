@@ -136,6 +136,10 @@ private slots:
             << QStringList{"left.png", "right.png"} << QList<int>{1} << QString() << QString();
         QTest::newRow("a picture and a video")
             << QStringList{"clip.mp4", "left.png"} << QList<int>{1, 0} << QString() << refused;
+        // A PNG saved under a JPEG name (folderWith writes PNG whatever the suffix).
+        QTest::newRow("a picture named as another kind")
+            << QStringList{"left.jpg", "right.png"} << QList<int>{0, 1}
+            << "left.jpg < --- > right.png" << QString();
         QTest::newRow("undecodable picture")
             << QStringList{"broken.png", "left.png"} << QList<int>{1, 0} << QString() << failed;
         QTest::newRow("picture declaring an absurd size")
