@@ -365,9 +365,8 @@ QSize previewReadSize(QImageReader &reader, QSize stored, bool quarterTurn, QSiz
 constexpr qint64 kParallelJpegBytes = qint64(1) << 20;
 
 // The smallest scale (in eighths) of the threaded JPEG decoder that covers the picture fitted
-// into box, or 0 when the decode would not pay: a small file, no scale smaller than the
-// picture, or fewer than three idle cores. The threaded decode reads the data twice where it
-// has no restart markers, so on a busy machine the reader's single pass is done sooner.
+// into box, or 0 when the decode would not pay: a small file or no scale smaller than the
+// picture.
 int parallelJpegScale(qint64 fileSize, QSize stored, bool quarterTurn, QSize box)
 {
     if (fileSize < kParallelJpegBytes)
@@ -378,15 +377,16 @@ int parallelJpegScale(qint64 fileSize, QSize stored, bool quarterTurn, QSize box
     for (const int eighths : {1, 2, 4}) {
         const QSize size = ParallelJpegDecoder::scaledSize(stored, eighths);
         if (size.width() >= fitted.width() && size.height() >= fitted.height())
-            return idleProcessors() >= 3 ? eighths : 0;
+            return eighths;
     }
     return 0;
 }
 
-// The reduced picture of the JPEG at path, open as file, by the threaded decoder, or a null picture when
-// it does not handle the file or the file does not decode there: Qt's reader then reads it as
-// before, and decides about damage as before. The file is read without moving its position.
-QImage parallelJpegDecode(const QFile &file, const QString &path, int eighths)
+// The reduced picture of the JPEG at path, open as file, by the threaded decoder on up to threads
+// threads, or a null picture when it does not handle the file or the file does not decode there:
+// Qt's reader then reads it as before, and decides about damage as before. The file is read
+// without moving its position.
+QImage parallelJpegDecode(const QFile &file, const QString &path, int eighths, int threads)
 {
     const qint64 size = file.size();
     const std::shared_ptr<uint8_t[]> bytes = ImageBuffer::allocateBytes(
@@ -395,7 +395,6 @@ QImage parallelJpegDecode(const QFile &file, const QString &path, int eighths)
         return {};
     // Read in parts on the decoder's threads: a big file is copied out of the page cache
     // several times faster.
-    const int threads = std::max(3, idleProcessors());
     const qint64 part = std::max<qint64>(qint64(1) << 20, (size + threads - 1) / threads);
     const int parts = int((size + part - 1) / part);
     std::atomic<bool> complete{true};
@@ -460,9 +459,14 @@ StillDecode decodeStill(const QString &path, const MediaFileInfo &info, QSize bo
     result.fullSize = quarterTurn ? stored.transposed() : stored;
     // A big JPEG's reduced picture is decoded on several threads where the file allows;
     // otherwise, and for any other picture, by the reader.
+    // The threaded decode reads the data twice where it has no restart markers, so with fewer
+    // than three idle cores the reader's single pass is done sooner.
     const int eighths = jpeg ? parallelJpegScale(file.size(), stored, quarterTurn, box) : 0;
-    if (eighths > 0)
-        image = parallelJpegDecode(file, path, eighths);
+    if (eighths > 0) {
+        const int idle = idleProcessors();
+        if (idle >= 3)
+            image = parallelJpegDecode(file, path, eighths, idle);
+    }
     const bool threaded = !image.isNull();
     result.reduced = threaded;
     const QSize readSize = threaded ? QSize()
