@@ -270,11 +270,10 @@ bool QHeifHandler::read(QImage *image)
     QImage decoded;
     if (scaled) {
         // A thumbnail that stands in for the size asked is decoded instead of the picture; one
-        // that does not decode leaves the picture to be.
+        // that does not decode leaves decoded null, and the picture to be.
         const std::pair<HandlePointer, QSize> thumbnail = bestThumbnail(handle.get());
-        if (ReducedPreview::serves(thumbnail.second, m_scaledSize)
-            && !decodeHandle(thumbnail.first.get(), &decoded))
-            decoded = QImage();
+        if (ReducedPreview::serves(thumbnail.second, m_scaledSize))
+            decodeHandle(thumbnail.first.get(), &decoded);
     }
     if (decoded.isNull() && !decodeHandle(handle.get(), &decoded))
         return false;
