@@ -72,6 +72,15 @@ struct ReadResult
     QSize size;
 };
 
+// The largest read the reader of bytes names as coming from the camera's preview.
+QString reducedReadSize(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer, "dng").text(QStringLiteral("ReducedReadSize"));
+}
+
 ReadResult readDng(const QByteArray &bytes, QSize scaled = QSize())
 {
     QBuffer buffer;
@@ -198,11 +207,7 @@ private slots:
             recipe.jpegPreview = jpeg;
             recipe.orientation = quint16(orientation);
             const QByteArray bytes = FormatFixtures::dng(recipe);
-            QBuffer buffer;
-            buffer.setData(bytes);
-            buffer.open(QIODevice::ReadOnly);
-            QImageReader reader(&buffer, "dng");
-            QCOMPARE(reader.text(QStringLiteral("ReducedReadSize")), reach);
+            QCOMPARE(reducedReadSize(bytes), reach);
             const ReadResult result = readDng(bytes, scaled);
             QCOMPARE(result.size, size);
             QCOMPARE(result.image.size(), scaled.isValid() ? scaled : size);
@@ -291,11 +296,7 @@ private slots:
         recipe.preview = twoColourPreview(640, 480);
         recipe.jpegPreview = true;
         const QByteArray bytes = FormatFixtures::dng(recipe);
-        QBuffer buffer;
-        buffer.setData(bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer, "dng");
-        QCOMPARE(reader.text(QStringLiteral("ReducedReadSize")), reach);
+        QCOMPARE(reducedReadSize(bytes), reach);
         const ReadResult result = readDng(bytes, QSize(16, 12));
         QCOMPARE(result.image.size(), QSize(16, 12));
         QCOMPARE(!isGrey(result.image.pixel(7, 5)), usesPreview);
