@@ -1181,15 +1181,11 @@ ParallelJpegDecoder::Result ParallelJpegDecoder::decodeUnguarded(uint8_t *bytes,
     }
 
     std::vector<Segment> segments;
-    try {
-        const bool found = header->restartInterval > 0
-                               ? restartSegments(layout, entropy, header->restartInterval, segments)
-                               : speculativeSegments(layout, threads, segments);
-        if (!found)
-            return failed();
-    } catch (const std::bad_alloc &) {
+    const bool found = header->restartInterval > 0
+                           ? restartSegments(layout, entropy, header->restartInterval, segments)
+                           : speculativeSegments(layout, threads, segments);
+    if (!found)
         return failed();
-    }
     // Segments are decoded in groups of neighbours, a few groups per thread.
     const size_t perGroup = std::max<size_t>(1, segments.size() / (size_t(threads) * 8));
     const int groups = int((segments.size() + perGroup - 1) / perGroup);
