@@ -145,7 +145,7 @@ private slots:
         runXdotool({"key", "ctrl+q"});
         QVERIFY(run.waitForFinished(30000));
         const QByteArray errors = run.readAllStandardError();
-        QVERIFY2(!errors.contains("AddressSanitizer") && !errors.contains("runtime error"), errors.constData());
+        QVERIFY2(ProgramRun::noSanitizerReport(errors), errors.constData());
         QCOMPARE(run.exitStatus(), QProcess::NormalExit);
         QCOMPARE(run.exitCode(), 0);
     }

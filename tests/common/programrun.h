@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -105,6 +106,12 @@ inline QString waitForWindow(const QString &pattern, int timeoutMs)
         },
         timeoutMs);
     return window;
+}
+
+// Whether the program's error output is free of sanitizer reports.
+inline bool noSanitizerReport(const QByteArray &errors)
+{
+    return !errors.contains("AddressSanitizer") && !errors.contains("runtime error");
 }
 
 } // namespace ProgramRun
