@@ -917,17 +917,9 @@ bool speculativeSegments(const Layout &layout, int threads, std::vector<Segment>
     chunkStart[size_t(chunks)] = layout.bits;
     const size_t cap = size_t(layout.mcuCount / chunks) * 4 + 1024;
     std::vector<std::vector<Mark>> marks(static_cast<size_t>(chunks));
-    std::atomic<bool> enoughMemory{true};
     DecodeThreads::run(chunks, threads, [&](int c) {
-        try {
-            speculate(layout, chunkStart[size_t(c)], chunkStart[size_t(c) + 1], cap,
-                      marks[size_t(c)]);
-        } catch (const std::bad_alloc &) {
-            enoughMemory = false;
-        }
+        speculate(layout, chunkStart[size_t(c)], chunkStart[size_t(c) + 1], cap, marks[size_t(c)]);
     });
-    if (!enoughMemory)
-        return false;
 
     // The segments for the parallel decode start about every step MCUs.
     const int64_t step = std::max<int64_t>(1, layout.mcuCount / (int64_t(threads) * 4));
