@@ -1,5 +1,6 @@
 #include "imageformats/heif/qheifhandler.h"
 
+#include "imageformats/allocationlimit.h"
 #include "imageformats/logging.h"
 #include "imageformats/reducedpreview.h"
 
@@ -26,18 +27,6 @@ struct HeifReadState
 };
 
 namespace {
-
-qint64 allocationLimitBytes()
-{
-    const int limit = QImageReader::allocationLimit();
-    return limit > 0 ? qint64(limit) * 1024 * 1024 : std::numeric_limits<qint64>::max();
-}
-
-// True when a decoded RGBA picture of this size stays within the readers' allocation limit.
-bool fitsAllocationLimit(int width, int height)
-{
-    return width > 0 && height > 0 && qint64(width) * height * 4 <= allocationLimitBytes();
-}
 
 heif_error writerError(const char *message)
 {
@@ -75,7 +64,7 @@ QSize handleSize(const heif_image_handle *handle)
 // The picture of handle decoded, turned and cropped by its own boxes; false when it cannot be.
 bool decodeHandle(heif_image_handle *handle, QImage *image)
 {
-    if (!fitsAllocationLimit(heif_image_handle_get_width(handle),
+    if (!AllocationLimit::fits(heif_image_handle_get_width(handle),
                              heif_image_handle_get_height(handle))) {
         qCWarning(lcFormats) << "QHeifHandler::read() image larger than the allocation limit:"
                              << heif_image_handle_get_width(handle)
@@ -188,7 +177,7 @@ void QHeifHandler::loadContext() const
         qCDebug(lcFormats) << "QHeifHandler::loadContext() fcontext already loaded";
         return;
     }
-    if (!device()->isSequential() && device()->size() - device()->pos() > allocationLimitBytes()) {
+    if (!device()->isSequential() && device()->size() - device()->pos() > AllocationLimit::bytes()) {
         qCWarning(lcFormats) << "QHeifHandler::loadContext() file larger than the allocation limit";
         return;
     }
@@ -206,7 +195,7 @@ void QHeifHandler::loadContext() const
     state->context.reset(context, heif_context_free);
     // libheif refuses images beyond this edge before it allocates anything for them.
     heif_context_set_maximum_image_size_limit(
-        context, int(qMin<qint64>(std::sqrt(double(allocationLimitBytes() / 4)), INT_MAX)));
+        context, int(qMin<qint64>(std::sqrt(double(AllocationLimit::bytes() / 4)), INT_MAX)));
     heif_error error = heif_context_read_from_memory_without_copy(
         context, state->fileData.constData(), size_t(state->fileData.size()), nullptr);
     if (error.code != heif_error_Ok) {

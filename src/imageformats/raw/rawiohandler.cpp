@@ -1,5 +1,6 @@
 #include "imageformats/raw/rawiohandler.h"
 
+#include "imageformats/allocationlimit.h"
 #include "imageformats/logging.h"
 #include "imageformats/reducedpreview.h"
 
@@ -231,10 +232,7 @@ void lookForPreview(RawHandlerState &state)
     // The preview is decoded whole, or at an eighth of its size at the least: its header may
     // claim any size, so one beyond the readers' allocation limit, which a picture file of that
     // size would be refused for, stands in for nothing.
-    const int limit = QImageReader::allocationLimit();
-    if (limit > 0
-        && qint64(state.previewSize.width()) * state.previewSize.height() * 4
-               > qint64(limit) * 1024 * 1024)
+    if (!AllocationLimit::fits(state.previewSize.width(), state.previewSize.height()))
         state.previewSize = QSize();
     const int flip = orientation(raw);
     state.previewReach = ReducedPreview::reach(
