@@ -1,6 +1,5 @@
 #include "model/media/decodethreads.h"
 
-#include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -13,17 +12,8 @@ namespace DecodeThreads {
 
 namespace {
 
+// A pool's threads are as many as the machine has cores.
 Q_GLOBAL_STATIC(QThreadPool, sharedPool)
-
-QThreadPool &pool()
-{
-    static const bool sized = [] {
-        sharedPool()->setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
-        return true;
-    }();
-    Q_UNUSED(sized);
-    return *sharedPool();
-}
 
 struct Work {
     Work(const std::function<void(int)> &work, int total) : task(work), count(total) { }
@@ -65,7 +55,7 @@ void run(int count, int threads, const std::function<void(int)> &task)
             const std::lock_guard lock(work.mutex);
             ++work.helpers;
         }
-        const bool started = pool().tryStart([&work] {
+        const bool started = sharedPool()->tryStart([&work] {
             work.takeTasks();
             const std::lock_guard lock(work.mutex);
             if (--work.helpers == 0)
