@@ -1019,10 +1019,10 @@ struct Mark {
     bool resumed = false;
 };
 
-// Decodes from start as though an MCU started there, noting every every-th MCU start, each fresh
-// guess and the first start at or past stop, in at most cap marks. Where the guess meets invalid
-// codes it starts again further on; once it has fallen in step with the true stream it stays in
-// step, as decoding is deterministic.
+// Decodes from start as though an MCU started there, noting every every-th MCU start (fewer once
+// the cap is reached), each fresh guess and the first start at or past stop, in at most cap
+// marks. Where the guess meets invalid codes it starts again further on; once it has fallen in
+// step with the true stream it stays in step, as decoding is deterministic.
 void speculate(const Layout &layout, uint64_t start, uint64_t stop, size_t cap, int every,
                std::vector<Mark> &marks)
 {
@@ -1034,12 +1034,25 @@ void speculate(const Layout &layout, uint64_t start, uint64_t stop, size_t cap, 
     marks.reserve(std::min<size_t>(cap, size_t(double(layout.mcuCount) * share * 1.2 / every) + 64));
     bool resumed = false;
     int64_t ordinal = 0;
+    int64_t spacing = every;
     while (in.pos() <= layout.bits) {
         const uint64_t mcuStart = in.pos();
-        const bool noted = mcuStart >= stop || resumed || ordinal % every == 0;
-        if (noted) {
-            if (marks.size() == cap)
+        bool noted = mcuStart >= stop || resumed || ordinal % spacing == 0;
+        if (noted && marks.size() == cap) {
+            // Full: every other mark goes, and half as many are noted from here on, so that the
+            // marks still reach over the whole chunk. Fresh guesses stay: no stretch between two
+            // kept marks may span one. Where they are most of the marks, the rest of the chunk is
+            // left to the join.
+            spacing *= 2;
+            const auto dropped = [spacing](const Mark &mark) {
+                return !mark.resumed && mark.ordinal % spacing != 0;
+            };
+            if (size_t(std::count_if(marks.begin(), marks.end(), dropped)) < cap / 4)
                 return;
+            marks.erase(std::remove_if(marks.begin(), marks.end(), dropped), marks.end());
+            noted = mcuStart >= stop || resumed || ordinal % spacing == 0;
+        }
+        if (noted) {
             if (marks.size() == marks.capacity())
                 marks.reserve(std::min(cap, marks.size() * 2));
             marks.push_back({mcuStart, ordinal, predictors, resumed});
