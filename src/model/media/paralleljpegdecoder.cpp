@@ -1035,24 +1035,31 @@ void speculate(const Layout &layout, uint64_t start, uint64_t stop, size_t cap, 
     bool resumed = false;
     int64_t ordinal = 0;
     int64_t spacing = every;
+    // MCUs to go before the next is noted.
+    int64_t countdown = 0;
     while (in.pos() <= layout.bits) {
         const uint64_t mcuStart = in.pos();
-        bool noted = mcuStart >= stop || resumed || ordinal % spacing == 0;
+        bool noted = mcuStart >= stop || resumed || countdown == 0;
         if (noted && marks.size() == cap) {
             // Full: every other mark goes, and half as many are noted from here on, so that the
             // marks still reach over the whole chunk. Fresh guesses stay: no stretch between two
             // kept marks may span one. Where they are most of the marks, the rest of the chunk is
             // left to the join.
-            spacing *= 2;
-            const auto dropped = [spacing](const Mark &mark) {
-                return !mark.resumed && mark.ordinal % spacing != 0;
-            };
-            if (size_t(std::count_if(marks.begin(), marks.end(), dropped)) < cap / 4)
+            size_t dropped = 0;
+            for (size_t i = 1; i < marks.size(); i += 2)
+                dropped += marks[i].resumed ? 0 : 1;
+            if (dropped < cap / 4)
                 return;
-            marks.erase(std::remove_if(marks.begin(), marks.end(), dropped), marks.end());
-            noted = mcuStart >= stop || resumed || ordinal % spacing == 0;
+            size_t kept = 0;
+            for (size_t i = 0; i < marks.size(); ++i) {
+                if (i % 2 == 0 || marks[i].resumed)
+                    marks[kept++] = marks[i];
+            }
+            marks.resize(kept);
+            spacing *= 2;
         }
         if (noted) {
+            countdown = spacing;
             if (marks.size() == marks.capacity())
                 marks.reserve(std::min(cap, marks.size() * 2));
             marks.push_back({mcuStart, ordinal, predictors, resumed});
@@ -1066,6 +1073,7 @@ void speculate(const Layout &layout, uint64_t start, uint64_t stop, size_t cap, 
             in = BitReader(layout.data, std::max(in.pos(), mcuStart + 1));
         } else {
             ++ordinal;
+            --countdown;
         }
     }
 }
