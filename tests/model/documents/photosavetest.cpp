@@ -733,8 +733,9 @@ private slots:
         const Edit change = editNamed(edit);
         QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
                                          change.step));
-        const QString dest = "saved.png";
-        QVERIFY(document->save(path(dest)));
+        // Turned and saved in place, or saved under another name.
+        const QString dest = from == QLatin1String("png") && edit == QLatin1String("turn") ? source : "saved.png";
+        QVERIFY(dest == source ? document->save() : document->save(path(dest)));
 
         QCOMPARE(pngProfileNames(Fixtures::readFile(path(dest))), QByteArrayList{profileName});
         // ImageMagick takes the profile: it gives it back byte for byte.
