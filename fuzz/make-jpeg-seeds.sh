@@ -72,3 +72,9 @@ for file in "$out"/large-*.jpg; do
     exit 1
   fi
 done
+
+# Sixteen-bit quantisation tables (and an extended sequential frame), as an encoder writes them
+# when no baseline is forced.
+convert "$(picture 32x32)" "$work/32x32.ppm"
+cjpeg -quality 1 -outfile "$out/quant16.jpg" "$work/32x32.ppm"
+
