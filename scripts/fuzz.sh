@@ -8,7 +8,8 @@
 #   paralleljpeg is the model layer's reduced-size JPEG decoder, built only for this: each input
 #   is decoded at every scale alone and on three threads, and what it decodes is held against
 #   libjpeg's decode. Its inputs go up to 256 KB (-max_len), so that its parallel unstuffing of
-#   the data (past 128 KB) is reached.
+#   the data (past 128 KB) is reached. With JSIMD_FORCENONE=1 in the environment libjpeg runs
+#   its plain C code instead of the SIMD code it picks for the processor.
 #   JOBS (default 1) runs that many fuzzing processes in parallel.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
