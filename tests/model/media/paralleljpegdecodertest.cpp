@@ -758,7 +758,7 @@ private slots:
                                                     << Outcome::Failed << budget;
         QTest::newRow("restart marker flood, 12 MB") << restartFloodJpeg(2048, 2048, 12 << 20)
                                                      << Outcome::Failed << budget;
-        QTest::newRow("restart marker every block") << restartEveryBlockJpeg(8192, 8192)
+        QTest::newRow("restart marker every block") << restartEveryBlockJpeg(16384, 8192)
                                                     << Outcome::Decoded << budget;
         QTest::newRow("data running on, 1 MB") << runOnJpeg(8192, 8192, 1 << 20) << Outcome::Decoded
                                                << budget;
