@@ -8,7 +8,9 @@
 #   paralleljpeg is the model layer's reduced-size JPEG decoder, built only for this: each input
 #   is decoded at every scale alone and on three threads, and what it decodes is held against
 #   libjpeg's decode. Its inputs go up to 256 KB (-max_len), so that its parallel unstuffing of
-#   the data (past 128 KB) is reached. With JSIMD_FORCENONE=1 in the environment libjpeg runs
+#   the data (past 128 KB) is reached. Small inputs of its corpus that add coverage are kept in
+#   fuzz/corpus/paralleljpeg/ (libFuzzer's -merge=1 into an empty folder picks them), and the
+#   test suite replays them too. With JSIMD_FORCENONE=1 in the environment libjpeg runs
 #   its plain C code instead of the SIMD code it picks for the processor.
 #   JOBS (default 1) runs that many fuzzing processes in parallel.
 set -euo pipefail
@@ -41,10 +43,12 @@ if [ -f "$root/fuzz/$target.dict" ]; then
   extra+=(-dict="$root/fuzz/$target.dict")
 fi
 cd "$crashes"
-# A target without kept regressions has no folder of them.
+# A target without a kept corpus or regressions has no folder of them.
 inputs=("$corpus" "$build/fuzz-seeds/$target")
-if [ -d "$root/fuzz/regressions/$target" ]; then
-  inputs+=("$root/fuzz/regressions/$target")
-fi
+for kept in corpus regressions; do
+  if [ -d "$root/fuzz/$kept/$target" ]; then
+    inputs+=("$root/fuzz/$kept/$target")
+  fi
+done
 exec "$build/bin/fuzz_$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
     -artifact_prefix="$crashes/" -print_final_stats=1 "${extra[@]}" "$@" "${inputs[@]}"
