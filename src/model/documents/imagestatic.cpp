@@ -627,10 +627,13 @@ QByteArray ImageStatic::encodeEdit(const std::shared_ptr<const QImage> &picture,
         }
     }
     // The metadata go through Exiv2 alone: the texts the reader kept beside the picture that
-    // hold metadata or the comment would otherwise be written a second time, stale.
+    // hold metadata or the comment would otherwise be written a second time, stale. A PNG's
+    // texts go from file to file as they stand; those of another format are written anew.
+    const bool textsCarried = source.startsWith(QByteArrayLiteral("\x89PNG\r\n\x1a\n"));
     QByteArray bytes = encodeImage(
         source.isEmpty() ? *picture
-                         : withoutMetadataTexts(*picture, formatName(suffix) == QLatin1String("png")),
+                         : withoutMetadataTexts(*picture, formatName(suffix) == QLatin1String("png")
+                                                              && !textsCarried),
         format, quality);
     if (!bytes.isEmpty() && !source.isEmpty() && !PhotoMetadata::carry(source, bytes, *picture))
         qCWarning(lcModel, "%s is written without the metadata of %s", qUtf8Printable(suffix),
