@@ -24,12 +24,16 @@ build_packages=(
 test_packages=(
   xvfb xauth ffmpeg imagemagick ghostscript libheif-examples libavif-bin apngasm apngdis
   qpdf poppler-utils libraw-bin exiv2 libjpeg-turbo-progs xdotool xclip openbox dbus-daemon libx11-dev libxtst-dev clang libclang-rt-14-dev
+  # libjpeg, the JPEG decoder's reference in its fuzzing target and that target's replay
+  libjpeg62-turbo-dev
   stress-ng
   # fonts for the interface languages in CJK and Arabic script (screenshots, text layout)
   fonts-wqy-microhei fonts-arabeyes
   openssl
   # reads the trash records back as another program does (GLib through Python)
   python3-gi
+  # checks saved photographs as another program reads them (exiftool -validate)
+  libimage-exiftool-perl
 )
 bench_packages=(
   libjpeg-turbo-progs libvips-tools eog geeqie
