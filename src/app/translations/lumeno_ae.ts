@@ -375,6 +375,18 @@
         <source>its contents could not be decoded</source>
         <translation>تعذر فك ترميز محتواه</translation>
     </message>
+    <message>
+        <source>%1 is damaged: only part of the picture could be read.</source>
+        <translation>%1 تالف: أمكن قراءة جزء من الصورة فقط.</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file is damaged.</source>
+        <translation>لا يمكن تحرير %1: الملف تالف.</translation>
+    </message>
+    <message>
+        <source>Nothing to save: the file could not be read whole.</source>
+        <translation>لا شيء للحفظ: تعذرت قراءة الملف كاملاً.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -347,6 +347,18 @@
         <source>its contents could not be decoded</source>
         <translation>indholdet kunne ikke afkodes</translation>
     </message>
+    <message>
+        <source>%1 is damaged: only part of the picture could be read.</source>
+        <translation>%1 er beskadiget: kun en del af billedet kunne læses.</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file is damaged.</source>
+        <translation>Kan ikke redigere %1: filen er beskadiget.</translation>
+    </message>
+    <message>
+        <source>Nothing to save: the file could not be read whole.</source>
+        <translation>Intet at gemme: filen kunne ikke læses helt.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

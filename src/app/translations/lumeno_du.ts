@@ -347,6 +347,18 @@
         <source>its contents could not be decoded</source>
         <translation>de inhoud kon niet worden gedecodeerd</translation>
     </message>
+    <message>
+        <source>%1 is damaged: only part of the picture could be read.</source>
+        <translation>%1 is beschadigd: slechts een deel van de afbeelding kon worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file is damaged.</source>
+        <translation>Kan %1 niet bewerken: het bestand is beschadigd.</translation>
+    </message>
+    <message>
+        <source>Nothing to save: the file could not be read whole.</source>
+        <translation>Niets om op te slaan: het bestand kon niet volledig worden gelezen.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -347,6 +347,18 @@
         <source>its contents could not be decoded</source>
         <translation>its contents could not be decoded</translation>
     </message>
+    <message>
+        <source>%1 is damaged: only part of the picture could be read.</source>
+        <translation>%1 is damaged: only part of the picture could be read.</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file is damaged.</source>
+        <translation>Cannot edit %1: the file is damaged.</translation>
+    </message>
+    <message>
+        <source>Nothing to save: the file could not be read whole.</source>
+        <translation>Nothing to save: the file could not be read whole.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -340,6 +340,18 @@
         <source>its contents could not be decoded</source>
         <translation>内容をデコードできませんでした</translation>
     </message>
+    <message>
+        <source>%1 is damaged: only part of the picture could be read.</source>
+        <translation>%1 は破損しています: 画像の一部しか読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file is damaged.</source>
+        <translation>%1 を編集できません: ファイルが破損しています。</translation>
+    </message>
+    <message>
+        <source>Nothing to save: the file could not be read whole.</source>
+        <translation>保存するものがありません: ファイルを完全には読み込めませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -347,6 +347,18 @@
         <source>its contents could not be decoded</source>
         <translation>innholdet kunne ikke dekodes</translation>
     </message>
+    <message>
+        <source>%1 is damaged: only part of the picture could be read.</source>
+        <translation>%1 er skadet: bare en del av bildet kunne leses.</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file is damaged.</source>
+        <translation>Kan ikke redigere %1: filen er skadet.</translation>
+    </message>
+    <message>
+        <source>Nothing to save: the file could not be read whole.</source>
+        <translation>Ingenting å lagre: filen kunne ikke leses helt.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -354,6 +354,18 @@
         <source>its contents could not be decoded</source>
         <translation>не удалось декодировать его содержимое</translation>
     </message>
+    <message>
+        <source>%1 is damaged: only part of the picture could be read.</source>
+        <translation>Файл %1 повреждён: удалось прочитать только часть изображения.</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file is damaged.</source>
+        <translation>Не удаётся изменить %1: файл повреждён.</translation>
+    </message>
+    <message>
+        <source>Nothing to save: the file could not be read whole.</source>
+        <translation>Нечего сохранять: файл не удалось прочитать полностью.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -340,6 +340,18 @@
         <source>its contents could not be decoded</source>
         <translation>içeriği çözülemedi</translation>
     </message>
+    <message>
+        <source>%1 is damaged: only part of the picture could be read.</source>
+        <translation>%1 hasarlı: resmin yalnızca bir kısmı okunabildi.</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file is damaged.</source>
+        <translation>%1 düzenlenemiyor: dosya hasarlı.</translation>
+    </message>
+    <message>
+        <source>Nothing to save: the file could not be read whole.</source>
+        <translation>Kaydedilecek bir şey yok: dosyanın tamamı okunamadı.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>
