@@ -15,6 +15,7 @@
 #              after the first paint waits for full sharpness
 # Each round's figures are printed, then the medians and the ratios to geeqie.
 # Usage: BENCH_BIN=<bench build dir> bench/startup.sh   (runs itself under xvfb-run)
+#        BENCH_JPEG=camera or BENCH_JPEG=progressive for the other kinds of JPEG (see below)
 #        BENCH_ROUNDS=1 BENCH_VIEWERS=ours ... for a quick look at our own figures
 set -euo pipefail
 bin="${BENCH_BIN:?set BENCH_BIN to the folder holding korvanelumeno}"
@@ -56,16 +57,29 @@ openbox --sm-disable --config-file "$work/rc.xml" >/dev/null 2>&1 &
 wm=$!
 sleep 1
 
+# The kind of JPEG (BENCH_JPEG): noisy (quality 90, 4:2:0, no restart markers: the default),
+# camera (quality 95, 4:2:2, a restart marker every row, as cameras write) or progressive.
+kind=${BENCH_JPEG:-noisy}
+case "$kind" in
+  noisy|camera|progressive) ;;
+  *) echo "error: BENCH_JPEG is noisy, camera or progressive" >&2; exit 2 ;;
+esac
 # Six colours far apart (the probe allows 48 per channel for the noise), twice: p00..p11.
 colours=(c03020 20a040 3050d0 d0c020 a020c0 20c0c0)
 mkdir -p "$work/big" "$work/small"
 for i in $(seq 0 11); do
   printf '%s %s\n' "$(printf %02d "$i")" "${colours[$((i % 6))]}"
-done | xargs -P 4 -n 2 sh -c '/usr/bin/convert -size 6000x4000 "xc:#$1" -seed "$0" -attenuate 1 \
-  +noise Gaussian -quality 90 "'"$work"'/big/p$0.jpg"'
+done | BENCH_KIND="$kind" xargs -P 4 -n 2 sh -c 'out="'"$work"'/big/p$0.jpg"
+  case "$BENCH_KIND" in
+    noisy) /usr/bin/convert -size 6000x4000 "xc:#$1" -seed "$0" -attenuate 1 +noise Gaussian -quality 90 "$out" ;;
+    camera) /usr/bin/convert -size 6000x4000 "xc:#$1" -seed "$0" -attenuate 1 +noise Gaussian ppm:- \
+              | cjpeg -quality 95 -sample 2x1 -restart 1 >"$out" ;;
+    progressive) /usr/bin/convert -size 6000x4000 "xc:#$1" -seed "$0" -attenuate 1 +noise Gaussian \
+                   -quality 90 -interlace JPEG "$out" ;;
+  esac'
 /usr/bin/convert -size 800x600 xc:#40c0e0 -seed 99 -attenuate 1 +noise Gaussian -quality 90 \
   "$work/small/small.jpg"
-echo "pictures: 12 x 6000x4000 JPEG, $(stat -c %s "$work/big/p00.jpg") bytes the first"
+echo "pictures: 12 x 6000x4000 $kind JPEG, $(stat -c %s "$work/big/p00.jpg") bytes the first"
 
 run_env() { # name -> env assignments for a fresh private home
   local h="$work/home-$1-$RANDOM$RANDOM"
