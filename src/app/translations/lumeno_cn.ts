@@ -135,10 +135,6 @@
         <translation>最後一張相片</translation>
     </message>
     <message>
-        <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
-        <translation>無法調整為 %1 x %2：圖片將會超過 %3 MiB。</translation>
-    </message>
-    <message>
         <source>Could not save file.</source>
         <translation>無法儲存檔案。</translation>
     </message>
@@ -339,6 +335,10 @@
     <message>
         <source>its contents could not be decoded</source>
         <translation>無法解碼其內容</translation>
+    </message>
+    <message>
+        <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
+        <translation>無法調整為 %1 x %2：圖片將會超過 %3。</translation>
     </message>
 </context>
 <context>
@@ -961,10 +961,6 @@
         <translation>無法寫入 %1：%2</translation>
     </message>
     <message>
-        <source>The package is larger than %1 bytes.</source>
-        <translation>套件大於 %1 位元組。</translation>
-    </message>
-    <message>
         <source>The package cannot be written: %1</source>
         <translation>無法寫入套件：%1</translation>
     </message>
@@ -983,6 +979,10 @@
     <message>
         <source>The package cannot be named %1: %2</source>
         <translation>無法將套件命名為 %1：%2</translation>
+    </message>
+    <message>
+        <source>The package is larger than %1.</source>
+        <translation>套件大於 %1。</translation>
     </message>
 </context>
 <context>

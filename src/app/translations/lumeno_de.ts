@@ -135,10 +135,6 @@
         <translation>Letztes Foto</translation>
     </message>
     <message>
-        <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
-        <translation>Die Größe kann nicht auf %1 x %2 geändert werden: Das Bild wäre größer als %3 MiB.</translation>
-    </message>
-    <message>
         <source>Could not save file.</source>
         <translation>Die Datei konnte nicht gespeichert werden.</translation>
     </message>
@@ -346,6 +342,10 @@
     <message>
         <source>its contents could not be decoded</source>
         <translation>ihr Inhalt konnte nicht dekodiert werden</translation>
+    </message>
+    <message>
+        <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
+        <translation>Die Größe kann nicht auf %1 x %2 geändert werden: Das Bild wäre größer als %3.</translation>
     </message>
 </context>
 <context>
@@ -971,10 +971,6 @@
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>The package is larger than %1 bytes.</source>
-        <translation>Das Paket ist größer als %1 Byte.</translation>
-    </message>
-    <message>
         <source>The package cannot be written: %1</source>
         <translation>Das Paket kann nicht geschrieben werden: %1</translation>
     </message>
@@ -993,6 +989,10 @@
     <message>
         <source>The package cannot be named %1: %2</source>
         <translation>Das Paket kann nicht in %1 umbenannt werden: %2</translation>
+    </message>
+    <message>
+        <source>The package is larger than %1.</source>
+        <translation>Das Paket ist größer als %1.</translation>
     </message>
 </context>
 <context>

@@ -135,10 +135,6 @@
         <translation>Laatste foto</translation>
     </message>
     <message>
-        <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
-        <translation>Kan het formaat niet wijzigen naar %1 x %2: de afbeelding zou groter worden dan %3 MiB.</translation>
-    </message>
-    <message>
         <source>Could not save file.</source>
         <translation>Kan het bestand niet opslaan.</translation>
     </message>
@@ -346,6 +342,10 @@
     <message>
         <source>its contents could not be decoded</source>
         <translation>de inhoud kon niet worden gedecodeerd</translation>
+    </message>
+    <message>
+        <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
+        <translation>Kan het formaat niet wijzigen naar %1 x %2: de afbeelding zou groter worden dan %3.</translation>
     </message>
 </context>
 <context>
@@ -971,10 +971,6 @@
         <translation>%1 kan niet worden geschreven: %2</translation>
     </message>
     <message>
-        <source>The package is larger than %1 bytes.</source>
-        <translation>Het pakket is groter dan %1 bytes.</translation>
-    </message>
-    <message>
         <source>The package cannot be written: %1</source>
         <translation>Het pakket kan niet worden geschreven: %1</translation>
     </message>
@@ -993,6 +989,10 @@
     <message>
         <source>The package cannot be named %1: %2</source>
         <translation>Het pakket kan niet de naam %1 krijgen: %2</translation>
+    </message>
+    <message>
+        <source>The package is larger than %1.</source>
+        <translation>Het pakket is groter dan %1.</translation>
     </message>
 </context>
 <context>

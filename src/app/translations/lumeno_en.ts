@@ -151,10 +151,6 @@
         <translation>Last Photo</translation>
     </message>
     <message>
-        <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
-        <translation>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</translation>
-    </message>
-    <message>
         <source>Could not save file.</source>
         <translation>Could not save file.</translation>
     </message>
@@ -346,6 +342,10 @@
     <message>
         <source>its contents could not be decoded</source>
         <translation>its contents could not be decoded</translation>
+    </message>
+    <message>
+        <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
+        <translation>Cannot resize to %1 x %2: the picture would be larger than %3.</translation>
     </message>
 </context>
 <context>
@@ -971,10 +971,6 @@
         <translation>%1 cannot be written: %2</translation>
     </message>
     <message>
-        <source>The package is larger than %1 bytes.</source>
-        <translation>The package is larger than %1 bytes.</translation>
-    </message>
-    <message>
         <source>The package cannot be written: %1</source>
         <translation>The package cannot be written: %1</translation>
     </message>
@@ -993,6 +989,10 @@
     <message>
         <source>The package cannot be named %1: %2</source>
         <translation>The package cannot be named %1: %2</translation>
+    </message>
+    <message>
+        <source>The package is larger than %1.</source>
+        <translation>The package is larger than %1.</translation>
     </message>
 </context>
 <context>

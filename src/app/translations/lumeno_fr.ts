@@ -135,10 +135,6 @@
         <translation>Dernière photo</translation>
     </message>
     <message>
-        <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
-        <translation>Impossible de redimensionner à %1 x %2 : l&apos;image dépasserait %3 Mio.</translation>
-    </message>
-    <message>
         <source>Could not save file.</source>
         <translation>Impossible d&apos;enregistrer le fichier.</translation>
     </message>
@@ -346,6 +342,10 @@
     <message>
         <source>its contents could not be decoded</source>
         <translation>son contenu n&apos;a pas pu être décodé</translation>
+    </message>
+    <message>
+        <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
+        <translation>Impossible de redimensionner à %1 x %2 : l&apos;image dépasserait %3.</translation>
     </message>
 </context>
 <context>
@@ -971,10 +971,6 @@
         <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
-        <source>The package is larger than %1 bytes.</source>
-        <translation>Le paquet dépasse %1 octets.</translation>
-    </message>
-    <message>
         <source>The package cannot be written: %1</source>
         <translation>Impossible d&apos;écrire le paquet : %1</translation>
     </message>
@@ -993,6 +989,10 @@
     <message>
         <source>The package cannot be named %1: %2</source>
         <translation>Impossible de nommer le paquet %1 : %2</translation>
+    </message>
+    <message>
+        <source>The package is larger than %1.</source>
+        <translation>Le paquet dépasse %1.</translation>
     </message>
 </context>
 <context>

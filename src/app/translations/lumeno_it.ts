@@ -135,10 +135,6 @@
         <translation>Ultima foto</translation>
     </message>
     <message>
-        <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
-        <translation>Impossibile ridimensionare a %1 x %2: l&apos;immagine supererebbe %3 MiB.</translation>
-    </message>
-    <message>
         <source>Could not save file.</source>
         <translation>Impossibile salvare il file.</translation>
     </message>
@@ -346,6 +342,10 @@
     <message>
         <source>its contents could not be decoded</source>
         <translation>non è stato possibile decodificarne il contenuto</translation>
+    </message>
+    <message>
+        <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
+        <translation>Impossibile ridimensionare a %1 x %2: l&apos;immagine supererebbe %3.</translation>
     </message>
 </context>
 <context>
@@ -971,10 +971,6 @@
         <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
-        <source>The package is larger than %1 bytes.</source>
-        <translation>Il pacchetto supera %1 byte.</translation>
-    </message>
-    <message>
         <source>The package cannot be written: %1</source>
         <translation>Impossibile scrivere il pacchetto: %1</translation>
     </message>
@@ -993,6 +989,10 @@
     <message>
         <source>The package cannot be named %1: %2</source>
         <translation>Impossibile assegnare al pacchetto il nome %1: %2</translation>
+    </message>
+    <message>
+        <source>The package is larger than %1.</source>
+        <translation>Il pacchetto supera %1.</translation>
     </message>
 </context>
 <context>

@@ -135,10 +135,6 @@
         <translation>Siste bilde</translation>
     </message>
     <message>
-        <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
-        <translation>Kan ikke endre størrelsen til %1 x %2: bildet ville blitt større enn %3 MiB.</translation>
-    </message>
-    <message>
         <source>Could not save file.</source>
         <translation>Kunne ikke lagre filen.</translation>
     </message>
@@ -346,6 +342,10 @@
     <message>
         <source>its contents could not be decoded</source>
         <translation>innholdet kunne ikke dekodes</translation>
+    </message>
+    <message>
+        <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
+        <translation>Kan ikke endre størrelsen til %1 x %2: bildet ville blitt større enn %3.</translation>
     </message>
 </context>
 <context>
@@ -971,10 +971,6 @@
         <translation>%1 kan ikke skrives: %2</translation>
     </message>
     <message>
-        <source>The package is larger than %1 bytes.</source>
-        <translation>Pakken er større enn %1 byte.</translation>
-    </message>
-    <message>
         <source>The package cannot be written: %1</source>
         <translation>Pakken kan ikke skrives: %1</translation>
     </message>
@@ -993,6 +989,10 @@
     <message>
         <source>The package cannot be named %1: %2</source>
         <translation>Pakken kan ikke få navnet %1: %2</translation>
+    </message>
+    <message>
+        <source>The package is larger than %1.</source>
+        <translation>Pakken er større enn %1.</translation>
     </message>
 </context>
 <context>

@@ -135,10 +135,6 @@
         <translation>Последнее фото</translation>
     </message>
     <message>
-        <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
-        <translation>Не удаётся изменить размер до %1 x %2: изображение заняло бы больше %3 МиБ.</translation>
-    </message>
-    <message>
         <source>Could not save file.</source>
         <translation>Не удалось сохранить файл.</translation>
     </message>
@@ -353,6 +349,10 @@
     <message>
         <source>its contents could not be decoded</source>
         <translation>не удалось декодировать его содержимое</translation>
+    </message>
+    <message>
+        <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
+        <translation>Не удаётся изменить размер до %1 x %2: изображение заняло бы больше %3.</translation>
     </message>
 </context>
 <context>
@@ -981,10 +981,6 @@
         <translation>Не удаётся записать %1: %2</translation>
     </message>
     <message>
-        <source>The package is larger than %1 bytes.</source>
-        <translation>Размер пакета превышает %1 байт.</translation>
-    </message>
-    <message>
         <source>The package cannot be written: %1</source>
         <translation>Не удаётся записать пакет: %1</translation>
     </message>
@@ -1003,6 +999,10 @@
     <message>
         <source>The package cannot be named %1: %2</source>
         <translation>Не удаётся назвать пакет %1: %2</translation>
+    </message>
+    <message>
+        <source>The package is larger than %1.</source>
+        <translation>Размер пакета превышает %1.</translation>
     </message>
 </context>
 <context>

@@ -135,10 +135,6 @@
         <translation>Sista bilden</translation>
     </message>
     <message>
-        <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
-        <translation>Kan inte ändra storlek till %1 x %2: bilden skulle bli större än %3 MiB.</translation>
-    </message>
-    <message>
         <source>Could not save file.</source>
         <translation>Det gick inte att spara filen.</translation>
     </message>
@@ -346,6 +342,10 @@
     <message>
         <source>its contents could not be decoded</source>
         <translation>innehållet kunde inte avkodas</translation>
+    </message>
+    <message>
+        <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
+        <translation>Kan inte ändra storlek till %1 x %2: bilden skulle bli större än %3.</translation>
     </message>
 </context>
 <context>
@@ -971,10 +971,6 @@
         <translation>%1 kan inte skrivas: %2</translation>
     </message>
     <message>
-        <source>The package is larger than %1 bytes.</source>
-        <translation>Paketet är större än %1 byte.</translation>
-    </message>
-    <message>
         <source>The package cannot be written: %1</source>
         <translation>Paketet kan inte skrivas: %1</translation>
     </message>
@@ -993,6 +989,10 @@
     <message>
         <source>The package cannot be named %1: %2</source>
         <translation>Paketet kan inte få namnet %1: %2</translation>
+    </message>
+    <message>
+        <source>The package is larger than %1.</source>
+        <translation>Paketet är större än %1.</translation>
     </message>
 </context>
 <context>
