@@ -30,6 +30,8 @@ test_packages=(
   openssl
   # reads the trash records back as another program does (GLib through Python)
   python3-gi
+  # checks saved photographs as another program reads them (exiftool -validate)
+  libimage-exiftool-perl
 )
 bench_packages=(
   libjpeg-turbo-progs libvips-tools eog geeqie

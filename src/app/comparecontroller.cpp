@@ -2,18 +2,15 @@
 
 #include "app/logging.h"
 #include "model/currentdocument.h"
-#include "model/media/imagereaderlimits.h"
 #include "model/media/mediafileinfo.h"
-#include "model/media/regularfile.h"
+#include "model/media/stillreader.h"
 #include "viewing/compare/comparewindow.h"
 #include "window/windowprompts.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFuture>
 #include <QFutureWatcher>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QScreen>
 #include <QWidget>
 #include <QtConcurrent/QtConcurrentRun>
@@ -30,24 +27,15 @@ CompareController::~CompareController() = default;
 
 QImage CompareController::readImageForCompare(const QString &path)
 {
-    ImageReaderLimits::apply();
-    // Opened as the document loader opens a picture: a FIFO or device put in place since the
-    // selection was checked is refused instead of holding a pool thread until someone writes.
-    QFile file;
-    if (!openRegularFile(file, path))
+    // Read as the document loader reads a picture, whole: the same reader, orientation and
+    // limits.
+    StillReader::Picture picture = StillReader::read(path, MediaFileInfo(path), {});
+    // A picture that decoded only in part is not compared.
+    if (picture.image.isNull() || picture.damaged) {
+        qCWarning(lcApp) << "Could not read" << path << "for comparison:" << picture.error;
         return QImage();
-    // Named as the document loader names it, by its content where that tells and by its suffix
-    // otherwise: a camera file is a TIFF file too, and read by content alone it would show the
-    // camera's preview instead of the picture, while a picture saved under another kind's name
-    // would not read at all by its name.
-    QImageReader reader(&file, MediaFileInfo(path).format().toUtf8());
-    reader.setAutoTransform(true);
-    if (!ImageReaderLimits::allowsDeclaredSize(reader, path))
-        return QImage();
-    QImage image = reader.read();
-    if (image.isNull())
-        qCWarning(lcApp) << "Could not read" << path << "for comparison:" << reader.errorString();
-    return image;
+    }
+    return std::move(picture.image);
 }
 
 QRect CompareController::windowGeometry(const QRect &available)

@@ -72,11 +72,14 @@ QString unreadableReason(const Image &document)
 
 } // namespace
 
-Core::Core(ActionManager *actions)
-    : m_mw(std::make_unique<MW>())
+Core::Core(ActionManager *actions, const QString &firstPicture)
 {
-    m_mw->hide();
     m_model = std::make_shared<DirectoryModel>();
+    // The first picture decodes on the loader's threads while the window is being built.
+    if (!firstPicture.isEmpty())
+        m_model->loadAhead(firstPicture, MW::openingShownBox());
+    m_mw = std::make_unique<MW>();
+    m_mw->hide();
     m_thumbnailPanelPresenter.setModel(m_model);
     m_folderViewPresenter.setModel(m_model);
     m_folderViewPresenter.setShowDirs(foldersShownBySettings());
@@ -540,6 +543,11 @@ void Core::displayImage(const std::shared_ptr<Image> &image)
     case DocumentKind::StillImage:
         m_mw->showImage(image->createPixmap(), image->size());
         qCDebug(lcApp) << "Picture shown:" << image->filePath();
+        // What decoded of a damaged file is shown, as an interrupted download shows its top
+        // rows, and said to be only a part.
+        if (image->isDamaged())
+            m_mw->showError(tr("%1 is damaged: only part of the picture could be read.")
+                                .arg(QFileInfo(image->filePath()).fileName()));
         break;
     case DocumentKind::AnimatedImage:
         if (auto animated = std::dynamic_pointer_cast<ImageAnimated>(image))

@@ -46,7 +46,9 @@ class Core : public QObject, public CurrentDocument
 
 public:
     // The actions come from the given manager, or from the process-wide one.
-    explicit Core(ActionManager *actions = nullptr);
+    // firstPicture: a still picture to be opened first, whose decode starts before the window
+    // is built.
+    explicit Core(ActionManager *actions = nullptr, const QString &firstPicture = QString());
     ~Core() override;
     Core(const Core &) = delete;
     Core &operator=(const Core &) = delete;

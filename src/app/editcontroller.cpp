@@ -24,6 +24,16 @@ EditController::EditController(DirectoryModel *model, CurrentDocument *document,
 
 EditController::~EditController() = default;
 
+bool EditController::hasWholePicture(const Image &document)
+{
+    const DocumentKind kind = document.type();
+    if (kind != DocumentKind::StillImage && kind != DocumentKind::AnimatedImage)
+        return true;
+    if (!document.loadError().isEmpty() || document.isDamaged())
+        return false;
+    return kind != DocumentKind::StillImage || !document.size().isEmpty();
+}
+
 std::shared_ptr<ImageStatic> EditController::stillImageOf(const QString &path) const
 {
     return std::dynamic_pointer_cast<ImageStatic>(m_model->fetchImage(path));
@@ -39,6 +49,9 @@ QString EditController::editRefusal(const Image *document, const QString &kindRe
     if (!document->loadError().isEmpty() || document->size().isEmpty())
         return tr("Cannot edit %1: the file could not be read as a picture.")
             .arg(document->fileName());
+    // One that decoded only in part shows that part, which is not the file's picture.
+    if (document->isDamaged())
+        return tr("Cannot edit %1: the file is damaged.").arg(document->fileName());
     return {};
 }
 
@@ -251,6 +264,9 @@ void EditController::saveCurrentFileAs(const QString &destPath)
     case SaveOutcome::Failed:
         m_prompts->showError(tr("Could not save file."));
         break;
+    case SaveOutcome::NothingToSave:
+        m_prompts->showError(tr("Nothing to save: the file could not be read whole."));
+        break;
     case SaveOutcome::Declined:
         break;
     }
@@ -274,6 +290,10 @@ EditController::SaveOutcome EditController::writeDocument(const QString &path,
     // write fails.
     if (m_model->isCached(path) && !destPath.isEmpty()) {
         const std::shared_ptr<Image> document = m_model->fetchImage(path);
+        // A picture that could not be read, or only in part, is never written anywhere, and
+        // is never reported saved.
+        if (document && !hasWholePicture(*document))
+            return SaveOutcome::NothingToSave;
         // Nothing to write: the file already holds the picture shown.
         if (document && !document->isEdited() && document->isOwnFile(destPath))
             return SaveOutcome::Saved;
@@ -376,6 +396,7 @@ bool EditController::settle(QStringList paths)
         }
         switch (writeDocument(path, path)) {
         case SaveOutcome::Saved:
+        case SaveOutcome::NothingToSave:
             break;
         case SaveOutcome::Failed:
             failed = true;

@@ -77,7 +77,11 @@ private:
     // What the operation does, for a save that writes it from the file's own data.
     using Step = EditGeometry::Step;
 
-    enum class SaveOutcome { Saved, Failed, Declined };
+    // A picture document read whole (a video or PDF document is not judged here): false for a
+    // file that did not decode, or only in part.
+    static bool hasWholePicture(const Image &document);
+    // NothingToSave: the file could not be read, or only in part; nothing was written.
+    enum class SaveOutcome { Saved, Failed, Declined, NothingToSave };
 
     // The checks of the rotate and mirror commands, then the edit; refusal is the message for a
     // document that is not a still image.

@@ -11,7 +11,6 @@
 #include "core/settings.h"
 #include "model/directorymodel.h"
 #include "model/documents/image.h"
-#include "model/documents/imagecreator.h"
 #include "model/documents/pdfcheck.h"
 #include "model/media/mediafileinfo.h"
 #include "model/loading/scalerrequest.h"
@@ -23,8 +22,6 @@
 #include "window/mw.h"
 
 #include <QDir>
-#include <QFuture>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <clocale>
 #include <cstdlib>
@@ -38,18 +35,13 @@ void deleteSettingsAtExit()
     Settings::destroyInstance();
 }
 
-// The still picture the program was started with, decoded for the window it opens in while
-// the window is still being set up; nothing for anything else.
-QFuture<std::shared_ptr<Image>> buildFirstPicture(const OpenTarget &target)
+// The still picture the program was started with; empty for anything else.
+QString firstPicture(const OpenTarget &target)
 {
-    if (target.kind != OpenTarget::File)
+    if (target.kind != OpenTarget::File
+        || MediaFileInfo(target.path, MediaKinds::fromSettings()).type() != DocumentKind::StillImage)
         return {};
-    const MediaKinds kinds = MediaKinds::fromSettings();
-    if (MediaFileInfo(target.path, kinds).type() != DocumentKind::StillImage)
-        return {};
-    return QtConcurrent::run([path = target.path, kinds, box = MW::openingShownBox()] {
-        return ImageCreator::buildShown(path, kinds, box);
-    });
+    return target.path;
 }
 
 } // namespace
@@ -104,12 +96,8 @@ int main(int argc, char *argv[])
         // A start path that is refused is left to the window, which says why.
         const QString path = startBytes.isEmpty() ? QString() : startPath(startBytes).path;
         const OpenTarget target = resolveOpenTarget(path, QDir::currentPath());
-        QFuture<std::shared_ptr<Image>> firstPicture = buildFirstPicture(target);
-
-        Core core;
+        Core core(nullptr, firstPicture(target));
         QObject::connect(&app, &SingleInstanceApp::receivedMessage, &core, &Core::receivedMessage);
-        if (firstPicture.isValid())
-            core.model()->adoptBuild(target.path, std::move(firstPicture));
 
         // The first folder and document are loaded before the window is shown.
         if (!startBytes.isEmpty()) {

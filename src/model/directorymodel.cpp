@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QThreadPool>
 
+#include <utility>
+
 DirectoryModel::DirectoryModel(QObject *parent)
     : QObject(parent)
     , m_scaler(std::make_unique<Scaler>(&m_cache))
@@ -205,6 +207,18 @@ void DirectoryModel::load(const QString &path, bool async)
 {
     if (!containsFile(path))
         return;
+    // The build begun ahead answers now, as a build here would.
+    if (std::exchange(m_aheadPath, QString()) == path && m_loader.isLoading(path)) {
+        QString reason;
+        const std::shared_ptr<Image> document = m_loader.waitFor(path, &reason);
+        if (!document || document->filePath() != path) {
+            emit loadFailed(path, reason);
+            return;
+        }
+        m_cache.insert(document);
+        emit imageReady(document, path);
+        return;
+    }
     if (m_loader.isLoading(path)) {
         // The build under way answers; a preload still waiting in the queue is wanted now.
         m_loader.promoteToUrgent(path);
@@ -212,11 +226,6 @@ void DirectoryModel::load(const QString &path, bool async)
     }
     if (const std::shared_ptr<Image> cached = m_cache.get(path)) {
         emit imageReady(cached, path);
-        return;
-    }
-    if (const std::shared_ptr<Image> adopted = takeAdopted(path)) {
-        m_cache.insert(adopted);
-        emit imageReady(adopted, path);
         return;
     }
     // A PDF is vetted in a helper process first, which may take its whole time limit on a
@@ -236,23 +245,11 @@ void DirectoryModel::load(const QString &path, bool async)
     emit imageReady(document, path);
 }
 
-void DirectoryModel::adoptBuild(const QString &path, QFuture<std::shared_ptr<Image>> build)
+void DirectoryModel::loadAhead(const QString &path, QSize box)
 {
-    m_adoptedPath = DirectoryManager::normalisedPath(path);
-    m_adopted = std::move(build);
-}
-
-std::shared_ptr<Image> DirectoryModel::takeAdopted(const QString &path)
-{
-    if (m_adoptedPath.isEmpty())
-        return {};
-    QFuture<std::shared_ptr<Image>> build = std::exchange(m_adopted, {});
-    const bool wanted = std::exchange(m_adoptedPath, QString()) == path;
-    // An unwanted build runs to its end on its own thread; its result is dropped there.
-    if (!wanted || !build.isValid())
-        return {};
-    std::shared_ptr<Image> document = build.result();
-    return document && document->filePath() == path ? document : nullptr;
+    m_aheadPath = DirectoryManager::normalisedPath(path);
+    m_loader.setShownBox(box);
+    m_loader.loadAsyncUrgent(m_aheadPath);
 }
 
 void DirectoryModel::preload(const QString &path)

@@ -10,7 +10,6 @@
 
 #include <QDateTime>
 #include <QEventLoop>
-#include <QFuture>
 #include <QObject>
 #include <QSize>
 #include <QString>
@@ -86,10 +85,11 @@ public:
     void load(const QString &path, bool async);
     // A low-priority background build of a listed, uncached file.
     void preload(const QString &path);
-    // A build of path's document already under way (the file the program was started with,
-    // begun while the window is still being set up): the next load of path takes its result,
-    // waiting for it, instead of building again. A load of another path lets it go.
-    void adoptBuild(const QString &path, QFuture<std::shared_ptr<Image>> build);
+    // Starts the build of path's document for showing in box on the loader's threads before its
+    // folder is open (the file the program was started with, while the window is still being
+    // set up): the next load of path waits for that build instead of building again. A load of
+    // another path lets it go, to be reported as any background build is.
+    void loadAhead(const QString &path, QSize box);
     // The cached document, or one built at once, neither cached nor reported; empty on failure.
     // A document built here is whole; a cached one may hold only its reduced picture (see
     // ImageStatic), whose full picture its users make when they take it.
@@ -190,9 +190,6 @@ private:
     // picture.
     void keepFullOnly(const QString &path);
 
-    // The result of a build handed over by adoptBuild for m_adoptedPath.
-    std::shared_ptr<Image> takeAdopted(const QString &path);
-
     std::unique_ptr<Scaler> m_scaler;
     DirectoryManager m_manager;
     Loader m_loader;
@@ -202,7 +199,7 @@ private:
     // The path whose full picture is wanted, and its decode not yet started.
     QString m_fullPath;
     BackgroundTask *m_fullTask = nullptr;
-    QString m_adoptedPath;
-    QFuture<std::shared_ptr<Image>> m_adopted;
+    // The path of the build begun by loadAhead, until a load asks for a path.
+    QString m_aheadPath;
     std::shared_ptr<std::atomic<bool>> m_fullStarted;
 };

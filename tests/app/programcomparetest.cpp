@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -166,18 +165,9 @@ private slots:
         QVERIFY(!env.isEmpty());
         env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("lumeno.app.debug=true"));
 
-        QProcess run;
-        run.setProcessEnvironment(env);
-        run.setWorkingDirectory(m_root.filePath("work"));
-        run.setProcessChannelMode(QProcess::SeparateChannels);
-        run.start(program, {pictures});
-        QVERIFY(run.waitForStarted(10000));
-        const auto stopper = qScopeGuard([&run] {
-            if (run.state() != QProcess::NotRunning) {
-                run.kill();
-                run.waitForFinished(10000);
-            }
-        });
+        ProgramRun::RunningProgram started;
+        QVERIFY(started.start(program, {pictures}, env, m_root.filePath("work"), 10000));
+        QProcess &run = started.process();
 
         // The folder page: its title is the program's name.
         QString window;

@@ -10,7 +10,6 @@
 #include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,16 +47,13 @@ class ProgramEditTest : public QObject
     // Starts the program on file in a private home (nothing of the user's is read or written, and
     // no other instance found) and gives its window the keyboard; the window's id, whose name
     // matches namePattern, or empty when none showed.
-    QString start(QProcess &run, const QString &file, const QString &namePattern)
+    QString start(ProgramRun::RunningProgram &run, const QString &file, const QString &namePattern)
     {
         const QProcessEnvironment env = ProgramRun::privateEnvironment(m_root.path());
         if (env.isEmpty())
             return {};
-        run.setProcessEnvironment(env);
-        run.setWorkingDirectory(m_root.filePath("work"));
-        run.setProcessChannelMode(QProcess::SeparateChannels);
-        run.start(QCoreApplication::applicationDirPath() + QStringLiteral("/korvanelumeno"), {file});
-        if (!run.waitForStarted(10000))
+        if (!run.start(QCoreApplication::applicationDirPath() + QStringLiteral("/korvanelumeno"), {file}, env,
+                       m_root.filePath("work"), 10000))
             return {};
         QString window;
         waitUntil([&] {
@@ -70,14 +66,6 @@ class ProgramEditTest : public QObject
             runXdotool({"mousemove", "--window", window, "40", "40"});
         }
         return window;
-    }
-
-    static void stop(QProcess &run)
-    {
-        if (run.state() != QProcess::NotRunning) {
-            run.kill();
-            run.waitForFinished(10000);
-        }
     }
 
 private slots:
@@ -105,9 +93,9 @@ private slots:
         struct stat before {};
         QVERIFY(::stat(QFile::encodeName(photo).constData(), &before) == 0);
 
-        QProcess run;
-        const auto stopper = qScopeGuard([&run] { stop(run); });
-        const QString window = start(run, photo, QStringLiteral("photo\\.png"));
+        ProgramRun::RunningProgram started;
+        QProcess &run = started.process();
+        const QString window = start(started, photo, QStringLiteral("photo\\.png"));
         QVERIFY(!window.isEmpty());
         const auto title = [&] { return runXdotool({"getwindowname", window}); };
 
@@ -255,9 +243,9 @@ private slots:
                                             "set Iptc.Application2.Caption A harbour at dawn", photo}));
         QVERIFY(Fixtures::runTool("jpegtran", {"-rotate", "90", "-copy", "all", "-outfile", peer, photo}));
 
-        QProcess run;
-        const auto stopper = qScopeGuard([&run] { stop(run); });
-        const QString window = start(run, photo, QStringLiteral("camera\\.jpg"));
+        ProgramRun::RunningProgram started;
+        QProcess &run = started.process();
+        const QString window = start(started, photo, QStringLiteral("camera\\.jpg"));
         QVERIFY(!window.isEmpty());
         const auto title = [&] { return runXdotool({"getwindowname", window}); };
         runXdotool({"key", "ctrl+r"});

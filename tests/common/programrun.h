@@ -11,7 +11,9 @@
 
 #include <functional>
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 // What the whole-program tests share: they start the real program under X and drive it with
 // real input.
@@ -37,6 +39,10 @@ inline QProcessEnvironment privateEnvironment(const QString &root)
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), base.filePath(QStringLiteral("runtime")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+    // As under ctest (tests/CMakeLists.txt explains it), for a test program run by hand: no bus
+    // unless the test started a private one.
+    if (!env.contains(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")))
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
     return env;
 }
 
@@ -50,18 +56,38 @@ inline QString xdotool(const QStringList &arguments, int timeoutMs = 10000)
     return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
 }
 
-// The real program, started with its output kept apart; killed when this goes and it still runs.
+// Makes the program that process starts the leader of a process group of its own, so that
+// whatever it starts in turn (a helper, a bus launcher a library forks) can be stopped with it.
+inline void startsOwnProcessGroup(QProcess &process)
+{
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
+}
+
+// Stops every process left in the group led by the program process started (see
+// startsOwnProcessGroup), the program too when it still runs. group is the program's process id,
+// kept from its start: QProcess forgets it once the program has ended, while what the program
+// started may live on.
+inline void stopProcessGroup(QProcess &process, qint64 group)
+{
+    if (group > 0)
+        ::kill(-pid_t(group), SIGKILL);
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(10000);
+    }
+}
+
+// The real program, started with its output kept apart in a process group of its own; it and
+// everything it started are killed when this goes.
 class RunningProgram
 {
 public:
-    RunningProgram() { m_process.setProcessChannelMode(QProcess::SeparateChannels); }
-    ~RunningProgram()
+    RunningProgram()
     {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(10000);
-        }
+        m_process.setProcessChannelMode(QProcess::SeparateChannels);
+        startsOwnProcessGroup(m_process);
     }
+    ~RunningProgram() { stopProcessGroup(m_process, m_group); }
     RunningProgram(const RunningProgram &) = delete;
     RunningProgram &operator=(const RunningProgram &) = delete;
 
@@ -72,12 +98,15 @@ public:
         m_process.setProcessEnvironment(env);
         m_process.setWorkingDirectory(workDir);
         m_process.start(program, arguments);
-        return m_process.waitForStarted(timeoutMs);
+        const bool started = m_process.waitForStarted(timeoutMs);
+        m_group = m_process.processId();
+        return started;
     }
     QProcess &process() { return m_process; }
 
 private:
     QProcess m_process;
+    qint64 m_group = 0;
 };
 
 // Polls until check holds or timeoutMs have gone, letting events run between polls; answers

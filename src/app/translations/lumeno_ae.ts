@@ -372,6 +372,18 @@
         <translation>تعذر فك ترميز محتواه</translation>
     </message>
     <message>
+        <source>%1 is damaged: only part of the picture could be read.</source>
+        <translation>%1 تالف: أمكن قراءة جزء من الصورة فقط.</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file is damaged.</source>
+        <translation>لا يمكن تحرير %1: الملف تالف.</translation>
+    </message>
+    <message>
+        <source>Nothing to save: the file could not be read whole.</source>
+        <translation>لا شيء للحفظ: تعذرت قراءة الملف كاملاً.</translation>
+    </message>
+    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
         <translation>لا يمكن تغيير الحجم إلى %1 x %2: ستصبح الصورة أكبر من %3.</translation>
     </message>

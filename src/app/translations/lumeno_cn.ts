@@ -337,6 +337,18 @@
         <translation>無法解碼其內容</translation>
     </message>
     <message>
+        <source>%1 is damaged: only part of the picture could be read.</source>
+        <translation>%1 已損毀：只能讀取圖片的一部分。</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file is damaged.</source>
+        <translation>無法編輯 %1：檔案已損毀。</translation>
+    </message>
+    <message>
+        <source>Nothing to save: the file could not be read whole.</source>
+        <translation>沒有可儲存的內容：無法完整讀取檔案。</translation>
+    </message>
+    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
         <translation>無法調整為 %1 x %2：圖片將會超過 %3。</translation>
     </message>

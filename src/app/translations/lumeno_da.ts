@@ -344,6 +344,18 @@
         <translation>indholdet kunne ikke afkodes</translation>
     </message>
     <message>
+        <source>%1 is damaged: only part of the picture could be read.</source>
+        <translation>%1 er beskadiget: kun en del af billedet kunne læses.</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file is damaged.</source>
+        <translation>Kan ikke redigere %1: filen er beskadiget.</translation>
+    </message>
+    <message>
+        <source>Nothing to save: the file could not be read whole.</source>
+        <translation>Intet at gemme: filen kunne ikke læses helt.</translation>
+    </message>
+    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
         <translation>Kan ikke ændre størrelsen til %1 x %2: billedet ville blive større end %3.</translation>
     </message>

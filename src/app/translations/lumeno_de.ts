@@ -344,6 +344,18 @@
         <translation>ihr Inhalt konnte nicht dekodiert werden</translation>
     </message>
     <message>
+        <source>%1 is damaged: only part of the picture could be read.</source>
+        <translation>%1 ist beschädigt: Nur ein Teil des Bildes konnte gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file is damaged.</source>
+        <translation>%1 kann nicht bearbeitet werden: Die Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Nothing to save: the file could not be read whole.</source>
+        <translation>Nichts zu speichern: Die Datei konnte nicht vollständig gelesen werden.</translation>
+    </message>
+    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
         <translation>Die Größe kann nicht auf %1 x %2 geändert werden: Das Bild wäre größer als %3.</translation>
     </message>

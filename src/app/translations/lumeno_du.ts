@@ -344,6 +344,18 @@
         <translation>de inhoud kon niet worden gedecodeerd</translation>
     </message>
     <message>
+        <source>%1 is damaged: only part of the picture could be read.</source>
+        <translation>%1 is beschadigd: slechts een deel van de afbeelding kon worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file is damaged.</source>
+        <translation>Kan %1 niet bewerken: het bestand is beschadigd.</translation>
+    </message>
+    <message>
+        <source>Nothing to save: the file could not be read whole.</source>
+        <translation>Niets om op te slaan: het bestand kon niet volledig worden gelezen.</translation>
+    </message>
+    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
         <translation>Kan het formaat niet wijzigen naar %1 x %2: de afbeelding zou groter worden dan %3.</translation>
     </message>

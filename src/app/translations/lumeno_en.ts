@@ -344,6 +344,18 @@
         <translation>its contents could not be decoded</translation>
     </message>
     <message>
+        <source>%1 is damaged: only part of the picture could be read.</source>
+        <translation>%1 is damaged: only part of the picture could be read.</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file is damaged.</source>
+        <translation>Cannot edit %1: the file is damaged.</translation>
+    </message>
+    <message>
+        <source>Nothing to save: the file could not be read whole.</source>
+        <translation>Nothing to save: the file could not be read whole.</translation>
+    </message>
+    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
         <translation>Cannot resize to %1 x %2: the picture would be larger than %3.</translation>
     </message>

@@ -344,6 +344,18 @@
         <translation>son contenu n&apos;a pas pu être décodé</translation>
     </message>
     <message>
+        <source>%1 is damaged: only part of the picture could be read.</source>
+        <translation>%1 est endommagé : seule une partie de l&apos;image a pu être lue.</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file is damaged.</source>
+        <translation>Impossible de modifier %1 : le fichier est endommagé.</translation>
+    </message>
+    <message>
+        <source>Nothing to save: the file could not be read whole.</source>
+        <translation>Rien à enregistrer : le fichier n&apos;a pas pu être lu en entier.</translation>
+    </message>
+    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
         <translation>Impossible de redimensionner à %1 x %2 : l&apos;image dépasserait %3.</translation>
     </message>

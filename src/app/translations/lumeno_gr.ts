@@ -344,6 +344,18 @@
         <translation>δεν ήταν δυνατή η αποκωδικοποίηση του περιεχομένου του</translation>
     </message>
     <message>
+        <source>%1 is damaged: only part of the picture could be read.</source>
+        <translation>Το %1 είναι κατεστραμμένο: μόνο μέρος της εικόνας ήταν δυνατό να διαβαστεί.</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file is damaged.</source>
+        <translation>Δεν είναι δυνατή η επεξεργασία του %1: το αρχείο είναι κατεστραμμένο.</translation>
+    </message>
+    <message>
+        <source>Nothing to save: the file could not be read whole.</source>
+        <translation>Τίποτα για αποθήκευση: το αρχείο δεν ήταν δυνατό να διαβαστεί ολόκληρο.</translation>
+    </message>
+    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
         <translation>Δεν είναι δυνατή η αλλαγή μεγέθους σε %1 x %2: η εικόνα θα ξεπερνούσε τα %3.</translation>
     </message>

@@ -344,6 +344,18 @@
         <translation>non è stato possibile decodificarne il contenuto</translation>
     </message>
     <message>
+        <source>%1 is damaged: only part of the picture could be read.</source>
+        <translation>%1 è danneggiato: è stato possibile leggere solo parte dell&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file is damaged.</source>
+        <translation>Impossibile modificare %1: il file è danneggiato.</translation>
+    </message>
+    <message>
+        <source>Nothing to save: the file could not be read whole.</source>
+        <translation>Niente da salvare: il file non può essere letto per intero.</translation>
+    </message>
+    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
         <translation>Impossibile ridimensionare a %1 x %2: l&apos;immagine supererebbe %3.</translation>
     </message>

@@ -337,6 +337,18 @@
         <translation>内容をデコードできませんでした</translation>
     </message>
     <message>
+        <source>%1 is damaged: only part of the picture could be read.</source>
+        <translation>%1 は破損しています: 画像の一部しか読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file is damaged.</source>
+        <translation>%1 を編集できません: ファイルが破損しています。</translation>
+    </message>
+    <message>
+        <source>Nothing to save: the file could not be read whole.</source>
+        <translation>保存するものがありません: ファイルを完全には読み込めませんでした。</translation>
+    </message>
+    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
         <translation>%1 x %2 にサイズ変更できません: 画像が %3 を超えてしまいます。</translation>
     </message>

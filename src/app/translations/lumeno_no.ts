@@ -344,6 +344,18 @@
         <translation>innholdet kunne ikke dekodes</translation>
     </message>
     <message>
+        <source>%1 is damaged: only part of the picture could be read.</source>
+        <translation>%1 er skadet: bare en del av bildet kunne leses.</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file is damaged.</source>
+        <translation>Kan ikke redigere %1: filen er skadet.</translation>
+    </message>
+    <message>
+        <source>Nothing to save: the file could not be read whole.</source>
+        <translation>Ingenting å lagre: filen kunne ikke leses helt.</translation>
+    </message>
+    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
         <translation>Kan ikke endre størrelsen til %1 x %2: bildet ville blitt større enn %3.</translation>
     </message>

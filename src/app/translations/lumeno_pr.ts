@@ -344,6 +344,18 @@
         <translation>não foi possível descodificar o seu conteúdo</translation>
     </message>
     <message>
+        <source>%1 is damaged: only part of the picture could be read.</source>
+        <translation>%1 está danificado: só foi possível ler parte da imagem.</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file is damaged.</source>
+        <translation>Não é possível editar %1: o ficheiro está danificado.</translation>
+    </message>
+    <message>
+        <source>Nothing to save: the file could not be read whole.</source>
+        <translation>Nada para guardar: o ficheiro não pôde ser lido por completo.</translation>
+    </message>
+    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
         <translation>Não é possível redimensionar para %1 x %2: a imagem ocuparia mais de %3.</translation>
     </message>

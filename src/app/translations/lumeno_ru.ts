@@ -351,6 +351,18 @@
         <translation>не удалось декодировать его содержимое</translation>
     </message>
     <message>
+        <source>%1 is damaged: only part of the picture could be read.</source>
+        <translation>Файл %1 повреждён: удалось прочитать только часть изображения.</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file is damaged.</source>
+        <translation>Не удаётся изменить %1: файл повреждён.</translation>
+    </message>
+    <message>
+        <source>Nothing to save: the file could not be read whole.</source>
+        <translation>Нечего сохранять: файл не удалось прочитать полностью.</translation>
+    </message>
+    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
         <translation>Не удаётся изменить размер до %1 x %2: изображение заняло бы больше %3.</translation>
     </message>

@@ -344,6 +344,18 @@
         <translation>no se pudo descodificar su contenido</translation>
     </message>
     <message>
+        <source>%1 is damaged: only part of the picture could be read.</source>
+        <translation>%1 está dañado: solo se pudo leer parte de la imagen.</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file is damaged.</source>
+        <translation>No se puede editar %1: el archivo está dañado.</translation>
+    </message>
+    <message>
+        <source>Nothing to save: the file could not be read whole.</source>
+        <translation>Nada que guardar: el archivo no se pudo leer completo.</translation>
+    </message>
+    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
         <translation>No se puede cambiar el tamaño a %1 x %2: la imagen ocuparía más de %3.</translation>
     </message>

@@ -344,6 +344,18 @@
         <translation>innehållet kunde inte avkodas</translation>
     </message>
     <message>
+        <source>%1 is damaged: only part of the picture could be read.</source>
+        <translation>%1 är skadad: bara en del av bilden kunde läsas.</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file is damaged.</source>
+        <translation>Kan inte redigera %1: filen är skadad.</translation>
+    </message>
+    <message>
+        <source>Nothing to save: the file could not be read whole.</source>
+        <translation>Inget att spara: filen kunde inte läsas helt.</translation>
+    </message>
+    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
         <translation>Kan inte ändra storlek till %1 x %2: bilden skulle bli större än %3.</translation>
     </message>

@@ -337,6 +337,18 @@
         <translation>içeriği çözülemedi</translation>
     </message>
     <message>
+        <source>%1 is damaged: only part of the picture could be read.</source>
+        <translation>%1 hasarlı: resmin yalnızca bir kısmı okunabildi.</translation>
+    </message>
+    <message>
+        <source>Cannot edit %1: the file is damaged.</source>
+        <translation>%1 düzenlenemiyor: dosya hasarlı.</translation>
+    </message>
+    <message>
+        <source>Nothing to save: the file could not be read whole.</source>
+        <translation>Kaydedilecek bir şey yok: dosyanın tamamı okunamadı.</translation>
+    </message>
+    <message>
         <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
         <translation>%1 x %2 boyutuna getirilemiyor: resim %3 sınırını aşar.</translation>
     </message>

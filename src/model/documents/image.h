@@ -52,6 +52,9 @@ public:
     QString filePath() const { return m_path; }
     bool isLoaded() const { return m_loaded; }
     bool isEdited() const { return m_edited; }
+    // The file decoded only in part (damaged, or cut short): the picture is the part that
+    // decoded. It is shown, with loadError() empty, but never edited or saved.
+    bool isDamaged() const { return m_damaged; }
     // Why the load attempt gave nothing to show; empty when it did, or before load(). Set by
     // load() before the document is handed to anyone else.
     QString loadError() const { return m_loadError; }
@@ -76,6 +79,8 @@ protected:
     // are enough; the pictures themselves are guarded by the subclasses' locks.
     std::atomic<bool> m_loaded = false;
     std::atomic<bool> m_edited = false;
+    // Mutable: a full picture made on demand may be the first to find the file damaged.
+    mutable std::atomic<bool> m_damaged = false;
     QString m_loadError;
     QString m_path;
 };

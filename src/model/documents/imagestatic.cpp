@@ -2,17 +2,14 @@
 
 #include "model/files/fileactions.h"
 #include "platform/filedescriptor.h"
-#include "platform/idleprocessors.h"
 #include "model/files/replacementfile.h"
 #include "model/logging.h"
-#include "model/media/decodethreads.h"
-#include "model/media/imagebuffer.h"
 #include "model/media/imagereaderlimits.h"
 #include "model/media/imagetransforms.h"
 #include "model/media/jpegtransform.h"
-#include "model/media/paralleljpegdecoder.h"
 #include "model/media/photometadata.h"
 #include "model/media/regularfile.h"
+#include "model/media/stillreader.h"
 #include "core/settings.h"
 
 #include <QBuffer>
@@ -24,8 +21,6 @@
 #include <QMutexLocker>
 
 #include <algorithm>
-#include <atomic>
-#include <cmath>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -267,7 +262,6 @@ bool saveTarget(const QString &destPath, QString &target, struct stat &original,
     return true;
 }
 
-// The reason given for a picture whose header declares more than any picture is read at.
 // A 1-bit picture is widened to 8 bits per pixel so that it draws as a picture rather than as a
 // mask. Black and white (or any two opaque greys) become grey levels; a two-colour palette, or
 // one with a transparent entry, keeps its colours as an indexed picture.
@@ -281,219 +275,26 @@ QImage expandedTwoColourImage(const QImage &image)
                                  Qt::AutoColor);
 }
 
-QString tooLarge(QSize declared)
+// Decodes the still picture at path for showing in box, turned upright: reduced where that is
+// cheap (see StillReader::Reduction::Cover), whole without a box. A file that is refused or
+// does not decode leaves a null picture, and the reason; the viewer finds out from the picture.
+StillReader::Picture decodeStill(const QString &path, const MediaFileInfo &info, QSize box)
 {
-    return QStringLiteral("too large (%1 x %2 pixels)")
-        .arg(declared.width())
-        .arg(declared.height());
-}
-
-// What one decode of a still picture gave: the picture (null on failure, with the reason), and
-// whether it is a reduced one standing for a picture of fullSize (upright).
-struct StillDecode {
-    std::unique_ptr<QImage> image = std::make_unique<QImage>();
-    QSize fullSize;
-    bool reduced = false;
-    QString error;
-    // The file the picture was read from, and how its pixels were turned upright.
-    FileIdentity identity;
-    int orientation = 0;
-};
-
-// The picture of the given stored size fitted into box, in stored orientation (the box is
-// upright): each side rounded up, less what the division's rounding may have added to a whole
-// number. Invalid when the picture fits the box as it is.
-QSize fittedStoredSize(QSize stored, bool quarterTurn, QSize box)
-{
-    if (stored.isEmpty() || box.isEmpty())
-        return {};
-    const QSize upright = quarterTurn ? stored.transposed() : stored;
-    const double scale = std::min(double(box.width()) / upright.width(),
-                                  double(box.height()) / upright.height());
-    if (scale >= 1.0)
-        return {};
-    const auto fit = [scale](int side) { return int(std::ceil(side * scale - 1e-6)); };
-    return QSize(fit(stored.width()), fit(stored.height()));
-}
-
-// The size to ask a JPEG reader for so that the picture of the given stored size comes out at
-// the smallest of the decoder's own scales (M/8 of the picture, M from 1 to 7) that still covers
-// the picture fitted into box; invalid when no such scale is smaller than the picture. The
-// reader picks its scale from the size asked for and rescales what it decoded to exactly that
-// size, so the size asked for is the scale's own output where the picture divides evenly, and
-// otherwise the one a pixel smaller (the same scale, shaved by a pixel) when that still covers.
-QSize reducedReadSize(QSize stored, bool quarterTurn, QSize box)
-{
-    const QSize fitted = fittedStoredSize(stored, quarterTurn, box);
-    if (!fitted.isValid())
-        return {};
-    const auto covers = [&fitted](QSize size) {
-        return size.width() >= fitted.width() && size.height() >= fitted.height();
-    };
-    for (qint64 eighths = 1; eighths < 8; ++eighths) {
-        const qint64 w = stored.width() * eighths;
-        const qint64 h = stored.height() * eighths;
-        const QSize output(int((w + 7) / 8), int((h + 7) / 8));
-        if (!covers(output))
-            continue;
-        const QSize shaved(int(w / 8), int(h / 8));
-        return covers(shaved) ? shaved : output;
-    }
-    return {};
-}
-
-// The size to ask a reader for that holds a smaller rendering of its picture (a camera's
-// preview, a thumbnail): the picture fitted into box, when the reader names a reduced read
-// (under the key "ReducedReadSize", as WIDTHxHEIGHT) that covers it; invalid otherwise.
-QSize previewReadSize(QImageReader &reader, QSize stored, bool quarterTurn, QSize box)
-{
-    if (!reader.supportsOption(QImageIOHandler::ScaledSize))
-        return {};
-    const QSize fitted = fittedStoredSize(stored, quarterTurn, box);
-    if (!fitted.isValid())
-        return {};
-    const QStringList reach = reader.text(QStringLiteral("ReducedReadSize")).split(QLatin1Char('x'));
-    bool wide = false;
-    bool tall = false;
-    const bool covered = reach.size() == 2 && fitted.width() <= reach.at(0).toInt(&wide)
-                         && fitted.height() <= reach.at(1).toInt(&tall);
-    return covered && wide && tall ? fitted : QSize();
-}
-
-// A JPEG with less entropy-coded data than this decodes reduced in a few milliseconds on one
-// core; sharing it out among threads would not pay.
-constexpr qint64 kParallelJpegBytes = qint64(1) << 20;
-
-// The smallest scale (in eighths) of the threaded JPEG decoder that covers the picture fitted
-// into box, or 0 when the decode would not pay: a small file or no scale smaller than the
-// picture.
-int parallelJpegScale(qint64 fileSize, QSize stored, bool quarterTurn, QSize box)
-{
-    if (fileSize < kParallelJpegBytes)
-        return 0;
-    const QSize fitted = fittedStoredSize(stored, quarterTurn, box);
-    if (!fitted.isValid())
-        return 0;
-    for (const int eighths : {1, 2, 4}) {
-        const QSize size = ParallelJpegDecoder::scaledSize(stored, eighths);
-        if (size.width() >= fitted.width() && size.height() >= fitted.height())
-            return eighths;
-    }
-    return 0;
-}
-
-// The reduced picture of the JPEG at path, open as file, by the threaded decoder on up to threads
-// threads, or a null picture when it does not handle the file or the file does not decode there:
-// Qt's reader then reads it as before, and decides about damage as before. The file is read
-// without moving its position.
-QImage parallelJpegDecode(const QFile &file, const QString &path, int eighths, int threads)
-{
-    const qint64 size = file.size();
-    const std::shared_ptr<uint8_t[]> bytes = ImageBuffer::allocateBytes(
-        size_t(std::max<qint64>(size, 0)) + ParallelJpegDecoder::kWorkingPadding);
-    if (!bytes)
-        return {};
-    // Read in parts on the decoder's threads: a big file is copied out of the page cache
-    // several times faster.
-    const qint64 part = std::max<qint64>(qint64(1) << 20, (size + threads - 1) / threads);
-    const int parts = int((size + part - 1) / part);
-    std::atomic<bool> complete{true};
-    DecodeThreads::run(parts, threads, [&](int index) {
-        qint64 at = index * part;
-        const qint64 end = std::min(size, at + part);
-        while (at < end) {
-            const ssize_t got = ::pread(file.handle(), bytes.get() + at, size_t(end - at), at);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0) {
-                complete = false;
-                return;
-            }
-            at += got;
-        }
-    });
-    // A file cut short meanwhile is left to the reader.
-    if (!complete)
-        return {};
-    ParallelJpegDecoder::Result result
-        = ParallelJpegDecoder::decodeInPlace(bytes.get(), size_t(size), eighths, threads);
-    if (result.outcome == ParallelJpegDecoder::Outcome::Decoded)
-        qCDebug(lcModel, "Reduced picture of %s decoded on up to %d threads",
-                qUtf8Printable(path), threads);
-    if (result.outcome == ParallelJpegDecoder::Outcome::Failed)
-        qCDebug(lcModel, "The threaded decoder found %s damaged; Qt's reader reads it",
-                qUtf8Printable(path));
-    return result.outcome == ParallelJpegDecoder::Outcome::Decoded ? std::move(result.image) : QImage();
-}
-
-// Decodes the still picture at path and turns it upright. With a box, a JPEG larger than the box
-// is decoded reduced (see reducedReadSize), and so is a picture whose reader reads it reduced from
-// a smaller rendering of its own (see previewReadSize).
-StillDecode decodeStill(const QString &path, const MediaFileInfo &info, QSize box)
-{
-    const QImageIOHandler::Transformations orientation(info.exifTransformation());
-    ImageReaderLimits::apply();
-    StillDecode result;
-    QImage &image = *result.image;
-    // A file that is refused or does not decode leaves a null picture, and the reason; the
-    // viewer finds out from the picture.
-    QFile file;
-    if (!openRegularFile(file, path)) {
-        result.error = QStringLiteral("not a readable regular file");
-        return result;
-    }
-    result.identity = FileIdentity::ofOpened(path, file.handle());
-    QImageReader reader(&file, info.format().toUtf8());
-    // The orientation is applied below from the file information, exactly once.
-    reader.setAutoTransform(false);
-    // A JPEG decoder fills an image of the right size and format in place, so a big photo can
-    // go straight into memory that is cheap to touch for the first time.
-    const QByteArray decoder = reader.format();
-    const bool jpeg = decoder == "jpg" || decoder == "jpeg";
-    if (!ImageReaderLimits::allowsDeclaredSize(reader, path)) {
-        result.error = tooLarge(reader.size());
-        return result;
-    }
-    const QSize stored = reader.size();
-    const bool quarterTurn = orientation & QImageIOHandler::TransformationRotate90;
-    result.fullSize = quarterTurn ? stored.transposed() : stored;
-    // A big JPEG's reduced picture is decoded on several threads where the file allows;
-    // otherwise, and for any other picture, by the reader.
-    // The threaded decode reads the data twice where it has no restart markers, so with fewer
-    // than three idle cores the reader's single pass is done sooner.
-    const int eighths = jpeg ? parallelJpegScale(file.size(), stored, quarterTurn, box) : 0;
-    if (eighths > 0) {
-        const int idle = idleProcessors();
-        if (idle >= 3)
-            image = parallelJpegDecode(file, path, eighths, idle);
-    }
-    const bool threaded = !image.isNull();
-    result.reduced = threaded;
-    const QSize readSize = threaded ? QSize()
-                           : jpeg   ? reducedReadSize(stored, quarterTurn, box)
-                                    : previewReadSize(reader, stored, quarterTurn, box);
-    if (readSize.isValid()) {
-        reader.setScaledSize(readSize);
-        result.reduced = true;
-    }
-    if (jpeg && !threaded)
-        image = ImageBuffer::allocate(readSize.isValid() ? readSize : stored, reader.imageFormat());
-    if (!threaded && !reader.read(&image)) {
-        result.error = QStringLiteral("decoder error: %1").arg(reader.errorString());
-        result.reduced = false;
-        image = QImage();
-        return result;
-    }
-    result.image = ImageTransforms::applyExifTransform(std::move(result.image), orientation);
-    result.orientation = int(orientation);
-    if (result.image->format() == QImage::Format_Mono || result.image->format() == QImage::Format_MonoLSB)
-        *result.image = expandedTwoColourImage(*result.image);
-    if (!result.reduced)
-        result.fullSize = result.image->size();
-    else if (result.fullSize.width() > 0)
-        // The reduced picture is laid out at the full picture's size: as many device pixels to a
-        // picture pixel as it is smaller. Shown, it needs no copy to say so.
-        result.image->setDevicePixelRatio(qreal(result.image->width()) / result.fullSize.width());
+    StillReader::Request request;
+    request.reduction = box.isEmpty() ? StillReader::Reduction::None : StillReader::Reduction::Cover;
+    request.box = box;
+    request.threaded = true;
+    StillReader::Picture result = StillReader::read(path, info, request);
+    QImage &image = result.image;
+    if (image.format() == QImage::Format_Mono || image.format() == QImage::Format_MonoLSB)
+        image = expandedTwoColourImage(image);
+    if (result.damaged)
+        qCWarning(lcModel, "%s is damaged; only part of its picture could be read: %s",
+                  qUtf8Printable(path), qUtf8Printable(result.error));
+    // The reduced picture is laid out at the full picture's size: as many device pixels to a
+    // picture pixel as it is smaller. Shown, it needs no copy to say so.
+    if (result.reduced && result.fullSize.width() > 0)
+        image.setDevicePixelRatio(qreal(image.width()) / result.fullSize.width());
     return result;
 }
 
@@ -544,16 +345,20 @@ void ImageStatic::loadImage()
         QMutexLocker locker(&m_mutex);
         box = m_shownBox;
     }
-    StillDecode decoded = decodeStill(m_path, *m_info, box);
+    StillReader::Picture decoded = decodeStill(m_path, *m_info, box);
+    auto image = std::make_shared<const QImage>(std::move(decoded.image));
     QMutexLocker locker(&m_mutex);
     if (decoded.reduced)
-        m_reduced = std::move(decoded.image);
+        m_reduced = std::move(image);
     else
-        m_image = std::move(decoded.image);
+        m_image = std::move(image);
     m_fullSize = decoded.fullSize;
     m_identity = decoded.identity;
     m_orientation = decoded.orientation;
-    m_loadError = decoded.error;
+    // A picture shown in part is shown: its error is only that it is damaged.
+    m_damaged = decoded.damaged;
+    if (!decoded.damaged)
+        m_loadError = decoded.error;
     m_loaded = true;
 }
 
@@ -576,14 +381,16 @@ std::shared_ptr<const QImage> ImageStatic::fullImage() const
         if (m_image)
             return m_image;
     }
-    StillDecode decoded = decodeStill(m_path, *m_info, QSize());
-    if (decoded.image->isNull()) {
+    StillReader::Picture decoded = decodeStill(m_path, *m_info, QSize());
+    if (decoded.image.isNull()) {
         qCWarning(lcModel, "Cannot make the full picture of %s: %s", qUtf8Printable(m_path),
                   qUtf8Printable(decoded.error));
         return {};
     }
     QMutexLocker locker(&m_mutex);
-    m_image = std::move(decoded.image);
+    m_image = std::make_shared<const QImage>(std::move(decoded.image));
+    if (decoded.damaged)
+        m_damaged = true;
     // The file's bytes and metadata go with the pixels they were decoded from.
     m_identity = decoded.identity;
     m_orientation = decoded.orientation;
@@ -711,7 +518,8 @@ FileIdentity ImageStatic::identityAtLoad() const
 
 bool ImageStatic::setEditedImage(std::unique_ptr<QImage> image, EditGeometry::Step step)
 {
-    if (!image || image->isNull())
+    // A picture shown in part is not the file's picture: an edit of it would save the damage.
+    if (!image || image->isNull() || m_damaged)
         return false;
     QMutexLocker locker(&m_mutex);
     // Edits that lead back to the picture as loaded (turned right, then left) leave no edit.
@@ -819,10 +627,13 @@ QByteArray ImageStatic::encodeEdit(const std::shared_ptr<const QImage> &picture,
         }
     }
     // The metadata go through Exiv2 alone: the texts the reader kept beside the picture that
-    // hold metadata or the comment would otherwise be written a second time, stale.
+    // hold metadata or the comment would otherwise be written a second time, stale. A PNG's
+    // texts go from file to file as they stand; those of another format are written anew.
+    const bool textsCarried = source.startsWith(QByteArrayLiteral("\x89PNG\r\n\x1a\n"));
     QByteArray bytes = encodeImage(
         source.isEmpty() ? *picture
-                         : withoutMetadataTexts(*picture, formatName(suffix) == QLatin1String("png")),
+                         : withoutMetadataTexts(*picture, formatName(suffix) == QLatin1String("png")
+                                                              && !textsCarried),
         format, quality);
     if (!bytes.isEmpty() && !source.isEmpty() && !PhotoMetadata::carry(source, bytes, *picture))
         qCWarning(lcModel, "%s is written without the metadata of %s", qUtf8Printable(suffix),
@@ -832,6 +643,11 @@ QByteArray ImageStatic::encodeEdit(const std::shared_ptr<const QImage> &picture,
 
 bool ImageStatic::save(const QString &destPath)
 {
+    if (m_damaged) {
+        qCWarning(lcModel, "Not saving %s: only part of its picture could be read",
+                  qUtf8Printable(m_path));
+        return false;
+    }
     std::shared_ptr<const QImage> picture;
     std::shared_ptr<const QImage> original;
     std::vector<EditGeometry::Step> steps;

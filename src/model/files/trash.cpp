@@ -270,7 +270,7 @@ QByteArray deletionDate()
 
 // Moves the item into "files" under entry, never over something that stands there. False with
 // errno EEXIST when the name is taken.
-bool moveInto(const Item &item, const Place &place, const QByteArray &entry)
+bool moveInto(const Item &item, const Place &place, const QByteArray &entry, bool isFolder)
 {
     if (::renameat2(item.folder.get(), item.name.constData(), place.files.get(), entry.constData(),
                     RENAME_NOREPLACE)
@@ -278,13 +278,30 @@ bool moveInto(const Item &item, const Place &place, const QByteArray &entry)
         return true;
     if (errno != EINVAL && errno != ENOSYS)
         return false;
-    // A file system without the no-replace rename: the name was checked free just before.
-    struct stat taken {};
-    if (::fstatat(place.files.get(), entry.constData(), &taken, AT_SYMLINK_NOFOLLOW) == 0) {
-        errno = EEXIST;
+    // A file system without the no-replace rename. A name checked free could be taken before a
+    // plain rename, which would then replace what took it; so each way here takes the name in
+    // one step that fails where it is taken.
+    if (!isFolder) {
+        // A new link is never made over a name that exists; the item's own name goes after.
+        if (::linkat(item.folder.get(), item.name.constData(), place.files.get(), entry.constData(), 0) != 0)
+            return false;
+        if (::unlinkat(item.folder.get(), item.name.constData(), 0) == 0)
+            return true;
+        const int error = errno;
+        ::unlinkat(place.files.get(), entry.constData(), 0);
+        errno = error;
         return false;
     }
-    return ::renameat(item.folder.get(), item.name.constData(), place.files.get(), entry.constData()) == 0;
+    // A folder cannot be linked: an empty folder made here holds the name, and a rename replaces
+    // nothing but an empty folder (never a file, nor a folder with content).
+    if (::mkdirat(place.files.get(), entry.constData(), 0700) != 0)
+        return false;
+    if (::renameat(item.folder.get(), item.name.constData(), place.files.get(), entry.constData()) == 0)
+        return true;
+    const int error = errno;
+    ::unlinkat(place.files.get(), entry.constData(), AT_REMOVEDIR);
+    errno = error;
+    return false;
 }
 
 } // namespace
@@ -330,7 +347,7 @@ Outcome moveToTrash(const QByteArray &nativePath)
             return Outcome::Failed;
         }
         const bool written = ReplacementFile::writeAll(out.get(), record) && ::close(out.release()) == 0;
-        if (written && moveInto(item, place, entry))
+        if (written && moveInto(item, place, entry, S_ISDIR(facts.st_mode)))
             return Outcome::Trashed;
         const int error = errno;
         ::unlinkat(place.info.get(), recordName.constData(), 0);

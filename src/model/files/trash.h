@@ -23,7 +23,10 @@
 // Every folder of the trash is opened without following links, and the record and the move are
 // made relative to the open folders: a folder swapped for a link midway cannot redirect the item.
 // The record is created exclusively before the item moves, under a name free in "files" and
-// "info" alike (name, name_1, name_2, ... with any suffix kept).
+// "info" alike (name, name_1, name_2, ... with any suffix kept). The move never replaces what
+// stands at that name: where the file system has no rename that refuses to replace, a file or
+// link is linked in and its old name removed, and a folder is renamed onto an empty folder made
+// for it; where that cannot be done either, the item stays.
 namespace Trash {
 
 enum class Outcome {

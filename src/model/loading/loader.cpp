@@ -75,6 +75,27 @@ bool Loader::promoteToUrgent(const QString &path)
     return true;
 }
 
+std::shared_ptr<Image> Loader::waitFor(const QString &path, QString *reason)
+{
+    const auto it = m_tasks.find(path);
+    if (it == m_tasks.end())
+        return {};
+    if (!*it->started && m_pool->tryTake(it->runnable)) {
+        // Taken back unstarted: built here rather than waited for behind other tasks.
+        delete it->runnable;
+        m_tasks.erase(it);
+        return load(path, reason, true);
+    }
+    const std::shared_ptr<Outcome> outcome = it->outcome;
+    m_tasks.erase(it);
+    std::unique_lock<std::mutex> lock(outcome->mutex);
+    outcome->built.wait(lock, [&outcome] { return outcome->ready; });
+    outcome->taken = true;
+    if (!outcome->document && reason)
+        *reason = reasonOrDefault(outcome->reason);
+    return std::move(outcome->document);
+}
+
 bool Loader::isBusy() const
 {
     return !m_tasks.isEmpty();
@@ -117,31 +138,46 @@ void Loader::startLoad(const QString &path, int priority)
     if (m_tasks.contains(path))
         return;
     auto started = std::make_shared<std::atomic<bool>>(false);
+    auto outcome = std::make_shared<Outcome>();
     // The work gets copies of everything it needs, the settings included; only its completion,
     // run back on this thread, touches the loader.
     BackgroundTask::Work work
-        = [this, path, started, build = m_build, kinds = MediaKinds::fromSettings(),
+        = [this, path, started, outcome, build = m_build, kinds = MediaKinds::fromSettings(),
            box = m_shownBox]() -> BackgroundTask::Completion {
         *started = true;
         QString reason;
         std::shared_ptr<Image> document = build ? build(path, kinds, box, &reason) : nullptr;
-        return [this, path, started, document = std::move(document), reason]() mutable {
-            onBuilt(path, started, std::move(document), reason);
-        };
+        {
+            const std::lock_guard<std::mutex> lock(outcome->mutex);
+            outcome->document = std::move(document);
+            outcome->reason = reason;
+            outcome->ready = true;
+        }
+        outcome->built.notify_all();
+        return [this, path, started, outcome] { onBuilt(path, started, outcome); };
     };
     auto *task = new BackgroundTask(this, std::move(work));
-    m_tasks.insert(path, Task{task, started});
+    m_tasks.insert(path, Task{task, started, outcome});
     m_pool->start(task, priority);
 }
 
 void Loader::onBuilt(const QString &path, const std::shared_ptr<std::atomic<bool>> &started,
-                     std::shared_ptr<Image> image, const QString &reason)
+                     const std::shared_ptr<Outcome> &outcome)
 {
     // A newer task of the same path (after this one was taken back and queued again) keeps its
     // entry.
     const auto it = m_tasks.constFind(path);
     if (it != m_tasks.constEnd() && it->started == started)
         m_tasks.erase(it);
+    std::shared_ptr<Image> image;
+    QString reason;
+    {
+        const std::lock_guard<std::mutex> lock(outcome->mutex);
+        if (outcome->taken)
+            return;
+        image = std::move(outcome->document);
+        reason = outcome->reason;
+    }
     if (image)
         emit loadFinished(std::move(image), path);
     else

@@ -9,8 +9,10 @@
 #include <QString>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class BackgroundTask;
 class QThreadPool;
@@ -53,6 +55,12 @@ public:
     // task has started.
     bool promoteToUrgent(const QString &path);
 
+    // For a path whose task is under way: waits for its build and returns the document here
+    // (empty on failure, with the reason in reason when given); the task then reports nothing.
+    // A task still queued is taken back and built on the calling thread instead. Empty, with
+    // nothing done, for a path that has no task.
+    std::shared_ptr<Image> waitFor(const QString &path, QString *reason = nullptr);
+
     // Some task has not had its result handled yet.
     bool isBusy() const;
     // The path has a task, queued or running, whose result has not been handled.
@@ -82,17 +90,29 @@ signals:
     void loadFailed(const QString &path, const QString &reason);
 
 private:
+    // What a task built, for whoever waits for it on the loader's thread.
+    struct Outcome {
+        std::mutex mutex;
+        std::condition_variable built;
+        bool ready = false;
+        // Handed out by waitFor: the task's completion reports nothing.
+        bool taken = false;
+        std::shared_ptr<Image> document;
+        QString reason;
+    };
+
     struct Task {
         // Only ever compared with the pool's queue, never followed: the pool deletes the task
         // once it has run.
         BackgroundTask *runnable = nullptr;
         // Set by the task when it begins; from then on the pool may delete it at any time.
         std::shared_ptr<std::atomic<bool>> started;
+        std::shared_ptr<Outcome> outcome;
     };
 
     void startLoad(const QString &path, int priority);
     void onBuilt(const QString &path, const std::shared_ptr<std::atomic<bool>> &started,
-                 std::shared_ptr<Image> image, const QString &reason);
+                 const std::shared_ptr<Outcome> &outcome);
 
     QHash<QString, Task> m_tasks;
     const std::unique_ptr<QThreadPool> m_pool;

@@ -4,12 +4,34 @@
 
 #include <mutex>
 
+namespace {
+
+// Held by Exiv2 around its calls into the XMP toolkit, which keeps its namespaces in tables of
+// its own that nothing else guards: pictures are read on the GUI thread while saves write on
+// others. Recursive, as the toolkit's own lock is.
+std::recursive_mutex &xmpToolkitLock()
+{
+    static std::recursive_mutex lock;
+    return lock;
+}
+
+void lockXmpToolkit(void *data, bool lock)
+{
+    auto *mutex = static_cast<std::recursive_mutex *>(data);
+    if (lock)
+        mutex->lock();
+    else
+        mutex->unlock();
+}
+
+} // namespace
+
 void setUpExiv2()
 {
     static std::once_flag once;
     std::call_once(once, [] {
         Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
-        Exiv2::XmpParser::initialize();
+        Exiv2::XmpParser::initialize(lockXmpToolkit, &xmpToolkitLock());
 #ifdef EXV_ENABLE_BMFF
         Exiv2::enableBMFF(true);
 #endif

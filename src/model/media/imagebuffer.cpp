@@ -51,9 +51,7 @@ Mapping *mapAligned(size_t bytes)
 }
 #endif
 
-} // namespace
-
-QImage allocate(QSize size, QImage::Format format)
+QImage allocateImage(QSize size, QImage::Format format, bool cleared)
 {
     if (size.isEmpty() || format == QImage::Format_Invalid)
         return {};
@@ -73,7 +71,23 @@ QImage allocate(QSize size, QImage::Format format)
         }
     }
 #endif
-    return QImage(size, format);
+    QImage image(size, format);
+    // A fresh mapping is zero already; memory from the heap is not.
+    if (cleared && !image.isNull())
+        image.fill(0);
+    return image;
+}
+
+} // namespace
+
+QImage allocate(QSize size, QImage::Format format)
+{
+    return allocateImage(size, format, false);
+}
+
+QImage allocateCleared(QSize size, QImage::Format format)
+{
+    return allocateImage(size, format, true);
 }
 
 std::shared_ptr<uint8_t[]> allocateBytes(size_t bytes)

@@ -18,6 +18,9 @@ namespace ImageBuffer {
 // left.
 QImage allocate(QSize size, QImage::Format format);
 
+// As allocate, with every byte zero: what a decoder that stops early leaves unwritten is known.
+QImage allocateCleared(QSize size, QImage::Format format);
+
 // Uninitialised working memory of bytes bytes for a decoder, from huge pages like a big
 // picture's. Null when bytes exceeds the allocation limit or no memory is left.
 std::shared_ptr<uint8_t[]> allocateBytes(size_t bytes);

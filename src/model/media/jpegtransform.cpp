@@ -6,8 +6,12 @@
 
 #include <algorithm>
 #include <array>
+#include <csetjmp>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
+
+#include <jpeglib.h>
 
 namespace {
 
@@ -89,6 +93,8 @@ void readSegments(const QByteArray &bytes, JpegTransform::Layout &layout)
             return;
         if (marker == 0xc2 || marker == 0xc6 || marker == 0xca || marker == 0xce)
             layout.progressive = true;
+        if (marker >= 0xc9 && marker <= 0xcf && marker != 0xcc)
+            layout.arithmetic = true;
         if (marker == 0xdb) {
             qsizetype at = pos + 4;
             while (at < end) {
@@ -138,6 +144,110 @@ int operationOf(Turn turn)
         return TJXOP_ROT270;
     }
     return TJXOP_NONE;
+}
+
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void leaveOnError(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<JpegErrors *>(info->err)->jump, 1);
+}
+
+void ignoreMessage(j_common_ptr, int) {}
+
+// Where libjpeg writes a file: bytes, grown as it fills.
+struct ByteDestination {
+    jpeg_destination_mgr manager;
+    QByteArray *bytes;
+};
+
+ByteDestination &destinationOf(j_compress_ptr info)
+{
+    return *reinterpret_cast<ByteDestination *>(info->dest);
+}
+
+void startBytes(j_compress_ptr info)
+{
+    ByteDestination &to = destinationOf(info);
+    to.bytes->resize(qsizetype(1) << 16);
+    to.manager.next_output_byte = reinterpret_cast<JOCTET *>(to.bytes->data());
+    to.manager.free_in_buffer = size_t(to.bytes->size());
+}
+
+boolean growBytes(j_compress_ptr info)
+{
+    ByteDestination &to = destinationOf(info);
+    const qsizetype used = to.bytes->size();
+    to.bytes->resize(2 * used);
+    to.manager.next_output_byte = reinterpret_cast<JOCTET *>(to.bytes->data()) + used;
+    to.manager.free_in_buffer = size_t(used);
+    return TRUE;
+}
+
+void finishBytes(j_compress_ptr info)
+{
+    ByteDestination &to = destinationOf(info);
+    to.bytes->resize(to.bytes->size() - qsizetype(to.manager.free_in_buffer));
+}
+
+// The same coefficients coded with Huffman tables made for them (as an encoder that optimises
+// writes them), every marker segment copied in its place; false on failure. The transform
+// writes the standard tables, which leave such a file a few percent larger.
+// Only plain C data lives in this frame: a libjpeg error comes back here through longjmp.
+bool codeWithOptimalTables(const QByteArray &bytes, QByteArray *output)
+{
+    jpeg_decompress_struct in {};
+    jpeg_compress_struct out {};
+    JpegErrors errors {};
+    ByteDestination destination {};
+    destination.manager.init_destination = startBytes;
+    destination.manager.empty_output_buffer = growBytes;
+    destination.manager.term_destination = finishBytes;
+    destination.bytes = output;
+    in.err = jpeg_std_error(&errors.manager);
+    out.err = in.err;
+    errors.manager.error_exit = leaveOnError;
+    errors.manager.emit_message = ignoreMessage;
+    if (setjmp(errors.jump) != 0) {
+        jpeg_destroy_compress(&out);
+        jpeg_destroy_decompress(&in);
+        return false;
+    }
+    jpeg_create_decompress(&in);
+    jpeg_create_compress(&out);
+    jpeg_mem_src(&in, reinterpret_cast<const unsigned char *>(bytes.constData()),
+                 static_cast<unsigned long>(bytes.size()));
+    jpeg_save_markers(&in, JPEG_COM, 0xffff);
+    for (int app = 0; app < 16; ++app)
+        jpeg_save_markers(&in, JPEG_APP0 + app, 0xffff);
+    jpeg_read_header(&in, TRUE);
+    jvirt_barray_ptr *coefficients = jpeg_read_coefficients(&in);
+    jpeg_copy_critical_parameters(&in, &out);
+    out.optimize_coding = TRUE;
+    // The segments are copied as they stand, JFIF and Adobe ones included.
+    out.write_JFIF_header = FALSE;
+    out.write_Adobe_marker = FALSE;
+    out.dest = &destination.manager;
+    jpeg_write_coefficients(&out, coefficients);
+    for (jpeg_saved_marker_ptr marker = in.marker_list; marker != nullptr; marker = marker->next)
+        jpeg_write_marker(&out, int(marker->marker), marker->data, marker->data_length);
+    jpeg_finish_compress(&out);
+    jpeg_finish_decompress(&in);
+    jpeg_destroy_compress(&out);
+    jpeg_destroy_decompress(&in);
+    return true;
+}
+
+// bytes, a JPEG coded with Huffman tables, coded with optimal ones; empty when that fails.
+QByteArray withOptimalTables(const QByteArray &bytes)
+{
+    QByteArray output;
+    if (!codeWithOptimalTables(bytes, &output))
+        return {};
+    return output;
 }
 
 } // namespace
@@ -229,6 +339,14 @@ QByteArray JpegTransform::apply(const QByteArray &bytes, const Layout &layout, c
         return {};
     }
     QByteArray written(reinterpret_cast<const char *>(output), qsizetype(outputSize));
+    // A progressive file is written with tables of its own already.
+    if (!layout.progressive && !layout.arithmetic) {
+        const QByteArray optimal = withOptimalTables(written);
+        if (optimal.isEmpty())
+            qCWarning(lcModel, "Cannot code the turned JPEG with optimal tables; it keeps the standard ones");
+        else
+            written = optimal;
+    }
     // The written picture must be the one planned; anything else is not written at all.
     const std::optional<Layout> writtenLayout = inspect(written);
     const QSize expected = plan.crop.isEmpty() ? plan.kept.size() : plan.crop.size();

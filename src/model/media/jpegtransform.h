@@ -27,6 +27,8 @@ public:
         // The block size that turns and crops move by, in the stored picture.
         QSize block;
         bool progressive = false;
+        // Coded arithmetically rather than with Huffman tables.
+        bool arithmetic = false;
         // The quality the file was written at, estimated from its luminance quantization table
         // against the standard one; 0 when there is no such table.
         int quality = 0;
@@ -51,6 +53,8 @@ public:
     static std::optional<Plan> plan(const Layout &layout, const EditGeometry &geometry);
 
     // The file of bytes transformed by plan, with every marker segment of the source copied
-    // (metadata, comments, colour profile); empty on failure, with the reason logged.
+    // (metadata, comments, colour profile) and Huffman tables made for the written picture, so
+    // that a turn keeps the size of a file whose encoder optimised them; empty on failure, with
+    // the reason logged.
     static QByteArray apply(const QByteArray &bytes, const Layout &layout, const Plan &plan);
 };

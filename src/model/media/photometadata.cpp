@@ -2,6 +2,8 @@
 
 #include "model/logging.h"
 #include "model/media/exivsetup.h"
+#include "model/media/jpegsegments.h"
+#include "model/media/pngchunks.h"
 
 #include <QBuffer>
 #include <QtEndian>
@@ -13,6 +15,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -73,12 +77,62 @@ QByteArray thumbnailOf(const QImage &picture)
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "jpeg");
     writer.setQuality(80);
-    return writer.write(small) ? buffer.data() : QByteArray();
+    if (!writer.write(small))
+        return {};
+    // A thumbnail inside EXIF is the bare picture: no JFIF header, no comment (the writer would
+    // make one of the picture's texts).
+    QByteArray thumbnail = buffer.data();
+    const std::optional<std::vector<JpegSegments::Segment>> segments = JpegSegments::list(thumbnail);
+    if (!segments)
+        return {};
+    for (auto it = segments->crbegin(); it != segments->crend(); ++it) {
+        if (it->marker == JpegSegments::kApp0 || it->marker == JpegSegments::kComment)
+            thumbnail.remove(it->offset, it->size);
+    }
+    return thumbnail;
+}
+
+std::optional<Exiv2::URational> resolutionIn(const Exiv2::ExifData &exif, const char *key)
+{
+    const auto it = exif.findKey(Exiv2::ExifKey(key));
+    if (it == exif.end() || it->count() == 0)
+        return std::nullopt;
+    const Exiv2::Rational value = it->toRational();
+    if (value.first <= 0 || value.second <= 0)
+        return std::nullopt;
+    return Exiv2::URational(uint32_t(value.first), uint32_t(value.second));
+}
+
+// The resolution a regenerated thumbnail states: the old thumbnail's, else the picture's, else
+// 72 pixels an inch (what cameras write).
+struct ThumbnailResolution {
+    Exiv2::URational x {72, 1};
+    Exiv2::URational y {72, 1};
+    uint16_t unit = 2;
+};
+
+ThumbnailResolution thumbnailResolution(const Exiv2::ExifData &exif)
+{
+    ThumbnailResolution resolution;
+    for (const char *group : {"Exif.Image.", "Exif.Thumbnail."}) {
+        const std::string prefix(group);
+        const auto x = resolutionIn(exif, (prefix + "XResolution").c_str());
+        const auto y = resolutionIn(exif, (prefix + "YResolution").c_str());
+        if (!x || !y)
+            continue;
+        resolution.x = *x;
+        resolution.y = *y;
+        const auto unit = exif.findKey(Exiv2::ExifKey(prefix + "ResolutionUnit"));
+        const long stated = unit != exif.end() && unit->count() > 0 ? unit->toLong() : 2;
+        resolution.unit = stated == 3 ? 3 : 2;
+    }
+    return resolution;
 }
 
 void updateExif(Exiv2::ExifData &exif, const QImage &picture, bool thumbnailKept)
 {
     const bool hadThumbnail = Exiv2::ExifThumbC(exif).copy().size_ > 0;
+    const ThumbnailResolution resolution = thumbnailResolution(exif);
     for (auto it = exif.begin(); it != exif.end();) {
         if (isLayoutDatum(*it))
             it = exif.erase(it);
@@ -96,7 +150,7 @@ void updateExif(Exiv2::ExifData &exif, const QImage &picture, bool thumbnailKept
         if (!thumbnail.isEmpty())
             Exiv2::ExifThumb(exif).setJpegThumbnail(
                 reinterpret_cast<const Exiv2::byte *>(thumbnail.constData()),
-                static_cast<long>(thumbnail.size()));
+                static_cast<long>(thumbnail.size()), resolution.x, resolution.y, resolution.unit);
     }
 }
 
@@ -119,17 +173,33 @@ void putLittleEndian(QByteArray &bytes, qsizetype at, quint32 value, int count)
         bytes[at + i] = char((value >> (8 * i)) & 0xff);
 }
 
+// Whether the WebP file has a chunk of type at its top level. The chunks are walked: the same
+// four letters may stand anywhere in the data of another.
+bool hasWebpChunk(const QByteArray &file, const char *type)
+{
+    constexpr qsizetype kFirstChunk = 12;
+    for (qsizetype at = kFirstChunk; at + 8 <= file.size();) {
+        if (file.mid(at, 4) == type)
+            return true;
+        const quint32 size = qFromLittleEndian<quint32>(file.constData() + at + 4);
+        if (size > quint32(file.size() - at - 8))
+            return false;
+        at += 8 + qsizetype(size) + qsizetype(size % 2);
+    }
+    return false;
+}
+
 // Puts the colour profile into a WebP file as its ICCP chunk, right after the extended header
 // (made when the file is a simple one). Exiv2 0.27 writes that chunk under a wrong name in some
 // files, which leaves a file with two headers; this is done here instead. False when the file
-// is not a WebP laid out as expected.
+// is not a WebP laid out as expected, or has a profile already.
 bool insertWebpProfile(QByteArray &file, const QByteArray &profile, QSize size)
 {
     constexpr qsizetype kFirstChunk = 12;
     constexpr quint8 kProfileFlag = 0x20;
     constexpr quint8 kAlphaFlag = 0x10;
     if (file.size() < kFirstChunk + 8 || !file.startsWith("RIFF") || file.mid(8, 4) != "WEBP"
-        || profile.isEmpty() || file.contains("ICCP")) {
+        || profile.isEmpty() || hasWebpChunk(file, "ICCP")) {
         return false;
     }
     const QByteArray first = file.mid(kFirstChunk, 4);
@@ -166,42 +236,174 @@ bool insertWebpProfile(QByteArray &file, const QByteArray &profile, QSize size)
     return true;
 }
 
+bool isTextChunk(const QByteArray &type)
+{
+    return type == "tEXt" || type == "zTXt" || type == "iTXt";
+}
+
+// The texts Exiv2 writes in a PNG itself: the metadata it keeps as text, and the comment.
+bool isExivText(const QByteArray &keyword)
+{
+    return keyword.startsWith("Raw profile type ") || keyword == "XML:com.adobe.xmp"
+           || keyword == "Description";
+}
+
+// The PNG written with the texts of the PNG source (title, author, comment, software, ...) put
+// in before its picture data, each chunk as it stands. The ones Exiv2 writes are left to it,
+// and one the written file holds already is not doubled.
+QByteArray withPngTexts(const QByteArray &source, const QByteArray &written)
+{
+    const std::optional<std::vector<PngChunks::Chunk>> from = PngChunks::list(source);
+    const std::optional<std::vector<PngChunks::Chunk>> to = PngChunks::list(written);
+    if (!from || !to)
+        return written;
+    QByteArray texts;
+    for (const PngChunks::Chunk &chunk : *from) {
+        if (!isTextChunk(chunk.type) || isExivText(chunk.keyword(source)))
+            continue;
+        const QByteArray bytes = chunk.bytes(source);
+        if (!written.contains(bytes))
+            texts += bytes;
+    }
+    const auto data = std::find_if(to->cbegin(), to->cend(),
+                                   [](const PngChunks::Chunk &chunk) { return chunk.type == "IDAT"; });
+    if (texts.isEmpty() || data == to->cend())
+        return written;
+    QByteArray result = written;
+    return result.insert(data->offset, texts);
+}
+
+// The PNG written with every colour profile named, as readers require: by the source's name
+// for it where the source is a PNG that names it, else by a fixed one. (Exiv2 writes the
+// profile with an empty name.)
+QByteArray withNamedPngProfile(const QByteArray &source, const QByteArray &written)
+{
+    const std::optional<std::vector<PngChunks::Chunk>> to = PngChunks::list(written);
+    if (!to)
+        return written;
+    QByteArray name("ICC Profile");
+    if (const std::optional<std::vector<PngChunks::Chunk>> from = PngChunks::list(source)) {
+        for (const PngChunks::Chunk &chunk : *from) {
+            if (chunk.type == "iCCP" && PngChunks::isValidKeyword(chunk.keyword(source))) {
+                name = chunk.keyword(source);
+                break;
+            }
+        }
+    }
+    QByteArray result;
+    qsizetype copied = 0;
+    for (const PngChunks::Chunk &chunk : *to) {
+        const QByteArray data = chunk.data(written);
+        const qsizetype end = data.indexOf('\0');
+        if (chunk.type != "iCCP" || end < 0 || PngChunks::isValidKeyword(data.left(end)))
+            continue;
+        result += written.mid(copied, chunk.offset - copied) + PngChunks::make("iCCP", name + data.mid(end));
+        copied = chunk.offset + chunk.size();
+    }
+    return copied == 0 ? written : result + written.mid(copied);
+}
+
+// The JPEG written with the comment as the source holds it: Exiv2 ends the comment segment it
+// writes with a zero byte that was never part of the comment.
+QByteArray withExactJpegComment(const QByteArray &written, const std::string &comment)
+{
+    const std::optional<std::vector<JpegSegments::Segment>> segments = JpegSegments::list(written);
+    if (!segments)
+        return written;
+    const QByteArray terminated = QByteArray(comment.data(), qsizetype(comment.size())) + '\0';
+    for (const JpegSegments::Segment &segment : *segments) {
+        if (segment.marker == JpegSegments::kComment && segment.data(written) == terminated)
+            return JpegSegments::withData(written, segment, terminated.chopped(1));
+    }
+    return written;
+}
+
+// The density a JPEG made from source states in its JFIF header: the source's own JFIF density,
+// else the resolution its EXIF states, so that the two agree; nothing when neither says.
+std::optional<JpegSegments::Density> densityFor(const QByteArray &source, const Exiv2::ExifData &exif)
+{
+    if (const std::optional<JpegSegments::Density> density = JpegSegments::jfifDensity(source))
+        return density;
+    const auto x = resolutionIn(exif, "Exif.Image.XResolution");
+    const auto y = resolutionIn(exif, "Exif.Image.YResolution");
+    if (!x || !y)
+        return std::nullopt;
+    const auto unit = exif.findKey(Exiv2::ExifKey("Exif.Image.ResolutionUnit"));
+    const long stated = unit != exif.end() && unit->count() > 0 ? unit->toLong() : 2;
+    const double xValue = double(x->first) / x->second;
+    const double yValue = double(y->first) / y->second;
+    if (stated < 2 || stated > 3 || xValue < 1 || yValue < 1 || xValue > 0xffff || yValue > 0xffff)
+        return std::nullopt;
+    return JpegSegments::Density {quint8(stated - 1), quint16(std::lround(xValue)),
+                                  quint16(std::lround(yValue))};
+}
+
+QByteArray bytesOf(const Exiv2::DataBuf &buffer)
+{
+    return QByteArray(reinterpret_cast<const char *>(buffer.pData_), buffer.size_);
+}
+
 } // namespace
 
 bool PhotoMetadata::carry(const QByteArray &source, QByteArray &written, const QImage &picture)
 {
     setUpExiv2();
+    // A PNG's texts are no metadata Exiv2 carries: they go over chunk by chunk.
+    const QByteArray withTexts = withPngTexts(source, written);
     try {
         auto from = openBytes(source);
-        if (from.get() == nullptr)
-            return true; // a format Exiv2 does not know holds nothing it could carry
+        if (from.get() == nullptr) {
+            written = withTexts;
+            return true; // a format Exiv2 does not know holds nothing else it could carry
+        }
         from->readMetadata();
         const bool hasIcc = from->iccProfileDefined();
+        const std::string comment = from->comment();
         if (from->exifData().empty() && from->iptcData().empty() && from->xmpData().empty()
-            && from->comment().empty() && !hasIcc) {
+            && comment.empty() && !hasIcc) {
+            written = withTexts;
             return true;
         }
-        auto to = openBytes(written);
+        auto to = openBytes(withTexts);
         if (to.get() == nullptr) {
             qCInfo(lcModel, "The written format keeps no metadata");
             return false;
         }
+        const std::string mimeType = to->mimeType();
+        const bool jpeg = mimeType == "image/jpeg";
+        const bool png = mimeType == "image/png";
+        const bool webp = mimeType == "image/webp";
+        // EXIF keeps the byte order it was written in (a TIFF is written whole in its own).
+        if (mimeType != "image/tiff" && from->byteOrder() != Exiv2::invalidByteOrder)
+            to->setByteOrder(from->byteOrder());
+        Exiv2::ExifData exif = from->exifData();
         if (writes(*to, Exiv2::mdExif)) {
-            Exiv2::ExifData exif = from->exifData();
             // A TIFF keeps a thumbnail as a second picture of its own; that is not made here.
-            updateExif(exif, picture, to->mimeType() != "image/tiff");
+            updateExif(exif, picture, mimeType != "image/tiff");
             to->setExifData(exif);
         }
-        if (writes(*to, Exiv2::mdIptc))
+        const bool keepsIptc = writes(*to, Exiv2::mdIptc);
+        const bool keepsComment = writes(*to, Exiv2::mdComment);
+        if (keepsIptc)
             to->setIptcData(from->iptcData());
         if (writes(*to, Exiv2::mdXmp)) {
             Exiv2::XmpData xmp = from->xmpData();
+            // Where the format has no room for IPTC or a comment, they go as XMP (caption,
+            // keywords, ...), as far as the XMP does not say otherwise already.
+            Exiv2::XmpData converted;
+            if (!keepsIptc && !from->iptcData().empty())
+                Exiv2::copyIptcToXmp(from->iptcData(), converted);
+            if (!keepsComment && !comment.empty())
+                converted["Xmp.exif.UserComment"] = comment;
+            for (const Exiv2::Xmpdatum &datum : converted) {
+                if (xmp.findKey(Exiv2::XmpKey(datum.key())) == xmp.end())
+                    xmp.add(datum);
+            }
             updateXmp(xmp, picture);
             to->setXmpData(xmp);
         }
-        if (writes(*to, Exiv2::mdComment) && !from->comment().empty())
-            to->setComment(from->comment());
-        const bool webp = to->mimeType() == "image/webp";
+        if (keepsComment && !comment.empty())
+            to->setComment(comment);
         // Exiv2 lists the profile among no format's writable kinds; the formats it writes take it.
         if (hasIcc && !webp) {
             Exiv2::DataBuf profile(from->iccProfile()->pData_, from->iccProfile()->size_);
@@ -215,14 +417,17 @@ bool PhotoMetadata::carry(const QByteArray &source, QByteArray &written, const Q
         io.close();
         if (result.size_ <= 0)
             return false;
-        QByteArray carried(reinterpret_cast<const char *>(result.pData_), result.size_);
-        if (hasIcc && webp
-            && !insertWebpProfile(carried,
-                                  QByteArray(reinterpret_cast<const char *>(from->iccProfile()->pData_),
-                                             from->iccProfile()->size_),
-                                  picture.size())) {
-            qCWarning(lcModel, "The colour profile cannot be put into the WebP file");
+        QByteArray carried = bytesOf(result);
+        if (jpeg) {
+            if (keepsComment && !comment.empty())
+                carried = withExactJpegComment(carried, comment);
+            if (const std::optional<JpegSegments::Density> density = densityFor(source, exif))
+                carried = JpegSegments::withJfifDensity(carried, *density);
         }
+        if (png && hasIcc)
+            carried = withNamedPngProfile(source, carried);
+        if (hasIcc && webp && !insertWebpProfile(carried, bytesOf(*from->iccProfile()), picture.size()))
+            qCWarning(lcModel, "The colour profile cannot be put into the WebP file");
         written = carried;
         return true;
     } catch (const ExivError &error) {

@@ -6,6 +6,7 @@
 #include "model/media/imagetransforms.h"
 #include "model/media/mediafileinfo.h"
 #include "model/media/regularfile.h"
+#include "model/media/stillreader.h"
 #include "model/logging.h"
 #include "model/thumbnails/thumbnailcache.h"
 
@@ -43,13 +44,6 @@ constexpr int kDocumentThumbnailSize = 400;
 // A document's thumbnail is as wide as the size and as tall as its shape makes it; a stored one
 // taller than this many widths is not one of ours.
 constexpr int kMaxDocumentAspect = 16;
-
-// The centred size x size square of a picture scaled to target.
-QRect centredSquare(QSize target, int size)
-{
-    return QRect((target.width() - 1) / 2 - (size - 1) / 2, (target.height() - 1) / 2 - (size - 1) / 2, size,
-                 size);
-}
 
 // The size of the picture as it is shown: a quarter turn swaps the stored width and height.
 QString dimensionsLabel(const QImage &image, QImageIOHandler::Transformations transformation)
@@ -173,6 +167,8 @@ std::shared_ptr<Thumbnail> ThumbnailMaker::makeThumbnail(ThumbnailCache *cache, 
     if (!image) {
         SourceImage source;
         int pageCount = 0;
+        // The orientation the picture was turned upright by, as read.
+        int transformation = 0;
         switch (kind) {
         case DocumentKind::VideoFile:
             source = readVideoFrame(path, size);
@@ -181,14 +177,10 @@ std::shared_ptr<Thumbnail> ThumbnailMaker::makeThumbnail(ThumbnailCache *cache, 
             source = renderPdfPage(path, size, pageCount);
             break;
         default:
-            source = readScaledImage(info.absoluteFilePath(), info.format().toUtf8(), size, crop);
+            source = readScaledImage(path, info, size, crop, transformation);
             break;
         }
         image = std::make_unique<QImage>(std::move(source.image));
-        const int transformation = document || image->isNull() ? 0 : info.exifTransformation();
-        if (transformation != 0)
-            image = ImageTransforms::applyExifTransform(std::move(image),
-                                                        QImageIOHandler::Transformations(transformation));
         if (!image->isNull()) {
             if (kind == DocumentKind::PdfDocument)
                 image->setText(kPageCount, QString::number(pageCount));
@@ -229,68 +221,23 @@ std::shared_ptr<Thumbnail> ThumbnailMaker::makeThumbnail(ThumbnailCache *cache, 
     return std::make_shared<Thumbnail>(info.fileName(), label, size, std::move(pixmap));
 }
 
-ThumbnailMaker::SourceImage
-ThumbnailMaker::readScaledImage(const QString &path, const QByteArray &format, int size, bool crop)
+ThumbnailMaker::SourceImage ThumbnailMaker::readScaledImage(const QString &path, const MediaFileInfo &info,
+                                                            int size, bool crop, int &transformation)
 {
-    const Qt::AspectRatioMode aspectMode = crop ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio;
-    // Read through a descriptor opened only for a regular file: a FIFO put in the file's place
-    // after it was looked at fails here instead of blocking the read.
-    QFile file;
-    const int fd = openRegularFile(path);
-    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        if (fd >= 0)
-            ::close(fd);
+    StillReader::Request request;
+    request.reduction = StillReader::Reduction::Thumbnail;
+    request.box = QSize(size, size);
+    request.crop = crop;
+    StillReader::Picture picture = StillReader::read(path, info, request);
+    // A thumbnail shows a picture whole or not at all.
+    if (picture.image.isNull() || picture.damaged)
         return {};
-    }
-    // Opened this way the reader cannot fall back on the name's suffix by itself.
-    const QByteArray readerFormat
-        = format.isEmpty() ? QFileInfo(path).suffix().toLower().toLatin1() : format;
+    transformation = picture.orientation;
     SourceImage result;
-    {
-        QImageReader reader(&file, readerFormat);
-        // The stored orientation is kept here; the caller turns the picture upright, and the
-        // reported source size stays the stored one.
-        reader.setAutoTransform(false);
-        // Even a reduced read walks the whole declared picture: a huge one is refused unread.
-        if (!ImageReaderLimits::allowsDeclaredSize(reader, path))
-            return {};
-        // A reader asked for a reduced size scales with Qt's smooth scaling, which spoils the
-        // colours of some formats (a 1-bit palette turns into black and white dots): such
-        // pictures are read whole and scaled below instead.
-        if (reader.supportsOption(QImageIOHandler::Size)
-            && ImageTransforms::smoothScalingKeepsColours(reader.imageFormat())) {
-            const QSize sourceSize = reader.size();
-            if (sourceSize.isValid() && !sourceSize.isEmpty()) {
-                // A JPEG decoder asked for a scaled size decodes at a fraction of the full size.
-                const QSize target = sourceSize.scaled(size, size, aspectMode).expandedTo(QSize(1, 1));
-                reader.setScaledSize(target);
-                if (crop)
-                    reader.setScaledClipRect(centredSquare(target, size));
-                if (reader.read(&result.image) && ImageTransforms::smoothScalingKeepsColours(result.image.format())) {
-                    result.width = sourceSize.width();
-                    result.height = sourceSize.height();
-                    return result;
-                }
-                result.image = QImage();
-            }
-        }
-    }
-
-    if (!file.seek(0))
-        return {};
-    QImageReader reader(&file, readerFormat);
-    reader.setAutoTransform(false);
-    QImage full;
-    if (!reader.read(&full) || full.isNull())
-        return {};
-    const QSize target = full.size().scaled(size, size, aspectMode).expandedTo(QSize(1, 1));
-    result.image = ImageTransforms::smoothlyScaled(full, target);
-    if (crop) {
-        const std::unique_ptr<QImage> square(ImageTransforms::cropImage(result.image, centredSquare(target, size)));
-        result.image = *square;
-    }
-    result.width = full.width();
-    result.height = full.height();
+    result.image = std::move(picture.image);
+    // The source size stays the stored one; the label turns it with the orientation.
+    result.width = picture.storedSize.width();
+    result.height = picture.storedSize.height();
     return result;
 }
 

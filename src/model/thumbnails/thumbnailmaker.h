@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class MediaFileInfo;
 class ThumbnailCache;
 
 // Making one thumbnail, on whatever thread calls it: serves a valid file from the disk cache or
@@ -35,8 +36,10 @@ public:
                                                     qreal devicePixelRatio,
                                                     const MediaKinds &kinds);
     static QString thumbnailId(const QString &path, int size, bool crop);
-    static SourceImage readScaledImage(const QString &path, const QByteArray &format, int size,
-                                       bool crop);
+    // A still picture scaled for a thumbnail, turned upright; transformation gets how it was
+    // turned (QImageIOHandler::Transformations).
+    static SourceImage readScaledImage(const QString &path, const MediaFileInfo &info, int size,
+                                       bool crop, int &transformation);
     static SourceImage readVideoFrame(const QString &path, int width);
     static SourceImage renderPdfPage(const QString &path, int width, int &pageCount);
 };

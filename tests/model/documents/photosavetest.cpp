@@ -17,8 +17,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QtEndian>
+
+#include <array>
+
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -123,6 +128,68 @@ QImage storedPixels(const QString &path)
     return reader.read();
 }
 
+// What exiftool says of a file, tag by tag ("Group:Tag" keys, values as printed).
+QMap<QString, QString> exiftoolTags(const QString &path, const QStringList &options)
+{
+    QMap<QString, QString> tags;
+    const QByteArray text = outputOf(QStringLiteral("exiftool"),
+                                     QStringList{"-a", "-G1", "-s", "-charset", "UTF8"} + options << path);
+    for (const QByteArray &line : text.split('\n')) {
+        const QString entry = QString::fromUtf8(line);
+        const int colon = entry.indexOf(QLatin1String(": "));
+        if (colon > 0)
+            tags.insert(entry.left(colon).simplified().remove(QLatin1Char(' ')).replace(QLatin1String("]"), QLatin1String(":")).remove(QLatin1Char('[')),
+                        entry.mid(colon + 2));
+    }
+    return tags;
+}
+
+// The warnings of exiftool's check of a file's structure and metadata, the file's name left out.
+QStringList validationWarnings(const QString &path)
+{
+    QStringList warnings;
+    const QByteArray text = outputOf(QStringLiteral("exiftool"), {"-api", "validate", "-warning", "-a", "-s3", path});
+    for (const QByteArray &line : text.split('\n')) {
+        const QString warning = QString::fromUtf8(line).trimmed();
+        if (!warning.isEmpty())
+            warnings << warning;
+    }
+    return warnings;
+}
+
+// The JFIF header's unit and densities, as stored; nothing without one.
+std::optional<std::array<int, 3>> jfifDensity(const QByteArray &jpeg)
+{
+    const qsizetype at = jpeg.indexOf(QByteArray("JFIF\0", 5));
+    if (at != 6 || jpeg.size() < at + 12)
+        return std::nullopt;
+    const auto *bytes = reinterpret_cast<const uchar *>(jpeg.constData()) + at + 7;
+    return std::array<int, 3>{bytes[0], qFromBigEndian<quint16>(bytes + 1), qFromBigEndian<quint16>(bytes + 3)};
+}
+
+// The comment segment holding exactly text (no zero byte after it).
+QByteArray commentSegment(const QByteArray &text)
+{
+    QByteArray segment("\xff\xfe\0\0", 4);
+    qToBigEndian<quint16>(quint16(text.size() + 2), segment.data() + 2);
+    return segment + text + '\xff';
+}
+
+// The keywords of a PNG's colour profile chunks, read with the file's own chunk lengths.
+QByteArrayList pngProfileNames(const QByteArray &png)
+{
+    QByteArrayList names;
+    for (qsizetype at = 8; at + 12 <= png.size();) {
+        const quint32 length = qFromBigEndian<quint32>(png.constData() + at);
+        if (png.mid(at + 4, 4) == "iCCP") {
+            const QByteArray data = png.mid(at + 8, length);
+            names << data.left(data.indexOf('\0'));
+        }
+        at += 12 + qsizetype(length);
+    }
+    return names;
+}
+
 struct Edit {
     std::function<QImage *(std::shared_ptr<const QImage>)> operation;
     Step step;
@@ -225,6 +292,31 @@ class PhotoSaveTest : public QObject
             QFile::remove(thumb);
         }
         return true;
+    }
+
+    // A JPEG as a camera writes it: a detailed picture of size at quality 90 with optimised
+    // Huffman tables, big-endian EXIF stating 72 pixels an inch, its pixel size and a capture
+    // date, a thumbnail in IFD1 with its own resolution, and a comment.
+    bool makeCameraJpeg(const QString &name, QSize size) const
+    {
+        const QString base = path("camera-base.png");
+        const QString thumb = path("camera-thumb.jpg");
+        const QString picture = path(name);
+        return Fixtures::noisyImage(size.width(), size.height()).save(base)
+               && Fixtures::runTool("convert", {base, "-sampling-factor", "2x2", "-quality", "90", "-define",
+                                                "jpeg:optimize-coding=true", picture})
+               && Fixtures::runTool("convert", {base, "-thumbnail", "160x120", "-strip", thumb})
+               && Fixtures::runTool("exiftool",
+                                    {"-q", "-overwrite_original", "-ExifByteOrder=Big-endian", "-Make=Korvane Test",
+                                     "-Model=Model 7", "-XResolution=72", "-YResolution=72", "-ResolutionUnit=inches",
+                                     "-DateTimeOriginal=2021:05:06 07:08:09",
+                                     QStringLiteral("-ExifImageWidth=%1").arg(size.width()),
+                                     QStringLiteral("-ExifImageHeight=%1").arg(size.height()),
+                                     "-Comment=" + QString::fromUtf8(kComment), picture})
+               && Fixtures::runTool("exiftool", {"-q", "-overwrite_original", "-ThumbnailImage<=" + thumb,
+                                                 "-IFD1:XResolution=72", "-IFD1:YResolution=72",
+                                                 "-IFD1:ResolutionUnit=inches", picture})
+               && QFile::remove(base) && QFile::remove(thumb);
     }
 
     // Which of the fixture fields a file of this format holds once exiv2 has written them.
@@ -510,6 +602,176 @@ private slots:
         QCOMPARE(Fixtures::readFile(path("copy.JPEG")), bytes);
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
                  (QStringList{"copy.JPEG", "copy.jpg", "photo.jpg"}));
+    }
+
+    // A photograph as a camera writes it: optimised Huffman tables, EXIF with its thumbnail in
+    // IFD1 and that thumbnail's resolution. Turned and saved, it keeps its size within 1 %, and
+    // exiftool's check finds nothing it did not find in the source; the new thumbnail states its
+    // resolution.
+    void cameraJpegTurnedStaysWholeAndValid()
+    {
+        REQUIRE_TOOL(QStringLiteral("exiftool"));
+        QVERIFY(makeCameraJpeg("photo.jpg", QSize(1600, 1200)));
+        const QStringList before = validationWarnings(path("photo.jpg"));
+        const qint64 sourceSize = QFileInfo(path("photo.jpg")).size();
+        const QMap<QString, QString> sourceFields = fieldsOf(path("photo.jpg"));
+        for (const char *key : {"Exif.Thumbnail.XResolution", "Exif.Thumbnail.YResolution", "Exif.Thumbnail.ResolutionUnit"})
+            QVERIFY2(sourceFields.contains(key), key);
+
+        auto document = open("photo.jpg");
+        QVERIFY(document);
+        const Edit change = editNamed("turn");
+        QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
+                                         change.step));
+        QVERIFY(document->save());
+        QCOMPARE(QImageReader(path("photo.jpg")).size(), QSize(1200, 1600));
+
+        const qint64 savedSize = QFileInfo(path("photo.jpg")).size();
+        QVERIFY2(std::abs(savedSize - sourceSize) <= sourceSize / 100,
+                 qPrintable(QStringLiteral("%1 bytes from %2").arg(savedSize).arg(sourceSize)));
+        const QStringList after = validationWarnings(path("photo.jpg"));
+        for (const QString &warning : after)
+            QVERIFY2(before.contains(warning), qPrintable(warning));
+        const QMap<QString, QString> fields = fieldsOf(path("photo.jpg"));
+        for (const char *key : {"Exif.Thumbnail.XResolution", "Exif.Thumbnail.YResolution", "Exif.Thumbnail.ResolutionUnit"})
+            QCOMPARE(fields.value(key), sourceFields.value(key));
+    }
+
+    // What a save changes of a JPEG besides the picture: nothing else. The comment keeps its
+    // bytes, EXIF its byte order, the JFIF header its density (or, without one in the source,
+    // the density IFD0 states), and the thumbnail made anew is the bare picture.
+    void jpegSaveKeepsTheRest_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<bool>("jfif"); // whether the source has a JFIF header
+        for (const char *edit : {"turn", "crop 3,5,40,20", "resize"}) {
+            QTest::addRow("%s", edit) << edit << true;
+            QTest::addRow("%s, no JFIF", edit) << edit << false;
+        }
+    }
+    void jpegSaveKeepsTheRest()
+    {
+        QFETCH(QString, edit);
+        QFETCH(bool, jfif);
+        REQUIRE_TOOL(QStringLiteral("exiftool"));
+        QVERIFY(makeCameraJpeg("photo.jpg", QSize(64, 48)));
+        // A density without a unit (a pixel's aspect only), as many encoders write it.
+        QVERIFY(Fixtures::runTool("exiftool", {"-q", "-overwrite_original", "-JFIF:ResolutionUnit=None",
+                                               "-JFIF:XResolution=1", "-JFIF:YResolution=1", path("photo.jpg")}));
+        if (!jfif)
+            QVERIFY(Fixtures::runTool("exiftool", {"-q", "-overwrite_original", "-JFIF:all=", path("photo.jpg")}));
+        const QByteArray source = Fixtures::readFile(path("photo.jpg"));
+        QVERIFY(source.contains(commentSegment(kComment)));
+        QCOMPARE(jfifDensity(source).has_value(), jfif);
+        QCOMPARE(exiftoolTags(path("photo.jpg"), {"-ExifByteOrder"}).value("File:ExifByteOrder").left(10),
+                 QStringLiteral("Big-endian"));
+
+        auto document = open("photo.jpg");
+        const Edit change = editNamed(edit);
+        QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
+                                         change.step));
+        QVERIFY(document->save());
+
+        const QByteArray saved = Fixtures::readFile(path("photo.jpg"));
+        QVERIFY2(saved.contains(commentSegment(kComment)), qPrintable(commentOf(path("photo.jpg"))));
+        QCOMPARE(exiftoolTags(path("photo.jpg"), {"-ExifByteOrder"}).value("File:ExifByteOrder").left(10),
+                 QStringLiteral("Big-endian"));
+        const auto density = jfifDensity(saved);
+        if (jfif)
+            QCOMPARE(density, jfifDensity(source));
+        else if (density)
+            QCOMPARE(*density, (std::array<int, 3>{1, 72, 72}));
+        QVERIFY(QDir().mkpath(path("thumbs")));
+        Fixtures::runTool("exiv2", {"-et", "-l", path("thumbs"), path("photo.jpg")});
+        const QByteArray thumbnail = Fixtures::readFile(path("thumbs/photo-thumb.jpg"));
+        QVERIFY(!QImage::fromData(thumbnail).isNull());
+        QVERIFY(!thumbnail.contains(QByteArray("JFIF\0", 5)));
+        QVERIFY(!thumbnail.contains("\xff\xfe"));
+    }
+
+    // A PNG keeps a colour profile readers take (its chunk named as the PNG standard requires:
+    // the source's name, or a fixed one) and every text it holds, plain, compressed or
+    // international, as it stands.
+    void pngKeepsProfileAndTexts_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QByteArray>("profileName");
+        QTest::newRow("png, turn") << "png" << "turn" << QByteArray("icc");
+        QTest::newRow("png, resize") << "png" << "resize" << QByteArray("icc");
+        QTest::newRow("jpg to png, turn") << "jpg" << "turn" << QByteArray("ICC Profile");
+    }
+    void pngKeepsProfileAndTexts()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, edit);
+        QFETCH(QByteArray, profileName);
+        REQUIRE_TOOL(QStringLiteral("exiftool"));
+        const QString source = "photo." + from;
+        QVERIFY(makePicture("plain." + from, QSize(64, 48)));
+        QVERIFY(Fixtures::writeFile(path("profile.icc"), m_icc));
+        QVERIFY(Fixtures::runTool("convert", {path("plain." + from), "-profile", path("profile.icc"), path(source)}));
+        QStringList texts;
+        if (from == QLatin1String("png")) {
+            texts = QStringList{"PNG:Comment", "PNG:Author", "PNG:Copyright", "PNG:Title-de"};
+            QVERIFY(Fixtures::runTool("exiftool", {"-q", "-overwrite_original", "-Comment=A comment as exiftool writes it",
+                                                   "-Author=Someone", path(source)}));
+            QVERIFY(Fixtures::runTool("exiftool", {"-q", "-overwrite_original", "-z",
+                                                   "-Copyright=" + QString("Rights reserved. ").repeated(8), path(source)}));
+            QVERIFY(Fixtures::runTool("exiftool", {"-q", "-overwrite_original", "-PNG:Title-de=Ein Titel \u00e4", path(source)}));
+        }
+        const QMap<QString, QString> sourceTags = exiftoolTags(path(source), {"-PNG:all"});
+        for (const QString &text : texts)
+            QVERIFY2(sourceTags.contains(text), qPrintable(text));
+        if (from == QLatin1String("png")) {
+            const QByteArray bytes = Fixtures::readFile(path(source));
+            QVERIFY(bytes.contains("zTXtCopyright") && bytes.contains("iTXtTitle") && bytes.contains("tEXtComment"));
+        }
+
+        auto document = open(source);
+        QVERIFY(document);
+        const Edit change = editNamed(edit);
+        QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
+                                         change.step));
+        // Turned and saved in place, or saved under another name.
+        const QString dest = from == QLatin1String("png") && edit == QLatin1String("turn") ? source : "saved.png";
+        QVERIFY(dest == source ? document->save() : document->save(path(dest)));
+
+        QCOMPARE(pngProfileNames(Fixtures::readFile(path(dest))), QByteArrayList{profileName});
+        // ImageMagick takes the profile: it gives it back byte for byte.
+        QVERIFY(Fixtures::runTool("convert", {path(dest), path("back.icc")}));
+        QCOMPARE(Fixtures::readFile(path("back.icc")), m_icc);
+        const QMap<QString, QString> tags = exiftoolTags(path(dest), {"-PNG:all"});
+        for (const QString &text : texts) {
+            const QString key = text;
+            QCOMPARE(tags.value(key), sourceTags.value(key));
+        }
+        // Each text once.
+        const QByteArray saved = Fixtures::readFile(path(dest));
+        for (const char *chunk : {"tEXtComment", "tEXtAuthor", "zTXtCopyright", "iTXtTitle"})
+            QVERIFY2(saved.count(chunk) == (from == QLatin1String("png") ? 1 : 0), chunk);
+    }
+
+    // Saved as WebP, which has no room for IPTC or a comment, a photo keeps its caption,
+    // keywords and comment as XMP; and its colour profile, whatever bytes its metadata hold.
+    void webpKeepsIptcAsXmp()
+    {
+        QVERIFY(makePhoto("photo.jpg", QSize(64, 48)));
+        QVERIFY(Fixtures::runTool("exiv2", {"-M", "add Iptc.Application2.Keywords harbour", "-M",
+                                            "add Iptc.Application2.Keywords dawn", "-M",
+                                            "set Exif.Image.Artist ICCP and friends", path("photo.jpg")}));
+        auto document = open("photo.jpg");
+        const Edit change = editNamed("flip");
+        QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
+                                         change.step));
+        QVERIFY(document->save(path("saved.webp")));
+        const QMap<QString, QString> fields = fieldsOf(path("saved.webp"));
+        QCOMPARE(fields.value("Xmp.dc.description"), QStringLiteral("lang=\"x-default\" A harbour at dawn"));
+        QCOMPARE(fields.value("Xmp.dc.subject"), QStringLiteral("harbour, dawn"));
+        QCOMPARE(fields.value("Xmp.exif.UserComment"), QStringLiteral("lang=\"x-default\" ") + kComment);
+        QCOMPARE(fields.value("Xmp.dc.title"), QStringLiteral("lang=\"x-default\" A title"));
+        QCOMPARE(fields.value("Exif.Image.Artist"), QStringLiteral("ICCP and friends"));
+        QCOMPARE(iccOf(path("saved.webp")), m_icc);
     }
 
     // A file replaced after it was read is not taken for the picture's source: the edit is

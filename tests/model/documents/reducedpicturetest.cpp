@@ -180,27 +180,25 @@ private slots:
     }
 
     // A big JPEG's reduced picture comes from the threaded decoder where the machine has idle
-    // cores for it: at the smallest of its scales (1/8, 1/4, 1/2) that covers the fitted
-    // picture, otherwise from the reader at its own M/8 scale. Either way it is pixel for pixel
-    // what Qt's reader gives at that size, turned upright, laid out at the full size and then
-    // replaced by the full picture.
+    // cores for it, otherwise from the reader, at one size either way: the smallest of the
+    // decoder's scales (1/8, 1/4, 1/2) that covers the fitted picture. Either way it is pixel for
+    // pixel what Qt's reader gives at that size, turned upright, laid out at the full size and
+    // then replaced by the full picture.
     void bigJpegReducedOnSeveralThreads_data()
     {
         QTest::addColumn<QString>("orientation");
         QTest::addColumn<QSize>("box");
-        QTest::addColumn<QSize>("threaded"); // stored orientation
-        QTest::addColumn<QSize>("alone");    // stored orientation, by Qt's reader's M/8 scales
-        QTest::newRow("a quarter") << "" << QSize(500, 376) << QSize(500, 376) << QSize(500, 376);
-        QTest::newRow("half, where the reader takes three eighths")
-            << "" << QSize(700, 527) << QSize(1000, 752) << QSize(750, 564);
-        QTest::newRow("turned right") << "6" << QSize(376, 500) << QSize(500, 376) << QSize(500, 376);
+        QTest::addColumn<QSize>("size"); // stored orientation
+        QTest::newRow("a quarter") << "" << QSize(500, 376) << QSize(500, 376);
+        QTest::newRow("half, though three eighths would cover")
+            << "" << QSize(700, 527) << QSize(1000, 752);
+        QTest::newRow("turned right") << "6" << QSize(376, 500) << QSize(500, 376);
     }
     void bigJpegReducedOnSeveralThreads()
     {
         QFETCH(QString, orientation);
         QFETCH(QSize, box);
-        QFETCH(QSize, threaded);
-        QFETCH(QSize, alone);
+        QFETCH(QSize, size);
         const QString file = path(QStringLiteral("big.jpg"));
         QVERIFY(Fixtures::noisyImage(2000, 1504).save(file, "jpg", 95));
         QVERIFY2(QFileInfo(file).size() > (1 << 20), "the file is too small to be shared out");
@@ -211,7 +209,7 @@ private slots:
         const std::shared_ptr<const QImage> shown = document->shownImage();
         const bool turned = !orientation.isEmpty();
         const QSize stored = turned ? shown->size().transposed() : shown->size();
-        QVERIFY2(stored == threaded || stored == alone, qPrintable(QStringLiteral("%1 x %2").arg(stored.width()).arg(stored.height())));
+        QCOMPARE(stored, size);
         QImageReader reader(file);
         reader.setAutoTransform(true);
         reader.setScaledSize(stored);

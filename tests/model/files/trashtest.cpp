@@ -15,9 +15,64 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <cstdio>
+
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// A file system without the no-replace rename, and a rival that takes a name in the trash just
+// before the move that would take it: this program's own renameat2, renameat and linkat stand in
+// for the C library's while these are set.
+std::atomic<bool> noReplaceRenameMissing {false};
+std::atomic<bool> rivalWaiting {false};
+
+template <typename Function>
+Function realFunction(const char *name)
+{
+    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+}
+
+void plantRival(int folder, const char *name)
+{
+    if (!rivalWaiting.exchange(false))
+        return;
+    const int fd = ::openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+        [[maybe_unused]] const ssize_t written = ::write(fd, "rival", 5);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+extern "C" int renameat2(int fromFolder, const char *from, int toFolder, const char *to, unsigned int flags) noexcept
+{
+    static const auto real = realFunction<int (*)(int, const char *, int, const char *, unsigned int)>("renameat2");
+    if ((flags & RENAME_NOREPLACE) && noReplaceRenameMissing) {
+        errno = EINVAL;
+        return -1;
+    }
+    return real(fromFolder, from, toFolder, to, flags);
+}
+
+extern "C" int renameat(int fromFolder, const char *from, int toFolder, const char *to) noexcept
+{
+    static const auto real = realFunction<int (*)(int, const char *, int, const char *)>("renameat");
+    plantRival(toFolder, to);
+    return real(fromFolder, from, toFolder, to);
+}
+
+extern "C" int linkat(int fromFolder, const char *from, int toFolder, const char *to, int flags) noexcept
+{
+    static const auto real = realFunction<int (*)(int, const char *, int, const char *, int)>("linkat");
+    plantRival(toFolder, to);
+    return real(fromFolder, from, toFolder, to, flags);
+}
 
 namespace {
 
@@ -205,6 +260,60 @@ private slots:
             struct stat facts {};
             QVERIFY(::lstat((trash + '/' + (stale.endsWith('@') ? stale.chopped(1) : stale)).constData(), &facts) == 0);
             QCOMPARE(S_ISLNK(facts.st_mode), stale.endsWith('@'));
+        }
+    }
+
+    // Where the file system has no rename that refuses to replace, a name taken in the trash at
+    // the last moment is not replaced: the item goes in under the next free name, and a folder
+    // or a link goes in as well as a file.
+    void noReplaceWithoutTheRename_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("entry"); // the name the item gets in the trash
+        QTest::newRow("file") << "file" << QByteArray("photo_1.jpg");
+        QTest::newRow("link") << "link" << QByteArray("photo_1.jpg");
+        QTest::newRow("folder") << "folder" << QByteArray("photo.jpg");
+    }
+    void noReplaceWithoutTheRename()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, entry);
+        ScopedTrashHome home(at("home"));
+        const QByteArray trash = QFile::encodeName(homeTrash());
+        QVERIFY(QDir().mkpath(homeTrash() + "/files") && QDir().mkpath(homeTrash() + "/info"));
+        const QByteArray path = native("photo.jpg");
+        if (kind == "folder")
+            QVERIFY(::mkdir(path.constData(), 0755) == 0 && plantFile(path + "/inside.jpg"));
+        else if (kind == "link")
+            QVERIFY(::symlink("elsewhere.jpg", path.constData()) == 0);
+        else
+            QVERIFY(plantFile(path));
+
+        noReplaceRenameMissing = true;
+        rivalWaiting = true;
+        const auto restore = qScopeGuard([] {
+            noReplaceRenameMissing = false;
+            rivalWaiting = false;
+        });
+        QCOMPARE(Trash::moveToTrash(path), Trash::Outcome::Trashed);
+        struct stat gone {};
+        QVERIFY(::lstat(path.constData(), &gone) != 0 && errno == ENOENT);
+        const QByteArray moved = trash + "/files/" + entry;
+        if (kind == "folder") {
+            QCOMPARE(Fixtures::readFile(QFile::decodeName(moved + "/inside.jpg")), QByteArray("photo"));
+        } else if (kind == "link") {
+            char target[64] = {};
+            QCOMPARE(::readlink(moved.constData(), target, sizeof target - 1), ssize_t(13));
+            QCOMPARE(QByteArray(target), QByteArray("elsewhere.jpg"));
+        } else {
+            QCOMPARE(Fixtures::readFile(QFile::decodeName(moved)), QByteArray("photo"));
+        }
+        QVERIFY(Fixtures::readFile(QFile::decodeName(trash + "/info/" + entry + ".trashinfo"))
+                    .startsWith("[Trash Info]\nPath=" + Trash::encodedPath(path) + '\n'));
+        // What took the name first is still there, untouched, and has no record of this item.
+        if (entry != "photo.jpg") {
+            QCOMPARE(Fixtures::readFile(QFile::decodeName(trash + "/files/photo.jpg")), QByteArray("rival"));
+            QVERIFY(::access((trash + "/info/photo.jpg.trashinfo").constData(), F_OK) != 0);
         }
     }
 

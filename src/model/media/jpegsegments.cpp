@@ -1,0 +1,98 @@
+#include "model/media/jpegsegments.h"
+
+#include <QtEndian>
+
+namespace JpegSegments {
+
+namespace {
+
+constexpr quint8 kStartOfScan = 0xda;
+constexpr quint8 kEndOfImage = 0xd9;
+// "JFIF\0", version (2 bytes), then the unit and the two densities.
+constexpr qsizetype kJfifDensityAt = 7;
+constexpr qsizetype kJfifMinimumSize = 14;
+
+std::optional<Segment> jfifSegment(const QByteArray &file)
+{
+    const std::optional<std::vector<Segment>> segments = list(file);
+    if (!segments)
+        return std::nullopt;
+    for (const Segment &segment : *segments) {
+        if (segment.marker == kApp0 && segment.size - 4 >= kJfifMinimumSize
+            && segment.data(file).startsWith(QByteArray("JFIF\0", 5))) {
+            return segment;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::vector<Segment>> list(const QByteArray &file)
+{
+    const auto *data = reinterpret_cast<const uchar *>(file.constData());
+    const qsizetype size = file.size();
+    if (size < 4 || data[0] != 0xff || data[1] != 0xd8)
+        return std::nullopt;
+    std::vector<Segment> segments;
+    qsizetype at = 2;
+    while (at + 2 <= size) {
+        if (data[at] != 0xff)
+            return std::nullopt;
+        const quint8 marker = data[at + 1];
+        if (marker == 0xff) { // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == kStartOfScan || marker == kEndOfImage)
+            return segments;
+        if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) { // no length
+            at += 2;
+            continue;
+        }
+        if (at + 4 > size)
+            return std::nullopt;
+        const qsizetype length = qFromBigEndian<quint16>(data + at + 2);
+        if (length < 2 || at + 2 + length > size)
+            return std::nullopt;
+        segments.push_back({marker, at, length + 2});
+        at += length + 2;
+    }
+    return std::nullopt;
+}
+
+QByteArray withData(const QByteArray &file, const Segment &segment, const QByteArray &data)
+{
+    if (data.size() + 2 > 0xffff)
+        return file;
+    QByteArray header(4, '\0');
+    header[0] = char(0xff);
+    header[1] = char(segment.marker);
+    qToBigEndian<quint16>(quint16(data.size() + 2), header.data() + 2);
+    return file.left(segment.offset) + header + data + file.mid(segment.offset + segment.size);
+}
+
+std::optional<Density> jfifDensity(const QByteArray &file)
+{
+    const std::optional<Segment> jfif = jfifSegment(file);
+    if (!jfif)
+        return std::nullopt;
+    const QByteArray data = jfif->data(file);
+    const auto *bytes = reinterpret_cast<const uchar *>(data.constData()) + kJfifDensityAt;
+    return Density {bytes[0], qFromBigEndian<quint16>(bytes + 1), qFromBigEndian<quint16>(bytes + 3)};
+}
+
+QByteArray withJfifDensity(const QByteArray &file, const Density &density)
+{
+    const std::optional<Segment> jfif = jfifSegment(file);
+    if (!jfif)
+        return file;
+    QByteArray result = file;
+    const qsizetype at = jfif->offset + 4 + kJfifDensityAt;
+    result[at] = char(density.unit);
+    qToBigEndian<quint16>(density.x, result.data() + at + 1);
+    qToBigEndian<quint16>(density.y, result.data() + at + 3);
+    return result;
+}
+
+} // namespace JpegSegments

@@ -1,0 +1,316 @@
+#include "model/media/stillreader.h"
+
+#include "model/logging.h"
+#include "model/media/decodethreads.h"
+#include "model/media/imagebuffer.h"
+#include "model/media/imagereaderlimits.h"
+#include "model/media/imagetransforms.h"
+#include "model/media/mediafileinfo.h"
+#include "model/media/paralleljpegdecoder.h"
+#include "model/media/regularfile.h"
+#include "platform/idleprocessors.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <unistd.h>
+
+namespace StillReader {
+
+namespace {
+
+// A JPEG with less entropy-coded data than this decodes reduced in a few milliseconds on one
+// core; sharing it out among threads would not pay.
+constexpr qint64 kParallelJpegBytes = qint64(1) << 20;
+
+// The threaded decode reads the data twice where it has no restart markers, so with fewer idle
+// cores than this the reader's single pass is done sooner.
+constexpr int kParallelIdleCores = 3;
+
+QString tooLarge(QSize declared)
+{
+    return QStringLiteral("too large (%1 x %2 pixels)").arg(declared.width()).arg(declared.height());
+}
+
+// The picture of the given stored size fitted into box, in stored orientation (the box is
+// upright): each side rounded up, less what the division's rounding may have added to a whole
+// number. Invalid when the picture fits the box as it is.
+QSize fittedStoredSize(QSize stored, bool quarterTurn, QSize box)
+{
+    if (stored.isEmpty() || box.isEmpty())
+        return {};
+    const QSize upright = quarterTurn ? stored.transposed() : stored;
+    const double scale
+        = std::min(double(box.width()) / upright.width(), double(box.height()) / upright.height());
+    if (scale >= 1.0)
+        return {};
+    const auto fit = [scale](int side) { return int(std::ceil(side * scale - 1e-6)); };
+    return QSize(fit(stored.width()), fit(stored.height()));
+}
+
+// The size to ask a reader for that holds a smaller rendering of its picture (a camera's
+// preview, a thumbnail): the picture fitted into box, when the reader names a reduced read
+// (under the key "ReducedReadSize", as WIDTHxHEIGHT) that covers it; invalid otherwise.
+QSize previewReadSize(QImageReader &reader, QSize stored, bool quarterTurn, QSize box)
+{
+    if (!reader.supportsOption(QImageIOHandler::ScaledSize))
+        return {};
+    const QSize fitted = fittedStoredSize(stored, quarterTurn, box);
+    if (!fitted.isValid())
+        return {};
+    const QStringList reach = reader.text(QStringLiteral("ReducedReadSize")).split(QLatin1Char('x'));
+    bool wide = false;
+    bool tall = false;
+    const bool covered = reach.size() == 2 && fitted.width() <= reach.at(0).toInt(&wide)
+                         && fitted.height() <= reach.at(1).toInt(&tall);
+    return covered && wide && tall ? fitted : QSize();
+}
+
+// The centred size x size square of a picture scaled to target.
+QRect centredSquare(QSize target, int size)
+{
+    return QRect((target.width() - 1) / 2 - (size - 1) / 2, (target.height() - 1) / 2 - (size - 1) / 2,
+                 size, size);
+}
+
+// The reduced picture of the JPEG at path, open as file, by the threaded decoder on up to threads
+// threads, or a null picture when it does not handle the file or the file does not decode there:
+// Qt's reader then reads it, and decides about damage. The file is read without moving its
+// position.
+QImage parallelJpegDecode(const QFile &file, const QString &path, int eighths, int threads)
+{
+    const qint64 size = file.size();
+    const std::shared_ptr<uint8_t[]> bytes = ImageBuffer::allocateBytes(
+        size_t(std::max<qint64>(size, 0)) + ParallelJpegDecoder::kWorkingPadding);
+    if (!bytes)
+        return {};
+    // Read in parts on the decoder's threads: a big file is copied out of the page cache
+    // several times faster.
+    const qint64 part = std::max<qint64>(qint64(1) << 20, (size + threads - 1) / threads);
+    const int parts = int((size + part - 1) / part);
+    std::atomic<bool> complete{true};
+    DecodeThreads::run(parts, threads, [&](int index) {
+        qint64 at = index * part;
+        const qint64 end = std::min(size, at + part);
+        while (at < end) {
+            const ssize_t got = ::pread(file.handle(), bytes.get() + at, size_t(end - at), at);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0) {
+                complete = false;
+                return;
+            }
+            at += got;
+        }
+    });
+    // A file cut short meanwhile is left to the reader.
+    if (!complete)
+        return {};
+    ParallelJpegDecoder::Result result
+        = ParallelJpegDecoder::decodeInPlace(bytes.get(), size_t(size), eighths, threads);
+    if (result.outcome == ParallelJpegDecoder::Outcome::Decoded)
+        qCDebug(lcModel, "Reduced picture of %s decoded on up to %d threads", qUtf8Printable(path),
+                threads);
+    if (result.outcome == ParallelJpegDecoder::Outcome::Failed)
+        qCDebug(lcModel, "The threaded decoder found %s damaged; Qt's reader reads it",
+                qUtf8Printable(path));
+    return result.outcome == ParallelJpegDecoder::Outcome::Decoded ? std::move(result.image) : QImage();
+}
+
+// Some pixel of the picture is not black: a decoder that stopped early wrote it. Undecoded
+// memory is zero, which a reader may have made opaque.
+bool holdsPixels(const QImage &image)
+{
+    const QImage::Format format = image.format();
+    const bool rgb32 = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
+                       || format == QImage::Format_ARGB32_Premultiplied;
+    const qsizetype rowBytes = (qsizetype(image.width()) * image.depth() + 7) / 8;
+    for (int y = 0; y < image.height(); ++y) {
+        if (rgb32) {
+            const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            if (std::any_of(row, row + image.width(), [](QRgb pixel) { return (pixel & 0xffffffu) != 0; }))
+                return true;
+        } else {
+            const uchar *row = image.constScanLine(y);
+            if (std::any_of(row, row + rowBytes, [](uchar byte) { return byte != 0; }))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Reads the reader's picture into image, decoded at size (the reader's own size when invalid)
+// into memory cleared beforehand, so that a decoder stopped by damaged or missing data leaves
+// exactly what it decoded. A picture with nothing decoded is null; one with a part is kept with
+// damaged set. False, with the reason, when the read failed.
+bool decodeInto(QImageReader &reader, QSize size, QImage &image, bool &damaged, QString &error)
+{
+    damaged = false;
+    // A decoder fills an image of the right size and format in place, so a big photo goes
+    // straight into memory that is cheap to touch for the first time.
+    image = ImageBuffer::allocateCleared(size, reader.imageFormat());
+    const uchar *cleared = image.isNull() ? nullptr : image.constBits();
+    if (reader.read(&image))
+        return true;
+    error = QStringLiteral("decoder error: %1").arg(reader.errorString());
+    // A picture the reader made for itself holds memory nobody cleared: none of it is shown.
+    if (cleared && !image.isNull() && image.constBits() == cleared && holdsPixels(image))
+        damaged = true;
+    else
+        image = QImage();
+    return false;
+}
+
+} // namespace
+
+QSize jpegScaledSize(QSize stored, int eighths)
+{
+    return QSize(int((qint64(stored.width()) * eighths + 7) / 8),
+                 int((qint64(stored.height()) * eighths + 7) / 8));
+}
+
+int jpegScale(QSize stored, bool quarterTurn, QSize box)
+{
+    const QSize fitted = fittedStoredSize(stored, quarterTurn, box);
+    if (!fitted.isValid())
+        return 0;
+    for (const int eighths : {1, 2, 4, 5, 6, 7}) {
+        const QSize size = jpegScaledSize(stored, eighths);
+        if (size.width() >= fitted.width() && size.height() >= fitted.height())
+            return eighths;
+    }
+    return 0;
+}
+
+Picture read(const QString &path, const MediaFileInfo &info, const Request &request)
+{
+    ImageReaderLimits::apply();
+    Picture result;
+    // Only a regular file is read: a FIFO named like a picture would hold the thread for ever,
+    // a device would stream without end.
+    QFile file;
+    if (!openRegularFile(file, path)) {
+        result.error = QStringLiteral("not a readable regular file");
+        return result;
+    }
+    result.identity = FileIdentity::ofOpened(path, file.handle());
+    // Named by content where that tells and by suffix otherwise: a camera file is a TIFF file
+    // too, and read by content alone it would show the camera's preview instead of the picture,
+    // while a picture saved under another kind's name would not read at all by its name. Opened
+    // through a descriptor, the reader cannot fall back on the name by itself.
+    const QByteArray format = info.format().isEmpty() ? QFileInfo(path).suffix().toLower().toLatin1()
+                                                      : info.format().toUtf8();
+    auto reader = std::make_unique<QImageReader>(&file, format);
+    // The orientation is applied below from the file information, exactly once.
+    reader->setAutoTransform(false);
+    // Even a reduced read walks the whole declared picture: a huge one is refused unread.
+    if (!ImageReaderLimits::allowsDeclaredSize(*reader, path)) {
+        result.error = tooLarge(reader->size());
+        return result;
+    }
+    const QImageIOHandler::Transformations orientation(info.exifTransformation());
+    const bool quarterTurn = orientation & QImageIOHandler::TransformationRotate90;
+    QSize stored = reader->size();
+    QImage &image = result.image;
+
+    switch (request.reduction) {
+    case Reduction::None:
+        decodeInto(*reader, stored, image, result.damaged, result.error);
+        break;
+    case Reduction::Cover: {
+        const QByteArray decoder = reader->format();
+        const bool jpeg = decoder == "jpg" || decoder == "jpeg";
+        const int eighths = jpeg ? jpegScale(stored, quarterTurn, request.box) : 0;
+        QSize readSize = eighths > 0 ? jpegScaledSize(stored, eighths)
+                                     : jpeg ? QSize() : previewReadSize(*reader, stored, quarterTurn, request.box);
+        if (request.threaded && ParallelJpegDecoder::isScale(eighths) && file.size() >= kParallelJpegBytes) {
+            // Qt's reader gives the threaded decoder's pixels (libjpeg's scaled decode) only
+            // where the scale divides the picture evenly: it reads an uneven one a scale larger
+            // and shrinks that. There the decoder reads it whatever the load, so that the
+            // picture never depends on it.
+            const bool even = qint64(readSize.width()) * 8 == qint64(stored.width()) * eighths
+                              && qint64(readSize.height()) * 8 == qint64(stored.height()) * eighths;
+            const int idle = idleProcessors();
+            if (idle >= kParallelIdleCores || !even)
+                image = parallelJpegDecode(file, path, eighths, std::max(idle, 1));
+            if (!image.isNull() && image.size() != readSize) {
+                qCWarning(lcModel, "The threaded decoder made a %d x %d picture of %s; Qt's reader reads it",
+                          image.width(), image.height(), qUtf8Printable(path));
+                image = QImage();
+            }
+        }
+        if (image.isNull()) {
+            if (readSize.isValid())
+                reader->setScaledSize(readSize);
+            decodeInto(*reader, readSize.isValid() ? readSize : stored, image, result.damaged,
+                       result.error);
+        }
+        result.reduced = readSize.isValid() && !image.isNull();
+        break;
+    }
+    case Reduction::Thumbnail: {
+        const int size = request.box.width();
+        const Qt::AspectRatioMode aspectMode
+            = request.crop ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio;
+        // A reader asked for a reduced size scales with Qt's smooth scaling, which spoils the
+        // colours of some formats (a 1-bit palette turns into black and white dots): such
+        // pictures are read whole and scaled below instead.
+        if (reader->supportsOption(QImageIOHandler::Size) && stored.isValid() && !stored.isEmpty()
+            && ImageTransforms::smoothScalingKeepsColours(reader->imageFormat())) {
+            // A JPEG decoder asked for a scaled size decodes at a fraction of the full size.
+            const QSize target = stored.scaled(size, size, aspectMode).expandedTo(QSize(1, 1));
+            reader->setScaledSize(target);
+            if (request.crop)
+                reader->setScaledClipRect(centredSquare(target, size));
+            if (!reader->read(&image) || !ImageTransforms::smoothScalingKeepsColours(image.format()))
+                image = QImage();
+        }
+        if (image.isNull()) {
+            reader.reset();
+            if (!file.seek(0))
+                return result;
+            reader = std::make_unique<QImageReader>(&file, format);
+            reader->setAutoTransform(false);
+            QImage full;
+            if (!reader->read(&full) || full.isNull()) {
+                result.error = QStringLiteral("decoder error: %1").arg(reader->errorString());
+                return result;
+            }
+            stored = full.size();
+            const QSize target = stored.scaled(size, size, aspectMode).expandedTo(QSize(1, 1));
+            image = ImageTransforms::smoothlyScaled(full, target);
+            if (request.crop) {
+                const std::unique_ptr<QImage> square(
+                    ImageTransforms::cropImage(image, centredSquare(target, size)));
+                image = *square;
+            }
+        }
+        result.reduced = !image.isNull();
+        break;
+    }
+    }
+
+    if (image.isNull()) {
+        result.reduced = false;
+        result.damaged = false;
+        if (result.error.isEmpty())
+            result.error = QStringLiteral("no picture in the file");
+        return result;
+    }
+    result.storedSize = stored;
+    result.orientation = int(orientation);
+    auto upright = ImageTransforms::applyExifTransform(std::make_unique<QImage>(std::move(image)),
+                                                       orientation);
+    image = std::move(*upright);
+    result.fullSize = result.reduced ? (quarterTurn ? stored.transposed() : stored) : image.size();
+    return result;
+}
+
+} // namespace StillReader

@@ -1,0 +1,185 @@
+#include "common/fixtures.h"
+#include "common/scopedsettings.h"
+#include "common/testregistry.h"
+#include "model/documents/imagecreator.h"
+#include "model/documents/imagestatic.h"
+#include "model/media/mediakinds.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// An uncompressed grey TIFF with its directory ahead of the pixels, rowsPerStrip rows to a
+// strip: cut short, it still says what it holds, as a scanner's file does.
+QByteArray greyTiff(const QImage &grey, int rowsPerStrip)
+{
+    const int width = grey.width();
+    const int height = grey.height();
+    const int strips = (height + rowsPerStrip - 1) / rowsPerStrip;
+    QByteArray out;
+    const auto u16 = [&out](quint16 value) {
+        char bytes[2];
+        qToLittleEndian(value, bytes);
+        out.append(bytes, 2);
+    };
+    const auto u32 = [&out](quint32 value) {
+        char bytes[4];
+        qToLittleEndian(value, bytes);
+        out.append(bytes, 4);
+    };
+    out.append("II*\0", 4);
+    u32(8);
+    constexpr int kEntries = 9;
+    const quint32 offsetsAt = 8 + 2 + kEntries * 12 + 4;
+    const quint32 countsAt = offsetsAt + 4 * strips;
+    const quint32 dataAt = countsAt + 4 * strips;
+    const auto entry = [&](quint16 tag, quint16 type, quint32 count, quint32 value) {
+        u16(tag);
+        u16(type);
+        u32(count);
+        if (type == 3 && count == 1) {
+            u16(quint16(value));
+            u16(0);
+        } else {
+            u32(value);
+        }
+    };
+    u16(kEntries);
+    entry(256, 3, 1, quint32(width));
+    entry(257, 3, 1, quint32(height));
+    entry(258, 3, 1, 8);             // bits per sample
+    entry(259, 3, 1, 1);             // no compression
+    entry(262, 3, 1, 1);             // black is zero
+    entry(273, 4, quint32(strips), offsetsAt);
+    entry(277, 3, 1, 1);             // samples per pixel
+    entry(278, 3, 1, quint32(rowsPerStrip));
+    entry(279, 4, quint32(strips), countsAt);
+    u32(0);
+    for (int s = 0; s < strips; ++s)
+        u32(dataAt + quint32(s * rowsPerStrip * width));
+    for (int s = 0; s < strips; ++s)
+        u32(quint32(std::min(rowsPerStrip, height - s * rowsPerStrip) * width));
+    for (int y = 0; y < height; ++y)
+        out.append(reinterpret_cast<const char *>(grey.constScanLine(y)), width);
+    return out;
+}
+
+// A picture with no black pixel, so that any row decoded shows.
+QImage greyPicture(QSize size)
+{
+    QImage grey(size, QImage::Format_Grayscale8);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            grey.scanLine(y)[x] = uchar(1 + (x * 3 + y * 5) % 250);
+    return grey;
+}
+
+} // namespace
+
+// A file cut short (an interrupted download) or damaged part way shows the part that decoded,
+// marked damaged; such a picture is never edited or saved. A file that yields no pixels has no
+// picture, and says why.
+class DamagedPictureTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<ScopedSettings> m_settings;
+
+    static std::shared_ptr<ImageStatic> load(const QString &file)
+    {
+        return std::dynamic_pointer_cast<ImageStatic>(ImageCreator::build(file, MediaKinds()));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_settings = std::make_unique<ScopedSettings>();
+    }
+    void cleanupTestCase() { m_settings.reset(); }
+
+    void partShownAndMarked_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("whole");
+        QTest::addColumn<QImage>("source");
+        const QImage colour = Fixtures::noisyImage(400, 300);
+        QByteArray png;
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(colour.save(&buffer, "png"));
+        QTest::newRow("png") << "cut.png" << png << colour;
+        const QImage grey = greyPicture(QSize(200, 100));
+        QTest::newRow("tiff, a row to a strip") << "cut.tif" << greyTiff(grey, 1) << grey;
+        QTest::newRow("tiff, eight rows to a strip") << "cut8.tif" << greyTiff(grey, 8) << grey;
+    }
+    void partShownAndMarked()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, whole);
+        QFETCH(QImage, source);
+        const QString file = m_dir.filePath(name);
+        QVERIFY(Fixtures::writeFile(file, whole.left(whole.size() * 2 / 3)));
+        const auto document = load(file);
+        QVERIFY(document && document->isLoaded());
+        QVERIFY(document->isDamaged());
+        QVERIFY2(document->loadError().isEmpty(), qPrintable(document->loadError()));
+        QCOMPARE(document->size(), source.size());
+        const QImage shown = document->shownImage()->convertToFormat(QImage::Format_RGB32);
+        const QImage expected = source.convertToFormat(QImage::Format_RGB32);
+        // The top rows are the picture's, the last is not there.
+        for (int y = 0; y < source.height() / 4; ++y)
+            QVERIFY2(std::equal(shown.constScanLine(y), shown.constScanLine(y) + shown.width() * 4,
+                                expected.constScanLine(y)),
+                     qPrintable(QString::number(y)));
+        QVERIFY(shown.pixel(0, source.height() - 1) == qRgb(0, 0, 0));
+        QVERIFY(!document->createPixmap()->isNull());
+
+        // Neither edited nor saved, here or elsewhere.
+        QVERIFY(!document->setEditedImage(std::make_unique<QImage>(source.mirrored())));
+        QVERIFY(!document->isEdited());
+        const QString copy = m_dir.filePath(QStringLiteral("copy-") + name);
+        QVERIFY(!document->save(copy));
+        QVERIFY(!QFileInfo::exists(copy));
+        QVERIFY(!document->save());
+        QCOMPARE(Fixtures::readFile(file), whole.left(whole.size() * 2 / 3));
+    }
+
+    // Cut before any pixel: no picture, not marked damaged, with the reason.
+    void nothingDecodedIsNoPicture_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray png;
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(Fixtures::noisyImage(400, 300).save(&buffer, "png"));
+        // The signature and the header chunk alone.
+        QTest::newRow("png header only") << "header.png" << png.left(8 + 25);
+        const QByteArray tiff = greyTiff(greyPicture(QSize(200, 100)), 8);
+        QTest::newRow("tiff directory only") << "directory.tif" << tiff.left(8 + 2 + 9 * 12 + 4 + 8 * 13);
+    }
+    void nothingDecodedIsNoPicture()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        const QString file = m_dir.filePath(name);
+        QVERIFY(Fixtures::writeFile(file, bytes));
+        const auto document = load(file);
+        QVERIFY(document && document->isLoaded());
+        QVERIFY(!document->isDamaged());
+        QVERIFY(!document->loadError().isEmpty());
+        QVERIFY(document->size().isEmpty());
+    }
+};
+
+LUMENO_TEST(DamagedPictureTest)
+#include "damagedpicturetest.moc"

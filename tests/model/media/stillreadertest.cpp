@@ -1,0 +1,132 @@
+#include "common/fixtures.h"
+#include "common/testregistry.h"
+#include "model/media/mediafileinfo.h"
+#include "model/media/mediakinds.h"
+#include "model/media/paralleljpegdecoder.h"
+#include "model/media/stillreader.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QImage asRgb32(const QImage &image)
+{
+    QImage converted = image.convertToFormat(QImage::Format_RGB32);
+    converted.setDevicePixelRatio(1);
+    return converted;
+}
+
+} // namespace
+
+// A JPEG read reduced for a box comes out at the one scale the box asks for, with the same
+// pixels whether the threaded decoder or Qt's reader made it: what the machine is doing
+// meanwhile changes how soon the picture is there, never the picture.
+class StillReaderTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    // A noisy JPEG big enough to be shared out among threads.
+    QString bigJpeg(QSize size)
+    {
+        const QString file = m_dir.filePath(QStringLiteral("big-%1x%2.jpg").arg(size.width()).arg(size.height()));
+        if (!QFileInfo::exists(file) && !Fixtures::noisyImage(size.width(), size.height()).save(file, "jpg", 95))
+            return {};
+        return QFileInfo(file).size() > (1 << 20) ? file : QString();
+    }
+
+    static StillReader::Picture readFor(const QString &file, QSize box, bool threaded)
+    {
+        StillReader::Request request;
+        request.reduction = StillReader::Reduction::Cover;
+        request.box = box;
+        request.threaded = threaded;
+        return StillReader::read(file, MediaFileInfo(file, MediaKinds()), request);
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void scaleFollowsTheBoxAlone_data()
+    {
+        QTest::addColumn<QSize>("stored");
+        QTest::addColumn<bool>("quarterTurn");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<int>("eighths");
+        QTest::newRow("an eighth") << QSize(2000, 1504) << false << QSize(250, 188) << 1;
+        QTest::newRow("a quarter") << QSize(2000, 1504) << false << QSize(500, 376) << 2;
+        // Three eighths would cover too; the threaded decoder has no such scale.
+        QTest::newRow("half, not three eighths") << QSize(2000, 1504) << false << QSize(700, 527) << 4;
+        QTest::newRow("five eighths") << QSize(1600, 1200) << false << QSize(1000, 1000) << 5;
+        QTest::newRow("seven eighths") << QSize(1600, 1200) << false << QSize(1400, 1050) << 7;
+        QTest::newRow("turned, fitted upright") << QSize(1600, 1200) << true << QSize(300, 400) << 2;
+        QTest::newRow("fits the box") << QSize(1600, 1200) << false << QSize(1600, 1200) << 0;
+        QTest::newRow("no box") << QSize(1600, 1200) << false << QSize() << 0;
+    }
+    void scaleFollowsTheBoxAlone()
+    {
+        QFETCH(QSize, stored);
+        QFETCH(bool, quarterTurn);
+        QFETCH(QSize, box);
+        QFETCH(int, eighths);
+        QCOMPARE(StillReader::jpegScale(stored, quarterTurn, box), eighths);
+    }
+
+    // Where the scale divides the picture evenly, Qt's reader asked for the scale's own size
+    // decodes by libjpeg's scaling, as the threaded decoder does: either may make the picture.
+    void bothPathsGiveOnePicture_data()
+    {
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("an eighth") << QSize(250, 188) << QSize(250, 188);
+        QTest::newRow("a quarter") << QSize(500, 376) << QSize(500, 376);
+        QTest::newRow("half") << QSize(700, 527) << QSize(1000, 752);
+    }
+    void bothPathsGiveOnePicture()
+    {
+        QFETCH(QSize, box);
+        QFETCH(QSize, size);
+        const QString file = bigJpeg(QSize(2000, 1504));
+        QVERIFY(!file.isEmpty());
+        const StillReader::Picture alone = readFor(file, box, false);
+        QVERIFY(alone.reduced);
+        QCOMPARE(alone.image.size(), size);
+        QCOMPARE(alone.fullSize, QSize(2000, 1504));
+
+        const int eighths = StillReader::jpegScale(QSize(2000, 1504), false, box);
+        const ParallelJpegDecoder::Result threaded
+            = ParallelJpegDecoder::decode(Fixtures::readFile(file), eighths, 2);
+        QCOMPARE(int(threaded.outcome), int(ParallelJpegDecoder::Outcome::Decoded));
+        QCOMPARE(threaded.image.size(), size);
+        QCOMPARE(asRgb32(alone.image), asRgb32(threaded.image));
+
+        // Allowed threads, the reader gives that same picture however many cores are idle.
+        const StillReader::Picture shared = readFor(file, box, true);
+        QCOMPARE(asRgb32(shared.image), asRgb32(threaded.image));
+    }
+
+    // An uneven picture Qt's reader would decode a scale larger and shrink: the threaded
+    // decoder makes it, busy machine or not, at the scale's own size.
+    void unevenPictureDecodedOneWay()
+    {
+        const QString file = bigJpeg(QSize(2001, 1503));
+        QVERIFY(!file.isEmpty());
+        const QSize box(500, 376);
+        const int eighths = StillReader::jpegScale(QSize(2001, 1503), false, box);
+        QCOMPARE(eighths, 2);
+        const ParallelJpegDecoder::Result threaded
+            = ParallelJpegDecoder::decode(Fixtures::readFile(file), eighths, 1);
+        QCOMPARE(int(threaded.outcome), int(ParallelJpegDecoder::Outcome::Decoded));
+        const StillReader::Picture shown = readFor(file, box, true);
+        QCOMPARE(shown.image.size(), QSize(501, 376));
+        QCOMPARE(asRgb32(shown.image), asRgb32(threaded.image));
+        // Without the decoder, Qt's reader still gives that size.
+        QCOMPARE(readFor(file, box, false).image.size(), QSize(501, 376));
+    }
+};
+
+LUMENO_TEST(StillReaderTest)
+#include "stillreadertest.moc"
