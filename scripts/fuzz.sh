@@ -6,8 +6,12 @@
 #   build-fuzz/crashes/TARGET. Keep a crash as a regression by copying it to
 #   fuzz/regressions/TARGET/ (the test suite replays those).
 #   paralleljpeg is the model layer's reduced-size JPEG decoder, built only for this: each input
-#   is decoded at every scale alone and on three threads. Its regressions are rows of the damaged
-#   files table in its unit test.
+#   is decoded at every scale alone and on three threads, and what it decodes is held against
+#   libjpeg's decode. Its inputs go up to 256 KB (-max_len), so that its parallel unstuffing of
+#   the data (past 128 KB) is reached. Small inputs of its corpus that add coverage are kept in
+#   fuzz/corpus/paralleljpeg/ (libFuzzer's -merge=1 into an empty folder picks them), and the
+#   test suite replays them too. With JSIMD_FORCENONE=1 in the environment libjpeg runs
+#   its plain C code instead of the SIMD code it picks for the processor.
 #   JOBS (default 1) runs that many fuzzing processes in parallel.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,8 +20,10 @@ seconds="${2:?usage: scripts/fuzz.sh TARGET SECONDS}"
 shift 2
 build="$root/build-fuzz"
 options=()
+extra=()
 if [ "$target" = paralleljpeg ]; then
   options=(-DLUMENO_FUZZ_JPEG=ON)
+  extra=(-max_len=262144)
 fi
 CC=clang-14 CXX=clang++-14 cmake -S "$root/fuzz" -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
@@ -29,19 +35,20 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
 jobs="${JOBS:-1}"
-extra=()
 if [ "$jobs" -gt 1 ]; then
-  extra=(-jobs="$jobs" -workers="$jobs")
+  extra+=(-jobs="$jobs" -workers="$jobs")
 fi
 # A target may come with a dictionary of the tokens its format is made of.
 if [ -f "$root/fuzz/$target.dict" ]; then
   extra+=(-dict="$root/fuzz/$target.dict")
 fi
 cd "$crashes"
-# A target without kept regressions has no folder of them.
+# A target without a kept corpus or regressions has no folder of them.
 inputs=("$corpus" "$build/fuzz-seeds/$target")
-if [ -d "$root/fuzz/regressions/$target" ]; then
-  inputs+=("$root/fuzz/regressions/$target")
-fi
+for kept in corpus regressions; do
+  if [ -d "$root/fuzz/$kept/$target" ]; then
+    inputs+=("$root/fuzz/$kept/$target")
+  fi
+done
 exec "$build/bin/fuzz_$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
     -artifact_prefix="$crashes/" -print_final_stats=1 "${extra[@]}" "$@" "${inputs[@]}"

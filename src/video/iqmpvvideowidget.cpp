@@ -373,11 +373,28 @@ void IQMPVVideoWidget::processMpvEvent(const mpv_event_property &property)
         emit videoPaused(m_state == PlayState::Paused);
     } else if (name == "eof-reached" && property.format == MPV_FORMAT_FLAG
                && *static_cast<int *>(property.data)) {
+        endReached();
+    }
+}
+
+void IQMPVVideoWidget::endReached()
+{
+    if (m_rewoundAfterEnd) {
+        // The rewind did not take: mpv could not seek to the start and stands at the end again.
+        // Rewinding once more would fail the same way, as often as mpv can report it.
+        if (m_state == PlayState::Finished)
+            return;
+        qCWarning(lcVideo) << "Cannot go back to the start of" << m_file
+                           << "- the file may be damaged; the video stays at its end";
+        setMpvProperty(QStringLiteral("pause"), true);
         m_state = PlayState::Finished;
         emit stateChanged(m_state);
-        emit videoFinished();
-        QTimer::singleShot(0, this, &IQMPVVideoWidget::rewindAfterEnd);
+        return;
     }
+    m_state = PlayState::Finished;
+    emit stateChanged(m_state);
+    emit videoFinished();
+    QTimer::singleShot(0, this, &IQMPVVideoWidget::rewindAfterEnd);
 }
 
 void IQMPVVideoWidget::rewindAfterEnd()
@@ -385,6 +402,7 @@ void IQMPVVideoWidget::rewindAfterEnd()
     // mpv pauses at the end by itself; its report of that may still be on its way, so the
     // pause is written straight to mpv rather than through the state it would be compared with.
     seek(0);
+    m_rewoundAfterEnd = true;
     setMpvProperty(QStringLiteral("pause"), true);
     // mpv reports no change when it had already paused itself, so the player says it here:
     // the video stands paused on its first frame, and playing it again must work.
@@ -434,6 +452,7 @@ void IQMPVVideoWidget::loadFile(const QString &path)
         return;
     }
     m_entryId = result.toMap().value(QStringLiteral("playlist_entry_id"), qint64(-1)).toLongLong();
+    m_rewoundAfterEnd = false;
     m_state = PlayState::Playing;
     setMpvProperty(QStringLiteral("pause"), false);
     setMpvProperty(QStringLiteral("volume"), qBound(0, m_storedVolume, 100));
@@ -448,6 +467,8 @@ void IQMPVVideoWidget::setPlayState(PlayState wanted)
     // mpv reported last, and a pause asked for a moment ago may not be reported yet. Skipped,
     // a resume right after a pause (a quick visit to the folder page) would be lost.
     case PlayState::Playing:
+        // Played again, the video may reach its end anew and be rewound.
+        m_rewoundAfterEnd = false;
         setMpvProperty(QStringLiteral("pause"), false);
         break;
     case PlayState::Paused:
@@ -466,6 +487,7 @@ void IQMPVVideoWidget::setPlayState(PlayState wanted)
 
 void IQMPVVideoWidget::seek(int seconds)
 {
+    m_rewoundAfterEnd = false;
     command({QStringLiteral("seek"), seconds, QStringLiteral("absolute")});
 }
 

@@ -20,7 +20,8 @@ class MpvGlRenderer;
 // OpenGL render interface off screen and read back (MpvGlRenderer); where no OpenGL context can
 // be made (the offscreen platform, a broken driver) mpv's software renderer draws it. Either
 // way the widget paints a picture, so the window around it stays a raster window. At the end of
-// a file the player rewinds and stands paused on the first frame. A stop unloads the file and
+// a file the player rewinds and stands paused on the first frame; a file whose start cannot be
+// sought again stays paused at its end. A stop unloads the file and
 // lets go of the last picture at once, and of the renderer, which holds most of what a shown
 // video cost, once no other video has been opened for a while: stepping from video to video
 // keeps it, a user who stays with pictures gets the memory back. The next file brings a
@@ -108,6 +109,7 @@ private:
     void processMpvEvent(const mpv_event_property &property);
     void setPlayState(PlayState wanted);
     void rewindAfterEnd();
+    void endReached();
     int command(const QVariantList &arguments, QVariant *result = nullptr);
     void setMpvProperty(const QString &name, const QVariant &value);
     void fail();
@@ -120,6 +122,10 @@ private:
     PlayState m_state = PlayState::Stopped;
     qint64 m_duration = 0;
     int m_storedVolume = 100;
+    // The player rewound after the end and nothing has been played since. Another end then
+    // means the rewind did not take (a damaged file whose start cannot be sought): the video
+    // stays at its end instead of rewinding again and again.
+    bool m_rewoundAfterEnd = false;
     qint64 m_entryId = -1;
     QImage m_frame;
     QTimer m_rendererRelease;

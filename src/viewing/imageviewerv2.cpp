@@ -3,6 +3,7 @@
 #include "core/settings.h"
 #include "viewing/framepacing.h"
 #include "viewing/logging.h"
+#include "viewing/pictureitem.h"
 
 #include <QCursor>
 #include <QGraphicsPixmapItem>
@@ -100,10 +101,10 @@ ImageViewerV2::ImageViewerV2(QWidget *parent)
     // The scene and its items belong to the viewer alone (the scene is a Qt child, the items
     // belong to the scene).
     m_scene = new QGraphicsScene(this);
-    m_pixmapItem = new QGraphicsPixmapItem();
+    m_pixmapItem = new PictureItem();
     m_pixmapItem->setTransformationMode(Qt::SmoothTransformation);
     m_pixmapItem->setScale(1.0);
-    m_pixmapItemScaled = new QGraphicsPixmapItem();
+    m_pixmapItemScaled = new PictureItem();
     m_pixmapItemScaled->setScale(1.0);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -349,6 +350,8 @@ bool ImageViewerV2::replaceReduced(std::unique_ptr<QPixmap> pixmap)
         return false;
     const int reducedWidth = m_pixmap->width();
     replacePixmap(std::move(pixmap));
+    // The full picture is drawn fast while its rescaled copy is awaited, as any big picture is.
+    applyTransformationMode();
     // A rescaled copy on screen larger than the reduced picture was made by enlarging it: the
     // full picture makes a sharper one.
     if (m_pixmapItemScaled->isVisible() && m_pixmapScaled && m_pixmapScaled->width() > reducedWidth)
@@ -448,9 +451,11 @@ void ImageViewerV2::setScale(float scale)
 
 Qt::TransformationMode ImageViewerV2::transformationMode() const
 {
+    // A reduced picture has about the pixels of the view: drawing it smoothly costs no more than
+    // drawing its rescaled copy, so it is never drawn fast while that copy is awaited.
     return ViewGeometry::transformationMode({currentScale(), m_forceFastTransform || m_wheelZoomFast,
                                              m_movie != nullptr, m_smoothAnimatedImages, m_smoothUpscaling,
-                                             m_scalingFilter, m_rescalePending});
+                                             m_scalingFilter, m_rescalePending && !showsReduced()});
 }
 
 void ImageViewerV2::applyTransformationMode()

@@ -732,7 +732,11 @@ void MW::showMessageSuccess(const QString &text)
 
 void MW::showError(const QString &text)
 {
-    m_floatingMessage->showMessageAt(text, FloatingWidgetPosition::Center, IconError, 2800);
+    // The middle of the view holds the broken-picture sign and its line while they are shown:
+    // a message there would cover them, so it goes below them.
+    const bool signShown = m_viewerWidget->isVisible() && !m_viewerWidget->placeholderText().isEmpty();
+    m_floatingMessage->showMessageAt(text, signShown ? FloatingWidgetPosition::Bottom : FloatingWidgetPosition::Center,
+                                     IconError, 2800);
 }
 
 void MW::showMessageDirectory(const QString &dirName)

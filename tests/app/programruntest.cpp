@@ -106,9 +106,14 @@ private slots:
                  programName);
         QVERIFY(keyAndTitle("Return", "second.png").contains("second.png"));
         QVERIFY(keyAndTitle("Right", "third.png").contains("third.png"));
+        // Nothing the program started runs beside it: no bus launcher forked by a library (in the
+        // sanitizer build such a child can hang at its start and, waited for, keep the program's
+        // window from coming), no helper left behind.
+        QCOMPARE(ProgramRun::othersInProcessGroup(started.group()), QList<qint64>());
 
         runXdotool({"key", "ctrl+q"});
         QVERIFY(run.waitForFinished(Deadlines::kProcess));
+        QCOMPARE(ProgramRun::othersInProcessGroup(started.group()), QList<qint64>());
         const QByteArray errors = run.readAllStandardError();
         QVERIFY2(!errors.contains("AddressSanitizer") && !errors.contains("runtime error"),
                  errors.constData());

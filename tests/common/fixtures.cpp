@@ -8,6 +8,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cmath>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -168,6 +169,38 @@ QImage noisyImage(int w, int h, bool grey)
         }
     }
     return image;
+}
+
+QImage blackAndWhiteNoise(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    quint32 seed = 4242;
+    for (int y = 0; y < size.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            line[x] = (seed >> 31) ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+        }
+    }
+    return image;
+}
+
+double greyDeviation(const QImage &picture, QRect area)
+{
+    double sum = 0;
+    double squares = 0;
+    qint64 count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const double grey = qGray(picture.pixel(x, y));
+            sum += grey;
+            squares += grey * grey;
+            ++count;
+        }
+    if (count == 0)
+        return 0;
+    const double mean = sum / double(count);
+    return std::sqrt(std::max(0.0, squares / double(count) - mean * mean));
 }
 
 } // namespace Fixtures

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QImage>
 #include <QList>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -49,6 +50,13 @@ QImage patternImage(int w, int h, QImage::Format format = QImage::Format_RGB32);
 // A w x h picture of gradients under strong noise, the same for the same size: it compresses
 // like a detailed photograph, and its codes and coefficients cover a decoder's rare paths.
 QImage noisyImage(int w, int h, bool grey = false);
+
+// Black and white pixels at random, the same for the same size. Any drawing that skips pixels
+// leaves it as rough as it is; one that averages neighbouring pixels turns it grey.
+QImage blackAndWhiteNoise(QSize size);
+// The standard deviation of the grey values in area of picture: about 127 for the noise above
+// drawn pixel for pixel, much less where neighbouring pixels were averaged.
+double greyDeviation(const QImage &picture, QRect area);
 
 // What a widget paints, children included, on a transparent picture of its size.
 QImage rendered(QWidget &widget, QImage::Format format = QImage::Format_ARGB32);

@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QList>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -77,6 +78,29 @@ inline void stopProcessGroup(QProcess &process, qint64 group)
     }
 }
 
+// The processes other than its leader in the process group led by group (see
+// startsOwnProcessGroup): what the program started and that still runs.
+inline QList<qint64> othersInProcessGroup(qint64 group)
+{
+    QList<qint64> others;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool numeric = false;
+        const qint64 pid = entry.toLongLong(&numeric);
+        if (!numeric || pid == group)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid pgrp ...": the name may hold spaces and parentheses.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 2 && fields.at(2).toLongLong() == group)
+            others.append(pid);
+    }
+    return others;
+}
+
 // The real program, started with its output kept apart in a process group of its own; it and
 // everything it started are killed when this goes.
 class RunningProgram
@@ -103,6 +127,8 @@ public:
         return started;
     }
     QProcess &process() { return m_process; }
+    // The process group the program leads.
+    qint64 group() const { return m_group; }
 
 private:
     QProcess m_process;

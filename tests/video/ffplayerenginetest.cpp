@@ -652,6 +652,50 @@ private slots:
         QCOMPARE(position.last().first().toDouble(), 0.0);
     }
 
+    // A file cut short ends where its data ends: the end is said once, the player stands paused
+    // (rewound where the start can be sought) and plays to the end again when asked, never
+    // ending again by itself.
+    void cutShortFilesEndOnce_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("keptPercent");
+        QTest::newRow("WebM cut to a tenth")
+            << "cut.webm"
+            << QStringList{"-f", "lavfi", "-i", "testsrc=s=160x120:r=25:d=10", "-c:v", "libvpx", "-b:v", "200k"}
+            << 10;
+        QTest::newRow("sound alone in MP4 cut at 95 %")
+            << "cut.m4a"
+            << QStringList{"-f", "lavfi", "-i", "sine=f=440:d=2:r=44100", "-c:a", "aac", "-movflags", "+faststart"}
+            << 95;
+    }
+    void cutShortFilesEndOnce()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, keptPercent);
+        const QString whole = m_dir.filePath("whole-" + name);
+        QVERIFY(ffmpeg(arguments + QStringList{whole}));
+        const QByteArray bytes = Fixtures::readFile(whole);
+        const QString path = m_dir.filePath(name);
+        QVERIFY(Fixtures::writeFile(path, bytes.left(bytes.size() * keptPercent / 100)));
+        Engine engine;
+        QSignalSpy finished(&engine.play, &XPlay::videoPlayFinished);
+        engine.play.urlPass(path);
+        QVERIFY(engine.play.openSuccess());
+        engine.play.play();
+        QTRY_COMPARE(finished.count(), 1);
+        QVERIFY(!engine.play.isPlay());
+        QTest::qWait(300);
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(!engine.play.isPlay());
+        engine.play.play();
+        QTRY_COMPARE(finished.count(), 2);
+        QTest::qWait(300);
+        QCOMPARE(finished.count(), 2);
+        QVERIFY(!engine.play.isPlay());
+    }
+
     void pauseHoldsThePicture()
     {
         Engine engine;

@@ -210,6 +210,79 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 2, playTimeout);
     }
 
+    // A damaged file (cut short, or emptied while it plays) ends early. It is rewound once;
+    // where the start cannot be sought again, the video stays at its end and the log says so
+    // once, instead of rewinding, failing and ending again as fast as mpv can report it.
+    void cutShortFilesEndOnce_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("keptPercent");
+        QTest::addColumn<bool>("emptiedWhilePlaying");
+        const QStringList webm{"-f", "lavfi", "-i", "testsrc=s=320x240:r=25:d=10"};
+        const QStringList vp8{"-c:v", "libvpx", "-b:v", "4M", "-deadline", "realtime", "-cpu-used", "8"};
+        QTest::newRow("WebM cut to a tenth") << "cut.webm" << webm << vp8 << 10 << false;
+        QTest::newRow("sound alone in MP4 cut at 95 %")
+            << "cut.m4a" << QStringList{"-f", "lavfi", "-i", "sine=frequency=440:duration=3"}
+            << QStringList{"-c:a", "aac", "-movflags", "+faststart"} << 95 << false;
+        // Its start may be gone when the rewind asks for it.
+        QTest::newRow("WebM cut to a tenth, emptied while it plays") << "emptied.webm" << webm << vp8 << 10 << true;
+    }
+    void cutShortFilesEndOnce()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, options);
+        QFETCH(int, keptPercent);
+        QFETCH(bool, emptiedWhilePlaying);
+        const QString whole = m_dir.filePath(QStringLiteral("whole-") + name);
+        QVERIFY(Fixtures::runTool(QStringLiteral("ffmpeg"),
+                                  QStringList{"-v", "error", "-y"} + inputs + options + QStringList{whole}));
+        const QByteArray bytes = Fixtures::readFile(whole);
+        const QString path = m_dir.filePath(name);
+        QVERIFY(Fixtures::writeFile(path, bytes.left(bytes.size() * keptPercent / 100)));
+
+        ScopedSettings settings;
+        VideoLogCapture log;
+        IQMPVVideoWidget player;
+        player.resize(320, 240);
+        player.show();
+        QSignalSpy finished(&player, &IQMPVVideoWidget::videoFinished);
+        QSignalSpy states(&player, &IQMPVVideoWidget::stateChanged);
+        QSignalSpy frames(&player, &IQMPVVideoWidget::frameRendered);
+        QVERIFY(player.openMedia(path));
+        if (emptiedWhilePlaying) {
+            QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0, playTimeout);
+            QVERIFY(finished.isEmpty());
+            QVERIFY(QFile::resize(path, 0));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(finished.count() >= 1, playTimeout);
+        // At rest: paused at the start after a rewind that took, or at the end after one that
+        // did not.
+        const auto atRest = [&player] {
+            const auto state = player.playState();
+            return player.mpvProperty(QStringLiteral("pause")).toBool()
+                   && ((state == IQMPVVideoWidget::PlayState::Paused
+                        && player.mpvProperty(QStringLiteral("eof-reached")) == false)
+                       || state == IQMPVVideoWidget::PlayState::Finished);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(atRest(), playTimeout);
+        // What mpv still had to report comes in; a spinning player reports thousands of ends.
+        QTest::qWait(500);
+        QVERIFY(atRest());
+        QCOMPARE(finished.count(), 1);
+        QVERIFY2(states.count() <= 6, qPrintable(QString::number(states.count())));
+        const qsizetype lines = log.messages().size();
+        QVERIFY2(lines <= 12, qPrintable(QString::number(lines)));
+        int stuck = 0;
+        for (const auto &message : log.messages())
+            stuck += message.text.contains(QLatin1String("stays at its end"));
+        QVERIFY(stuck <= 1);
+        if (stuck == 1)
+            QCOMPARE(player.playState(), IQMPVVideoWidget::PlayState::Finished);
+    }
+
     void filesMpvCannotPlayFail_data()
     {
         QTest::addColumn<QByteArray>("content");

@@ -1,5 +1,7 @@
 #include "viewing/compare/graphicsimageviewer.h"
 
+#include "common/deadlines.h"
+#include "common/fixtures.h"
 #include "common/testregistry.h"
 #include "common/widgetinput.h"
 
@@ -138,6 +140,55 @@ private slots:
         QCOMPARE(requests.constFirst().at(0).toSize(), QSize(400, 300));
         pane->setFitOriginal();
         QCOMPARE(requests.size(), 1);
+    }
+
+    // Drawn smaller than its pixels, the picture is shown through a smoothly rescaled copy, as
+    // the document view shows it: a fine pattern averages out to grey instead of staying rough
+    // (moire, broken lines). At 1:1, with the nearest filter, or at another scale the picture
+    // itself is drawn again.
+    void downscaledPictureIsDrawnFromASmoothCopy_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<float>("scale");
+        QTest::newRow("fitted at a quarter") << QSize(1600, 1200) << 0.25f;
+        QTest::newRow("fitted at a third") << QSize(1200, 900) << 1.0f / 3;
+    }
+    void downscaledPictureIsDrawnFromASmoothCopy()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(float, scale);
+        auto pane = std::make_unique<GraphicsImageViewer>();
+        pane->resize(paneSize);
+        pane->show();
+        pane->setExpandImage(false);
+        pane->showImage(std::make_unique<QPixmap>(QPixmap::fromImage(Fixtures::blackAndWhiteNoise(picture))));
+        pane->setFitWindow();
+        QVERIFY(near(pane->currentScale(), scale));
+        const QRect middle(150, 100, 100, 100);
+        const auto roughness = [&pane, &middle] {
+            return Fixtures::greyDeviation(pane->viewport()->grab().toImage(), middle);
+        };
+        QTRY_VERIFY(pane->showsRescaledCopy());
+        QVERIFY2(roughness() < 45, qPrintable(QString::number(roughness())));
+
+        // At 1:1 every pixel is drawn as it is.
+        pane->setFitOriginal();
+        QVERIFY(!pane->showsRescaledCopy());
+        QVERIFY2(roughness() > 120, qPrintable(QString::number(roughness())));
+        // Fitted again, the copy comes back; the nearest filter shows the pixels themselves.
+        pane->setFitWindow();
+        QTRY_VERIFY(pane->showsRescaledCopy());
+        pane->setFilterNearest();
+        QVERIFY(!pane->showsRescaledCopy());
+        QVERIFY2(roughness() > 100, qPrintable(QString::number(roughness())));
+        pane->setFilterBilinear();
+        QTRY_VERIFY(pane->showsRescaledCopy());
+        // Another picture drops the copy of the last one at once.
+        pane->replacePixmap(pixmapOf(picture));
+        QVERIFY(!pane->showsRescaledCopy());
+        QTRY_VERIFY(pane->showsRescaledCopy());
+        pane->closeImage();
+        QVERIFY(!pane->showsRescaledCopy());
     }
 
     // A locked zoom or view carries the scale (and the view's place) to the next image; the two

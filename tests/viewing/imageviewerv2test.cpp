@@ -596,6 +596,89 @@ private slots:
         QTRY_COMPARE(imageItem(viewer)->transformationMode(), Qt::SmoothTransformation);
     }
 
+    // A reduced picture stands in for its full picture at every scale, laid out at the full
+    // picture's size: at 1:1 (the key 2, right after a big photo opens) the view shows it
+    // enlarged, never an empty view; the full picture then takes its place at that scale.
+    void reducedPictureFillsItsPlaceAtEveryScale_data()
+    {
+        QTest::addColumn<qreal>("dpr");
+        QTest::addColumn<IVImageFitMode>("mode");
+        QTest::addColumn<float>("scale");
+        QTest::newRow("fitted") << 1.0 << FitWindow << 0.2f;
+        QTest::newRow("1:1") << 1.0 << FitOriginal << 1.0f;
+        QTest::newRow("1:1 at ratio 2") << 2.0 << FitOriginal << 1.0f;
+        QTest::newRow("zoomed in") << 1.0 << FitFree << 2.0f;
+    }
+    void reducedPictureFillsItsPlaceAtEveryScale()
+    {
+        QFETCH(qreal, dpr);
+        QFETCH(IVImageFitMode, mode);
+        QFETCH(float, scale);
+        ImageViewerV2 &viewer = makeViewer(dpr);
+        const QSize full(4000, 3000);
+        auto reduced = std::make_unique<QPixmap>(1000, 750);
+        reduced->fill(QColor(200, 40, 40));
+        viewer.showImage(std::move(reduced), full);
+        QVERIFY(viewer.showsReduced());
+        if (mode == FitFree)
+            viewer.zoom(scale);
+        else
+            viewer.setFitMode(mode);
+        QCOMPARE(viewer.currentScale(), scale);
+        const QRect placed = viewer.imageRect();
+        const QSize laidOut = (QSizeF(full) * double(scale) / dpr).toSize();
+        QVERIFY2(qAbs(placed.width() - laidOut.width()) <= 1 && qAbs(placed.height() - laidOut.height()) <= 1,
+                 qPrintable(QStringLiteral("%1x%2").arg(placed.width()).arg(placed.height())));
+        const auto covered = [&viewer](const QColor &colour) {
+            const QImage shown = viewer.viewport()->grab().toImage();
+            const QRect area = viewer.imageRect().intersected(viewer.viewport()->rect());
+            const QRect inner = area.adjusted(2, 2, -2, -2);
+            for (const QPoint point : {inner.center(), inner.topLeft(), inner.topRight(), inner.bottomLeft(),
+                                       inner.bottomRight()}) {
+                const QColor seen = shown.pixelColor(point * shown.devicePixelRatio());
+                if (qAbs(seen.red() - colour.red()) > 8 || qAbs(seen.green() - colour.green()) > 8) {
+                    qWarning() << "at" << point << "the view shows" << seen.name() << "not" << colour.name();
+                    return false;
+                }
+            }
+            return true;
+        };
+        QVERIFY(covered(QColor(200, 40, 40)));
+
+        auto picture = std::make_unique<QPixmap>(full);
+        picture->fill(QColor(40, 200, 40));
+        QVERIFY(viewer.replaceReduced(std::move(picture)));
+        QVERIFY(!viewer.showsReduced());
+        QCOMPARE(viewer.currentScale(), scale);
+        QCOMPARE(viewer.imageRect(), placed);
+        QVERIFY(covered(QColor(40, 200, 40)));
+    }
+
+    // While its rescaled copy is awaited, a reduced picture (about the view's pixels) is drawn
+    // smoothly, not pixel for pixel: a fine pattern shows no moire.
+    void reducedPictureIsDrawnSmoothlyWhileItsCopyIsAwaited()
+    {
+        ImageViewerV2 &viewer = makeViewer();
+        QList<QSize> asked;
+        connect(&viewer, &ImageViewerV2::scalingRequested, this, [&asked](QSize size) { asked << size; });
+        // Fitted at 0.2, the reduced picture is drawn at 0.8 of its pixels.
+        viewer.showImage(std::make_unique<QPixmap>(QPixmap::fromImage(Fixtures::blackAndWhiteNoise(QSize(1000, 750)))),
+                         QSize(4000, 3000));
+        QVERIFY(viewer.showsReduced());
+        QCOMPARE(viewer.currentScale(), 0.2f);
+        QVERIFY(!asked.isEmpty());
+        QVERIFY(!scaledItem(viewer)->isVisible());
+        QCOMPARE(imageItem(viewer)->transformationMode(), Qt::SmoothTransformation);
+        const QImage shown = viewer.viewport()->grab().toImage();
+        const double rough = Fixtures::greyDeviation(shown, QRect(300, 200, 200, 200));
+        QVERIFY2(rough < 110, qPrintable(QString::number(rough)));
+
+        // The full picture, much larger than the view, is drawn fast until its copy comes.
+        QVERIFY(viewer.replaceReduced(std::make_unique<QPixmap>(QPixmap::fromImage(
+            Fixtures::blackAndWhiteNoise(QSize(4000, 3000))))));
+        QCOMPARE(imageItem(viewer)->transformationMode(), Qt::FastTransformation);
+    }
+
     void wheelZoomDrawsFastUntilTheWheelRests()
     {
         ImageViewerV2 &viewer = makeViewer();

@@ -229,6 +229,42 @@ private slots:
         QCOMPARE(message->pos(), QPoint(x, y));
     }
 
+    // Over the broken-picture sign of a file that could not be read, a refusal (a turn, a crop)
+    // is shown where it covers neither the sign nor its line.
+    void errorOverTheBrokenPictureSignLeavesItReadable()
+    {
+        ScopedSettings settings;
+        MW window;
+        window.resize(1200, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.showUnreadable(QStringLiteral("Cannot open broken.jpg: the file is damaged"));
+        window.showError(QStringLiteral("broken.jpg cannot be turned: it could not be read"));
+        FloatingMessage *message = window.floatingMessage()->widget();
+        QVERIFY(message->isVisible());
+        const QRect messageArea(message->mapTo(&window, QPoint(0, 0)), message->size());
+        auto *sign = window.viewerWidget()->findChild<QWidget *>(QStringLiteral("unreadablePlaceholder"));
+        QVERIFY(sign && sign->isVisible());
+        const QList<QWidget *> parts = sign->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(parts.size(), 2);
+        for (QWidget *part : parts) {
+            QVERIFY(part->isVisible());
+            const QRect partArea(part->mapTo(&window, QPoint(0, 0)), part->size());
+            // The line spans the view; only its text counts.
+            const QRect drawn = part->objectName() == QLatin1String("unreadableText")
+                                    ? QRect(partArea.topLeft(), QSize(partArea.width(), part->sizeHint().height()))
+                                    : partArea;
+            QVERIFY2(!drawn.intersects(messageArea),
+                     qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 under the message")
+                                    .arg(part->objectName())
+                                    .arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height())));
+        }
+        // Without the sign, an error stays in the middle.
+        window.closeImage();
+        window.showError(QStringLiteral("text"));
+        QCOMPARE(message->pos().y(), (window.height() - message->height()) / 2);
+    }
+
     void filterMessagesComeFirst_data()
     {
         QTest::addColumn<int>("filter");

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <new>
 #include <vector>
@@ -26,6 +27,15 @@ constexpr int kFastBits = 10;
 // Zero bytes after the entropy-coded data: a block reads at most 64 codes and 64 values of 16
 // bits each past its start, and a block starts only within the data.
 constexpr size_t kPadding = 512;
+// Of the working budget: the speculative pass's marks (with the vectors' growth, at most one and
+// a half times this), and the restart markers' offsets (4 bytes each: the largest picture the
+// limits allow has fewer MCUs than fit).
+constexpr size_t kMarkBudget = ParallelJpegDecoder::kWorkingBudget / 2;
+constexpr size_t kRestartBudget = ParallelJpegDecoder::kWorkingBudget / 4;
+// The speculative pass notes at least every this many MCUs.
+constexpr int64_t kMinMarkSpacing = 8;
+// The MCUs decoded on their own before any other work.
+constexpr int64_t kFirstMcus = 256;
 
 // Coefficient order in the stream -> position in the 8x8 block.
 constexpr std::array<uint8_t, 64> kNaturalOrder = {
@@ -239,23 +249,44 @@ constexpr RangeLimit kRangeLimit;
 
 using Quant = std::array<int32_t, 64>;
 
-void idct1(const int16_t *in, const Quant &q, uint8_t *out, size_t)
+// libjpeg's own inverse DCTs at 2, 4 and 8 pixels a side run on SIMD units that hold the
+// dequantised coefficients and the first pass's results in 16 bits and saturate where the
+// arithmetic here is exact and wraps. Their pixels are these only while every such value fits in
+// 16 bits and every output lies where the range limit clamps: a block beyond that (never one of
+// a picture's, only made so) is left to libjpeg. One pixel a side it computes as here.
+struct InRange {
+    bool ok = true;
+    int64_t word(int64_t v)
+    {
+        ok = ok & (v >= -32768) & (v <= 32767);
+        return v;
+    }
+    int64_t sample(int64_t v)
+    {
+        ok = ok & (v >= -512) & (v <= 511);
+        return v;
+    }
+};
+
+bool idct1(const int16_t *in, const Quant &q, uint8_t *out, size_t)
 {
     out[0] = kRangeLimit(descale(int64_t(in[0]) * q[0], 3));
+    return true;
 }
 
-void idct2(const int16_t *in, const Quant &q, uint8_t *out, size_t stride)
+bool idct2(const int16_t *in, const Quant &q, uint8_t *out, size_t stride)
 {
+    InRange range;
     int64_t ws[16];
     for (int col = 0; col < 8; ++col) {
         if (col == 2 || col == 4 || col == 6)
             continue;
-        const auto z = [&](int row) { return int64_t(in[row * 8 + col]) * q[size_t(row * 8 + col)]; };
+        const auto z = [&](int row) { return range.word(int64_t(in[row * 8 + col]) * q[size_t(row * 8 + col)]); };
         const int64_t tmp10 = z(0) * (int64_t(1) << (kConstBits + 2));
         const int64_t tmp0 = z(7) * -fix(0.720959822) + z(5) * fix(0.850430095)
                              + z(3) * -fix(1.272758580) + z(1) * fix(3.624509785);
-        ws[col] = int32_t(descale(tmp10 + tmp0, kConstBits - kPass1Bits + 2));
-        ws[8 + col] = int32_t(descale(tmp10 - tmp0, kConstBits - kPass1Bits + 2));
+        ws[col] = int32_t(range.word(descale(tmp10 + tmp0, kConstBits - kPass1Bits + 2)));
+        ws[8 + col] = int32_t(range.word(descale(tmp10 - tmp0, kConstBits - kPass1Bits + 2)));
     }
     for (int row = 0; row < 2; ++row) {
         const int64_t *w = ws + row * 8;
@@ -263,9 +294,10 @@ void idct2(const int16_t *in, const Quant &q, uint8_t *out, size_t stride)
         const int64_t tmp0 = w[7] * -fix(0.720959822) + w[5] * fix(0.850430095)
                              + w[3] * -fix(1.272758580) + w[1] * fix(3.624509785);
         uint8_t *o = out + size_t(row) * stride;
-        o[0] = kRangeLimit(descale(tmp10 + tmp0, kConstBits + kPass1Bits + 3 + 2));
-        o[1] = kRangeLimit(descale(tmp10 - tmp0, kConstBits + kPass1Bits + 3 + 2));
+        o[0] = kRangeLimit(range.sample(descale(tmp10 + tmp0, kConstBits + kPass1Bits + 3 + 2)));
+        o[1] = kRangeLimit(range.sample(descale(tmp10 - tmp0, kConstBits + kPass1Bits + 3 + 2)));
     }
+    return range.ok;
 }
 
 // The odd part of the 4-point output, shared by both passes.
@@ -281,23 +313,24 @@ Odd4 odd4(int64_t z1, int64_t z2, int64_t z3, int64_t z4)
                 + z4 * fix(2.562915447)};
 }
 
-void idct4(const int16_t *in, const Quant &q, uint8_t *out, size_t stride)
+bool idct4(const int16_t *in, const Quant &q, uint8_t *out, size_t stride)
 {
+    InRange range;
     int64_t ws[32];
     for (int col = 0; col < 8; ++col) {
         if (col == 4)
             continue;
-        const auto z = [&](int row) { return int64_t(in[row * 8 + col]) * q[size_t(row * 8 + col)]; };
+        const auto z = [&](int row) { return range.word(int64_t(in[row * 8 + col]) * q[size_t(row * 8 + col)]); };
         const int64_t tmp0 = z(0) * (int64_t(1) << (kConstBits + 1));
         const int64_t tmp2 = z(2) * fix(1.847759065) + z(6) * -fix(0.765366865);
         const int64_t tmp10 = tmp0 + tmp2;
         const int64_t tmp12 = tmp0 - tmp2;
         const Odd4 odd = odd4(z(7), z(5), z(3), z(1));
         constexpr int shift = kConstBits - kPass1Bits + 1;
-        ws[0 * 8 + col] = int32_t(descale(tmp10 + odd.tmp2, shift));
-        ws[3 * 8 + col] = int32_t(descale(tmp10 - odd.tmp2, shift));
-        ws[1 * 8 + col] = int32_t(descale(tmp12 + odd.tmp0, shift));
-        ws[2 * 8 + col] = int32_t(descale(tmp12 - odd.tmp0, shift));
+        ws[0 * 8 + col] = int32_t(range.word(descale(tmp10 + odd.tmp2, shift)));
+        ws[3 * 8 + col] = int32_t(range.word(descale(tmp10 - odd.tmp2, shift)));
+        ws[1 * 8 + col] = int32_t(range.word(descale(tmp12 + odd.tmp0, shift)));
+        ws[2 * 8 + col] = int32_t(range.word(descale(tmp12 - odd.tmp0, shift)));
     }
     for (int row = 0; row < 4; ++row) {
         const int64_t *w = ws + row * 8;
@@ -308,11 +341,12 @@ void idct4(const int16_t *in, const Quant &q, uint8_t *out, size_t stride)
         const Odd4 odd = odd4(w[7], w[5], w[3], w[1]);
         constexpr int shift = kConstBits + kPass1Bits + 3 + 1;
         uint8_t *o = out + size_t(row) * stride;
-        o[0] = kRangeLimit(descale(tmp10 + odd.tmp2, shift));
-        o[3] = kRangeLimit(descale(tmp10 - odd.tmp2, shift));
-        o[1] = kRangeLimit(descale(tmp12 + odd.tmp0, shift));
-        o[2] = kRangeLimit(descale(tmp12 - odd.tmp0, shift));
+        o[0] = kRangeLimit(range.sample(descale(tmp10 + odd.tmp2, shift)));
+        o[3] = kRangeLimit(range.sample(descale(tmp10 - odd.tmp2, shift)));
+        o[1] = kRangeLimit(range.sample(descale(tmp12 + odd.tmp0, shift)));
+        o[2] = kRangeLimit(range.sample(descale(tmp12 - odd.tmp0, shift)));
     }
+    return range.ok;
 }
 
 // One 8-point pass: in[0..7] -> out[0..7] descaled by shift.
@@ -363,24 +397,27 @@ void idct8Points(const int64_t *in, int shift, Out &&out)
     out(4, descale(tmp13 - tmp0, shift));
 }
 
-void idct8(const int16_t *in, const Quant &q, uint8_t *out, size_t stride)
+bool idct8(const int16_t *in, const Quant &q, uint8_t *out, size_t stride)
 {
+    InRange range;
     int64_t ws[64];
     for (int col = 0; col < 8; ++col) {
         int64_t column[8];
         for (int row = 0; row < 8; ++row)
-            column[row] = int64_t(in[row * 8 + col]) * q[size_t(row * 8 + col)];
+            column[row] = range.word(int64_t(in[row * 8 + col]) * q[size_t(row * 8 + col)]);
         idct8Points(column, kConstBits - kPass1Bits,
-                    [&](int row, int64_t v) { ws[row * 8 + col] = int32_t(v); });
+                    [&](int row, int64_t v) { ws[row * 8 + col] = int32_t(range.word(v)); });
     }
     for (int row = 0; row < 8; ++row) {
         uint8_t *o = out + size_t(row) * stride;
         idct8Points(ws + row * 8, kConstBits + kPass1Bits + 3,
-                    [o](int col, int64_t v) { o[col] = kRangeLimit(v); });
+                    [o, &range](int col, int64_t v) { o[col] = kRangeLimit(range.sample(v)); });
     }
+    return range.ok;
 }
 
-using Idct = void (*)(const int16_t *, const Quant &, uint8_t *, size_t);
+// False for a block whose pixels libjpeg would compute otherwise (see InRange).
+using Idct = bool (*)(const int16_t *, const Quant &, uint8_t *, size_t);
 
 Idct idctFor(int size)
 {
@@ -423,8 +460,6 @@ struct Header {
     int height = 0;
     int componentCount = 0;
     std::array<Component, kMaxComponents> components;
-    // Components in scan order, as indexes into components.
-    std::array<int, kMaxComponents> scanOrder{};
     int maxH = 1;
     int maxV = 1;
     std::array<Quant, 4> quant{};
@@ -467,6 +502,12 @@ bool readFrame(Header &header, const uint8_t *p, size_t length)
         c.quant = q[2];
         if (c.h < 1 || c.h > 2 || c.v < 1 || c.v > 2 || c.quant > 3)
             return false;
+        // libjpeg takes the first component of an id wherever it looks one up; a picture that
+        // names two alike is left to it.
+        for (int j = 0; j < i; ++j) {
+            if (header.components[size_t(j)].id == c.id)
+                return false;
+        }
         header.maxH = std::max(header.maxH, c.h);
         header.maxV = std::max(header.maxV, c.v);
     }
@@ -510,8 +551,14 @@ bool readQuant(Header &header, const uint8_t *p, size_t length)
         if (precision > 1 || index > 3 || length < size)
             return false;
         Quant &table = header.quant[size_t(index)];
-        for (size_t k = 0; k < 64; ++k)
-            table[kNaturalOrder[k]] = precision == 0 ? p[1 + k] : read16(p + 1 + 2 * k);
+        for (size_t k = 0; k < 64; ++k) {
+            const int value = precision == 0 ? p[1 + k] : read16(p + 1 + 2 * k);
+            // libjpeg's inverse DCTs multiply by the value as a signed 16-bit number: above
+            // 32767 its pixels are no longer the arithmetic's here.
+            if (value > 32767)
+                return false;
+            table[kNaturalOrder[k]] = value;
+        }
         header.quantDefined[size_t(index)] = true;
         p += size;
         length -= size;
@@ -526,25 +573,18 @@ bool readScan(Header &header, const uint8_t *p, size_t length)
     const int count = p[0];
     if (count != header.componentCount || length != size_t(4 + 2 * count))
         return false;
-    std::array<bool, kMaxComponents> seen{};
     for (int i = 0; i < count; ++i) {
         const int id = p[1 + 2 * i];
         const int tables = p[2 + 2 * i];
-        int found = -1;
-        for (int c = 0; c < header.componentCount; ++c) {
-            if (header.components[size_t(c)].id == id && !seen[size_t(c)])
-                found = c;
-        }
-        if (found < 0)
+        // libjpeg refuses a scan that names the frame's components in another order.
+        Component &c = header.components[size_t(i)];
+        if (c.id != id)
             return false;
-        seen[size_t(found)] = true;
-        Component &c = header.components[size_t(found)];
         c.dcTable = tables >> 4;
         c.acTable = tables & 15;
         if (c.dcTable > 3 || c.acTable > 3 || !header.dc[size_t(c.dcTable)].defined
             || !header.ac[size_t(c.acTable)].defined || !header.quantDefined[size_t(c.quant)])
             return false;
-        header.scanOrder[size_t(i)] = found;
     }
     const uint8_t *tail = p + 1 + 2 * count;
     // Sequential coding: the whole spectrum, no successive approximation.
@@ -580,7 +620,13 @@ bool readHeader(Header &header, const uint8_t *data, size_t size)
         if (at + 4 > size)
             return false;
         const uint8_t marker = data[at + 1];
-        if (marker == 0xd8 || marker == 0xd9 || (marker >= 0xd0 && marker <= 0xd7) || marker == 0x01)
+        // Only the markers below are read or skipped; every other one is left to Qt's reader.
+        // libjpeg refuses the reserved ones and takes FF 00 for stray bytes to look past, so
+        // reading either as a segment would find headers it never sees.
+        const bool known = marker == 0xc0 || marker == 0xc1 || marker == 0xc4 || marker == 0xda
+                           || marker == 0xdb || marker == 0xdd || (marker >= 0xe0 && marker <= 0xef)
+                           || marker == 0xfe;
+        if (!known)
             return false;
         const size_t length = read16(data + at + 2);
         if (length < 2 || at + 2 + length > size)
@@ -625,11 +671,7 @@ bool readHeader(Header &header, const uint8_t *data, size_t size)
             header.scanStart = at;
             return true;
         default:
-            // Every other frame type (progressive, lossless, arithmetic coding, hierarchical)
-            // and arithmetic conditioning tables are left to Qt's reader.
-            if ((marker >= 0xc2 && marker <= 0xcf) || marker == 0xdc || marker == 0xde
-                || marker == 0xdf)
-                return false;
+            // Other application segments and comments.
             break;
         }
     }
@@ -678,27 +720,58 @@ bool chooseScales(Header &header, int eighths)
 struct EntropyData {
     const uint8_t *bytes = nullptr; // with kPadding zeros after the data
     uint64_t bits = 0;
-    // Byte offsets where each restart interval after the first starts.
-    std::vector<uint64_t> restarts;
-    bool restartsInOrder = true;
+    // Byte offsets where each restart interval after the first starts: never more entries than
+    // the picture has intervals, whatever the file holds.
+    std::vector<uint32_t> restarts;
 };
+
+enum class Unstuffed { Done, Damaged, Refused };
 
 struct RawPart {
     size_t begin = 0;
     size_t end = 0;
     size_t count = 0;        // bytes of data after unstuffing
-    bool markerEnds = false; // a marker ends the data within this part
-    std::vector<uint64_t> restarts; // from the part's start, unstuffed
-    std::vector<int> restartNumbers;
+    bool markerEnds = false; // a marker other than a restart marker ends the data within this part
+    size_t markerAt = 0;     // where that marker is
+    size_t restartCount = 0; // restart markers before that
+    size_t firstRestart = 0; // the index of the part's first restart marker in the whole data
 };
 
+// Finds the marker that ends the data in raw[part.begin, part.end), counting the restart markers
+// before it when restarts (without, a restart marker ends the data too), and stops at the first
+// beyond cap: a part that alone holds more than the picture allows needs no more.
+void findEnd(const uint8_t *raw, RawPart &part, bool restarts, size_t cap)
+{
+    size_t i = part.begin;
+    while (i < part.end && part.restartCount <= cap) {
+        const void *found = std::memchr(raw + i, 0xff, part.end - i);
+        if (found == nullptr)
+            return;
+        const size_t k = size_t(static_cast<const uint8_t *>(found) - raw);
+        const int next = k + 1 < part.end ? raw[k + 1] : -1;
+        if (restarts && next >= 0xd0 && next <= 0xd7) {
+            ++part.restartCount;
+        } else if (next != 0) {
+            part.markerEnds = true;
+            part.markerAt = k;
+            return;
+        }
+        i = k + 2;
+    }
+}
+
 // Unstuffs raw[part.begin, part.end) in place, moving its data bytes to the part's start, up to
-// the first marker that ends the data. Restart markers are taken out and noted when restarts.
-// Nothing outside the part is read or written: a part never ends on 0xFF.
-void unstuffPart(uint8_t *raw, RawPart &part, bool restarts)
+// the marker that ends the data (as found). With restarts, the part's restart markers (as counted)
+// are taken out and their offsets from the part's start written from restarts[firstRestart] on;
+// false when one is not the next in the cycle RST0..RST7. Nothing outside the part is read or
+// written: a part never ends on 0xFF.
+bool unstuffPart(uint8_t *raw, RawPart &part, uint32_t *restarts)
 {
     size_t count = 0;
     size_t i = part.begin;
+    size_t restart = part.firstRestart;
+    const size_t endRestart = part.firstRestart + part.restartCount;
+    bool inOrder = true;
     const auto keep = [&](size_t from, size_t n) {
         if (n > 0 && part.begin + count != from)
             std::memmove(raw + part.begin + count, raw + from, n);
@@ -716,21 +789,62 @@ void unstuffPart(uint8_t *raw, RawPart &part, bool restarts)
         if (next == 0) {
             keep(k, 1);
             i = k + 2;
-        } else if (restarts && next >= 0xd0 && next <= 0xd7) {
-            part.restarts.push_back(count);
-            part.restartNumbers.push_back(next - 0xd0);
+        } else if (restarts != nullptr && next >= 0xd0 && next <= 0xd7 && restart < endRestart) {
+            inOrder = inOrder && next - 0xd0 == int(restart % 8);
+            restarts[restart++] = uint32_t(count);
             i = k + 2;
         } else {
-            part.markerEnds = true;
             break;
         }
     }
     part.count = count;
+    return inOrder;
 }
 
-// Unstuffs the entropy-coded data raw[0, rawSize) in place, in parts on several threads that are
-// then closed up; kPadding bytes after rawSize are the decoder's to clear.
-void unstuff(uint8_t *raw, size_t rawSize, bool restarts, int threads, EntropyData &result)
+// Reads the markers from raw[at] (the one that ends the entropy-coded data) to the end of the
+// picture the way libjpeg does once the scan is decoded: false where it would fail, or might
+// (markers it refuses, another frame or scan, tables it cannot read, stray bytes).
+bool trailerAsLibjpegReadsIt(const uint8_t *raw, size_t size, size_t at)
+{
+    const auto tables = std::make_unique<Header>();
+    while (at < size) {
+        if (raw[at] != 0xff)
+            return false;
+        while (at + 1 < size && raw[at + 1] == 0xff)
+            ++at;
+        // A file that ends without its end marker is only a warning.
+        if (at + 1 >= size)
+            return true;
+        const uint8_t marker = raw[at + 1];
+        at += 2;
+        if (marker == 0xd9)
+            return true;
+        if ((marker >= 0xd0 && marker <= 0xd7) || marker == 0x01)
+            continue;
+        const bool segment = marker == 0xc4 || marker == 0xdb || marker == 0xdc || marker == 0xdd
+                             || (marker >= 0xe0 && marker <= 0xef) || marker == 0xfe;
+        if (!segment || at + 2 > size)
+            return false;
+        const size_t length = read16(raw + at);
+        if (length < 2 || at + length > size)
+            return false;
+        const uint8_t *p = raw + at + 2;
+        const size_t payload = length - 2;
+        if ((marker == 0xc4 && !readHuffman(*tables, p, payload))
+            || (marker == 0xdb && !readQuant(*tables, p, payload)) || (marker == 0xdd && payload != 2))
+            return false;
+        at += length;
+    }
+    return true;
+}
+
+// Unstuffs the entropy-coded data raw[0, rawSize) (less than 4 GiB) in place, in parts on several
+// threads that are then closed up; kPadding bytes after rawSize are the decoder's to clear. With
+// intervals (the restart intervals of the picture, 0 without restart markers) nothing is kept
+// for restart markers beyond those the picture has room for: damaged then, and when they are out
+// of order. Where the data ends, and what libjpeg would make of the markers after it, is found
+// before anything is moved.
+Unstuffed unstuff(uint8_t *raw, size_t rawSize, int64_t intervals, int threads, EntropyData &result)
 {
     const int partCount = std::max(1, std::min<int>(threads, int(rawSize >> 16)));
     std::vector<RawPart> parts(static_cast<size_t>(partCount));
@@ -745,23 +859,47 @@ void unstuff(uint8_t *raw, size_t rawSize, bool restarts, int threads, EntropyDa
         parts[size_t(p)].end = end;
         previous = end;
     }
-    DecodeThreads::run(partCount, threads, [&](int p) { unstuffPart(raw, parts[size_t(p)], restarts); });
-    uint64_t total = 0;
-    for (const RawPart &part : parts) {
-        if (total != part.begin)
-            std::memmove(raw + total, raw + part.begin, part.count);
-        for (size_t r = 0; r < part.restarts.size(); ++r) {
-            if (part.restartNumbers[r] != int(result.restarts.size() % 8))
-                result.restartsInOrder = false;
-            result.restarts.push_back(total + part.restarts[r]);
-        }
-        total += part.count;
-        if (part.markerEnds)
+    const bool restarts = intervals > 0;
+    const auto cap = size_t(std::max<int64_t>(intervals - 1, 0));
+    DecodeThreads::run(partCount, threads, [&](int p) { findEnd(raw, parts[size_t(p)], restarts, cap); });
+    // Parts after the one where the data ends are not looked at again.
+    int used = partCount;
+    size_t total = 0;
+    for (int p = 0; p < partCount; ++p) {
+        RawPart &part = parts[size_t(p)];
+        part.firstRestart = total;
+        total += part.restartCount;
+        if (total > cap)
+            return Unstuffed::Damaged;
+        if (part.markerEnds) {
+            if (!trailerAsLibjpegReadsIt(raw, rawSize, part.markerAt))
+                return Unstuffed::Refused;
+            used = p + 1;
             break;
+        }
     }
-    std::memset(raw + total, 0, kPadding);
+    result.restarts.resize(total);
+    uint32_t *const offsets = restarts ? result.restarts.data() : nullptr;
+    std::atomic<bool> inOrder{true};
+    DecodeThreads::run(used, threads, [&](int p) {
+        if (!unstuffPart(raw, parts[size_t(p)], offsets))
+            inOrder = false;
+    });
+    if (!inOrder)
+        return Unstuffed::Damaged;
+    uint64_t size = 0;
+    for (int p = 0; p < used; ++p) {
+        const RawPart &part = parts[size_t(p)];
+        if (size != part.begin)
+            std::memmove(raw + size, raw + part.begin, part.count);
+        for (size_t r = part.firstRestart; r < part.firstRestart + part.restartCount; ++r)
+            result.restarts[r] += uint32_t(size);
+        size += part.count;
+    }
+    std::memset(raw + size, 0, kPadding);
     result.bytes = raw;
-    result.bits = total * 8;
+    result.bits = size * 8;
+    return Unstuffed::Done;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -788,8 +926,7 @@ bool decodeMcu(const Layout &layout, BitReader &in, Predictors &predictors, int6
     const int mcuX = Store ? int(mcu % layout.mcusX) : 0;
     const int mcuY = Store ? int(mcu / layout.mcusX) : 0;
     for (int s = 0; s < header.componentCount; ++s) {
-        const int index = header.scanOrder[size_t(s)];
-        const Component &c = header.components[size_t(index)];
+        const Component &c = header.components[size_t(s)];
         const Huffman &dc = header.dc[size_t(c.dcTable)];
         const Huffman &ac = header.ac[size_t(c.acTable)];
         for (int by = 0; by < c.v; ++by) {
@@ -797,7 +934,7 @@ bool decodeMcu(const Layout &layout, BitReader &in, Predictors &predictors, int6
                 if (in.pos() > layout.bits)
                     return false;
                 alignas(16) int16_t coefficients[64];
-                int32_t &predictor = predictors.dc[size_t(index)];
+                int32_t &predictor = predictors.dc[size_t(s)];
                 if (!Store || c.blockSize == 1) {
                     // A block decoded to one pixel needs its DC coefficient only.
                     if (!decodeBlock<false>(in, dc, ac, predictor, coefficients))
@@ -811,8 +948,9 @@ bool decodeMcu(const Layout &layout, BitReader &in, Predictors &predictors, int6
                 if constexpr (Store) {
                     const size_t x = size_t(mcuX * c.h + bx) * size_t(c.blockSize);
                     const size_t y = size_t(mcuY * c.v + by) * size_t(c.blockSize);
-                    idctFor(c.blockSize)(coefficients, header.quant[size_t(c.quant)],
-                                         c.plane + y * c.stride + x, c.stride);
+                    if (!idctFor(c.blockSize)(coefficients, header.quant[size_t(c.quant)],
+                                              c.plane + y * c.stride + x, c.stride))
+                        return false;
                 }
             }
         }
@@ -826,9 +964,8 @@ struct Segment {
     int64_t endMcu = 0;
     uint64_t start = 0;
     Predictors predictors;
-    // Where the decode must end: exactly there, or (before a restart marker) at most there.
+    // Where the decode must end.
     uint64_t end = 0;
-    bool exactEnd = true;
 };
 
 bool decodeSegment(const Layout &layout, const Segment &segment)
@@ -839,59 +976,81 @@ bool decodeSegment(const Layout &layout, const Segment &segment)
         if (!decodeMcu<true>(layout, in, predictors, mcu))
             return false;
     }
-    return segment.exactEnd ? in.pos() == segment.end : in.pos() <= segment.end;
+    return in.pos() == segment.end;
 }
 
-// With restart markers: each interval starts byte aligned with fresh predictors, so each is a
-// segment of its own.
-bool restartSegments(const Layout &layout, const EntropyData &data, int interval,
-                     std::vector<Segment> &segments)
+// With restart markers: each interval starts byte aligned with fresh predictors where its marker
+// was, and ends at most where the next starts.
+bool decodeInterval(const Layout &layout, const EntropyData &data, int interval, int64_t index)
 {
-    const int64_t intervals = (layout.mcuCount + interval - 1) / interval;
-    if (!data.restartsInOrder || int64_t(data.restarts.size()) != intervals - 1)
-        return false;
-    segments.resize(size_t(intervals));
-    for (int64_t i = 0; i < intervals; ++i) {
-        Segment &segment = segments[size_t(i)];
-        segment.firstMcu = i * interval;
-        segment.endMcu = std::min(layout.mcuCount, (i + 1) * interval);
-        segment.start = i == 0 ? 0 : data.restarts[size_t(i - 1)] * 8;
-        segment.end = i + 1 == intervals ? data.bits : data.restarts[size_t(i)] * 8;
-        segment.exactEnd = false;
+    const auto intervals = int64_t(data.restarts.size()) + 1;
+    BitReader in(layout.data, index == 0 ? 0 : uint64_t(data.restarts[size_t(index - 1)]) * 8);
+    Predictors predictors;
+    const int64_t endMcu = std::min(layout.mcuCount, (index + 1) * interval);
+    for (int64_t mcu = index * interval; mcu < endMcu; ++mcu) {
+        if (!decodeMcu<true>(layout, in, predictors, mcu))
+            return false;
     }
-    return true;
+    return in.pos() <= (index + 1 == intervals ? layout.bits : uint64_t(data.restarts[size_t(index)]) * 8);
 }
 
-// Where a speculative decode found MCUs to start, and its predictors there; resumed when the
-// MCU before did not decode and this one is a fresh guess, not that MCU's end.
+// The first MCUs (count of them, ending at most at stop), decoded on their own before anything
+// is spent on the rest: a file damaged at its start fails at once.
+bool firstMcusDecode(const Layout &layout, int64_t count, uint64_t stop)
+{
+    BitReader in(layout.data, 0);
+    Predictors predictors;
+    for (int64_t mcu = 0; mcu < count; ++mcu) {
+        if (!decodeMcu<false>(layout, in, predictors, 0))
+            return false;
+    }
+    return in.pos() <= stop;
+}
+
+// Where a speculative decode found an MCU to start, its predictors there and how many MCUs the
+// guess had decoded before; resumed when the MCU before did not decode and this one is a fresh
+// guess, not that MCU's end.
 struct Mark {
-    uint64_t pos;
+    uint64_t pos = 0;
+    int64_t ordinal = 0;
     Predictors predictors;
     bool resumed = false;
 };
 
-// Decodes from start as though an MCU started there, noting every MCU start up to the first at
-// or past stop. Where the guess meets invalid codes it starts again further on; once it has
-// fallen in step with the true stream it stays in step, as decoding is deterministic.
-void speculate(const Layout &layout, uint64_t start, uint64_t stop, size_t cap,
+// Decodes from start as though an MCU started there, noting every every-th MCU start, each fresh
+// guess and the first start at or past stop, in at most cap marks. Where the guess meets invalid
+// codes it starts again further on; once it has fallen in step with the true stream it stays in
+// step, as decoding is deterministic.
+void speculate(const Layout &layout, uint64_t start, uint64_t stop, size_t cap, int every,
                std::vector<Mark> &marks)
 {
     BitReader in(layout.data, start);
     Predictors predictors;
-    // As many MCUs as the chunk's share of the data suggests, and some.
-    marks.reserve(std::min<size_t>(cap, size_t(double(layout.mcuCount) * double(stop - start)
-                                               / double(std::max<uint64_t>(layout.bits, 1)) * 1.2)
-                                            + 64));
+    // As many marks as the chunk's share of the data suggests, and some; more only while the
+    // cap allows.
+    const double share = double(stop - start) / double(std::max<uint64_t>(layout.bits, 1));
+    marks.reserve(std::min<size_t>(cap, size_t(double(layout.mcuCount) * share * 1.2 / every) + 64));
     bool resumed = false;
-    while (marks.size() < cap && in.pos() <= layout.bits) {
+    int64_t ordinal = 0;
+    while (in.pos() <= layout.bits) {
         const uint64_t mcuStart = in.pos();
-        marks.push_back({mcuStart, predictors, resumed});
-        if (mcuStart >= stop)
-            return;
+        const bool noted = mcuStart >= stop || resumed || ordinal % every == 0;
+        if (noted) {
+            if (marks.size() == cap)
+                return;
+            if (marks.size() == marks.capacity())
+                marks.reserve(std::min(cap, marks.size() * 2));
+            marks.push_back({mcuStart, ordinal, predictors, resumed});
+            if (mcuStart >= stop)
+                return;
+        }
         resumed = !decodeMcu<false>(layout, in, predictors, 0);
         if (resumed) {
-            marks.pop_back();
+            if (noted)
+                marks.pop_back();
             in = BitReader(layout.data, std::max(in.pos(), mcuStart + 1));
+        } else {
+            ++ordinal;
         }
     }
 }
@@ -905,8 +1064,9 @@ Predictors shifted(const Predictors &base, const Predictors &to, const Predictor
 }
 
 // Without restart markers: the data is cut into chunks that are decoded speculatively in
-// parallel, then joined in order to the true stream; the segments start where the joined
-// marks say. False for damaged data.
+// parallel, then joined in order to the true stream; the segments start where the joined marks
+// say. The marks are a hint held within kMarkBudget: where a chunk's run out, the join decodes on
+// one MCU at a time. False for damaged data.
 bool speculativeSegments(const Layout &layout, int threads, std::vector<Segment> &segments)
 {
     const int chunks = std::max(1, threads);
@@ -915,10 +1075,16 @@ bool speculativeSegments(const Layout &layout, int threads, std::vector<Segment>
     for (int c = 0; c <= chunks; ++c)
         chunkStart[size_t(c)] = bytes * uint64_t(c) / uint64_t(chunks) * 8;
     chunkStart[size_t(chunks)] = layout.bits;
-    const size_t cap = size_t(layout.mcuCount / chunks) * 4 + 1024;
+    // Every MCU start is noted while the picture's MCUs fit the budget twice over; past that,
+    // fewer.
+    const size_t budget = kMarkBudget / sizeof(Mark);
+    const size_t cap = std::max<size_t>(16, budget / size_t(chunks));
+    const int every = int(std::clamp<int64_t>(layout.mcuCount * 2 / int64_t(budget) + 1, kMinMarkSpacing,
+                                              int64_t(1) << 20));
     std::vector<std::vector<Mark>> marks(static_cast<size_t>(chunks));
     DecodeThreads::run(chunks, threads, [&](int c) {
-        speculate(layout, chunkStart[size_t(c)], chunkStart[size_t(c) + 1], cap, marks[size_t(c)]);
+        speculate(layout, chunkStart[size_t(c)], chunkStart[size_t(c) + 1], cap, every,
+                  marks[size_t(c)]);
     });
 
     // The segments for the parallel decode start about every step MCUs.
@@ -943,32 +1109,33 @@ bool speculativeSegments(const Layout &layout, int threads, std::vector<Segment>
     };
     for (int c = 0; c < chunks && mcu < layout.mcuCount; ++c) {
         const std::vector<Mark> &chunk = marks[size_t(c)];
-        bool joined = false;
         while (mcu < layout.mcuCount) {
-            if (!joined) {
-                const auto found = std::lower_bound(
-                    chunk.begin(), chunk.end(), pos,
-                    [](const Mark &mark, uint64_t p) { return mark.pos < p; });
-                if (found != chunk.end() && found->pos == pos) {
-                    joined = true;
-                    split();
-                    const Predictors base = predictors;
-                    // The marks follow the true stream up to the first that was guessed afresh
-                    // after data that did not decode (past the last MCU, say).
-                    for (auto mark = found + 1;
-                         mark != chunk.end() && !mark->resumed && mcu < layout.mcuCount; ++mark) {
-                        ++mcu;
-                        pos = mark->pos;
-                        predictors = shifted(base, mark->predictors, found->predictors);
-                        if (mcu < layout.mcuCount)
-                            split();
-                    }
-                    continue;
+            const auto found = std::lower_bound(
+                chunk.begin(), chunk.end(), pos,
+                [](const Mark &mark, uint64_t p) { return mark.pos < p; });
+            if (found != chunk.end() && found->pos == pos) {
+                // In step: the marks follow the true stream up to the first that was guessed
+                // afresh after data that did not decode (past the last MCU, say).
+                split();
+                const Predictors base = predictors;
+                auto mark = found;
+                for (auto next = found + 1; next != chunk.end() && !next->resumed; ++next) {
+                    const int64_t to = mcu + (next->ordinal - mark->ordinal);
+                    if (to > layout.mcuCount)
+                        break;
+                    mcu = to;
+                    pos = next->pos;
+                    predictors = shifted(base, next->predictors, found->predictors);
+                    mark = next;
+                    if (mcu < layout.mcuCount)
+                        split();
                 }
+                if (mark != found)
+                    continue;
             }
-            if (pos >= chunkStart[size_t(c) + 1])
+            if (pos >= chunkStart[size_t(c) + 1] || mcu >= layout.mcuCount)
                 break;
-            // Not yet in step: the true stream is decoded here, one MCU at a time.
+            // Not in step: the true stream is decoded here, one MCU at a time.
             split();
             BitReader in(layout.data, pos);
             if (!decodeMcu<false>(layout, in, predictors, 0))
@@ -1087,6 +1254,23 @@ void convertRows(const Header &header, bool fancy, uchar *pixels, qsizetype byte
     }
 }
 
+// Runs decode(0) .. decode(count - 1) in groups of neighbours, a few groups per thread; false
+// when one finds damage, which ends the handing out.
+bool decodeInGroups(size_t count, int threads, const std::function<bool(size_t)> &decode)
+{
+    const size_t perGroup = std::max<size_t>(1, count / (size_t(threads) * 8));
+    const int groups = int((count + perGroup - 1) / perGroup);
+    std::atomic<bool> damaged{false};
+    DecodeThreads::run(groups, threads, [&](int group) {
+        const size_t end = std::min(count, size_t(group + 1) * perGroup);
+        for (size_t i = size_t(group) * perGroup; i < end && !damaged.load(std::memory_order_relaxed); ++i) {
+            if (!decode(i))
+                damaged = true;
+        }
+    });
+    return !damaged;
+}
+
 ParallelJpegDecoder::Result failed()
 {
     return {Outcome::Failed, QImage()};
@@ -1101,30 +1285,32 @@ QSize ParallelJpegDecoder::scaledSize(QSize stored, int eighths)
 }
 
 ParallelJpegDecoder::Result ParallelJpegDecoder::decode(QByteArrayView data, int eighths,
-                                                        int threads)
+                                                        int threads, QSize stored)
 {
     const auto size = size_t(data.size());
     const std::shared_ptr<uint8_t[]> copy = ImageBuffer::allocateBytes(size + kWorkingPadding);
     if (!copy)
         return failed();
     std::memcpy(copy.get(), data.data(), size);
-    return decodeInPlace(copy.get(), size, eighths, threads);
+    return decodeInPlace(copy.get(), size, eighths, threads, stored);
 }
 
 ParallelJpegDecoder::Result ParallelJpegDecoder::decodeInPlace(uint8_t *bytes, size_t size,
-                                                               int eighths, int threads)
+                                                               int eighths, int threads,
+                                                               QSize stored)
 {
     // Memory running out anywhere in the decode, on whichever thread, is a failure like damage:
     // the reader gets its turn.
     try {
-        return decodeUnguarded(bytes, size, eighths, threads);
+        return decodeUnguarded(bytes, size, eighths, threads, stored);
     } catch (const std::bad_alloc &) {
         return failed();
     }
 }
 
 ParallelJpegDecoder::Result ParallelJpegDecoder::decodeUnguarded(uint8_t *bytes, size_t size,
-                                                                 int eighths, int threads)
+                                                                 int eighths, int threads,
+                                                                 QSize stored)
 {
     static_assert(kWorkingPadding >= kPadding);
     threads = std::max(1, threads);
@@ -1134,24 +1320,53 @@ ParallelJpegDecoder::Result ParallelJpegDecoder::decodeUnguarded(uint8_t *bytes,
         || !ImageReaderLimits::allowsDeclaredSize(QSize(header->width, header->height))
         || !chooseScales(*header, eighths))
         return {};
-
-    EntropyData entropy;
-    unstuff(bytes + header->scanStart, size - header->scanStart, header->restartInterval > 0,
-            threads, entropy);
+    // The picture comes out at the frame's size scaled; a caller that read another size from
+    // the header (another reader's parse of the same bytes) gets none.
+    const QSize frame(header->width, header->height);
+    if (stored.isValid() && stored != frame)
+        return failed();
 
     Layout layout;
     layout.header = header.get();
     layout.mcusX = (header->width + 8 * header->maxH - 1) / (8 * header->maxH);
     const int mcusY = (header->height + 8 * header->maxV - 1) / (8 * header->maxV);
     layout.mcuCount = int64_t(layout.mcusX) * mcusY;
-    layout.data = entropy.bytes;
-    layout.bits = entropy.bits;
+    const int interval = header->restartInterval;
+    const int64_t intervals = interval > 0 ? (layout.mcuCount + interval - 1) / interval : 0;
+    const size_t rawSize = size - header->scanStart;
+    // Restart offsets are 32 bits, and never more than the budget.
+    if (rawSize > UINT32_MAX || uint64_t(std::max<int64_t>(intervals - 1, 0)) * sizeof(uint32_t) > kRestartBudget)
+        return {};
     // Every block takes two codes of at least a bit each: data too short for the picture it
-    // declares fails before any memory is spent on the picture.
+    // declares fails before anything is spent on it. Unstuffing only takes bytes away, so the
+    // raw data is measured first, and the data again after.
     int blocksPerMcu = 0;
     for (int i = 0; i < header->componentCount; ++i)
         blocksPerMcu += header->components[size_t(i)].h * header->components[size_t(i)].v;
-    if (uint64_t(layout.mcuCount) * uint64_t(blocksPerMcu) * 2 > layout.bits)
+    const uint64_t leastBits = uint64_t(layout.mcuCount) * uint64_t(blocksPerMcu) * 2;
+    if (leastBits > uint64_t(rawSize) * 8)
+        return failed();
+
+    EntropyData entropy;
+    switch (unstuff(bytes + header->scanStart, rawSize, intervals, threads, entropy)) {
+    case Unstuffed::Done:
+        break;
+    case Unstuffed::Damaged:
+        return failed();
+    case Unstuffed::Refused:
+        return {};
+    }
+    layout.data = entropy.bytes;
+    layout.bits = entropy.bits;
+    if (leastBits > layout.bits || (intervals > 0 && int64_t(entropy.restarts.size()) != intervals - 1))
+        return failed();
+    const int64_t firstMcus = std::min(interval > 0 ? int64_t(interval) : layout.mcuCount,
+                                       std::min(layout.mcuCount, kFirstMcus));
+    if (!firstMcusDecode(layout, firstMcus,
+                         entropy.restarts.empty() ? layout.bits : uint64_t(entropy.restarts[0]) * 8))
+        return failed();
+    std::vector<Segment> segments;
+    if (interval == 0 && !speculativeSegments(layout, threads, segments))
         return failed();
 
     // Every block of every MCU is decoded into the planes, so they need no clearing.
@@ -1172,27 +1387,15 @@ ParallelJpegDecoder::Result ParallelJpegDecoder::decodeUnguarded(uint8_t *bytes,
         planeBytes += c.stride * c.rows;
     }
 
-    std::vector<Segment> segments;
-    const bool found = header->restartInterval > 0
-                           ? restartSegments(layout, entropy, header->restartInterval, segments)
-                           : speculativeSegments(layout, threads, segments);
-    if (!found)
-        return failed();
-    // Segments are decoded in groups of neighbours, a few groups per thread.
-    const size_t perGroup = std::max<size_t>(1, segments.size() / (size_t(threads) * 8));
-    const int groups = int((segments.size() + perGroup - 1) / perGroup);
-    std::atomic<bool> damaged{false};
-    DecodeThreads::run(groups, threads, [&](int group) {
-        const size_t end = std::min(segments.size(), size_t(group + 1) * perGroup);
-        for (size_t s = size_t(group) * perGroup; s < end && !damaged.load(std::memory_order_relaxed); ++s) {
-            if (!decodeSegment(layout, segments[s]))
-                damaged = true;
-        }
-    });
-    if (damaged)
+    const bool decoded = interval > 0
+        ? decodeInGroups(size_t(intervals), threads,
+                         [&](size_t i) { return decodeInterval(layout, entropy, interval, int64_t(i)); })
+        : decodeInGroups(segments.size(), threads,
+                         [&](size_t s) { return decodeSegment(layout, segments[s]); });
+    if (!decoded)
         return failed();
 
-    const QSize outputSize = scaledSize(QSize(header->width, header->height), eighths);
+    const QSize outputSize = scaledSize(frame, eighths);
     QImage image = ImageBuffer::allocate(outputSize, header->componentCount == 1
                                                          ? QImage::Format_Grayscale8
                                                          : QImage::Format_RGB32);

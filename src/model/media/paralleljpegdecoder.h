@@ -16,8 +16,14 @@
 //
 // Files it does not cover (progressive, arithmetic coding, 12-bit, CMYK, RGB, several scans,
 // unusual sampling, pictures over the readers' size limit, an ICC profile in pieces out of
-// order) are reported as not handled; damaged data as failed. Either way the caller reads the
-// file with Qt's reader instead, which decides about damage as before.
+// order) are reported as not handled, and so is every header that libjpeg refuses or might read
+// otherwise (unknown markers, components named twice or scanned out of order, quantisation
+// values it takes as negative); damaged data as failed. Either way the caller reads the file with
+// Qt's reader instead, which decides about damage as before.
+//
+// Whatever the file, a decode holds no more than the reduced picture (its planes and the image)
+// and kWorkingBudget: the restart markers kept are at most those the header allows, and the
+// speculative pass works within a fixed share of the budget.
 class ParallelJpegDecoder
 {
 public:
@@ -35,17 +41,24 @@ public:
     // decoder's scaling does).
     static QSize scaledSize(QSize stored, int eighths);
 
+    // What a decode holds beyond the reduced picture, at most, on any input.
+    static constexpr size_t kWorkingBudget = size_t(64) << 20;
+
     // Decodes the JPEG file held in data at eighths/8 of its size on up to threads threads
-    // (the caller's included).
-    static Result decode(QByteArrayView data, int eighths, int threads);
+    // (the caller's included). With stored, the size the caller read from the file's header,
+    // a frame of any other size fails: the picture is never one of another size than the one
+    // the caller chose the scale for.
+    static Result decode(QByteArrayView data, int eighths, int threads, QSize stored = {});
 
     // The bytes that decodeInPlace needs after the file.
     static constexpr size_t kWorkingPadding = 512;
 
     // As decode, with the file's bytes (size of them, and kWorkingPadding more) as working
     // memory: what follows its headers is overwritten. Saves a copy of a big file.
-    static Result decodeInPlace(uint8_t *bytes, size_t size, int eighths, int threads);
+    static Result decodeInPlace(uint8_t *bytes, size_t size, int eighths, int threads,
+                                QSize stored = {});
 
 private:
-    static Result decodeUnguarded(uint8_t *bytes, size_t size, int eighths, int threads);
+    static Result decodeUnguarded(uint8_t *bytes, size_t size, int eighths, int threads,
+                                  QSize stored);
 };

@@ -1,5 +1,6 @@
 #include "viewing/compare/graphicsimageviewer.h"
 
+#include "model/loading/scaler.h"
 #include "viewing/viewgeometry.h"
 
 #include <QCoreApplication>
@@ -66,6 +67,11 @@ GraphicsImageViewer::GraphicsImageViewer(QWidget *parent)
     m_scene.setSceneRect(ViewGeometry::sceneAround(QRectF(pictureCentre, QSizeF()), viewport()->size()));
     m_scene.setBackgroundBrush(background);
     m_scene.addItem(&m_pixmapItem);
+    m_rescaledItem.hide();
+    m_scene.addItem(&m_rescaledItem);
+    // The rescale the document view uses; its cache is not needed for pictures handed over.
+    m_scaler = std::make_unique<Scaler>(nullptr);
+    connect(m_scaler.get(), &Scaler::scalingFinished, this, &GraphicsImageViewer::onRescaled);
     setFrameShape(QFrame::NoFrame);
     setScene(&m_scene);
 
@@ -85,8 +91,10 @@ GraphicsImageViewer::GraphicsImageViewer(QWidget *parent)
 
 GraphicsImageViewer::~GraphicsImageViewer()
 {
-    // The item is a member: the scene must not delete it.
+    m_scaler.reset();
+    // The items are members: the scene must not delete them.
     m_scene.removeItem(&m_pixmapItem);
+    m_scene.removeItem(&m_rescaledItem);
     m_animationTimer.stop();
     m_movie.reset();
     m_pixmap.reset();
@@ -125,6 +133,11 @@ QPixmap GraphicsImageViewer::shownPixmap() const
     return m_pixmap ? *m_pixmap : QPixmap();
 }
 
+bool GraphicsImageViewer::showsRescaledCopy() const
+{
+    return m_rescaledItem.isVisible();
+}
+
 bool GraphicsImageViewer::imageFits() const
 {
     return !m_pixmap || geometry().fitsAtOneToOne();
@@ -159,17 +172,22 @@ void GraphicsImageViewer::replacePixmap(std::unique_ptr<QPixmap> pixmap)
     m_pixmap = std::shared_ptr<QPixmap>(pixmap.release());
     m_pixmap->setDevicePixelRatio(m_devicePixelRatio);
     m_pixmapItem.setPixmap(*m_pixmap);
+    takePicture();
+    dropRescaledCopy();
     updateSceneRect();
     m_pixmapItem.update();
+    requestScaling();
 }
 
 void GraphicsImageViewer::resetAndShowImage(std::unique_ptr<QPixmap> pixmap)
 {
     if (!pixmap)
         return;
+    dropRescaledCopy();
     m_pixmapItem.setPixmap(QPixmap());
     m_pixmapItem.setScale(1);
     m_pixmap.reset();
+    m_picture.reset();
     updateSceneRect();
     centerOn(pictureCentre);
     viewport()->update();
@@ -196,6 +214,8 @@ void GraphicsImageViewer::setPixmapAndFit(std::unique_ptr<QPixmap> pixmap)
     m_pixmap = std::shared_ptr<QPixmap>(pixmap.release());
     m_pixmap->setDevicePixelRatio(m_devicePixelRatio);
     m_pixmapItem.setPixmap(*m_pixmap);
+    takePicture();
+    dropRescaledCopy();
     m_pixmapItem.setTransformationMode(m_scalingFilter != FilterNearest ? Qt::SmoothTransformation
                                                                         : Qt::FastTransformation);
     m_pixmapItem.show();
@@ -208,9 +228,11 @@ void GraphicsImageViewer::setPixmapAndFit(std::unique_ptr<QPixmap> pixmap)
 void GraphicsImageViewer::closeImage()
 {
     stopScrolling();
+    dropRescaledCopy();
     m_pixmapItem.setPixmap(QPixmap());
     m_pixmapItem.setScale(1);
     m_pixmap.reset();
+    m_picture.reset();
     if (m_movie) {
         stopAnimation();
         m_movie.reset();
@@ -258,8 +280,8 @@ void GraphicsImageViewer::setScalingFilter(ScalingFilter filter)
         return;
     m_scalingFilter = filter;
     m_pixmapItem.setTransformationMode(transformationMode());
-    if (filter == FilterNearest && m_pixmap)
-        m_pixmapItem.show();
+    // A copy made with the other filter is not what is asked for now.
+    dropRescaledCopy();
     requestScaling();
 }
 
@@ -279,7 +301,51 @@ void GraphicsImageViewer::requestScaling()
 {
     if (!m_pixmap || m_movie || currentScale() >= m_scalingThreshold)
         return;
-    emit scalingRequested(ViewGeometry::deviceSize(displayedSize(), m_devicePixelRatio), m_scalingFilter);
+    const QSize size = ViewGeometry::deviceSize(displayedSize(), m_devicePixelRatio);
+    emit scalingRequested(size, m_scalingFilter);
+    // Drawn by the item, a picture much smaller than its pixels skips most of them (moire,
+    // broken lines); the copy averages them, as the document view's does. Nearest is asked for
+    // to see the pixels as they are: the item draws them so.
+    if (m_scalingFilter == FilterNearest || !m_picture || size.isEmpty() || showsRescaledCopy())
+        return;
+    ScalerRequest request;
+    request.picture = m_picture;
+    request.size = size;
+    request.filter = m_scalingFilter;
+    m_scaler->requestScaled(request);
+}
+
+void GraphicsImageViewer::takePicture()
+{
+    // The pixmap's own pixels, shared with it (a raster pixmap holds a QImage), never changed.
+    m_picture = m_pixmap && !m_movie ? std::make_shared<const QImage>(m_pixmap->toImage()) : nullptr;
+}
+
+void GraphicsImageViewer::onRescaled(const QPixmap &scaled, const ScalerRequest &request)
+{
+    // Only a copy of the picture shown, at the size it is drawn at now, with the filter in use.
+    if (!m_pixmap || m_movie || !m_picture || request.picture != m_picture || scaled.isNull()
+        || m_scalingFilter == FilterNearest || currentScale() >= m_scalingThreshold
+        || scaled.size() != ViewGeometry::deviceSize(displayedSize(), m_devicePixelRatio))
+        return;
+    QPixmap copy = scaled;
+    copy.setDevicePixelRatio(m_devicePixelRatio);
+    m_rescaledItem.setPixmap(copy);
+    // Centred where the picture is: the picture is scaled about its centre.
+    m_rescaledItem.setOffset(ViewGeometry::centredAt(copy.deviceIndependentSize(),
+                                                     m_pixmapItem.sceneBoundingRect().center()));
+    m_rescaledItem.show();
+    m_pixmapItem.hide();
+}
+
+void GraphicsImageViewer::dropRescaledCopy()
+{
+    if (m_rescaledItem.isVisible() || !m_rescaledItem.pixmap().isNull()) {
+        m_rescaledItem.hide();
+        m_rescaledItem.setPixmap(QPixmap());
+    }
+    if (m_pixmap)
+        m_pixmapItem.show();
 }
 
 // ---- geometry helpers
@@ -335,11 +401,14 @@ void GraphicsImageViewer::setScale(float scale)
     scale = ViewGeometry::clampScale(scale, float(m_minScale), float(m_maxScale));
     // The scene follows the picture's size; the view keeps its centre.
     const QPointF centre = visibleSceneRect().center();
+    if (scale != float(currentScale()))
+        dropRescaledCopy();
     m_pixmapItem.setScale(scale);
     updateSceneRect();
     centerOn(centre);
     m_pixmapItem.setTransformationMode(transformationMode());
-    m_pixmapItem.show();
+    if (!showsRescaledCopy())
+        m_pixmapItem.show();
     emit scaleChanged(scale);
 }
 

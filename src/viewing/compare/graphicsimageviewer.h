@@ -18,6 +18,8 @@
 #include <memory>
 
 class QGestureEvent;
+class Scaler;
+class ScalerRequest;
 
 // One image pane of the compare window: a graphics view that shows one pixmap (or the frames of
 // an animation source) on a scene that reaches one pane beyond the picture on every side, fits it
@@ -47,6 +49,9 @@ public:
     virtual bool isDisplaying() const;
     // The picture shown; null when there is none.
     QPixmap shownPixmap() const;
+    // Drawn smaller than its pixels, the picture is shown through a copy rescaled smoothly off
+    // the GUI thread (as the document view's is); true while that copy is on screen.
+    bool showsRescaledCopy() const;
     // True when the whole image fits the pane at scale 1.0 (or no image is shown).
     virtual bool imageFits() const;
     virtual ScalingFilter scalingFilter() const;
@@ -146,6 +151,11 @@ private slots:
 
 private:
     void setPixmapAndFit(std::unique_ptr<QPixmap> pixmap);
+    // The picture that rescaled copies are made from: the pixmap's pixels, shared.
+    void takePicture();
+    void onRescaled(const QPixmap &scaled, const ScalerRequest &request);
+    // Back to drawing the picture itself (its scale or the picture changed).
+    void dropRescaledCopy();
     void presentFrame(bool fitAgain);
     void swapFrame(const QPixmap &frame);
     void placeItem();
@@ -184,6 +194,9 @@ private:
     std::shared_ptr<QPixmap> m_pixmap;
     std::unique_ptr<QMovieProxy> m_movie;
     QGraphicsPixmapItem m_pixmapItem;
+    // The rescaled copy, shown 1:1 in the picture's place instead of m_pixmapItem.
+    QGraphicsPixmapItem m_rescaledItem;
+    std::shared_ptr<const QImage> m_picture;
     QTimer m_animationTimer;
     QTimer m_scaleTimer;
     QPoint m_lastPos;
@@ -224,6 +237,9 @@ private:
     bool m_interactionEnabled = true;
     QTimeLine m_scrollTimelineY;
     QTimeLine m_scrollTimelineX;
+
+    // Last, so that it goes first: a rescale still running is waited for, its result dropped.
+    std::unique_ptr<Scaler> m_scaler;
 
     // One press at a time across every pane.
     static bool s_mousePressed;

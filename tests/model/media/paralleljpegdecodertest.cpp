@@ -6,15 +6,67 @@
 #include <QBuffer>
 #include <QColorSpace>
 #include <QImageReader>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <thread>
 #include <vector>
 
+// The sanitizers' allocation hooks, there in the sanitized test build only.
+extern "C" {
+int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void *, size_t),
+                                              void (*onFree)(const volatile void *))
+    __attribute__((weak));
+size_t __sanitizer_get_allocated_size(const volatile void *pointer) __attribute__((weak));
+}
+
 namespace {
+
+// The heap bytes the process holds, on every thread, counted through the sanitizer's hooks, and
+// the most it held since the last reset.
+namespace HeapPeak {
+
+std::atomic<int64_t> g_current{0};
+std::atomic<int64_t> g_peak{0};
+
+void onMalloc(const volatile void *, size_t size)
+{
+    const int64_t now = g_current += int64_t(size);
+    int64_t peak = g_peak.load(std::memory_order_relaxed);
+    while (now > peak && !g_peak.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
+    }
+}
+
+void onFree(const volatile void *pointer)
+{
+    g_current -= int64_t(__sanitizer_get_allocated_size(pointer));
+}
+
+bool install()
+{
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks != nullptr
+                                  && __sanitizer_get_allocated_size != nullptr
+                                  && __sanitizer_install_malloc_and_free_hooks(onMalloc, onFree) != 0;
+    return installed;
+}
+
+void reset()
+{
+    g_current = 0;
+    g_peak = 0;
+}
+
+int64_t peak()
+{
+    return g_peak.load();
+}
+
+} // namespace HeapPeak
 
 using Outcome = ParallelJpegDecoder::Outcome;
 
@@ -107,6 +159,117 @@ QByteArray greyJpeg(int width, int height, const QByteArray &data, const QByteAr
            + QByteArray("\xff\xd9", 2);
 }
 
+// A 16x8 picture of three components (ids given in the frame, then in the scan) coded like
+// greyJpeg's: each block 00.
+QByteArray colourJpeg(const QByteArray &frameIds, const QByteArray &scanIds)
+{
+    const QByteArray oneCode = QByteArray(1, 1) + QByteArray(15, 0) + QByteArray(1, 0);
+    QByteArray frame("\x08\x00\x08\x00\x10\x03", 6);
+    for (const char id : frameIds)
+        frame += QByteArray(1, id) + QByteArray("\x11\x00", 2);
+    QByteArray scan(1, '\x03');
+    for (const char id : scanIds)
+        scan += QByteArray(1, id) + QByteArray(1, 0);
+    return QByteArray("\xff\xd8", 2) + segment(0xdb, QByteArray(1, 0) + QByteArray(64, 1))
+           + segment(0xc0, frame)
+           + segment(0xc4, QByteArray(1, 0x00) + oneCode + QByteArray(1, 0x10) + oneCode)
+           + segment(0xda, scan + QByteArray("\x00\x3f\x00", 3)) + QByteArray("\x00\x0f", 2)
+           + QByteArray("\xff\xd9", 2);
+}
+
+// A 16x8 grey picture whose first block has a DC coefficient of quantisation: a 16-bit table of
+// that value, DC codes 0 (no difference) and 10 (one bit of difference), data 1010 00.
+QByteArray quantisedJpeg(int quantisation)
+{
+    const QByteArray table = QByteArray(1, 0x10)
+                             + QByteArray(1, char(quantisation >> 8)) + char(quantisation & 0xff)
+                             + QByteArray(126, 1);
+    return QByteArray("\xff\xd8", 2) + segment(0xdb, table)
+           + segment(0xc0, QByteArray("\x08\x00\x08\x00\x10\x01\x01\x11\x00", 9))
+           + segment(0xc4, huffmanTable(0, 0, {1, 1}, QByteArray("\x00\x01", 2))
+                               + huffmanTable(1, 0, {1}, QByteArray(1, 0)))
+           + segment(0xda, QByteArray("\x01\x01\x00\x00\x3f\x00", 6)) + QByteArray(1, '\xa3')
+           + QByteArray("\xff\xd9", 2);
+}
+
+// A 16x8 grey picture with a frame of 8x16 before its own in a segment of marker 00: read as a
+// segment it is skipped; read as stray bytes (FF 00 is no marker) the frame inside is found, and
+// a comment started there hides the 16x8 one.
+QByteArray hiddenFrameJpeg()
+{
+    const QByteArray oneCode = QByteArray(1, 1) + QByteArray(15, 0) + QByteArray(1, 0);
+    const QByteArray ownFrame = segment(0xc0, QByteArray("\x08\x00\x08\x00\x10\x01\x01\x11\x00", 9));
+    const QByteArray hidden = segment(0xc0, QByteArray("\x08\x00\x10\x00\x08\x01\x01\x11\x00", 9));
+    const int commentLength = 2 + int(ownFrame.size());
+    const QByteArray commentStart = QByteArray("\xff\xfe", 2) + char(commentLength >> 8)
+                                    + char(commentLength & 0xff);
+    return QByteArray("\xff\xd8", 2) + segment(0xdb, QByteArray(1, 0) + QByteArray(64, 1))
+           + segment(0x00, hidden + commentStart) + ownFrame
+           + segment(0xc4, QByteArray(1, 0x00) + oneCode + QByteArray(1, 0x10) + oneCode)
+           + segment(0xda, QByteArray("\x01\x01\x00\x00\x3f\x00", 6)) + QByteArray(1, '\x0f')
+           + QByteArray("\xff\xd9", 2);
+}
+
+// A 40x16 4:2:2 picture found by fuzzing whose coefficients, dequantised, leave 16 bits: libjpeg's
+// SIMD inverse DCTs saturate them.
+QByteArray beyondSixteenBitsJpeg()
+{
+    return QByteArray::fromBase64(
+        "/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAT8BAQEAwUEBAQFBQUGBwwIBwcHBw8LCwkMEQ8SEhEPERETFhwXExQa"
+        "FRERGCEYGh0dHx8fExciJCIeJBweHx7/2wBDAQUFBQcGBw4ICA4eFBEUHh4eHh4eHh4eHh4eHh4eHh4eHh4eHh4e"
+        "Hh4eHh6WxRMAgGEAAB4eHh4eHh4eHh4eHh7/wAARCAAQACgDASEAAhEBAxEB/8QAGQAAAgMBAAAAAAAAAAAAAAAA"
+        "BAUAAwYH/8QAKhAAAgIABAQEBwAAAAAAAAAAAQIDEQAEEiEFMUGBcaGx8AYTFSKR0eH/xAAYAQADAQEAAAAAAAAA"
+        "AAAAAAAEBQgCB//EAC0RAAECAgcHBAMAAAAAAAAAAAECAwARBAUGMUFR8CEiYXGBkbESQqHhgtHx/9oADAMBAAIR"
+        "AxEAPwC/VH5KcNch8WSpAkM2WZCRtKBQPjtv38sMBZunnPUVG+7rwvy4+C488pI5WRW/P0rBHrtVFcIwVnh9QtPE"
+        "Uy87BFDKy66JFlTpFj+b+eJgddmi3urE/wAiP3DZq0qST2APmMdk7mZQ8hGvURtXrizQcu1xBmjshdW4NWb/ABig"
+        "XqibmoSlPL706+YIwceOFsqYAsaMVojQtH3fp2wxZsM+7Ws4ZqtIp0EFN2tfULW4m5donkKb0dJFDn1HvxxMFpqR"
+        "tQmpM+nmBEV2VDaqXT+x/9k=");
+}
+
+// The restart marker n of the cycle RST0..RST7.
+QByteArray restartMarker(qint64 n)
+{
+    return QByteArray(1, '\xff') + char(0xd0 + n % 8);
+}
+
+// A grey picture of width x height with a restart marker after every block, each block 00
+// (a byte of its own): valid, and the most intervals a picture of its size can have.
+QByteArray restartEveryBlockJpeg(int width, int height)
+{
+    const qint64 blocks = qint64((width + 7) / 8) * ((height + 7) / 8);
+    QByteArray data;
+    data.reserve(blocks * 3);
+    for (qint64 b = 0; b < blocks; ++b) {
+        if (b > 0)
+            data += restartMarker(b - 1);
+        data += '\x00';
+    }
+    return greyJpeg(width, height, data, segment(0xdd, QByteArray("\x00\x01", 2)));
+}
+
+// A grey picture of width x height asking for a restart marker every block, whose data is only
+// markers: size bytes of them.
+QByteArray restartFloodJpeg(int width, int height, qint64 size)
+{
+    QByteArray data;
+    data.reserve(size);
+    for (qint64 n = 0; data.size() < size; ++n)
+        data += restartMarker(n);
+    return greyJpeg(width, height, data, segment(0xdd, QByteArray("\x00\x01", 2)));
+}
+
+// A grey picture of width x height whose data runs on past its last block for extra bytes: zeros,
+// which decode as blocks from any bit, so that a speculative decode finds blocks everywhere. With
+// damaged, its first block is no code.
+QByteArray runOnJpeg(int width, int height, qint64 extra, bool damaged = false)
+{
+    const qint64 blocks = qint64((width + 7) / 8) * ((height + 7) / 8);
+    QByteArray data((blocks * 2 + 7) / 8 + extra, '\x00');
+    if (damaged)
+        data[0] = '\x80';
+    return greyJpeg(width, height, data);
+}
+
 } // namespace
 
 // The reduced picture decoded on several threads is the one Qt's reader gives at that scale,
@@ -151,6 +314,27 @@ class ParallelJpegDecoderTest : public QObject
         if (!Fixtures::writeFile(in, jpeg)
             || !Fixtures::runTool("djpeg", {"-scale", QStringLiteral("%1/8").arg(eighths), "-pnm",
                                             "-outfile", out, in}))
+            return {};
+        return QImage(out, "pnm");
+    }
+
+    // libjpeg's decode of the file at eighths/8 by its own tool: a null picture when it refuses
+    // the file. Damage it only warns about still gives a picture, as in Qt's reader.
+    QImage libjpeg(const QString &name, const QByteArray &jpeg, int eighths)
+    {
+        QString file = name;
+        file.replace(QRegularExpression("[^A-Za-z0-9]"), "_");
+        const QString in = path(file + ".lib.jpg");
+        const QString out = path(file + ".lib.pnm");
+        QFile::remove(out);
+        if (!Fixtures::writeFile(in, jpeg))
+            return {};
+        QProcess djpeg;
+        djpeg.start("djpeg", {"-scale", QStringLiteral("%1/8").arg(eighths), "-pnm", "-outfile", out, in});
+        if (!djpeg.waitForFinished(Deadlines::kProcess) || djpeg.exitStatus() != QProcess::NormalExit)
+            return {};
+        // 0 decoded, 2 decoded with warnings, 1 refused.
+        if (djpeg.exitCode() == 1)
             return {};
         return QImage(out, "pnm");
     }
@@ -354,8 +538,10 @@ private slots:
             // Codes 0, 10, 110 ... fifteen bits long: any bits decode while no sixteen ones
             // follow each other, and each zero ends a code. All mean a DC difference of 0 or the
             // end of the block, but for the 9-bit code (a stuffed FF and the zero after it):
-            // as DC it is followed by one bit of difference. 80 bytes change which code is DC,
-            // so the DC values drift and shifted data shows. The data is 230,049 bytes, shared
+            // as DC it is followed by one bit of difference, the second bit of the byte after the
+            // FF 00: down for 64 FFs, then up for 64. 80 bytes change which code is DC, so the DC
+            // values drift (within what libjpeg's inverse DCTs take alike) and shifted data
+            // shows. The data is 230,049 bytes, shared
             // out on three threads in parts that each start just after an FF (at 76,683 and
             // 153,366); it decodes to more than the 400,000 blocks the picture needs.
             QByteArray dcSymbols(15, 0);
@@ -365,7 +551,8 @@ private slots:
                                       + huffmanTable(1, 0, oneCodeEach, QByteArray(15, 0));
             QByteArray data(2, 0);
             for (int i = 0; data.size() < 230000; ++i)
-                data += QByteArray("\xff\x00\x00", 3) + QByteArray(i % 4, '\x80');
+                data += QByteArray("\xff\x00", 2) + ((i / 64) % 2 != 0 ? '\x40' : '\x00')
+                        + QByteArray(i % 4, '\x80');
             data += QByteArray(49, 0);
             QTest::newRow("stuffed bytes where the data is shared out")
                 << greyJpeg(640 * 8, 625 * 8, data, segment(0xc4, tables)) << Outcome::Decoded;
@@ -406,6 +593,200 @@ private slots:
             const ParallelJpegDecoder::Result shared = ParallelJpegDecoder::decode(jpeg, eighths, 3);
             QCOMPARE(shared.outcome, expected);
             QVERIFY(shared.image == alone.image);
+        }
+    }
+
+    // Headers that libjpeg refuses, or reads otherwise than a segment at a time, are left to Qt's
+    // reader; where the decoder does decode, its picture is libjpeg's. Each row states libjpeg's
+    // verdict, checked against libjpeg itself.
+    void headersAsLibjpegReadsThem_data()
+    {
+        QTest::addColumn<QByteArray>("jpeg");
+        QTest::addColumn<bool>("libjpegDecodes");
+        QTest::addColumn<Outcome>("expected");
+        const QByteArray data(1, '\x0f');
+        const auto withSegment = [&](uchar marker) {
+            return greyJpeg(16, 8, data, segment(marker, QByteArray("\x00\x01", 2)));
+        };
+        QTest::newRow("plain") << greyJpeg(16, 8, data) << true << Outcome::Decoded;
+        QTest::newRow("comment and application segment")
+            << greyJpeg(16, 8, data, segment(0xfe, "hello") + segment(0xe5, "xyz")) << true
+            << Outcome::Decoded;
+        for (const int marker : {0x02, 0x4f, 0xbf, 0xf0, 0xfd}) {
+            QTest::addRow("reserved marker %02x", marker) << withSegment(uchar(marker)) << false
+                                                         << Outcome::NotHandled;
+        }
+        QTest::newRow("JPG marker c8") << withSegment(0xc8) << false << Outcome::NotHandled;
+        // libjpeg skips FF 00 as stray bytes and what follows up to the next marker.
+        QTest::newRow("marker 00") << withSegment(0x00) << true << Outcome::NotHandled;
+        QTest::newRow("frame hidden behind FF 00") << hiddenFrameJpeg() << true << Outcome::NotHandled;
+        QTest::newRow("second frame header")
+            << greyJpeg(16, 8, data, segment(0xc0, QByteArray("\x08\x00\x08\x00\x10\x01\x01\x11\x00", 9)))
+            << false << Outcome::NotHandled;
+        // Markers libjpeg takes without a length, or skips, left to it all the same.
+        QTest::newRow("TEM marker") << greyJpeg(16, 8, data, QByteArray("\xff\x01", 2)) << true
+                                    << Outcome::NotHandled;
+        QTest::newRow("DNL segment") << withSegment(0xdc) << true << Outcome::NotHandled;
+        QTest::newRow("colour") << colourJpeg("\x01\x02\x03", "\x01\x02\x03") << true
+                                << Outcome::Decoded;
+        QTest::newRow("scan out of order") << colourJpeg("\x01\x02\x03", "\x01\x03\x02") << false
+                                           << Outcome::NotHandled;
+        QTest::newRow("scan reversed") << colourJpeg("\x01\x02\x03", "\x03\x02\x01") << false
+                                       << Outcome::NotHandled;
+        QTest::newRow("scan names a component twice")
+            << colourJpeg("\x01\x02\x03", "\x01\x01\x03") << false << Outcome::NotHandled;
+        QTest::newRow("scan names another component")
+            << colourJpeg("\x01\x02\x03", "\x01\x02\x04") << false << Outcome::NotHandled;
+        QTest::newRow("frame names a component twice")
+            << colourJpeg("\x01\x01\x03", "\x01\x01\x03") << true << Outcome::NotHandled;
+        QTest::newRow("frame names the first and last alike")
+            << colourJpeg("\x01\x02\x01", "\x01\x02\x01") << true << Outcome::NotHandled;
+        QTest::newRow("16-bit quantisation 1000") << quantisedJpeg(1000) << true << Outcome::Decoded;
+        // After the data libjpeg reads on to the end marker, and fails where it would in the
+        // headers; so does Qt's reader, for the whole picture.
+        QTest::newRow("unknown marker after the data")
+            << greyJpeg(16, 8, data + segment(0xf0, {})) << false << Outcome::NotHandled;
+        QTest::newRow("second scan after the data")
+            << greyJpeg(16, 8, data + segment(0xda, QByteArray("\x01\x01\x00\x00\x3f\x00", 6)))
+            << false << Outcome::NotHandled;
+        QTest::newRow("second frame after the data")
+            << greyJpeg(16, 8, data + segment(0xc0, QByteArray("\x08\x00\x08\x00\x10\x01\x01\x11\x00", 9)))
+            << false << Outcome::NotHandled;
+        QTest::newRow("tables, restart marker and comment after the data")
+            << greyJpeg(16, 8, data + segment(0xc4, huffmanTable(1, 2, {1}, QByteArray(1, 0)))
+                                   + QByteArray("\xff\xd3", 2) + segment(0xfe, "x"))
+            << true << Outcome::Decoded;
+        QTest::newRow("stray bytes after the data")
+            << greyJpeg(16, 8, data + segment(0xfe, "x") + QByteArray("\x12\x34", 2)) << true
+            << Outcome::NotHandled;
+        QTest::newRow("16-bit quantisation 32768") << quantisedJpeg(32768) << true
+                                                   << Outcome::NotHandled;
+        QTest::newRow("16-bit quantisation 65535") << quantisedJpeg(65535) << true
+                                                   << Outcome::NotHandled;
+    }
+    void headersAsLibjpegReadsThem()
+    {
+        QFETCH(QByteArray, jpeg);
+        QFETCH(bool, libjpegDecodes);
+        QFETCH(Outcome, expected);
+        for (const int eighths : {1, 2, 4}) {
+            const QImage reference = libjpeg(QTest::currentDataTag(), jpeg, eighths);
+            QCOMPARE(!reference.isNull(), libjpegDecodes);
+            const ParallelJpegDecoder::Result result = ParallelJpegDecoder::decode(jpeg, eighths, 2);
+            QCOMPARE(result.outcome, expected);
+            if (result.outcome != Outcome::Decoded)
+                continue;
+            QCOMPARE(result.image.size(), reference.size());
+            const Difference d = difference(result.image, reference.convertToFormat(result.image.format()));
+            QVERIFY2(d.max <= 1, qPrintable(QStringLiteral("max %1").arg(d.max)));
+        }
+    }
+
+    // Coefficients libjpeg's inverse DCTs would take otherwise than the decoder's arithmetic
+    // (beyond 16 bits, or pixels beyond its range limit's clamping) fail the decode, so that Qt's
+    // reader decides; the rest match libjpeg's pixels.
+    void coefficientsAsLibjpegTakesThem_data()
+    {
+        QTest::addColumn<QByteArray>("jpeg");
+        QTest::addColumn<int>("eighths");
+        QTest::addColumn<Outcome>("expected");
+        for (const int eighths : {1, 2, 4})
+            QTest::addRow("quantisation 100 at %d/8", eighths) << quantisedJpeg(100) << eighths << Outcome::Decoded;
+        // A DC coefficient of 4095: a pixel of 128 + 512, which wraps in libjpeg's range limit
+        // and saturates in its SIMD units.
+        QTest::newRow("quantisation 4095 at 1/8") << quantisedJpeg(4095) << 1 << Outcome::Decoded;
+        QTest::newRow("quantisation 4095 at 2/8") << quantisedJpeg(4095) << 2 << Outcome::Failed;
+        QTest::newRow("quantisation 4095 at 4/8") << quantisedJpeg(4095) << 4 << Outcome::Failed;
+        QTest::newRow("quantisation 16383 at 2/8") << quantisedJpeg(16383) << 2 << Outcome::Failed;
+        QTest::newRow("quantisation 32767 at 1/8") << quantisedJpeg(32767) << 1 << Outcome::Decoded;
+        QTest::newRow("quantisation 32767 at 4/8") << quantisedJpeg(32767) << 4 << Outcome::Failed;
+        QTest::newRow("found by fuzzing, at 1/8") << beyondSixteenBitsJpeg() << 1 << Outcome::Decoded;
+        QTest::newRow("found by fuzzing, at 4/8") << beyondSixteenBitsJpeg() << 4 << Outcome::Failed;
+    }
+    void coefficientsAsLibjpegTakesThem()
+    {
+        QFETCH(QByteArray, jpeg);
+        QFETCH(int, eighths);
+        QFETCH(Outcome, expected);
+        const QImage reference = libjpeg(QTest::currentDataTag(), jpeg, eighths);
+        QVERIFY(!reference.isNull());
+        const ParallelJpegDecoder::Result result = ParallelJpegDecoder::decode(jpeg, eighths, 2);
+        QCOMPARE(result.outcome, expected);
+        if (result.outcome == Outcome::Decoded) {
+            QCOMPARE(result.image.size(), reference.size());
+            QCOMPARE(difference(result.image, reference.convertToFormat(result.image.format())).max, 0);
+        }
+    }
+
+    // Given the size the caller read from the header, a frame of another size fails: the
+    // picture is never of a size the caller did not choose its scale for.
+    void frameOfAnotherSizeFails_data()
+    {
+        QTest::addColumn<QSize>("stored");
+        QTest::addColumn<Outcome>("expected");
+        QTest::newRow("not given") << QSize() << Outcome::Decoded;
+        QTest::newRow("the frame's") << QSize(24, 8) << Outcome::Decoded;
+        QTest::newRow("turned") << QSize(8, 24) << Outcome::Failed;
+        QTest::newRow("a pixel wider") << QSize(25, 8) << Outcome::Failed;
+    }
+    void frameOfAnotherSizeFails()
+    {
+        QFETCH(QSize, stored);
+        QFETCH(Outcome, expected);
+        const QByteArray jpeg = greyJpeg(24, 8, QByteArray(1, '\x03'));
+        for (const int eighths : {1, 4}) {
+            const ParallelJpegDecoder::Result result = ParallelJpegDecoder::decode(jpeg, eighths, 2, stored);
+            QCOMPARE(result.outcome, expected);
+            if (expected == Outcome::Decoded)
+                QCOMPARE(result.image.size(), ParallelJpegDecoder::scaledSize(QSize(24, 8), eighths));
+            else
+                QVERIFY(result.image.isNull());
+        }
+    }
+
+    // Whatever the file holds, a decode's heap stays within the reduced picture, the file's copy
+    // and the working budget: restart markers are kept only as many as the header allows,
+    // speculative marks within their share, and a file damaged at its start fails before any
+    // of it is spent. Counted on every thread through the sanitizer's allocation hooks.
+    void memoryStaysWithinTheBudget_data()
+    {
+        QTest::addColumn<QByteArray>("jpeg");
+        QTest::addColumn<Outcome>("expected");
+        QTest::addColumn<qint64>("budget");
+        constexpr auto budget = qint64(ParallelJpegDecoder::kWorkingBudget);
+        QTest::newRow("restart marker flood, 6 MB") << restartFloodJpeg(2048, 2048, 6 << 20)
+                                                    << Outcome::Failed << budget;
+        QTest::newRow("restart marker flood, 12 MB") << restartFloodJpeg(2048, 2048, 12 << 20)
+                                                     << Outcome::Failed << budget;
+        QTest::newRow("restart marker every block") << restartEveryBlockJpeg(16384, 8192)
+                                                    << Outcome::Decoded << budget;
+        QTest::newRow("data running on, 1 MB") << runOnJpeg(8192, 8192, 1 << 20) << Outcome::Decoded
+                                               << budget;
+        QTest::newRow("data running on, 2 MB") << runOnJpeg(8192, 8192, 2 << 20) << Outcome::Decoded
+                                               << budget;
+        QTest::newRow("damaged at the first block")
+            << runOnJpeg(8192, 8192, 1 << 20, true) << Outcome::Failed << qint64(1 << 20);
+    }
+    void memoryStaysWithinTheBudget()
+    {
+        QFETCH(QByteArray, jpeg);
+        QFETCH(Outcome, expected);
+        QFETCH(qint64, budget);
+        if (!HeapPeak::install())
+            QSKIP("counts the heap through the sanitizer's hooks");
+        const qsizetype sof = jpeg.indexOf(QByteArray("\xff\xc0", 2));
+        const QSize stored((uchar(jpeg[sof + 7]) << 8) | uchar(jpeg[sof + 8]),
+                           (uchar(jpeg[sof + 5]) << 8) | uchar(jpeg[sof + 6]));
+        const QSize reduced = ParallelJpegDecoder::scaledSize(stored, 1);
+        // The planes and the grey picture, and the copy of the file the decode works in.
+        const qint64 allowed = 2 * qint64(reduced.width() + 8) * reduced.height() + jpeg.size() + budget;
+        for (const int threads : {1, 4}) {
+            HeapPeak::reset();
+            const ParallelJpegDecoder::Result result = ParallelJpegDecoder::decode(jpeg, 1, threads);
+            const qint64 peak = HeapPeak::peak();
+            QCOMPARE(result.outcome, expected);
+            QVERIFY2(peak <= allowed, qPrintable(QStringLiteral("%1 threads: %2 bytes at most, %3 allowed")
+                                                     .arg(threads).arg(peak).arg(allowed)));
         }
     }
 
