@@ -255,17 +255,19 @@ using Quant = std::array<int32_t, 64>;
 // 16 bits and every output lies where the range limit clamps: a block beyond that (never one of
 // a picture's, only made so) is left to libjpeg. One pixel a side it computes as here.
 struct InRange {
-    bool ok = true;
+    // Bits set by any value out of range: offset into [0, 2^n), such a value has bits above n.
+    uint64_t outside = 0;
     int64_t word(int64_t v)
     {
-        ok = ok & (v >= -32768) & (v <= 32767);
+        outside |= uint64_t(v + 32768) >> 16;
         return v;
     }
     int64_t sample(int64_t v)
     {
-        ok = ok & (v >= -512) & (v <= 511);
+        outside |= uint64_t(v + 512) >> 10;
         return v;
     }
+    bool ok() const { return outside == 0; }
 };
 
 bool idct1(const int16_t *in, const Quant &q, uint8_t *out, size_t)
@@ -297,7 +299,7 @@ bool idct2(const int16_t *in, const Quant &q, uint8_t *out, size_t stride)
         o[0] = kRangeLimit(range.sample(descale(tmp10 + tmp0, kConstBits + kPass1Bits + 3 + 2)));
         o[1] = kRangeLimit(range.sample(descale(tmp10 - tmp0, kConstBits + kPass1Bits + 3 + 2)));
     }
-    return range.ok;
+    return range.ok();
 }
 
 // The odd part of the 4-point output, shared by both passes.
@@ -346,7 +348,7 @@ bool idct4(const int16_t *in, const Quant &q, uint8_t *out, size_t stride)
         o[1] = kRangeLimit(range.sample(descale(tmp12 + odd.tmp0, shift)));
         o[2] = kRangeLimit(range.sample(descale(tmp12 - odd.tmp0, shift)));
     }
-    return range.ok;
+    return range.ok();
 }
 
 // One 8-point pass: in[0..7] -> out[0..7] descaled by shift.
@@ -413,7 +415,7 @@ bool idct8(const int16_t *in, const Quant &q, uint8_t *out, size_t stride)
         idct8Points(ws + row * 8, kConstBits + kPass1Bits + 3,
                     [o, &range](int col, int64_t v) { o[col] = kRangeLimit(range.sample(v)); });
     }
-    return range.ok;
+    return range.ok();
 }
 
 // False for a block whose pixels libjpeg would compute otherwise (see InRange).
@@ -1017,10 +1019,10 @@ struct Mark {
     bool resumed = false;
 };
 
-// Decodes from start as though an MCU started there, noting every every-th MCU start, each fresh
-// guess and the first start at or past stop, in at most cap marks. Where the guess meets invalid
-// codes it starts again further on; once it has fallen in step with the true stream it stays in
-// step, as decoding is deterministic.
+// Decodes from start as though an MCU started there, noting every every-th MCU start (fewer once
+// the cap is reached), each fresh guess and the first start at or past stop, in at most cap
+// marks. Where the guess meets invalid codes it starts again further on; once it has fallen in
+// step with the true stream it stays in step, as decoding is deterministic.
 void speculate(const Layout &layout, uint64_t start, uint64_t stop, size_t cap, int every,
                std::vector<Mark> &marks)
 {
@@ -1032,12 +1034,32 @@ void speculate(const Layout &layout, uint64_t start, uint64_t stop, size_t cap, 
     marks.reserve(std::min<size_t>(cap, size_t(double(layout.mcuCount) * share * 1.2 / every) + 64));
     bool resumed = false;
     int64_t ordinal = 0;
+    int64_t spacing = every;
+    // MCUs to go before the next is noted.
+    int64_t countdown = 0;
     while (in.pos() <= layout.bits) {
         const uint64_t mcuStart = in.pos();
-        const bool noted = mcuStart >= stop || resumed || ordinal % every == 0;
-        if (noted) {
-            if (marks.size() == cap)
+        bool noted = mcuStart >= stop || resumed || countdown == 0;
+        if (noted && marks.size() == cap) {
+            // Full: every other mark goes, and half as many are noted from here on, so that the
+            // marks still reach over the whole chunk. Fresh guesses stay: no stretch between two
+            // kept marks may span one. Where they are most of the marks, the rest of the chunk is
+            // left to the join.
+            size_t dropped = 0;
+            for (size_t i = 1; i < marks.size(); i += 2)
+                dropped += marks[i].resumed ? 0 : 1;
+            if (dropped < cap / 4)
                 return;
+            size_t kept = 0;
+            for (size_t i = 0; i < marks.size(); ++i) {
+                if (i % 2 == 0 || marks[i].resumed)
+                    marks[kept++] = marks[i];
+            }
+            marks.resize(kept);
+            spacing *= 2;
+        }
+        if (noted) {
+            countdown = spacing;
             if (marks.size() == marks.capacity())
                 marks.reserve(std::min(cap, marks.size() * 2));
             marks.push_back({mcuStart, ordinal, predictors, resumed});
@@ -1051,6 +1073,7 @@ void speculate(const Layout &layout, uint64_t start, uint64_t stop, size_t cap, 
             in = BitReader(layout.data, std::max(in.pos(), mcuStart + 1));
         } else {
             ++ordinal;
+            --countdown;
         }
     }
 }

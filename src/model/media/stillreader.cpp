@@ -34,6 +34,20 @@ constexpr qint64 kParallelJpegBytes = qint64(1) << 20;
 // cores than this the reader's single pass is done sooner.
 constexpr int kParallelIdleCores = 3;
 
+// The threaded decode reads the whole file into memory first. Baseline coding spends at most
+// 27 bits on a coefficient, so a block of one component takes at most 216 bytes, twice that
+// with every byte stuffed: under 7 bytes a pixel a component, three components at most here.
+// Beyond that and a generous allowance for metadata segments the file holds more than its
+// picture can use (a flood of markers or padding): Qt's reader, which streams the file, reads
+// it instead, so what the threaded path holds stays bounded by the size the header declares.
+constexpr qint64 kMaxJpegBytesPerPixel = 21;
+constexpr qint64 kJpegSegmentsAllowance = qint64(16) << 20;
+
+bool plausibleJpegSize(qint64 fileSize, QSize stored)
+{
+    return fileSize <= qint64(stored.width()) * stored.height() * kMaxJpegBytesPerPixel + kJpegSegmentsAllowance;
+}
+
 QString tooLarge(QSize declared)
 {
     return QStringLiteral("too large (%1 x %2 pixels)").arg(declared.width()).arg(declared.height());
@@ -82,9 +96,9 @@ QRect centredSquare(QSize target, int size)
 
 // The reduced picture of the JPEG at path, open as file, by the threaded decoder on up to threads
 // threads, or a null picture when it does not handle the file or the file does not decode there:
-// Qt's reader then reads it, and decides about damage. The file is read without moving its
-// position.
-QImage parallelJpegDecode(const QFile &file, const QString &path, int eighths, int threads)
+// Qt's reader then reads it, and decides about damage. A frame of another size than the stored
+// one the reader found fails. The file is read without moving its position.
+QImage parallelJpegDecode(const QFile &file, const QString &path, QSize stored, int eighths, int threads)
 {
     const qint64 size = file.size();
     const std::shared_ptr<uint8_t[]> bytes = ImageBuffer::allocateBytes(
@@ -114,7 +128,7 @@ QImage parallelJpegDecode(const QFile &file, const QString &path, int eighths, i
     if (!complete)
         return {};
     ParallelJpegDecoder::Result result
-        = ParallelJpegDecoder::decodeInPlace(bytes.get(), size_t(size), eighths, threads);
+        = ParallelJpegDecoder::decodeInPlace(bytes.get(), size_t(size), eighths, threads, stored);
     if (result.outcome == ParallelJpegDecoder::Outcome::Decoded)
         qCDebug(lcModel, "Reduced picture of %s decoded on up to %d threads", qUtf8Printable(path),
                 threads);
@@ -230,7 +244,8 @@ Picture read(const QString &path, const MediaFileInfo &info, const Request &requ
         const int eighths = jpeg ? jpegScale(stored, quarterTurn, request.box) : 0;
         QSize readSize = eighths > 0 ? jpegScaledSize(stored, eighths)
                                      : jpeg ? QSize() : previewReadSize(*reader, stored, quarterTurn, request.box);
-        if (request.threaded && ParallelJpegDecoder::isScale(eighths) && file.size() >= kParallelJpegBytes) {
+        if (request.threaded && ParallelJpegDecoder::isScale(eighths) && file.size() >= kParallelJpegBytes
+            && plausibleJpegSize(file.size(), stored)) {
             // Qt's reader gives the threaded decoder's pixels (libjpeg's scaled decode) only
             // where the scale divides the picture evenly: it reads an uneven one a scale larger
             // and shrinks that. There the decoder reads it whatever the load, so that the
@@ -239,7 +254,7 @@ Picture read(const QString &path, const MediaFileInfo &info, const Request &requ
                               && qint64(readSize.height()) * 8 == qint64(stored.height()) * eighths;
             const int idle = idleProcessors();
             if (idle >= kParallelIdleCores || !even)
-                image = parallelJpegDecode(file, path, eighths, std::max(idle, 1));
+                image = parallelJpegDecode(file, path, stored, eighths, std::max(idle, 1));
             if (!image.isNull() && image.size() != readSize) {
                 qCWarning(lcModel, "The threaded decoder made a %d x %d picture of %s; Qt's reader reads it",
                           image.width(), image.height(), qUtf8Printable(path));
