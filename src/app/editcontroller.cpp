@@ -1,6 +1,7 @@
 #include "app/editcontroller.h"
 
 #include "app/logging.h"
+#include "core/localetexts.h"
 #include "model/directorymodel.h"
 #include "model/currentdocument.h"
 #include "model/documents/image.h"
@@ -138,10 +139,10 @@ void EditController::resize(QSize size)
     }
     // The picture the scaler would allocate must be one the program could read back.
     if (!ResizeSizes::fitsAllocationLimit(size)) {
-        m_prompts->showError(tr("Cannot resize to %1 x %2: the picture would be larger than %3 MiB.")
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(ResizeSizes::allocationLimitMiB()));
+        const qint64 limit = qint64(ResizeSizes::allocationLimitMiB()) * 1024 * 1024;
+        m_prompts->showError(tr("Cannot resize to %1 x %2: the picture would be larger than %3.")
+                                 .arg(countText(size.width()), countText(size.height()),
+                                      isolatedText(dataSizeText(limit))));
         return;
     }
     editCurrentImage(false, [size](std::shared_ptr<const QImage> image) {

@@ -55,6 +55,14 @@ QLocale::Language interfaceLanguage(int languageSetting)
     return languageSetting != 0 ? QLocale::Language(languageSetting) : systemUiLanguage();
 }
 
+QLocale interfaceLocale(const QString &catalogueLanguage, const QLocale &system)
+{
+    const QLocale language(catalogueLanguage.isEmpty() ? QStringLiteral("en") : catalogueLanguage);
+    if (system.language() == language.language() && system.script() == language.script())
+        return system;
+    return language;
+}
+
 namespace {
 
 void install(QTranslator *translator, const QString &name)
@@ -88,11 +96,12 @@ void loadTranslations()
     install(appTranslator, names.at(0));
     install(qtTranslator, names.at(1));
 
-    // The catalogue's language sets the direction of every window and dialog made after this:
-    // Arabic lays them out mirrored, right to left. A catalogue that did not load leaves the
-    // program in English, left to right.
+    // The catalogue's language writes the dates, numbers and sizes and sets the direction of
+    // every window and dialog made after this: Arabic lays them out mirrored, right to left. A
+    // catalogue that did not load leaves the program in English, left to right. Set before any
+    // thread or window reads the default locale.
     const QString catalogueLanguage = appTranslator->isEmpty() ? QString() : appTranslator->language();
-    QGuiApplication::setLayoutDirection(catalogueLanguage.isEmpty()
-                                            ? Qt::LeftToRight
-                                            : QLocale(catalogueLanguage).textDirection());
+    const QLocale locale = interfaceLocale(catalogueLanguage, QLocale::system());
+    QLocale::setDefault(locale);
+    QGuiApplication::setLayoutDirection(locale.textDirection());
 }

@@ -1,11 +1,11 @@
 #include "updater/downloadwindow.h"
 
+#include "core/localetexts.h"
 #include "updater/packagedownloader.h"
 
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -53,10 +53,10 @@ DownloadWindow::DownloadWindow(QWidget *parent)
 
 QString DownloadWindow::sizesText(qint64 received, qint64 total)
 {
-    const QLocale locale;
+    const QString receivedText = isolatedText(dataSizeText(received));
     if (total < 1)
-        return locale.formattedDataSize(received);
-    return tr("%1 of %2").arg(locale.formattedDataSize(received), locale.formattedDataSize(total));
+        return receivedText;
+    return tr("%1 of %2").arg(receivedText, isolatedText(dataSizeText(total)));
 }
 
 QString DownloadWindow::timeRemainingText(qint64 received, qint64 total, qint64 elapsedSeconds)

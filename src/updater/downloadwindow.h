@@ -25,7 +25,7 @@ public:
     // Starts the download and shows the window; false when it was refused (with a message).
     bool startDownload(const QUrl &url, const QString &version, const QString &feedFileName);
 
-    // "1.5 MB of 3.0 MB"; without a total only the received size.
+    // "1.5 MiB of 3.0 MiB"; without a total only the received size.
     static QString sizesText(qint64 received, qint64 total);
     // "Time remaining: 3 minutes" from the rate so far; empty before a whole second has passed
     // (the label keeps what it shows), "unknown" while nothing has arrived.

@@ -1,5 +1,6 @@
 #include "updater/packagedownloader.h"
 
+#include "core/localetexts.h"
 #include "platform/filedescriptor.h"
 #include "updater/logging.h"
 #include "updater/updatefeed.h"
@@ -130,14 +131,14 @@ void PackageDownloader::onReadyRead()
         return;
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
     if (length.isValid() && length.toLongLong() > m_maxBytes) {
-        fail(tr("The package is larger than %1 bytes.").arg(m_maxBytes));
+        fail(tr("The package is larger than %1.").arg(isolatedText(dataSizeText(m_maxBytes))));
         return;
     }
     while (m_reply && m_reply->bytesAvailable() > 0) {
         const QByteArray chunk = m_reply->read(256 * 1024);
         m_received += chunk.size();
         if (m_received > m_maxBytes) {
-            fail(tr("The package is larger than %1 bytes.").arg(m_maxBytes));
+            fail(tr("The package is larger than %1.").arg(isolatedText(dataSizeText(m_maxBytes))));
             return;
         }
         qsizetype written = 0;
@@ -171,7 +172,8 @@ void PackageDownloader::onReplyFinished()
     }
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
     if (length.isValid() && length.toLongLong() != m_received) {
-        fail(tr("The download ended after %1 of %2 bytes.").arg(m_received).arg(length.toLongLong()));
+        fail(tr("The download ended after %1 of %2 bytes.")
+                 .arg(countText(m_received), countText(length.toLongLong())));
         return;
     }
     if (::fsync(m_partFd) != 0 || ::close(m_partFd) != 0) {

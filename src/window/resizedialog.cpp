@@ -1,5 +1,6 @@
 #include "window/resizedialog.h"
 
+#include "core/localetexts.h"
 #include "window/resizesizes.h"
 
 #include "ui_resizedialog.h"
@@ -30,8 +31,8 @@ ResizeDialog::ResizeDialog(QSize size, QWidget *parent)
     m_ui->percent->setFocus();
     m_ui->width->setValue(size.width());
     m_ui->height->setValue(size.height());
-    m_ui->resetButton->setText(tr("Reset:") + QLatin1Char(' ') + QString::number(size.width())
-                               + QStringLiteral(" x ") + QString::number(size.height()));
+    m_ui->resetButton->setText(tr("Reset:") + QLatin1Char(' ') + countText(size.width())
+                               + QStringLiteral(" x ") + countText(size.height()));
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         m_desktopSize = screen->size();
 

@@ -1,5 +1,6 @@
 #include "window/settingsdialog.h"
 
+#include "core/localetexts.h"
 #include "core/settings.h"
 #include "model/backgroundtask.h"
 #include "model/thumbnails/thumbnailcache.h"
@@ -45,8 +46,7 @@ int SettingsDialog::exec()
 
 QString SettingsDialog::clearButtonText(qint64 bytes, const QLocale &locale)
 {
-    return tr("Clear Cache") + QStringLiteral(" ( ")
-           + locale.formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat)
+    return tr("Clear Cache") + QStringLiteral(" ( ") + isolatedText(dataSizeText(bytes, locale))
            + QStringLiteral(" )");
 }
 

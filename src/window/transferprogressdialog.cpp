@@ -1,12 +1,12 @@
 #include "window/transferprogressdialog.h"
 
+#include "core/localetexts.h"
 #include "widgets/busyspinner.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -84,7 +84,7 @@ QString TransferProgressDialog::titleText(Kind kind)
 
 QString TransferProgressDialog::doneText(int items, qint64 bytes)
 {
-    return tr("%n items done (%1)", nullptr, items).arg(QLocale().formattedDataSize(bytes));
+    return tr("%n items done (%1)", nullptr, items).arg(isolatedText(dataSizeText(bytes)));
 }
 
 QString TransferProgressDialog::currentText(Kind kind, const QString &name)

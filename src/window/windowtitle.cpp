@@ -1,5 +1,7 @@
 #include "window/windowtitle.h"
 
+#include "core/localetexts.h"
+
 #include <QCoreApplication>
 
 TitleTexts WindowTitle::compose(const CurrentInfo &info, const TitleOptions &options,
@@ -7,16 +9,19 @@ TitleTexts WindowTitle::compose(const CurrentInfo &info, const TitleOptions &opt
 {
     QString position;
     if (info.fileCount != 0)
-        position = QStringLiteral("[ %1/%2 ]").arg(info.fileIndex + 1).arg(info.fileCount);
+        position = QStringLiteral("[ %1/%2 ]").arg(countText(info.fileIndex + 1, locale), countText(info.fileCount, locale));
     // A size or byte count the controller could not tell (negative, or the (-1, -1) of no size)
-    // is left out rather than shown as "-1 x -1".
+    // is left out rather than shown as "-1 x -1". The two are set apart from the text around
+    // them: written in Arabic digits, side by side they would read "1600 x 284.5 - 1200 KiB".
     QString resolution;
     const QSize pixels = info.imageSize;
     if (pixels.width() > 0 && pixels.height() > 0)
-        resolution = QStringLiteral("%1 x %2").arg(pixels.width()).arg(pixels.height());
+        resolution = QStringLiteral("%1 x %2").arg(countText(pixels.width(), locale), countText(pixels.height(), locale));
+    if (!resolution.isEmpty())
+        resolution = isolatedText(resolution);
     QString size;
     if (info.fileSize > 0)
-        size = locale.formattedDataSize(info.fileSize, 1, QLocale::DataSizeTraditionalFormat);
+        size = isolatedText(dataSizeText(info.fileSize, locale));
 
     if (options.folderPage || info.fileName.isEmpty()) {
         return {options.applicationName, QString(), QCoreApplication::translate("MW", "No file opened"),

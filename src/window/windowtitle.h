@@ -10,7 +10,7 @@ struct TitleTexts {
     QString title;
     QString position; // "[ 3/10 ]"
     QString name;     // the file name, "  *" after it while edited
-    QString info;     // "4000 x 3000  2.1 MB"
+    QString info;     // "4000 x 3000  2.1 MiB"
 };
 
 // The switches and states the title depends on besides the file.
@@ -24,7 +24,7 @@ struct TitleOptions {
 };
 
 // Builds the title and the information line, for example
-// "* [ 3/10 ]  photo.jpg  -  4000 x 3000  -  2.1 MB - [slideshow] [zoom lock]". Parts that are
+// "* [ 3/10 ]  photo.jpg  -  4000 x 3000  -  2.1 MiB - [slideshow] [zoom lock]". Parts that are
 // unknown are left out; without a file (and on the folder page) the title is the application's
 // name and the line says that no file is open.
 class WindowTitle

@@ -228,8 +228,9 @@ private slots:
             << error(QStringLiteral("Cannot edit broken.png: the file could not be read as a picture."));
         QTest::newRow("resize past the allocation limit")
             << "open:still.png" << "resize:60000x60000"
-            << error(QStringLiteral("Cannot resize to 60000 x 60000: the picture would be larger than %1 MiB.")
-                         .arg(ResizeSizes::allocationLimitMiB()));
+            << error(QStringLiteral("Cannot resize to 60000 x 60000: the picture would be larger than \u2068%1\u2069.")
+                         .arg(QLocale().formattedDataSize(qint64(ResizeSizes::allocationLimitMiB()) << 20, 1,
+                                                          QLocale::DataSizeIecFormat)));
         QTest::newRow("resize to no size") << "open:still.png" << "resize:0x10" << QStringList();
         QTest::newRow("turn in the folder page") << "page:still.png" << "rotateRight" << QStringList();
         QTest::newRow("crop in the folder page") << "page:still.png" << "crop:0,0,8,8" << QStringList();

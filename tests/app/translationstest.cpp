@@ -7,6 +7,7 @@
 #include "model/files/fileactions.h"
 #include "shownmessages.h"
 #include "viewing/contextmenu.h"
+#include "viewing/overlays/imageinfooverlayholder.h"
 #include "widgets/aboutbox.h"
 #include "window/filereplacedialog.h"
 #include "window/iqguidedialog.h"
@@ -633,8 +634,34 @@ private slots:
         QVERIFY(russianRestart != QLatin1String(restart));
     }
 
+    // Dates, numbers and sizes are written by the rules of the interface language, not of the
+    // system's; the system's own locale serves when it is of the same language and script.
+    void interfaceLocaleFollowsTheLanguage_data()
+    {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("German on an English system") << "de" << "en_US" << "de_DE";
+        QTest::newRow("German on an Austrian system") << "de" << "de_AT" << "de_AT";
+        QTest::newRow("English on a British system") << "en" << "en_GB" << "en_GB";
+        QTest::newRow("English on a German system") << "en" << "de_DE" << "en_US";
+        QTest::newRow("Arabic on a C system") << "ar" << "C" << "ar_EG";
+        QTest::newRow("Japanese on a Japanese system") << "ja" << "ja_JP" << "ja_JP";
+        QTest::newRow("traditional Chinese on a simplified system") << "zh_TW" << "zh_CN" << "zh_TW";
+        QTest::newRow("no catalogue: English") << "" << "fr_FR" << "en_US";
+    }
+    void interfaceLocaleFollowsTheLanguage()
+    {
+        QFETCH(QString, catalogue);
+        QFETCH(QString, system);
+        QFETCH(QString, locale);
+        QCOMPARE(interfaceLocale(catalogue, QLocale(system)).name(), locale);
+    }
+
     // Arabic lays the menu bar, the menus, dialogs and messages out mirrored; the others left to
-    // right. The main window's own frame keeps left to right in every language.
+    // right. The main window's own frame keeps left to right in every language, while its
+    // information panel reads in the language's direction. Dates, numbers and sizes follow the
+    // language.
     void layoutDirectionFollowsTheLanguage_data()
     {
         QTest::addColumn<int>("language");
@@ -658,8 +685,14 @@ private slots:
         bool menusMirrored = false;
         bool dialogMirrored = false;
         bool messageMirrored = false;
+        bool windowMirrored = true;
+        bool panelMirrored = false;
+        const QLocale::Language written = QLocale().language();
         {
             MW window;
+            windowMirrored = window.isRightToLeft();
+            window.imageInfoOverlay()->show();
+            panelMirrored = window.imageInfoOverlay()->widget()->isRightToLeft();
             menusMirrored = window.menu()->menuBar()->isRightToLeft()
                             && window.menu()->menuBar()->actions().first()->menu()->isRightToLeft()
                             && window.menu()->languageMenu->isRightToLeft();
@@ -674,6 +707,9 @@ private slots:
         QCOMPARE(menusMirrored, rightToLeft);
         QCOMPARE(dialogMirrored, rightToLeft);
         QCOMPARE(messageMirrored, rightToLeft);
+        QVERIFY(!windowMirrored);
+        QCOMPARE(panelMirrored, rightToLeft);
+        QCOMPARE(int(written), language);
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     }
 

@@ -8,8 +8,11 @@
 #include "common/fixtures.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
+#include "common/textorder.h"
 #include "common/widgetinput.h"
 
+#include <QGuiApplication>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -21,11 +24,19 @@ namespace {
 
 using Entries = ImageInfoOverlay::Entries;
 
+// A value as given, without the marks that set it apart from the panel's direction.
+QString plainValue(const QTableWidget *table, int row)
+{
+    QString text = table->item(row, 1)->text();
+    text.remove(QChar(0x2068)).remove(QChar(0x2069));
+    return text;
+}
+
 QStringList tableRows(const QTableWidget *table)
 {
     QStringList rows;
     for (int row = 0; row < table->rowCount(); ++row)
-        rows << table->item(row, 0)->text() + "=" + table->item(row, 1)->text();
+        rows << table->item(row, 0)->text() + "=" + plainValue(table, row);
     return rows;
 }
 
@@ -138,6 +149,56 @@ private slots:
         QCOMPARE(window.findChildren<ImageInfoOverlay *>().size(), 1);
         // Nothing changed: no new copy for the same picture.
         QCOMPARE(holder.histogramSamples(), 1);
+    }
+
+    // The window keeps left to right; the panel reads in the interface's direction. In Arabic
+    // it is mirrored (labels right of their values, the close button at the top left) and a size
+    // still reads number, then unit.
+    void informationPanelReadsInTheInterfaceDirection_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::newRow("left to right") << int(Qt::LeftToRight);
+        QTest::newRow("right to left") << int(Qt::RightToLeft);
+    }
+    void informationPanelReadsInTheInterfaceDirection()
+    {
+        QFETCH(int, direction);
+        const auto dir = Qt::LayoutDirection(direction);
+        const bool mirrored = dir == Qt::RightToLeft;
+        ScopedSettings settings;
+        const Qt::LayoutDirection old = QGuiApplication::layoutDirection();
+        const auto restore = qScopeGuard([old] { QGuiApplication::setLayoutDirection(old); });
+        QGuiApplication::setLayoutDirection(dir);
+        FloatingWidgetContainer window;
+        window.setLayoutDirection(Qt::LeftToRight);
+        window.resize(1000, 700);
+        window.show();
+        ImageInfoOverlayHolder holder(&window);
+        holder.setExifInfo(DocumentKind::StillImage,
+                           {{QStringLiteral("حجم الملف"), QStringLiteral("101.9 KiB")},
+                            {QStringLiteral("طراز"), QStringLiteral("EOS 5D")}});
+        holder.show();
+        ImageInfoOverlay *panel = holder.widget();
+        QVERIFY(panel);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(panel->layoutDirection(), dir);
+        QCOMPARE(panel->table()->layoutDirection(), dir);
+        QCOMPARE(window.layoutDirection(), Qt::LeftToRight);
+
+        QTableWidget *table = panel->table();
+        const int labelX = table->columnViewportPosition(0);
+        const int valueX = table->columnViewportPosition(1);
+        QCOMPARE(labelX > valueX, mirrored);
+        auto *close = panel->findChild<ActionButton *>(QStringLiteral("closeButn"));
+        QVERIFY(close);
+        const int closeCentre = close->mapTo(panel, close->rect().center()).x();
+        QCOMPARE(closeCentre < panel->width() / 2, mirrored);
+        // Still at the window's right edge: the pictures' window is not mirrored.
+        QCOMPARE(panel->x() + panel->width(), window.width() - 5);
+
+        const QString size = table->item(0, 1)->text();
+        QVERIFY2(drawnLeftOf(size, QStringLiteral("101.9"), QStringLiteral("KiB"), dir), qPrintable(size));
+        QCOMPARE(plainValue(table, 0), QStringLiteral("101.9 KiB"));
     }
 
     // A value wider than its column wraps onto more lines and its row grows to hold them all:

@@ -189,7 +189,7 @@ private slots:
         MW window;
         window.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
         window.setCurrentInfo(2, 10, "/p/photo.jpg", "photo.jpg", QSize(4000, 3000), 2202009, true, false, true);
-        QCOMPARE(window.windowTitle(), QStringLiteral("* [ 3/10 ]  photo.jpg  -  4000 x 3000  -  2.1 MB - [slideshow]"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("* [ 3/10 ]  photo.jpg  -  \u20684000 x 3000\u2069  -  \u20682.1 MiB\u2069 - [slideshow]"));
         window.setDirectoryPath(QStringLiteral("/p/"));
         QCOMPARE(window.windowTitle(), QCoreApplication::applicationName());
         QCOMPARE(window.currentInfo().directoryName, QString());

@@ -295,10 +295,14 @@ private slots:
     void buttonTextFormatsTheSize()
     {
         const QLocale c(QLocale::C);
-        QCOMPARE(SettingsDialog::clearButtonText(0, c), QStringLiteral("Clear Cache ( 0 bytes )"));
-        QCOMPARE(SettingsDialog::clearButtonText(1536, c), QStringLiteral("Clear Cache ( 1.5 kB )"));
+        // The size set apart from the text around it (U+2068 ... U+2069), so that it reads
+        // "1.5 KiB" in a right-to-left dialog too.
+        QCOMPARE(SettingsDialog::clearButtonText(0, c), QStringLiteral("Clear Cache ( \u20680 bytes\u2069 )"));
+        QCOMPARE(SettingsDialog::clearButtonText(1536, c), QStringLiteral("Clear Cache ( \u20681.5 KiB\u2069 )"));
         QCOMPARE(SettingsDialog::clearButtonText(5 * 1024 * 1024, c),
-                 QStringLiteral("Clear Cache ( 5.0 MB )"));
+                 QStringLiteral("Clear Cache ( \u20685.0 MiB\u2069 )"));
+        QCOMPARE(SettingsDialog::clearButtonText(1536, QLocale(QLocale::German)),
+                 QStringLiteral("Clear Cache ( \u20681,5 KiB\u2069 )"));
     }
 
     // A cache folder holding links to a file and a folder elsewhere: clearing removes the

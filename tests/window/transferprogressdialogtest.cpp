@@ -37,10 +37,10 @@ private slots:
         QTest::addColumn<QString>("done");
         QTest::newRow("copy, at the start")
             << TransferProgressDialog::Kind::Copy << 0 << qint64(0) << "/a/b/first.png" << "Copying"
-            << "Copying first.png" << "0 items done (0 bytes)";
+            << "Copying first.png" << QStringLiteral("0 items done (\u20680 bytes\u2069)");
         QTest::newRow("move, part-way")
             << TransferProgressDialog::Kind::Move << 12 << qint64(3) * 1024 * 1024 << "/a/2023.05 Trip/x.jpg"
-            << "Moving" << "Moving x.jpg" << "12 items done (3.00 MiB)";
+            << "Moving" << "Moving x.jpg" << QStringLiteral("12 items done (\u20683.0 MiB\u2069)");
     }
     void texts()
     {
@@ -75,11 +75,11 @@ private slots:
         for (int i = 2; i <= 50; ++i)
             dialog.setProgress(i, 10 * i, QStringLiteral("/a/%1.png").arg(i));
         QCOMPARE(labelText(dialog, "currentLabel"), QStringLiteral("Copying first.png"));
-        QCOMPARE(labelText(dialog, "doneLabel"), QStringLiteral("1 items done (10 bytes)"));
+        QCOMPARE(labelText(dialog, "doneLabel"), QStringLiteral("1 items done (\u206810 bytes\u2069)"));
         QVERIFY(timer->isActive());
         QSignalSpy refreshes(timer, &QTimer::timeout);
         QTRY_COMPARE(labelText(dialog, "currentLabel"), QStringLiteral("Copying 50.png"));
-        QCOMPARE(labelText(dialog, "doneLabel"), QStringLiteral("50 items done (500 bytes)"));
+        QCOMPARE(labelText(dialog, "doneLabel"), QStringLiteral("50 items done (\u2068500 bytes\u2069)"));
         QCOMPARE(refreshes.count(), 1);
         // With nothing new, the timer comes to rest.
         QTRY_VERIFY(!timer->isActive());

@@ -1,5 +1,6 @@
 #include "window/windowtitle.h"
 #include "common/testregistry.h"
+#include "common/textorder.h"
 
 #include <QTest>
 
@@ -18,6 +19,12 @@ CurrentInfo photo()
     info.imageSize = QSize(4000, 3000);
     info.fileSize = 2202009;
     return info;
+}
+
+// The text without the marks that set its numbers apart from the text around them.
+QString plain(QString text)
+{
+    return text.remove(QChar(0x2068)).remove(QChar(0x2069));
 }
 
 TitleOptions options()
@@ -48,8 +55,8 @@ private slots:
         const QLocale german(QLocale::German, QLocale::Germany);
 
         QTest::newRow("plain") << photo() << options() << english
-                               << "[ 3/10 ]  photo.jpg  -  4000 x 3000  -  2.1 MB" << "[ 3/10 ]" << "photo.jpg"
-                               << "4000 x 3000  2.1 MB";
+                               << "[ 3/10 ]  photo.jpg  -  4000 x 3000  -  2.1 MiB" << "[ 3/10 ]" << "photo.jpg"
+                               << "4000 x 3000  2.1 MiB";
         {
             CurrentInfo info = photo();
             info.slideshow = true;
@@ -58,8 +65,8 @@ private slots:
             opts.lockZoom = true;
             QTest::newRow("edited, slideshow, zoom lock")
                 << info << opts << english
-                << "* [ 3/10 ]  photo.jpg  -  4000 x 3000  -  2.1 MB - [slideshow] [zoom lock]" << "[ 3/10 ]"
-                << "photo.jpg  *" << "4000 x 3000  2.1 MB";
+                << "* [ 3/10 ]  photo.jpg  -  4000 x 3000  -  2.1 MiB - [slideshow] [zoom lock]" << "[ 3/10 ]"
+                << "photo.jpg  *" << "4000 x 3000  2.1 MiB";
         }
         {
             CurrentInfo info = photo();
@@ -68,22 +75,25 @@ private slots:
             opts.lockView = true;
             opts.lockZoom = true;
             QTest::newRow("every mode") << info << opts << english
-                                        << "[ 3/10 ]  photo.jpg  -  4000 x 3000  -  2.1 MB - [shuffle] [zoom lock] [view lock]"
-                                        << "[ 3/10 ]" << "photo.jpg" << "4000 x 3000  2.1 MB";
+                                        << "[ 3/10 ]  photo.jpg  -  4000 x 3000  -  2.1 MiB - [shuffle] [zoom lock] [view lock]"
+                                        << "[ 3/10 ]" << "photo.jpg" << "4000 x 3000  2.1 MiB";
             opts.infoBarWindowed = true;
             QTest::newRow("modes in a bar") << info << opts << english
-                                            << "[ 3/10 ]  photo.jpg  -  4000 x 3000  -  2.1 MB" << "[ 3/10 ]"
-                                            << "photo.jpg" << "4000 x 3000  2.1 MB";
+                                            << "[ 3/10 ]  photo.jpg  -  4000 x 3000  -  2.1 MiB" << "[ 3/10 ]"
+                                            << "photo.jpg" << "4000 x 3000  2.1 MiB";
         }
+        QTest::newRow("Arabic locale") << photo() << options() << QLocale(QLocale::Arabic)
+                                       << QStringLiteral("[ ٣/١٠ ]  photo.jpg  -  ٤٠٠٠ x ٣٠٠٠  -  ٢٫١ MiB")
+                                       << QStringLiteral("[ ٣/١٠ ]") << "photo.jpg" << QStringLiteral("٤٠٠٠ x ٣٠٠٠  ٢٫١ MiB");
         QTest::newRow("German locale") << photo() << options() << german
-                                       << "[ 3/10 ]  photo.jpg  -  4000 x 3000  -  2,1 MB" << "[ 3/10 ]"
-                                       << "photo.jpg" << "4000 x 3000  2,1 MB";
+                                       << "[ 3/10 ]  photo.jpg  -  4000 x 3000  -  2,1 MiB" << "[ 3/10 ]"
+                                       << "photo.jpg" << "4000 x 3000  2,1 MiB";
         {
             CurrentInfo info = photo();
             info.fileCount = 0;
             QTest::newRow("no files counted") << info << options() << english
-                                              << "  photo.jpg  -  4000 x 3000  -  2.1 MB" << "" << "photo.jpg"
-                                              << "4000 x 3000  2.1 MB";
+                                              << "  photo.jpg  -  4000 x 3000  -  2.1 MiB" << "" << "photo.jpg"
+                                              << "4000 x 3000  2.1 MiB";
         }
         {
             CurrentInfo info = photo();
@@ -107,7 +117,7 @@ private slots:
             CurrentInfo info = photo();
             info.slideshow = true;
             QTest::newRow("short title") << info << opts << english << "photo.jpg - [slideshow]" << "[ 3/10 ]"
-                                         << "photo.jpg" << "4000 x 3000  2.1 MB";
+                                         << "photo.jpg" << "4000 x 3000  2.1 MiB";
         }
         {
             TitleOptions opts = options();
@@ -135,10 +145,24 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, line);
         const TitleTexts texts = WindowTitle::compose(info, opts, locale);
-        QCOMPARE(texts.title, title);
+        QCOMPARE(plain(texts.title), title);
         QCOMPARE(texts.position, position);
         QCOMPARE(texts.name, name);
-        QCOMPARE(texts.info, line);
+        QCOMPARE(plain(texts.info), line);
+    }
+
+    // In Arabic digits the numbers of the title and the information line (both left to right)
+    // still read width, height, size, unit: not "4000 x 2.1 - 3000 MiB".
+    void arabicNumbersKeepTheirOrder()
+    {
+        const TitleTexts texts = WindowTitle::compose(photo(), options(), QLocale(QLocale::Arabic));
+        const QStringList order{QStringLiteral("٤٠٠٠"), QStringLiteral("٣٠٠٠"), QStringLiteral("٢٫١"),
+                                QStringLiteral("MiB")};
+        for (const QString &text : {texts.title, texts.info}) {
+            for (int i = 0; i + 1 < order.size(); ++i)
+                QVERIFY2(drawnLeftOf(text, order.at(i), order.at(i + 1), Qt::LeftToRight),
+                         qPrintable(order.at(i) + " before " + order.at(i + 1) + " in " + text));
+        }
     }
 };
 

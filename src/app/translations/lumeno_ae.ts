@@ -135,10 +135,6 @@
         <translation>آخر صورة</translation>
     </message>
     <message>
-        <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
-        <translation>لا يمكن تغيير الحجم إلى %1 x %2: ستصبح الصورة أكبر من %3 MiB.</translation>
-    </message>
-    <message>
         <source>Could not save file.</source>
         <translation>تعذّر حفظ الملف.</translation>
     </message>
@@ -386,6 +382,10 @@
     <message>
         <source>Nothing to save: the file could not be read whole.</source>
         <translation>لا شيء للحفظ: تعذرت قراءة الملف كاملاً.</translation>
+    </message>
+    <message>
+        <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
+        <translation>لا يمكن تغيير الحجم إلى %1 x %2: ستصبح الصورة أكبر من %3.</translation>
     </message>
 </context>
 <context>
@@ -1023,10 +1023,6 @@
         <translation>لا يمكن الكتابة إلى %1: %2</translation>
     </message>
     <message>
-        <source>The package is larger than %1 bytes.</source>
-        <translation>حجم الحزمة أكبر من %1 بايت.</translation>
-    </message>
-    <message>
         <source>The package cannot be written: %1</source>
         <translation>لا يمكن كتابة الحزمة: %1</translation>
     </message>
@@ -1045,6 +1041,10 @@
     <message>
         <source>The package cannot be named %1: %2</source>
         <translation>لا يمكن تسمية الحزمة %1: %2</translation>
+    </message>
+    <message>
+        <source>The package is larger than %1.</source>
+        <translation>حجم الحزمة أكبر من %1.</translation>
     </message>
 </context>
 <context>

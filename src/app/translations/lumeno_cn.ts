@@ -135,10 +135,6 @@
         <translation>最後一張相片</translation>
     </message>
     <message>
-        <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
-        <translation>無法調整為 %1 x %2：圖片將會超過 %3 MiB。</translation>
-    </message>
-    <message>
         <source>Could not save file.</source>
         <translation>無法儲存檔案。</translation>
     </message>
@@ -351,6 +347,10 @@
     <message>
         <source>Nothing to save: the file could not be read whole.</source>
         <translation>沒有可儲存的內容：無法完整讀取檔案。</translation>
+    </message>
+    <message>
+        <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
+        <translation>無法調整為 %1 x %2：圖片將會超過 %3。</translation>
     </message>
 </context>
 <context>
@@ -973,10 +973,6 @@
         <translation>無法寫入 %1：%2</translation>
     </message>
     <message>
-        <source>The package is larger than %1 bytes.</source>
-        <translation>套件大於 %1 位元組。</translation>
-    </message>
-    <message>
         <source>The package cannot be written: %1</source>
         <translation>無法寫入套件：%1</translation>
     </message>
@@ -995,6 +991,10 @@
     <message>
         <source>The package cannot be named %1: %2</source>
         <translation>無法將套件命名為 %1：%2</translation>
+    </message>
+    <message>
+        <source>The package is larger than %1.</source>
+        <translation>套件大於 %1。</translation>
     </message>
 </context>
 <context>

@@ -135,10 +135,6 @@
         <translation>Sidste billede</translation>
     </message>
     <message>
-        <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
-        <translation>Kan ikke ændre størrelsen til %1 x %2: billedet ville blive større end %3 MiB.</translation>
-    </message>
-    <message>
         <source>Could not save file.</source>
         <translation>Filen kunne ikke gemmes.</translation>
     </message>
@@ -358,6 +354,10 @@
     <message>
         <source>Nothing to save: the file could not be read whole.</source>
         <translation>Intet at gemme: filen kunne ikke læses helt.</translation>
+    </message>
+    <message>
+        <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
+        <translation>Kan ikke ændre størrelsen til %1 x %2: billedet ville blive større end %3.</translation>
     </message>
 </context>
 <context>
@@ -983,10 +983,6 @@
         <translation>%1 kan ikke skrives: %2</translation>
     </message>
     <message>
-        <source>The package is larger than %1 bytes.</source>
-        <translation>Pakken er større end %1 byte.</translation>
-    </message>
-    <message>
         <source>The package cannot be written: %1</source>
         <translation>Pakken kan ikke skrives: %1</translation>
     </message>
@@ -1005,6 +1001,10 @@
     <message>
         <source>The package cannot be named %1: %2</source>
         <translation>Pakken kan ikke få navnet %1: %2</translation>
+    </message>
+    <message>
+        <source>The package is larger than %1.</source>
+        <translation>Pakken er større end %1.</translation>
     </message>
 </context>
 <context>

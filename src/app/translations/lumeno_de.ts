@@ -135,10 +135,6 @@
         <translation>Letztes Foto</translation>
     </message>
     <message>
-        <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
-        <translation>Die Größe kann nicht auf %1 x %2 geändert werden: Das Bild wäre größer als %3 MiB.</translation>
-    </message>
-    <message>
         <source>Could not save file.</source>
         <translation>Die Datei konnte nicht gespeichert werden.</translation>
     </message>
@@ -358,6 +354,10 @@
     <message>
         <source>Nothing to save: the file could not be read whole.</source>
         <translation>Nichts zu speichern: Die Datei konnte nicht vollständig gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
+        <translation>Die Größe kann nicht auf %1 x %2 geändert werden: Das Bild wäre größer als %3.</translation>
     </message>
 </context>
 <context>
@@ -983,10 +983,6 @@
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>The package is larger than %1 bytes.</source>
-        <translation>Das Paket ist größer als %1 Byte.</translation>
-    </message>
-    <message>
         <source>The package cannot be written: %1</source>
         <translation>Das Paket kann nicht geschrieben werden: %1</translation>
     </message>
@@ -1005,6 +1001,10 @@
     <message>
         <source>The package cannot be named %1: %2</source>
         <translation>Das Paket kann nicht in %1 umbenannt werden: %2</translation>
+    </message>
+    <message>
+        <source>The package is larger than %1.</source>
+        <translation>Das Paket ist größer als %1.</translation>
     </message>
 </context>
 <context>

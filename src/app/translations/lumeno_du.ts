@@ -135,10 +135,6 @@
         <translation>Laatste foto</translation>
     </message>
     <message>
-        <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
-        <translation>Kan het formaat niet wijzigen naar %1 x %2: de afbeelding zou groter worden dan %3 MiB.</translation>
-    </message>
-    <message>
         <source>Could not save file.</source>
         <translation>Kan het bestand niet opslaan.</translation>
     </message>
@@ -358,6 +354,10 @@
     <message>
         <source>Nothing to save: the file could not be read whole.</source>
         <translation>Niets om op te slaan: het bestand kon niet volledig worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
+        <translation>Kan het formaat niet wijzigen naar %1 x %2: de afbeelding zou groter worden dan %3.</translation>
     </message>
 </context>
 <context>
@@ -983,10 +983,6 @@
         <translation>%1 kan niet worden geschreven: %2</translation>
     </message>
     <message>
-        <source>The package is larger than %1 bytes.</source>
-        <translation>Het pakket is groter dan %1 bytes.</translation>
-    </message>
-    <message>
         <source>The package cannot be written: %1</source>
         <translation>Het pakket kan niet worden geschreven: %1</translation>
     </message>
@@ -1005,6 +1001,10 @@
     <message>
         <source>The package cannot be named %1: %2</source>
         <translation>Het pakket kan niet de naam %1 krijgen: %2</translation>
+    </message>
+    <message>
+        <source>The package is larger than %1.</source>
+        <translation>Het pakket is groter dan %1.</translation>
     </message>
 </context>
 <context>

@@ -151,10 +151,6 @@
         <translation>Last Photo</translation>
     </message>
     <message>
-        <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
-        <translation>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</translation>
-    </message>
-    <message>
         <source>Could not save file.</source>
         <translation>Could not save file.</translation>
     </message>
@@ -358,6 +354,10 @@
     <message>
         <source>Nothing to save: the file could not be read whole.</source>
         <translation>Nothing to save: the file could not be read whole.</translation>
+    </message>
+    <message>
+        <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
+        <translation>Cannot resize to %1 x %2: the picture would be larger than %3.</translation>
     </message>
 </context>
 <context>
@@ -983,10 +983,6 @@
         <translation>%1 cannot be written: %2</translation>
     </message>
     <message>
-        <source>The package is larger than %1 bytes.</source>
-        <translation>The package is larger than %1 bytes.</translation>
-    </message>
-    <message>
         <source>The package cannot be written: %1</source>
         <translation>The package cannot be written: %1</translation>
     </message>
@@ -1005,6 +1001,10 @@
     <message>
         <source>The package cannot be named %1: %2</source>
         <translation>The package cannot be named %1: %2</translation>
+    </message>
+    <message>
+        <source>The package is larger than %1.</source>
+        <translation>The package is larger than %1.</translation>
     </message>
 </context>
 <context>

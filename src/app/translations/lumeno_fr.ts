@@ -135,10 +135,6 @@
         <translation>Dernière photo</translation>
     </message>
     <message>
-        <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
-        <translation>Impossible de redimensionner à %1 x %2 : l&apos;image dépasserait %3 Mio.</translation>
-    </message>
-    <message>
         <source>Could not save file.</source>
         <translation>Impossible d&apos;enregistrer le fichier.</translation>
     </message>
@@ -358,6 +354,10 @@
     <message>
         <source>Nothing to save: the file could not be read whole.</source>
         <translation>Rien à enregistrer : le fichier n&apos;a pas pu être lu en entier.</translation>
+    </message>
+    <message>
+        <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
+        <translation>Impossible de redimensionner à %1 x %2 : l&apos;image dépasserait %3.</translation>
     </message>
 </context>
 <context>
@@ -983,10 +983,6 @@
         <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
-        <source>The package is larger than %1 bytes.</source>
-        <translation>Le paquet dépasse %1 octets.</translation>
-    </message>
-    <message>
         <source>The package cannot be written: %1</source>
         <translation>Impossible d&apos;écrire le paquet : %1</translation>
     </message>
@@ -1005,6 +1001,10 @@
     <message>
         <source>The package cannot be named %1: %2</source>
         <translation>Impossible de nommer le paquet %1 : %2</translation>
+    </message>
+    <message>
+        <source>The package is larger than %1.</source>
+        <translation>Le paquet dépasse %1.</translation>
     </message>
 </context>
 <context>

@@ -135,10 +135,6 @@
         <translation>Τελευταία φωτογραφία</translation>
     </message>
     <message>
-        <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
-        <translation>Δεν είναι δυνατή η αλλαγή μεγέθους σε %1 x %2: η εικόνα θα ξεπερνούσε τα %3 MiB.</translation>
-    </message>
-    <message>
         <source>Could not save file.</source>
         <translation>Δεν ήταν δυνατή η αποθήκευση του αρχείου.</translation>
     </message>
@@ -358,6 +354,10 @@
     <message>
         <source>Nothing to save: the file could not be read whole.</source>
         <translation>Τίποτα για αποθήκευση: το αρχείο δεν ήταν δυνατό να διαβαστεί ολόκληρο.</translation>
+    </message>
+    <message>
+        <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
+        <translation>Δεν είναι δυνατή η αλλαγή μεγέθους σε %1 x %2: η εικόνα θα ξεπερνούσε τα %3.</translation>
     </message>
 </context>
 <context>
@@ -983,10 +983,6 @@
         <translation>Δεν είναι δυνατή η εγγραφή του %1: %2</translation>
     </message>
     <message>
-        <source>The package is larger than %1 bytes.</source>
-        <translation>Το πακέτο είναι μεγαλύτερο από %1 byte.</translation>
-    </message>
-    <message>
         <source>The package cannot be written: %1</source>
         <translation>Δεν είναι δυνατή η εγγραφή του πακέτου: %1</translation>
     </message>
@@ -1005,6 +1001,10 @@
     <message>
         <source>The package cannot be named %1: %2</source>
         <translation>Δεν είναι δυνατό να δοθεί στο πακέτο το όνομα %1: %2</translation>
+    </message>
+    <message>
+        <source>The package is larger than %1.</source>
+        <translation>Το πακέτο είναι μεγαλύτερο από %1.</translation>
     </message>
 </context>
 <context>

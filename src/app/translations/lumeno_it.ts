@@ -135,10 +135,6 @@
         <translation>Ultima foto</translation>
     </message>
     <message>
-        <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
-        <translation>Impossibile ridimensionare a %1 x %2: l&apos;immagine supererebbe %3 MiB.</translation>
-    </message>
-    <message>
         <source>Could not save file.</source>
         <translation>Impossibile salvare il file.</translation>
     </message>
@@ -358,6 +354,10 @@
     <message>
         <source>Nothing to save: the file could not be read whole.</source>
         <translation>Niente da salvare: il file non può essere letto per intero.</translation>
+    </message>
+    <message>
+        <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
+        <translation>Impossibile ridimensionare a %1 x %2: l&apos;immagine supererebbe %3.</translation>
     </message>
 </context>
 <context>
@@ -983,10 +983,6 @@
         <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
-        <source>The package is larger than %1 bytes.</source>
-        <translation>Il pacchetto supera %1 byte.</translation>
-    </message>
-    <message>
         <source>The package cannot be written: %1</source>
         <translation>Impossibile scrivere il pacchetto: %1</translation>
     </message>
@@ -1005,6 +1001,10 @@
     <message>
         <source>The package cannot be named %1: %2</source>
         <translation>Impossibile assegnare al pacchetto il nome %1: %2</translation>
+    </message>
+    <message>
+        <source>The package is larger than %1.</source>
+        <translation>Il pacchetto supera %1.</translation>
     </message>
 </context>
 <context>

@@ -135,10 +135,6 @@
         <translation>最後の写真です</translation>
     </message>
     <message>
-        <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
-        <translation>%1 x %2 にサイズ変更できません: 画像が %3 MiB を超えてしまいます。</translation>
-    </message>
-    <message>
         <source>Could not save file.</source>
         <translation>ファイルを保存できませんでした。</translation>
     </message>
@@ -351,6 +347,10 @@
     <message>
         <source>Nothing to save: the file could not be read whole.</source>
         <translation>保存するものがありません: ファイルを完全には読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
+        <translation>%1 x %2 にサイズ変更できません: 画像が %3 を超えてしまいます。</translation>
     </message>
 </context>
 <context>
@@ -973,10 +973,6 @@
         <translation>%1 に書き込めません: %2</translation>
     </message>
     <message>
-        <source>The package is larger than %1 bytes.</source>
-        <translation>パッケージが %1 バイトを超えています。</translation>
-    </message>
-    <message>
         <source>The package cannot be written: %1</source>
         <translation>パッケージを書き込めません: %1</translation>
     </message>
@@ -995,6 +991,10 @@
     <message>
         <source>The package cannot be named %1: %2</source>
         <translation>パッケージの名前を %1 にできません: %2</translation>
+    </message>
+    <message>
+        <source>The package is larger than %1.</source>
+        <translation>パッケージが %1 を超えています。</translation>
     </message>
 </context>
 <context>

@@ -135,10 +135,6 @@
         <translation>Última fotografia</translation>
     </message>
     <message>
-        <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
-        <translation>Não é possível redimensionar para %1 x %2: a imagem ocuparia mais de %3 MiB.</translation>
-    </message>
-    <message>
         <source>Could not save file.</source>
         <translation>Não foi possível guardar o ficheiro.</translation>
     </message>
@@ -358,6 +354,10 @@
     <message>
         <source>Nothing to save: the file could not be read whole.</source>
         <translation>Nada para guardar: o ficheiro não pôde ser lido por completo.</translation>
+    </message>
+    <message>
+        <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
+        <translation>Não é possível redimensionar para %1 x %2: a imagem ocuparia mais de %3.</translation>
     </message>
 </context>
 <context>
@@ -983,10 +983,6 @@
         <translation>Não é possível escrever %1: %2</translation>
     </message>
     <message>
-        <source>The package is larger than %1 bytes.</source>
-        <translation>O pacote tem mais de %1 bytes.</translation>
-    </message>
-    <message>
         <source>The package cannot be written: %1</source>
         <translation>Não é possível escrever o pacote: %1</translation>
     </message>
@@ -1005,6 +1001,10 @@
     <message>
         <source>The package cannot be named %1: %2</source>
         <translation>Não é possível dar ao pacote o nome %1: %2</translation>
+    </message>
+    <message>
+        <source>The package is larger than %1.</source>
+        <translation>O pacote tem mais de %1.</translation>
     </message>
 </context>
 <context>

@@ -135,10 +135,6 @@
         <translation>Последнее фото</translation>
     </message>
     <message>
-        <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
-        <translation>Не удаётся изменить размер до %1 x %2: изображение заняло бы больше %3 МиБ.</translation>
-    </message>
-    <message>
         <source>Could not save file.</source>
         <translation>Не удалось сохранить файл.</translation>
     </message>
@@ -365,6 +361,10 @@
     <message>
         <source>Nothing to save: the file could not be read whole.</source>
         <translation>Нечего сохранять: файл не удалось прочитать полностью.</translation>
+    </message>
+    <message>
+        <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
+        <translation>Не удаётся изменить размер до %1 x %2: изображение заняло бы больше %3.</translation>
     </message>
 </context>
 <context>
@@ -993,10 +993,6 @@
         <translation>Не удаётся записать %1: %2</translation>
     </message>
     <message>
-        <source>The package is larger than %1 bytes.</source>
-        <translation>Размер пакета превышает %1 байт.</translation>
-    </message>
-    <message>
         <source>The package cannot be written: %1</source>
         <translation>Не удаётся записать пакет: %1</translation>
     </message>
@@ -1015,6 +1011,10 @@
     <message>
         <source>The package cannot be named %1: %2</source>
         <translation>Не удаётся назвать пакет %1: %2</translation>
+    </message>
+    <message>
+        <source>The package is larger than %1.</source>
+        <translation>Размер пакета превышает %1.</translation>
     </message>
 </context>
 <context>

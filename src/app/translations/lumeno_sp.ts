@@ -135,10 +135,6 @@
         <translation>Última foto</translation>
     </message>
     <message>
-        <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
-        <translation>No se puede cambiar el tamaño a %1 x %2: la imagen ocuparía más de %3 MiB.</translation>
-    </message>
-    <message>
         <source>Could not save file.</source>
         <translation>No se pudo guardar el archivo.</translation>
     </message>
@@ -358,6 +354,10 @@
     <message>
         <source>Nothing to save: the file could not be read whole.</source>
         <translation>Nada que guardar: el archivo no se pudo leer completo.</translation>
+    </message>
+    <message>
+        <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
+        <translation>No se puede cambiar el tamaño a %1 x %2: la imagen ocuparía más de %3.</translation>
     </message>
 </context>
 <context>
@@ -983,10 +983,6 @@
         <translation>No se puede escribir %1: %2</translation>
     </message>
     <message>
-        <source>The package is larger than %1 bytes.</source>
-        <translation>El paquete ocupa más de %1 bytes.</translation>
-    </message>
-    <message>
         <source>The package cannot be written: %1</source>
         <translation>No se puede escribir el paquete: %1</translation>
     </message>
@@ -1005,6 +1001,10 @@
     <message>
         <source>The package cannot be named %1: %2</source>
         <translation>No se puede dar al paquete el nombre %1: %2</translation>
+    </message>
+    <message>
+        <source>The package is larger than %1.</source>
+        <translation>El paquete ocupa más de %1.</translation>
     </message>
 </context>
 <context>

@@ -135,10 +135,6 @@
         <translation>Sista bilden</translation>
     </message>
     <message>
-        <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
-        <translation>Kan inte ändra storlek till %1 x %2: bilden skulle bli större än %3 MiB.</translation>
-    </message>
-    <message>
         <source>Could not save file.</source>
         <translation>Det gick inte att spara filen.</translation>
     </message>
@@ -358,6 +354,10 @@
     <message>
         <source>Nothing to save: the file could not be read whole.</source>
         <translation>Inget att spara: filen kunde inte läsas helt.</translation>
+    </message>
+    <message>
+        <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
+        <translation>Kan inte ändra storlek till %1 x %2: bilden skulle bli större än %3.</translation>
     </message>
 </context>
 <context>
@@ -983,10 +983,6 @@
         <translation>%1 kan inte skrivas: %2</translation>
     </message>
     <message>
-        <source>The package is larger than %1 bytes.</source>
-        <translation>Paketet är större än %1 byte.</translation>
-    </message>
-    <message>
         <source>The package cannot be written: %1</source>
         <translation>Paketet kan inte skrivas: %1</translation>
     </message>
@@ -1005,6 +1001,10 @@
     <message>
         <source>The package cannot be named %1: %2</source>
         <translation>Paketet kan inte få namnet %1: %2</translation>
+    </message>
+    <message>
+        <source>The package is larger than %1.</source>
+        <translation>Paketet är större än %1.</translation>
     </message>
 </context>
 <context>

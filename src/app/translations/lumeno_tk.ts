@@ -135,10 +135,6 @@
         <translation>Son Fotoğraf</translation>
     </message>
     <message>
-        <source>Cannot resize to %1 x %2: the picture would be larger than %3 MiB.</source>
-        <translation>%1 x %2 boyutuna getirilemiyor: resim %3 MiB sınırını aşar.</translation>
-    </message>
-    <message>
         <source>Could not save file.</source>
         <translation>Dosya kaydedilemedi.</translation>
     </message>
@@ -351,6 +347,10 @@
     <message>
         <source>Nothing to save: the file could not be read whole.</source>
         <translation>Kaydedilecek bir şey yok: dosyanın tamamı okunamadı.</translation>
+    </message>
+    <message>
+        <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
+        <translation>%1 x %2 boyutuna getirilemiyor: resim %3 sınırını aşar.</translation>
     </message>
 </context>
 <context>
@@ -973,10 +973,6 @@
         <translation>%1 yazılamıyor: %2</translation>
     </message>
     <message>
-        <source>The package is larger than %1 bytes.</source>
-        <translation>Paket %1 bayttan büyük.</translation>
-    </message>
-    <message>
         <source>The package cannot be written: %1</source>
         <translation>Paket yazılamıyor: %1</translation>
     </message>
@@ -995,6 +991,10 @@
     <message>
         <source>The package cannot be named %1: %2</source>
         <translation>Paket %1 olarak adlandırılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>The package is larger than %1.</source>
+        <translation>Paketin boyutu %1 sınırını aşıyor.</translation>
     </message>
 </context>
 <context>

@@ -1,12 +1,12 @@
 #include "model/media/mediafileinfo.h"
 
+#include "core/localetexts.h"
 #include "model/media/exivsetup.h"
 #include "model/media/imagereaderlimits.h"
 #include "model/media/regularfile.h"
 
 #include <QFile>
 #include <QImageReader>
-#include <QLocale>
 #include <QMimeDatabase>
 #include <QObject>
 #include <QtEndian>
@@ -57,8 +57,8 @@ QString exposureTimeText(const Exiv2::Rational &value)
         return kMissingValue;
     const double n = value.first;
     const double d = value.second;
-    const QString seconds = n < d ? QStringLiteral("1/") + QString::number(std::round(d / n), 'g', 6)
-                                  : QString::number(std::round(n / d), 'g', 6);
+    const QString seconds = n < d ? countText(1) + QLatin1Char('/') + decimalText(std::round(d / n), 6)
+                                  : decimalText(std::round(n / d), 6);
     //: An exposure time in seconds, such as 1/250.
     return QObject::tr("%1 sec").arg(seconds);
 }
@@ -67,14 +67,14 @@ QString fNumberText(const Exiv2::Rational &value)
 {
     if (!isUsableRational(value))
         return kMissingValue;
-    return QStringLiteral("F/") + QString::number(double(value.first) / value.second, 'g', 3);
+    return QStringLiteral("F/") + decimalText(double(value.first) / value.second, 3);
 }
 
 QString focalLengthText(const Exiv2::Rational &value)
 {
     if (!isUsableRational(value))
         return kMissingValue;
-    return QString::number(double(value.first) / value.second, 'g', 3) + QStringLiteral(" mm");
+    return decimalText(double(value.first) / value.second, 3) + QStringLiteral(" mm");
 }
 
 QString valueText(const Exiv2::Exifdatum &datum)
@@ -234,14 +234,12 @@ void MediaFileInfo::readExifSummary()
     m_exifLoaded = true;
     m_exifSummary.clear();
 
-    const QLocale locale;
     m_exifSummary.append({QObject::tr("File name"), m_fileInfo.fileName()});
-    m_exifSummary.append({QObject::tr("File size"),
-                          locale.formattedDataSize(m_fileInfo.size(), 1, QLocale::DataSizeTraditionalFormat)});
+    m_exifSummary.append({QObject::tr("File size"), dataSizeText(m_fileInfo.size())});
     m_exifSummary.append({QObject::tr("File creation"),
-                          locale.toString(m_fileInfo.fileTime(QFileDevice::FileBirthTime), QLocale::ShortFormat)});
+                          dateTimeText(m_fileInfo.fileTime(QFileDevice::FileBirthTime))});
     m_exifSummary.append({QObject::tr("File modification"),
-                          locale.toString(m_fileInfo.fileTime(QFileDevice::FileModificationTime), QLocale::ShortFormat)});
+                          dateTimeText(m_fileInfo.fileTime(QFileDevice::FileModificationTime))});
 
     if (m_type != DocumentKind::StillImage && m_type != DocumentKind::AnimatedImage)
         return;

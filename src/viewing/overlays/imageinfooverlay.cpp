@@ -1,9 +1,11 @@
 #include "viewing/overlays/imageinfooverlay.h"
 
+#include "core/localetexts.h"
 #include "widgets/floatingwidgetcontainer.h"
 
 #include "ui_imageinfooverlay.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLayout>
 #include <QScrollBar>
@@ -29,6 +31,9 @@ ImageInfoOverlay::ImageInfoOverlay(FloatingWidgetContainer *parent)
     , m_ui(new Ui::ImageInfoOverlay)
 {
     m_ui->setupUi(this);
+    // The window around the pictures keeps left to right; the panel reads in the interface's
+    // direction, mirrored in Arabic: labels on the right, the close button at the top left.
+    setLayoutDirection(QGuiApplication::layoutDirection());
     m_ui->closeButn->setIconPath(QStringLiteral(":res/icons/common/buttons/panel/close16.png"));
     m_ui->closeButn->setAccessibleName(QStringLiteral("ButtonSmall"));
     m_ui->closeButn->setAction(QStringLiteral("toggleImageInfo"));
@@ -64,7 +69,9 @@ void ImageInfoOverlay::setExifInfo(DocumentKind kind, const Entries &entries)
         const int row = table->rowCount();
         table->insertRow(row);
         table->setItem(row, 0, new QTableWidgetItem(label));
-        table->setItem(row, 1, new QTableWidgetItem(value));
+        // Each value in its own direction: "101.9 KiB" keeps its number before its unit in a
+        // right-to-left panel, an Arabic file name its order in a left-to-right one.
+        table->setItem(row, 1, new QTableWidgetItem(isolatedText(value)));
     }
     // Each row as tall as its wrapped text needs, never lower than the usual row.
     const int usual = table->verticalHeader()->defaultSectionSize();

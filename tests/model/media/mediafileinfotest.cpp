@@ -1,5 +1,6 @@
 #include "common/fixtures.h"
 #include "model/media/mediafileinfo.h"
+#include "core/localetexts.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
 
@@ -425,6 +426,51 @@ private slots:
         QCOMPARE(labelValue(info.exifSummary(), label), value);
     }
 
+    // The panel's entries are written by the rules of the interface language, the default
+    // locale: digits, decimal separators, the date's form; sizes in KiB whatever the language.
+    void summaryFollowsTheLanguage_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QStringList>("values"); // size, modification, exposure, f-number, focal length
+        QTest::newRow("English") << QLocale(QLocale::English)
+                                 << QStringList{"2.0 KiB", "12/15/26 4:03 AM", "1/250 sec", "F/2.8", "35.5 mm"};
+        QTest::newRow("German") << QLocale(QLocale::German)
+                                << QStringList{"2,0 KiB", "15.12.26 04:03", "1/250 sec", "F/2,8", "35,5 mm"};
+        QTest::newRow("Arabic") << QLocale(QLocale::Arabic)
+                                << QStringList{QStringLiteral("٢٫٠ KiB"), QStringLiteral("١٥\u200f/١٢\u200f/٢٠٢٦ ٤:٠٣ ص"),
+                                               QStringLiteral("١/٢٥٠ sec"), QStringLiteral("F/٢٫٨"), QStringLiteral("٣٥٫٥ mm")};
+        QTest::newRow("Japanese") << QLocale(QLocale::Japanese)
+                                  << QStringList{"2.0 KiB", "2026/12/15 4:03", "1/250 sec", "F/2.8", "35.5 mm"};
+    }
+    void summaryFollowsTheLanguage()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, values);
+        REQUIRE_TOOL("exiv2");
+        const QString target = taggedJpeg("language.jpg", {"set Exif.Photo.ExposureTime 1/250",
+                                                           "set Exif.Photo.FNumber 28/10",
+                                                           "set Exif.Photo.FocalLength 71/2"});
+        QVERIFY(!target.isEmpty());
+        // The same size for every row: the JPEG padded with bytes after its end.
+        {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.size() < 2048);
+            QVERIFY(file.resize(2048));
+            QVERIFY(file.setFileTime(QDateTime(QDate(2026, 12, 15), QTime(4, 3, 7)),
+                                     QFileDevice::FileModificationTime));
+        }
+        const QLocale old;
+        QLocale::setDefault(locale);
+        MediaFileInfo info(target);
+        const Entries entries = info.exifSummary();
+        QLocale::setDefault(old);
+        const QStringList shown{labelValue(entries, "File size"), labelValue(entries, "File modification"),
+                                labelValue(entries, "Exposure Time"), labelValue(entries, "F Number"),
+                                labelValue(entries, "Focal Length")};
+        QCOMPARE(shown, values);
+    }
+
     void readsExifOfLocalFileNamedLikeAnAddress()
     {
         REQUIRE_TOOL("exiv2");
@@ -498,7 +544,7 @@ private slots:
         const Entries entries = info.exifSummary();
         QCOMPARE(labels(entries), kFileLabels);
         QCOMPARE(entries.at(0).second, QString("sized.xyz"));
-        QCOMPARE(entries.at(1).second, QLocale().formattedDataSize(1536, 1, QLocale::DataSizeTraditionalFormat));
+        QCOMPARE(entries.at(1).second, dataSizeText(1536));
         QVERIFY(entries.at(1).second.contains("1.5"));
         QVERIFY(!entries.at(3).second.isEmpty());
         QCOMPARE(info.fileSize(), qint64(1536));
