@@ -29,7 +29,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
-#include <QtEndian>
 
 namespace {
 
@@ -47,19 +46,6 @@ void closeCompareWindows()
     for (CompareWindow *window : compareWindows())
         window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// A PNG that is nothing but a header declaring side x side pixels: a few bytes that would ask a
-// decoder for gigabytes.
-QByteArray pngDeclaring(quint32 side)
-{
-    QByteArray header(13, '\0');
-    qToBigEndian(side, header.data());
-    qToBigEndian(side, header.data() + 4);
-    header[8] = 8; // bit depth
-    header[9] = 6; // RGBA
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + Fixtures::pngChunk("IHDR", header)
-           + Fixtures::pngChunk("IDAT", QByteArray(16, '\0')) + Fixtures::pngChunk("IEND", {});
 }
 
 } // namespace
@@ -94,7 +80,7 @@ class CompareTest : public QObject
                 written = Fixtures::writeFile(path, QByteArray("\x89PNG\r\n\x1a\n", 8)
                                                         + QByteArray(200, '\x55'));
             else if (file.startsWith(QLatin1String("huge")))
-                written = Fixtures::writeFile(path, pngDeclaring(60000));
+                written = Fixtures::writeFile(path, Fixtures::pngDeclaring(60000));
             else if (file.startsWith(QLatin1String("clip")))
                 written = Fixtures::makeVideo(path, QStringLiteral("testsrc=s=64x48:r=10:d=0.5"),
                                               {QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p")});

@@ -10,22 +10,6 @@
 #include <QBuffer>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
-
-namespace {
-
-QByteArray pngDeclaring(quint32 side)
-{
-    QByteArray header(13, '\0');
-    qToBigEndian(side, header.data());
-    qToBigEndian(side, header.data() + 4);
-    header[8] = 8; // bit depth
-    header[9] = 6; // RGBA
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + Fixtures::pngChunk("IHDR", header)
-           + Fixtures::pngChunk("IDAT", QByteArray(16, '\0')) + Fixtures::pngChunk("IEND", {});
-}
-
-} // namespace
 
 // The document loader, the thumbnail maker and the compare window read a still picture the
 // same way: the same reader for a file named as another kind, the same orientation, the same
@@ -70,7 +54,7 @@ private slots:
         QTest::newRow("jpeg mirrored by its EXIF tag") << "mirrored.jpg" << jpeg << "2" << QSize(320, 240);
         QTest::newRow("png named as a jpeg") << "named.jpg" << png << "" << QSize(320, 240);
         QTest::newRow("turned jpeg named as a png") << "named.png" << jpeg << "8" << QSize(240, 320);
-        QTest::newRow("over the limit") << "huge.png" << pngDeclaring(60000) << "" << QSize();
+        QTest::newRow("over the limit") << "huge.png" << Fixtures::pngDeclaring(60000) << "" << QSize();
         FormatFixtures::DngRecipe camera;
         camera.rawSize = QSize(320, 240);
         camera.sensor = picture;

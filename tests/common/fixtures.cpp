@@ -119,6 +119,17 @@ QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
     return length + body + crc;
 }
 
+QByteArray pngDeclaring(quint32 side)
+{
+    QByteArray header(13, '\0');
+    qToBigEndian(side, header.data());
+    qToBigEndian(side, header.data() + 4);
+    header[8] = 8; // bit depth
+    header[9] = 6; // RGBA
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", QByteArray(16, '\0'))
+           + pngChunk("IEND", {});
+}
+
 QByteArray pdfFromObjects(const QList<QByteArray> &objects)
 {
     QByteArray pdf = "%PDF-1.4\n";

@@ -64,6 +64,10 @@ QImage rendered(QWidget &widget, QImage::Format format = QImage::Format_ARGB32);
 // One PNG chunk: the big-endian data length, the type, the data and the CRC of type and data.
 QByteArray pngChunk(const QByteArray &type, const QByteArray &data);
 
+// A PNG that is nothing but a header declaring side x side pixels: a few bytes that would ask a
+// decoder for gigabytes.
+QByteArray pngDeclaring(quint32 side);
+
 // A PDF file made of the given objects, numbered from 1 with object 1 as the catalogue, and its
 // cross-reference table, so that hand-written pages (fractional sizes, odd boxes) can be tested.
 QByteArray pdfFromObjects(const QList<QByteArray> &objects);
