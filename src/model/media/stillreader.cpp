@@ -37,15 +37,19 @@ constexpr int kParallelIdleCores = 3;
 // The threaded decode reads the whole file into memory first. Baseline coding spends at most
 // 27 bits on a coefficient, so a block of one component takes at most 216 bytes, twice that
 // with every byte stuffed: under 7 bytes a pixel a component, three components at most here.
-// Beyond that and a generous allowance for metadata segments the file holds more than its
-// picture can use (a flood of markers or padding): Qt's reader, which streams the file, reads
-// it instead, so what the threaded path holds stays bounded by the size the header declares.
+// A file beyond that and a generous allowance for metadata segments holds more than its picture
+// can use (a flood of markers or padding); and no photograph comes near kMaxParallelJpegBytes
+// (a 100 MP camera file at the best quality is about 60 MB). Qt's reader, which streams the
+// file, reads those instead, so what the threaded path holds stays bounded both by what the
+// header declares and in bytes.
 constexpr qint64 kMaxJpegBytesPerPixel = 21;
 constexpr qint64 kJpegSegmentsAllowance = qint64(16) << 20;
+constexpr qint64 kMaxParallelJpegBytes = qint64(128) << 20;
 
 bool plausibleJpegSize(qint64 fileSize, QSize stored)
 {
-    return fileSize <= qint64(stored.width()) * stored.height() * kMaxJpegBytesPerPixel + kJpegSegmentsAllowance;
+    return fileSize <= kMaxParallelJpegBytes
+           && fileSize <= qint64(stored.width()) * stored.height() * kMaxJpegBytesPerPixel + kJpegSegmentsAllowance;
 }
 
 QString tooLarge(QSize declared)
