@@ -1,6 +1,7 @@
 #include "model/media/jpegtransform.h"
 
 #include "model/logging.h"
+#include "model/media/jpegsegments.h"
 
 #include <turbojpeg.h>
 
@@ -67,53 +68,37 @@ int estimatedQuality(const std::array<int, 64> &table)
     return best;
 }
 
-// Walks the marker segments up to the picture data: the luminance table and the coding.
+// Reads the luminance table and the coding from the marker segments before the picture data.
 void readSegments(const QByteArray &bytes, JpegTransform::Layout &layout)
 {
+    const std::optional<std::vector<JpegSegments::Segment>> segments = JpegSegments::list(bytes);
+    if (!segments)
+        return;
     const auto *data = reinterpret_cast<const unsigned char *>(bytes.constData());
-    const qsizetype size = bytes.size();
-    qsizetype pos = 2;
-    while (pos + 4 <= size) {
-        if (data[pos] != 0xff)
-            return;
-        const unsigned char marker = data[pos + 1];
-        if (marker == 0xff) { // fill byte
-            ++pos;
-            continue;
-        }
-        if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd8)) {
-            pos += 2;
-            continue;
-        }
-        if (marker == 0xda || marker == 0xd9)
-            return;
-        const int length = (data[pos + 2] << 8) | data[pos + 3];
-        const qsizetype end = pos + 2 + length;
-        if (length < 2 || end > size)
-            return;
+    for (const JpegSegments::Segment &segment : *segments) {
+        const quint8 marker = segment.marker;
         if (marker == 0xc2 || marker == 0xc6 || marker == 0xca || marker == 0xce)
             layout.progressive = true;
         if (marker >= 0xc9 && marker <= 0xcf && marker != 0xcc)
             layout.arithmetic = true;
-        if (marker == 0xdb) {
-            qsizetype at = pos + 4;
-            while (at < end) {
-                const bool wide = (data[at] >> 4) != 0;
-                const int id = data[at] & 0x0f;
-                const qsizetype tableEnd = at + 1 + (wide ? 128 : 64);
-                if (tableEnd > end)
-                    break;
-                if (id == 0) {
-                    std::array<int, 64> table {};
-                    for (int i = 0; i < 64; ++i)
-                        table[i] = wide ? (data[at + 1 + 2 * i] << 8) | data[at + 2 + 2 * i]
-                                        : data[at + 1 + i];
-                    layout.quality = estimatedQuality(table);
-                }
-                at = tableEnd;
+        if (marker != 0xdb)
+            continue;
+        const qsizetype end = segment.offset + segment.size;
+        qsizetype at = segment.offset + 4;
+        while (at < end) {
+            const bool wide = (data[at] >> 4) != 0;
+            const int id = data[at] & 0x0f;
+            const qsizetype tableEnd = at + 1 + (wide ? 128 : 64);
+            if (tableEnd > end)
+                break;
+            if (id == 0) {
+                std::array<int, 64> table {};
+                for (int i = 0; i < 64; ++i)
+                    table[i] = wide ? (data[at + 1 + 2 * i] << 8) | data[at + 2 + 2 * i] : data[at + 1 + i];
+                layout.quality = estimatedQuality(table);
             }
+            at = tableEnd;
         }
-        pos = end;
     }
 }
 
