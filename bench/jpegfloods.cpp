@@ -1,19 +1,21 @@
 // Crafted JPEGs against the threaded reduced decoder, one decode per process so that peak memory
 // can be measured from outside (bench/jpegfloods.sh runs djpeg and Qt's reader beside it).
 // Usage: bench_jpegfloods make DIR          writes the crafted files into DIR
-//        bench_jpegfloods ours FILE EIGHTHS the program's path: the file read into memory and
-//                                           decoded on all cores, Qt's reader when the decoder
-//                                           leaves it; prints "outcome <o>", "decoder <s>"
+//        bench_jpegfloods ours FILE EIGHTHS the program's own path (the still-picture reader asked
+//                                           for the picture reduced to EIGHTHS/8, threaded decode
+//                                           allowed: the threaded decoder where it takes the
+//                                           file, Qt's reader otherwise); prints "outcome <o>"
+//                                           (shown or none) and "seconds <s>"
 //        bench_jpegfloods qt FILE EIGHTHS   Qt's reader alone at the same size
 
-#include "model/media/imagebuffer.h"
+#include "model/media/mediafileinfo.h"
 #include "model/media/paralleljpegdecoder.h"
+#include "model/media/stillreader.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
-#include <QThread>
 
 #include <cstdio>
 #include <cstdlib>
@@ -95,27 +97,16 @@ int ours(const QString &path, int eighths)
 {
     QElapsedTimer timer;
     timer.start();
-    ParallelJpegDecoder::Outcome outcome = ParallelJpegDecoder::Outcome::Failed;
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return 1;
-        const auto size = size_t(file.size());
-        const std::shared_ptr<uint8_t[]> bytes
-            = ImageBuffer::allocateBytes(size + ParallelJpegDecoder::kWorkingPadding);
-        if (bytes && file.read(reinterpret_cast<char *>(bytes.get()), qint64(size)) == qint64(size))
-            outcome = ParallelJpegDecoder::decodeInPlace(bytes.get(), size, eighths,
-                                                         QThread::idealThreadCount())
-                          .outcome;
-    }
-    const double decoder = double(timer.nsecsElapsed()) / 1e9;
-    const bool decoded = outcome == ParallelJpegDecoder::Outcome::Decoded || !qtRead(path, eighths).isNull();
-    std::printf("outcome %s\ndecoder %.4f\n",
-                outcome == ParallelJpegDecoder::Outcome::Decoded     ? "decoded"
-                : outcome == ParallelJpegDecoder::Outcome::NotHandled ? "not-handled"
-                                                                      : "failed",
-                decoder);
-    return decoded ? 0 : 3;
+    // A box the size of the scale's output: the reader picks that scale for it.
+    const QSize box = ParallelJpegDecoder::scaledSize(QImageReader(path, "jpeg").size(), eighths);
+    StillReader::Request request;
+    request.reduction = StillReader::Reduction::Cover;
+    request.box = box;
+    request.threaded = true;
+    const StillReader::Picture picture = StillReader::read(path, MediaFileInfo(path), request);
+    std::printf("outcome %s\nseconds %.4f\n", picture.image.isNull() ? "none" : "shown",
+                double(timer.nsecsElapsed()) / 1e9);
+    return picture.image.isNull() ? 3 : 0;
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Crafted JPEGs against the threaded reduced decoder: peak memory (maximum resident set) and time,
-# each decode a process of its own, for ours (the program's path: the file read into memory, the
-# threaded decode, Qt's reader when the decoder leaves the file to it), Qt's reader alone and
-# djpeg at the same scale; medians of RUNS (default 3). Targets: ours <= Qt's reader's peak + the
+# each decode a process of its own, for ours (the program's own still-picture reader: the
+# threaded decode where it takes the file, which it reads into memory, Qt's reader otherwise),
+# Qt's reader alone and djpeg at the same scale; medians of RUNS (default 3). Targets: ours <= Qt's reader's peak + the
 # decoder's working budget (64 MiB), and at most 1.5 x Qt's reader's time.
 # Files: 16384x16384 grey pictures asking for a restart marker every block followed only by
 # markers (60 and 200 MB); the same picture without restart markers whose data runs on past its
