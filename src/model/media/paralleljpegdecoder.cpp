@@ -14,6 +14,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <vector>
 
@@ -739,6 +740,15 @@ struct RawPart {
     size_t firstRestart = 0; // the index of the part's first restart marker in the whole data
 };
 
+// The first 0xFF in raw[from, end), or null. A marker often follows another at once (a flood of
+// restart markers is nothing else), and is then found without a call.
+inline const uint8_t *nextFF(const uint8_t *raw, size_t from, size_t end)
+{
+    if (raw[from] == 0xff)
+        return raw + from;
+    return static_cast<const uint8_t *>(std::memchr(raw + from + 1, 0xff, end - from - 1));
+}
+
 // Finds the marker that ends the data in raw[part.begin, part.end), counting the restart markers
 // before it when restarts (without, a restart marker ends the data too), and stops at the first
 // beyond cap: a part that alone holds more than the picture allows needs no more.
@@ -746,10 +756,10 @@ void findEnd(const uint8_t *raw, RawPart &part, bool restarts, size_t cap)
 {
     size_t i = part.begin;
     while (i < part.end && part.restartCount <= cap) {
-        const void *found = std::memchr(raw + i, 0xff, part.end - i);
+        const uint8_t *found = nextFF(raw, i, part.end);
         if (found == nullptr)
             return;
-        const size_t k = size_t(static_cast<const uint8_t *>(found) - raw);
+        const size_t k = size_t(found - raw);
         const int next = k + 1 < part.end ? raw[k + 1] : -1;
         if (restarts && next >= 0xd0 && next <= 0xd7) {
             ++part.restartCount;
@@ -780,12 +790,12 @@ bool unstuffPart(uint8_t *raw, RawPart &part, uint32_t *restarts)
         count += n;
     };
     while (i < part.end) {
-        const void *found = std::memchr(raw + i, 0xff, part.end - i);
+        const uint8_t *found = nextFF(raw, i, part.end);
         if (found == nullptr) {
             keep(i, part.end - i);
             break;
         }
-        const size_t k = size_t(static_cast<const uint8_t *>(found) - raw);
+        const size_t k = size_t(found - raw);
         keep(i, k - i);
         const int next = k + 1 < part.end ? raw[k + 1] : -1;
         if (next == 0) {
@@ -1022,9 +1032,11 @@ struct Mark {
 // Decodes from start as though an MCU started there, noting every every-th MCU start (fewer once
 // the cap is reached), each fresh guess and the first start at or past stop, in at most cap
 // marks. Where the guess meets invalid codes it starts again further on; once it has fallen in
-// step with the true stream it stays in step, as decoding is deterministic.
+// step with the true stream it stays in step, as decoding is deterministic. From the data's
+// start the guess is the true stream, which ends at the picture's last MCU. Gives up when
+// cancelled is set (the picture's MCUs are all found without this chunk).
 void speculate(const Layout &layout, uint64_t start, uint64_t stop, size_t cap, int every,
-               std::vector<Mark> &marks)
+               std::vector<Mark> &marks, const std::atomic<bool> &cancelled)
 {
     BitReader in(layout.data, start);
     Predictors predictors;
@@ -1033,13 +1045,17 @@ void speculate(const Layout &layout, uint64_t start, uint64_t stop, size_t cap, 
     const double share = double(stop - start) / double(std::max<uint64_t>(layout.bits, 1));
     marks.reserve(std::min<size_t>(cap, size_t(double(layout.mcuCount) * share * 1.2 / every) + 64));
     bool resumed = false;
+    bool guessed = start != 0;
     int64_t ordinal = 0;
     int64_t spacing = every;
     // MCUs to go before the next is noted.
     int64_t countdown = 0;
-    while (in.pos() <= layout.bits) {
+    for (uint32_t tries = 1; in.pos() <= layout.bits; ++tries) {
+        if (tries % 256 == 0 && cancelled.load(std::memory_order_relaxed))
+            return;
         const uint64_t mcuStart = in.pos();
-        bool noted = mcuStart >= stop || resumed || countdown == 0;
+        const bool last = !guessed && ordinal == layout.mcuCount;
+        bool noted = mcuStart >= stop || resumed || countdown == 0 || last;
         if (noted && marks.size() == cap) {
             // Full: every other mark goes, and half as many are noted from here on, so that the
             // marks still reach over the whole chunk. Fresh guesses stay: no stretch between two
@@ -1063,11 +1079,12 @@ void speculate(const Layout &layout, uint64_t start, uint64_t stop, size_t cap, 
             if (marks.size() == marks.capacity())
                 marks.reserve(std::min(cap, marks.size() * 2));
             marks.push_back({mcuStart, ordinal, predictors, resumed});
-            if (mcuStart >= stop)
+            if (mcuStart >= stop || last)
                 return;
         }
         resumed = !decodeMcu<false>(layout, in, predictors, 0);
         if (resumed) {
+            guessed = true;
             if (noted)
                 marks.pop_back();
             in = BitReader(layout.data, std::max(in.pos(), mcuStart + 1));
@@ -1086,13 +1103,119 @@ Predictors shifted(const Predictors &base, const Predictors &to, const Predictor
     return result;
 }
 
-// Without restart markers: the data is cut into chunks that are decoded speculatively in
-// parallel, then joined in order to the true stream; the segments start where the joined marks
-// say. The marks are a hint held within kMarkBudget: where a chunk's run out, the join decodes on
-// one MCU at a time. False for damaged data.
+// Follows the true stream through the speculated chunks, one chunk after another, and cuts it
+// into the segments that the parallel decode starts at: from a chunk's marks where they are in
+// step with it, one MCU at a time where they are not.
+class Join
+{
+public:
+    Join(const Layout &layout, int threads, const std::vector<uint64_t> &chunkStart,
+         const std::vector<std::vector<Mark>> &marks, std::vector<Segment> &segments)
+        : m_layout(layout), m_chunkStart(chunkStart), m_marks(marks), m_segments(segments),
+          // The segments for the parallel decode start about every step MCUs.
+          m_step(std::max<int64_t>(1, layout.mcuCount / (int64_t(threads) * 4)))
+    {
+    }
+
+    // The next chunk to join.
+    size_t nextChunk() const { return m_chunk; }
+    // Every MCU of the picture is found: no chunk after needs speculating.
+    bool complete() const { return m_mcu == m_layout.mcuCount; }
+    bool damaged() const { return m_damaged; }
+
+    // Follows the true stream through the next chunk; false once it finds damaged data.
+    bool joinChunk()
+    {
+        const size_t c = m_chunk++;
+        const std::vector<Mark> &chunk = m_marks[c];
+        while (m_mcu < m_layout.mcuCount) {
+            const auto found = std::lower_bound(
+                chunk.begin(), chunk.end(), m_pos,
+                [](const Mark &mark, uint64_t p) { return mark.pos < p; });
+            if (found != chunk.end() && found->pos == m_pos) {
+                // In step: the marks follow the true stream up to the first that was guessed
+                // afresh after data that did not decode (past the last MCU, say).
+                split();
+                const Predictors base = m_predictors;
+                auto mark = found;
+                for (auto next = found + 1; next != chunk.end() && !next->resumed; ++next) {
+                    const int64_t to = m_mcu + (next->ordinal - mark->ordinal);
+                    if (to > m_layout.mcuCount)
+                        break;
+                    m_mcu = to;
+                    m_pos = next->pos;
+                    m_predictors = shifted(base, next->predictors, found->predictors);
+                    mark = next;
+                    if (m_mcu < m_layout.mcuCount)
+                        split();
+                }
+                if (mark != found)
+                    continue;
+            }
+            if (m_pos >= m_chunkStart[c + 1] || m_mcu >= m_layout.mcuCount)
+                break;
+            // Not in step: the true stream is decoded here, one MCU at a time.
+            split();
+            BitReader in(m_layout.data, m_pos);
+            if (!decodeMcu<false>(m_layout, in, m_predictors, 0)) {
+                m_damaged = true;
+                return false;
+            }
+            m_pos = in.pos();
+            ++m_mcu;
+        }
+        return true;
+    }
+
+    // The segments, once the join is over; false when the stream did not hold the picture.
+    bool finish()
+    {
+        if (m_damaged || !complete() || m_pos > m_layout.bits || m_segments.empty())
+            return false;
+        m_segments.back().endMcu = m_mcu;
+        m_segments.back().end = m_pos;
+        return true;
+    }
+
+private:
+    void split()
+    {
+        if (m_mcu < m_nextSplit)
+            return;
+        if (!m_segments.empty()) {
+            m_segments.back().endMcu = m_mcu;
+            m_segments.back().end = m_pos;
+        }
+        Segment segment;
+        segment.firstMcu = m_mcu;
+        segment.start = m_pos;
+        segment.predictors = m_predictors;
+        m_segments.push_back(segment);
+        m_nextSplit = m_mcu + m_step;
+    }
+
+    const Layout &m_layout;
+    const std::vector<uint64_t> &m_chunkStart;
+    const std::vector<std::vector<Mark>> &m_marks;
+    std::vector<Segment> &m_segments;
+    const int64_t m_step;
+    size_t m_chunk = 0;
+    int64_t m_nextSplit = 0;
+    int64_t m_mcu = 0;
+    uint64_t m_pos = 0;
+    Predictors m_predictors;
+    bool m_damaged = false;
+};
+
+// Without restart markers: the data is cut into chunks, a few per thread, that are decoded
+// speculatively in parallel and joined in order to the true stream as they come; the segments
+// start where the joined marks say. Once the join has found the picture's last MCU the chunks
+// after it are left alone: data that runs on past the picture costs nothing. The marks are a
+// hint held within kMarkBudget: where a chunk's run out, the join decodes on one MCU at a time.
+// False for damaged data.
 bool speculativeSegments(const Layout &layout, int threads, std::vector<Segment> &segments)
 {
-    const int chunks = std::max(1, threads);
+    const int chunks = threads > 1 ? threads * 4 : 1;
     const uint64_t bytes = layout.bits / 8;
     std::vector<uint64_t> chunkStart(size_t(chunks) + 1);
     for (int c = 0; c <= chunks; ++c)
@@ -1105,73 +1228,31 @@ bool speculativeSegments(const Layout &layout, int threads, std::vector<Segment>
     const int every = int(std::clamp<int64_t>(layout.mcuCount * 2 / int64_t(budget) + 1, kMinMarkSpacing,
                                               int64_t(1) << 20));
     std::vector<std::vector<Mark>> marks(static_cast<size_t>(chunks));
+    const auto speculated = std::make_unique<std::atomic<bool>[]>(size_t(chunks));
+    Join join(layout, threads, chunkStart, marks, segments);
+    std::mutex joining;
+    // Set once the join needs no more chunks: the picture is found whole, or damaged.
+    std::atomic<bool> over{false};
     DecodeThreads::run(chunks, threads, [&](int c) {
-        speculate(layout, chunkStart[size_t(c)], chunkStart[size_t(c) + 1], cap, every,
-                  marks[size_t(c)]);
-    });
-
-    // The segments for the parallel decode start about every step MCUs.
-    const int64_t step = std::max<int64_t>(1, layout.mcuCount / (int64_t(threads) * 4));
-    int64_t nextSplit = 0;
-    int64_t mcu = 0;
-    uint64_t pos = 0;
-    Predictors predictors;
-    const auto split = [&] {
-        if (mcu < nextSplit)
+        if (over.load(std::memory_order_relaxed))
             return;
-        if (!segments.empty()) {
-            segments.back().endMcu = mcu;
-            segments.back().end = pos;
-        }
-        Segment segment;
-        segment.firstMcu = mcu;
-        segment.start = pos;
-        segment.predictors = predictors;
-        segments.push_back(segment);
-        nextSplit = mcu + step;
-    };
-    for (int c = 0; c < chunks && mcu < layout.mcuCount; ++c) {
-        const std::vector<Mark> &chunk = marks[size_t(c)];
-        while (mcu < layout.mcuCount) {
-            const auto found = std::lower_bound(
-                chunk.begin(), chunk.end(), pos,
-                [](const Mark &mark, uint64_t p) { return mark.pos < p; });
-            if (found != chunk.end() && found->pos == pos) {
-                // In step: the marks follow the true stream up to the first that was guessed
-                // afresh after data that did not decode (past the last MCU, say).
-                split();
-                const Predictors base = predictors;
-                auto mark = found;
-                for (auto next = found + 1; next != chunk.end() && !next->resumed; ++next) {
-                    const int64_t to = mcu + (next->ordinal - mark->ordinal);
-                    if (to > layout.mcuCount)
-                        break;
-                    mcu = to;
-                    pos = next->pos;
-                    predictors = shifted(base, next->predictors, found->predictors);
-                    mark = next;
-                    if (mcu < layout.mcuCount)
-                        split();
-                }
-                if (mark != found)
-                    continue;
-            }
-            if (pos >= chunkStart[size_t(c) + 1] || mcu >= layout.mcuCount)
-                break;
-            // Not in step: the true stream is decoded here, one MCU at a time.
-            split();
-            BitReader in(layout.data, pos);
-            if (!decodeMcu<false>(layout, in, predictors, 0))
-                return false;
-            pos = in.pos();
-            ++mcu;
-        }
-    }
-    if (mcu != layout.mcuCount || pos > layout.bits || segments.empty())
-        return false;
-    segments.back().endMcu = mcu;
-    segments.back().end = pos;
-    return true;
+        speculate(layout, chunkStart[size_t(c)], chunkStart[size_t(c) + 1], cap, every,
+                  marks[size_t(c)], over);
+        speculated[size_t(c)].store(true, std::memory_order_release);
+        // Whoever finds the join free takes it as far as the chunks speculated so far reach;
+        // the others go on speculating. What is left is joined below.
+        const std::unique_lock lock(joining, std::try_to_lock);
+        if (!lock.owns_lock())
+            return;
+        while (!join.complete() && !join.damaged() && join.nextChunk() < size_t(chunks)
+               && speculated[join.nextChunk()].load(std::memory_order_acquire))
+            join.joinChunk();
+        if (join.complete() || join.damaged())
+            over = true;
+    });
+    while (!join.complete() && !join.damaged() && join.nextChunk() < size_t(chunks))
+        join.joinChunk();
+    return join.finish();
 }
 
 // ---------------------------------------------------------------------------------------------

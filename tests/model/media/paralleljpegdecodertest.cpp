@@ -790,6 +790,37 @@ private slots:
         }
     }
 
+    // Bytes between the picture's last block and the end marker (libjpeg only warns of them)
+    // change nothing, however far they reach and however many threads share the data out: the
+    // decode ends where the picture does, even where the bytes decode as blocks from any bit
+    // (zeros) and the threads' guesses find blocks there.
+    void dataAfterTheLastBlockChangesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("times");
+        QTest::newRow("a tenth more") << "large" << 0;
+        QTest::newRow("three times the data more") << "large" << 3;
+        QTest::newRow("twenty times the data more") << "4:2:0" << 20;
+    }
+    void dataAfterTheLastBlockChangesNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, times);
+        const QByteArray jpeg = fixture(name);
+        const qsizetype start = scanDataStart(jpeg);
+        QVERIFY(start > 0 && jpeg.endsWith("\xff\xd9"));
+        const qsizetype data = jpeg.size() - 2 - start;
+        const QByteArray runOn = jpeg.left(jpeg.size() - 2)
+                                 + QByteArray(times > 0 ? data * times : data / 10, '\0') + "\xff\xd9";
+        const QImage expected = ParallelJpegDecoder::decode(jpeg, 2, 1).image;
+        QVERIFY(!expected.isNull());
+        for (const int threads : {1, 2, 4, 7}) {
+            const ParallelJpegDecoder::Result result = ParallelJpegDecoder::decode(runOn, 2, threads);
+            QCOMPARE(result.outcome, Outcome::Decoded);
+            QVERIFY2(result.image == expected, qPrintable(QStringLiteral("%1 threads").arg(threads)));
+        }
+    }
+
     // Damaged data fails, and never differently with threads than without: the speculative
     // split must not hide damage nor invent it. Each decode is bounded by the data, so a hang
     // shows as the test's timeout; a read outside the buffer as a sanitizer report.
