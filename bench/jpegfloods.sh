@@ -2,7 +2,7 @@
 # Crafted JPEGs against the threaded reduced decoder: peak memory (maximum resident set) and time,
 # each decode a process of its own, for ours (the program's own still-picture reader: the
 # threaded decode where it takes the file, which it reads into memory, Qt's reader otherwise),
-# Qt's reader alone and djpeg at the same scale; medians of RUNS (default 3). Targets: ours <= Qt's reader's peak + the
+# Qt's reader alone and djpeg at the same scale, taking turns; medians of RUNS (default 7). Targets: ours <= Qt's reader's peak + the
 # decoder's working budget (64 MiB), and at most 1.5 x Qt's reader's time.
 # Files: 16384x16384 grey pictures asking for a restart marker every block followed only by
 # markers (60 and 200 MB); the same picture without restart markers whose data runs on past its
@@ -12,7 +12,7 @@
 # Usage: BENCH_BIN=<bench build dir> bench/jpegfloods.sh
 set -euo pipefail
 bin="${BENCH_BIN:?set BENCH_BIN to the folder holding bench_jpegfloods}"
-runs="${RUNS:-3}"
+runs="${RUNS:-7}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$(dirname "$0")/common.sh"
@@ -23,13 +23,16 @@ budget_kib=$((64 * 1024))
   -sampling-factor 1x1 -quality 97 "$work/photo.jpg"
 jpegtran -restart 1B -outfile "$work/restart-every-block.jpg" "$work/photo.jpg"
 
-# Median seconds and peak KiB of a command, RUNS times: prints "<s> <KiB>".
-measure() {
-  for ((i = 0; i < runs; i++)); do
-    /usr/bin/time -f "%e %M" -o "$work/time.txt" "$@" > "$work/out.txt" 2>/dev/null || true
-    cat "$work/time.txt"
-  done > "$work/runs.txt"
-  echo "$(awk '{ print $1 }' "$work/runs.txt" | median) $(awk '{ print $2 }' "$work/runs.txt" | median)"
+# One run of a command: appends "<s> <KiB>" to the file named first.
+run_once() {
+  local into=$1
+  shift
+  /usr/bin/time -f "%e %M" -o "$work/time.txt" "$@" > "$work/out-$(basename "$into").txt" 2>/dev/null || true
+  cat "$work/time.txt" >> "$into"
+}
+# Median seconds and peak KiB of the runs in a file: prints "<s> <KiB>".
+medians() {
+  echo "$(awk '{ print $1 }' "$1" | median) $(awk '{ print $2 }' "$1" | median)"
 }
 
 printf '%-26s %9s %-11s %8s %9s %8s %9s %8s %9s %6s %6s\n' file bytes outcome \
@@ -39,10 +42,17 @@ for name in restart-flood-60MB restart-flood-200MB mark-flood-4MB damaged-at-sta
   eighths=1
   [ "$name" = restart-every-block ] && eighths=2
   cat "$jpeg" > /dev/null # in the page cache for every reader alike
-  read -r ours_s ours_k < <(measure "$bin/bench_jpegfloods" ours "$jpeg" "$eighths")
-  outcome=$(awk '$1 == "outcome" { print $2 }' "$work/out.txt")
-  read -r qt_s qt_k < <(measure "$bin/bench_jpegfloods" qt "$jpeg" "$eighths")
-  read -r dj_s dj_k < <(measure djpeg -scale "$eighths/8" -outfile /dev/null "$jpeg")
+  # The readers take turns, run after run, so that a change in the machine's load meets all three.
+  rm -f "$work/ours.runs" "$work/qt.runs" "$work/djpeg.runs"
+  for ((i = 0; i < runs; i++)); do
+    run_once "$work/ours.runs" "$bin/bench_jpegfloods" ours "$jpeg" "$eighths"
+    run_once "$work/qt.runs" "$bin/bench_jpegfloods" qt "$jpeg" "$eighths"
+    run_once "$work/djpeg.runs" djpeg -scale "$eighths/8" -outfile /dev/null "$jpeg"
+  done
+  outcome=$(awk '$1 == "outcome" { print $2 }' "$work/out-ours.runs.txt")
+  read -r ours_s ours_k < <(medians "$work/ours.runs")
+  read -r qt_s qt_k < <(medians "$work/qt.runs")
+  read -r dj_s dj_k < <(medians "$work/djpeg.runs")
   # How far ours is over Qt's reader's peak, in budgets: at most 1.00 meets the target.
   over=$(awk -v o="$ours_k" -v q="$qt_k" -v b="$budget_kib" 'BEGIN { printf "%.2f", (o - q) / b }')
   printf '%-26s %9d %-11s %8.3f %9.1f %8.3f %9.1f %8.3f %9.1f %6s %6s\n' "$name" \
