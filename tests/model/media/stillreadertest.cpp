@@ -1,11 +1,14 @@
 #include "common/fixtures.h"
 #include "common/testregistry.h"
+#include "model/media/jpeglargememory.h"
 #include "model/media/mediafileinfo.h"
 #include "model/media/mediakinds.h"
 #include "model/media/paralleljpegdecoder.h"
 #include "model/media/stillreader.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -125,6 +128,46 @@ private slots:
         QCOMPARE(asRgb32(shown.image), asRgb32(threaded.image));
         // Without the decoder, Qt's reader still gives that size.
         QCOMPARE(readFor(file, box, false).image.size(), QSize(501, 376));
+    }
+
+    // libjpeg holds a progressive picture's coefficients whole while it reads the scans: that
+    // block comes from the program's huge-page memory, whichever reader asks, and every such
+    // block is given back once the read is over, a read that fails half-way included.
+    void progressiveJpegWorksInMappedMemory()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("progressive.jpg"));
+        QImageWriter writer(file, "jpg");
+        writer.setProgressiveScanWrite(true);
+        writer.setQuality(95);
+        // Its brightness alone takes 300 x 225 blocks of 128 bytes: 8.6 MB.
+        QVERIFY(writer.write(Fixtures::noisyImage(2400, 1800)));
+        const QString cut = m_dir.filePath(QStringLiteral("progressive-cut.jpg"));
+        QFile whole(file);
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        QFile part(cut);
+        QVERIFY(part.open(QIODevice::WriteOnly));
+        QVERIFY(part.write(whole.read(whole.size() * 2 / 3)) > 0);
+        part.close();
+
+        const size_t before = JpegLargeMemory::mappedSoFar();
+        const StillReader::Picture reduced = readFor(file, QSize(600, 450), true);
+        QCOMPARE(reduced.image.size(), QSize(600, 450));
+        QVERIFY(JpegLargeMemory::mappedSoFar() > before);
+        QCOMPARE(JpegLargeMemory::mappedHeld(), size_t(0));
+
+        StillReader::Request request;
+        request.reduction = StillReader::Reduction::None;
+        const StillReader::Picture full = StillReader::read(file, MediaFileInfo(file, MediaKinds()), request);
+        QCOMPARE(full.image.size(), QSize(2400, 1800));
+        QCOMPARE(JpegLargeMemory::mappedHeld(), size_t(0));
+        // The same picture as libjpeg gives in its own memory: djpeg is another process.
+        QVERIFY(Fixtures::runTool("djpeg", {"-outfile", m_dir.filePath("progressive.ppm"), file}));
+        QCOMPARE(asRgb32(full.image), asRgb32(QImage(m_dir.filePath("progressive.ppm"))));
+
+        const size_t beforeCut = JpegLargeMemory::mappedSoFar();
+        StillReader::read(cut, MediaFileInfo(cut, MediaKinds()), request);
+        QVERIFY(JpegLargeMemory::mappedSoFar() > beforeCut);
+        QCOMPARE(JpegLargeMemory::mappedHeld(), size_t(0));
     }
 };
 
