@@ -541,19 +541,22 @@ private slots:
             engine.play.posFind(0.5);
             QTRY_VERIFY(engine.thread().shownPts() >= 900);
         }
-        const int before = engine.call.frames();
+        // Playing, a picture from before the seek may still reach the screen until the seek
+        // has returned: the pictures after it are counted from there. Each picture's time stamp
+        // is the one it was painted with (the thread's own notes it only after the paint).
+        int before = engine.call.frames();
         const_cast<XDemuxThread &>(engine.thread()).seekMs(target);
+        if (playing)
+            before = engine.call.frames();
         QTRY_VERIFY(engine.call.frames() > before);
+        const qint64 first = engine.call.ptsFrom(before).front();
         if (!playing) {
-            QVERIFY2(qAbs(engine.thread().shownPts() - target) < frameMs,
-                     qPrintable(QString::number(engine.thread().shownPts())));
+            QVERIFY2(qAbs(first - target) < frameMs, qPrintable(QString::number(first)));
             QVERIFY(!engine.play.isPlay());
             // The clock stands at the picture shown.
             QVERIFY(qAbs(engine.thread().pts() - target) < frameMs);
         } else {
-            QVERIFY2(engine.thread().shownPts() >= target - frameMs
-                         && engine.thread().shownPts() < target + 500,
-                     qPrintable(QString::number(engine.thread().shownPts())));
+            QVERIFY2(first >= target - frameMs && first < target + 500, qPrintable(QString::number(first)));
         }
     }
 
