@@ -24,6 +24,7 @@ FakeCompositor::FakeCompositor()
     if (!atom)
         return;
     const xcb_atom_t selection = atom->atom;
+    m_selection = selection;
     std::free(atom);
     xcb_set_selection_owner(m_connection, window, selection, XCB_CURRENT_TIME);
     // The owner asked back: the server has taken the request before any other client asks.
@@ -40,7 +41,14 @@ FakeCompositor::~FakeCompositor()
 
 void FakeCompositor::release()
 {
-    // Closing the connection destroys its window, and with it the selection's ownership.
+    // Closing the connection would end the ownership too, but only once the server comes to the
+    // closed connection, which may be after it has answered another client: the ownership is
+    // given up first, and the answer to a question after it says the server has done so.
+    if (m_connection && m_owns) {
+        xcb_set_selection_owner(m_connection, XCB_NONE, m_selection, XCB_CURRENT_TIME);
+        std::free(xcb_get_selection_owner_reply(m_connection, xcb_get_selection_owner(m_connection, m_selection),
+                                                nullptr));
+    }
     if (m_connection)
         xcb_disconnect(m_connection);
     m_connection = nullptr;

@@ -17,9 +17,11 @@ public:
 
     // Whether the selection is held (the server confirmed the owner).
     bool owns() const { return m_owns; }
+    // Gives the selection up; once it returns, every client finds no owner.
     void release();
 
 private:
     xcb_connection_t *m_connection = nullptr;
+    unsigned m_selection = 0; // the selection's atom
     bool m_owns = false;
 };
