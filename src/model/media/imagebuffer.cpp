@@ -17,8 +17,6 @@ namespace {
 
 #ifdef Q_OS_LINUX
 constexpr size_t kHugePage = size_t(2) << 20;
-// Below this a picture takes only a few huge pages' worth of memory; not worth a mapping.
-constexpr qint64 kMinimumBytes = qint64(8) << 20;
 
 struct Mapping {
     void *start;
@@ -61,7 +59,7 @@ QImage allocateImage(QSize size, QImage::Format format, bool cleared)
     if (depth <= 0 || bytes > ImageReaderLimits::allocationLimitBytes)
         return {};
 #ifdef Q_OS_LINUX
-    if (bytes >= kMinimumBytes) {
+    if (bytes >= qint64(kMappedMinimumBytes)) {
         if (Mapping *mapping = mapAligned(size_t(bytes))) {
             QImage image(static_cast<uchar *>(mapping->start), size.width(), size.height(), bytesPerLine, format,
                          unmap, mapping);
@@ -95,7 +93,7 @@ std::shared_ptr<uint8_t[]> allocateBytes(size_t bytes)
     if (bytes == 0 || bytes > size_t(ImageReaderLimits::allocationLimitBytes))
         return {};
 #ifdef Q_OS_LINUX
-    if (bytes >= size_t(kMinimumBytes)) {
+    if (bytes >= kMappedMinimumBytes) {
         if (Mapping *mapping = mapAligned(bytes))
             return {static_cast<uint8_t *>(mapping->start), [mapping](uint8_t *) { unmap(mapping); }};
     }

@@ -10,6 +10,10 @@
 // Pixel memory for big decoded pictures.
 namespace ImageBuffer {
 
+// From this size on, memory comes from a mapping that the kernel may back with huge pages; below
+// it a block takes only a few huge pages' worth and comes from the heap.
+constexpr size_t kMappedMinimumBytes = size_t(8) << 20;
+
 // An uninitialised image of size and format, laid out as QImage lays out its own (rows padded
 // to 4 bytes), ready for a decoder to fill. Big pictures get memory that the kernel may back
 // with huge pages, so the first write touches it in 2 MiB steps instead of 4 KiB ones: for a

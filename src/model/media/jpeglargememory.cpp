@@ -10,9 +10,6 @@
 
 namespace {
 
-// Below this a block takes only a few huge pages' worth of memory; malloc serves it.
-constexpr size_t kMappedBytes = size_t(8) << 20;
-
 struct Mappings {
     std::mutex mutex;
     // By the address handed to libjpeg: the memory that backs it.
@@ -54,7 +51,8 @@ extern "C" {
 
 void *jpeg_get_large(void *, size_t bytes)
 {
-    if (bytes >= kMappedBytes) {
+    // A smaller block would come from the heap anyway, and is left to malloc untracked.
+    if (bytes >= ImageBuffer::kMappedMinimumBytes) {
         if (std::shared_ptr<uint8_t[]> block = ImageBuffer::allocateBytes(bytes)) {
             Mappings &all = mappings();
             void *const start = block.get();

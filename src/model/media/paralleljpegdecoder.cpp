@@ -608,6 +608,14 @@ void readIccPiece(Header &header, const uint8_t *p, size_t length)
     header.icc.append(reinterpret_cast<const char *>(p + 14), qsizetype(length - 14));
 }
 
+// The segments libjpeg reads wherever they stand, before the scan and after it: Huffman and
+// quantisation tables, the restart interval, application data and comments.
+bool isTableOrNote(uint8_t marker)
+{
+    return marker == 0xc4 || marker == 0xdb || marker == 0xdd || (marker >= 0xe0 && marker <= 0xef)
+           || marker == 0xfe;
+}
+
 // Reads the markers up to the scan. False when the file is not one this decoder covers.
 bool readHeader(Header &header, const uint8_t *data, size_t size)
 {
@@ -626,9 +634,7 @@ bool readHeader(Header &header, const uint8_t *data, size_t size)
         // Only the markers below are read or skipped; every other one is left to Qt's reader.
         // libjpeg refuses the reserved ones and takes FF 00 for stray bytes to look past, so
         // reading either as a segment would find headers it never sees.
-        const bool known = marker == 0xc0 || marker == 0xc1 || marker == 0xc4 || marker == 0xda
-                           || marker == 0xdb || marker == 0xdd || (marker >= 0xe0 && marker <= 0xef)
-                           || marker == 0xfe;
+        const bool known = marker == 0xc0 || marker == 0xc1 || marker == 0xda || isTableOrNote(marker);
         if (!known)
             return false;
         const size_t length = read16(data + at + 2);
@@ -833,8 +839,7 @@ bool trailerAsLibjpegReadsIt(const uint8_t *raw, size_t size, size_t at)
             return true;
         if ((marker >= 0xd0 && marker <= 0xd7) || marker == 0x01)
             continue;
-        const bool segment = marker == 0xc4 || marker == 0xdb || marker == 0xdc || marker == 0xdd
-                             || (marker >= 0xe0 && marker <= 0xef) || marker == 0xfe;
+        const bool segment = marker == 0xdc || isTableOrNote(marker);
         if (!segment || at + 2 > size)
             return false;
         const size_t length = read16(raw + at);
@@ -1123,8 +1128,11 @@ public:
     bool complete() const { return m_mcu == m_layout.mcuCount; }
     bool damaged() const { return m_damaged; }
 
-    // Follows the true stream through the next chunk; false once it finds damaged data.
-    bool joinChunk()
+    // More chunks are to be joined: the picture is not found whole, nor the data damaged.
+    bool needsMore() const { return !complete() && !m_damaged && m_chunk < m_marks.size(); }
+
+    // Follows the true stream through the next chunk, noting damaged data.
+    void joinChunk()
     {
         const size_t c = m_chunk++;
         const std::vector<Mark> &chunk = m_marks[c];
@@ -1152,19 +1160,18 @@ public:
                 if (mark != found)
                     continue;
             }
-            if (m_pos >= m_chunkStart[c + 1] || m_mcu >= m_layout.mcuCount)
+            if (m_pos >= m_chunkStart[c + 1])
                 break;
             // Not in step: the true stream is decoded here, one MCU at a time.
             split();
             BitReader in(m_layout.data, m_pos);
             if (!decodeMcu<false>(m_layout, in, m_predictors, 0)) {
                 m_damaged = true;
-                return false;
+                return;
             }
             m_pos = in.pos();
             ++m_mcu;
         }
-        return true;
     }
 
     // The segments, once the join is over; false when the stream did not hold the picture.
@@ -1244,13 +1251,12 @@ bool speculativeSegments(const Layout &layout, int threads, std::vector<Segment>
         const std::unique_lock lock(joining, std::try_to_lock);
         if (!lock.owns_lock())
             return;
-        while (!join.complete() && !join.damaged() && join.nextChunk() < size_t(chunks)
-               && speculated[join.nextChunk()].load(std::memory_order_acquire))
+        while (join.needsMore() && speculated[join.nextChunk()].load(std::memory_order_acquire))
             join.joinChunk();
-        if (join.complete() || join.damaged())
+        if (!join.needsMore())
             over = true;
     });
-    while (!join.complete() && !join.damaged() && join.nextChunk() < size_t(chunks))
+    while (join.needsMore())
         join.joinChunk();
     return join.finish();
 }
