@@ -16,9 +16,8 @@ TitleTexts WindowTitle::compose(const CurrentInfo &info, const TitleOptions &opt
     QString resolution;
     const QSize pixels = info.imageSize;
     if (pixels.width() > 0 && pixels.height() > 0)
-        resolution = QStringLiteral("%1 x %2").arg(countText(pixels.width(), locale), countText(pixels.height(), locale));
-    if (!resolution.isEmpty())
-        resolution = isolatedText(resolution);
+        resolution = isolatedText(
+            QStringLiteral("%1 x %2").arg(countText(pixels.width(), locale), countText(pixels.height(), locale)));
     QString size;
     if (info.fileSize > 0)
         size = isolatedText(dataSizeText(info.fileSize, locale));

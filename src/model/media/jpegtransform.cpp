@@ -226,15 +226,6 @@ bool codeWithOptimalTables(const QByteArray &bytes, QByteArray *output)
     return true;
 }
 
-// bytes, a JPEG coded with Huffman tables, coded with optimal ones; empty when that fails.
-QByteArray withOptimalTables(const QByteArray &bytes)
-{
-    QByteArray output;
-    if (!codeWithOptimalTables(bytes, &output))
-        return {};
-    return output;
-}
-
 } // namespace
 
 std::optional<JpegTransform::Layout> JpegTransform::inspect(const QByteArray &bytes)
@@ -326,11 +317,11 @@ QByteArray JpegTransform::apply(const QByteArray &bytes, const Layout &layout, c
     QByteArray written(reinterpret_cast<const char *>(output), qsizetype(outputSize));
     // A progressive file is written with tables of its own already.
     if (!layout.progressive && !layout.arithmetic) {
-        const QByteArray optimal = withOptimalTables(written);
-        if (optimal.isEmpty())
-            qCWarning(lcModel, "Cannot code the turned JPEG with optimal tables; it keeps the standard ones");
-        else
+        QByteArray optimal;
+        if (codeWithOptimalTables(written, &optimal))
             written = optimal;
+        else
+            qCWarning(lcModel, "Cannot code the turned JPEG with optimal tables; it keeps the standard ones");
     }
     // The written picture must be the one planned; anything else is not written at all.
     const std::optional<Layout> writtenLayout = inspect(written);

@@ -257,12 +257,18 @@ QByteArray withPngTexts(const QByteArray &source, const QByteArray &written)
     const std::optional<std::vector<PngChunks::Chunk>> to = PngChunks::list(written);
     if (!from || !to)
         return written;
+    // The text chunks the written file holds already, whole.
+    QList<QByteArray> present;
+    for (const PngChunks::Chunk &chunk : *to) {
+        if (isTextChunk(chunk.type))
+            present.append(chunk.bytes(written));
+    }
     QByteArray texts;
     for (const PngChunks::Chunk &chunk : *from) {
         if (!isTextChunk(chunk.type) || isExivText(chunk.keyword(source)))
             continue;
         const QByteArray bytes = chunk.bytes(source);
-        if (!written.contains(bytes))
+        if (!present.contains(bytes))
             texts += bytes;
     }
     const auto data = std::find_if(to->cbegin(), to->cend(),
@@ -293,9 +299,11 @@ QByteArray withNamedPngProfile(const QByteArray &source, const QByteArray &writt
     QByteArray result;
     qsizetype copied = 0;
     for (const PngChunks::Chunk &chunk : *to) {
+        if (chunk.type != "iCCP")
+            continue;
         const QByteArray data = chunk.data(written);
         const qsizetype end = data.indexOf('\0');
-        if (chunk.type != "iCCP" || end < 0 || PngChunks::isValidKeyword(data.left(end)))
+        if (end < 0 || PngChunks::isValidKeyword(data.left(end)))
             continue;
         result += written.mid(copied, chunk.offset - copied) + PngChunks::make("iCCP", name + data.mid(end));
         copied = chunk.offset + chunk.size();
