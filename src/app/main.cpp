@@ -9,7 +9,6 @@
 #include "core/kvenv.h"
 #include "core/scancodekeymap.h"
 #include "core/settings.h"
-#include "model/directorymodel.h"
 #include "model/documents/image.h"
 #include "model/documents/pdfcheck.h"
 #include "model/media/mediafileinfo.h"
@@ -19,7 +18,6 @@
 #include "platform/memoryreturn.h"
 #include "viewing/compare/imageviewerwidget.h"
 #include "widgets/messageboxtitlefit.h"
-#include "window/mw.h"
 
 #include <QDir>
 

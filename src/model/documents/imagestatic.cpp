@@ -5,7 +5,6 @@
 #include "model/files/replacementfile.h"
 #include "model/logging.h"
 #include "model/media/imagereaderlimits.h"
-#include "model/media/imagetransforms.h"
 #include "model/media/jpegtransform.h"
 #include "model/media/photometadata.h"
 #include "model/media/regularfile.h"

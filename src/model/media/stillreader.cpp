@@ -1,5 +1,6 @@
 #include "model/media/stillreader.h"
 
+#include "imageformats/raw/rawiohandler.h"
 #include "model/logging.h"
 #include "model/media/decodethreads.h"
 #include "model/media/imagebuffer.h"
@@ -18,7 +19,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <unistd.h>
 
@@ -164,6 +164,15 @@ bool holdsPixels(const QImage &image)
     return false;
 }
 
+// The reader named format is one of the program's own that replaces the image it is given.
+bool makesItsOwnPicture(const QByteArray &format)
+{
+    static const QList<QByteArray> own = {"heic", "heics", "heif", "heifs", "hif", "avif", "psd", "psb", "apng"};
+    // TIFF files are Qt's reader's too, which fills the image in place.
+    return own.contains(format)
+           || (format != "tif" && format != "tiff" && RawIOHandler::formatSuffixes().contains(format));
+}
+
 // Reads the reader's picture into image, decoded at size (the reader's own size when invalid)
 // into memory cleared beforehand, so that a decoder stopped by damaged or missing data leaves
 // exactly what it decoded. A picture with nothing decoded is null; one with a part is kept with
@@ -172,8 +181,11 @@ bool decodeInto(QImageReader &reader, QSize size, QImage &image, bool &damaged, 
 {
     damaged = false;
     // A decoder fills an image of the right size and format in place, so a big photo goes
-    // straight into memory that is cheap to touch for the first time.
-    image = ImageBuffer::allocateCleared(size, reader.imageFormat());
+    // straight into memory that is cheap to touch for the first time. The program's own readers
+    // of camera, HEIF, AVIF, PSD and animated PNG files make their picture themselves: memory
+    // given to them would only be held beside theirs.
+    image = makesItsOwnPicture(reader.format()) ? QImage()
+                                                : ImageBuffer::allocateCleared(size, reader.imageFormat());
     const uchar *cleared = image.isNull() ? nullptr : image.constBits();
     if (reader.read(&image))
         return true;
@@ -188,19 +200,13 @@ bool decodeInto(QImageReader &reader, QSize size, QImage &image, bool &damaged, 
 
 } // namespace
 
-QSize jpegScaledSize(QSize stored, int eighths)
-{
-    return QSize(int((qint64(stored.width()) * eighths + 7) / 8),
-                 int((qint64(stored.height()) * eighths + 7) / 8));
-}
-
 int jpegScale(QSize stored, bool quarterTurn, QSize box)
 {
     const QSize fitted = fittedStoredSize(stored, quarterTurn, box);
     if (!fitted.isValid())
         return 0;
     for (const int eighths : {1, 2, 4, 5, 6, 7}) {
-        const QSize size = jpegScaledSize(stored, eighths);
+        const QSize size = ParallelJpegDecoder::scaledSize(stored, eighths);
         if (size.width() >= fitted.width() && size.height() >= fitted.height())
             return eighths;
     }
@@ -246,7 +252,7 @@ Picture read(const QString &path, const MediaFileInfo &info, const Request &requ
         const QByteArray decoder = reader->format();
         const bool jpeg = decoder == "jpg" || decoder == "jpeg";
         const int eighths = jpeg ? jpegScale(stored, quarterTurn, request.box) : 0;
-        QSize readSize = eighths > 0 ? jpegScaledSize(stored, eighths)
+        QSize readSize = eighths > 0 ? ParallelJpegDecoder::scaledSize(stored, eighths)
                                      : jpeg ? QSize() : previewReadSize(*reader, stored, quarterTurn, request.box);
         if (request.threaded && ParallelJpegDecoder::isScale(eighths) && file.size() >= kParallelJpegBytes
             && plausibleJpegSize(file.size(), stored)) {

@@ -65,8 +65,4 @@ Picture read(const QString &path, const MediaFileInfo &info, const Request &requ
 // than the picture. It depends on the box alone, never on how the picture is then decoded.
 int jpegScale(QSize stored, bool quarterTurn, QSize box);
 
-// The size of a JPEG of the given stored size decoded at eighths/8, each side rounded up as
-// libjpeg rounds it.
-QSize jpegScaledSize(QSize stored, int eighths);
-
 } // namespace StillReader

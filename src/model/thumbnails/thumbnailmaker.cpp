@@ -3,7 +3,6 @@
 #include "model/documents/pdfcheck.h"
 #include "model/media/firstvideoframe.h"
 #include "model/media/imagereaderlimits.h"
-#include "model/media/imagetransforms.h"
 #include "model/media/mediafileinfo.h"
 #include "model/media/regularfile.h"
 #include "model/media/stillreader.h"
@@ -12,13 +11,11 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
-#include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
+#include <QImageIOHandler>
 #include <QPdfDocument>
 
 #include <cmath>
-#include <unistd.h>
 #include <utility>
 
 namespace {
