@@ -207,16 +207,19 @@ void DirectoryModel::load(const QString &path, bool async)
 {
     if (!containsFile(path))
         return;
-    // The build begun ahead answers now, as a build here would.
-    if (std::exchange(m_aheadPath, QString()) == path && m_loader.isLoading(path)) {
-        QString reason;
-        const std::shared_ptr<Image> document = m_loader.waitFor(path, &reason);
-        if (!document || document->filePath() != path) {
+    // A document built here, or by the build begun ahead, answers at once.
+    const auto answer = [this, &path](const std::shared_ptr<Image> &document, const QString &reason) {
+        if (!document) {
             emit loadFailed(path, reason);
             return;
         }
         m_cache.insert(document);
         emit imageReady(document, path);
+    };
+    QString reason;
+    if (std::exchange(m_aheadPath, QString()) == path && m_loader.isLoading(path)) {
+        const std::shared_ptr<Image> document = m_loader.waitFor(path, &reason);
+        answer(document && document->filePath() == path ? document : nullptr, reason);
         return;
     }
     if (m_loader.isLoading(path)) {
@@ -235,14 +238,8 @@ void DirectoryModel::load(const QString &path, bool async)
         m_loader.loadAsyncUrgent(path);
         return;
     }
-    QString reason;
     const std::shared_ptr<Image> document = m_loader.load(path, &reason, true);
-    if (!document) {
-        emit loadFailed(path, reason);
-        return;
-    }
-    m_cache.insert(document);
-    emit imageReady(document, path);
+    answer(document, reason);
 }
 
 void DirectoryModel::loadAhead(const QString &path, QSize box)
