@@ -2,8 +2,10 @@
 // three threads. Beside the sanitizers' checks it asserts what the threads must never change
 // (the outcome and every pixel, and that a decode that does not succeed leaves no picture
 // behind), and what the decoder promises about libjpeg: a file it decodes is one libjpeg decodes
-// too, from its first marker to its last, and every pixel equals libjpeg's own decode at the
-// same scale with its default settings (islow inverse DCT, fancy upsampling, RGB or grey out).
+// too, from its first marker to its last, without finding its data damaged, and every pixel
+// equals libjpeg's own decode at the same scale with its default settings (islow inverse DCT,
+// fancy upsampling, RGB or grey out).
+#include "model/media/jpegwarnings.h"
 #include "model/media/paralleljpegdecoder.h"
 
 #include <QByteArrayView>
@@ -113,8 +115,16 @@ const char *stageName(Reference::Stage stage)
 void compareWithLibjpeg(const uint8_t *data, size_t size, int eighths, const QImage &image)
 {
     Reference reference;
+    const JpegWarnings warnings;
     decodeWithLibjpeg(data, size, eighths, reference);
     char what[JMSG_LENGTH_MAX + 200];
+    // libjpeg patches over damaged data with a warning; the program shows such a picture as
+    // damaged, which only Qt's reader can tell: the decoder must leave it to that reader.
+    if (warnings.damaged()) {
+        std::snprintf(what, sizeof what, "decoded a file whose data libjpeg finds damaged: %s",
+                      qPrintable(warnings.message()));
+        fail(eighths, what);
+    }
     if (reference.stage != Reference::Stage::Done) {
         std::snprintf(what, sizeof what, "decoded a file that libjpeg refuses %s: %s",
                       stageName(reference.stage), reference.message);

@@ -288,8 +288,9 @@ EditController::SaveOutcome EditController::writeDocument(const QString &path,
     // The model saves only a cached document of the folder, through the document's own save,
     // which keeps the owner, group and mode of a file written over and restores it when the
     // write fails.
+    std::shared_ptr<Image> document;
     if (m_model->isCached(path) && !destPath.isEmpty()) {
-        const std::shared_ptr<Image> document = m_model->fetchImage(path);
+        document = m_model->fetchImage(path);
         // A picture that could not be read, or only in part, is never written anywhere, and
         // is never reported saved.
         if (document && !hasWholePicture(*document))
@@ -301,6 +302,9 @@ EditController::SaveOutcome EditController::writeDocument(const QString &path,
             return SaveOutcome::Declined;
     }
     if (!m_model->saveFile(path, destPath)) {
+        // The full picture, made for the write, may be the first to find the file damaged.
+        if (document && document->isDamaged())
+            return SaveOutcome::NothingToSave;
         qCWarning(lcApp) << "Could not save" << path << "to" << destPath;
         return SaveOutcome::Failed;
     }

@@ -3,6 +3,7 @@
 #include "common/runningwindowmanager.h"
 #include "common/testregistry.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -270,6 +271,59 @@ private slots:
         QVERIFY2(!errors.contains("AddressSanitizer") && !errors.contains("runtime error"),
                  errors.constData());
         QCOMPARE(run.exitCode(), 0);
+    }
+
+    // An interrupted download, turned and saved with the keys as a user would: the turn is
+    // refused, the save writes nothing, and the file stays as it was, byte for byte.
+    void damagedJpegIsNeverWritten_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("headersOnly");
+        QTest::newRow("cut at 60 %") << QSize(400, 300) << false;
+        QTest::newRow("cut after its headers") << QSize(400, 300) << true;
+        QTest::newRow("big, cut at 60 %") << QSize(3000, 2000) << false;
+        QTest::newRow("big, cut after its headers") << QSize(3000, 2000) << true;
+    }
+    void damagedJpegIsNeverWritten()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, headersOnly);
+        QVERIFY(m_root.isValid());
+        const QString pictures = m_root.filePath(QStringLiteral("damaged"));
+        QVERIFY(QDir().mkpath(pictures));
+        const QString photo = pictures + QStringLiteral("/download.jpg");
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(Fixtures::noisyImage(size.width(), size.height()).save(&buffer, "jpg", 90));
+        const QByteArray cut = jpeg.left(headersOnly ? Fixtures::jpegScanDataStart(jpeg) : jpeg.size() * 6 / 10);
+        QVERIFY(Fixtures::writeFile(photo, cut));
+
+        ProgramRun::RunningProgram started;
+        QProcess &run = started.process();
+        const QString window = start(started, photo, QStringLiteral("download\\.jpg"));
+        QVERIFY(!window.isEmpty());
+        // The part that decoded is in place once the title gives the picture's size; a file
+        // without picture data has none to give.
+        const auto title = [&] { return runXdotool({"getwindowname", window}); };
+        QVERIFY2(waitUntil([&] {
+                     return title().contains(QLatin1String("[ 1/1 ]"))
+                            && (headersOnly || title().contains(QLatin1String(" x ")));
+                 }),
+                 qPrintable(title()));
+        runXdotool({"key", "ctrl+r"});
+        runXdotool({"key", "ctrl+s"});
+        QVERIFY2(!title().startsWith(QLatin1String("* ")), qPrintable(title()));
+        // X events arrive in order: once the program has quit, both keys were handled.
+        runXdotool({"key", "ctrl+q"});
+        QVERIFY(run.waitForFinished(30000));
+        QCOMPARE(Fixtures::readFile(photo), cut);
+        const QByteArray errors = run.readAllStandardError();
+        QVERIFY2(!errors.contains("AddressSanitizer") && !errors.contains("runtime error"),
+                 errors.constData());
+        QVERIFY2(!errors.contains("Could not save"), errors.constData());
+        QCOMPARE(run.exitCode(), 0);
+        QVERIFY(QDir(pictures).entryList(QDir::Files) == QStringList{QStringLiteral("download.jpg")});
     }
 };
 

@@ -119,6 +119,14 @@ QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
     return length + body + crc;
 }
 
+qsizetype jpegScanDataStart(const QByteArray &jpeg)
+{
+    const qsizetype sos = jpeg.indexOf(QByteArray("\xff\xda", 2));
+    if (sos < 0 || sos + 4 > jpeg.size())
+        return -1;
+    return sos + 2 + ((uchar(jpeg[sos + 2]) << 8) | uchar(jpeg[sos + 3]));
+}
+
 QByteArray pngDeclaring(quint32 side)
 {
     QByteArray header(13, '\0');

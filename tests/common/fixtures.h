@@ -64,6 +64,9 @@ QImage rendered(QWidget &widget, QImage::Format format = QImage::Format_ARGB32);
 // One PNG chunk: the big-endian data length, the type, the data and the CRC of type and data.
 QByteArray pngChunk(const QByteArray &type, const QByteArray &data);
 
+// Where a JPEG's entropy-coded data begins: just past its first scan's header; -1 without one.
+qsizetype jpegScanDataStart(const QByteArray &jpeg);
+
 // A PNG that is nothing but a header declaring side x side pixels: a few bytes that would ask a
 // decoder for gigabytes.
 QByteArray pngDeclaring(quint32 side);

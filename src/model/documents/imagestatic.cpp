@@ -612,6 +612,10 @@ QByteArray ImageStatic::encodeEdit(const std::shared_ptr<const QImage> &picture,
                 = whole ? JpegTransform::plan(*layout, geometry) : std::nullopt;
             if (plan) {
                 QByteArray bytes = JpegTransform::apply(source, *layout, *plan);
+                // Data libjpeg cannot turn whole is damaged: an encode of the picture in its
+                // place would write the damage back as picture.
+                if (bytes.isEmpty())
+                    return {};
                 if (plan->kept != picture->rect())
                     kept = std::make_shared<const QImage>(picture->copy(plan->kept));
                 // The copied segments hold the old orientation: never written without the
@@ -642,11 +646,14 @@ QByteArray ImageStatic::encodeEdit(const std::shared_ptr<const QImage> &picture,
 
 bool ImageStatic::save(const QString &destPath)
 {
-    if (m_damaged) {
-        qCWarning(lcModel, "Not saving %s: only part of its picture could be read",
-                  qUtf8Printable(m_path));
+    const auto damaged = [this] {
+        if (m_damaged)
+            qCWarning(lcModel, "Not saving %s: only part of its picture could be read",
+                      qUtf8Printable(m_path));
+        return m_damaged.load();
+    };
+    if (damaged())
         return false;
-    }
     std::shared_ptr<const QImage> picture;
     std::shared_ptr<const QImage> original;
     std::vector<EditGeometry::Step> steps;
@@ -672,6 +679,10 @@ bool ImageStatic::save(const QString &destPath)
     if (!wasEdited)
         picture = original;
     if (!picture || picture->isNull())
+        return false;
+    // The full picture, made just now for a picture shown reduced, may be the first to find the
+    // file damaged (cut short on disk since it was shown).
+    if (damaged())
         return false;
 
     const QString suffix = QFileInfo(destPath).suffix();

@@ -2,6 +2,7 @@
 
 #include "model/logging.h"
 #include "model/media/jpegsegments.h"
+#include "model/media/jpegwarnings.h"
 
 #include <turbojpeg.h>
 
@@ -226,6 +227,40 @@ bool codeWithOptimalTables(const QByteArray &bytes, QByteArray *output)
     return true;
 }
 
+void quietMessage(j_common_ptr) {}
+
+// libjpeg reads every coefficient of the file and walks on to its end marker; false on an
+// error. Warnings are reported to the watch on this thread, not printed.
+// Only plain C data lives in this frame: a libjpeg error comes back here through longjmp.
+bool readAllCoefficients(const QByteArray &bytes)
+{
+    jpeg_decompress_struct in {};
+    JpegErrors errors {};
+    in.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = leaveOnError;
+    errors.manager.output_message = quietMessage;
+    if (setjmp(errors.jump) != 0) {
+        jpeg_destroy_decompress(&in);
+        return false;
+    }
+    jpeg_create_decompress(&in);
+    jpeg_mem_src(&in, reinterpret_cast<const unsigned char *>(bytes.constData()),
+                 static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&in, TRUE);
+    jpeg_read_coefficients(&in);
+    jpeg_finish_decompress(&in);
+    jpeg_destroy_decompress(&in);
+    return true;
+}
+
+// The file's picture data is whole, by the rule the readers follow (JpegWarnings): a warning
+// of libjpeg's may be a harmless note.
+bool wholePictureData(const QByteArray &bytes)
+{
+    const JpegWarnings warnings;
+    return readAllCoefficients(bytes) && !warnings.damaged();
+}
+
 } // namespace
 
 std::optional<JpegTransform::Layout> JpegTransform::inspect(const QByteArray &bytes)
@@ -237,14 +272,16 @@ std::optional<JpegTransform::Layout> JpegTransform::inspect(const QByteArray &by
     int height = 0;
     int subsampling = -1;
     int colorspace = -1;
-    if (!decoder.handle
-        || tjDecompressHeader3(decoder.handle, reinterpret_cast<const unsigned char *>(bytes.constData()),
-                               static_cast<unsigned long>(bytes.size()), &width, &height, &subsampling,
-                               &colorspace)
-               != 0
-        || subsampling < 0 || subsampling >= TJ_NUMSAMP) {
+    if (!decoder.handle)
         return std::nullopt;
-    }
+    // A warning on the headers (an unknown JFIF revision, say) leaves them read; whether the
+    // picture data is whole is for the turn to find out.
+    const int read = tjDecompressHeader3(decoder.handle, reinterpret_cast<const unsigned char *>(bytes.constData()),
+                                         static_cast<unsigned long>(bytes.size()), &width, &height,
+                                         &subsampling, &colorspace);
+    if ((read != 0 && tjGetErrorCode(decoder.handle) != TJERR_WARNING) || subsampling < 0
+        || subsampling >= TJ_NUMSAMP || width <= 0 || height <= 0)
+        return std::nullopt;
     Layout layout;
     layout.size = QSize(width, height);
     layout.block = QSize(tjMCUWidth[subsampling], tjMCUHeight[subsampling]);
@@ -309,7 +346,10 @@ QByteArray JpegTransform::apply(const QByteArray &bytes, const Layout &layout, c
                                    static_cast<unsigned long>(bytes.size()), 1, &output, &outputSize,
                                    &transform, 0);
     const std::unique_ptr<unsigned char, void (*)(unsigned char *)> owned(output, tjFree);
-    if (result != 0 || !output || outputSize == 0) {
+    // After a warning the turn is complete, but over data libjpeg may have patched: written only
+    // when that data is whole.
+    const bool warned = result != 0 && tjGetErrorCode(transformer.handle) == TJERR_WARNING;
+    if ((result != 0 && !(warned && wholePictureData(bytes))) || !output || outputSize == 0) {
         qCWarning(lcModel, "Cannot turn the JPEG losslessly: %s",
                   tjGetErrorStr2(transformer.handle));
         return {};

@@ -55,6 +55,7 @@ public:
     // The file of bytes transformed by plan, with every marker segment of the source copied
     // (metadata, comments, colour profile) and Huffman tables made for the written picture, so
     // that a turn keeps the size of a file whose encoder optimised them; empty on failure, with
-    // the reason logged.
+    // the reason logged. Data libjpeg would patch over (a file cut short, a bad code) is a
+    // failure: a turn never writes the patch into the file.
     static QByteArray apply(const QByteArray &bytes, const Layout &layout, const Plan &plan);
 };

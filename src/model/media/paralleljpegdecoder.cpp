@@ -975,6 +975,16 @@ bool decodeMcu(const Layout &layout, BitReader &in, Predictors &predictors, int6
     return in.pos() <= layout.bits;
 }
 
+// Data decoded up to bit pos ends at end: pos lies in the last byte before it. libjpeg skips the
+// whole bytes after the last block of an interval or of the picture with a warning that the data
+// is corrupt (its decode went astray, or the file was padded), which only Qt's reader reports;
+// at the picture's end it keeps quiet about the few it had read ahead, which are refused here
+// all the same.
+bool endsInItsLastByte(uint64_t pos, uint64_t end)
+{
+    return pos <= end && end - pos < 8;
+}
+
 // A stretch of MCUs whose start in the data and predictors are known.
 struct Segment {
     int64_t firstMcu = 0;
@@ -997,7 +1007,7 @@ bool decodeSegment(const Layout &layout, const Segment &segment)
 }
 
 // With restart markers: each interval starts byte aligned with fresh predictors where its marker
-// was, and ends at most where the next starts.
+// was, and ends in the last byte before the next starts.
 bool decodeInterval(const Layout &layout, const EntropyData &data, int interval, int64_t index)
 {
     const auto intervals = int64_t(data.restarts.size()) + 1;
@@ -1008,7 +1018,8 @@ bool decodeInterval(const Layout &layout, const EntropyData &data, int interval,
         if (!decodeMcu<true>(layout, in, predictors, mcu))
             return false;
     }
-    return in.pos() <= (index + 1 == intervals ? layout.bits : uint64_t(data.restarts[size_t(index)]) * 8);
+    return endsInItsLastByte(in.pos(), index + 1 == intervals ? layout.bits
+                                                              : uint64_t(data.restarts[size_t(index)]) * 8);
 }
 
 // The first MCUs (count of them, ending at most at stop), decoded on their own before anything
@@ -1177,7 +1188,7 @@ public:
     // The segments, once the join is over; false when the stream did not hold the picture.
     bool finish()
     {
-        if (m_damaged || !complete() || m_pos > m_layout.bits || m_segments.empty())
+        if (m_damaged || !complete() || !endsInItsLastByte(m_pos, m_layout.bits) || m_segments.empty())
             return false;
         m_segments.back().endMcu = m_mcu;
         m_segments.back().end = m_pos;
@@ -1217,7 +1228,8 @@ private:
 // Without restart markers: the data is cut into chunks, a few per thread, that are decoded
 // speculatively in parallel and joined in order to the true stream as they come; the segments
 // start where the joined marks say. Once the join has found the picture's last MCU the chunks
-// after it are left alone: data that runs on past the picture costs nothing. The marks are a
+// after it are left alone: data that runs on past the picture (damaged, as libjpeg warns) fails
+// the decode without being decoded. The marks are a
 // hint held within kMarkBudget: where a chunk's run out, the join decodes on one MCU at a time.
 // False for damaged data.
 bool speculativeSegments(const Layout &layout, int threads, std::vector<Segment> &segments)

@@ -6,6 +6,7 @@
 #include "model/media/imagebuffer.h"
 #include "model/media/imagereaderlimits.h"
 #include "model/media/imagetransforms.h"
+#include "model/media/jpegwarnings.h"
 #include "model/media/mediafileinfo.h"
 #include "model/media/paralleljpegdecoder.h"
 #include "model/media/regularfile.h"
@@ -216,6 +217,9 @@ int jpegScale(QSize stored, bool quarterTurn, QSize box)
 Picture read(const QString &path, const MediaFileInfo &info, const Request &request)
 {
     ImageReaderLimits::apply();
+    // Under Qt's reader, libjpeg fills a damaged or cut-short JPEG grey from where its data ends
+    // and reports success: only its warnings tell.
+    const JpegWarnings jpegWarnings;
     Picture result;
     // Only a regular file is read: a FIFO named like a picture would hold the thread for ever,
     // a device would stream without end.
@@ -322,6 +326,14 @@ Picture read(const QString &path, const MediaFileInfo &info, const Request &requ
     }
     }
 
+    if (jpegWarnings.damaged()) {
+        result.error = QStringLiteral("damaged data: %1").arg(jpegWarnings.message());
+        // A file cut short before its picture data gives libjpeg's grey, not a picture.
+        if (jpegWarnings.nothingDecoded())
+            image = QImage();
+        else if (!image.isNull())
+            result.damaged = true;
+    }
     if (image.isNull()) {
         result.reduced = false;
         result.damaged = false;

@@ -81,6 +81,15 @@ QImage greyPicture(QSize size)
     return grey;
 }
 
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, 90);
+    return bytes;
+}
+
 } // namespace
 
 // A file cut short (an interrupted download) or damaged part way shows the part that decoded,
@@ -106,26 +115,28 @@ private slots:
     }
     void cleanupTestCase() { m_settings.reset(); }
 
+    // What stands where the data ends: nothing decoded (black), or libjpeg's patch, blocks of
+    // no detail (grey).
     void partShownAndMarked_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("whole");
         QTest::addColumn<QImage>("source");
+        QTest::addColumn<uint>("missing");
         const QImage colour = Fixtures::noisyImage(400, 300);
-        QByteArray png;
-        QBuffer buffer(&png);
-        QVERIFY(buffer.open(QIODevice::WriteOnly));
-        QVERIFY(colour.save(&buffer, "png"));
-        QTest::newRow("png") << "cut.png" << png << colour;
+        QTest::newRow("png") << "cut.png" << encoded(colour, "png") << colour << uint(qRgb(0, 0, 0));
         const QImage grey = greyPicture(QSize(200, 100));
-        QTest::newRow("tiff, a row to a strip") << "cut.tif" << greyTiff(grey, 1) << grey;
-        QTest::newRow("tiff, eight rows to a strip") << "cut8.tif" << greyTiff(grey, 8) << grey;
+        QTest::newRow("tiff, a row to a strip") << "cut.tif" << greyTiff(grey, 1) << grey << uint(qRgb(0, 0, 0));
+        QTest::newRow("tiff, eight rows to a strip") << "cut8.tif" << greyTiff(grey, 8) << grey << uint(qRgb(0, 0, 0));
+        const QByteArray jpeg = encoded(colour, "jpg");
+        QTest::newRow("jpeg") << "cut.jpg" << jpeg << QImage::fromData(jpeg, "jpg") << uint(qRgb(128, 128, 128));
     }
     void partShownAndMarked()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, whole);
         QFETCH(QImage, source);
+        QFETCH(uint, missing);
         const QString file = m_dir.filePath(name);
         QVERIFY(Fixtures::writeFile(file, whole.left(whole.size() * 2 / 3)));
         const auto document = load(file);
@@ -140,7 +151,7 @@ private slots:
             QVERIFY2(std::equal(shown.constScanLine(y), shown.constScanLine(y) + shown.width() * 4,
                                 expected.constScanLine(y)),
                      qPrintable(QString::number(y)));
-        QVERIFY(shown.pixel(0, source.height() - 1) == qRgb(0, 0, 0));
+        QCOMPARE(shown.pixel(0, source.height() - 1), QRgb(missing));
         QVERIFY(!document->createPixmap()->isNull());
 
         // Neither edited nor saved, here or elsewhere.
@@ -153,17 +164,44 @@ private slots:
         QCOMPARE(Fixtures::readFile(file), whole.left(whole.size() * 2 / 3));
     }
 
+    // A picture shown reduced whose file is cut short afterwards: the full picture, made for a
+    // save under another name or format, is the first to find the damage, and nothing is
+    // written.
+    void fullPictureFindsTheDamage_data()
+    {
+        QTest::addColumn<QString>("copy");
+        QTest::newRow("as PNG") << "copy.png";
+        QTest::newRow("as JPEG") << "copy.jpg";
+    }
+    void fullPictureFindsTheDamage()
+    {
+        QFETCH(QString, copy);
+        const QString file = m_dir.filePath(QStringLiteral("shown-reduced.jpg"));
+        const QByteArray whole = encoded(Fixtures::noisyImage(1600, 1200), "jpg");
+        QVERIFY(Fixtures::writeFile(file, whole));
+        auto document = std::dynamic_pointer_cast<ImageStatic>(
+            ImageCreator::buildShown(file, MediaKinds(), QSize(400, 300)));
+        QVERIFY(document && document->isReduced());
+        QVERIFY(!document->isDamaged());
+        QVERIFY(Fixtures::writeFile(file, whole.left(whole.size() * 6 / 10)));
+        const QString target = m_dir.filePath(copy);
+        QVERIFY(!document->save(target));
+        QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(document->isDamaged());
+        QVERIFY(!document->save());
+        QCOMPARE(Fixtures::readFile(file), whole.left(whole.size() * 6 / 10));
+    }
+
     // Cut before any pixel: no picture, not marked damaged, with the reason.
     void nothingDecodedIsNoPicture_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
-        QByteArray png;
-        QBuffer buffer(&png);
-        QVERIFY(buffer.open(QIODevice::WriteOnly));
-        QVERIFY(Fixtures::noisyImage(400, 300).save(&buffer, "png"));
+        const QByteArray png = encoded(Fixtures::noisyImage(400, 300), "png");
         // The signature and the header chunk alone.
         QTest::newRow("png header only") << "header.png" << png.left(8 + 25);
+        const QByteArray jpeg = encoded(Fixtures::noisyImage(400, 300), "jpg");
+        QTest::newRow("jpeg headers only") << "headers.jpg" << jpeg.left(Fixtures::jpegScanDataStart(jpeg));
         const QByteArray tiff = greyTiff(greyPicture(QSize(200, 100)), 8);
         QTest::newRow("tiff directory only") << "directory.tif" << tiff.left(8 + 2 + 9 * 12 + 4 + 8 * 13);
     }

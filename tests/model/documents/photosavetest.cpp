@@ -514,6 +514,37 @@ private slots:
         QVERIFY(meanDifference(*document->currentImage(), ours) <= 1.5);
     }
 
+    // A turn writes only data libjpeg reads whole: a file whose headers it notes with a warning
+    // (an unknown JFIF revision) turns as jpegtran turns it; data cut short, which it would
+    // patch over, is never turned.
+    void turnNeedsWholeData()
+    {
+        QVERIFY(makePicture("photo.jpg", QSize(64, 48)));
+        QVERIFY(Fixtures::runTool("jpegtran", {"-rotate", "90", "-outfile", path("peer.jpg"), path("photo.jpg")}));
+        const QByteArray whole = Fixtures::readFile(path("photo.jpg"));
+        QVERIFY(whole.mid(6, 5) == QByteArray("JFIF\0", 5));
+        QByteArray noted = whole;
+        noted[11] = 2;
+        QVERIFY(Fixtures::writeFile(path("photo.jpg"), noted));
+        auto document = open("photo.jpg");
+        QVERIFY(document && !document->isDamaged());
+        const Edit change = editNamed("turn");
+        QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
+                                         change.step));
+        QVERIFY(document->save());
+        QVERIFY(samePixels(storedPixels(path("photo.jpg")), storedPixels(path("peer.jpg"))));
+
+        const QByteArray cut = whole.left(whole.size() * 6 / 10);
+        const std::optional<JpegTransform::Layout> layout = JpegTransform::inspect(cut);
+        QVERIFY(layout);
+        EditGeometry geometry(layout->size, 0);
+        geometry.apply(change.step);
+        const std::optional<JpegTransform::Plan> plan = JpegTransform::plan(*layout, geometry);
+        QVERIFY(plan);
+        QVERIFY(JpegTransform::apply(cut, *layout, *plan).isEmpty());
+        QVERIFY(!JpegTransform::apply(whole, *layout, *plan).isEmpty());
+    }
+
     // A photo stored sideways (orientation 6: turn clockwise to show) and turned clockwise once
     // more: the saved file holds the stored blocks turned half way round, and says it is upright.
     // A document shown reduced at first is turned and saved from its full picture all the same.

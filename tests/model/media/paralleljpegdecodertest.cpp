@@ -1,6 +1,7 @@
 #include "common/fixtures.h"
 #include "common/testregistry.h"
 #include "model/media/decodethreads.h"
+#include "model/media/jpegwarnings.h"
 #include "model/media/paralleljpegdecoder.h"
 
 #include <QBuffer>
@@ -115,13 +116,26 @@ Difference difference(const QImage &a, const QImage &b)
     return result;
 }
 
-// The offset of the first byte after the SOS segment, or -1.
-qsizetype scanDataStart(const QByteArray &jpeg)
+// The file cut just after its last byte of picture data, as libjpeg reads it: without what it
+// says is left over before the end marker, then without a byte more as long as it finds nothing
+// missing (it does not count the few bytes it had read ahead when the picture ended).
+QByteArray withoutLeftOver(const QByteArray &jpeg)
 {
-    const qsizetype sos = jpeg.indexOf(QByteArray("\xff\xda", 2));
-    if (sos < 0 || sos + 4 > jpeg.size())
-        return -1;
-    return sos + 2 + ((uchar(jpeg[sos + 2]) << 8) | uchar(jpeg[sos + 3]));
+    const auto warning = [](const QByteArray &file) {
+        const JpegWarnings warnings;
+        QImage::fromData(file, "jpg");
+        return warnings.message();
+    };
+    const auto shortened = [](const QByteArray &file, qsizetype bytes) {
+        return file.left(file.size() - 2 - bytes) + "\xff\xd9";
+    };
+    const QRegularExpression leftOver(QStringLiteral("(\\d+) extraneous bytes before marker 0xd9"));
+    QByteArray cut = jpeg;
+    for (QRegularExpressionMatch found; (found = leftOver.match(warning(cut))).hasMatch();)
+        cut = shortened(cut, found.captured(1).toInt());
+    while (warning(shortened(cut, 1)).isEmpty())
+        cut = shortened(cut, 1);
+    return cut;
 }
 
 // A marker segment: the marker, its length and payload.
@@ -531,9 +545,10 @@ private slots:
         QTest::addColumn<QByteArray>("jpeg");
         QTest::addColumn<Outcome>("expected");
         QTest::newRow("two blocks") << greyJpeg(16, 8, QByteArray(1, '\x0f')) << Outcome::Decoded;
-        // After the last block: a bad code, then bits that decode as blocks again.
+        // After the last block: a bad code, then bits that decode as blocks again. libjpeg skips
+        // them with a warning: damaged.
         QTest::newRow("data after the last block")
-            << greyJpeg(16, 8, QByteArray("\x08\x00", 2)) << Outcome::Decoded;
+            << greyJpeg(16, 8, QByteArray("\x08\x00", 2)) << Outcome::Failed;
         {
             // Codes 0, 10, 110 ... fifteen bits long: any bits decode while no sixteen ones
             // follow each other, and each zero ends a code. All mean a DC difference of 0 or the
@@ -543,7 +558,8 @@ private slots:
             // values drift (within what libjpeg's inverse DCTs take alike) and shifted data
             // shows. The data is 230,049 bytes, shared
             // out on three threads in parts that each start just after an FF (at 76,683 and
-            // 153,366); it decodes to more than the 400,000 blocks the picture needs.
+            // 153,366); it decodes to more than the 400,000 blocks the picture needs, and what
+            // is left over after them (as libjpeg counts it) is cut off.
             QByteArray dcSymbols(15, 0);
             dcSymbols[8] = 1;
             const std::vector<int> oneCodeEach(15, 1);
@@ -555,7 +571,8 @@ private slots:
                         + QByteArray(i % 4, '\x80');
             data += QByteArray(49, 0);
             QTest::newRow("stuffed bytes where the data is shared out")
-                << greyJpeg(640 * 8, 625 * 8, data, segment(0xc4, tables)) << Outcome::Decoded;
+                << withoutLeftOver(greyJpeg(640 * 8, 625 * 8, data, segment(0xc4, tables)))
+                << Outcome::Decoded;
         }
         // A restart marker after every block.
         const QByteArray everyBlock = segment(0xdd, QByteArray("\x00\x01", 2));
@@ -760,9 +777,11 @@ private slots:
                                                      << Outcome::Failed << budget;
         QTest::newRow("restart marker every block") << restartEveryBlockJpeg(16384, 8192)
                                                     << Outcome::Decoded << budget;
-        QTest::newRow("data running on, 1 MB") << runOnJpeg(8192, 8192, 1 << 20) << Outcome::Decoded
+        // Damaged at its end (libjpeg skips what runs on with a warning), after the whole picture
+        // has been found.
+        QTest::newRow("data running on, 1 MB") << runOnJpeg(8192, 8192, 1 << 20) << Outcome::Failed
                                                << budget;
-        QTest::newRow("data running on, 2 MB") << runOnJpeg(8192, 8192, 2 << 20) << Outcome::Decoded
+        QTest::newRow("data running on, 2 MB") << runOnJpeg(8192, 8192, 2 << 20) << Outcome::Failed
                                                << budget;
         QTest::newRow("damaged at the first block")
             << runOnJpeg(8192, 8192, 1 << 20, true) << Outcome::Failed << qint64(1 << 20);
@@ -790,35 +809,53 @@ private slots:
         }
     }
 
-    // Bytes between the picture's last block and the end marker (libjpeg only warns of them)
-    // change nothing, however far they reach and however many threads share the data out: the
-    // decode ends where the picture does, even where the bytes decode as blocks from any bit
-    // (zeros) and the threads' guesses find blocks there.
-    void dataAfterTheLastBlockChangesNothing_data()
+    // Bytes between a restart interval's or the picture's last block and the next marker are
+    // data libjpeg skips with a warning (at the picture's end, those beyond the few it has read
+    // ahead): the file is damaged, which only Qt's reader can tell, so the decode fails however
+    // far they reach and however many threads share the data out, even where the bytes decode as
+    // blocks from any bit (zeros) and the threads' guesses find blocks there. It fails soon:
+    // nothing past the picture's last block is decoded.
+    void dataAfterTheLastBlockFails_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("times");
+        QTest::newRow("one byte more") << "large" << -1;
         QTest::newRow("a tenth more") << "large" << 0;
         QTest::newRow("three times the data more") << "large" << 3;
         QTest::newRow("twenty times the data more") << "4:2:0" << 20;
+        QTest::newRow("restart intervals, one byte more") << "restart every 3 MCUs" << -1;
     }
-    void dataAfterTheLastBlockChangesNothing()
+    void dataAfterTheLastBlockFails()
     {
         QFETCH(QString, name);
         QFETCH(int, times);
         const QByteArray jpeg = fixture(name);
-        const qsizetype start = scanDataStart(jpeg);
+        const qsizetype start = Fixtures::jpegScanDataStart(jpeg);
         QVERIFY(start > 0 && jpeg.endsWith("\xff\xd9"));
+        QCOMPARE(ParallelJpegDecoder::decode(jpeg, 2, 1).outcome, Outcome::Decoded);
         const qsizetype data = jpeg.size() - 2 - start;
-        const QByteArray runOn = jpeg.left(jpeg.size() - 2)
-                                 + QByteArray(times > 0 ? data * times : data / 10, '\0') + "\xff\xd9";
-        const QImage expected = ParallelJpegDecoder::decode(jpeg, 2, 1).image;
-        QVERIFY(!expected.isNull());
+        const qsizetype extra = times < 0 ? 1 : times > 0 ? data * times : data / 10;
+        const QByteArray runOn = jpeg.left(jpeg.size() - 2) + QByteArray(extra, '\0') + "\xff\xd9";
         for (const int threads : {1, 2, 4, 7}) {
             const ParallelJpegDecoder::Result result = ParallelJpegDecoder::decode(runOn, 2, threads);
-            QCOMPARE(result.outcome, Outcome::Decoded);
-            QVERIFY2(result.image == expected, qPrintable(QStringLiteral("%1 threads").arg(threads)));
+            QVERIFY2(result.outcome == Outcome::Failed, qPrintable(QStringLiteral("%1 threads").arg(threads)));
+            QVERIFY(result.image.isNull());
         }
+        // Within a restart interval too: a byte more before each of the first ten restart markers.
+        if (!name.startsWith(QLatin1String("restart")))
+            return;
+        QByteArray padded = jpeg;
+        qsizetype at = start;
+        for (int marker = 0; marker < 10; ++marker) {
+            while (at + 1 < padded.size()
+                   && !(uchar(padded[at]) == 0xff && (uchar(padded[at + 1]) & 0xf8) == 0xd0))
+                ++at;
+            QVERIFY(at + 1 < padded.size());
+            padded.insert(at, '\0');
+            at += 3;
+        }
+        for (const int threads : {1, 4})
+            QCOMPARE(ParallelJpegDecoder::decode(padded, 2, threads).outcome, Outcome::Failed);
     }
 
     // Damaged data fails, and never differently with threads than without: the speculative
@@ -834,7 +871,7 @@ private slots:
     {
         QFETCH(QString, name);
         const QByteArray jpeg = fixture(name);
-        const qsizetype start = scanDataStart(jpeg);
+        const qsizetype start = Fixtures::jpegScanDataStart(jpeg);
         QVERIFY(start > 0);
         const qsizetype data = jpeg.size() - start;
 

@@ -6,6 +6,8 @@
 #include "model/media/paralleljpegdecoder.h"
 #include "model/media/stillreader.h"
 
+#include <QBuffer>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -128,6 +130,117 @@ private slots:
         QCOMPARE(asRgb32(shown.image), asRgb32(threaded.image));
         // Without the decoder, Qt's reader still gives that size.
         QCOMPARE(readFor(file, box, false).image.size(), QSize(501, 376));
+    }
+
+    // A JPEG cut short (an interrupted download) or with damaged data is read as libjpeg reads
+    // it, grey where the data ends, but marked damaged with libjpeg's reason, by every path:
+    // Qt's reader whole, reduced or as a thumbnail, and the threaded decoder, which leaves such a
+    // file to that reader. Cut before its picture data, it holds no picture at all. Bytes left
+    // over before the end marker (what a decode that went astray leaves) are damage too; a note
+    // on the headers alone (an unknown JFIF revision) is not.
+    void damagedJpegOnEveryPath_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<int>("reduction");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QString>("outcome");
+        const struct {
+            const char *name;
+            StillReader::Reduction reduction;
+            QSize box;
+        } paths[] = {
+            {"whole", StillReader::Reduction::None, {}},
+            // 2001 x 1503 at a quarter is uneven: the threaded decoder reads it, however busy
+            // the machine is.
+            {"reduced", StillReader::Reduction::Cover, QSize(500, 376)},
+            {"thumbnail", StillReader::Reduction::Thumbnail, QSize(128, 128)},
+        };
+        const struct {
+            const char *kind;
+            const char *damage;
+            const char *outcome;
+        } files[] = {
+            {"baseline", "cut at 60 %", "damaged"},
+            {"baseline", "cut after its headers", "no picture"},
+            {"baseline", "bytes flipped in its data", "damaged"},
+            {"baseline", "padded before its end", "damaged"},
+            {"baseline", "JFIF revision 2", "whole"},
+            {"progressive", "cut at 60 %", "damaged"},
+            {"progressive", "cut after its headers", "no picture"},
+        };
+        for (const auto &file : files)
+            for (const auto &path : paths)
+                QTest::addRow("%s, %s, %s", file.kind, file.damage, path.name)
+                    << file.kind << file.damage << int(path.reduction) << path.box << file.outcome;
+    }
+    void damagedJpegOnEveryPath()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, damage);
+        QFETCH(int, reduction);
+        QFETCH(QSize, box);
+        QFETCH(QString, outcome);
+        const QSize size(2001, 1503);
+        const QString source = m_dir.filePath(kind + QStringLiteral(".jpg"));
+        if (!QFileInfo::exists(source)) {
+            QImageWriter writer(source, "jpg");
+            writer.setProgressiveScanWrite(kind == QLatin1String("progressive"));
+            writer.setQuality(95);
+            QVERIFY(writer.write(Fixtures::noisyImage(size.width(), size.height())));
+        }
+        const QByteArray whole = Fixtures::readFile(source);
+        QVERIFY(whole.size() > (1 << 20));
+        QByteArray bytes = whole;
+        if (damage == QLatin1String("cut at 60 %")) {
+            bytes.truncate(whole.size() * 6 / 10);
+        } else if (damage == QLatin1String("cut after its headers")) {
+            QVERIFY(Fixtures::jpegScanDataStart(whole) > 0);
+            bytes.truncate(Fixtures::jpegScanDataStart(whole));
+        } else if (damage == QLatin1String("bytes flipped in its data")) {
+            // A run of ones is no Huffman code of any table.
+            bytes.replace(whole.size() / 2, 64, QByteArray(64, '\xfe'));
+        } else if (damage == QLatin1String("padded before its end")) {
+            bytes.insert(bytes.size() - 2, QByteArray(100, '\0'));
+        } else {
+            QVERIFY(bytes.mid(6, 5) == QByteArray("JFIF\0", 5));
+            bytes[11] = 2;
+        }
+        const QString file = m_dir.filePath(QStringLiteral("damaged.jpg"));
+        QVERIFY(Fixtures::writeFile(file, bytes));
+        StillReader::Request request;
+        request.reduction = StillReader::Reduction(reduction);
+        request.box = box;
+        request.threaded = true;
+        const StillReader::Picture picture = StillReader::read(file, MediaFileInfo(file, MediaKinds()), request);
+        if (outcome == QLatin1String("no picture")) {
+            QVERIFY(picture.image.isNull());
+            QVERIFY(!picture.damaged);
+            QVERIFY2(picture.error.contains(QStringLiteral("damaged data")), qPrintable(picture.error));
+            return;
+        }
+        QVERIFY2(!picture.image.isNull(), qPrintable(picture.error));
+        QCOMPARE(picture.damaged, outcome == QLatin1String("damaged"));
+        if (picture.damaged)
+            QVERIFY2(picture.error.contains(QStringLiteral("Corrupt JPEG data")), qPrintable(picture.error));
+        else
+            QVERIFY2(picture.error.isEmpty(), qPrintable(picture.error));
+        if (request.reduction == StillReader::Reduction::Thumbnail)
+            return;
+        // The picture's top rows are the file's own.
+        const StillReader::Picture intact = StillReader::read(source, MediaFileInfo(source, MediaKinds()), request);
+        QVERIFY(!intact.damaged);
+        QCOMPARE(picture.image.size(), intact.image.size());
+        const QImage shown = asRgb32(picture.image);
+        const QImage expected = asRgb32(intact.image);
+        // A damaged file's reduced picture is Qt's reader's, which reads an uneven scale a scale
+        // larger and shrinks it; a progressive file's first scans stand for the whole picture.
+        const bool topRows = kind == QLatin1String("baseline") && request.reduction == StillReader::Reduction::None;
+        const int rows = outcome == QLatin1String("whole") ? shown.height() : topRows ? shown.height() / 4 : 0;
+        for (int y = 0; y < rows; ++y)
+            QVERIFY2(std::equal(shown.constScanLine(y), shown.constScanLine(y) + shown.width() * 4,
+                                expected.constScanLine(y)),
+                     qPrintable(QString::number(y)));
     }
 
     // libjpeg holds a progressive picture's coefficients whole while it reads the scans: that
