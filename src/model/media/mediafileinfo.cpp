@@ -82,6 +82,39 @@ QString valueText(const Exiv2::Exifdatum &datum)
     return QString::fromStdString(datum.value().toString());
 }
 
+bool isWholeNumberType(Exiv2::TypeId type)
+{
+    switch (type) {
+    case Exiv2::unsignedByte:
+    case Exiv2::unsignedShort:
+    case Exiv2::unsignedLong:
+    case Exiv2::signedByte:
+    case Exiv2::signedShort:
+    case Exiv2::signedLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A numeric tag (ISO speed, the flash code) in the interface language's digits, its values
+// apart by blanks the way Exiv2 writes them; a tag stored under another type (a damaged or
+// hand-edited file) is shown as Exiv2 writes it.
+QString numberText(const Exiv2::Exifdatum &datum)
+{
+    if (!isWholeNumberType(datum.typeId()))
+        return valueText(datum);
+    QStringList values;
+    for (long i = 0; i < long(datum.count()); ++i) {
+#if EXIV2_TEST_VERSION(0, 28, 0)
+        values << countText(datum.toInt64(i));
+#else
+        values << countText(datum.toLong(i));
+#endif
+    }
+    return values.join(QLatin1Char(' '));
+}
+
 // Opens a regular file without a word on refusal: the animation checks run after the file was
 // opened once for its type, where a refusal is reported.
 bool openQuietly(QFile &file, const QString &path)
@@ -259,9 +292,10 @@ void MediaFileInfo::readExifSummary()
 
         // Entries are appended one by one: those read before a damaged value stay in the list.
         const auto find = [&exif](const char *key) { return exif.findKey(Exiv2::ExifKey(key)); };
-        const auto appendText = [&](const QString &label, const char *key) {
+        const auto appendText = [&](const QString &label, const char *key,
+                                    QString (*text)(const Exiv2::Exifdatum &) = valueText) {
             const auto it = find(key);
-            m_exifSummary.append({label, it == exif.end() ? kMissingValue : valueText(*it)});
+            m_exifSummary.append({label, it == exif.end() ? kMissingValue : text(*it)});
         };
         const auto appendRational = [&](const QString &label, const char *key,
                                         QString (*text)(const Exiv2::Rational &)) {
@@ -273,8 +307,8 @@ void MediaFileInfo::readExifSummary()
         appendText(QObject::tr("Model"), "Exif.Image.Model");
         appendRational(QObject::tr("Exposure Time"), "Exif.Photo.ExposureTime", exposureTimeText);
         appendRational(QObject::tr("F Number"), "Exif.Photo.FNumber", fNumberText);
-        appendText(QStringLiteral("ISO"), "Exif.Photo.ISOSpeedRatings");
-        appendText(QObject::tr("Flash"), "Exif.Photo.Flash");
+        appendText(QStringLiteral("ISO"), "Exif.Photo.ISOSpeedRatings", numberText);
+        appendText(QObject::tr("Flash"), "Exif.Photo.Flash", numberText);
         appendRational(QObject::tr("Focal Length"), "Exif.Photo.FocalLength", focalLengthText);
     } catch (const ExivError &) {
         // Unknown file type or damaged metadata: the summary just ends here.

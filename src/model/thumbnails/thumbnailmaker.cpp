@@ -1,5 +1,6 @@
 #include "model/thumbnails/thumbnailmaker.h"
 
+#include "core/localetexts.h"
 #include "model/documents/pdfcheck.h"
 #include "model/media/firstvideoframe.h"
 #include "model/media/imagereaderlimits.h"
@@ -42,11 +43,20 @@ constexpr int kDocumentThumbnailSize = 400;
 // taller than this many widths is not one of ours.
 constexpr int kMaxDocumentAspect = 16;
 
+// A stored size in the interface language's digits; a text that is no whole number (a cache
+// file written by someone else) is shown as it is.
+QString storedSizeText(const QString &stored)
+{
+    bool number = false;
+    const qint64 value = stored.toLongLong(&number);
+    return number ? countText(value) : stored;
+}
+
 // The size of the picture as it is shown: a quarter turn swaps the stored width and height.
 QString dimensionsLabel(const QImage &image, QImageIOHandler::Transformations transformation)
 {
-    QString width = image.text(kOriginalWidth);
-    QString height = image.text(kOriginalHeight);
+    QString width = storedSizeText(image.text(kOriginalWidth));
+    QString height = storedSizeText(image.text(kOriginalHeight));
     if (transformation.testFlag(QImageIOHandler::TransformationRotate90))
         std::swap(width, height);
     return width + QLatin1Char('x') + height + image.text(kLabel);

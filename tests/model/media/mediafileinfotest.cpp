@@ -411,6 +411,10 @@ private slots:
         QTest::newRow("iso") << QStringList{"set Exif.Photo.ISOSpeedRatings 200"} << "ISO" << "200";
         QTest::newRow("iso absent") << QStringList{make} << "ISO" << "------";
         QTest::newRow("flash is the raw code") << QStringList{"set Exif.Photo.Flash 16"} << "Flash" << "16";
+        QTest::newRow("iso with two values") << QStringList{"set Exif.Photo.ISOSpeedRatings 100 200"} << "ISO"
+                                             << "100 200";
+        QTest::newRow("iso stored as text") << QStringList{"set Exif.Photo.ISOSpeedRatings Ascii 200 fast"}
+                                            << "ISO" << "200 fast";
         QTest::newRow("absent text tag") << QStringList{"set Exif.Photo.Flash 1"} << "Model" << "------";
     }
 
@@ -431,16 +435,21 @@ private slots:
     void summaryFollowsTheLanguage_data()
     {
         QTest::addColumn<QLocale>("locale");
-        QTest::addColumn<QStringList>("values"); // size, modification, exposure, f-number, focal length
+        // size, modification, exposure, f-number, focal length, ISO, flash
+        QTest::addColumn<QStringList>("values");
         QTest::newRow("English") << QLocale(QLocale::English)
-                                 << QStringList{"2.0 KiB", "12/15/26 4:03 AM", "1/250 sec", "F/2.8", "35.5 mm"};
+                                 << QStringList{"2.0 KiB", "12/15/26 4:03 AM", "1/250 sec", "F/2.8", "35.5 mm",
+                                                "1600", "16"};
         QTest::newRow("German") << QLocale(QLocale::German)
-                                << QStringList{"2,0 KiB", "15.12.26 04:03", "1/250 sec", "F/2,8", "35,5 mm"};
+                                << QStringList{"2,0 KiB", "15.12.26 04:03", "1/250 sec", "F/2,8", "35,5 mm",
+                                               "1600", "16"};
         QTest::newRow("Arabic") << QLocale(QLocale::Arabic)
                                 << QStringList{QStringLiteral("٢٫٠ KiB"), QStringLiteral("١٥\u200f/١٢\u200f/٢٠٢٦ ٤:٠٣ ص"),
-                                               QStringLiteral("١/٢٥٠ sec"), QStringLiteral("F/٢٫٨"), QStringLiteral("٣٥٫٥ mm")};
+                                               QStringLiteral("١/٢٥٠ sec"), QStringLiteral("F/٢٫٨"), QStringLiteral("٣٥٫٥ mm"),
+                                               QStringLiteral("١٦٠٠"), QStringLiteral("١٦")};
         QTest::newRow("Japanese") << QLocale(QLocale::Japanese)
-                                  << QStringList{"2.0 KiB", "2026/12/15 4:03", "1/250 sec", "F/2.8", "35.5 mm"};
+                                  << QStringList{"2.0 KiB", "2026/12/15 4:03", "1/250 sec", "F/2.8", "35.5 mm",
+                                                 "1600", "16"};
     }
     void summaryFollowsTheLanguage()
     {
@@ -449,7 +458,9 @@ private slots:
         REQUIRE_TOOL("exiv2");
         const QString target = taggedJpeg("language.jpg", {"set Exif.Photo.ExposureTime 1/250",
                                                            "set Exif.Photo.FNumber 28/10",
-                                                           "set Exif.Photo.FocalLength 71/2"});
+                                                           "set Exif.Photo.FocalLength 71/2",
+                                                           "set Exif.Photo.ISOSpeedRatings 1600",
+                                                           "set Exif.Photo.Flash 16"});
         QVERIFY(!target.isEmpty());
         // The same size for every row: the JPEG padded with bytes after its end.
         {
@@ -467,7 +478,8 @@ private slots:
         QLocale::setDefault(old);
         const QStringList shown{labelValue(entries, "File size"), labelValue(entries, "File modification"),
                                 labelValue(entries, "Exposure Time"), labelValue(entries, "F Number"),
-                                labelValue(entries, "Focal Length")};
+                                labelValue(entries, "Focal Length"), labelValue(entries, "ISO"),
+                                labelValue(entries, "Flash")};
         QCOMPARE(shown, values);
     }
 

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -173,6 +174,38 @@ private slots:
             QCOMPARE(file->text("lastModified"), modificationText(path));
             QVERIFY(file->text("pageCount").isEmpty());
         }
+    }
+
+    // The size under a thumbnail is written in the interface language's digits, whether the
+    // thumbnail is made or served from its file.
+    void sizeLabelFollowsTheLanguage_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("English") << QLocale(QLocale::English) << "4000x3000";
+        QTest::newRow("German") << QLocale(QLocale::German) << "4000x3000";
+        QTest::newRow("Arabic") << QLocale(QLocale::Arabic) << QStringLiteral("٤٠٠٠x٣٠٠٠");
+    }
+
+    void sizeLabelFollowsTheLanguage()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, label);
+        ScopedSettings settings;
+        ThumbnailCache cache;
+        const QString path = file("large.jpg");
+        const QLocale old;
+        QLocale::setDefault(locale);
+        const auto made = make(&cache, path, 200);
+        const auto served = make(&cache, path, 200);
+        QLocale::setDefault(old);
+        QVERIFY(made && served);
+        QCOMPARE(made->label(), label);
+        QCOMPARE(served->label(), label);
+        // The file keeps the size in plain digits, whatever the language.
+        const std::unique_ptr<QImage> stored = cache.readThumbnail(ThumbnailMaker::thumbnailId(path, 200, false));
+        QVERIFY(stored);
+        QCOMPARE(stored->text("originalWidth"), QStringLiteral("4000"));
     }
 
     void cropKeepsTheCentre()
