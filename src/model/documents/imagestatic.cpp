@@ -7,6 +7,7 @@
 #include "model/media/imagereaderlimits.h"
 #include "model/media/jpegtransform.h"
 #include "model/media/photometadata.h"
+#include "model/media/pngchunks.h"
 #include "model/media/regularfile.h"
 #include "model/media/stillreader.h"
 #include "core/settings.h"
@@ -632,7 +633,7 @@ QByteArray ImageStatic::encodeEdit(const std::shared_ptr<const QImage> &picture,
     // The metadata go through Exiv2 alone: the texts the reader kept beside the picture that
     // hold metadata or the comment would otherwise be written a second time, stale. A PNG's
     // texts go from file to file as they stand; those of another format are written anew.
-    const bool textsCarried = source.startsWith(QByteArrayLiteral("\x89PNG\r\n\x1a\n"));
+    const bool textsCarried = PngChunks::isPng(source);
     QByteArray bytes = encodeImage(
         source.isEmpty() ? *picture
                          : withoutMetadataTexts(*picture, formatName(suffix) == QLatin1String("png")

@@ -241,17 +241,27 @@ bool isTextChunk(const QByteArray &type)
     return type == "tEXt" || type == "zTXt" || type == "iTXt";
 }
 
-// The texts Exiv2 writes in a PNG itself: the metadata it keeps as text, and the comment.
-bool isExivText(const QByteArray &keyword)
+// The description, which Exiv2 reads as a PNG's comment. Exiv2 would write it back without its
+// language and translated keyword, and drops the description chunks of the file it writes into:
+// these go in as they stand once Exiv2 has written.
+bool isDescription(const QByteArray &keyword)
 {
-    return keyword.startsWith("Raw profile type ") || keyword == "XML:com.adobe.xmp"
-           || keyword == "Description";
+    return keyword == "Description";
 }
 
-// The PNG written with the texts of the PNG source (title, author, comment, software, ...) put
-// in before its picture data, each chunk as it stands. The ones Exiv2 writes are left to it,
-// and one the written file holds already is not doubled.
-QByteArray withPngTexts(const QByteArray &source, const QByteArray &written)
+// The texts that go into a PNG before Exiv2 writes its metadata: all but the metadata Exiv2
+// keeps as text, which it writes itself, and the description.
+bool isPlainText(const QByteArray &keyword)
+{
+    return !keyword.startsWith("Raw profile type ") && keyword != "XML:com.adobe.xmp"
+           && !isDescription(keyword);
+}
+
+// The PNG written with the texts of the PNG source whose keyword is taken (title, author,
+// comment, software, ...) put in before its picture data, each chunk as it stands. One the
+// written file holds already is not doubled.
+QByteArray withPngTexts(const QByteArray &source, const QByteArray &written,
+                        bool (*taken)(const QByteArray &keyword))
 {
     const std::optional<std::vector<PngChunks::Chunk>> from = PngChunks::list(source);
     const std::optional<std::vector<PngChunks::Chunk>> to = PngChunks::list(written);
@@ -265,7 +275,7 @@ QByteArray withPngTexts(const QByteArray &source, const QByteArray &written)
     }
     QByteArray texts;
     for (const PngChunks::Chunk &chunk : *from) {
-        if (!isTextChunk(chunk.type) || isExivText(chunk.keyword(source)))
+        if (!isTextChunk(chunk.type) || !taken(chunk.keyword(source)))
             continue;
         const QByteArray bytes = chunk.bytes(source);
         if (!present.contains(bytes))
@@ -356,8 +366,10 @@ QByteArray bytesOf(const Exiv2::DataBuf &buffer)
 bool PhotoMetadata::carry(const QByteArray &source, QByteArray &written, const QImage &picture)
 {
     setUpExiv2();
-    // A PNG's texts are no metadata Exiv2 carries: they go over chunk by chunk.
-    const QByteArray withTexts = withPngTexts(source, written);
+    // A PNG's texts are no metadata Exiv2 carries: they go over chunk by chunk, the description
+    // (a PNG's comment) among them.
+    const bool textsCarried = PngChunks::isPng(source) && PngChunks::isPng(written);
+    const QByteArray withTexts = withPngTexts(source, written, isPlainText);
     try {
         auto from = openBytes(source);
         if (from.get() == nullptr) {
@@ -366,10 +378,10 @@ bool PhotoMetadata::carry(const QByteArray &source, QByteArray &written, const Q
         }
         from->readMetadata();
         const bool hasIcc = from->iccProfileDefined();
-        const std::string comment = from->comment();
+        const std::string comment = textsCarried ? std::string() : from->comment();
         if (from->exifData().empty() && from->iptcData().empty() && from->xmpData().empty()
             && comment.empty() && !hasIcc) {
-            written = withTexts;
+            written = withPngTexts(source, withTexts, isDescription);
             return true;
         }
         auto to = openBytes(withTexts);
@@ -434,6 +446,8 @@ bool PhotoMetadata::carry(const QByteArray &source, QByteArray &written, const Q
         }
         if (png && hasIcc)
             carried = withNamedPngProfile(source, carried);
+        if (textsCarried)
+            carried = withPngTexts(source, carried, isDescription);
         if (hasIcc && webp && !insertWebpProfile(carried, bytesOf(*from->iccProfile()), picture.size()))
             qCWarning(lcModel, "The colour profile cannot be put into the WebP file");
         written = carried;

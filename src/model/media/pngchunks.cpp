@@ -20,9 +20,14 @@ QByteArray Chunk::keyword(const QByteArray &file) const
     return end < 0 ? content : content.left(end);
 }
 
+bool isPng(const QByteArray &file)
+{
+    return file.startsWith(kSignature);
+}
+
 std::optional<std::vector<Chunk>> list(const QByteArray &file)
 {
-    if (!file.startsWith(kSignature))
+    if (!isPng(file))
         return std::nullopt;
     std::vector<Chunk> chunks;
     qsizetype at = kSignature.size();

@@ -22,6 +22,9 @@ struct Chunk {
     QByteArray keyword(const QByteArray &file) const;
 };
 
+// Whether file starts as a PNG does.
+bool isPng(const QByteArray &file);
+
 // Every chunk up to and with the end chunk; nothing when the file is not a PNG or a chunk runs
 // past its end.
 std::optional<std::vector<Chunk>> list(const QByteArray &file);

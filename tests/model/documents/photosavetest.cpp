@@ -6,6 +6,7 @@
 #include "model/media/imagetransforms.h"
 #include "model/media/jpegtransform.h"
 #include "model/media/mediakinds.h"
+#include "model/media/pngchunks.h"
 
 #include <QColorSpace>
 #include <QDir>
@@ -19,6 +20,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 
 #include <functional>
@@ -188,6 +190,28 @@ QByteArrayList pngProfileNames(const QByteArray &png)
         at += 12 + qsizetype(length);
     }
     return names;
+}
+
+// The text chunks of a PNG, each as its type and data (keyword, language, translated keyword,
+// text), but for the metadata exiv2 keeps as text, which a save writes anew.
+QByteArrayList pngTexts(const QByteArray &png)
+{
+    QByteArrayList texts;
+    const std::optional<std::vector<PngChunks::Chunk>> chunks = PngChunks::list(png);
+    for (const PngChunks::Chunk &chunk : chunks.value_or(std::vector<PngChunks::Chunk>())) {
+        const QByteArray keyword = chunk.keyword(png);
+        if ((chunk.type == "tEXt" || chunk.type == "zTXt" || chunk.type == "iTXt")
+            && !keyword.startsWith("Raw profile type ") && keyword != "XML:com.adobe.xmp")
+            texts << chunk.type + chunk.data(png);
+    }
+    return texts;
+}
+
+// An international text chunk's data: uncompressed, in language, with its keyword translated.
+QByteArray itxt(const QByteArray &keyword, const QByteArray &language, const QString &translated,
+                const QString &text)
+{
+    return keyword + QByteArray("\0\0\0", 3) + language + '\0' + translated.toUtf8() + '\0' + text.toUtf8();
 }
 
 struct Edit {
@@ -781,6 +805,69 @@ private slots:
         const QByteArray saved = Fixtures::readFile(path(dest));
         for (const char *chunk : {"tEXtComment", "tEXtAuthor", "zTXtCopyright", "iTXtTitle"})
             QVERIFY2(saved.count(chunk) == (from == QLatin1String("png") ? 1 : 0), chunk);
+    }
+
+    // Every text of a PNG source comes out of a saved PNG once and as it stands, the description
+    // too (which is also the comment Exiv2 reads): an international one keeps its language and
+    // translated keyword, whichever way the file is saved and whatever else it holds.
+    void pngTextsKeepTheirLanguage_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("dest");
+        QTest::addColumn<bool>("withExif");
+        QTest::addColumn<QByteArrayList>("texts");
+        const QByteArrayList german{
+            "iTXt" + itxt("Description", "de", "Beschreibung", "Ein Hafen im Morgenlicht \u00e4"),
+            "iTXt" + itxt("Title", "fr", "Titre", "Un port \u00e0 l'aube")};
+        QByteArrayList twoLanguages = german;
+        twoLanguages << "iTXt" + itxt("Description", "fr", "Description", "Un port");
+        const QByteArrayList plain{"tEXtDescription" + QByteArray(1, '\0') + "A harbour",
+                                   "tEXtAuthor" + QByteArray(1, '\0') + "Someone"};
+        QTest::newRow("turn, in place") << "turn" << "photo.png" << false << german;
+        QTest::newRow("turn, in place, with EXIF") << "turn" << "photo.png" << true << german;
+        QTest::newRow("resize, saved as png") << "resize" << "saved.png" << false << german;
+        QTest::newRow("not edited, saved as png") << "" << "saved.png" << true << german;
+        QTest::newRow("two descriptions") << "flip" << "photo.png" << true << twoLanguages;
+        QTest::newRow("plain description") << "turn" << "photo.png" << true << plain;
+    }
+    void pngTextsKeepTheirLanguage()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, dest);
+        QFETCH(bool, withExif);
+        QFETCH(QByteArrayList, texts);
+        // Written by Qt, which adds no texts of its own.
+        QVERIFY(Fixtures::patternImage(64, 48).save(path("plain.png")));
+        if (withExif)
+            QVERIFY(Fixtures::runTool("exiv2", {"-M", "set Exif.Image.Make Korvane Test", path("plain.png")}));
+        QByteArray png = Fixtures::readFile(path("plain.png"));
+        const std::optional<std::vector<PngChunks::Chunk>> chunks = PngChunks::list(png);
+        QVERIFY(chunks && chunks->size() > 1);
+        QByteArray chunkBytes;
+        for (const QByteArray &text : texts)
+            chunkBytes += PngChunks::make(text.left(4), text.mid(4));
+        png.insert(chunks->at(0).size() + 8, chunkBytes);
+        QVERIFY(Fixtures::writeFile(path("photo.png"), png));
+        QCOMPARE(pngTexts(png), texts);
+
+        auto document = open("photo.png");
+        QVERIFY(document);
+        if (!edit.isEmpty()) {
+            const Edit change = editNamed(edit);
+            QVERIFY(document->setEditedImage(
+                std::unique_ptr<QImage>(change.operation(document->currentImage())), change.step));
+        }
+        QVERIFY(dest == QLatin1String("photo.png") ? document->save() : document->save(path(dest)));
+
+        const QByteArray saved = Fixtures::readFile(path(dest));
+        QVERIFY(!QImage::fromData(saved).isNull());
+        QByteArrayList savedTexts = pngTexts(saved);
+        QByteArrayList expected = texts;
+        std::sort(savedTexts.begin(), savedTexts.end());
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(savedTexts, expected);
+        if (withExif)
+            QCOMPARE(fieldsOf(path(dest)).value("Exif.Image.Make"), QStringLiteral("Korvane Test"));
     }
 
     // Saved as WebP, which has no room for IPTC or a comment, a photo keeps its caption,
