@@ -278,28 +278,37 @@ bool moveInto(const Item &item, const Place &place, const QByteArray &entry, boo
         return true;
     if (errno != EINVAL && errno != ENOSYS)
         return false;
-    // A file system without the no-replace rename. A name checked free could be taken before a
-    // plain rename, which would then replace what took it; so each way here takes the name in
-    // one step that fails where it is taken.
-    if (!isFolder) {
-        // A new link is never made over a name that exists; the item's own name goes after.
-        if (::linkat(item.folder.get(), item.name.constData(), place.files.get(), entry.constData(), 0) != 0)
+    // A file system without the no-replace rename (NFS, many FUSE mounts). The record already
+    // holds the name against other trash users; an empty file or folder made where the name is
+    // still free holds it in "files" too, and a plain rename then replaces only that. The item
+    // leaves its own name in that one rename, never by a separate removal: a file saved over it
+    // meanwhile is either still there or whole in the trash. No hard link is needed, which file
+    // systems and protected hard links (another user's file) may refuse.
+    struct stat placeholder {};
+    if (isFolder) {
+        if (::mkdirat(place.files.get(), entry.constData(), 0700) != 0)
             return false;
-        if (::unlinkat(item.folder.get(), item.name.constData(), 0) == 0)
-            return true;
-        const int error = errno;
-        ::unlinkat(place.files.get(), entry.constData(), 0);
-        errno = error;
-        return false;
+    } else {
+        FileDescriptor held(::openat(place.files.get(), entry.constData(),
+                                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (!held.isValid())
+            return false;
+        if (::fstat(held.get(), &placeholder) != 0)
+            placeholder = {};
     }
-    // A folder cannot be linked: an empty folder made here holds the name, and a rename replaces
-    // nothing but an empty folder (never a file, nor a folder with content).
-    if (::mkdirat(place.files.get(), entry.constData(), 0700) != 0)
-        return false;
     if (::renameat(item.folder.get(), item.name.constData(), place.files.get(), entry.constData()) == 0)
         return true;
     const int error = errno;
-    ::unlinkat(place.files.get(), entry.constData(), AT_REMOVEDIR);
+    // Only what was made here, still empty, goes again: a folder with content is never removed,
+    // nor a file that has taken the placeholder's name since.
+    if (isFolder) {
+        ::unlinkat(place.files.get(), entry.constData(), AT_REMOVEDIR);
+    } else {
+        struct stat now {};
+        if (placeholder.st_ino != 0 && ::fstatat(place.files.get(), entry.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0
+            && now.st_dev == placeholder.st_dev && now.st_ino == placeholder.st_ino && now.st_size == 0)
+            ::unlinkat(place.files.get(), entry.constData(), 0);
+    }
     errno = error;
     return false;
 }

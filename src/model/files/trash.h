@@ -24,9 +24,10 @@
 // made relative to the open folders: a folder swapped for a link midway cannot redirect the item.
 // The record is created exclusively before the item moves, under a name free in "files" and
 // "info" alike (name, name_1, name_2, ... with any suffix kept). The move never replaces what
-// stands at that name: where the file system has no rename that refuses to replace, a file or
-// link is linked in and its old name removed, and a folder is renamed onto an empty folder made
-// for it; where that cannot be done either, the item stays.
+// stands at that name: where the file system has no rename that refuses to replace, an empty
+// file or folder is made exclusively under the name and the item renamed onto it; where that
+// cannot be done either, the item stays. The item leaves its own name only in that rename, so
+// a file saved over it meanwhile is never lost.
 namespace Trash {
 
 enum class Outcome {

@@ -25,16 +25,32 @@
 
 namespace {
 
-// A file system without the no-replace rename, and a rival that takes a name in the trash just
-// before the move that would take it: this program's own renameat2, renameat and linkat stand in
-// for the C library's while these are set.
+// A file system without the no-replace rename or without hard links (NFS, FUSE mounts, or
+// protected hard links for another user's file), a rival that takes a name in the trash just
+// before the move that would take it, and an editor that saves over the item just before it
+// leaves its name: this program's own renameat2, renameat, linkat and unlinkat stand in for the
+// C library's while these are set.
 std::atomic<bool> noReplaceRenameMissing {false};
+std::atomic<bool> hardLinksRefused {false};
 std::atomic<bool> rivalWaiting {false};
+std::atomic<bool> rivalPlanted {false};
+std::atomic<bool> saveWaiting {false};
+// The item the editor saves over: its folder and its name there, set before saveWaiting.
+struct stat savedFolder {};
+QByteArray savedName;
 
 template <typename Function>
 Function realFunction(const char *name)
 {
     return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+}
+
+using Renameat = int (*)(int, const char *, int, const char *);
+
+Renameat realRenameat()
+{
+    static const auto real = realFunction<Renameat>("renameat");
+    return real;
 }
 
 void plantRival(int folder, const char *name)
@@ -45,7 +61,24 @@ void plantRival(int folder, const char *name)
     if (fd >= 0) {
         [[maybe_unused]] const ssize_t written = ::write(fd, "rival", 5);
         ::close(fd);
+        rivalPlanted = true;
     }
+}
+
+// The editor's save: a new file written beside the item and renamed over it.
+void saveOver(int folder, const char *name)
+{
+    struct stat facts {};
+    if (!saveWaiting || savedName != name || ::fstat(folder, &facts) != 0 || facts.st_dev != savedFolder.st_dev
+        || facts.st_ino != savedFolder.st_ino || !saveWaiting.exchange(false))
+        return;
+    const QByteArray temporary = savedName + ".saving";
+    const int fd = ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return;
+    [[maybe_unused]] const ssize_t written = ::write(fd, "edited", 6);
+    ::close(fd);
+    realRenameat()(folder, temporary.constData(), folder, name);
 }
 
 } // namespace
@@ -57,21 +90,33 @@ extern "C" int renameat2(int fromFolder, const char *from, int toFolder, const c
         errno = EINVAL;
         return -1;
     }
+    saveOver(fromFolder, from);
     return real(fromFolder, from, toFolder, to, flags);
 }
 
 extern "C" int renameat(int fromFolder, const char *from, int toFolder, const char *to) noexcept
 {
-    static const auto real = realFunction<int (*)(int, const char *, int, const char *)>("renameat");
     plantRival(toFolder, to);
-    return real(fromFolder, from, toFolder, to);
+    saveOver(fromFolder, from);
+    return realRenameat()(fromFolder, from, toFolder, to);
 }
 
 extern "C" int linkat(int fromFolder, const char *from, int toFolder, const char *to, int flags) noexcept
 {
     static const auto real = realFunction<int (*)(int, const char *, int, const char *, int)>("linkat");
+    if (hardLinksRefused) {
+        errno = EPERM;
+        return -1;
+    }
     plantRival(toFolder, to);
     return real(fromFolder, from, toFolder, to, flags);
+}
+
+extern "C" int unlinkat(int folder, const char *name, int flags) noexcept
+{
+    static const auto real = realFunction<int (*)(int, const char *, int)>("unlinkat");
+    saveOver(folder, name);
+    return real(folder, name, flags);
 }
 
 namespace {
@@ -165,7 +210,15 @@ private slots:
         QVERIFY(QDir().mkpath(at("home")));
     }
 
-    void cleanup() { m_root.reset(); }
+    void cleanup()
+    {
+        noReplaceRenameMissing = false;
+        hardLinksRefused = false;
+        rivalWaiting = false;
+        rivalPlanted = false;
+        saveWaiting = false;
+        m_root.reset();
+    }
 
     // What another program's restore reads from the record: the exact bytes of the original
     // path (spaces, accents, '%', a line break, bytes that are not UTF-8) and the local time.
@@ -209,38 +262,51 @@ private slots:
     }
 
     // A trashed name that is already taken in "files" or in "info" (left there by another
-    // program) is numbered on until both are free; what stood there is not touched. Names whose
-    // record would pass the 255-byte limit are shortened, whole characters at a time.
+    // program) is numbered on until both are free; what stood there is not touched, also on a
+    // file system with neither the no-replace rename nor hard links. Names whose record would
+    // pass the 255-byte limit are shortened, whole characters at a time.
     void namesInTheTrash_data()
     {
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<QByteArrayList>("taken"); // entries already in the trash
         QTest::addColumn<QByteArray>("entry");      // the name given in the trash
-        QTest::newRow("free") << QByteArray("photo.jpg") << QByteArrayList{} << QByteArray("photo.jpg");
+        QTest::addColumn<bool>("plainRename");      // the file system has only the plain rename
+        QTest::newRow("free") << QByteArray("photo.jpg") << QByteArrayList{} << QByteArray("photo.jpg") << false;
         QTest::newRow("taken in files and info")
             << QByteArray("photo.jpg") << QByteArrayList{"files/photo.jpg", "info/photo_1.jpg.trashinfo"}
-            << QByteArray("photo_2.jpg");
+            << QByteArray("photo_2.jpg") << false;
         QTest::newRow("taken by a link") << QByteArray("photo.jpg") << QByteArrayList{"files/photo.jpg@"}
-                                         << QByteArray("photo_1.jpg");
+                                         << QByteArray("photo_1.jpg") << false;
         QTest::newRow("no suffix") << QByteArray("README") << QByteArrayList{"files/README"}
-                                   << QByteArray("README_1");
+                                   << QByteArray("README_1") << false;
         QTest::newRow("hidden") << QByteArray(".hidden") << QByteArrayList{"info/.hidden.trashinfo"}
-                                << QByteArray(".hidden_1");
+                                << QByteArray(".hidden_1") << false;
         QTest::newRow("255 bytes") << QByteArray(251, 'x') + ".jpg" << QByteArrayList{}
-                                   << QByteArray(241, 'x') + ".jpg";
+                                   << QByteArray(241, 'x') + ".jpg" << false;
         QTest::newRow("255 bytes, taken")
             << QByteArray(251, 'x') + ".jpg" << QByteArrayList{"files/" + QByteArray(241, 'x') + ".jpg"}
-            << QByteArray(239, 'x') + "_1.jpg";
+            << QByteArray(239, 'x') + "_1.jpg" << false;
         // 2-byte characters: 120 of them fit beside the suffix and the record's ending.
         QTest::newRow("accents") << QByteArray("\xc3\xa9").repeated(125) + ".jpg" << QByteArrayList{}
-                                 << QByteArray("\xc3\xa9").repeated(120) + ".jpg";
+                                 << QByteArray("\xc3\xa9").repeated(120) + ".jpg" << false;
+        // A file left in "files" without a record holds its name as much as a record does.
+        QTest::newRow("taken in files, plain rename")
+            << QByteArray("photo.jpg") << QByteArrayList{"files/photo.jpg"} << QByteArray("photo_1.jpg") << true;
+        QTest::newRow("taken by a link, plain rename")
+            << QByteArray("photo.jpg") << QByteArrayList{"files/photo.jpg@"} << QByteArray("photo_1.jpg") << true;
+        QTest::newRow("taken in files and info, plain rename")
+            << QByteArray("photo.jpg") << QByteArrayList{"files/photo.jpg", "info/photo_1.jpg.trashinfo"}
+            << QByteArray("photo_2.jpg") << true;
     }
     void namesInTheTrash()
     {
         QFETCH(QByteArray, name);
         QFETCH(QByteArrayList, taken);
         QFETCH(QByteArray, entry);
+        QFETCH(bool, plainRename);
         ScopedTrashHome home(at("home"));
+        noReplaceRenameMissing = plainRename;
+        hardLinksRefused = plainRename;
         const QByteArray trash = QFile::encodeName(homeTrash());
         QVERIFY(QDir().mkpath(homeTrash() + "/files") && QDir().mkpath(homeTrash() + "/info"));
         for (const QByteArray &stale : taken) {
@@ -263,21 +329,20 @@ private slots:
         }
     }
 
-    // Where the file system has no rename that refuses to replace, a name taken in the trash at
-    // the last moment is not replaced: the item goes in under the next free name, and a folder
-    // or a link goes in as well as a file.
+    // Where the file system has no rename that refuses to replace, a rival that tries to take
+    // the name in the trash at the last moment (just before the step that would take it) either
+    // finds it held already or keeps what it put there: the item goes in under the next free
+    // name, and a folder or a link goes in as well as a file.
     void noReplaceWithoutTheRename_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<QByteArray>("entry"); // the name the item gets in the trash
-        QTest::newRow("file") << "file" << QByteArray("photo_1.jpg");
-        QTest::newRow("link") << "link" << QByteArray("photo_1.jpg");
-        QTest::newRow("folder") << "folder" << QByteArray("photo.jpg");
+        QTest::newRow("file") << "file";
+        QTest::newRow("link") << "link";
+        QTest::newRow("folder") << "folder";
     }
     void noReplaceWithoutTheRename()
     {
         QFETCH(QString, kind);
-        QFETCH(QByteArray, entry);
         ScopedTrashHome home(at("home"));
         const QByteArray trash = QFile::encodeName(homeTrash());
         QVERIFY(QDir().mkpath(homeTrash() + "/files") && QDir().mkpath(homeTrash() + "/info"));
@@ -291,11 +356,9 @@ private slots:
 
         noReplaceRenameMissing = true;
         rivalWaiting = true;
-        const auto restore = qScopeGuard([] {
-            noReplaceRenameMissing = false;
-            rivalWaiting = false;
-        });
         QCOMPARE(Trash::moveToTrash(path), Trash::Outcome::Trashed);
+        QVERIFY2(!rivalWaiting, "the move took no name the rival could have taken first");
+        const QByteArray entry = rivalPlanted ? "photo_1.jpg" : "photo.jpg";
         struct stat gone {};
         QVERIFY(::lstat(path.constData(), &gone) != 0 && errno == ENOENT);
         const QByteArray moved = trash + "/files/" + entry;
@@ -311,10 +374,103 @@ private slots:
         QVERIFY(Fixtures::readFile(QFile::decodeName(trash + "/info/" + entry + ".trashinfo"))
                     .startsWith("[Trash Info]\nPath=" + Trash::encodedPath(path) + '\n'));
         // What took the name first is still there, untouched, and has no record of this item.
-        if (entry != "photo.jpg") {
+        if (rivalPlanted) {
             QCOMPARE(Fixtures::readFile(QFile::decodeName(trash + "/files/photo.jpg")), QByteArray("rival"));
             QVERIFY(::access((trash + "/info/photo.jpg.trashinfo").constData(), F_OK) != 0);
         }
+    }
+
+    // Without the no-replace rename and without hard links (a file system that has none, or
+    // protected hard links: another user's file in a folder the user may write to) the item
+    // still goes into the trash, keeping its owner, mode and times.
+    void withoutHardLinks_data()
+    {
+        QTest::addColumn<bool>("anotherUsersFile");
+        QTest::newRow("refused by the file system") << false;
+        QTest::newRow("another user's file, protected hard links") << true;
+    }
+    void withoutHardLinks()
+    {
+        QFETCH(bool, anotherUsersFile);
+        if (anotherUsersFile && !ForkedChild::canSwitchUser())
+            QSKIP("needs root, to trash another user's file as an unprivileged user");
+        if (anotherUsersFile && Fixtures::readFile(QStringLiteral("/proc/sys/fs/protected_hardlinks")).trimmed() != "1")
+            QSKIP("hard links are not protected on this machine");
+        ScopedTrashHome home(at("home"));
+        QVERIFY(QDir().mkpath(at("shared")));
+        const QByteArray path = native("shared/photo.jpg");
+        QVERIFY(plantFile(path));
+        QCOMPARE(::chmod(path.constData(), 0640), 0);
+        static constexpr timespec kTimes[2] = {{981173106, 0}, {981173106, 123456789}};
+        QCOMPARE(::utimensat(AT_FDCWD, path.constData(), kTimes, 0), 0);
+        const uid_t owner = ::geteuid();
+        if (anotherUsersFile) {
+            // The other user reaches the shared folder and owns the home.
+            QCOMPARE(::chmod(QFile::encodeName(m_root->path()).constData(), 0755), 0);
+            QCOMPARE(::chmod(native("shared").constData(), 0777), 0);
+            QCOMPARE(::chown(native("home").constData(), ForkedChild::kNobody, ForkedChild::kNobody), 0);
+        } else {
+            hardLinksRefused = true;
+        }
+        noReplaceRenameMissing = true;
+        const QByteArray trash = QFile::encodeName(homeTrash());
+        const QByteArray probe = native("home/probe");
+        const auto trashIt = [&]() -> QByteArray {
+            if (anotherUsersFile)
+                CHILD_VERIFY(::link(path.constData(), probe.constData()) != 0 && errno == EPERM);
+            CHILD_VERIFY(Trash::moveToTrash(path) == Trash::Outcome::Trashed);
+            struct stat facts {};
+            CHILD_VERIFY(::lstat(path.constData(), &facts) != 0 && errno == ENOENT);
+            CHILD_VERIFY(::lstat((trash + "/files/photo.jpg").constData(), &facts) == 0);
+            CHILD_VERIFY(facts.st_uid == owner && (facts.st_mode & 07777) == 0640);
+            CHILD_VERIFY(facts.st_mtim.tv_sec == kTimes[1].tv_sec && facts.st_mtim.tv_nsec == kTimes[1].tv_nsec);
+            CHILD_VERIFY(Fixtures::readFile(QFile::decodeName(trash + "/info/photo.jpg.trashinfo"))
+                             .startsWith("[Trash Info]\nPath=" + Trash::encodedPath(path) + '\n'));
+            return {};
+        };
+        QCOMPARE(anotherUsersFile ? ForkedChild::runAs({}, trashIt) : trashIt(), QByteArray());
+        QCOMPARE(Fixtures::readFile(QFile::decodeName(trash + "/files/photo.jpg")), QByteArray("photo"));
+    }
+
+    // An editor that saves over the item while it is trashed (a new file renamed over its name
+    // after the record was made, just before the item leaves that name) never loses its file:
+    // the new file is still at its name, or whole in the trash with its record.
+    void saveDuringTheMove_data()
+    {
+        QTest::addColumn<bool>("plainRename");
+        QTest::addColumn<bool>("hardLinks");
+        QTest::newRow("no-replace rename") << false << true;
+        QTest::newRow("plain rename, hard links") << true << true;
+        QTest::newRow("plain rename, no hard links") << true << false;
+    }
+    void saveDuringTheMove()
+    {
+        QFETCH(bool, plainRename);
+        QFETCH(bool, hardLinks);
+        ScopedTrashHome home(at("home"));
+        const QByteArray path = native("photo.jpg");
+        QVERIFY(plantFile(path));
+        QCOMPARE(::stat(QFile::encodeName(m_root->path()).constData(), &savedFolder), 0);
+        savedName = "photo.jpg";
+        saveWaiting = true;
+        noReplaceRenameMissing = plainRename;
+        hardLinksRefused = !hardLinks;
+        const Trash::Outcome outcome = Trash::moveToTrash(path);
+        QVERIFY2(!saveWaiting, "the item never left its name");
+
+        QStringList holders; // where the editor's file is
+        if (Fixtures::readFile(QFile::decodeName(path)) == "edited")
+            holders << QStringLiteral("its name");
+        const QDir files(homeTrash() + "/files");
+        for (const QString &entry : files.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            if (Fixtures::readFile(files.filePath(entry)) == "edited")
+                holders << "files/" + entry;
+            QVERIFY2(Fixtures::readFile(homeTrash() + "/info/" + entry + ".trashinfo")
+                         .startsWith("[Trash Info]\nPath=" + Trash::encodedPath(path) + '\n'),
+                     qPrintable(entry + " has no record"));
+        }
+        QCOMPARE(holders.size(), 1);
+        QCOMPARE(outcome == Trash::Outcome::Trashed, holders.first() != QStringLiteral("its name"));
     }
 
     // The home trash is the user's own: a link in its place, or folders others may write to,
