@@ -8,11 +8,12 @@ namespace {
 
 // Held by Exiv2 around its calls into the XMP toolkit, which keeps its namespaces in tables of
 // its own that nothing else guards: pictures are read on the GUI thread while saves write on
-// others. Recursive, as the toolkit's own lock is.
+// others. Recursive, as the toolkit's own lock is. Never destroyed: a save or a metadata read on
+// a pool thread may still take it while the program exits.
 std::recursive_mutex &xmpToolkitLock()
 {
-    static std::recursive_mutex lock;
-    return lock;
+    static auto *const lock = new std::recursive_mutex;
+    return *lock;
 }
 
 void lockXmpToolkit(void *data, bool lock)

@@ -45,7 +45,10 @@ Mapping *mapAligned(size_t bytes)
     if (kHugePage - head > 0)
         munmap(reinterpret_cast<void *>(start + length), kHugePage - head);
     madvise(reinterpret_cast<void *>(start), length, MADV_HUGEPAGE);
-    return new Mapping{reinterpret_cast<void *>(start), length};
+    auto *mapping = new (std::nothrow) Mapping{reinterpret_cast<void *>(start), length};
+    if (mapping == nullptr)
+        munmap(reinterpret_cast<void *>(start), length);
+    return mapping;
 }
 #endif
 
@@ -88,17 +91,25 @@ QImage allocateCleared(QSize size, QImage::Format format)
     return allocateImage(size, format, true);
 }
 
-std::shared_ptr<uint8_t[]> allocateBytes(size_t bytes)
+std::shared_ptr<uint8_t[]> allocateBytes(size_t bytes) noexcept
 {
     if (bytes == 0 || bytes > size_t(ImageReaderLimits::allocationLimitBytes))
         return {};
+    // The shared count needs memory of its own; where there is none, the block is given back.
+    try {
 #ifdef Q_OS_LINUX
-    if (bytes >= kMappedMinimumBytes) {
-        if (Mapping *mapping = mapAligned(bytes))
-            return {static_cast<uint8_t *>(mapping->start), [mapping](uint8_t *) { unmap(mapping); }};
-    }
+        if (bytes >= kMappedMinimumBytes) {
+            if (Mapping *mapping = mapAligned(bytes))
+                return {static_cast<uint8_t *>(mapping->start), [mapping](uint8_t *) { unmap(mapping); }};
+        }
 #endif
-    return std::shared_ptr<uint8_t[]>(new (std::nothrow) uint8_t[bytes]);
+        uint8_t *const block = new (std::nothrow) uint8_t[bytes];
+        if (block == nullptr)
+            return {};
+        return std::shared_ptr<uint8_t[]>(block);
+    } catch (const std::bad_alloc &) {
+        return {};
+    }
 }
 
 } // namespace ImageBuffer

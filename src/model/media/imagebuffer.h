@@ -26,7 +26,8 @@ QImage allocate(QSize size, QImage::Format format);
 QImage allocateCleared(QSize size, QImage::Format format);
 
 // Uninitialised working memory of bytes bytes for a decoder, from huge pages like a big
-// picture's. Null when bytes exceeds the allocation limit or no memory is left.
-std::shared_ptr<uint8_t[]> allocateBytes(size_t bytes);
+// picture's. Null when bytes exceeds the allocation limit or no memory is left; never throws, so
+// that the system layer libjpeg calls can take its memory from here.
+std::shared_ptr<uint8_t[]> allocateBytes(size_t bytes) noexcept;
 
 } // namespace ImageBuffer

@@ -2,10 +2,12 @@
 
 #include "model/media/imagebuffer.h"
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <unordered_map>
 
 namespace {
@@ -16,6 +18,8 @@ struct Mappings {
     std::unordered_map<const void *, std::shared_ptr<uint8_t[]>> held;
     size_t soFar = 0;
 };
+
+std::atomic<bool> g_recordFails{false};
 
 // Never destroyed: a decode thread may still free a block while the program exits.
 Mappings &mappings()
@@ -42,30 +46,46 @@ size_t mappedHeld()
     return all.held.size();
 }
 
+void setRecordFails(bool fails)
+{
+    g_recordFails = fails;
+}
+
 } // namespace JpegLargeMemory
 
 // libjpeg's system layer, with its own signatures (the first argument is the library's common
 // state, unused here). A block beyond the readers' allocation limit, or one no mapping can be
 // had for, comes from malloc as before; libjpeg reports a null block as running out of memory.
+// Both are called from C: nothing may be thrown through libjpeg's frames or those of the
+// reader that called it.
 extern "C" {
 
-void *jpeg_get_large(void *, size_t bytes)
+void *jpeg_get_large(void *, size_t bytes) noexcept
 {
-    // A smaller block would come from the heap anyway, and is left to malloc untracked.
-    if (bytes >= ImageBuffer::kMappedMinimumBytes) {
-        if (std::shared_ptr<uint8_t[]> block = ImageBuffer::allocateBytes(bytes)) {
-            Mappings &all = mappings();
-            void *const start = block.get();
-            const std::lock_guard lock(all.mutex);
-            all.held.emplace(start, std::move(block));
-            ++all.soFar;
-            return start;
-        }
+    try {
+        // Made before any block is handed out: giving one back never needs memory.
+        Mappings &all = mappings();
+        // A smaller block would come from the heap anyway, and is left to malloc untracked.
+        if (bytes < ImageBuffer::kMappedMinimumBytes)
+            return std::malloc(bytes);
+        std::shared_ptr<uint8_t[]> block = ImageBuffer::allocateBytes(bytes);
+        if (!block)
+            return std::malloc(bytes);
+        void *const start = block.get();
+        const std::lock_guard lock(all.mutex);
+        if (g_recordFails.load(std::memory_order_relaxed))
+            throw std::bad_alloc();
+        all.held.emplace(start, std::move(block));
+        ++all.soFar;
+        return start;
+    } catch (const std::bad_alloc &) {
+        // Without room for its record a block goes again, after the lock, and libjpeg fails the
+        // read for want of memory.
+        return nullptr;
     }
-    return std::malloc(bytes);
 }
 
-void jpeg_free_large(void *, void *object, size_t)
+void jpeg_free_large(void *, void *object, size_t) noexcept
 {
     if (object == nullptr)
         return;

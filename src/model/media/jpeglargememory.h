@@ -17,4 +17,8 @@ size_t mappedSoFar();
 // Such blocks libjpeg holds now.
 size_t mappedHeld();
 
+// For tests: while set, no record of a block taken from huge-page memory can be allocated, as
+// when memory runs out.
+void setRecordFails(bool fails);
+
 } // namespace JpegLargeMemory

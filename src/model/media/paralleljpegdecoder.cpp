@@ -37,6 +37,10 @@ constexpr size_t kRestartBudget = ParallelJpegDecoder::kWorkingBudget / 4;
 constexpr int64_t kMinMarkSpacing = 8;
 // The MCUs decoded on their own before any other work.
 constexpr int64_t kFirstMcus = 256;
+// A colour profile comes in at most 255 pieces (numbered by a byte) of a segment's bytes less the
+// tag, number and count. It is put together only once the decode's marks and restart offsets are
+// given back: the profile and Qt's reading of it have the budget to themselves.
+static_assert(255 * (65535 - 2 - 14) <= ParallelJpegDecoder::kWorkingBudget / 2);
 
 // Coefficient order in the stream -> position in the 8x8 block.
 constexpr std::array<uint8_t, 64> kNaturalOrder = {
@@ -472,10 +476,10 @@ struct Header {
     int restartInterval = 0;
     bool jfif = false;
     int adobeTransform = -1;
-    QByteArray icc;
-    int iccPieces = 0;
-    int iccExpected = 0;
-    bool iccInOrder = true;
+    // The colour profile's pieces in order, where they lie in the file's headers (which a decode
+    // in place leaves as they are), and the count of pieces they declare.
+    std::vector<QByteArrayView> iccPieces;
+    size_t iccExpected = 0;
     // Where the entropy-coded data starts.
     size_t scanStart = 0;
 };
@@ -594,18 +598,35 @@ bool readScan(Header &header, const uint8_t *p, size_t length)
     return tail[0] == 0 && tail[1] == 63 && tail[2] == 0;
 }
 
-void readIccPiece(Header &header, const uint8_t *p, size_t length)
+// Notes a piece of the colour profile. False for one that is not the next of a profile in order
+// (numbered 1 to a count that every piece declares alike): such a profile is left to Qt's reader,
+// and no more of it is read, however many pieces follow.
+bool readIccPiece(Header &header, const uint8_t *p, size_t length)
 {
     static const char kTag[] = "ICC_PROFILE";
     if (length < 14 || std::memcmp(p, kTag, sizeof kTag) != 0)
-        return;
-    const int sequence = p[12];
-    const int count = p[13];
-    ++header.iccPieces;
-    if (sequence != header.iccPieces || (header.iccExpected != 0 && count != header.iccExpected))
-        header.iccInOrder = false;
+        return true;
+    const size_t sequence = p[12];
+    const size_t count = p[13];
+    if (sequence != header.iccPieces.size() + 1 || sequence > count
+        || (!header.iccPieces.empty() && count != header.iccExpected))
+        return false;
     header.iccExpected = count;
-    header.icc.append(reinterpret_cast<const char *>(p + 14), qsizetype(length - 14));
+    header.iccPieces.emplace_back(p + 14, qsizetype(length - 14));
+    return true;
+}
+
+// The colour profile, its pieces put together.
+QByteArray iccProfile(const Header &header)
+{
+    qsizetype size = 0;
+    for (const QByteArrayView piece : header.iccPieces)
+        size += piece.size();
+    QByteArray profile;
+    profile.reserve(size);
+    for (const QByteArrayView piece : header.iccPieces)
+        profile.append(piece);
+    return profile;
 }
 
 // The segments libjpeg reads wherever they stand, before the scan and after it: Huffman and
@@ -668,7 +689,8 @@ bool readHeader(Header &header, const uint8_t *data, size_t size)
                 header.jfif = true;
             break;
         case 0xe2:
-            readIccPiece(header, p, payload);
+            if (!readIccPiece(header, p, payload))
+                return false;
             break;
         case 0xee:
             if (payload >= 12 && std::memcmp(p, "Adobe", 5) == 0)
@@ -1438,7 +1460,7 @@ ParallelJpegDecoder::Result ParallelJpegDecoder::decodeUnguarded(uint8_t *bytes,
     threads = std::max(1, threads);
     auto header = std::make_unique<Header>();
     if (!isScale(eighths) || !readHeader(*header, bytes, size) || !isYCbCr(*header)
-        || !header->iccInOrder || header->iccPieces != header->iccExpected
+        || header->iccPieces.size() != header->iccExpected
         || !ImageReaderLimits::allowsDeclaredSize(QSize(header->width, header->height))
         || !chooseScales(*header, eighths))
         return {};
@@ -1516,6 +1538,9 @@ ParallelJpegDecoder::Result ParallelJpegDecoder::decodeUnguarded(uint8_t *bytes,
                          [&](size_t s) { return decodeSegment(layout, segments[s]); });
     if (!decoded)
         return failed();
+    // Given back before the colour profile is put together.
+    segments = std::vector<Segment>();
+    entropy.restarts = std::vector<uint32_t>();
 
     const QSize outputSize = scaledSize(frame, eighths);
     QImage image = ImageBuffer::allocate(outputSize, header->componentCount == 1
@@ -1533,7 +1558,7 @@ ParallelJpegDecoder::Result ParallelJpegDecoder::decodeUnguarded(uint8_t *bytes,
                     int(qint64(outputSize.height()) * band / bands),
                     int(qint64(outputSize.height()) * (band + 1) / bands));
     });
-    if (!header->icc.isEmpty())
-        image.setColorSpace(QColorSpace::fromIccProfile(header->icc));
+    if (const QByteArray profile = iccProfile(*header); !profile.isEmpty())
+        image.setColorSpace(QColorSpace::fromIccProfile(profile));
     return {Outcome::Decoded, std::move(image)};
 }

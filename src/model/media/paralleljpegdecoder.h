@@ -24,8 +24,9 @@
 // instead, which decides about damage.
 //
 // Whatever the file, a decode holds no more than the reduced picture (its planes and the image)
-// and kWorkingBudget: the restart markers kept are at most those the header allows, and the
-// speculative pass works within a fixed share of the budget.
+// and kWorkingBudget: the restart markers kept are at most those the header allows, the
+// speculative pass works within a fixed share of the budget, and of a colour profile no more is
+// kept than the 255 pieces a profile may have, put together once the rest is given back.
 class ParallelJpegDecoder
 {
 public:

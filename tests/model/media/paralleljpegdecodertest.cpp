@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <atomic>
 #include <cstdint>
@@ -275,13 +276,42 @@ QByteArray restartFloodJpeg(int width, int height, qint64 size)
 // A grey picture of width x height whose data runs on past its last block for extra bytes: zeros,
 // which decode as blocks from any bit, so that a speculative decode finds blocks everywhere. With
 // damaged, its first block is no code.
-QByteArray runOnJpeg(int width, int height, qint64 extra, bool damaged = false)
+QByteArray runOnJpeg(int width, int height, qint64 extra, bool damaged = false,
+                     const QByteArray &segments = {})
 {
     const qint64 blocks = qint64((width + 7) / 8) * ((height + 7) / 8);
     QByteArray data((blocks * 2 + 7) / 8 + extra, '\x00');
     if (damaged)
         data[0] = '\x80';
-    return greyJpeg(width, height, data);
+    return greyJpeg(width, height, data, segments);
+}
+
+// The most bytes of a colour profile one segment holds.
+constexpr qsizetype kIccPieceBytes = 65535 - 2 - 14;
+
+// A segment holding a piece of a colour profile: its number, the count of pieces, its bytes.
+QByteArray iccSegment(int number, int count, const QByteArray &bytes)
+{
+    return segment(0xe2, QByteArray("ICC_PROFILE", 12) + char(number) + char(count) + bytes);
+}
+
+// The profile cut into segments of at most pieceBytes of it, numbered in order.
+QByteArray iccSegments(const QByteArray &profile, qsizetype pieceBytes)
+{
+    const auto count = int((profile.size() + pieceBytes - 1) / pieceBytes);
+    QByteArray segments;
+    for (int i = 0; i < count; ++i)
+        segments += iccSegment(i + 1, count, profile.mid(i * pieceBytes, pieceBytes));
+    return segments;
+}
+
+// Qt's sRGB profile made size bytes long: zeros after its tags, and its header saying the size.
+QByteArray paddedProfile(qsizetype size)
+{
+    QByteArray profile = QColorSpace(QColorSpace::SRgb).iccProfile();
+    profile.resize(size, '\0');
+    qToBigEndian(quint32(size), profile.data());
+    return profile;
 }
 
 } // namespace
@@ -659,6 +689,22 @@ private slots:
         QTest::newRow("frame names the first and last alike")
             << colourJpeg("\x01\x02\x01", "\x01\x02\x01") << true << Outcome::NotHandled;
         QTest::newRow("16-bit quantisation 1000") << quantisedJpeg(1000) << true << Outcome::Decoded;
+        // A colour profile's pieces are the decoder's only in order, each once, all of one count.
+        const QByteArray piece(100, 'p');
+        QTest::newRow("profile in two pieces")
+            << greyJpeg(16, 8, data, iccSegments(paddedProfile(600), 300)) << true << Outcome::Decoded;
+        QTest::newRow("profile pieces out of order")
+            << greyJpeg(16, 8, data, iccSegment(2, 2, piece) + iccSegment(1, 2, piece)) << true
+            << Outcome::NotHandled;
+        QTest::newRow("profile piece twice")
+            << greyJpeg(16, 8, data, iccSegment(1, 2, piece) + iccSegment(1, 2, piece)) << true
+            << Outcome::NotHandled;
+        QTest::newRow("profile piece beyond the count")
+            << greyJpeg(16, 8, data, iccSegment(1, 1, piece) + iccSegment(2, 1, piece)) << true
+            << Outcome::NotHandled;
+        QTest::newRow("profile pieces of two counts")
+            << greyJpeg(16, 8, data, iccSegment(1, 2, piece) + iccSegment(2, 3, piece)) << true
+            << Outcome::NotHandled;
         // After the data libjpeg reads on to the end marker, and fails where it would in the
         // headers; so does Qt's reader, for the whole picture.
         QTest::newRow("unknown marker after the data")
@@ -761,10 +807,12 @@ private slots:
         }
     }
 
-    // Whatever the file holds, a decode's heap stays within the reduced picture, the file's copy
-    // and the working budget: restart markers are kept only as many as the header allows,
-    // speculative marks within their share, and a file damaged at its start fails before any
-    // of it is spent. Counted on every thread through the sanitizer's allocation hooks.
+    // Whatever the file holds, a decode's heap stays within the reduced picture and the working
+    // budget: restart markers are kept only as many as the header allows, speculative marks
+    // within their share, a colour profile only as the 255 pieces in order that a profile may
+    // have (a flood of pieces is left to Qt's reader without its bytes held), and a file damaged
+    // at its start fails before any of it is spent. Decoded in place, in a copy made before the
+    // count, and counted on every thread through the sanitizer's allocation hooks.
     void memoryStaysWithinTheBudget_data()
     {
         QTest::addColumn<QByteArray>("jpeg");
@@ -785,6 +833,22 @@ private slots:
                                                << budget;
         QTest::newRow("damaged at the first block")
             << runOnJpeg(8192, 8192, 1 << 20, true) << Outcome::Failed << qint64(1 << 20);
+        const QByteArray piece(kIccPieceBytes, 'p');
+        QByteArray again;
+        QByteArray numberedOn;
+        for (int i = 0; i < 1100; ++i) {
+            again += iccSegment(1, 1, piece);
+            numberedOn += iccSegment(i % 255 + 1, 255, piece);
+        }
+        const QByteArray data(1, '\x0f');
+        QTest::newRow("one profile piece 1100 times") << greyJpeg(16, 8, data, again)
+                                                      << Outcome::NotHandled << budget;
+        QTest::newRow("1100 profile pieces numbered over and over")
+            << greyJpeg(16, 8, data, numberedOn) << Outcome::NotHandled << budget;
+        QTest::newRow("the largest profile, a big picture")
+            << runOnJpeg(8192, 8192, 0, false,
+                         iccSegments(paddedProfile(255 * kIccPieceBytes), kIccPieceBytes))
+            << Outcome::Decoded << budget;
     }
     void memoryStaysWithinTheBudget()
     {
@@ -797,15 +861,48 @@ private slots:
         const QSize stored((uchar(jpeg[sof + 7]) << 8) | uchar(jpeg[sof + 8]),
                            (uchar(jpeg[sof + 5]) << 8) | uchar(jpeg[sof + 6]));
         const QSize reduced = ParallelJpegDecoder::scaledSize(stored, 1);
-        // The planes and the grey picture, and the copy of the file the decode works in.
-        const qint64 allowed = 2 * qint64(reduced.width() + 8) * reduced.height() + jpeg.size() + budget;
+        // The planes and the grey picture.
+        const qint64 allowed = 2 * qint64(reduced.width() + 8) * reduced.height() + budget;
         for (const int threads : {1, 4}) {
+            QByteArray working = jpeg;
+            working.resize(jpeg.size() + qsizetype(ParallelJpegDecoder::kWorkingPadding));
             HeapPeak::reset();
-            const ParallelJpegDecoder::Result result = ParallelJpegDecoder::decode(jpeg, 1, threads);
+            const ParallelJpegDecoder::Result result = ParallelJpegDecoder::decodeInPlace(
+                reinterpret_cast<uint8_t *>(working.data()), size_t(jpeg.size()), 1, threads);
             const qint64 peak = HeapPeak::peak();
             QCOMPARE(result.outcome, expected);
             QVERIFY2(peak <= allowed, qPrintable(QStringLiteral("%1 threads: %2 bytes at most, %3 allowed")
                                                      .arg(threads).arg(peak).arg(allowed)));
+        }
+    }
+
+    // A profile in pieces comes back whole, as Qt's reader gives it, from one piece to the most
+    // a file can hold. (Qt's reader passes over a piece of a few bytes: none here is that short.)
+    void profileInPiecesComesBackWhole_data()
+    {
+        QTest::addColumn<qsizetype>("size");
+        QTest::addColumn<int>("pieces");
+        QTest::newRow("one piece") << qsizetype(kIccPieceBytes) << 1;
+        QTest::newRow("three pieces") << 2 * kIccPieceBytes + 1000 << 3;
+        QTest::newRow("255 pieces") << 255 * kIccPieceBytes << 255;
+    }
+    void profileInPiecesComesBackWhole()
+    {
+        QFETCH(qsizetype, size);
+        QFETCH(int, pieces);
+        const QByteArray profile = paddedProfile(size);
+        QImage source = Fixtures::noisyImage(64, 48);
+        source.setColorSpace(QColorSpace::fromIccProfile(profile));
+        QVERIFY(source.colorSpace().isValid());
+        const QByteArray jpeg = qtJpeg(source, 90);
+        QCOMPARE(int(jpeg.count("ICC_PROFILE")), pieces);
+        const QImage qt = qtDecode(jpeg, QSize(16, 12));
+        QVERIFY(qt.colorSpace().iccProfile() == profile);
+        for (const int threads : {1, 3}) {
+            const ParallelJpegDecoder::Result result = ParallelJpegDecoder::decode(jpeg, 2, threads);
+            QCOMPARE(result.outcome, Outcome::Decoded);
+            QVERIFY(result.image.colorSpace().iccProfile() == profile);
+            QCOMPARE(result.image.colorSpace(), qt.colorSpace());
         }
     }
 

@@ -10,7 +10,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QImageWriter>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,6 +44,19 @@ class StillReaderTest : public QObject
         if (!QFileInfo::exists(file) && !Fixtures::noisyImage(size.width(), size.height()).save(file, "jpg", 95))
             return {};
         return QFileInfo(file).size() > (1 << 20) ? file : QString();
+    }
+
+    // A progressive JPEG whose coefficients libjpeg takes from huge-page memory: its brightness
+    // alone takes 300 x 225 blocks of 128 bytes, 8.6 MB.
+    QString progressiveJpeg()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("progressive.jpg"));
+        if (QFileInfo::exists(file))
+            return file;
+        QImageWriter writer(file, "jpg");
+        writer.setProgressiveScanWrite(true);
+        writer.setQuality(95);
+        return writer.write(Fixtures::noisyImage(2400, 1800)) ? file : QString();
     }
 
     static StillReader::Picture readFor(const QString &file, QSize box, bool threaded)
@@ -248,12 +264,8 @@ private slots:
     // block is given back once the read is over, a read that fails half-way included.
     void progressiveJpegWorksInMappedMemory()
     {
-        const QString file = m_dir.filePath(QStringLiteral("progressive.jpg"));
-        QImageWriter writer(file, "jpg");
-        writer.setProgressiveScanWrite(true);
-        writer.setQuality(95);
-        // Its brightness alone takes 300 x 225 blocks of 128 bytes: 8.6 MB.
-        QVERIFY(writer.write(Fixtures::noisyImage(2400, 1800)));
+        const QString file = progressiveJpeg();
+        QVERIFY(!file.isEmpty());
         const QString cut = m_dir.filePath(QStringLiteral("progressive-cut.jpg"));
         QFile whole(file);
         QVERIFY(whole.open(QIODevice::ReadOnly));
@@ -281,6 +293,27 @@ private slots:
         StillReader::read(cut, MediaFileInfo(cut, MediaKinds()), request);
         QVERIFY(JpegLargeMemory::mappedSoFar() > beforeCut);
         QCOMPARE(JpegLargeMemory::mappedHeld(), size_t(0));
+    }
+
+    // Memory running out while a block from huge pages is recorded reaches libjpeg as any
+    // allocation that fails does: a null block, which it reports through its own error handling
+    // as out of memory. Nothing is thrown through libjpeg, the block is not kept, and the next
+    // read has its memory again.
+    void aBlockWithoutMemoryForItsRecordFailsTheRead()
+    {
+        const QString file = progressiveJpeg();
+        QVERIFY(!file.isEmpty());
+        const size_t before = JpegLargeMemory::mappedSoFar();
+        {
+            JpegLargeMemory::setRecordFails(true);
+            const auto recordAgain = qScopeGuard([] { JpegLargeMemory::setRecordFails(false); });
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Insufficient memory")));
+            QVERIFY(QImageReader(file, "jpg").read().isNull());
+            QCOMPARE(JpegLargeMemory::mappedSoFar(), before);
+            QCOMPARE(JpegLargeMemory::mappedHeld(), size_t(0));
+        }
+        QCOMPARE(QImageReader(file, "jpg").read().size(), QSize(2400, 1800));
+        QVERIFY(JpegLargeMemory::mappedSoFar() > before);
     }
 };
 
