@@ -198,7 +198,7 @@ private slots:
         QFETCH(QSize, box);
         QFETCH(QString, outcome);
         const QSize size(2001, 1503);
-        const QString source = m_dir.filePath(kind + QStringLiteral(".jpg"));
+        const QString source = m_dir.filePath(QStringLiteral("whole-") + kind + QStringLiteral(".jpg"));
         if (!QFileInfo::exists(source)) {
             QImageWriter writer(source, "jpg");
             writer.setProgressiveScanWrite(kind == QLatin1String("progressive"));
