@@ -10,10 +10,20 @@
 #                 at or below jpegtran, and the file written within 1 % of the source's size
 #   resize        the loaded picture rescaled smoothly to half size, beside vips resize of the
 #                 same picture held in vips' own format
-# Usage: BENCH_BIN=<bench build dir> bench/edits.sh   (runs itself under xvfb-run; RUNS, default 5)
+# Usage: BENCH_BIN=<bench build dir> bench/edits.sh [rotate-key|rotate-save|resize ...]
+#   (runs itself under xvfb-run; RUNS, default 5; no part named runs them all). The rotate key's
+#   rounds alternate between the viewers, so that a change in the machine's load meets both;
+#   BASE_BIN=<another bench build dir> adds that build of ours to each round, as "base".
 set -euo pipefail
 bin="${BENCH_BIN:?set BENCH_BIN to the folder holding korvanelumeno and bench_edits}"
+base_bin="${BASE_BIN:-}"
 runs="${RUNS:-5}"
+parts=("$@")
+[ ${#parts[@]} -eq 0 ] && parts=(rotate-key rotate-save resize)
+for p in "${parts[@]}"; do
+  case "$p" in rotate-key|rotate-save|resize) ;; *) echo "edits.sh: no part named $p" >&2; exit 2 ;; esac
+done
+wanted() { local p; for p in "${parts[@]}"; do [ "$p" = "$1" ] && return 0; done; return 1; }
 if [ -z "${LUMENO_BENCH_IN_XVFB:-}" ]; then
   LUMENO_BENCH_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
 fi
@@ -33,6 +43,7 @@ cc -O2 -o "$work/ttp" "$ttp_source" -lX11 -lXtst
 source "$(dirname "$0")/common.sh"
 
 # --- The rotate key, on screen ---------------------------------------------------------------
+if wanted rotate-key; then
 # Left half red, right half blue. Turned clockwise the left half becomes the top half: a probe
 # right of the middle and above it turns from blue to red.
 left=d02020; right=2020d0
@@ -43,37 +54,33 @@ run_env() {
   printf '[Controls]\nshortcuts=rotateRight=], exit=Ctrl+Q\n' > "$h/data/Korvane Lumeno/Korvane Lumeno.ini"
   echo "HOME=$h XDG_CONFIG_HOME=$h/config XDG_CACHE_HOME=$h/cache XDG_DATA_HOME=$h/data XDG_RUNTIME_DIR=$h/runtime NO_AT_BRIDGE=1 QT_QPA_PLATFORM=xcb"
 }
-command_of() { case "$1" in ours) echo "$bin/korvanelumeno $2" ;; geeqie) echo "geeqie $2" ;; esac; }
+command_of() { case "$1" in ours) echo "$bin/korvanelumeno $2" ;; base) echo "$base_bin/korvanelumeno $2" ;; geeqie) echo "geeqie $2" ;; esac; }
 # Ours opens at 100,100 (960 x 600), geeqie at the top left; each probe lies right of the
 # picture's middle and in the upper half of the turned picture, away from our zoom indicator.
-pixel_of() { case "$1" in ours) echo "620,260" ;; geeqie) echo "560,160" ;; esac; }
-declare -A turn
-for v in ours geeqie; do
-  samples=()
-  for ((i = 0; i < runs; i++)); do
+pixel_of() { case "$1" in ours|base) echo "620,260" ;; geeqie) echo "560,160" ;; esac; }
+viewers=(ours geeqie)
+[ -n "$base_bin" ] && viewers=(base ours geeqie)
+declare -A samples
+for ((i = 0; i < runs; i++)); do
+  for v in "${viewers[@]}"; do
     e=$(run_env "$v-$i")
     ms=$(env $e "$work/ttp" --at "$(pixel_of "$v")" --rgb "$right" --key bracketright --next "$left" \
            --settle 1000 --timeout 30 -- $(command_of "$v" "$work/halves.jpg") 2>/dev/null \
          | awk '/^step1 [0-9.]+$/ { print $2 }' || true)
-    [ -n "$ms" ] && samples+=("$ms")
+    [ -n "$ms" ] && samples[$v]+="$ms "
   done
-  turn[$v]=-
-  [ "${#samples[@]}" -gt 0 ] && turn[$v]=$(printf '%s\n' "${samples[@]}" | median)
+done
+declare -A turn
+for v in "${viewers[@]}"; do
+  turn[$v]=$(printf '%s\n' ${samples[$v]:-} | median)
+  echo "rotate key, $v: $(printf '%s\n' ${samples[$v]:-} | sort -n | tr '\n' ' ')ms"
 done
 echo "rotate key -> turned 6000 x 4000 picture on screen, median ms: ours ${turn[ours]}, geeqie ${turn[geeqie]}"
+[ -n "$base_bin" ] && echo "  base ${turn[base]} (ratio base/geeqie: $(ratio "${turn[base]}" "${turn[geeqie]}"))"
 echo "ratio ours/geeqie: $(ratio "${turn[ours]}" "${turn[geeqie]}") (target: under 150 ms and below geeqie)"
+fi
 
 # --- Rotate and save -------------------------------------------------------------------------
-QT_QPA_PLATFORM=offscreen "$bin/bench_edits" make "$work/photo.jpg"
-# A camera's metadata, which the save carries over (the orientation updated).
-exiv2 -M "set Exif.Image.Make Korvane Bench" -M "set Exif.Image.Model Twenty-four" \
-      -M "set Exif.Photo.DateTimeOriginal 2024:06:01 12:00:00" -M "set Exif.Image.Orientation 1" \
-      -M "set Iptc.Application2.Caption A field of noise" "$work/photo.jpg"
-# jpegtran runs right after each of our runs, inside the same program, so that both meet the same
-# load on the machine.
-read -r ours_total ours_save ours_bytes source_bytes lossless \
-  < <(QT_QPA_PLATFORM=offscreen "$bin/bench_edits" rotate-save "$work/photo.jpg" "$runs" \
-        jpegtran -rotate 90 -copy all -outfile "$work/jpegtran.jpg" "$work/photo.jpg")
 timed() { # command... -> median seconds of $runs runs after one warm-up
   "$@" >/dev/null 2>&1
   for ((i = 0; i < runs; i++)); do
@@ -81,6 +88,19 @@ timed() { # command... -> median seconds of $runs runs after one warm-up
     awk -v ns="$((e - s))" 'BEGIN { printf "%.6f\n", ns / 1e9 }'
   done | median
 }
+if wanted rotate-save || wanted resize; then
+  QT_QPA_PLATFORM=offscreen "$bin/bench_edits" make "$work/photo.jpg"
+  # A camera's metadata, which the save carries over (the orientation updated).
+  exiv2 -M "set Exif.Image.Make Korvane Bench" -M "set Exif.Image.Model Twenty-four" \
+        -M "set Exif.Photo.DateTimeOriginal 2024:06:01 12:00:00" -M "set Exif.Image.Orientation 1" \
+        -M "set Iptc.Application2.Caption A field of noise" "$work/photo.jpg"
+fi
+if wanted rotate-save; then
+# jpegtran runs right after each of our runs, inside the same program, so that both meet the same
+# load on the machine.
+read -r ours_total ours_save ours_bytes source_bytes lossless \
+  < <(QT_QPA_PLATFORM=offscreen "$bin/bench_edits" rotate-save "$work/photo.jpg" "$runs" \
+        jpegtran -rotate 90 -copy all -outfile "$work/jpegtran.jpg" "$work/photo.jpg")
 magick=$(timed convert -limit thread 1 "$work/photo.jpg" -rotate 90 -quality 95 "$work/magick.jpg")
 peer_bytes=$(stat -c %s "$work/jpegtran.jpg")
 echo "rotate and save, 24 MP noisy JPEG at quality 90, median s: ours ${ours_save} (the save: lossless"
@@ -99,10 +119,13 @@ else
 fi
 echo "bytes written: ours ${ours_bytes}, jpegtran ${peer_bytes}, source ${source_bytes}: ours/source" \
      "$(awk -v a="$ours_bytes" -v b="$source_bytes" 'BEGIN { printf "%.4f", a / b }') (target within 1 %)"
+fi
 
 # --- Resize to half --------------------------------------------------------------------------
+if wanted resize; then
 ours_resize=$(QT_QPA_PLATFORM=offscreen "$bin/bench_edits" resize "$work/photo.jpg" "$runs")
 vips copy "$work/photo.jpg" "$work/photo.v"
 peer_resize=$(timed vips resize "$work/photo.v" "$work/half.v" 0.5)
 echo "resize to half, 24 MP, median s: ours ${ours_resize} (in memory), vips resize ${peer_resize} (vips format in and out)"
 echo "ratio ours/vips: $(ratio "$ours_resize" "$peer_resize")"
+fi

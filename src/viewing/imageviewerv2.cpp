@@ -254,6 +254,9 @@ void ImageViewerV2::placeItem(QGraphicsPixmapItem *item, const QPixmap &pixmap)
     item->setPixmap(pixmap);
     item->setOffset(ViewGeometry::centredAt(pixmap.deviceIndependentSize(), sceneCenter()));
     item->setTransformOriginPoint(item->boundingRect().center());
+    // Upright where a turn preview had moved it.
+    item->setTransform(QTransform());
+    item->setPos(0, 0);
 }
 
 void ImageViewerV2::applyPixmapRatio()
@@ -268,6 +271,7 @@ void ImageViewerV2::applyPixmapRatio()
 void ImageViewerV2::showImage(std::unique_ptr<QPixmap> pixmap, QSize fullSize)
 {
     std::unique_ptr<QPixmap> preview = std::move(m_transformPreview);
+    const QTransform previewTurn = m_previewTurn;
     reset();
     if (!pixmap || pixmap->isNull())
         return;
@@ -285,10 +289,10 @@ void ImageViewerV2::showImage(std::unique_ptr<QPixmap> pixmap, QSize fullSize)
     updateMinScale();
     applyFitModeForNewImage();
     requestScaling();
-    // The preview of this very picture stands in for its rescaled copy until that comes; it is
-    // dropped unless it has the size the picture is shown at.
+    // The preview of this very picture, turned now, stands in for its rescaled copy until that
+    // comes; it is dropped unless it has the size the picture is shown at.
     if (preview)
-        setScaledPixmap(std::move(preview));
+        setScaledPixmap(std::make_unique<QPixmap>(preview->transformed(previewTurn)));
     viewport()->update();
 }
 
@@ -311,13 +315,25 @@ bool ImageViewerV2::previewTransform(const QTransform &turn)
     const QSize device = ViewGeometry::deviceSize(shown, m_dpr);
     if (device.isEmpty())
         return false;
-    QPixmap preview = m_pixmapScaled->transformed(turn);
-    if (preview.size() != device)
-        preview = preview.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // The copy is rescaled as it stands and drawn turned: the key shows its effect without a
+    // turned copy of its own, whose freshly mapped memory costs more than the turn and the
+    // rescale together. (A mirror keeps its size and draws the rescaled copy itself.)
+    const QSize unturned = turn.inverted().mapRect(QRect(QPoint(0, 0), device)).size();
+    QPixmap preview = *m_pixmapScaled;
+    if (preview.size() != unturned)
+        preview = preview.scaled(unturned, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     preview.setDevicePixelRatio(m_dpr);
     m_transformPreview = std::make_unique<QPixmap>(preview);
-    // Fitted, the picture's centre is the view's: the preview takes the rescaled copy's place.
+    m_previewTurn = turn;
+    // Fitted, the picture's centre is the view's: the preview takes the rescaled copy's place,
+    // turned about that centre. An upright copy is drawn from the whole device pixel nearest its
+    // corner; the turned one is moved onto that pixel too, or it would be sampled between its
+    // pixels and drawn a pixel off what the turned picture's own copy shows next.
     placeItem(m_pixmapItemScaled, *m_transformPreview);
+    m_pixmapItemScaled->setTransform(turn);
+    const QPointF corner =
+        viewportTransform().map(ViewGeometry::centredAt(QSizeF(device) / m_dpr, sceneCenter())) * m_dpr;
+    m_pixmapItemScaled->setPos((QPointF(qRound(corner.x()), qRound(corner.y())) - corner) / m_dpr);
     viewport()->repaint();
     return true;
 }

@@ -238,8 +238,10 @@ private:
     // The pixel size of the shown picture; larger than m_pixmap while a reduced one stands in.
     QSize m_sourceSize;
     std::unique_ptr<QPixmap> m_pixmapScaled;
-    // The turned rescaled copy shown by previewTransform until the next picture comes.
+    // The rescaled copy shown turned by previewTransform until the next picture comes: it is
+    // drawn through m_previewTurn, and turned itself only once the turned picture has come.
     std::unique_ptr<QPixmap> m_transformPreview;
+    QTransform m_previewTurn;
     std::unique_ptr<QMovie> m_movie;
     QGraphicsPixmapItem *m_pixmapItem = nullptr;
     QGraphicsPixmapItem *m_pixmapItemScaled = nullptr;

@@ -489,6 +489,14 @@ private slots:
         QTest::newRow("mirror") << large << QTransform::fromScale(-1, 1) << QByteArray() << true;
         QTest::newRow("flip") << large << QTransform::fromScale(1, -1) << QByteArray() << true;
         QTest::newRow("tall") << QSize(1000, 3000) << QTransform().rotate(90) << QByteArray() << true;
+        // Shown at an odd number of pixels, the turned picture's corner falls between pixels.
+        QTest::newRow("tall, left") << QSize(1000, 3000) << QTransform().rotate(-90) << QByteArray() << true;
+        QTest::newRow("odd width, mirror") << QSize(1005, 3000) << QTransform::fromScale(-1, 1) << QByteArray()
+                                           << true;
+        QTest::newRow("odd height, flip") << QSize(4000, 2005) << QTransform::fromScale(1, -1) << QByteArray()
+                                          << true;
+        QTest::newRow("odd width, right") << QSize(3000, 1005) << QTransform().rotate(90) << QByteArray()
+                                          << true;
         QTest::newRow("no rescaled copy yet") << large << QTransform().rotate(90)
                                               << QByteArray("unanswered") << false;
         QTest::newRow("zoomed") << large << QTransform().rotate(90) << QByteArray("zoomIn") << false;
