@@ -10,7 +10,6 @@
 #include "shownmessages.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,11 +36,8 @@ private slots:
         QApplication::setQuitOnLastWindowClosed(false);
         QVERIFY(m_dir.isValid());
         const auto encoded = [](QSize size, const char *format) {
-            QByteArray bytes;
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            Fixtures::noisyImage(size.width(), size.height()).save(&buffer, format, 90);
-            return bytes;
+            return Fixtures::encoded(Fixtures::noisyImage(size.width(), size.height()), format,
+                                     qstrcmp(format, "jpg") == 0 ? 90 : -1);
         };
         // Interrupted downloads: the first half or 60 % of the file, or a JPEG's headers alone.
         const QByteArray png = encoded(QSize(400, 300), "png");

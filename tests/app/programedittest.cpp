@@ -3,7 +3,6 @@
 #include "common/runningwindowmanager.h"
 #include "common/testregistry.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -292,10 +291,8 @@ private slots:
         const QString pictures = m_root.filePath(QStringLiteral("damaged"));
         QVERIFY(QDir().mkpath(pictures));
         const QString photo = pictures + QStringLiteral("/download.jpg");
-        QByteArray jpeg;
-        QBuffer buffer(&jpeg);
-        QVERIFY(buffer.open(QIODevice::WriteOnly));
-        QVERIFY(Fixtures::noisyImage(size.width(), size.height()).save(&buffer, "jpg", 90));
+        const QByteArray jpeg = Fixtures::encoded(Fixtures::noisyImage(size.width(), size.height()), "jpg", 90);
+        QVERIFY(!jpeg.isEmpty());
         const QByteArray cut = jpeg.left(headersOnly ? Fixtures::jpegScanDataStart(jpeg) : jpeg.size() * 6 / 10);
         QVERIFY(Fixtures::writeFile(photo, cut));
 

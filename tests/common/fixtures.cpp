@@ -1,5 +1,7 @@
 #include "common/fixtures.h"
 
+#include <QBuffer>
+
 #include <QFile>
 #include <QPainter>
 #include <QProcess>
@@ -117,6 +119,15 @@ QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
     qToBigEndian<quint32>(quint32(crc32(0, reinterpret_cast<const Bytef *>(body.constData()), uInt(body.size()))),
                           crc.data());
     return length + body + crc;
+}
+
+QByteArray encoded(const QImage &image, const char *format, int quality)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format, quality))
+        return {};
+    return bytes;
 }
 
 qsizetype jpegScanDataStart(const QByteArray &jpeg)

@@ -64,6 +64,9 @@ QImage rendered(QWidget &widget, QImage::Format format = QImage::Format_ARGB32);
 // One PNG chunk: the big-endian data length, the type, the data and the CRC of type and data.
 QByteArray pngChunk(const QByteArray &type, const QByteArray &data);
 
+// The image written in format (at quality, the writer's default when negative), as file bytes.
+QByteArray encoded(const QImage &image, const char *format, int quality = -1);
+
 // Where a JPEG's entropy-coded data begins: just past its first scan's header; -1 without one.
 qsizetype jpegScanDataStart(const QByteArray &jpeg);
 

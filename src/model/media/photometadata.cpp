@@ -381,7 +381,7 @@ bool PhotoMetadata::carry(const QByteArray &source, QByteArray &written, const Q
         const std::string comment = textsCarried ? std::string() : from->comment();
         if (from->exifData().empty() && from->iptcData().empty() && from->xmpData().empty()
             && comment.empty() && !hasIcc) {
-            written = withPngTexts(source, withTexts, isDescription);
+            written = textsCarried ? withPngTexts(source, withTexts, isDescription) : withTexts;
             return true;
         }
         auto to = openBytes(withTexts);

@@ -5,7 +5,6 @@
 #include "model/documents/imagestatic.h"
 #include "model/media/mediakinds.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,15 +80,6 @@ QImage greyPicture(QSize size)
     return grey;
 }
 
-QByteArray encoded(const QImage &image, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format, 90);
-    return bytes;
-}
-
 } // namespace
 
 // A file cut short (an interrupted download) or damaged part way shows the part that decoded,
@@ -124,11 +114,11 @@ private slots:
         QTest::addColumn<QImage>("source");
         QTest::addColumn<uint>("missing");
         const QImage colour = Fixtures::noisyImage(400, 300);
-        QTest::newRow("png") << "cut.png" << encoded(colour, "png") << colour << uint(qRgb(0, 0, 0));
+        QTest::newRow("png") << "cut.png" << Fixtures::encoded(colour, "png") << colour << uint(qRgb(0, 0, 0));
         const QImage grey = greyPicture(QSize(200, 100));
         QTest::newRow("tiff, a row to a strip") << "cut.tif" << greyTiff(grey, 1) << grey << uint(qRgb(0, 0, 0));
         QTest::newRow("tiff, eight rows to a strip") << "cut8.tif" << greyTiff(grey, 8) << grey << uint(qRgb(0, 0, 0));
-        const QByteArray jpeg = encoded(colour, "jpg");
+        const QByteArray jpeg = Fixtures::encoded(colour, "jpg", 90);
         QTest::newRow("jpeg") << "cut.jpg" << jpeg << QImage::fromData(jpeg, "jpg") << uint(qRgb(128, 128, 128));
     }
     void partShownAndMarked()
@@ -177,7 +167,7 @@ private slots:
     {
         QFETCH(QString, copy);
         const QString file = m_dir.filePath(QStringLiteral("shown-reduced.jpg"));
-        const QByteArray whole = encoded(Fixtures::noisyImage(1600, 1200), "jpg");
+        const QByteArray whole = Fixtures::encoded(Fixtures::noisyImage(1600, 1200), "jpg", 90);
         QVERIFY(Fixtures::writeFile(file, whole));
         auto document = std::dynamic_pointer_cast<ImageStatic>(
             ImageCreator::buildShown(file, MediaKinds(), QSize(400, 300)));
@@ -197,10 +187,10 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
-        const QByteArray png = encoded(Fixtures::noisyImage(400, 300), "png");
+        const QByteArray png = Fixtures::encoded(Fixtures::noisyImage(400, 300), "png");
         // The signature and the header chunk alone.
         QTest::newRow("png header only") << "header.png" << png.left(8 + 25);
-        const QByteArray jpeg = encoded(Fixtures::noisyImage(400, 300), "jpg");
+        const QByteArray jpeg = Fixtures::encoded(Fixtures::noisyImage(400, 300), "jpg", 90);
         QTest::newRow("jpeg headers only") << "headers.jpg" << jpeg.left(Fixtures::jpegScanDataStart(jpeg));
         const QByteArray tiff = greyTiff(greyPicture(QSize(200, 100)), 8);
         QTest::newRow("tiff directory only") << "directory.tif" << tiff.left(8 + 2 + 9 * 12 + 4 + 8 * 13);
