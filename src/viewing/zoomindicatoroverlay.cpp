@@ -1,5 +1,7 @@
 #include "viewing/zoomindicatoroverlay.h"
 
+#include "core/localetexts.h"
+
 #include "widgets/floatingwidgetcontainer.h"
 
 #include <QApplication>
@@ -43,9 +45,9 @@ ZoomIndicatorOverlay::ZoomIndicatorOverlay(FloatingWidgetContainer *parent)
         setContainerSize(parent->size());
 }
 
-QString ZoomIndicatorOverlay::scaleText(double scale)
+QString ZoomIndicatorOverlay::scaleText(double scale, const QLocale &locale)
 {
-    return QString::number(static_cast<long long>(std::llround(scale * 100.0))) + "%";
+    return countText(std::llround(scale * 100.0), locale) + locale.percent();
 }
 
 void ZoomIndicatorOverlay::setScale(double scale)

@@ -3,6 +3,7 @@
 #include "widgets/overlaywidget.h"
 
 #include <QFontMetrics>
+#include <QLocale>
 
 class QLabel;
 class QTimer;
@@ -25,8 +26,9 @@ public:
     QString text() const;
     void recalculateGeometry() override;
 
-    // The text of a scale: round(scale x 100) with halves away from zero, then "%".
-    static QString scaleText(double scale);
+    // The text of a scale in the locale's digits and percent sign: round(scale x 100) with
+    // halves away from zero, then "%" ("46%", Arabic "٤٦٪").
+    static QString scaleText(double scale, const QLocale &locale = QLocale());
 
 private:
     QLabel *m_label = nullptr;

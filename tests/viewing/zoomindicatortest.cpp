@@ -6,6 +6,8 @@
 #include "widgets/floatingwidgetcontainer.h"
 
 #include <QLabel>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -59,6 +61,34 @@ private slots:
         overlay.show();
         QVERIFY(qAbs(overlay.geometry().center().x() - m_container->rect().center().x()) <= 1);
         QVERIFY(qAbs(overlay.geometry().center().y() - m_container->rect().center().y()) <= 1);
+    }
+
+    // The percentage is written like the interface's other numbers, in the language's digits.
+    void scaleTextFollowsTheLanguage_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("digits");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << "1235";
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "1235";
+        QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt) << QString::fromUtf8("١٢٣٥");
+    }
+
+    void scaleTextFollowsTheLanguage()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, digits);
+        const QString text = ZoomIndicatorOverlay::scaleText(12.345, locale);
+        // Whatever the percent sign, with no group separator.
+        QVERIFY2(text.startsWith(digits), qPrintable(text));
+        QVERIFY2(text.mid(digits.size()).contains(locale.percent()), qPrintable(text));
+
+        // The overlay writes it in the interface language, the default locale.
+        const QLocale before;
+        QLocale::setDefault(locale);
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        ZoomIndicatorOverlay overlay(m_container.get());
+        overlay.setScale(12.345);
+        QCOMPARE(overlay.text(), text);
     }
 
     void holderReplaysWhatWasAskedBefore_data()
