@@ -3,6 +3,16 @@
 # Usage: scripts/run.sh [path]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# The window needs a screen: without one Qt would only abort with a message about its plugins.
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  cat >&2 <<EOT
+run.sh: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set), so the viewer has no
+screen to open its window on. On a machine without one, start it under a virtual X server:
+
+  scripts/install-deps.sh build test && xvfb-run -a scripts/run.sh [file-or-folder]
+EOT
+  exit 1
+fi
 "$root/scripts/install-deps.sh" build
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DLUMENO_BUILD_TESTS=OFF -DLUMENO_BUILD_BENCH=OFF >/dev/null

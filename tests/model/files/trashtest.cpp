@@ -635,8 +635,7 @@ private slots:
             },
             whyNot);
         if (!whyNot.isEmpty())
-            QSKIP(("this case needs a machine that allows private mounts (not a container or chroot): " + whyNot)
-                      .constData());
+            QSKIP(("no tmpfs here: " + whyNot).constData());
         QCOMPARE(outcome, QByteArray());
     }
 };
