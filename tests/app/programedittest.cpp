@@ -272,29 +272,37 @@ private slots:
         QCOMPARE(run.exitCode(), 0);
     }
 
-    // An interrupted download, turned and saved with the keys as a user would: the turn is
-    // refused, the save writes nothing, and the file stays as it was, byte for byte.
+    // An interrupted download or a damaged file, turned and saved with the keys as a user would:
+    // the turn is refused, the save writes nothing, and the file stays as it was, byte for byte.
+    // A progressive picture cut between two scans is damaged too, though libjpeg meets no bad
+    // data in it.
     void damagedJpegIsNeverWritten_data()
     {
         QTest::addColumn<QSize>("size");
-        QTest::addColumn<bool>("headersOnly");
-        QTest::newRow("cut at 60 %") << QSize(400, 300) << false;
-        QTest::newRow("cut after its headers") << QSize(400, 300) << true;
-        QTest::newRow("big, cut at 60 %") << QSize(3000, 2000) << false;
-        QTest::newRow("big, cut after its headers") << QSize(3000, 2000) << true;
+        QTest::addColumn<bool>("progressive");
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("cut at 60 %") << QSize(400, 300) << false << "cut at 60 %";
+        QTest::newRow("cut after its headers") << QSize(400, 300) << false << "cut after its headers";
+        QTest::newRow("big, cut at 60 %") << QSize(3000, 2000) << false << "cut at 60 %";
+        QTest::newRow("big, cut after its headers") << QSize(3000, 2000) << false << "cut after its headers";
+        QTest::newRow("a damaged restart interval") << QSize(1600, 1200) << false << "a damaged restart interval";
+        QTest::newRow("progressive, cut between two scans") << QSize(1280, 960) << true << "cut between two scans";
     }
     void damagedJpegIsNeverWritten()
     {
         QFETCH(QSize, size);
-        QFETCH(bool, headersOnly);
+        QFETCH(bool, progressive);
+        QFETCH(QString, damage);
         QVERIFY(m_root.isValid());
         const QString pictures = m_root.filePath(QStringLiteral("damaged"));
         QVERIFY(QDir().mkpath(pictures));
         const QString photo = pictures + QStringLiteral("/download.jpg");
-        const QByteArray jpeg = Fixtures::encoded(Fixtures::noisyImage(size.width(), size.height()), "jpg", 90);
-        QVERIFY(!jpeg.isEmpty());
-        const QByteArray cut = jpeg.left(headersOnly ? Fixtures::jpegScanDataStart(jpeg) : jpeg.size() * 6 / 10);
+        const QByteArray jpeg
+            = Fixtures::encoded(Fixtures::noisyImage(size.width(), size.height()), "jpg", 90, progressive);
+        const QByteArray cut = Fixtures::alteredJpeg(jpeg, damage);
+        QVERIFY(!cut.isEmpty());
         QVERIFY(Fixtures::writeFile(photo, cut));
+        const bool headersOnly = damage == QLatin1String("cut after its headers");
 
         ProgramRun::RunningProgram started;
         QProcess &run = started.process();
@@ -321,6 +329,61 @@ private slots:
         QVERIFY2(!errors.contains("Could not save"), errors.constData());
         QCOMPARE(run.exitCode(), 0);
         QVERIFY(QDir(pictures).entryList(QDir::Files) == QStringList{QStringLiteral("download.jpg")});
+    }
+
+    // A whole photo with stray bytes that libjpeg skips before a marker, or with no end marker,
+    // opens whole and turns with the keys exactly as jpegtran turns it.
+    void wholeJpegTurnsLosslessly_data()
+    {
+        QTest::addColumn<bool>("progressive");
+        QTest::addColumn<QString>("alteration");
+        for (const char *alteration : {"a byte before a table marker", "a segment longer than its length",
+                                       "padded before its end", "padded before its restart markers",
+                                       "data after its end", "no end marker"})
+            QTest::addRow("%s", alteration) << false << alteration;
+        QTest::newRow("progressive, padded before its end") << true << "padded before its end";
+    }
+    void wholeJpegTurnsLosslessly()
+    {
+        QFETCH(bool, progressive);
+        QFETCH(QString, alteration);
+        REQUIRE_TOOL(QStringLiteral("jpegtran"));
+        QVERIFY(m_root.isValid());
+        const QString pictures = m_root.filePath(QStringLiteral("whole"));
+        QVERIFY(QDir().mkpath(pictures));
+        const QString photo = pictures + QStringLiteral("/stray.jpg");
+        const QString peer = m_root.filePath(QStringLiteral("stray-peer.jpg"));
+        // Whole blocks of 4:2:0, so that jpegtran turns every one.
+        const QByteArray jpeg = Fixtures::encoded(Fixtures::noisyImage(1600, 1200), "jpg", 90, progressive);
+        const QByteArray bytes = Fixtures::alteredJpeg(jpeg, alteration);
+        QVERIFY(!bytes.isEmpty());
+        QVERIFY(Fixtures::writeFile(photo, bytes));
+        // jpegtran's turn of the file as written, with the same blocks (jpegtran warns of the
+        // stray bytes with a failing exit code, though it turns the file all the same).
+        const QString clean = m_root.filePath(QStringLiteral("stray-clean.jpg"));
+        QVERIFY(Fixtures::writeFile(clean, jpeg));
+        QVERIFY(Fixtures::runTool("jpegtran", {"-rotate", "90", "-outfile", peer, clean}));
+
+        ProgramRun::RunningProgram started;
+        QProcess &run = started.process();
+        const QString window = start(started, photo, QStringLiteral("stray\\.jpg"));
+        QVERIFY(!window.isEmpty());
+        const auto title = [&] { return runXdotool({"getwindowname", window}); };
+        QVERIFY2(waitUntil([&] { return title().contains(QLatin1String(" x ")); }), qPrintable(title()));
+        runXdotool({"key", "ctrl+r"});
+        QVERIFY2(waitUntil([&] { return title().startsWith(QLatin1String("* ")); }), qPrintable(title()));
+        runXdotool({"key", "ctrl+s"});
+        QVERIFY(waitUntil([&] { return QImageReader(photo).size() == QSize(1200, 1600); }));
+        QVERIFY2(waitUntil([&] { return !title().startsWith(QLatin1String("* ")); }), qPrintable(title()));
+        QVERIFY(samePixels(QImage(photo), QImage(peer)));
+
+        runXdotool({"key", "ctrl+q"});
+        QVERIFY(run.waitForFinished(30000));
+        const QByteArray errors = run.readAllStandardError();
+        QVERIFY2(!errors.contains("AddressSanitizer") && !errors.contains("runtime error"),
+                 errors.constData());
+        QCOMPARE(run.exitCode(), 0);
+        QVERIFY(QDir(pictures).entryList(QDir::Files) == QStringList{QStringLiteral("stray.jpg")});
     }
 };
 

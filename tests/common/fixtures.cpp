@@ -3,9 +3,11 @@
 #include <QBuffer>
 
 #include <QFile>
+#include <QImageWriter>
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <QtEndian>
 
@@ -121,11 +123,14 @@ QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
     return length + body + crc;
 }
 
-QByteArray encoded(const QImage &image, const char *format, int quality)
+QByteArray encoded(const QImage &image, const char *format, int quality, bool progressive)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format, quality))
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
+    writer.setProgressiveScanWrite(progressive);
+    if (!buffer.open(QIODevice::WriteOnly) || !writer.write(image))
         return {};
     return bytes;
 }
@@ -136,6 +141,85 @@ qsizetype jpegScanDataStart(const QByteArray &jpeg)
     if (sos < 0 || sos + 4 > jpeg.size())
         return -1;
     return sos + 2 + ((uchar(jpeg[sos + 2]) << 8) | uchar(jpeg[sos + 3]));
+}
+
+namespace {
+
+// jpeg with restart markers after every row of blocks (jpegtran), and where each marker stands.
+QByteArray withRestartMarkers(const QByteArray &jpeg, QList<qsizetype> &markers)
+{
+    const QTemporaryDir dir;
+    const QString in = dir.filePath(QStringLiteral("in.jpg"));
+    const QString out = dir.filePath(QStringLiteral("out.jpg"));
+    if (!dir.isValid() || !writeFile(in, jpeg)
+        || !runTool(QStringLiteral("jpegtran"), {QStringLiteral("-restart"), QStringLiteral("1"),
+                                                  QStringLiteral("-outfile"), out, in}))
+        return {};
+    const QByteArray marked = readFile(out);
+    const qsizetype data = jpegScanDataStart(marked);
+    markers.clear();
+    for (qsizetype at = std::max<qsizetype>(data, 0); at + 1 < marked.size(); ++at) {
+        if (uchar(marked.at(at)) == 0xff && (uchar(marked.at(at + 1)) & 0xf8) == 0xd0)
+            markers << at;
+    }
+    return data > 0 && markers.size() >= 3 ? marked : QByteArray();
+}
+
+} // namespace
+
+QByteArray alteredJpeg(const QByteArray &jpeg, const QString &alteration)
+{
+    QByteArray bytes = jpeg;
+    // Qt's writer puts its quantisation tables right after the JFIF segment.
+    const qsizetype tables = jpeg.indexOf(QByteArray("\xff\xdb", 2));
+    if (!jpeg.startsWith("\xff\xd8") || !jpeg.endsWith("\xff\xd9") || tables < 0)
+        return {};
+    if (alteration == QLatin1String("cut at 60 %")) {
+        bytes.truncate(jpeg.size() * 6 / 10);
+    } else if (alteration == QLatin1String("cut after its headers")) {
+        bytes.truncate(jpegScanDataStart(jpeg));
+    } else if (alteration == QLatin1String("cut between two scans")) {
+        // A scan's data holds no 0xFF 0xDA: each stands where a scan begins.
+        qsizetype at = 0;
+        for (int scan = 0; scan < 8 && at >= 0; ++scan)
+            at = jpeg.indexOf(QByteArray("\xff\xda", 2), at + 1);
+        if (at < 0)
+            return {};
+        bytes.truncate(at);
+    } else if (alteration == QLatin1String("a marker in its data")) {
+        // A restart marker where none is due: the data segment ends there for libjpeg.
+        bytes.replace(jpeg.size() / 2, 2, QByteArray("\xff\xd3", 2));
+    } else if (alteration == QLatin1String("a damaged restart interval")) {
+        QList<qsizetype> markers;
+        bytes = withRestartMarkers(jpeg, markers);
+        const qsizetype middle = markers.value(markers.size() / 2);
+        const qsizetype before = markers.value(markers.size() / 2 - 1);
+        if (bytes.isEmpty() || middle - before < 40)
+            return {};
+        bytes.remove(middle - 30, 30);
+    } else if (alteration == QLatin1String("a byte before a table marker")) {
+        bytes.insert(tables, '\0');
+    } else if (alteration == QLatin1String("bytes between two segments")) {
+        bytes.insert(tables, QByteArray(2, '\0'));
+    } else if (alteration == QLatin1String("a segment longer than its length")) {
+        bytes.insert(tables, QByteArray("\xff\xfe\x00\x16", 4) + QByteArray(3000, 'c'));
+    } else if (alteration == QLatin1String("padded before its end")) {
+        bytes.insert(bytes.size() - 2, QByteArray(8, '\0'));
+    } else if (alteration == QLatin1String("padded before its restart markers")) {
+        QList<qsizetype> markers;
+        bytes = withRestartMarkers(jpeg, markers);
+        for (auto at = markers.crbegin(); at != markers.crend() && !bytes.isEmpty(); ++at)
+            bytes.insert(*at, QByteArray(2, '\0'));
+    } else if (alteration == QLatin1String("data after its end")) {
+        bytes += QByteArray(1024, '\x5a');
+    } else if (alteration == QLatin1String("no end marker")) {
+        bytes.chop(2);
+    } else if (alteration == QLatin1String("JFIF revision 2") && jpeg.mid(6, 5) == QByteArray("JFIF\0", 5)) {
+        bytes[11] = 2;
+    } else {
+        return {};
+    }
+    return bytes;
 }
 
 QByteArray pngDeclaring(quint32 side)

@@ -64,11 +64,22 @@ QImage rendered(QWidget &widget, QImage::Format format = QImage::Format_ARGB32);
 // One PNG chunk: the big-endian data length, the type, the data and the CRC of type and data.
 QByteArray pngChunk(const QByteArray &type, const QByteArray &data);
 
-// The image written in format (at quality, the writer's default when negative), as file bytes.
-QByteArray encoded(const QImage &image, const char *format, int quality = -1);
+// The image written in format (at quality, the writer's default when negative; a JPEG
+// progressive where asked), as file bytes.
+QByteArray encoded(const QImage &image, const char *format, int quality = -1, bool progressive = false);
 
 // Where a JPEG's entropy-coded data begins: just past its first scan's header; -1 without one.
 qsizetype jpegScanDataStart(const QByteArray &jpeg);
+
+// The JPEG file jpeg (as Qt's writer writes it: a JFIF segment first, its tables next) altered
+// as named, or nothing where it cannot be. Damaged: "cut at 60 %", "cut after its headers",
+// "cut between two scans" (before the eighth), "a marker in its data", "a damaged restart
+// interval" (restart markers added by jpegtran, one interval in the middle cut short). Whole:
+// "a byte before a table marker", "bytes between two segments", "a segment longer than its
+// length" (a comment whose length leaves most of its text out), "padded before its end" (eight
+// zero bytes), "padded before its restart markers" (two before each), "data after its end" (a
+// kilobyte), "no end marker", "JFIF revision 2".
+QByteArray alteredJpeg(const QByteArray &jpeg, const QString &alteration);
 
 // A PNG that is nothing but a header declaring side x side pixels: a few bytes that would ask a
 // decoder for gigabytes.

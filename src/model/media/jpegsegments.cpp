@@ -1,6 +1,10 @@
 #include "model/media/jpegsegments.h"
 
+#include <QIODevice>
 #include <QtEndian>
+
+#include <algorithm>
+#include <cstring>
 
 namespace JpegSegments {
 
@@ -25,6 +29,68 @@ std::optional<Segment> jfifSegment(const QByteArray &file)
     }
     return std::nullopt;
 }
+
+// A device's bytes, read through a buffer.
+class ByteSource
+{
+public:
+    explicit ByteSource(QIODevice &device)
+        : m_device(device)
+    {
+    }
+
+    // The next byte, or -1 where the data ends or a read fails.
+    int next()
+    {
+        if (m_at == m_end && !refill())
+            return -1;
+        return m_buffer[size_t(m_at++)];
+    }
+
+    // Passes over count bytes; false where the data ends first.
+    bool skip(qint64 count)
+    {
+        while (count > 0) {
+            if (m_at == m_end && !refill())
+                return false;
+            const qint64 step = std::min(count, m_end - m_at);
+            m_at += step;
+            count -= step;
+        }
+        return true;
+    }
+
+    // Passes over the bytes up to the next 0xFF and that one; false where the data ends first.
+    bool passNextFF()
+    {
+        for (;;) {
+            if (m_at == m_end && !refill())
+                return false;
+            const auto *from = m_buffer.data() + m_at;
+            if (const void *found = std::memchr(from, 0xff, size_t(m_end - m_at))) {
+                m_at += static_cast<const uchar *>(found) - from + 1;
+                return true;
+            }
+            m_at = m_end;
+        }
+    }
+
+private:
+    bool refill()
+    {
+        const qint64 got = m_device.read(reinterpret_cast<char *>(m_buffer.data()), qint64(m_buffer.size()));
+        if (got <= 0)
+            return false;
+        m_at = 0;
+        m_end = got;
+        return true;
+    }
+
+    QIODevice &m_device;
+    std::vector<uchar> m_buffer = std::vector<uchar>(size_t(1) << 16);
+    qint64 m_at = 0;
+    qint64 m_end = 0;
+};
 
 } // namespace
 
@@ -93,6 +159,36 @@ QByteArray withJfifDensity(const QByteArray &file, const Density &density)
     qToBigEndian<quint16>(density.x, result.data() + at + 1);
     qToBigEndian<quint16>(density.y, result.data() + at + 3);
     return result;
+}
+
+bool reachesEndMarker(QIODevice &device)
+{
+    ByteSource in(device);
+    if (in.next() != 0xff || in.next() != 0xd8)
+        return false;
+    // As libjpeg looks for a marker: to a 0xFF, past fill bytes, to a byte that is not zero.
+    // In a scan's data a zero after 0xFF stands for the 0xFF itself and a restart marker goes
+    // on with the data; between segments a zero is a stray byte skipped like any other.
+    for (;;) {
+        if (!in.passNextFF())
+            return false;
+        int marker = in.next();
+        while (marker == 0xff)
+            marker = in.next();
+        if (marker < 0)
+            return false;
+        if (marker == kEndOfImage)
+            return true;
+        if (marker == 0 || marker == 0x01 || marker == 0xd8 || (marker >= 0xd0 && marker <= 0xd7))
+            continue;
+        const int high = in.next();
+        const int low = in.next();
+        if (low < 0)
+            return false;
+        const int length = high << 8 | low;
+        if (length < 2 || !in.skip(length - 2))
+            return false;
+    }
 }
 
 } // namespace JpegSegments

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+class QIODevice;
+
 #include <optional>
 #include <vector>
 
@@ -39,5 +41,10 @@ struct Density {
 std::optional<Density> jfifDensity(const QByteArray &file);
 // file with its JFIF segment given density; file itself when it has none.
 QByteArray withJfifDensity(const QByteArray &file, const Density &density);
+
+// The JPEG file read from device's position comes to an end marker where libjpeg looks for
+// one: a scan's data and the segments are walked as libjpeg reads them, bytes it skips before a
+// marker skipped too. False where the data ends first or a read fails.
+bool reachesEndMarker(QIODevice &device);
 
 } // namespace JpegSegments

@@ -2,13 +2,17 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <dlfcn.h>
 
-// jpeglib.h needs the standard I/O declarations first; jerror.h names the messages.
-#include <jerror.h>
+// jpeglib.h needs the standard I/O declarations first. jerror.h names the messages, and comes
+// after jpeglib.h: the library's configuration, which jpeglib.h reads, decides which messages
+// there are, and so the number of each.
 #include <jpeglib.h>
+// (kept apart so that the order stays)
+#include <jerror.h>
 
 namespace {
 
@@ -29,30 +33,50 @@ StdError libraryStdError()
 
 void emitMessage(j_common_ptr info, int level)
 {
-    // Below zero: a warning. Above: tracing, which says nothing of the data.
-    if (level < 0)
-        JpegWarnings::noteWarning(info);
+    JpegWarnings::noteMessage(info, level);
     if (const EmitMessage library = g_libraryEmit.load(std::memory_order_relaxed))
         library(info, level);
 }
 
-// The warning is about the headers alone, or the end marker alone missing (where picture data
-// is missing too, the warning that it is follows), and leaves the picture data as the file
-// holds it. Every other one means data patched over or skipped: bytes left over before a marker
-// included, where a decode that went astray on damaged data ended early.
-bool harmless(const jpeg_error_mgr &err)
+// The warning means picture data filled in or skipped. Every other one leaves the data as the
+// file holds it: notes on the headers, and bytes skipped before a marker, which libjpeg reads
+// only once every block before the marker has decoded (a data segment that ran short warns
+// first that it did, a marker out of place that it was). The end of the data is damage only
+// where the picture is unfinished there (noteMessage).
+bool fillsInData(int code)
 {
-    switch (err.msg_code) {
-    case JWRN_JPEG_EOF:
-    case JWRN_ADOBE_XFORM:
-    case JWRN_BOGUS_ICC:
-    case JWRN_JFIF_MAJOR:
-    case JWRN_NOT_SEQUENTIAL:
-    case JWRN_TOO_MUCH_DATA:
+    switch (code) {
+    case JWRN_HIT_MARKER:
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_ARITH_BAD_CODE:
+    case JWRN_MUST_RESYNC:
+    case JWRN_BOGUS_PROGRESSION:
         return true;
     default:
         return false;
     }
+}
+
+// Every component of the picture came in a scan and, in a progressive picture, every
+// coefficient of each was refined to its last bit. Only after the first scan has begun.
+bool complete(const jpeg_decompress_struct &decompress)
+{
+    for (int c = 0; c < decompress.num_components; ++c) {
+        // libjpeg keeps a component's quantisation table from the first scan that holds it.
+        if (!decompress.comp_info[c].quant_table)
+            return false;
+        if (decompress.progressive_mode && decompress.coef_bits) {
+            const int *bits = decompress.coef_bits[c];
+            if (std::any_of(bits, bits + DCTSIZE2, [](int bit) { return bit != 0; }))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool isRestartMarker(int marker)
+{
+    return marker >= JPEG_RST0 && marker <= JPEG_RST0 + 7;
 }
 
 } // namespace
@@ -68,20 +92,44 @@ JpegWarnings::~JpegWarnings()
     t_watch = m_outer;
 }
 
-void JpegWarnings::noteWarning(void *commonInfo)
+void JpegWarnings::noteMessage(void *commonInfo, int level)
 {
     JpegWarnings *const watch = t_watch;
     const auto info = static_cast<j_common_ptr>(commonInfo);
-    if (!watch || watch->m_damaged || !info->err || harmless(*info->err))
+    if (!watch || !info->err || !info->is_decompressor)
+        return;
+    const auto &decompress = *reinterpret_cast<j_decompress_ptr>(info);
+    const int code = info->err->msg_code;
+    bool damage = level < 0 && fillsInData(code);
+    int words = code;
+    if (level < 0 && code == JWRN_HIT_MARKER && decompress.input_scan_number <= 1
+        && decompress.input_iMCU_row == 0 && !isRestartMarker(decompress.unread_marker))
+        // The data ended (a marker other than a restart marker, the end marker above all, came
+        // where a block was still due) within the first row of blocks: nothing comes after it.
+        watch->m_nothingDecoded = true;
+    if (level >= 0 && code == JTRC_SOI) {
+        watch->m_sourceEnded = false;
+    } else if (level < 0 && code == JWRN_JPEG_EOF) {
+        // libjpeg's own sources say so where the data ends, and put an end marker in.
+        watch->m_sourceEnded = true;
+    } else if (level >= 0 && code == JTRC_EOI && decompress.input_scan_number >= 1 && !complete(decompress)) {
+        // A file may end with its picture unfinished only where it ends early.
+        if (watch->m_sourceEnded) {
+            damage = true;
+            words = JWRN_JPEG_EOF;
+        } else {
+            watch->m_unfinished = true;
+        }
+    }
+    if (!damage || watch->m_damaged)
         return;
     watch->m_damaged = true;
-    if (info->is_decompressor) {
-        const auto decompress = reinterpret_cast<j_decompress_ptr>(info);
-        watch->m_nothingDecoded = decompress->input_scan_number <= 1 && decompress->input_iMCU_row == 0;
-    }
-    char words[JMSG_LENGTH_MAX] = {};
-    info->err->format_message(info, words);
-    watch->m_message = QString::fromLocal8Bit(words);
+    // The library formats the message its error manager holds.
+    char text[JMSG_LENGTH_MAX] = {};
+    info->err->msg_code = words;
+    info->err->format_message(info, text);
+    info->err->msg_code = code;
+    watch->m_message = QString::fromLocal8Bit(text);
 }
 
 // libjpeg's own entry point, defined here so that the library, and every reader built on it,

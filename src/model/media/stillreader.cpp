@@ -6,6 +6,7 @@
 #include "model/media/imagebuffer.h"
 #include "model/media/imagereaderlimits.h"
 #include "model/media/imagetransforms.h"
+#include "model/media/jpegsegments.h"
 #include "model/media/jpegwarnings.h"
 #include "model/media/mediafileinfo.h"
 #include "model/media/paralleljpegdecoder.h"
@@ -326,8 +327,14 @@ Picture read(const QString &path, const MediaFileInfo &info, const Request &requ
     }
     }
 
-    if (jpegWarnings.damaged()) {
-        result.error = QStringLiteral("damaged data: %1").arg(jpegWarnings.message());
+    QString damage = jpegWarnings.message();
+    // Qt's reader puts an end marker in where the data ends, as libjpeg asks of a source, so a
+    // picture that ends unfinished there is damaged only where the file has no end marker.
+    if (damage.isEmpty() && jpegWarnings.unfinished() && file.seek(0) && !JpegSegments::reachesEndMarker(file))
+        // libjpeg's words where its own sources find the data ending.
+        damage = QStringLiteral("Premature end of JPEG file");
+    if (!damage.isEmpty()) {
+        result.error = QStringLiteral("damaged data: %1").arg(damage);
         // A file cut short before its picture data gives libjpeg's grey, not a picture.
         if (jpegWarnings.nothingDecoded())
             image = QImage();

@@ -3,9 +3,13 @@
 #include "common/testregistry.h"
 #include "model/documents/imagecreator.h"
 #include "model/documents/imagestatic.h"
+#include "model/media/editgeometry.h"
+#include "model/media/imagetransforms.h"
+#include "model/media/jpegtransform.h"
 #include "model/media/mediakinds.h"
 
 #include <QFileInfo>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -78,6 +82,14 @@ QImage greyPicture(QSize size)
         for (int x = 0; x < size.width(); ++x)
             grey.scanLine(y)[x] = uchar(1 + (x * 3 + y * 5) % 250);
     return grey;
+}
+
+// A file's pixels as a reader decodes them, not turned by their orientation.
+QImage storedPixels(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(false);
+    return reader.read();
 }
 
 } // namespace
@@ -180,6 +192,74 @@ private slots:
         QVERIFY(document->isDamaged());
         QVERIFY(!document->save());
         QCOMPARE(Fixtures::readFile(file), whole.left(whole.size() * 6 / 10));
+    }
+
+    // A whole JPEG opens whole and turns as jpegtran turns it, whatever stray bytes libjpeg
+    // skips before a marker and with no end marker at all. A damaged one, a progressive picture
+    // cut between two scans included, is neither turned in the document nor by the lossless turn
+    // itself, and its file stays as it was.
+    void turnsOnlyWholeJpegs_data()
+    {
+        QTest::addColumn<bool>("progressive");
+        QTest::addColumn<QString>("alteration");
+        QTest::addColumn<bool>("whole");
+        for (const char *alteration :
+             {"a byte before a table marker", "bytes between two segments", "a segment longer than its length",
+              "padded before its end", "padded before its restart markers", "data after its end", "no end marker"})
+            QTest::addRow("baseline, %s", alteration) << false << alteration << true;
+        for (const char *alteration : {"padded before its end", "no end marker"})
+            QTest::addRow("progressive, %s", alteration) << true << alteration << true;
+        for (const char *alteration : {"cut at 60 %", "cut after its headers", "a damaged restart interval"})
+            QTest::addRow("baseline, %s", alteration) << false << alteration << false;
+        for (const char *alteration : {"cut at 60 %", "cut between two scans"})
+            QTest::addRow("progressive, %s", alteration) << true << alteration << false;
+    }
+    void turnsOnlyWholeJpegs()
+    {
+        QFETCH(bool, progressive);
+        QFETCH(QString, alteration);
+        QFETCH(bool, whole);
+        // Whole blocks of 4:2:0, so that jpegtran turns every one.
+        const QByteArray source = Fixtures::encoded(Fixtures::noisyImage(320, 240), "jpg", 90, progressive);
+        const QByteArray bytes = Fixtures::alteredJpeg(source, alteration);
+        QVERIFY(!bytes.isEmpty());
+        const QString file = m_dir.filePath(QStringLiteral("turned.jpg"));
+        QVERIFY(Fixtures::writeFile(file, bytes));
+        const auto document = load(file);
+        QVERIFY(document && document->isLoaded());
+        const auto turned = [&] {
+            return std::unique_ptr<QImage>(ImageTransforms::rotateImage(document->currentImage(), 90));
+        };
+        const EditGeometry::Step turn{EditGeometry::Step::Kind::RotateRight, {}};
+        if (!whole) {
+            QVERIFY(document->isDamaged() || document->size().isEmpty());
+            QVERIFY(!document->currentImage() || !document->setEditedImage(turned(), turn));
+            QVERIFY(!document->save());
+            QCOMPARE(Fixtures::readFile(file), bytes);
+            const std::optional<JpegTransform::Layout> layout = JpegTransform::inspect(bytes);
+            if (layout) {
+                EditGeometry geometry(layout->size, 0);
+                geometry.apply(turn);
+                const std::optional<JpegTransform::Plan> plan = JpegTransform::plan(*layout, geometry);
+                QVERIFY(plan);
+                QVERIFY(JpegTransform::apply(bytes, *layout, *plan).isEmpty());
+            }
+            return;
+        }
+        QVERIFY(!document->isDamaged());
+        QVERIFY2(document->loadError().isEmpty(), qPrintable(document->loadError()));
+        // jpegtran's turn of the file as written, with the same blocks (jpegtran warns of the
+        // stray bytes with a failing exit code, though it turns the file all the same).
+        const QString clean = m_dir.filePath(QStringLiteral("clean.jpg"));
+        const QString peer = m_dir.filePath(QStringLiteral("peer.jpg"));
+        QVERIFY(Fixtures::writeFile(clean, source));
+        QVERIFY(Fixtures::runTool(QStringLiteral("jpegtran"),
+                                  {QStringLiteral("-rotate"), QStringLiteral("90"), QStringLiteral("-outfile"), peer, clean}));
+        QVERIFY(document->setEditedImage(turned(), turn));
+        QVERIFY(document->save());
+        const QImage ours = storedPixels(file);
+        QVERIFY(!ours.isNull());
+        QCOMPARE(ours, storedPixels(peer));
     }
 
     // Cut before any pixel: no picture, not marked damaged, with the reason.

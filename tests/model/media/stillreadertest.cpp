@@ -151,9 +151,11 @@ private slots:
     // A JPEG cut short (an interrupted download) or with damaged data is read as libjpeg reads
     // it, grey where the data ends, but marked damaged with libjpeg's reason, by every path:
     // Qt's reader whole, reduced or as a thumbnail, and the threaded decoder, which leaves such a
-    // file to that reader. Cut before its picture data, it holds no picture at all. Bytes left
-    // over before the end marker (what a decode that went astray leaves) are damage too; a note
-    // on the headers alone (an unknown JFIF revision) is not.
+    // file to that reader. Cut before its picture data, it holds no picture at all; cut between
+    // two scans of a progressive picture, it is damaged though libjpeg meets no bad data. A whole
+    // picture is whole whatever stray bytes libjpeg skips before a marker (between segments,
+    // before restart markers, before the end marker) and with no end marker at all, and a note
+    // on the headers alone (an unknown JFIF revision) changes nothing.
     void damagedJpegOnEveryPath_data()
     {
         QTest::addColumn<QString>("kind");
@@ -179,11 +181,21 @@ private slots:
         } files[] = {
             {"baseline", "cut at 60 %", "damaged"},
             {"baseline", "cut after its headers", "no picture"},
-            {"baseline", "bytes flipped in its data", "damaged"},
-            {"baseline", "padded before its end", "damaged"},
+            {"baseline", "a marker in its data", "damaged"},
+            {"baseline", "a damaged restart interval", "damaged"},
+            {"baseline", "a byte before a table marker", "whole"},
+            {"baseline", "bytes between two segments", "whole"},
+            {"baseline", "a segment longer than its length", "whole"},
+            {"baseline", "padded before its end", "whole"},
+            {"baseline", "padded before its restart markers", "whole"},
+            {"baseline", "data after its end", "whole"},
+            {"baseline", "no end marker", "whole"},
             {"baseline", "JFIF revision 2", "whole"},
             {"progressive", "cut at 60 %", "damaged"},
             {"progressive", "cut after its headers", "no picture"},
+            {"progressive", "cut between two scans", "damaged"},
+            {"progressive", "padded before its end", "whole"},
+            {"progressive", "no end marker", "whole"},
         };
         for (const auto &file : files)
             for (const auto &path : paths)
@@ -207,21 +219,8 @@ private slots:
         }
         const QByteArray whole = Fixtures::readFile(source);
         QVERIFY(whole.size() > (1 << 20));
-        QByteArray bytes = whole;
-        if (damage == QLatin1String("cut at 60 %")) {
-            bytes.truncate(whole.size() * 6 / 10);
-        } else if (damage == QLatin1String("cut after its headers")) {
-            QVERIFY(Fixtures::jpegScanDataStart(whole) > 0);
-            bytes.truncate(Fixtures::jpegScanDataStart(whole));
-        } else if (damage == QLatin1String("bytes flipped in its data")) {
-            // A run of ones is no Huffman code of any table.
-            bytes.replace(whole.size() / 2, 64, QByteArray(64, '\xfe'));
-        } else if (damage == QLatin1String("padded before its end")) {
-            bytes.insert(bytes.size() - 2, QByteArray(100, '\0'));
-        } else {
-            QVERIFY(bytes.mid(6, 5) == QByteArray("JFIF\0", 5));
-            bytes[11] = 2;
-        }
+        const QByteArray bytes = Fixtures::alteredJpeg(whole, damage);
+        QVERIFY(!bytes.isEmpty());
         const QString file = m_dir.filePath(QStringLiteral("damaged.jpg"));
         QVERIFY(Fixtures::writeFile(file, bytes));
         StillReader::Request request;
@@ -238,7 +237,10 @@ private slots:
         QVERIFY2(!picture.image.isNull(), qPrintable(picture.error));
         QCOMPARE(picture.damaged, outcome == QLatin1String("damaged"));
         if (picture.damaged)
-            QVERIFY2(picture.error.contains(QStringLiteral("Corrupt JPEG data")), qPrintable(picture.error));
+            QVERIFY2(picture.error.contains(damage == QLatin1String("cut between two scans")
+                                                ? QStringLiteral("Premature end of JPEG file")
+                                                : QStringLiteral("Corrupt JPEG data")),
+                     qPrintable(picture.error));
         else
             QVERIFY2(picture.error.isEmpty(), qPrintable(picture.error));
         if (request.reduction == StillReader::Reduction::Thumbnail)
