@@ -777,6 +777,26 @@ inline const uint8_t *nextFF(const uint8_t *raw, size_t from, size_t end)
     return static_cast<const uint8_t *>(std::memchr(raw + from + 1, 0xff, end - from - 1));
 }
 
+// The byte after the 0xFF at raw[k] and the 0xFF bytes that may follow it in raw[.., end) (a
+// marker may be padded with any number: FF FF D0 is a restart marker), or -1 where the part ends
+// first; at is set to that byte.
+inline int afterFill(const uint8_t *raw, size_t k, size_t end, size_t &at)
+{
+    at = k + 1;
+    while (at < end && raw[at] == 0xff)
+        ++at;
+    return at < end ? raw[at] : -1;
+}
+
+// The FF at raw[k], followed by next at raw[at], is a stuffed FF byte of the data. libjpeg reads
+// FF FF 00 as one too, but its fast decode not always alike: the data ends there instead. Left
+// over after the picture's last block, such bytes are skipped like any; anywhere else the decode
+// fails (the restart markers after them are missing, or blocks need them) and libjpeg reads it.
+inline bool isStuffed(int next, size_t k, size_t at)
+{
+    return next == 0 && at == k + 1;
+}
+
 // Finds the marker that ends the data in raw[part.begin, part.end), counting the restart markers
 // before it when restarts (without, a restart marker ends the data too), and stops at the first
 // beyond cap: a part that alone holds more than the picture allows needs no more.
@@ -788,15 +808,16 @@ void findEnd(const uint8_t *raw, RawPart &part, bool restarts, size_t cap)
         if (found == nullptr)
             return;
         const size_t k = size_t(found - raw);
-        const int next = k + 1 < part.end ? raw[k + 1] : -1;
+        size_t at = 0;
+        const int next = afterFill(raw, k, part.end, at);
         if (restarts && next >= 0xd0 && next <= 0xd7) {
             ++part.restartCount;
-        } else if (next != 0) {
+        } else if (!isStuffed(next, k, at)) {
             part.markerEnds = true;
             part.markerAt = k;
             return;
         }
-        i = k + 2;
+        i = at + 1;
     }
 }
 
@@ -825,14 +846,15 @@ bool unstuffPart(uint8_t *raw, RawPart &part, uint32_t *restarts)
         }
         const size_t k = size_t(found - raw);
         keep(i, k - i);
-        const int next = k + 1 < part.end ? raw[k + 1] : -1;
-        if (next == 0) {
+        size_t at = 0;
+        const int next = afterFill(raw, k, part.end, at);
+        if (isStuffed(next, k, at)) {
             keep(k, 1);
-            i = k + 2;
+            i = at + 1;
         } else if (restarts != nullptr && next >= 0xd0 && next <= 0xd7 && restart < endRestart) {
             inOrder = inOrder && next - 0xd0 == int(restart % 8);
             restarts[restart++] = uint32_t(count);
-            i = k + 2;
+            i = at + 1;
         } else {
             break;
         }
@@ -843,20 +865,27 @@ bool unstuffPart(uint8_t *raw, RawPart &part, uint32_t *restarts)
 
 // Reads the markers from raw[at] (the one that ends the entropy-coded data) to the end of the
 // picture the way libjpeg does once the scan is decoded: false where it would fail, or might
-// (markers it refuses, another frame or scan, tables it cannot read, stray bytes).
+// (markers it refuses, another frame or scan, tables it cannot read). Bytes before a marker that
+// make none (stray bytes, FF 00 among them) it skips with a warning, as libjpeg does: the
+// picture is whole all the same.
 bool trailerAsLibjpegReadsIt(const uint8_t *raw, size_t size, size_t at)
 {
     const auto tables = std::make_unique<Header>();
-    while (at < size) {
-        if (raw[at] != 0xff)
-            return false;
-        while (at + 1 < size && raw[at + 1] == 0xff)
+    for (;;) {
+        // The next marker, as libjpeg looks for it: up to an FF, past FF fill bytes, and on past
+        // an FF 00. A file that ends without its end marker is only a warning.
+        uint8_t marker = 0;
+        while (marker == 0) {
+            const auto *found
+                = at < size ? static_cast<const uint8_t *>(std::memchr(raw + at, 0xff, size - at)) : nullptr;
+            if (found == nullptr)
+                return true;
+            const int next = afterFill(raw, size_t(found - raw), size, at);
+            if (next < 0)
+                return true;
+            marker = uint8_t(next);
             ++at;
-        // A file that ends without its end marker is only a warning.
-        if (at + 1 >= size)
-            return true;
-        const uint8_t marker = raw[at + 1];
-        at += 2;
+        }
         if (marker == 0xd9)
             return true;
         if ((marker >= 0xd0 && marker <= 0xd7) || marker == 0x01)
@@ -874,7 +903,6 @@ bool trailerAsLibjpegReadsIt(const uint8_t *raw, size_t size, size_t at)
             return false;
         at += length;
     }
-    return true;
 }
 
 // Unstuffs the entropy-coded data raw[0, rawSize) (less than 4 GiB) in place, in parts on several
@@ -891,7 +919,7 @@ Unstuffed unstuff(uint8_t *raw, size_t rawSize, int64_t intervals, int threads, 
     for (int p = 0; p < partCount; ++p) {
         parts[size_t(p)].begin = previous;
         size_t end = p + 1 == partCount ? rawSize : rawSize / size_t(partCount) * size_t(p + 1);
-        // A part never ends on 0xFF: the byte after it belongs to the same part.
+        // A part never ends on 0xFF: a run of them and the byte after belong to the same part.
         while (end < rawSize && end > previous && raw[end - 1] == 0xff)
             ++end;
         end = std::max(end, previous);
@@ -997,14 +1025,13 @@ bool decodeMcu(const Layout &layout, BitReader &in, Predictors &predictors, int6
     return in.pos() <= layout.bits;
 }
 
-// Data decoded up to bit pos ends at end: pos lies in the last byte before it. libjpeg skips the
-// whole bytes after the last block of an interval or of the picture with a warning that the data
-// is corrupt (its decode went astray, or the file was padded), which only Qt's reader reports;
-// at the picture's end it keeps quiet about the few it had read ahead, which are refused here
-// all the same.
-bool endsInItsLastByte(uint64_t pos, uint64_t end)
+// The blocks of an interval, or of the picture, decoded up to bit pos, lie whole in the data
+// before the marker at end. Bytes left between them and the marker libjpeg skips, and warns of,
+// leaving every block as decoded (encoders and cameras pad so); blocks that need bits past the
+// marker it fills in: damaged.
+bool endsBefore(uint64_t pos, uint64_t end)
 {
-    return pos <= end && end - pos < 8;
+    return pos <= end;
 }
 
 // A stretch of MCUs whose start in the data and predictors are known.
@@ -1029,7 +1056,7 @@ bool decodeSegment(const Layout &layout, const Segment &segment)
 }
 
 // With restart markers: each interval starts byte aligned with fresh predictors where its marker
-// was, and ends in the last byte before the next starts.
+// was, and ends before the next starts.
 bool decodeInterval(const Layout &layout, const EntropyData &data, int interval, int64_t index)
 {
     const auto intervals = int64_t(data.restarts.size()) + 1;
@@ -1040,8 +1067,8 @@ bool decodeInterval(const Layout &layout, const EntropyData &data, int interval,
         if (!decodeMcu<true>(layout, in, predictors, mcu))
             return false;
     }
-    return endsInItsLastByte(in.pos(), index + 1 == intervals ? layout.bits
-                                                              : uint64_t(data.restarts[size_t(index)]) * 8);
+    return endsBefore(in.pos(), index + 1 == intervals ? layout.bits
+                                                       : uint64_t(data.restarts[size_t(index)]) * 8);
 }
 
 // The first MCUs (count of them, ending at most at stop), decoded on their own before anything
@@ -1210,7 +1237,7 @@ public:
     // The segments, once the join is over; false when the stream did not hold the picture.
     bool finish()
     {
-        if (m_damaged || !complete() || !endsInItsLastByte(m_pos, m_layout.bits) || m_segments.empty())
+        if (m_damaged || !complete() || !endsBefore(m_pos, m_layout.bits) || m_segments.empty())
             return false;
         m_segments.back().endMcu = m_mcu;
         m_segments.back().end = m_pos;
@@ -1250,10 +1277,9 @@ private:
 // Without restart markers: the data is cut into chunks, a few per thread, that are decoded
 // speculatively in parallel and joined in order to the true stream as they come; the segments
 // start where the joined marks say. Once the join has found the picture's last MCU the chunks
-// after it are left alone: data that runs on past the picture (damaged, as libjpeg warns) fails
-// the decode without being decoded. The marks are a
-// hint held within kMarkBudget: where a chunk's run out, the join decodes on one MCU at a time.
-// False for damaged data.
+// after it are left alone: data that runs on past the picture (bytes libjpeg skips up to the
+// next marker) is not decoded. The marks are a hint held within kMarkBudget: where a chunk's run
+// out, the join decodes on one MCU at a time. False for damaged data.
 bool speculativeSegments(const Layout &layout, int threads, std::vector<Segment> &segments)
 {
     const int chunks = threads > 1 ? threads * 4 : 1;

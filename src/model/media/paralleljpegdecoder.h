@@ -18,10 +18,12 @@
 // unusual sampling, pictures over the readers' size limit, an ICC profile in pieces out of
 // order) are reported as not handled, and so is every header that libjpeg refuses or might read
 // otherwise (unknown markers, components named twice or scanned out of order, quantisation
-// values it takes as negative); damaged data as failed, and with it every file whose data
-// libjpeg would patch over or skip with a warning (bytes left after a restart interval's or the
-// picture's last block among them). Either way the caller reads the file with Qt's reader
-// instead, which decides about damage.
+// values it takes as negative); damaged data as failed: every file whose picture data libjpeg
+// would fill in or skip (data that runs short of an interval's or the picture's blocks, a bad
+// code, a restart marker missing or out of place). Either way the caller reads the file with
+// Qt's reader instead, which decides about damage. Bytes left between an interval's or the
+// picture's last block and the marker after it are skipped, as libjpeg skips them with no more
+// than a warning: the picture is whole.
 //
 // Whatever the file, a decode holds no more than the reduced picture (its planes and the image)
 // and kWorkingBudget: the restart markers kept are at most those the header allows, the

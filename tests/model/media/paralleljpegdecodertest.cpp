@@ -383,6 +383,46 @@ class ParallelJpegDecoderTest : public QObject
         return QImage(out, "pnm");
     }
 
+    // libjpeg's warnings of damaged data for the file, every one: its own tool prints them all
+    // when tracing.
+    QStringList libjpegWarnings(const QString &name, const QByteArray &jpeg)
+    {
+        QString file = name;
+        file.replace(QRegularExpression("[^A-Za-z0-9]"), "_");
+        const QString in = path(file + ".warn.jpg");
+        if (!Fixtures::writeFile(in, jpeg))
+            return {QStringLiteral("cannot write %1").arg(in)};
+        QProcess djpeg;
+        djpeg.start("djpeg", {"-verbose", "-verbose", "-verbose", "-outfile", "/dev/null", in});
+        if (!djpeg.waitForFinished(Deadlines::kProcess) || djpeg.exitStatus() != QProcess::NormalExit)
+            return {QStringLiteral("djpeg did not finish")};
+        return QString::fromLocal8Bit(djpeg.readAllStandardError()).split('\n').filter("Corrupt JPEG data");
+    }
+
+    // The file changed by bytes that libjpeg skips before a marker, decoded at 1/4 on 1, 2, 4
+    // and 7 threads: each decode gives the picture of the file without them, which is libjpeg's
+    // of the changed file too, and libjpeg finds nothing damaged in it.
+    void decodesAsTheFileWithout(const QByteArray &changed, const QByteArray &original)
+    {
+        constexpr int eighths = 2;
+        const QStringList damage = libjpegWarnings(QTest::currentDataTag(), changed)
+                                       .filter(QRegularExpression("^(?!.*extraneous bytes before marker)"));
+        QVERIFY2(damage.isEmpty(), qPrintable(damage.join('\n')));
+        const ParallelJpegDecoder::Result clean = ParallelJpegDecoder::decode(original, eighths, 1);
+        QCOMPARE(clean.outcome, Outcome::Decoded);
+        const QImage reference = libjpeg(QTest::currentDataTag(), changed, eighths);
+        QCOMPARE(reference.size(), clean.image.size());
+        const Difference d = difference(clean.image, reference.convertToFormat(clean.image.format()));
+        QVERIFY2(d.mean < 0.01 && d.max <= 1,
+                 qPrintable(QStringLiteral("mean %1, max %2").arg(d.mean).arg(d.max)));
+        for (const int threads : {1, 2, 4, 7}) {
+            const ParallelJpegDecoder::Result result = ParallelJpegDecoder::decode(changed, eighths, threads);
+            const QString where = QStringLiteral("%1 threads").arg(threads);
+            QVERIFY2(result.outcome == Outcome::Decoded, qPrintable(where));
+            QVERIFY2(result.image == clean.image, qPrintable(where));
+        }
+    }
+
     static QByteArray qtJpeg(const QImage &image, int quality)
     {
         QBuffer buffer;
@@ -576,9 +616,9 @@ private slots:
         QTest::addColumn<Outcome>("expected");
         QTest::newRow("two blocks") << greyJpeg(16, 8, QByteArray(1, '\x0f')) << Outcome::Decoded;
         // After the last block: a bad code, then bits that decode as blocks again. libjpeg skips
-        // them with a warning: damaged.
+        // them before the end marker, and the picture is whole.
         QTest::newRow("data after the last block")
-            << greyJpeg(16, 8, QByteArray("\x08\x00", 2)) << Outcome::Failed;
+            << greyJpeg(16, 8, QByteArray("\x08\x00", 2)) << Outcome::Decoded;
         {
             // Codes 0, 10, 110 ... fifteen bits long: any bits decode while no sixteen ones
             // follow each other, and each zero ends a code. All mean a DC difference of 0 or the
@@ -719,9 +759,13 @@ private slots:
             << greyJpeg(16, 8, data + segment(0xc4, huffmanTable(1, 2, {1}, QByteArray(1, 0)))
                                    + QByteArray("\xff\xd3", 2) + segment(0xfe, "x"))
             << true << Outcome::Decoded;
+        // libjpeg skips stray bytes before a marker wherever they stand, with a warning only.
         QTest::newRow("stray bytes after the data")
             << greyJpeg(16, 8, data + segment(0xfe, "x") + QByteArray("\x12\x34", 2)) << true
-            << Outcome::NotHandled;
+            << Outcome::Decoded;
+        QTest::newRow("stray bytes and FF 00 after a restart marker after the data")
+            << greyJpeg(16, 8, data + QByteArray("\xff\xd5\x12\xff\x00\x34", 6)) << true
+            << Outcome::Decoded;
         QTest::newRow("16-bit quantisation 32768") << quantisedJpeg(32768) << true
                                                    << Outcome::NotHandled;
         QTest::newRow("16-bit quantisation 65535") << quantisedJpeg(65535) << true
@@ -825,11 +869,11 @@ private slots:
                                                      << Outcome::Failed << budget;
         QTest::newRow("restart marker every block") << restartEveryBlockJpeg(16384, 8192)
                                                     << Outcome::Decoded << budget;
-        // Damaged at its end (libjpeg skips what runs on with a warning), after the whole picture
-        // has been found.
-        QTest::newRow("data running on, 1 MB") << runOnJpeg(8192, 8192, 1 << 20) << Outcome::Failed
+        // Whole, though its data runs on past the last block (libjpeg skips what is left before
+        // the end marker): the threads' guesses find blocks all over what runs on.
+        QTest::newRow("data running on, 1 MB") << runOnJpeg(8192, 8192, 1 << 20) << Outcome::Decoded
                                                << budget;
-        QTest::newRow("data running on, 2 MB") << runOnJpeg(8192, 8192, 2 << 20) << Outcome::Failed
+        QTest::newRow("data running on, 2 MB") << runOnJpeg(8192, 8192, 2 << 20) << Outcome::Decoded
                                                << budget;
         QTest::newRow("damaged at the first block")
             << runOnJpeg(8192, 8192, 1 << 20, true) << Outcome::Failed << qint64(1 << 20);
@@ -906,53 +950,184 @@ private slots:
         }
     }
 
-    // Bytes between a restart interval's or the picture's last block and the next marker are
-    // data libjpeg skips with a warning (at the picture's end, those beyond the few it has read
-    // ahead): the file is damaged, which only Qt's reader can tell, so the decode fails however
-    // far they reach and however many threads share the data out, even where the bytes decode as
-    // blocks from any bit (zeros) and the threads' guesses find blocks there. It fails soon:
-    // nothing past the picture's last block is decoded.
-    void dataAfterTheLastBlockFails_data()
+    // Bytes between the picture's last block and the end marker are bytes libjpeg skips (with a
+    // warning for those beyond the few it has read ahead) leaving the picture whole: they are
+    // skipped here too, however far they reach and however many threads share the data out, even
+    // where they decode as blocks from any bit (zeros) and the threads' guesses find blocks
+    // there. The picture is the file's without them, and libjpeg's.
+    void bytesBeforeTheEndMarkerAreSkipped_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("times");
         QTest::newRow("one byte more") << "large" << -1;
+        QTest::newRow("eight bytes more") << "large" << -8;
         QTest::newRow("a tenth more") << "large" << 0;
         QTest::newRow("three times the data more") << "large" << 3;
         QTest::newRow("twenty times the data more") << "4:2:0" << 20;
         QTest::newRow("restart intervals, one byte more") << "restart every 3 MCUs" << -1;
+        QTest::newRow("restart intervals, twice the data more") << "large, restart every row" << 2;
     }
-    void dataAfterTheLastBlockFails()
+    void bytesBeforeTheEndMarkerAreSkipped()
     {
         QFETCH(QString, name);
         QFETCH(int, times);
         const QByteArray jpeg = fixture(name);
         const qsizetype start = Fixtures::jpegScanDataStart(jpeg);
         QVERIFY(start > 0 && jpeg.endsWith("\xff\xd9"));
-        QCOMPARE(ParallelJpegDecoder::decode(jpeg, 2, 1).outcome, Outcome::Decoded);
         const qsizetype data = jpeg.size() - 2 - start;
-        const qsizetype extra = times < 0 ? 1 : times > 0 ? data * times : data / 10;
+        const qsizetype extra = times < 0 ? -times : times > 0 ? data * times : data / 10;
         const QByteArray runOn = jpeg.left(jpeg.size() - 2) + QByteArray(extra, '\0') + "\xff\xd9";
-        for (const int threads : {1, 2, 4, 7}) {
-            const ParallelJpegDecoder::Result result = ParallelJpegDecoder::decode(runOn, 2, threads);
-            QVERIFY2(result.outcome == Outcome::Failed, qPrintable(QStringLiteral("%1 threads").arg(threads)));
-            QVERIFY(result.image.isNull());
-        }
-        // Within a restart interval too: a byte more before each of the first ten restart markers.
-        if (!name.startsWith(QLatin1String("restart")))
-            return;
+        decodesAsTheFileWithout(runOn, jpeg);
+    }
+
+    // Stray bytes between a restart interval's last block and its restart marker (as webcams and
+    // some phones write them), which libjpeg skips with a warning, are skipped alike: among them
+    // FF 00 pairs, and FF fill bytes that belong to the marker. The picture is the file's
+    // without them, and libjpeg's.
+    void bytesBeforeRestartMarkersAreSkipped_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("stray");
+        QTest::addColumn<int>("markers");
+        QTest::newRow("a zero byte before ten markers")
+            << "restart every 3 MCUs" << QByteArray(1, 0) << 10;
+        QTest::newRow("two bytes before every marker")
+            << "restart every 3 MCUs" << QByteArray("\x12\x34", 2) << -1;
+        QTest::newRow("FF fill bytes before every marker")
+            << "restart every 3 MCUs" << QByteArray("\xff\xff", 2) << -1;
+        QTest::newRow("a byte and FF fill bytes before ten markers")
+            << "restart every 3 MCUs" << QByteArray("\x00\xff\xff", 3) << 10;
+        QTest::newRow("FF 00 among the bytes before ten markers")
+            << "restart every 3 MCUs" << QByteArray("\x12\xff\x00\x34", 4) << 10;
+        QTest::newRow("two bytes before every marker, shared out")
+            << "large, restart every row" << QByteArray("\x00\x00", 2) << -1;
+    }
+    void bytesBeforeRestartMarkersAreSkipped()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, stray);
+        QFETCH(int, markers);
+        const QByteArray jpeg = fixture(name);
+        const qsizetype start = Fixtures::jpegScanDataStart(jpeg);
+        QVERIFY(start > 0);
         QByteArray padded = jpeg;
-        qsizetype at = start;
-        for (int marker = 0; marker < 10; ++marker) {
+        int inserted = 0;
+        for (qsizetype at = start; markers < 0 || inserted < markers; ++inserted) {
             while (at + 1 < padded.size()
                    && !(uchar(padded[at]) == 0xff && (uchar(padded[at + 1]) & 0xf8) == 0xd0))
                 ++at;
-            QVERIFY(at + 1 < padded.size());
-            padded.insert(at, '\0');
-            at += 3;
+            if (at + 1 >= padded.size())
+                break;
+            padded.insert(at, stray);
+            at += stray.size() + 2;
         }
-        for (const int threads : {1, 4})
-            QCOMPARE(ParallelJpegDecoder::decode(padded, 2, threads).outcome, Outcome::Failed);
+        QVERIFY(inserted >= 10);
+        decodesAsTheFileWithout(padded, jpeg);
+    }
+
+    // libjpeg reads FF FF 00 in the data as a stuffed FF, but its fast decode (which it takes
+    // far enough from the data's end) not always: pixels come out otherwise than for FF 00. Data
+    // that holds it is left to libjpeg.
+    void fillBeforeAStuffedByteIsLeftToLibjpeg()
+    {
+        const QByteArray jpeg = fixture("large");
+        const qsizetype start = Fixtures::jpegScanDataStart(jpeg);
+        QVERIFY(start > 0);
+        const qsizetype stuffed
+            = jpeg.indexOf(QByteArray("\xff\x00", 2), start + (jpeg.size() - start) / 2);
+        QVERIFY(stuffed > 0);
+        const QByteArray filled = jpeg.left(stuffed) + '\xff' + jpeg.mid(stuffed);
+        for (const int threads : {1, 4}) {
+            const ParallelJpegDecoder::Result result = ParallelJpegDecoder::decode(filled, 2, threads);
+            QVERIFY(result.outcome != Outcome::Decoded);
+            QVERIFY(result.image.isNull());
+        }
+    }
+
+    // Hand-made pictures with a restart marker after every block (each block 00, a byte of its
+    // own with 1s after it), with stray bytes where libjpeg skips them and the picture is whole,
+    // and where it has to fill in or skip picture data: there the decode fails, and Qt's reader
+    // decides. Each row states libjpeg's verdict (the warning of damage it gives, if any),
+    // checked against libjpeg itself; a decoded picture is libjpeg's.
+    void strayBytesAsLibjpegSkipsThem_data()
+    {
+        QTest::addColumn<QByteArray>("jpeg");
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<Outcome>("expected");
+        const QByteArray everyBlock = segment(0xdd, QByteArray("\x00\x01", 2));
+        const auto blocks = [&](const char *data, qsizetype size) {
+            return greyJpeg(24, 8, QByteArray(data, size), everyBlock);
+        };
+        const QString none;
+        const QString shortData = "premature end of data segment";
+        QTest::newRow("none") << blocks("\x3f\xff\xd0\x3f\xff\xd1\x3f", 7) << none << Outcome::Decoded;
+        QTest::newRow("before a restart marker")
+            << blocks("\x3f\x12\x34\xff\xd0\x3f\xff\xd1\x3f", 9) << none << Outcome::Decoded;
+        QTest::newRow("before every marker")
+            << blocks("\x3f\x00\xff\xd0\x3f\x00\x00\xff\xd1\x3f\x00\x00\x00", 13) << none
+            << Outcome::Decoded;
+        QTest::newRow("FF fill bytes before a restart marker")
+            << blocks("\x3f\xff\xff\xff\xd0\x3f\xff\xd1\x3f", 9) << none << Outcome::Decoded;
+        QTest::newRow("stray and FF fill bytes before a restart marker")
+            << blocks("\x3f\x77\xff\xff\xd0\x3f\xff\xd1\x3f", 9) << none << Outcome::Decoded;
+        QTest::newRow("FF 00 among stray bytes")
+            << blocks("\x3f\x12\xff\x00\x34\xff\xd0\x3f\xff\xd1\x3f", 11) << none << Outcome::Decoded;
+        QTest::newRow("FF FF 00 among stray bytes before the end marker")
+            << blocks("\x3f\xff\xd0\x3f\xff\xd1\x3f\x12\xff\xff\x00", 11) << none << Outcome::Decoded;
+        QTest::newRow("stray FF 00 and FF fill bytes before the end marker")
+            << blocks("\x3f\xff\xd0\x3f\xff\xd1\x3f\xff\x00\x00\xff", 11) << none << Outcome::Decoded;
+        QTest::newRow("bytes that decode as blocks before a restart marker")
+            << blocks("\x3f\x00\x00\xff\xd0\x00\x00\xff\xd1\x00\x00", 11) << none << Outcome::Decoded;
+        // FF FF 00 is left to libjpeg wherever it might be data (fillBeforeAStuffedByteIsLeftToLibjpeg).
+        QTest::newRow("FF FF 00 among stray bytes before a restart marker")
+            << blocks("\x3f\x12\xff\xff\x00\xff\xd0\x3f\xff\xd1\x3f", 11) << none << Outcome::Failed;
+        // The damage libjpeg fills in or resyncs over.
+        QTest::newRow("an interval with no data")
+            << blocks("\xff\xd0\x3f\xff\xd1\x3f", 6) << shortData << Outcome::Failed;
+        // Six blocks an interval, twelve bits: a byte runs short.
+        const QByteArray sixBlocks = segment(0xdd, QByteArray("\x00\x06", 2));
+        QTest::newRow("the first interval runs short")
+            << greyJpeg(96, 8, QByteArray("\x00\xff\xd0\x00\x0f", 5), sixBlocks) << shortData
+            << Outcome::Failed;
+        QTest::newRow("an interval after the first runs short")
+            << greyJpeg(144, 8, QByteArray("\x00\x0f\xff\xd0\x00\xff\xd1\x00\x0f", 9), sixBlocks)
+            << shortData << Outcome::Failed;
+        QTest::newRow("a wrong restart marker after stray bytes")
+            << blocks("\x3f\x00\xff\xd1\x3f\xff\xd2\x3f", 8) << "found marker 0xd1 instead of RST0"
+            << Outcome::Failed;
+        QTest::newRow("stray bytes, then no restart marker")
+            << blocks("\x3f\x00\x3f\xff\xd0\x3f", 6) << "found marker 0xd9 instead of RST1"
+            << Outcome::Failed;
+        QTest::newRow("a bad code before a restart marker")
+            << blocks("\x3f\xff\xd0\x7f\xff\xd1\x3f", 7) << "bad Huffman code" << Outcome::Failed;
+    }
+    void strayBytesAsLibjpegSkipsThem()
+    {
+        QFETCH(QByteArray, jpeg);
+        QFETCH(QString, damage);
+        QFETCH(Outcome, expected);
+        const QStringList warnings = libjpegWarnings(QTest::currentDataTag(), jpeg);
+        const QStringList damageWarnings
+            = warnings.filter(QRegularExpression("^(?!.*extraneous bytes before marker)"));
+        if (damage.isEmpty())
+            QVERIFY2(damageWarnings.isEmpty(), qPrintable(warnings.join('\n')));
+        else
+            QVERIFY2(!damageWarnings.filter(damage).isEmpty(), qPrintable(warnings.join('\n')));
+        for (const int eighths : {1, 2, 4}) {
+            const ParallelJpegDecoder::Result alone = ParallelJpegDecoder::decode(jpeg, eighths, 1);
+            QCOMPARE(alone.outcome, expected);
+            const ParallelJpegDecoder::Result shared = ParallelJpegDecoder::decode(jpeg, eighths, 3);
+            QCOMPARE(shared.outcome, expected);
+            QVERIFY(shared.image == alone.image);
+            if (expected != Outcome::Decoded) {
+                QVERIFY(alone.image.isNull());
+                continue;
+            }
+            const QImage reference = libjpeg(QTest::currentDataTag(), jpeg, eighths);
+            QCOMPARE(alone.image.size(), reference.size());
+            const Difference d = difference(alone.image, reference.convertToFormat(alone.image.format()));
+            QVERIFY2(d.max <= 1, qPrintable(QStringLiteral("max %1").arg(d.max)));
+        }
     }
 
     // Damaged data fails, and never differently with threads than without: the speculative
