@@ -3,9 +3,11 @@
 // (the outcome and every pixel, and that a decode that does not succeed leaves no picture
 // behind), and what the decoder promises about libjpeg: a file it decodes is one libjpeg decodes
 // too, from its first marker to its last, without filling in or skipping any of its picture data
-// (bytes it skips before a marker once every block has decoded leave the picture whole), and
-// every pixel equals libjpeg's own decode at the same scale with its default settings (islow
-// inverse DCT, fancy upsampling, RGB or grey out).
+// by the rule the program's readers follow (JpegWarnings: bytes libjpeg skips before a marker
+// once every block has decoded leave the picture whole), and every pixel equals libjpeg's own
+// decode at the same scale with its default settings (islow inverse DCT, fancy upsampling, RGB
+// or grey out).
+#include "model/media/jpegwarnings.h"
 #include "model/media/paralleljpegdecoder.h"
 
 #include <QByteArrayView>
@@ -19,8 +21,6 @@
 #include <vector>
 
 #include <jpeglib.h>
-// After jpeglib.h: the warnings' codes.
-#include <jerror.h>
 
 namespace {
 
@@ -36,9 +36,6 @@ struct Reference {
     // How far libjpeg got: Done, or the stage at which it refused the file.
     Stage stage = Stage::Header;
     char message[JMSG_LENGTH_MAX] = {};
-    // libjpeg's words for the first warning that it filled in or skipped picture data; empty
-    // when it did neither.
-    char damage[JMSG_LENGTH_MAX] = {};
     int width = 0;
     int height = 0;
     J_COLOR_SPACE colourSpace = JCS_UNKNOWN;
@@ -49,7 +46,6 @@ struct Reference {
 struct ErrorManager {
     jpeg_error_mgr manager;
     std::jmp_buf jump;
-    Reference *reference = nullptr;
 };
 
 [[noreturn]] void leave(j_common_ptr info)
@@ -57,40 +53,9 @@ struct ErrorManager {
     std::longjmp(reinterpret_cast<ErrorManager *>(info->err)->jump, 1);
 }
 
-// The warnings after which the picture data is as the file holds it: about the headers alone,
-// the end marker alone missing (where picture data is missing too, the warning that it is
-// follows: the data runs short of a block, or a restart marker is not found), and bytes skipped
-// before a marker once every block before it has decoded. Every other one means picture data
-// filled in or skipped: data that runs short, a bad code, a restart marker missing or out of
-// place, scans out of sequence.
-bool leavesThePictureWhole(int code)
-{
-    switch (code) {
-    case JWRN_EXTRANEOUS_DATA:
-    case JWRN_JPEG_EOF:
-    case JWRN_ADOBE_XFORM:
-    case JWRN_BOGUS_ICC:
-    case JWRN_JFIF_MAJOR:
-    case JWRN_NOT_SEQUENTIAL:
-    case JWRN_TOO_MUCH_DATA:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Notes the first warning of damage; prints nothing (a warning does not stop libjpeg, and need
-// not be printed a million times), and tracing says nothing of the data.
-void noteWarning(j_common_ptr info, int level)
-{
-    if (level >= 0)
-        return;
-    const auto *errors = reinterpret_cast<ErrorManager *>(info->err);
-    ++info->err->num_warnings;
-    char *const damage = errors->reference->damage;
-    if (damage[0] == 0 && !leavesThePictureWhole(info->err->msg_code))
-        info->err->format_message(info, damage);
-}
+// Warnings (damaged data patched over, bytes skipped before a marker) do not stop libjpeg, and
+// need not be printed a million times; the watch hears of them all the same.
+void keepQuiet(j_common_ptr) {}
 
 // Decodes data the way a program that takes libjpeg's defaults does: the whole file, up to its
 // end marker, at eighths/8. Everything that lives past the jump back is outside this frame or
@@ -101,8 +66,7 @@ void decodeWithLibjpeg(const uint8_t *data, size_t size, int eighths, Reference 
     ErrorManager errors;
     info.err = jpeg_std_error(&errors.manager);
     errors.manager.error_exit = leave;
-    errors.manager.emit_message = noteWarning;
-    errors.reference = &reference;
+    errors.manager.output_message = keepQuiet;
     jpeg_create_decompress(&info);
     // Whole-picture buffers (several scans) are the one large allocation; a file that needs
     // more than this is not one the decoder may take either.
@@ -153,13 +117,14 @@ const char *stageName(Reference::Stage stage)
 void compareWithLibjpeg(const uint8_t *data, size_t size, int eighths, const QImage &image)
 {
     Reference reference;
+    const JpegWarnings warnings;
     decodeWithLibjpeg(data, size, eighths, reference);
     char what[JMSG_LENGTH_MAX + 200];
     // libjpeg patches over damaged data with a warning; the program shows such a picture as
     // damaged, which only Qt's reader can tell: the decoder must leave it to that reader.
-    if (reference.damage[0] != 0) {
+    if (warnings.damaged()) {
         std::snprintf(what, sizeof what, "decoded a file whose data libjpeg finds damaged: %s",
-                      reference.damage);
+                      qPrintable(warnings.message()));
         fail(eighths, what);
     }
     if (reference.stage != Reference::Stage::Done) {

@@ -637,6 +637,36 @@ bool isTableOrNote(uint8_t marker)
            || marker == 0xfe;
 }
 
+// The byte after the 0xFF at raw[k] and the 0xFF bytes that may follow it in raw[.., end) (a
+// marker may be padded with any number: FF FF D0 is a restart marker), or -1 where the part ends
+// first; at is set to that byte.
+inline int afterFill(const uint8_t *raw, size_t k, size_t end, size_t &at)
+{
+    at = k + 1;
+    while (at < end && raw[at] == 0xff)
+        ++at;
+    return at < end ? raw[at] : -1;
+}
+
+// The next marker from raw[at] in raw[.., size), as libjpeg looks for one once a segment or the
+// data of a scan is over: up to an FF, past FF fill bytes, and on past an FF 00. The bytes it
+// passes over it skips with a warning, leaving the picture whole. The marker, with at just past
+// it, or -1 where the data ends first.
+int nextMarker(const uint8_t *raw, size_t size, size_t &at)
+{
+    for (;;) {
+        const auto *found = at < size ? static_cast<const uint8_t *>(std::memchr(raw + at, 0xff, size - at)) : nullptr;
+        if (found == nullptr)
+            return -1;
+        const int next = afterFill(raw, size_t(found - raw), size, at);
+        if (next < 0)
+            return -1;
+        ++at;
+        if (next != 0)
+            return next;
+    }
+}
+
 // Reads the markers up to the scan. False when the file is not one this decoder covers.
 bool readHeader(Header &header, const uint8_t *data, size_t size)
 {
@@ -645,25 +675,22 @@ bool readHeader(Header &header, const uint8_t *data, size_t size)
     size_t at = 2;
     bool frame = false;
     for (;;) {
-        if (at + 2 > size || data[at] != 0xff)
+        // Stray bytes before a marker are skipped as libjpeg skips them.
+        const int found = nextMarker(data, size, at);
+        if (found < 0 || at + 2 > size)
             return false;
-        while (at + 1 < size && data[at + 1] == 0xff)
-            ++at;
-        if (at + 4 > size)
-            return false;
-        const uint8_t marker = data[at + 1];
-        // Only the markers below are read or skipped; every other one is left to Qt's reader.
-        // libjpeg refuses the reserved ones and takes FF 00 for stray bytes to look past, so
-        // reading either as a segment would find headers it never sees.
+        const auto marker = uint8_t(found);
+        // Only the markers below are read or skipped; every other one is left to Qt's reader
+        // (libjpeg refuses the reserved ones).
         const bool known = marker == 0xc0 || marker == 0xc1 || marker == 0xda || isTableOrNote(marker);
         if (!known)
             return false;
-        const size_t length = read16(data + at + 2);
-        if (length < 2 || at + 2 + length > size)
+        const size_t length = read16(data + at);
+        if (length < 2 || at + length > size)
             return false;
-        const uint8_t *p = data + at + 4;
+        const uint8_t *p = data + at + 2;
         const size_t payload = length - 2;
-        at += 2 + length;
+        at += length;
         switch (marker) {
         case 0xc0:
         case 0xc1:
@@ -777,17 +804,6 @@ inline const uint8_t *nextFF(const uint8_t *raw, size_t from, size_t end)
     return static_cast<const uint8_t *>(std::memchr(raw + from + 1, 0xff, end - from - 1));
 }
 
-// The byte after the 0xFF at raw[k] and the 0xFF bytes that may follow it in raw[.., end) (a
-// marker may be padded with any number: FF FF D0 is a restart marker), or -1 where the part ends
-// first; at is set to that byte.
-inline int afterFill(const uint8_t *raw, size_t k, size_t end, size_t &at)
-{
-    at = k + 1;
-    while (at < end && raw[at] == 0xff)
-        ++at;
-    return at < end ? raw[at] : -1;
-}
-
 // The FF at raw[k], followed by next at raw[at], is a stuffed FF byte of the data. libjpeg reads
 // FF FF 00 as one too, but its fast decode not always alike: the data ends there instead. Left
 // over after the picture's last block, such bytes are skipped like any; anywhere else the decode
@@ -872,20 +888,11 @@ bool trailerAsLibjpegReadsIt(const uint8_t *raw, size_t size, size_t at)
 {
     const auto tables = std::make_unique<Header>();
     for (;;) {
-        // The next marker, as libjpeg looks for it: up to an FF, past FF fill bytes, and on past
-        // an FF 00. A file that ends without its end marker is only a warning.
-        uint8_t marker = 0;
-        while (marker == 0) {
-            const auto *found
-                = at < size ? static_cast<const uint8_t *>(std::memchr(raw + at, 0xff, size - at)) : nullptr;
-            if (found == nullptr)
-                return true;
-            const int next = afterFill(raw, size_t(found - raw), size, at);
-            if (next < 0)
-                return true;
-            marker = uint8_t(next);
-            ++at;
-        }
+        // A file that ends without its end marker is only a warning.
+        const int found = nextMarker(raw, size, at);
+        if (found < 0)
+            return true;
+        const auto marker = uint8_t(found);
         if (marker == 0xd9)
             return true;
         if ((marker >= 0xd0 && marker <= 0xd7) || marker == 0x01)

@@ -1,7 +1,6 @@
 #include "common/fixtures.h"
 #include "common/testregistry.h"
 #include "model/media/decodethreads.h"
-#include "model/media/jpegwarnings.h"
 #include "model/media/paralleljpegdecoder.h"
 
 #include <QBuffer>
@@ -115,28 +114,6 @@ Difference difference(const QImage &a, const QImage &b)
     }
     result.mean = count > 0 ? double(sum) / double(count) : 0;
     return result;
-}
-
-// The file cut just after its last byte of picture data, as libjpeg reads it: without what it
-// says is left over before the end marker, then without a byte more as long as it finds nothing
-// missing (it does not count the few bytes it had read ahead when the picture ended).
-QByteArray withoutLeftOver(const QByteArray &jpeg)
-{
-    const auto warning = [](const QByteArray &file) {
-        const JpegWarnings warnings;
-        QImage::fromData(file, "jpg");
-        return warnings.message();
-    };
-    const auto shortened = [](const QByteArray &file, qsizetype bytes) {
-        return file.left(file.size() - 2 - bytes) + "\xff\xd9";
-    };
-    const QRegularExpression leftOver(QStringLiteral("(\\d+) extraneous bytes before marker 0xd9"));
-    QByteArray cut = jpeg;
-    for (QRegularExpressionMatch found; (found = leftOver.match(warning(cut))).hasMatch();)
-        cut = shortened(cut, found.captured(1).toInt());
-    while (warning(shortened(cut, 1)).isEmpty())
-        cut = shortened(cut, 1);
-    return cut;
 }
 
 // A marker segment: the marker, its length and payload.
@@ -629,7 +606,7 @@ private slots:
             // shows. The data is 230,049 bytes, shared
             // out on three threads in parts that each start just after an FF (at 76,683 and
             // 153,366); it decodes to more than the 400,000 blocks the picture needs, and what
-            // is left over after them (as libjpeg counts it) is cut off.
+            // is left over after them libjpeg skips before the end marker.
             QByteArray dcSymbols(15, 0);
             dcSymbols[8] = 1;
             const std::vector<int> oneCodeEach(15, 1);
@@ -641,7 +618,7 @@ private slots:
                         + QByteArray(i % 4, '\x80');
             data += QByteArray(49, 0);
             QTest::newRow("stuffed bytes where the data is shared out")
-                << withoutLeftOver(greyJpeg(640 * 8, 625 * 8, data, segment(0xc4, tables)))
+                << greyJpeg(640 * 8, 625 * 8, data, segment(0xc4, tables))
                 << Outcome::Decoded;
         }
         // A restart marker after every block.
@@ -704,9 +681,14 @@ private slots:
                                                          << Outcome::NotHandled;
         }
         QTest::newRow("JPG marker c8") << withSegment(0xc8) << false << Outcome::NotHandled;
-        // libjpeg skips FF 00 as stray bytes and what follows up to the next marker.
-        QTest::newRow("marker 00") << withSegment(0x00) << true << Outcome::NotHandled;
-        QTest::newRow("frame hidden behind FF 00") << hiddenFrameJpeg() << true << Outcome::NotHandled;
+        // libjpeg skips FF 00 as stray bytes and what follows up to the next marker, and so does
+        // the decoder: behind them it finds the frame libjpeg finds, not the one a segment read
+        // would.
+        QTest::newRow("marker 00") << withSegment(0x00) << true << Outcome::Decoded;
+        QTest::newRow("frame hidden behind FF 00") << hiddenFrameJpeg() << true << Outcome::Decoded;
+        QTest::newRow("stray bytes between segments")
+            << greyJpeg(16, 8, data, QByteArray("\x00\x12", 2) + segment(0xfe, "x") + QByteArray(1, '\0'))
+            << true << Outcome::Decoded;
         QTest::newRow("second frame header")
             << greyJpeg(16, 8, data, segment(0xc0, QByteArray("\x08\x00\x08\x00\x10\x01\x01\x11\x00", 9)))
             << false << Outcome::NotHandled;
