@@ -215,11 +215,13 @@ QByteArray itxt(const QByteArray &keyword, const QByteArray &language, const QSt
     return keyword + QByteArray("\0\0\0", 3) + language + '\0' + translated.toUtf8() + '\0' + text.toUtf8();
 }
 
+// What the data of an EXIF and an XMP segment start with.
 const QByteArray kExifHeader("Exif\0\0", 6);
+const QByteArray kXmpHeader("http://ns.adobe.com/xap/1.0/\0", 29);
 // An EXIF segment that ends right after the TIFF byte order and magic number.
 const QByteArray kTenByteExif = kExifHeader + QByteArray("II*\0", 4);
 
-// The data of the segments of a JPEG that hold EXIF, or XMP, in order.
+// The data of a JPEG's APP1 segments that start with signature, in order.
 QByteArrayList segmentData(const QByteArray &jpeg, const QByteArray &signature)
 {
     QByteArrayList found;
@@ -230,8 +232,6 @@ QByteArrayList segmentData(const QByteArray &jpeg, const QByteArray &signature)
     }
     return found;
 }
-
-const QByteArray kXmpHeader("http://ns.adobe.com/xap/1.0/\0", 29);
 
 // The JPEG with its APP1 segments that begin with signature replaced, where the first of them
 // was, by one APP1 segment holding each of data.
@@ -412,8 +412,8 @@ class PhotoSaveTest : public QObject
     {
         const QString copy = path("beside-exif.jpg");
         const QByteArray bytes = Fixtures::readFile(path(name));
-        if (!Fixtures::writeFile(copy, withApp1Replaced(bytes, kExifHeader, {}).isEmpty()
-                                           ? bytes : withApp1Replaced(bytes, kExifHeader, {})))
+        const QByteArray withoutExif = withApp1Replaced(bytes, kExifHeader, {});
+        if (!Fixtures::writeFile(copy, withoutExif.isEmpty() ? bytes : withoutExif))
             return {};
         QMap<QString, QString> fields = fieldsOf(copy);
         fields.insert("icc", QString::fromLatin1(iccOf(copy).toHex()));
