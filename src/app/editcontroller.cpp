@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 EditController::EditController(DirectoryModel *model, CurrentDocument *document,
                                WindowPrompts *prompts)
@@ -158,6 +159,8 @@ void EditController::editCurrentImage(bool save, const Operation &operation, con
     int unsaved = m_model->editedFiles().size();
     bool refusedForRoom = false;
     bool saveFailed = false;
+    // What the saves have to say beyond success, each once.
+    QStringList notes;
     for (const QString &path : m_document->targetPaths()) {
         const std::shared_ptr<ImageStatic> document = stillImageOf(path);
         if (!document)
@@ -175,13 +178,24 @@ void EditController::editCurrentImage(bool save, const Operation &operation, con
         // Shows the edit at once when the path is the current file.
         m_model->updateImage(path, document);
         if (save) {
-            if (saveDocument(path, path) == SaveOutcome::Failed)
+            MetadataShortfall shortfall;
+            const SaveOutcome outcome = saveDocument(path, path, shortfall);
+            QString note;
+            if (outcome == SaveOutcome::Failed)
                 saveFailed = true;
+            else if (outcome == SaveOutcome::Refused)
+                note = refusedText(path);
+            else if (outcome == SaveOutcome::Saved && !shortfall.isEmpty())
+                note = savedText(shortfall);
+            if (!note.isEmpty() && !notes.contains(note))
+                notes << note;
             if (path != currentPath)
                 m_model->unload(path);
         }
     }
     m_document->updateInfoString();
+    if (!notes.isEmpty())
+        m_prompts->showError(notes.join(QLatin1Char(' ')));
     if (saveFailed)
         m_prompts->showError(tr("Could not save file."));
     if (refusedForRoom)
@@ -256,10 +270,19 @@ void EditController::saveCurrentFileAs(const QString &destPath)
 {
     if (m_model->isEmpty())
         return;
-    switch (saveDocument(m_document->selectedOrCurrentPath(), destPath)) {
+    const QString path = m_document->selectedOrCurrentPath();
+    MetadataShortfall shortfall;
+    switch (saveDocument(path, destPath, shortfall)) {
     case SaveOutcome::Saved:
-        m_prompts->showMessageSuccess(tr("File saved."));
+        // Metadata the file was written without, or with unread, is no success to pass over.
+        if (shortfall.isEmpty())
+            m_prompts->showMessageSuccess(savedText(shortfall));
+        else
+            m_prompts->showError(savedText(shortfall));
         m_document->updateInfoString();
+        break;
+    case SaveOutcome::Refused:
+        m_prompts->showError(refusedText(path));
         break;
     case SaveOutcome::Failed:
         m_prompts->showError(tr("Could not save file."));
@@ -279,12 +302,52 @@ bool EditController::saveFile(const QString &path)
 
 bool EditController::saveFile(const QString &path, const QString &destPath)
 {
-    return saveDocument(path, destPath) == SaveOutcome::Saved;
+    MetadataShortfall shortfall;
+    return saveDocument(path, destPath, shortfall) == SaveOutcome::Saved;
+}
+
+QString EditController::savedText(const MetadataShortfall &shortfall)
+{
+    using Part = MetadataShortfall::Part;
+    QString text = tr("File saved.");
+    if (shortfall.left & Part::Unknown)
+        text += QLatin1Char(' ') + tr("Metadata not carried over.");
+    else if (shortfall.left)
+        text += QLatin1Char(' ') + tr("Metadata not carried over: %1.").arg(partNames(shortfall.left));
+    if (shortfall.unread)
+        text += QLatin1Char(' ')
+                + tr("Metadata copied unchanged, as it could not be read: %1.").arg(partNames(shortfall.unread));
+    return text;
+}
+
+QString EditController::partNames(MetadataShortfall::Parts parts)
+{
+    using Part = MetadataShortfall::Part;
+    QStringList names;
+    if (parts & Part::Exif)
+        names << QStringLiteral("EXIF");
+    if (parts & Part::Iptc)
+        names << QStringLiteral("IPTC");
+    if (parts & Part::Xmp)
+        names << QStringLiteral("XMP");
+    if (parts & Part::Comment)
+        names << tr("comment");
+    if (parts & Part::ColourProfile)
+        names << tr("colour profile");
+    return QLocale().createSeparatedList(names);
+}
+
+QString EditController::refusedText(const QString &path)
+{
+    return tr("Cannot save %1: the orientation in its EXIF data cannot be brought up to date.")
+        .arg(QFileInfo(path).fileName());
 }
 
 EditController::SaveOutcome EditController::writeDocument(const QString &path,
-                                                          const QString &destPath)
+                                                          const QString &destPath,
+                                                          MetadataShortfall &shortfall)
 {
+    shortfall = {};
     // The model saves only a cached document of the folder, through the document's own save,
     // which keeps the owner, group and mode of a file written over and restores it when the
     // write fails.
@@ -301,10 +364,15 @@ EditController::SaveOutcome EditController::writeDocument(const QString &path,
         if (document && !overwriteAllowed(*document, destPath))
             return SaveOutcome::Declined;
     }
-    if (!m_model->saveFile(path, destPath)) {
+    const bool saved = m_model->saveFile(path, destPath);
+    if (document)
+        shortfall = document->lastSaveShortfall();
+    if (!saved) {
         // The full picture, made for the write, may be the first to find the file damaged.
         if (document && document->isDamaged())
             return SaveOutcome::NothingToSave;
+        if (shortfall.staleOrientation)
+            return SaveOutcome::Refused;
         qCWarning(lcApp) << "Could not save" << path << "to" << destPath;
         return SaveOutcome::Failed;
     }
@@ -312,9 +380,10 @@ EditController::SaveOutcome EditController::writeDocument(const QString &path,
 }
 
 EditController::SaveOutcome EditController::saveDocument(const QString &path,
-                                                         const QString &destPath)
+                                                         const QString &destPath,
+                                                         MetadataShortfall &shortfall)
 {
-    const SaveOutcome outcome = writeDocument(path, destPath);
+    const SaveOutcome outcome = writeDocument(path, destPath, shortfall);
     if (outcome != SaveOutcome::Saved)
         return outcome;
     m_prompts->hideSaveOverlay();
@@ -388,6 +457,7 @@ bool EditController::settle(QStringList paths)
     const QString currentPath = m_document->currentFilePath();
     bool failed = false;
     bool declined = false;
+    QStringList notes;
     for (const QString &path : std::as_const(paths)) {
         if (answer == UnsavedEditsAnswer::Discard) {
             if (const std::shared_ptr<ImageStatic> document = stillImageOf(path)) {
@@ -398,8 +468,13 @@ bool EditController::settle(QStringList paths)
             }
             continue;
         }
-        switch (writeDocument(path, path)) {
+        MetadataShortfall shortfall;
+        QString note;
+        switch (writeDocument(path, path, shortfall)) {
         case SaveOutcome::Saved:
+            if (!shortfall.isEmpty())
+                note = savedText(shortfall);
+            break;
         case SaveOutcome::NothingToSave:
             break;
         case SaveOutcome::Failed:
@@ -408,7 +483,14 @@ bool EditController::settle(QStringList paths)
         case SaveOutcome::Declined:
             declined = true;
             break;
+        case SaveOutcome::Refused:
+            // Not written: the edit is held, as after a failed write.
+            declined = true;
+            note = refusedText(path);
+            break;
         }
+        if (!note.isEmpty() && !notes.contains(note))
+            notes << note;
     }
     if (const std::shared_ptr<Image> current = m_model->isCached(currentPath)
                                                    ? m_model->fetchImage(currentPath)
@@ -417,6 +499,8 @@ bool EditController::settle(QStringList paths)
         m_prompts->hideSaveOverlay();
     }
     m_document->updateInfoString();
+    if (!notes.isEmpty())
+        m_prompts->showError(notes.join(QLatin1Char(' ')));
     if (failed)
         m_prompts->showError(tr("Could not save file."));
     // An edit that could not be written is still held, and so is everything else.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/media/editgeometry.h"
+#include "model/media/photometadata.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -81,7 +82,9 @@ private:
     // file that did not decode, or only in part.
     static bool hasWholePicture(const Image &document);
     // NothingToSave: the file could not be read, or only in part; nothing was written.
-    enum class SaveOutcome { Saved, Failed, Declined, NothingToSave };
+    // Refused: the file's EXIF holds an orientation the save could not bring up to date; nothing
+    // was written.
+    enum class SaveOutcome { Saved, Failed, Declined, NothingToSave, Refused };
 
     // The checks of the rotate and mirror commands, then the edit; refusal is the message for a
     // document that is not a still image.
@@ -94,9 +97,17 @@ private:
     // Why an edit command cannot act on document (kindRefusal when it is no still image); empty
     // when it can.
     QString editRefusal(const Image *document, const QString &kindRefusal) const;
-    SaveOutcome saveDocument(const QString &path, const QString &destPath);
+    // shortfall gets what the save could not do with the file's metadata.
+    SaveOutcome saveDocument(const QString &path, const QString &destPath, MetadataShortfall &shortfall);
     // The write alone: the check of a changed file, then the model's save.
-    SaveOutcome writeDocument(const QString &path, const QString &destPath);
+    SaveOutcome writeDocument(const QString &path, const QString &destPath, MetadataShortfall &shortfall);
+    // What the window says of a save that wrote the file: that it did, and what of the metadata
+    // it wrote without or copied unread.
+    static QString savedText(const MetadataShortfall &shortfall);
+    // What it says of a save of the file at path that was refused.
+    static QString refusedText(const QString &path);
+    // The names of the kinds of metadata, as a list in the interface language.
+    static QString partNames(MetadataShortfall::Parts parts);
     bool settle(QStringList paths);
     // False when destPath is the document's own file and it is no longer the file that was
     // loaded (another file, or a link or FIFO, in its place) or another program changed it

@@ -6,6 +6,7 @@
 #include "model/directorymodel.h"
 #include "model/documents/imagestatic.h"
 #include "model/files/fileactions.h"
+#include "model/media/jpegsegments.h"
 #include "viewing/overlays/renameoverlay.h"
 #include "window/resizesizes.h"
 #include "common/fixtures.h"
@@ -415,6 +416,65 @@ private slots:
         QCOMPARE(controllers.stillOf(file)->isEdited(), originalEdited);
         if (!destination.isEmpty())
             QCOMPARE(QImage(file).size(), QSize(40, 30));
+    }
+
+    // A save that could not carry all of the file's metadata over says which, and one refused for
+    // an orientation it could not bring up to date says so and writes nothing; a crop saved at
+    // once says so too. Here the JPEG's EXIF is cut short after its byte order, or goes on in a
+    // second segment that holds the orientation.
+    void saveSaysWhatMetadataItCouldNotCarry_data()
+    {
+        QTest::addColumn<QString>("exif"); // "cut" or "split"
+        QTest::addColumn<QStringList>("commands");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("written");
+        const QStringList unread{"error: File saved. Metadata copied unchanged, as it could not be read: EXIF."};
+        QTest::newRow("turn, save") << "cut" << QStringList{"rotateRight", "save"} << unread << true;
+        QTest::newRow("crop and save") << "cut" << QStringList{"crop and save:3,3,20,20"} << unread << true;
+        QTest::newRow("resize, save as PNG")
+            << "cut" << QStringList{"resize:20x15", "save as:b.png"}
+            << QStringList{"error: File saved. Metadata not carried over: EXIF."} << true;
+        QTest::newRow("turn, orientation that cannot be reset")
+            << "split" << QStringList{"rotateRight", "save"}
+            << QStringList{"error: Cannot save a.jpg: the orientation in its EXIF data cannot be brought up to date."}
+            << false;
+    }
+    void saveSaysWhatMetadataItCouldNotCarry()
+    {
+        QFETCH(QString, exif);
+        QFETCH(QStringList, commands);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, written);
+        ScopedSettings settings;
+        Controllers controllers;
+        const QString folder = makeFolder({QStringLiteral("a.jpg")});
+        const QString file = folder + QStringLiteral("/a.jpg");
+        qsizetype end = 0;
+        const QByteArray block = Fixtures::exifBlock(6, &end);
+        const QByteArray header("Exif\0\0", 6);
+        const QByteArray segments
+            = exif == QLatin1String("cut")
+                  ? JpegSegments::make(JpegSegments::kApp1, header + block.left(4))
+                  : JpegSegments::make(JpegSegments::kApp1, header + block.left(end - 12))
+                        + JpegSegments::make(JpegSegments::kApp1, block.mid(end - 12));
+        QVERIFY(Fixtures::writeFile(file, JpegSegments::withSegmentsAtHead(Fixtures::readFile(file), segments)));
+        const QByteArray before = Fixtures::readFile(file);
+        QVERIFY(controllers.show(folder, QStringLiteral("open:a.jpg")));
+        for (const QString &command : std::as_const(commands)) {
+            if (command.startsWith(QLatin1String("crop and save:"))) {
+                const QStringList n = command.section(QLatin1Char(':'), 1).split(QLatin1Char(','));
+                controllers.edits.cropAndSave(QRect(n[0].toInt(), n[1].toInt(), n[2].toInt(), n[3].toInt()));
+            } else if (command.startsWith(QLatin1String("save as:"))) {
+                controllers.edits.saveCurrentFileAs(folder + QLatin1Char('/') + command.section(QLatin1Char(':'), 1));
+            } else {
+                controllers.run(command);
+            }
+        }
+        QCOMPARE(controllers.prompts.messages, messages);
+        // Saved as a copy into the open folder, the original goes back to what is on disk.
+        const bool copied = commands.last().startsWith(QLatin1String("save as"));
+        QCOMPARE(Fixtures::readFile(file) != before, written && !copied);
+        QCOMPARE(controllers.stillOf(file)->isEdited(), !written);
     }
 
     // A file another program changed after it was loaded is written over only when the user

@@ -135,6 +135,50 @@ QByteArray encoded(const QImage &image, const char *format, int quality, bool pr
     return bytes;
 }
 
+QByteArray exifBlock(int orientation, qsizetype *orientationEnd)
+{
+    struct Entry {
+        quint16 tag;
+        quint16 type;
+        quint32 count;
+        QByteArray value;
+    };
+    const auto le16 = [](quint16 value) {
+        QByteArray bytes(2, '\0');
+        qToLittleEndian(value, bytes.data());
+        return bytes;
+    };
+    const auto le32 = [](quint32 value) {
+        QByteArray bytes(4, '\0');
+        qToLittleEndian(value, bytes.data());
+        return bytes;
+    };
+    // Make and model as ASCII, the orientation and unit as a short, the resolutions as rationals.
+    QList<Entry> entries{{0x010f, 2, 13, QByteArray("Korvane Test", 13)}, {0x0110, 2, 8, QByteArray("Model 7", 8)}};
+    if (orientation > 0)
+        entries.append({0x0112, 3, 1, le16(quint16(orientation)) + QByteArray(2, '\0')});
+    entries.append({0x011a, 5, 1, le32(72) + le32(1)});
+    entries.append({0x011b, 5, 1, le32(72) + le32(1)});
+    entries.append({0x0128, 3, 1, le16(2) + QByteArray(2, '\0')});
+    entries.append({0x0132, 2, 20, QByteArray("2021:05:06 07:08:09", 20)});
+    const quint32 valuesAt = 8 + 2 + 12 * quint32(entries.size()) + 4;
+    QByteArray directory = le16(quint16(entries.size()));
+    QByteArray values;
+    for (const Entry &entry : entries) {
+        directory += le16(entry.tag) + le16(entry.type) + le32(entry.count);
+        if (entry.value.size() <= 4) {
+            directory += entry.value.leftJustified(4, '\0');
+        } else {
+            directory += le32(valuesAt + quint32(values.size()));
+            values += entry.value;
+        }
+    }
+    directory += le32(0);
+    if (orientationEnd)
+        *orientationEnd = 8 + 2 + 12 * (orientation > 0 ? 3 : 1);
+    return QByteArray("II*\0", 4) + le32(8) + directory + values;
+}
+
 qsizetype jpegScanDataStart(const QByteArray &jpeg)
 {
     const qsizetype sos = jpeg.indexOf(QByteArray("\xff\xda", 2));

@@ -68,6 +68,12 @@ QByteArray pngChunk(const QByteArray &type, const QByteArray &data);
 // progressive where asked), as file bytes.
 QByteArray encoded(const QImage &image, const char *format, int quality = -1, bool progressive = false);
 
+// A little-endian EXIF block (what follows "Exif\0\0" in its JPEG segment) whose first directory
+// holds a camera's make and model, the orientation when one is given, the resolution and a date;
+// the values longer than four bytes follow the directory. orientationEnd gets where the
+// orientation entry ends, or the make's entry where there is none.
+QByteArray exifBlock(int orientation, qsizetype *orientationEnd = nullptr);
+
 // Where a JPEG's entropy-coded data begins: just past its first scan's header; -1 without one.
 qsizetype jpegScanDataStart(const QByteArray &jpeg);
 

@@ -387,6 +387,30 @@
         <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
         <translation>لا يمكن تغيير الحجم إلى %1 x %2: ستصبح الصورة أكبر من %3.</translation>
     </message>
+    <message>
+        <source>Metadata not carried over.</source>
+        <translation>لم تُنقل البيانات الوصفية.</translation>
+    </message>
+    <message>
+        <source>Metadata not carried over: %1.</source>
+        <translation>بيانات وصفية لم تُنقل: %1.</translation>
+    </message>
+    <message>
+        <source>Metadata copied unchanged, as it could not be read: %1.</source>
+        <translation>بيانات وصفية نُسخت دون تغيير لتعذّر قراءتها: %1.</translation>
+    </message>
+    <message>
+        <source>comment</source>
+        <translation>التعليق</translation>
+    </message>
+    <message>
+        <source>colour profile</source>
+        <translation>ملف تعريف الألوان</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its EXIF data cannot be brought up to date.</source>
+        <translation>لا يمكن حفظ %1: تعذّر تحديث الاتجاه في بيانات EXIF الخاصة به.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

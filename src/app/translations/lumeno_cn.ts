@@ -352,6 +352,30 @@
         <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
         <translation>無法調整為 %1 x %2：圖片將會超過 %3。</translation>
     </message>
+    <message>
+        <source>Metadata not carried over.</source>
+        <translation>未轉移中繼資料。</translation>
+    </message>
+    <message>
+        <source>Metadata not carried over: %1.</source>
+        <translation>未轉移的中繼資料：%1。</translation>
+    </message>
+    <message>
+        <source>Metadata copied unchanged, as it could not be read: %1.</source>
+        <translation>因無法讀取而原樣複製的中繼資料：%1。</translation>
+    </message>
+    <message>
+        <source>comment</source>
+        <translation>註解</translation>
+    </message>
+    <message>
+        <source>colour profile</source>
+        <translation>色彩設定檔</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its EXIF data cannot be brought up to date.</source>
+        <translation>無法儲存 %1：無法更新其 EXIF 資料中的方向。</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

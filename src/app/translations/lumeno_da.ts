@@ -359,6 +359,30 @@
         <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
         <translation>Kan ikke ændre størrelsen til %1 x %2: billedet ville blive større end %3.</translation>
     </message>
+    <message>
+        <source>Metadata not carried over.</source>
+        <translation>Metadata blev ikke overført.</translation>
+    </message>
+    <message>
+        <source>Metadata not carried over: %1.</source>
+        <translation>Metadata, der ikke blev overført: %1.</translation>
+    </message>
+    <message>
+        <source>Metadata copied unchanged, as it could not be read: %1.</source>
+        <translation>Metadata kopieret uændret, da de ikke kunne læses: %1.</translation>
+    </message>
+    <message>
+        <source>comment</source>
+        <translation>kommentar</translation>
+    </message>
+    <message>
+        <source>colour profile</source>
+        <translation>farveprofil</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its EXIF data cannot be brought up to date.</source>
+        <translation>Kan ikke gemme %1: retningen i dens EXIF-data kan ikke opdateres.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -359,6 +359,30 @@
         <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
         <translation>Die Größe kann nicht auf %1 x %2 geändert werden: Das Bild wäre größer als %3.</translation>
     </message>
+    <message>
+        <source>Metadata not carried over.</source>
+        <translation>Metadaten nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>Metadata not carried over: %1.</source>
+        <translation>Nicht übernommene Metadaten: %1.</translation>
+    </message>
+    <message>
+        <source>Metadata copied unchanged, as it could not be read: %1.</source>
+        <translation>Unverändert kopierte Metadaten, da sie nicht gelesen werden konnten: %1.</translation>
+    </message>
+    <message>
+        <source>comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>colour profile</source>
+        <translation>Farbprofil</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its EXIF data cannot be brought up to date.</source>
+        <translation>%1 kann nicht gespeichert werden: Die Ausrichtung in den EXIF-Daten kann nicht aktualisiert werden.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -359,6 +359,30 @@
         <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
         <translation>Kan het formaat niet wijzigen naar %1 x %2: de afbeelding zou groter worden dan %3.</translation>
     </message>
+    <message>
+        <source>Metadata not carried over.</source>
+        <translation>Metagegevens niet overgenomen.</translation>
+    </message>
+    <message>
+        <source>Metadata not carried over: %1.</source>
+        <translation>Niet overgenomen metagegevens: %1.</translation>
+    </message>
+    <message>
+        <source>Metadata copied unchanged, as it could not be read: %1.</source>
+        <translation>Ongewijzigd gekopieerde metagegevens, omdat ze niet gelezen konden worden: %1.</translation>
+    </message>
+    <message>
+        <source>comment</source>
+        <translation>opmerking</translation>
+    </message>
+    <message>
+        <source>colour profile</source>
+        <translation>kleurprofiel</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its EXIF data cannot be brought up to date.</source>
+        <translation>Kan %1 niet opslaan: de oriëntatie in de EXIF-gegevens kan niet worden bijgewerkt.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -359,6 +359,30 @@
         <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
         <translation>Cannot resize to %1 x %2: the picture would be larger than %3.</translation>
     </message>
+    <message>
+        <source>Metadata not carried over.</source>
+        <translation>Metadata not carried over.</translation>
+    </message>
+    <message>
+        <source>Metadata not carried over: %1.</source>
+        <translation>Metadata not carried over: %1.</translation>
+    </message>
+    <message>
+        <source>Metadata copied unchanged, as it could not be read: %1.</source>
+        <translation>Metadata copied unchanged, as it could not be read: %1.</translation>
+    </message>
+    <message>
+        <source>comment</source>
+        <translation>comment</translation>
+    </message>
+    <message>
+        <source>colour profile</source>
+        <translation>colour profile</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its EXIF data cannot be brought up to date.</source>
+        <translation>Cannot save %1: the orientation in its EXIF data cannot be brought up to date.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -359,6 +359,30 @@
         <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
         <translation>Impossible de redimensionner à %1 x %2 : l&apos;image dépasserait %3.</translation>
     </message>
+    <message>
+        <source>Metadata not carried over.</source>
+        <translation>Métadonnées non reprises.</translation>
+    </message>
+    <message>
+        <source>Metadata not carried over: %1.</source>
+        <translation>Métadonnées non reprises : %1.</translation>
+    </message>
+    <message>
+        <source>Metadata copied unchanged, as it could not be read: %1.</source>
+        <translation>Métadonnées copiées telles quelles, car illisibles : %1.</translation>
+    </message>
+    <message>
+        <source>comment</source>
+        <translation>commentaire</translation>
+    </message>
+    <message>
+        <source>colour profile</source>
+        <translation>profil de couleur</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its EXIF data cannot be brought up to date.</source>
+        <translation>Impossible d&apos;enregistrer %1 : l&apos;orientation de ses données EXIF ne peut pas être mise à jour.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

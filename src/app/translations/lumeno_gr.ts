@@ -359,6 +359,30 @@
         <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
         <translation>Δεν είναι δυνατή η αλλαγή μεγέθους σε %1 x %2: η εικόνα θα ξεπερνούσε τα %3.</translation>
     </message>
+    <message>
+        <source>Metadata not carried over.</source>
+        <translation>Τα μεταδεδομένα δεν μεταφέρθηκαν.</translation>
+    </message>
+    <message>
+        <source>Metadata not carried over: %1.</source>
+        <translation>Μεταδεδομένα που δεν μεταφέρθηκαν: %1.</translation>
+    </message>
+    <message>
+        <source>Metadata copied unchanged, as it could not be read: %1.</source>
+        <translation>Μεταδεδομένα που αντιγράφηκαν αμετάβλητα, καθώς δεν ήταν δυνατό να διαβαστούν: %1.</translation>
+    </message>
+    <message>
+        <source>comment</source>
+        <translation>σχόλιο</translation>
+    </message>
+    <message>
+        <source>colour profile</source>
+        <translation>προφίλ χρωμάτων</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its EXIF data cannot be brought up to date.</source>
+        <translation>Δεν είναι δυνατή η αποθήκευση του %1: ο προσανατολισμός στα δεδομένα EXIF του δεν μπορεί να ενημερωθεί.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -359,6 +359,30 @@
         <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
         <translation>Impossibile ridimensionare a %1 x %2: l&apos;immagine supererebbe %3.</translation>
     </message>
+    <message>
+        <source>Metadata not carried over.</source>
+        <translation>Metadati non trasferiti.</translation>
+    </message>
+    <message>
+        <source>Metadata not carried over: %1.</source>
+        <translation>Metadati non trasferiti: %1.</translation>
+    </message>
+    <message>
+        <source>Metadata copied unchanged, as it could not be read: %1.</source>
+        <translation>Metadati copiati invariati, perché non è stato possibile leggerli: %1.</translation>
+    </message>
+    <message>
+        <source>comment</source>
+        <translation>commento</translation>
+    </message>
+    <message>
+        <source>colour profile</source>
+        <translation>profilo colore</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its EXIF data cannot be brought up to date.</source>
+        <translation>Impossibile salvare %1: l&apos;orientamento nei suoi dati EXIF non può essere aggiornato.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -352,6 +352,30 @@
         <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
         <translation>%1 x %2 にサイズ変更できません: 画像が %3 を超えてしまいます。</translation>
     </message>
+    <message>
+        <source>Metadata not carried over.</source>
+        <translation>メタデータは引き継がれませんでした。</translation>
+    </message>
+    <message>
+        <source>Metadata not carried over: %1.</source>
+        <translation>引き継がれなかったメタデータ: %1。</translation>
+    </message>
+    <message>
+        <source>Metadata copied unchanged, as it could not be read: %1.</source>
+        <translation>読み取れなかったため変更せずにコピーしたメタデータ: %1。</translation>
+    </message>
+    <message>
+        <source>comment</source>
+        <translation>コメント</translation>
+    </message>
+    <message>
+        <source>colour profile</source>
+        <translation>カラープロファイル</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its EXIF data cannot be brought up to date.</source>
+        <translation>%1 を保存できません: EXIF データの向きを更新できません。</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

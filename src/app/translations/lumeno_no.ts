@@ -359,6 +359,30 @@
         <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
         <translation>Kan ikke endre størrelsen til %1 x %2: bildet ville blitt større enn %3.</translation>
     </message>
+    <message>
+        <source>Metadata not carried over.</source>
+        <translation>Metadata ble ikke overført.</translation>
+    </message>
+    <message>
+        <source>Metadata not carried over: %1.</source>
+        <translation>Metadata som ikke ble overført: %1.</translation>
+    </message>
+    <message>
+        <source>Metadata copied unchanged, as it could not be read: %1.</source>
+        <translation>Metadata kopiert uendret, fordi de ikke kunne leses: %1.</translation>
+    </message>
+    <message>
+        <source>comment</source>
+        <translation>kommentar</translation>
+    </message>
+    <message>
+        <source>colour profile</source>
+        <translation>fargeprofil</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its EXIF data cannot be brought up to date.</source>
+        <translation>Kan ikke lagre %1: retningen i EXIF-dataene kan ikke oppdateres.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

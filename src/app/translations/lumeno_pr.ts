@@ -359,6 +359,30 @@
         <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
         <translation>Não é possível redimensionar para %1 x %2: a imagem ocuparia mais de %3.</translation>
     </message>
+    <message>
+        <source>Metadata not carried over.</source>
+        <translation>Metadados não transferidos.</translation>
+    </message>
+    <message>
+        <source>Metadata not carried over: %1.</source>
+        <translation>Metadados não transferidos: %1.</translation>
+    </message>
+    <message>
+        <source>Metadata copied unchanged, as it could not be read: %1.</source>
+        <translation>Metadados copiados sem alteração, por não ser possível lê-los: %1.</translation>
+    </message>
+    <message>
+        <source>comment</source>
+        <translation>comentário</translation>
+    </message>
+    <message>
+        <source>colour profile</source>
+        <translation>perfil de cor</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its EXIF data cannot be brought up to date.</source>
+        <translation>Não é possível guardar %1: a orientação nos seus dados EXIF não pode ser atualizada.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -366,6 +366,30 @@
         <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
         <translation>Не удаётся изменить размер до %1 x %2: изображение заняло бы больше %3.</translation>
     </message>
+    <message>
+        <source>Metadata not carried over.</source>
+        <translation>Метаданные не перенесены.</translation>
+    </message>
+    <message>
+        <source>Metadata not carried over: %1.</source>
+        <translation>Не перенесены метаданные: %1.</translation>
+    </message>
+    <message>
+        <source>Metadata copied unchanged, as it could not be read: %1.</source>
+        <translation>Метаданные скопированы без изменений, так как их не удалось прочитать: %1.</translation>
+    </message>
+    <message>
+        <source>comment</source>
+        <translation>комментарий</translation>
+    </message>
+    <message>
+        <source>colour profile</source>
+        <translation>цветовой профиль</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its EXIF data cannot be brought up to date.</source>
+        <translation>Не удаётся сохранить %1: ориентацию в его данных EXIF невозможно обновить.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

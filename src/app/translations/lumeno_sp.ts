@@ -359,6 +359,30 @@
         <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
         <translation>No se puede cambiar el tamaño a %1 x %2: la imagen ocuparía más de %3.</translation>
     </message>
+    <message>
+        <source>Metadata not carried over.</source>
+        <translation>Metadatos no transferidos.</translation>
+    </message>
+    <message>
+        <source>Metadata not carried over: %1.</source>
+        <translation>Metadatos no transferidos: %1.</translation>
+    </message>
+    <message>
+        <source>Metadata copied unchanged, as it could not be read: %1.</source>
+        <translation>Metadatos copiados sin cambios, porque no se pudieron leer: %1.</translation>
+    </message>
+    <message>
+        <source>comment</source>
+        <translation>comentario</translation>
+    </message>
+    <message>
+        <source>colour profile</source>
+        <translation>perfil de color</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its EXIF data cannot be brought up to date.</source>
+        <translation>No se puede guardar %1: la orientación de sus datos EXIF no se puede actualizar.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -359,6 +359,30 @@
         <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
         <translation>Kan inte ändra storlek till %1 x %2: bilden skulle bli större än %3.</translation>
     </message>
+    <message>
+        <source>Metadata not carried over.</source>
+        <translation>Metadata fördes inte över.</translation>
+    </message>
+    <message>
+        <source>Metadata not carried over: %1.</source>
+        <translation>Metadata som inte fördes över: %1.</translation>
+    </message>
+    <message>
+        <source>Metadata copied unchanged, as it could not be read: %1.</source>
+        <translation>Metadata kopierades oförändrade eftersom de inte kunde läsas: %1.</translation>
+    </message>
+    <message>
+        <source>comment</source>
+        <translation>kommentar</translation>
+    </message>
+    <message>
+        <source>colour profile</source>
+        <translation>färgprofil</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its EXIF data cannot be brought up to date.</source>
+        <translation>Kan inte spara %1: orienteringen i dess EXIF-data kan inte uppdateras.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -352,6 +352,30 @@
         <source>Cannot resize to %1 x %2: the picture would be larger than %3.</source>
         <translation>%1 x %2 boyutuna getirilemiyor: resim %3 sınırını aşar.</translation>
     </message>
+    <message>
+        <source>Metadata not carried over.</source>
+        <translation>Meta veriler aktarılmadı.</translation>
+    </message>
+    <message>
+        <source>Metadata not carried over: %1.</source>
+        <translation>Aktarılmayan meta veriler: %1.</translation>
+    </message>
+    <message>
+        <source>Metadata copied unchanged, as it could not be read: %1.</source>
+        <translation>Okunamadığı için değiştirilmeden kopyalanan meta veriler: %1.</translation>
+    </message>
+    <message>
+        <source>comment</source>
+        <translation>yorum</translation>
+    </message>
+    <message>
+        <source>colour profile</source>
+        <translation>renk profili</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its EXIF data cannot be brought up to date.</source>
+        <translation>%1 kaydedilemiyor: EXIF verilerindeki yön güncellenemiyor.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -2,6 +2,7 @@
 
 #include "model/media/documentkind.h"
 #include "model/media/mediafileinfo.h"
+#include "model/media/photometadata.h"
 #include "platform/fileidentity.h"
 
 #include <QDateTime>
@@ -45,6 +46,10 @@ public:
     // Writes the current picture over the document's own file.
     virtual bool save() = 0;
     virtual bool save(const QString &destPath) = 0;
+    // What the last save of this document could not do with the metadata of its file: what the
+    // written file lacks or holds unread, or (for a save that wrote nothing) that the orientation
+    // could not be brought up to date. Empty for a document that carries no metadata.
+    virtual MetadataShortfall lastSaveShortfall() const { return {}; }
     // The one load attempt; does nothing once the document is loaded. Not from a constructor:
     // there an override of a subclass would not run.
     virtual void load() = 0;

@@ -592,7 +592,8 @@ QByteArray ImageStatic::sourceBytes() const
 
 QByteArray ImageStatic::encodeEdit(const std::shared_ptr<const QImage> &picture, const QImage &original,
                                    const std::vector<EditGeometry::Step> &steps, const QString &suffix,
-                                   int quality, std::shared_ptr<const QImage> &kept) const
+                                   int quality, std::shared_ptr<const QImage> &kept,
+                                   MetadataShortfall &shortfall) const
 {
     kept = picture;
     const QByteArray source = sourceBytes();
@@ -620,10 +621,15 @@ QByteArray ImageStatic::encodeEdit(const std::shared_ptr<const QImage> &picture,
                 if (plan->kept != picture->rect())
                     kept = std::make_shared<const QImage>(picture->copy(plan->kept));
                 // The copied segments hold the old orientation: never written without the
-                // metadata brought up to date.
-                if (!bytes.isEmpty() && PhotoMetadata::carry(source, bytes, *kept))
-                    return bytes;
-                kept = picture;
+                // metadata brought up to date. Nor is the picture encoded again instead: what
+                // cannot be carried over is said, and an orientation that cannot be reset
+                // leaves nothing to write.
+                shortfall = PhotoMetadata::carry(source, bytes, *kept, orientation != 0);
+                if (shortfall.staleOrientation) {
+                    kept = picture;
+                    return {};
+                }
+                return bytes;
             }
             // Pixels moved but not changed keep the quality they were encoded at.
             if (whole && geometry.keepsPixels() && layout->quality > 0)
@@ -639,9 +645,14 @@ QByteArray ImageStatic::encodeEdit(const std::shared_ptr<const QImage> &picture,
                          : withoutMetadataTexts(*picture, formatName(suffix) == QLatin1String("png")
                                                               && !textsCarried),
         format, quality);
-    if (!bytes.isEmpty() && !source.isEmpty() && !PhotoMetadata::carry(source, bytes, *picture))
-        qCWarning(lcModel, "%s is written without the metadata of %s", qUtf8Printable(suffix),
-                  qUtf8Printable(m_path));
+    if (bytes.isEmpty() || source.isEmpty())
+        return bytes;
+    shortfall = PhotoMetadata::carry(source, bytes, *picture, orientation != 0);
+    if (shortfall.staleOrientation)
+        return {};
+    if (shortfall.left || shortfall.unread)
+        qCWarning(lcModel, "%s is written without some of the metadata of %s, or with some unread",
+                  qUtf8Printable(suffix), qUtf8Printable(m_path));
     return bytes;
 }
 
@@ -653,6 +664,10 @@ bool ImageStatic::save(const QString &destPath)
                       qUtf8Printable(m_path));
         return m_damaged.load();
     };
+    {
+        QMutexLocker locker(&m_mutex);
+        m_lastShortfall = {};
+    }
     if (damaged())
         return false;
     std::shared_ptr<const QImage> picture;
@@ -709,11 +724,25 @@ bool ImageStatic::save(const QString &destPath)
             return writer(*picture, target, suffix.toUtf8(), quality);
         });
     } else if (!copied) {
-        const QByteArray bytes = encodeEdit(picture, original ? *original : QImage(), steps,
-                                            suffix, quality, kept);
+        MetadataShortfall shortfall;
+        QByteArray bytes = encodeEdit(picture, original ? *original : QImage(), steps, suffix,
+                                      quality, kept, shortfall);
+        // The picture is written as shown: a file a reader would turn once more is not written.
+        if (!bytes.isEmpty() && PhotoMetadata::readsTurned(bytes)) {
+            qCWarning(lcModel, "Not saving %s: the written file would still be read as turned",
+                      qUtf8Printable(destPath));
+            bytes.clear();
+            shortfall = {};
+            shortfall.staleOrientation = true;
+        }
+        if (shortfall.staleOrientation)
+            qCWarning(lcModel, "Not saving %s: the orientation in the EXIF data of %s cannot be reset",
+                      qUtf8Printable(destPath), qUtf8Printable(m_path));
         written = !bytes.isEmpty() && writeSafely(destPath, [&bytes](const QString &target) {
             return writeFileKeepingIdentity(target, bytes);
         });
+        QMutexLocker locker(&m_mutex);
+        m_lastShortfall = shortfall;
     }
 
     if (written && destPath == m_path) {
@@ -734,6 +763,12 @@ bool ImageStatic::save(const QString &destPath)
         m_info->refresh();
     }
     return written;
+}
+
+MetadataShortfall ImageStatic::lastSaveShortfall() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_lastShortfall;
 }
 
 bool ImageStatic::writeFile(const QString &destPath, const QByteArray &bytes)

@@ -52,6 +52,11 @@ public:
     // refused. An edit becomes the document's picture only when it was written over the
     // document's own file; saved elsewhere, the document stays edited.
     bool save(const QString &destPath) override;
+    // What the last save could not do with the file's metadata (PhotoMetadata::carry): a JPEG
+    // turned or mirrored without loss is written with what can be carried and never encoded
+    // again instead, and one whose EXIF keeps an orientation that cannot be reset is not
+    // written at all.
+    MetadataShortfall lastSaveShortfall() const override;
     void load() override;
     FileIdentity identityAtLoad() const override;
 
@@ -108,16 +113,20 @@ private:
     // otherwise.
     QByteArray sourceBytes() const;
     // The file to write for picture, edited by steps from original; kept gets the part of the
-    // picture the file holds (a lossless turn may trim partial blocks at an edge).
+    // picture the file holds (a lossless turn may trim partial blocks at an edge), shortfall
+    // what the file could not get of the metadata. Empty when nothing may be written.
     QByteArray encodeEdit(const std::shared_ptr<const QImage> &picture, const QImage &original,
                           const std::vector<EditGeometry::Step> &steps, const QString &suffix,
-                          int quality, std::shared_ptr<const QImage> &kept) const;
+                          int quality, std::shared_ptr<const QImage> &kept,
+                          MetadataShortfall &shortfall) const;
     void loadImage();
     void loadIcon();
     // The full picture, made first when only the reduced one is there.
     std::shared_ptr<const QImage> fullImage() const;
 
-    mutable QMutex m_mutex; // guards the pictures, the sizes, the edited flag, the steps and the file facts
+    // Guards the pictures, the sizes, the edited flag, the steps, the file facts and the last
+    // save's shortfall.
+    mutable QMutex m_mutex;
     // Held while the full picture is decoded, so that a second asker waits for that decode.
     mutable QMutex m_fullMutex;
     // The full picture; empty while only the reduced one is there.
@@ -132,4 +141,5 @@ private:
     // How the file's pixels were turned upright when read (QImageIOHandler::Transformations).
     mutable int m_orientation = 0;
     mutable FileIdentity m_identity;
+    MetadataShortfall m_lastShortfall;
 };

@@ -127,15 +127,49 @@ std::optional<std::vector<Segment>> list(const QByteArray &file)
     return std::nullopt;
 }
 
-QByteArray withData(const QByteArray &file, const Segment &segment, const QByteArray &data)
+QByteArray make(quint8 marker, const QByteArray &data)
 {
     if (data.size() + 2 > 0xffff)
+        return {};
+    QByteArray segment(4, '\0');
+    segment[0] = char(0xff);
+    segment[1] = char(marker);
+    qToBigEndian<quint16>(quint16(data.size() + 2), segment.data() + 2);
+    return segment + data;
+}
+
+QByteArray withData(const QByteArray &file, const Segment &segment, const QByteArray &data)
+{
+    const QByteArray whole = make(segment.marker, data);
+    if (whole.isEmpty())
         return file;
-    QByteArray header(4, '\0');
-    header[0] = char(0xff);
-    header[1] = char(segment.marker);
-    qToBigEndian<quint16>(quint16(data.size() + 2), header.data() + 2);
-    return file.left(segment.offset) + header + data + file.mid(segment.offset + segment.size);
+    return file.left(segment.offset) + whole + file.mid(segment.offset + segment.size);
+}
+
+QByteArray without(const QByteArray &file, const std::vector<Segment> &segments)
+{
+    std::vector<Segment> sorted = segments;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const Segment &a, const Segment &b) { return a.offset > b.offset; });
+    QByteArray result = file;
+    for (const Segment &segment : sorted)
+        result.remove(segment.offset, segment.size);
+    return result;
+}
+
+QByteArray withSegmentsAtHead(const QByteArray &file, const QByteArray &segments)
+{
+    const std::optional<std::vector<Segment>> listed = list(file);
+    if (!listed)
+        return file;
+    qsizetype at = 2;
+    for (const Segment &segment : *listed) {
+        if (segment.marker != kApp0 || segment.offset != at)
+            break;
+        at = segment.offset + segment.size;
+    }
+    QByteArray result = file;
+    return result.insert(at, segments);
 }
 
 std::optional<Density> jfifDensity(const QByteArray &file)

@@ -12,6 +12,9 @@ class QIODevice;
 namespace JpegSegments {
 
 constexpr quint8 kApp0 = 0xe0;
+constexpr quint8 kApp1 = 0xe1;
+constexpr quint8 kApp2 = 0xe2;
+constexpr quint8 kApp13 = 0xed;
 constexpr quint8 kComment = 0xfe;
 
 struct Segment {
@@ -22,6 +25,8 @@ struct Segment {
 
     // What follows the marker and the two length bytes.
     QByteArray data(const QByteArray &file) const { return file.mid(offset + 4, size - 4); }
+    // The segment whole, marker and length included.
+    QByteArray bytes(const QByteArray &file) const { return file.mid(offset, size); }
 };
 
 // Every segment with a length from the start of the file up to its first scan; nothing when the
@@ -30,6 +35,14 @@ std::optional<std::vector<Segment>> list(const QByteArray &file);
 
 // file with the data of segment (one of its segments) replaced by data.
 QByteArray withData(const QByteArray &file, const Segment &segment, const QByteArray &data);
+
+// A whole segment of marker holding data; empty when data does not fit in one.
+QByteArray make(quint8 marker, const QByteArray &data);
+// file without the given segments of its own.
+QByteArray without(const QByteArray &file, const std::vector<Segment> &segments);
+// file with the whole segments put in after its start and the JFIF (APP0) segments that follow
+// it, where EXIF belongs; file itself when it does not start as a JPEG.
+QByteArray withSegmentsAtHead(const QByteArray &file, const QByteArray &segments);
 
 // The JFIF segment's density, as stored: the unit (0 none, 1 per inch, 2 per centimetre) and the
 // horizontal and vertical values.

@@ -1,6 +1,7 @@
 #include "model/media/photometadata.h"
 
 #include "model/logging.h"
+#include "model/media/exifblock.h"
 #include "model/media/exivsetup.h"
 #include "model/media/jpegsegments.h"
 #include "model/media/pngchunks.h"
@@ -9,15 +10,18 @@
 #include <QtEndian>
 #include <QSize>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 
 #include <exiv2/exiv2.hpp>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -361,11 +365,180 @@ QByteArray bytesOf(const Exiv2::DataBuf &buffer)
     return QByteArray(reinterpret_cast<const char *>(buffer.pData_), buffer.size_);
 }
 
-} // namespace
+using Part = MetadataShortfall::Part;
+using Parts = MetadataShortfall::Parts;
+using Segment = JpegSegments::Segment;
 
-bool PhotoMetadata::carry(const QByteArray &source, QByteArray &written, const QImage &picture)
+// What a JPEG segment holds, told by its marker and the signature its data starts with.
+enum class SegmentKind { Other, Exif, Xmp, ColourProfile, Photoshop, Comment };
+
+constexpr std::string_view kExifSignature("Exif\0\0", 6);
+constexpr std::string_view kXmpSignature("http://ns.adobe.com/xap/1.0/\0", 29);
+constexpr std::string_view kExtendedXmpSignature("http://ns.adobe.com/xmp/extension/\0", 35);
+constexpr std::string_view kIccSignature("ICC_PROFILE\0", 12);
+constexpr std::string_view kPhotoshopSignature("Photoshop 3.0\0", 14);
+// The Photoshop resource that holds the IPTC record.
+constexpr quint16 kIptcResource = 0x0404;
+
+bool startsWith(const QByteArray &data, std::string_view signature)
 {
-    setUpExiv2();
+    return data.startsWith(QByteArrayView(signature.data(), qsizetype(signature.size())));
+}
+
+SegmentKind kindOf(const QByteArray &file, const Segment &segment)
+{
+    if (segment.marker == JpegSegments::kComment)
+        return SegmentKind::Comment;
+    const QByteArray data = segment.data(file);
+    if (segment.marker == JpegSegments::kApp1 && startsWith(data, kExifSignature))
+        return SegmentKind::Exif;
+    if (segment.marker == JpegSegments::kApp1
+        && (startsWith(data, kXmpSignature) || startsWith(data, kExtendedXmpSignature)))
+        return SegmentKind::Xmp;
+    if (segment.marker == JpegSegments::kApp2 && startsWith(data, kIccSignature))
+        return SegmentKind::ColourProfile;
+    if (segment.marker == JpegSegments::kApp13 && startsWith(data, kPhotoshopSignature))
+        return SegmentKind::Photoshop;
+    return SegmentKind::Other;
+}
+
+std::vector<Segment> segmentsOf(const QByteArray &file, SegmentKind kind)
+{
+    std::vector<Segment> found;
+    const std::optional<std::vector<Segment>> segments = JpegSegments::list(file);
+    for (const Segment &segment : segments.value_or(std::vector<Segment>())) {
+        if (kindOf(file, segment) == kind)
+            found.push_back(segment);
+    }
+    return found;
+}
+
+// Whether Photoshop resources (what follows the signature of their segment) hold an IPTC
+// record. Each is "8BIM", its number, a name padded to an even length, and its size and data,
+// padded likewise.
+bool holdsIptc(const QByteArray &resources)
+{
+    const auto *data = reinterpret_cast<const uchar *>(resources.constData());
+    const qsizetype size = resources.size();
+    qsizetype at = 0;
+    while (at + 12 <= size && resources.mid(at, 4) == "8BIM") {
+        const quint16 id = qFromBigEndian<quint16>(data + at + 4);
+        const qsizetype lengthAt = at + 6 + ((qsizetype(data[at + 6]) + 2) & ~qsizetype(1));
+        if (lengthAt + 4 > size)
+            return false;
+        const quint32 length = qFromBigEndian<quint32>(data + lengthAt);
+        if (id == kIptcResource && length > 0)
+            return true;
+        at = lengthAt + 4 + qsizetype(length) + qsizetype(length % 2);
+    }
+    return false;
+}
+
+// The metadata a JPEG holds, told by its segments.
+Parts jpegParts(const QByteArray &file)
+{
+    Parts parts;
+    const std::optional<std::vector<Segment>> segments = JpegSegments::list(file);
+    for (const Segment &segment : segments.value_or(std::vector<Segment>())) {
+        switch (kindOf(file, segment)) {
+        case SegmentKind::Exif:
+            parts |= Part::Exif;
+            break;
+        case SegmentKind::Xmp:
+            parts |= Part::Xmp;
+            break;
+        case SegmentKind::ColourProfile:
+            parts |= Part::ColourProfile;
+            break;
+        case SegmentKind::Photoshop:
+            if (holdsIptc(segment.data(file).mid(qsizetype(kPhotoshopSignature.size()))))
+                parts |= Part::Iptc;
+            break;
+        case SegmentKind::Comment:
+            if (segment.size > 4)
+                parts |= Part::Comment;
+            break;
+        case SegmentKind::Other:
+            break;
+        }
+    }
+    return parts;
+}
+
+// written (a JPEG) with its metadata segments (EXIF, XMP, colour profile, Photoshop resources,
+// comments) replaced by those of source, as they stand.
+QByteArray withMetadataSegmentsOf(const QByteArray &written, const QByteArray &source)
+{
+    const std::optional<std::vector<Segment>> to = JpegSegments::list(written);
+    const std::optional<std::vector<Segment>> from = JpegSegments::list(source);
+    if (!to || !from)
+        return written;
+    std::vector<Segment> own;
+    for (const Segment &segment : *to) {
+        if (kindOf(written, segment) != SegmentKind::Other)
+            own.push_back(segment);
+    }
+    QByteArray segments;
+    for (const Segment &segment : *from) {
+        if (kindOf(source, segment) != SegmentKind::Other)
+            segments += segment.bytes(source);
+    }
+    return JpegSegments::withSegmentsAtHead(JpegSegments::without(written, own), segments);
+}
+
+// An XMP packet parses, or is blank.
+bool xmpParses(const std::string &packet)
+{
+    if (std::all_of(packet.cbegin(), packet.cend(), [](char c) { return std::isspace(uchar(c)) != 0; }))
+        return true;
+    Exiv2::XmpData parsed;
+    try {
+        return Exiv2::XmpParser::decode(parsed, packet) == 0;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+// Whether the XMP of a JPEG, whose segments these are, parses; the packet is the data of the
+// first that is no extension.
+bool jpegXmpParses(const QByteArray &file, const std::vector<Segment> &xmp)
+{
+    for (const Segment &segment : xmp) {
+        const QByteArray data = segment.data(file);
+        if (startsWith(data, kXmpSignature)) {
+            const QByteArray packet = data.mid(qsizetype(kXmpSignature.size()));
+            return xmpParses(std::string(packet.constData(), size_t(packet.size())));
+        }
+    }
+    return true;
+}
+
+// file (a JPEG) with the whole segments put in after the JFIF and EXIF segments at its head,
+// where XMP belongs.
+QByteArray withSegmentsAfterExif(const QByteArray &file, const QByteArray &segments)
+{
+    const std::optional<std::vector<Segment>> listed = JpegSegments::list(file);
+    if (!listed)
+        return file;
+    qsizetype at = 2;
+    for (const Segment &segment : *listed) {
+        if (segment.offset != at
+            || (segment.marker != JpegSegments::kApp0 && kindOf(file, segment) != SegmentKind::Exif))
+            break;
+        at = segment.offset + segment.size;
+    }
+    QByteArray result = file;
+    return result.insert(at, segments);
+}
+
+// Carries the metadata over through Exiv2, as PhotoMetadata::carry tells. False, with written
+// unchanged, where Exiv2 throws on reading or writing them. held gets what the source holds as
+// far as Exiv2 read it (Unknown where it could not); shortfall gets what the written format has
+// no room for.
+bool carryWithExiv2(const QByteArray &source, QByteArray &written, const QImage &picture,
+                    MetadataShortfall &shortfall, Parts &held)
+{
+    held = Part::Unknown;
     // A PNG's texts are no metadata Exiv2 carries: they go over chunk by chunk, the description
     // (a PNG's comment) among them.
     const bool textsCarried = PngChunks::isPng(source) && PngChunks::isPng(written);
@@ -373,21 +546,34 @@ bool PhotoMetadata::carry(const QByteArray &source, QByteArray &written, const Q
     try {
         auto from = openBytes(source);
         if (from.get() == nullptr) {
+            held = {};
             written = withTexts;
             return true; // a format Exiv2 does not know holds nothing else it could carry
         }
         from->readMetadata();
         const bool hasIcc = from->iccProfileDefined();
         const std::string comment = textsCarried ? std::string() : from->comment();
-        if (from->exifData().empty() && from->iptcData().empty() && from->xmpData().empty()
-            && comment.empty() && !hasIcc) {
+        const bool xmpUnread = from->xmpData().empty() && !xmpParses(from->xmpPacket());
+        held = {};
+        if (!from->exifData().empty())
+            held |= Part::Exif;
+        if (!from->iptcData().empty())
+            held |= Part::Iptc;
+        if (!from->xmpData().empty() || xmpUnread)
+            held |= Part::Xmp;
+        if (!comment.empty())
+            held |= Part::Comment;
+        if (hasIcc)
+            held |= Part::ColourProfile;
+        if (!held) {
             written = textsCarried ? withPngTexts(source, withTexts, isDescription) : withTexts;
             return true;
         }
         auto to = openBytes(withTexts);
         if (to.get() == nullptr) {
             qCInfo(lcModel, "The written format keeps no metadata");
-            return false;
+            shortfall.left |= held;
+            return true;
         }
         const std::string mimeType = to->mimeType();
         const bool jpeg = mimeType == "image/jpeg";
@@ -401,12 +587,18 @@ bool PhotoMetadata::carry(const QByteArray &source, QByteArray &written, const Q
             // A TIFF keeps a thumbnail as a second picture of its own; that is not made here.
             updateExif(exif, picture, mimeType != "image/tiff");
             to->setExifData(exif);
+        } else if (held & Part::Exif) {
+            shortfall.left |= Part::Exif;
         }
         const bool keepsIptc = writes(*to, Exiv2::mdIptc);
         const bool keepsComment = writes(*to, Exiv2::mdComment);
+        const bool keepsXmp = writes(*to, Exiv2::mdXmp);
         if (keepsIptc)
             to->setIptcData(from->iptcData());
-        if (writes(*to, Exiv2::mdXmp)) {
+        // Exiv2 writes no XMP packet it cannot parse.
+        if (xmpUnread || ((held & Part::Xmp) && !keepsXmp))
+            shortfall.left |= Part::Xmp;
+        if (keepsXmp) {
             Exiv2::XmpData xmp = from->xmpData();
             // Where the format has no room for IPTC or a comment, they go as XMP (caption,
             // keywords, ...), as far as the XMP does not say otherwise already.
@@ -422,6 +614,11 @@ bool PhotoMetadata::carry(const QByteArray &source, QByteArray &written, const Q
             updateXmp(xmp, picture);
             to->setXmpData(xmp);
         }
+        // IPTC and a comment go as XMP where the format has no room for them but for XMP.
+        if (!keepsIptc && !keepsXmp && (held & Part::Iptc))
+            shortfall.left |= Part::Iptc;
+        if (!keepsComment && !keepsXmp && (held & Part::Comment))
+            shortfall.left |= Part::Comment;
         if (keepsComment && !comment.empty())
             to->setComment(comment);
         // Exiv2 lists the profile among no format's writable kinds; the formats it writes take it.
@@ -448,14 +645,116 @@ bool PhotoMetadata::carry(const QByteArray &source, QByteArray &written, const Q
             carried = withNamedPngProfile(source, carried);
         if (textsCarried)
             carried = withPngTexts(source, carried, isDescription);
-        if (hasIcc && webp && !insertWebpProfile(carried, bytesOf(*from->iccProfile()), picture.size()))
+        if (hasIcc && webp && !insertWebpProfile(carried, bytesOf(*from->iccProfile()), picture.size())) {
             qCWarning(lcModel, "The colour profile cannot be put into the WebP file");
+            shortfall.left |= Part::ColourProfile;
+        }
         written = carried;
         return true;
     } catch (const ExivError &error) {
-        qCWarning(lcModel, "Cannot carry the metadata over: %s", error.what());
+        qCWarning(lcModel, "Exiv2 cannot carry the metadata over: %s", error.what());
     } catch (const std::exception &error) {
-        qCWarning(lcModel, "Cannot carry the metadata over: %s", error.what());
+        qCWarning(lcModel, "Exiv2 cannot carry the metadata over: %s", error.what());
     }
     return false;
+}
+
+} // namespace
+
+MetadataShortfall PhotoMetadata::carry(const QByteArray &source, QByteArray &written, const QImage &picture,
+                                       bool turnedOnReading)
+{
+    setUpExiv2();
+    MetadataShortfall shortfall;
+    const bool jpegSource = JpegSegments::list(source).has_value();
+    const bool jpegWritten = JpegSegments::list(written).has_value();
+    // A JPEG's EXIF block that does not hold together and an XMP packet that does not parse never
+    // reach Exiv2, which would keep what it can read of them and drop the rest without a word:
+    // they go over as they stand.
+    const std::vector<Segment> exif = jpegSource ? segmentsOf(source, SegmentKind::Exif) : std::vector<Segment>();
+    const std::vector<Segment> xmp = jpegSource ? segmentsOf(source, SegmentKind::Xmp) : std::vector<Segment>();
+    bool exifAsItStands = !exif.empty()
+                          && !ExifBlock::isWhole(exif.front().data(source).mid(qsizetype(kExifSignature.size())));
+    const bool xmpAsItStands = !jpegXmpParses(source, xmp);
+    std::vector<Segment> apart;
+    std::vector<Segment> copied; // what a lossless turn copied of them: they go in again below
+    if (exifAsItStands) {
+        apart.insert(apart.end(), exif.cbegin(), exif.cend());
+        const std::vector<Segment> there = segmentsOf(written, SegmentKind::Exif);
+        copied.insert(copied.end(), there.cbegin(), there.cend());
+    }
+    if (xmpAsItStands) {
+        apart.insert(apart.end(), xmp.cbegin(), xmp.cend());
+        const std::vector<Segment> there = segmentsOf(written, SegmentKind::Xmp);
+        copied.insert(copied.end(), there.cbegin(), there.cend());
+    }
+    QByteArray from = JpegSegments::without(source, apart);
+    QByteArray to = JpegSegments::without(written, copied);
+    Parts held;
+    if (!carryWithExiv2(from, to, picture, shortfall, held)) {
+        if (jpegSource && jpegWritten) {
+            // Exiv2 can do nothing with them: the segments go over as they stand, the EXIF
+            // with them.
+            if (!exifAsItStands && !exif.empty()) {
+                exifAsItStands = true;
+                apart.insert(apart.end(), exif.cbegin(), exif.cend());
+                from = JpegSegments::without(source, apart);
+            }
+            to = withMetadataSegmentsOf(to, from);
+            shortfall.unread |= jpegParts(from);
+            if (const std::optional<JpegSegments::Density> density = JpegSegments::jfifDensity(source))
+                to = JpegSegments::withJfifDensity(to, *density);
+        } else {
+            shortfall.left |= jpegSource ? jpegParts(from) : held;
+        }
+    }
+    if (exifAsItStands && !jpegWritten) {
+        shortfall.left |= Part::Exif;
+    } else if (exifAsItStands) {
+        QByteArray segments;
+        for (const Segment &segment : exif) {
+            QByteArray data = segment.data(source);
+            if (segment.offset == exif.front().offset && turnedOnReading) {
+                const qsizetype header = qsizetype(kExifSignature.size());
+                data = data.left(header) + ExifBlock::withOrientationUpright(data.mid(header));
+                // The orientation the picture was turned by is gone only when the source, with
+                // the block so changed, is no longer read as turned.
+                if (readsTurned(JpegSegments::withData(source, segment, data))) {
+                    qCWarning(lcModel, "The orientation in an EXIF block that cannot be read cannot be reset");
+                    MetadataShortfall stale;
+                    stale.staleOrientation = true;
+                    return stale;
+                }
+            }
+            segments += JpegSegments::make(JpegSegments::kApp1, data);
+        }
+        to = JpegSegments::withSegmentsAtHead(to, segments);
+        shortfall.unread |= Part::Exif;
+    }
+    if (xmpAsItStands && !jpegWritten) {
+        shortfall.left |= Part::Xmp;
+    } else if (xmpAsItStands) {
+        QByteArray segments;
+        for (const Segment &segment : xmp)
+            segments += segment.bytes(source);
+        to = withSegmentsAfterExif(to, segments);
+        shortfall.unread |= Part::Xmp;
+    }
+    // Whatever else a JPEG source holds and the written JPEG lacks was dropped on the way (Exiv2
+    // drops an IPTC record it cannot read). EXIF that Exiv2 read whole is written without what
+    // described the old file alone, which may be all of it.
+    if (jpegSource && jpegWritten)
+        shortfall.left |= jpegParts(source) & ~jpegParts(to) & ~Parts(Part::Exif) & ~shortfall.unread;
+    written = to;
+    return shortfall;
+}
+
+bool PhotoMetadata::readsTurned(const QByteArray &file)
+{
+    QBuffer buffer;
+    buffer.setData(file);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return false;
+    QImageReader reader(&buffer);
+    return reader.transformation() != QImageIOHandler::TransformationNone;
 }

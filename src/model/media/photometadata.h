@@ -1,8 +1,38 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFlags>
 
 class QImage;
+
+// What a save could not do with the metadata of the file it was made from; empty when it carried
+// everything over as it should.
+struct MetadataShortfall {
+    enum class Part {
+        Exif = 0x1,
+        Iptc = 0x2,
+        Xmp = 0x4,
+        Comment = 0x8,
+        ColourProfile = 0x10,
+        // Metadata of a file Exiv2 could not read, of kinds not known.
+        Unknown = 0x20,
+    };
+    Q_DECLARE_FLAGS(Parts, Part)
+
+    // The source holds them, the written file does not: its format has no room for them, or
+    // they could be neither read nor written.
+    Parts left;
+    // They could not be read: the written file holds them as the source does, not brought up
+    // to date (a thumbnail or pixel size in them may describe the picture before the edit).
+    Parts unread;
+    // Nothing may be written: the source's EXIF could not be read and holds the orientation the
+    // picture was turned upright by, which could not be reset. The written picture would be
+    // shown turned once more.
+    bool staleOrientation = false;
+
+    bool isEmpty() const { return !left && !unread && !staleOrientation; }
+};
+Q_DECLARE_OPERATORS_FOR_FLAGS(MetadataShortfall::Parts)
 
 // What a photograph's file holds besides its pixels: EXIF (capture date, camera, place), IPTC
 // and XMP (captions, keywords, rights), comments and the colour profile. A picture written anew
@@ -20,7 +50,21 @@ public:
     // had it: EXIF in its byte order, the comment byte for byte, a JPEG's JFIF density, a PNG's
     // texts chunk for chunk and its colour profile under its name. Where the written format has
     // no room for IPTC or a comment (WebP), they go as XMP.
-    // False, and written unchanged, when it cannot be done (metadata Exiv2 cannot read or a
-    // format it cannot write); true also when the source holds nothing to carry.
-    static bool carry(const QByteArray &source, QByteArray &written, const QImage &picture);
+    //
+    // What cannot be read is not dropped where it can go over as it stands: a JPEG's EXIF block
+    // that does not hold together (cut short, offsets outside it) and its XMP packet that does
+    // not parse go into a written JPEG segment for segment, and where Exiv2 can do nothing with
+    // a JPEG's metadata, its segments go into a written JPEG as they stand. turnedOnReading says that the picture was turned upright by the orientation
+    // the source's EXIF gives (as QImageReader reads it): an EXIF block that goes over as it
+    // stands then has its orientation reset, and where that leaves the source still read as
+    // turned, nothing is carried and the shortfall says the orientation is stale.
+    //
+    // The shortfall says what the written file lacks of the source's metadata and what it holds
+    // unread; written is unchanged where nothing could be carried.
+    static MetadataShortfall carry(const QByteArray &source, QByteArray &written, const QImage &picture,
+                                   bool turnedOnReading);
+
+    // Whether a reader would turn the picture of file (its bytes, in any format) by an
+    // orientation its metadata give.
+    static bool readsTurned(const QByteArray &file);
 };

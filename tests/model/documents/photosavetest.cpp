@@ -4,6 +4,7 @@
 #include "model/documents/imagecreator.h"
 #include "model/documents/imagestatic.h"
 #include "model/media/imagetransforms.h"
+#include "model/media/jpegsegments.h"
 #include "model/media/jpegtransform.h"
 #include "model/media/mediakinds.h"
 #include "model/media/pngchunks.h"
@@ -214,6 +215,45 @@ QByteArray itxt(const QByteArray &keyword, const QByteArray &language, const QSt
     return keyword + QByteArray("\0\0\0", 3) + language + '\0' + translated.toUtf8() + '\0' + text.toUtf8();
 }
 
+// What the data of an EXIF and an XMP segment start with.
+const QByteArray kExifHeader("Exif\0\0", 6);
+const QByteArray kXmpHeader("http://ns.adobe.com/xap/1.0/\0", 29);
+// An EXIF segment that ends right after the TIFF byte order and magic number.
+const QByteArray kTenByteExif = kExifHeader + QByteArray("II*\0", 4);
+
+// The data of a JPEG's APP1 segments that start with signature, in order.
+QByteArrayList segmentData(const QByteArray &jpeg, const QByteArray &signature)
+{
+    QByteArrayList found;
+    const auto segments = JpegSegments::list(jpeg);
+    for (const JpegSegments::Segment &segment : segments.value_or(std::vector<JpegSegments::Segment>())) {
+        if (segment.marker == JpegSegments::kApp1 && segment.data(jpeg).startsWith(signature))
+            found << segment.data(jpeg);
+    }
+    return found;
+}
+
+// The JPEG with its APP1 segments that begin with signature replaced, where the first of them
+// was, by one APP1 segment holding each of data.
+QByteArray withApp1Replaced(const QByteArray &jpeg, const QByteArray &signature, const QByteArrayList &data)
+{
+    const auto segments = JpegSegments::list(jpeg);
+    if (!segments)
+        return {};
+    std::vector<JpegSegments::Segment> old;
+    for (const JpegSegments::Segment &segment : *segments) {
+        if (segment.marker == JpegSegments::kApp1 && segment.data(jpeg).startsWith(signature))
+            old.push_back(segment);
+    }
+    if (old.empty())
+        return {};
+    QByteArray replacement;
+    for (const QByteArray &each : data)
+        replacement += JpegSegments::make(JpegSegments::kApp1, each);
+    QByteArray result = JpegSegments::without(jpeg, old);
+    return result.insert(old.front().offset, replacement);
+}
+
 struct Edit {
     std::function<QImage *(std::shared_ptr<const QImage>)> operation;
     Step step;
@@ -341,6 +381,45 @@ class PhotoSaveTest : public QObject
                                                  "-IFD1:XResolution=72", "-IFD1:YResolution=72",
                                                  "-IFD1:ResolutionUnit=inches", picture})
                && QFile::remove(base) && QFile::remove(thumb);
+    }
+
+    // A JPEG photograph of size (4:2:0, from ImageMagick) with a camera's EXIF, a title in XMP,
+    // a caption in IPTC, a comment, the colour profile and a JFIF density of 300 pixels an inch;
+    // then its EXIF segment replaced by one APP1 segment for each of exif (none: the EXIF stays)
+    // and, with xmp given, its XMP segment's data by xmp.
+    bool makeDamagedPhoto(const QString &name, QSize size, const QByteArrayList &exif,
+                          const QByteArray &xmp = {}) const
+    {
+        if (!makePicture(name, size)
+            || !Fixtures::runTool("exiv2", {"-M", "set Exif.Image.Make Korvane Test", "-M", "set Xmp.dc.title A title",
+                                            "-M", "set Iptc.Application2.Caption A harbour at dawn", path(name)})
+            || !Fixtures::runTool("exiv2", {"-c", QString::fromUtf8(kComment), path(name)}))
+            return false;
+        const QString stem = path(QFileInfo(name).completeBaseName());
+        if (!Fixtures::writeFile(stem + ".icc", m_icc) || !Fixtures::runTool("exiv2", {"-iC", path(name)}))
+            return false;
+        QByteArray bytes = JpegSegments::withJfifDensity(Fixtures::readFile(path(name)), {1, 300, 300});
+        if (!exif.isEmpty())
+            bytes = withApp1Replaced(bytes, kExifHeader, exif);
+        if (!xmp.isEmpty())
+            bytes = withApp1Replaced(bytes, kXmpHeader, {xmp});
+        return !bytes.isEmpty() && Fixtures::writeFile(path(name), bytes);
+    }
+
+    // The metadata fields exiv2 reads in a JPEG beside its EXIF (exiv2 reads nothing of a file
+    // whose EXIF it cannot read): those of a copy without the EXIF segments.
+    QMap<QString, QString> fieldsBesideExif(const QString &name) const
+    {
+        const QString copy = path("beside-exif.jpg");
+        const QByteArray bytes = Fixtures::readFile(path(name));
+        const QByteArray withoutExif = withApp1Replaced(bytes, kExifHeader, {});
+        if (!Fixtures::writeFile(copy, withoutExif.isEmpty() ? bytes : withoutExif))
+            return {};
+        QMap<QString, QString> fields = fieldsOf(copy);
+        fields.insert("icc", QString::fromLatin1(iccOf(copy).toHex()));
+        fields.insert("comment", QString::fromUtf8(commentOf(copy)));
+        QFile::remove(copy);
+        return fields;
     }
 
     // Which of the fixture fields a file of this format holds once exiv2 has written them.
@@ -567,6 +646,144 @@ private slots:
         QVERIFY(plan);
         QVERIFY(JpegTransform::apply(cut, *layout, *plan).isEmpty());
         QVERIFY(!JpegTransform::apply(whole, *layout, *plan).isEmpty());
+    }
+
+    // A JPEG whose metadata cannot all be read keeps them: a turn or mirror is jpegtran's all the
+    // same, pixel for pixel, and a crop or rescale is encoded again, as usual. An EXIF block that
+    // does not hold together goes into the written JPEG byte for byte (with its orientation
+    // reset where the picture was turned upright by it), an XMP packet that does not parse
+    // likewise; the rest is carried over as usual, and the save says what it wrote unread or
+    // left out.
+    void unreadMetadataGoesOverAsItStands_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("dest");
+        QTest::addColumn<QByteArrayList>("exif"); // the EXIF segments' data; none: as exiv2 wrote it
+        QTest::addColumn<bool>("xmpBroken");
+        QTest::addColumn<QStringList>("peer"); // jpegtran's arguments for the same edit; none: encoded
+        QTest::addColumn<QByteArrayList>("savedExif"); // none: not compared
+        QTest::addColumn<int>("unread");
+        QTest::addColumn<int>("left");
+        qsizetype end = 0;
+        const QByteArray cut = kExifHeader + Fixtures::exifBlock(0, &end).left(end + 6);
+        const QByteArray cutTurned = kExifHeader + Fixtures::exifBlock(6, &end).left(end + 6);
+        QByteArray cutUpright = cutTurned;
+        qToLittleEndian<quint16>(1, cutUpright.data() + kExifHeader.size() + end - 4);
+        const int exif = int(MetadataShortfall::Part::Exif);
+        const int xmp = int(MetadataShortfall::Part::Xmp);
+        const QByteArrayList ten{kTenByteExif};
+        QTest::newRow("turn, ten-byte EXIF") << "turn" << "photo.jpg" << ten << false
+                                             << QStringList{"-rotate", "90"} << ten << exif << 0;
+        QTest::newRow("flip, ten-byte EXIF") << "flip" << "photo.jpg" << ten << false
+                                             << QStringList{"-flip", "horizontal"} << ten << exif << 0;
+        QTest::newRow("turn, EXIF cut short") << "turn" << "photo.jpg" << QByteArrayList{cut} << false
+                                              << QStringList{"-rotate", "90"} << QByteArrayList{cut} << exif << 0;
+        QTest::newRow("turn, EXIF cut short after its orientation")
+            << "turn" << "photo.jpg" << QByteArrayList{cutTurned} << false << QStringList{"-rotate", "180"}
+            << QByteArrayList{cutUpright} << exif << 0;
+        QTest::newRow("turn left, XMP that does not parse") << "turn left" << "photo.jpg" << QByteArrayList() << true
+                                                            << QStringList{"-rotate", "270"} << QByteArrayList() << xmp << 0;
+        QTest::newRow("crop off the blocks, ten-byte EXIF") << "crop 3,5,40,20" << "photo.jpg" << ten << false
+                                                            << QStringList() << ten << exif << 0;
+        QTest::newRow("resize, EXIF cut short after its orientation")
+            << "resize" << "photo.jpg" << QByteArrayList{cutTurned} << false << QStringList()
+            << QByteArrayList{cutUpright} << exif << 0;
+        QTest::newRow("resize, XMP that does not parse") << "resize" << "photo.jpg" << QByteArrayList() << true
+                                                         << QStringList() << QByteArrayList() << xmp << 0;
+        QTest::newRow("resize, ten-byte EXIF, saved as PNG") << "resize" << "saved.png" << ten << false
+                                                             << QStringList() << QByteArrayList() << 0 << exif;
+    }
+    void unreadMetadataGoesOverAsItStands()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, dest);
+        QFETCH(QByteArrayList, exif);
+        QFETCH(bool, xmpBroken);
+        QFETCH(QStringList, peer);
+        QFETCH(QByteArrayList, savedExif);
+        QFETCH(int, unread);
+        QFETCH(int, left);
+        const QByteArray brokenXmp = kXmpHeader
+                                     + "<?xpacket begin=\"\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>"
+                                       "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF><dc:title>cut";
+        QVERIFY(makeDamagedPhoto("photo.jpg", QSize(64, 48), exif, xmpBroken ? brokenXmp : QByteArray()));
+        const QByteArray source = Fixtures::readFile(path("photo.jpg"));
+        if (!peer.isEmpty())
+            QVERIFY(Fixtures::runTool("jpegtran", peer << "-outfile" << path("peer.jpg") << path("photo.jpg")));
+        const QMap<QString, QString> before = fieldsBesideExif("photo.jpg");
+        QCOMPARE(before.value("Iptc.Application2.Caption"), QStringLiteral("A harbour at dawn"));
+        QCOMPARE(before.value("Xmp.dc.title").isEmpty(), xmpBroken);
+        QCOMPARE(before.value("comment").toUtf8(), kComment);
+
+        auto document = open("photo.jpg");
+        QVERIFY(document);
+        const Edit change = editNamed(edit);
+        QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
+                                         change.step));
+        const QImage expected = *document->currentImage();
+        QVERIFY(dest == QLatin1String("photo.jpg") ? document->save() : document->save(path(dest)));
+
+        const QByteArray saved = Fixtures::readFile(path(dest));
+        if (!peer.isEmpty())
+            QVERIFY(samePixels(storedPixels(path(dest)), storedPixels(path("peer.jpg"))));
+        // Upright, as it was shown.
+        QImageReader reader(path(dest));
+        QCOMPARE(reader.transformation(), QImageIOHandler::TransformationNone);
+        QVERIFY(meanDifference(reader.read(), expected) <= 6);
+        if (!savedExif.isEmpty())
+            QCOMPARE(segmentData(saved, kExifHeader), savedExif);
+        if (xmpBroken)
+            QCOMPARE(segmentData(saved, kXmpHeader), segmentData(source, kXmpHeader));
+        const QMap<QString, QString> after = fieldsBesideExif(dest);
+        for (const char *key : {"Iptc.Application2.Caption", "Xmp.dc.title", "icc"})
+            QVERIFY2(after.value(key) == before.value(key), key);
+        if (dest.endsWith(QLatin1String(".jpg"))) {
+            QCOMPARE(after.value("comment"), before.value("comment"));
+            QCOMPARE(jfifDensity(saved), (std::array<int, 3>{1, 300, 300}));
+        }
+        const MetadataShortfall shortfall = document->lastSaveShortfall();
+        QCOMPARE(shortfall.unread.toInt(), unread);
+        QCOMPARE(shortfall.left.toInt(), left);
+        QVERIFY(!shortfall.staleOrientation);
+    }
+
+    // An orientation the picture was turned upright by that cannot be reset: the EXIF block goes
+    // on in a second segment (which the reader takes as its continuation) holding the
+    // orientation, the first being cut short there. Nothing is written, neither the edit with
+    // the orientation as it was nor a picture encoded anew: the file keeps its bytes, the edit
+    // stays and the save says why. Saved as PNG, the picture goes without the EXIF, and says so.
+    void staleOrientationIsNeverWritten_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("turn") << "turn";
+        QTest::newRow("flip") << "flip";
+        QTest::newRow("crop off the blocks") << "crop 3,5,40,20";
+        QTest::newRow("resize") << "resize";
+    }
+    void staleOrientationIsNeverWritten()
+    {
+        QFETCH(QString, edit);
+        qsizetype end = 0;
+        const QByteArray block = Fixtures::exifBlock(6, &end);
+        QVERIFY(makeDamagedPhoto("photo.jpg", QSize(64, 48), {kExifHeader + block.left(end - 12), block.mid(end - 12)}));
+        const QByteArray before = Fixtures::readFile(path("photo.jpg"));
+        auto document = open("photo.jpg");
+        QVERIFY(document);
+        // Turned upright by the orientation.
+        QCOMPARE(document->size(), QSize(48, 64));
+        const Edit change = editNamed(edit);
+        QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
+                                         change.step));
+        QVERIFY(!document->save());
+        QVERIFY(document->lastSaveShortfall().staleOrientation);
+        QCOMPARE(Fixtures::readFile(path("photo.jpg")), before);
+        QVERIFY(document->isEdited());
+
+        QVERIFY(document->save(path("saved.png")));
+        const MetadataShortfall shortfall = document->lastSaveShortfall();
+        QVERIFY(!shortfall.staleOrientation);
+        QCOMPARE(shortfall.left, MetadataShortfall::Parts(MetadataShortfall::Part::Exif));
+        QCOMPARE(QImageReader(path("saved.png")).size(), document->size());
     }
 
     // A photo stored sideways (orientation 6: turn clockwise to show) and turned clockwise once
