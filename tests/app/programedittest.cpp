@@ -68,6 +68,19 @@ class ProgramEditTest : public QObject
         return window;
     }
 
+    // Quits with the key: empty where the program ended with exit code 0 and no word from the
+    // sanitizers, else what went wrong.
+    static QByteArray quitCleanly(QProcess &run)
+    {
+        runXdotool({"key", "ctrl+q"});
+        if (!run.waitForFinished(30000))
+            return "the program did not quit";
+        const QByteArray errors = run.readAllStandardError();
+        if (errors.contains("AddressSanitizer") || errors.contains("runtime error"))
+            return errors;
+        return run.exitCode() == 0 ? QByteArray() : "exit code " + QByteArray::number(run.exitCode());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -264,12 +277,8 @@ private slots:
                  qPrintable(fields));
         QVERIFY(samePixels(QImage(photo), QImage(peer)));
 
-        runXdotool({"key", "ctrl+q"});
-        QVERIFY(run.waitForFinished(30000));
-        const QByteArray errors = run.readAllStandardError();
-        QVERIFY2(!errors.contains("AddressSanitizer") && !errors.contains("runtime error"),
-                 errors.constData());
-        QCOMPARE(run.exitCode(), 0);
+        const QByteArray quit = quitCleanly(run);
+        QVERIFY2(quit.isEmpty(), quit.constData());
     }
 
     // An interrupted download or a damaged file, turned and saved with the keys as a user would:
@@ -377,12 +386,8 @@ private slots:
         QVERIFY2(waitUntil([&] { return !title().startsWith(QLatin1String("* ")); }), qPrintable(title()));
         QVERIFY(samePixels(QImage(photo), QImage(peer)));
 
-        runXdotool({"key", "ctrl+q"});
-        QVERIFY(run.waitForFinished(30000));
-        const QByteArray errors = run.readAllStandardError();
-        QVERIFY2(!errors.contains("AddressSanitizer") && !errors.contains("runtime error"),
-                 errors.constData());
-        QCOMPARE(run.exitCode(), 0);
+        const QByteArray quit = quitCleanly(run);
+        QVERIFY2(quit.isEmpty(), quit.constData());
         QVERIFY(QDir(pictures).entryList(QDir::Files) == QStringList{QStringLiteral("stray.jpg")});
     }
 };
