@@ -655,7 +655,8 @@ inline int afterFill(const uint8_t *raw, size_t k, size_t end, size_t &at)
 int nextMarker(const uint8_t *raw, size_t size, size_t &at)
 {
     for (;;) {
-        const auto *found = at < size ? static_cast<const uint8_t *>(std::memchr(raw + at, 0xff, size - at)) : nullptr;
+        const auto *found
+            = at < size ? static_cast<const uint8_t *>(std::memchr(raw + at, 0xff, size - at)) : nullptr;
         if (found == nullptr)
             return -1;
         const int next = afterFill(raw, size_t(found - raw), size, at);

@@ -54,10 +54,11 @@ public:
     // What cannot be read is not dropped where it can go over as it stands: a JPEG's EXIF block
     // that does not hold together (cut short, offsets outside it) and its XMP packet that does
     // not parse go into a written JPEG segment for segment, and where Exiv2 can do nothing with
-    // a JPEG's metadata, its segments go into a written JPEG as they stand. turnedOnReading says that the picture was turned upright by the orientation
-    // the source's EXIF gives (as QImageReader reads it): an EXIF block that goes over as it
-    // stands then has its orientation reset, and where that leaves the source still read as
-    // turned, nothing is carried and the shortfall says the orientation is stale.
+    // a JPEG's metadata, its segments go into a written JPEG as they stand. turnedOnReading
+    // says that the picture was turned upright by the orientation the source's EXIF gives (as
+    // QImageReader reads it): an EXIF block that goes over as it stands then has its orientation
+    // reset, and where that leaves the source still read as turned, nothing is carried and the
+    // shortfall says the orientation is stale.
     //
     // The shortfall says what the written file lacks of the source's metadata and what it holds
     // unread; written is unchanged where nothing could be carried.
