@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes one image reader with libFuzzer (clang, address and undefined-behaviour checks).
 # Usage: scripts/fuzz.sh TARGET SECONDS [libFuzzer options...]
-#   TARGET: psd, apng, avif, heif, raw or paralleljpeg. The corpus grows in
+#   TARGET: psd, apng, avif, heif, raw, paralleljpeg or exifblock. The corpus grows in
 #   build-fuzz/corpus/TARGET, starting from the seeds made at build time; crashes land in
 #   build-fuzz/crashes/TARGET. Keep a crash as a regression by copying it to
 #   fuzz/regressions/TARGET/ (the test suite replays those).
@@ -12,6 +12,8 @@
 #   fuzz/corpus/paralleljpeg/ (libFuzzer's -merge=1 into an empty folder picks them), and the
 #   test suite replays them too. With JSIMD_FORCENONE=1 in the environment libjpeg runs
 #   its plain C code instead of the SIMD code it picks for the processor.
+#   exifblock is the model layer's reader of EXIF blocks (TIFF structures of up to 64 KB, as an
+#   APP1 segment holds), held against Exiv2's decode of the blocks it calls whole.
 #   JOBS (default 1) runs that many fuzzing processes in parallel.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -24,6 +26,9 @@ extra=()
 if [ "$target" = paralleljpeg ]; then
   options=(-DLUMENO_FUZZ_JPEG=ON)
   extra=(-max_len=262144)
+elif [ "$target" = exifblock ]; then
+  options=(-DLUMENO_FUZZ_EXIF=ON)
+  extra=(-max_len=65536)
 fi
 CC=clang-14 CXX=clang++-14 cmake -S "$root/fuzz" -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null

@@ -2,8 +2,7 @@
 
 #include <QtEndian>
 
-#include <algorithm>
-#include <vector>
+#include <set>
 
 namespace ExifBlock {
 
@@ -25,6 +24,8 @@ constexpr int kReadChain = 2;
 constexpr int kOrientationChain = 10;
 // EXIF -> interoperability is the deepest nesting the standard has.
 constexpr int kMaxDepth = 3;
+// Exiv2 reads no entry of a directory that declares more than this many.
+constexpr quint16 kMaxEntries = 256;
 
 // The size of one value of an entry's type; 0 for a type TIFF does not define, whose entries
 // readers pass over.
@@ -87,16 +88,15 @@ bool isSubDirectory(quint16 tag)
 }
 
 // The directory at offset and the ones its entries lead to lie inside the block; next gets its
-// link to the next directory.
-bool directoryWhole(const Block &block, quint32 offset, int depth, std::vector<quint32> &seen, quint32 &next)
+// link to the next directory. seen holds the offsets of the directories already read: a block
+// may lead to thousands of them, each looked up.
+bool directoryWhole(const Block &block, quint32 offset, int depth, std::set<quint32> &seen, quint32 &next)
 {
-    if (offset < kHeaderSize || !block.holds(offset, 2)
-        || std::find(seen.cbegin(), seen.cend(), offset) != seen.cend())
+    if (offset < kHeaderSize || !block.holds(offset, 2) || !seen.insert(offset).second)
         return false;
-    seen.push_back(offset);
     const quint16 count = block.u16(offset);
     const quint64 linkAt = quint64(offset) + 2 + quint64(count) * kEntrySize;
-    if (!block.holds(linkAt, 4))
+    if (count > kMaxEntries || !block.holds(linkAt, 4))
         return false;
     for (quint16 i = 0; i < count; ++i) {
         const qsizetype at = qsizetype(offset) + 2 + qsizetype(i) * kEntrySize;
@@ -126,7 +126,7 @@ bool isWhole(const QByteArray &tiff)
     const Block block(tiff);
     if (!block.isValid())
         return false;
-    std::vector<quint32> seen;
+    std::set<quint32> seen;
     quint32 offset = block.u32(4);
     for (int n = 0; n < kReadChain; ++n) {
         quint32 next = 0;
@@ -146,12 +146,11 @@ QByteArray withOrientationUpright(const QByteArray &tiff)
     if (!block.isValid())
         return tiff;
     QByteArray result = tiff;
-    std::vector<quint32> seen;
+    std::set<quint32> seen;
     quint32 offset = block.u32(4);
     for (int n = 0; n < kOrientationChain && offset != 0; ++n) {
-        if (!block.holds(offset, 2) || std::find(seen.cbegin(), seen.cend(), offset) != seen.cend())
+        if (!block.holds(offset, 2) || !seen.insert(offset).second)
             break;
-        seen.push_back(offset);
         const quint16 count = block.u16(offset);
         for (quint16 i = 0; i < count; ++i) {
             const qsizetype at = qsizetype(offset) + 2 + qsizetype(i) * kEntrySize;

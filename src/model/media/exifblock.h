@@ -11,8 +11,9 @@ namespace ExifBlock {
 // leads into the block, and the EXIF, GPS and interoperability directories) lies inside it,
 // each with its entries, its link to the next one and every value kept beside an entry: false
 // for a block cut short, a header that is not TIFF's, or a directory that lies outside the
-// block or where a directory already read lies. Data that only a directory's offsets point to
-// (a thumbnail, strips) is not looked at: a save makes it anew.
+// block or where a directory already read lies, or a directory of more entries than Exiv2 reads
+// (256). Data that only a directory's offsets point to (a thumbnail, strips) is not looked at:
+// a save makes it anew.
 bool isWhole(const QByteArray &tiff);
 
 // tiff with the orientation of each directory of the chain from the first (one unsigned short,
