@@ -180,15 +180,9 @@ void EditController::editCurrentImage(bool save, const Operation &operation, con
         if (save) {
             MetadataShortfall shortfall;
             const SaveOutcome outcome = saveDocument(path, path, shortfall);
-            QString note;
             if (outcome == SaveOutcome::Failed)
                 saveFailed = true;
-            else if (outcome == SaveOutcome::Refused)
-                note = refusedText(path);
-            else if (outcome == SaveOutcome::Saved && !shortfall.isEmpty())
-                note = savedText(shortfall);
-            if (!note.isEmpty() && !notes.contains(note))
-                notes << note;
+            addNote(notes, noteOn(outcome, path, shortfall));
             if (path != currentPath)
                 m_model->unload(path);
         }
@@ -337,6 +331,19 @@ QString EditController::partNames(MetadataShortfall::Parts parts)
     return QLocale().createSeparatedList(names);
 }
 
+QString EditController::noteOn(SaveOutcome outcome, const QString &path, const MetadataShortfall &shortfall)
+{
+    if (outcome == SaveOutcome::Refused)
+        return refusedText(path);
+    return outcome == SaveOutcome::Saved && !shortfall.isEmpty() ? savedText(shortfall) : QString();
+}
+
+void EditController::addNote(QStringList &notes, const QString &note)
+{
+    if (!note.isEmpty() && !notes.contains(note))
+        notes << note;
+}
+
 QString EditController::refusedText(const QString &path)
 {
     return tr("Cannot save %1: the orientation in its EXIF data cannot be brought up to date.")
@@ -469,12 +476,10 @@ bool EditController::settle(QStringList paths)
             continue;
         }
         MetadataShortfall shortfall;
-        QString note;
-        switch (writeDocument(path, path, shortfall)) {
+        const SaveOutcome outcome = writeDocument(path, path, shortfall);
+        addNote(notes, noteOn(outcome, path, shortfall));
+        switch (outcome) {
         case SaveOutcome::Saved:
-            if (!shortfall.isEmpty())
-                note = savedText(shortfall);
-            break;
         case SaveOutcome::NothingToSave:
             break;
         case SaveOutcome::Failed:
@@ -486,11 +491,8 @@ bool EditController::settle(QStringList paths)
         case SaveOutcome::Refused:
             // Not written: the edit is held, as after a failed write.
             declined = true;
-            note = refusedText(path);
             break;
         }
-        if (!note.isEmpty() && !notes.contains(note))
-            notes << note;
     }
     if (const std::shared_ptr<Image> current = m_model->isCached(currentPath)
                                                    ? m_model->fetchImage(currentPath)

@@ -106,6 +106,12 @@ private:
     static QString savedText(const MetadataShortfall &shortfall);
     // What it says of a save of the file at path that was refused.
     static QString refusedText(const QString &path);
+    // What a save of several files (one edit on each, or the saves before a quit) says of the
+    // file at path beyond success: its refusal, or the metadata it could not carry; empty
+    // otherwise.
+    static QString noteOn(SaveOutcome outcome, const QString &path, const MetadataShortfall &shortfall);
+    // Adds note to notes, each note once.
+    static void addNote(QStringList &notes, const QString &note);
     // The names of the kinds of metadata, as a list in the interface language.
     static QString partNames(MetadataShortfall::Parts parts);
     bool settle(QStringList paths);
