@@ -1,19 +1,23 @@
 #include "model/media/jpegtransform.h"
 
 #include "model/logging.h"
+#include "model/media/imagereaderlimits.h"
 #include "model/media/jpegsegments.h"
 #include "model/media/jpegwarnings.h"
 
-#include <turbojpeg.h>
-
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
+#include <cstring>
+#include <utility>
 
+// jpeglib.h needs the standard I/O declarations first; jerror.h names its messages after it.
 #include <jpeglib.h>
+// (kept apart so that the order stays)
+#include <jerror.h>
 
 namespace {
 
@@ -31,21 +35,6 @@ constexpr std::array<int, 64> kZigzag = {
     0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,  12, 19, 26, 33, 40, 48,
     41, 34, 27, 20, 13, 6,  7,  14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23,
     30, 37, 44, 51, 58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
-
-struct Handle {
-    tjhandle handle;
-    explicit Handle(tjhandle h)
-        : handle(h)
-    {
-    }
-    ~Handle()
-    {
-        if (handle)
-            tjDestroy(handle);
-    }
-    Handle(const Handle &) = delete;
-    Handle &operator=(const Handle &) = delete;
-};
 
 // The quality whose standard table is nearest to table; exact for files written by the usual
 // encoders.
@@ -109,40 +98,89 @@ bool transposes(Turn turn)
            || turn == Turn::Rotate270;
 }
 
-int operationOf(Turn turn)
+
+// The turn as the written picture sees it: the stored picture's rows become its columns first
+// where it transposes, and it is then mirrored left to right and top to bottom where it flips.
+struct Moves {
+    bool transpose = false;
+    bool flipX = false;
+    bool flipY = false;
+};
+
+Moves movesOf(Turn turn)
 {
     switch (turn) {
     case Turn::None:
-        return TJXOP_NONE;
+        return {false, false, false};
     case Turn::FlipHorizontal:
-        return TJXOP_HFLIP;
+        return {false, true, false};
     case Turn::FlipVertical:
-        return TJXOP_VFLIP;
-    case Turn::Transpose:
-        return TJXOP_TRANSPOSE;
-    case Turn::Transverse:
-        return TJXOP_TRANSVERSE;
-    case Turn::Rotate90:
-        return TJXOP_ROT90;
+        return {false, false, true};
     case Turn::Rotate180:
-        return TJXOP_ROT180;
+        return {false, true, true};
+    case Turn::Transpose:
+        return {true, false, false};
+    case Turn::Rotate90:
+        return {true, true, false};
     case Turn::Rotate270:
-        return TJXOP_ROT270;
+        return {true, false, true};
+    case Turn::Transverse:
+        return {true, true, true};
     }
-    return TJXOP_NONE;
+    return {};
+}
+
+// The stored picture without the partial blocks at its right and bottom edges that the turn
+// would move to the left or top.
+QSize trimmedSize(const JpegTransform::Layout &layout, Turn turn)
+{
+    const Moves moves = movesOf(turn);
+    const bool movesRight = moves.transpose ? moves.flipY : moves.flipX;
+    const bool movesBottom = moves.transpose ? moves.flipX : moves.flipY;
+    const int width = layout.size.width();
+    const int height = layout.size.height();
+    return {movesRight ? width - width % layout.block.width() : width,
+            movesBottom ? height - height % layout.block.height() : height};
 }
 
 struct JpegErrors {
     jpeg_error_mgr manager;
     std::jmp_buf jump;
+    // The message handler the library's error manager came with, which tells the watch.
+    void (*passOn)(j_common_ptr, int);
+    // libjpeg's memory source said that the data ended before the end marker.
+    bool dataEnded;
+    // libjpeg's words for the error that ended the work.
+    char reason[JMSG_LENGTH_MAX];
 };
 
 [[noreturn]] void leaveOnError(j_common_ptr info)
 {
-    std::longjmp(reinterpret_cast<JpegErrors *>(info->err)->jump, 1);
+    auto *errors = reinterpret_cast<JpegErrors *>(info->err);
+    info->err->format_message(info, errors->reason);
+    std::longjmp(errors->jump, 1);
 }
 
-void ignoreMessage(j_common_ptr, int) {}
+void quietMessage(j_common_ptr) {}
+
+void noteMessage(j_common_ptr info, int level)
+{
+    auto *errors = reinterpret_cast<JpegErrors *>(info->err);
+    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF)
+        errors->dataEnded = true;
+    errors->passOn(info, level);
+}
+
+// Errors come back through longjmp, warnings go to the watch on this thread and are not
+// printed.
+void setUp(JpegErrors &errors)
+{
+    jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = leaveOnError;
+    errors.manager.output_message = quietMessage;
+    errors.passOn = errors.manager.emit_message;
+    errors.manager.emit_message = noteMessage;
+}
 
 // Where libjpeg writes a file: bytes, grown as it fills.
 struct ByteDestination {
@@ -179,86 +217,295 @@ void finishBytes(j_compress_ptr info)
     to.bytes->resize(to.bytes->size() - qsizetype(to.manager.free_in_buffer));
 }
 
-// The same coefficients coded with Huffman tables made for them (as an encoder that optimises
-// writes them), every marker segment copied in its place; false on failure. The transform
-// writes the standard tables, which leave such a file a few percent larger.
+void readFrom(j_decompress_ptr in, const QByteArray &bytes)
+{
+    jpeg_mem_src(in, reinterpret_cast<const unsigned char *>(bytes.constData()),
+                 static_cast<unsigned long>(bytes.size()));
+}
+
+// What the header of a JPEG says of its picture.
+struct Header {
+    int width;
+    int height;
+    int components;
+    int maxH;
+    int maxV;
+};
+
 // Only plain C data lives in this frame: a libjpeg error comes back here through longjmp.
-bool codeWithOptimalTables(const QByteArray &bytes, QByteArray *output)
+bool readHeader(const QByteArray &bytes, Header *header)
+{
+    jpeg_decompress_struct in {};
+    JpegErrors errors {};
+    setUp(errors);
+    in.err = &errors.manager;
+    if (setjmp(errors.jump) != 0) {
+        jpeg_destroy_decompress(&in);
+        return false;
+    }
+    jpeg_create_decompress(&in);
+    readFrom(&in, bytes);
+    jpeg_read_header(&in, TRUE);
+    *header = {int(in.image_width), int(in.image_height), in.num_components, in.max_h_samp_factor,
+               in.max_v_samp_factor};
+    jpeg_destroy_decompress(&in);
+    return true;
+}
+
+// The room libjpeg holds a component's coefficients in: whole rows and columns of its blocks in
+// each row and column of blocks of the picture (of factor blocks each).
+size_t arrayBlocks(int pixels, int factor, int maxFactor)
+{
+    const size_t blocks = (size_t(pixels) * size_t(factor) + 8 * size_t(maxFactor) - 1) / (8 * size_t(maxFactor));
+    return (blocks + size_t(factor) - 1) / size_t(factor) * size_t(factor);
+}
+
+// The turn of a JPEG's coefficients, in terms libjpeg needs.
+struct TurnJob {
+    Moves moves;
+    // What the file's header must say: the stored picture and its block.
+    QSize stored;
+    QSize block;
+    // The written picture.
+    int width;
+    int height;
+    // The stored picture after the trim, turned: the picture the mirrors mirror.
+    int turnedWidth;
+    int turnedHeight;
+    // Where the written picture starts in it; whole blocks of the written picture.
+    int cropX;
+    int cropY;
+};
+
+// Why the turn did not happen, for the log.
+enum class Refusal { None, Library, Damaged, Unfinished, DataEnded, Header };
+
+// A block turned by the moves, on its coefficients: a transpose swaps the horizontal and
+// vertical frequencies, a mirror negates those of odd frequency along its direction.
+void turnBlock(const Moves &moves, const JCOEF *from, JCOEF *to)
+{
+    for (int v = 0; v < DCTSIZE; ++v) {
+        for (int u = 0; u < DCTSIZE; ++u) {
+            const JCOEF value = moves.transpose ? from[u * DCTSIZE + v] : from[v * DCTSIZE + u];
+            const bool negated = (moves.flipX && (u & 1)) != (moves.flipY && (v & 1));
+            to[v * DCTSIZE + u] = negated ? JCOEF(-value) : value;
+        }
+    }
+}
+
+// Writes the turned coefficients of bytes, whose picture data must be whole by the watch's
+// rule, to output, with Huffman tables made for them and every marker segment of the source
+// copied in its place.
+// Only plain C data lives in this frame: a libjpeg error comes back here through longjmp.
+Refusal turnCoefficients(const QByteArray &bytes, const TurnJob &job, const JpegWarnings &watch,
+                         QByteArray *output, char *reason)
 {
     jpeg_decompress_struct in {};
     jpeg_compress_struct out {};
     JpegErrors errors {};
+    setUp(errors);
     ByteDestination destination {};
     destination.manager.init_destination = startBytes;
     destination.manager.empty_output_buffer = growBytes;
     destination.manager.term_destination = finishBytes;
     destination.bytes = output;
-    in.err = jpeg_std_error(&errors.manager);
-    out.err = in.err;
-    errors.manager.error_exit = leaveOnError;
-    errors.manager.emit_message = ignoreMessage;
+    in.err = &errors.manager;
+    out.err = &errors.manager;
+    jvirt_barray_ptr turned[MAX_COMPONENTS] = {};
+    size_t turnedColumns[MAX_COMPONENTS] = {};
+    size_t turnedRows[MAX_COMPONENTS] = {};
     if (setjmp(errors.jump) != 0) {
         jpeg_destroy_compress(&out);
         jpeg_destroy_decompress(&in);
-        return false;
+        std::memcpy(reason, errors.reason, JMSG_LENGTH_MAX);
+        return Refusal::Library;
     }
     jpeg_create_decompress(&in);
     jpeg_create_compress(&out);
-    jpeg_mem_src(&in, reinterpret_cast<const unsigned char *>(bytes.constData()),
-                 static_cast<unsigned long>(bytes.size()));
+    readFrom(&in, bytes);
     jpeg_save_markers(&in, JPEG_COM, 0xffff);
     for (int app = 0; app < 16; ++app)
         jpeg_save_markers(&in, JPEG_APP0 + app, 0xffff);
     jpeg_read_header(&in, TRUE);
-    jvirt_barray_ptr *coefficients = jpeg_read_coefficients(&in);
+    // A picture of one component is made of single blocks, whatever its header says.
+    const bool single = in.num_components == 1;
+    const int maxH = single ? 1 : in.max_h_samp_factor;
+    const int maxV = single ? 1 : in.max_v_samp_factor;
+    if (int(in.image_width) != job.stored.width() || int(in.image_height) != job.stored.height()
+        || 8 * maxH != job.block.width() || 8 * maxV != job.block.height()) {
+        jpeg_destroy_compress(&out);
+        jpeg_destroy_decompress(&in);
+        return Refusal::Header;
+    }
+    // Room for the coefficients of the stored and the written picture, as the header declares
+    // them, and what libjpeg needs beside: never more.
+    size_t needed = size_t(16) << 20;
+    for (int c = 0; c < in.num_components; ++c) {
+        const jpeg_component_info &component = in.comp_info[c];
+        const int h = job.moves.transpose ? component.v_samp_factor : component.h_samp_factor;
+        const int v = job.moves.transpose ? component.h_samp_factor : component.v_samp_factor;
+        const int turnedMaxH = job.moves.transpose ? in.max_v_samp_factor : in.max_h_samp_factor;
+        const int turnedMaxV = job.moves.transpose ? in.max_h_samp_factor : in.max_v_samp_factor;
+        turnedColumns[c] = arrayBlocks(job.width, h, turnedMaxH);
+        turnedRows[c] = arrayBlocks(job.height, v, turnedMaxV);
+        needed += (arrayBlocks(int(in.image_width), component.h_samp_factor, in.max_h_samp_factor)
+                       * arrayBlocks(int(in.image_height), component.v_samp_factor, in.max_v_samp_factor)
+                   + turnedColumns[c] * turnedRows[c])
+                  * sizeof(JBLOCK);
+    }
+    in.mem->max_memory_to_use = long(std::min<size_t>(needed, size_t(LONG_MAX)));
+    for (int c = 0; c < in.num_components; ++c) {
+        const jpeg_component_info &component = in.comp_info[c];
+        const int v = job.moves.transpose ? component.h_samp_factor : component.v_samp_factor;
+        turned[c] = in.mem->request_virt_barray(reinterpret_cast<j_common_ptr>(&in), JPOOL_IMAGE, FALSE,
+                                                JDIMENSION(turnedColumns[c]), JDIMENSION(turnedRows[c]),
+                                                JDIMENSION(v));
+    }
+    jvirt_barray_ptr *stored = jpeg_read_coefficients(&in);
+    // Data libjpeg patched over is never written as picture. Arithmetic decoding meets the end
+    // of the data without a word, feeding zeros: the data must reach the file's end marker.
+    Refusal refusal = Refusal::None;
+    if (watch.damaged() || watch.nothingDecoded())
+        refusal = Refusal::Damaged;
+    else if (in.arith_code && errors.dataEnded)
+        refusal = Refusal::DataEnded;
+    if (refusal != Refusal::None) {
+        jpeg_destroy_compress(&out);
+        jpeg_destroy_decompress(&in);
+        return refusal;
+    }
+
     jpeg_copy_critical_parameters(&in, &out);
+    out.image_width = JDIMENSION(job.width);
+    out.image_height = JDIMENSION(job.height);
+    if (job.moves.transpose) {
+        for (int c = 0; c < out.num_components; ++c)
+            std::swap(out.comp_info[c].h_samp_factor, out.comp_info[c].v_samp_factor);
+        for (JQUANT_TBL *table : out.quant_tbl_ptrs) {
+            if (!table)
+                continue;
+            for (int row = 0; row < DCTSIZE; ++row) {
+                for (int column = row + 1; column < DCTSIZE; ++column)
+                    std::swap(table->quantval[row * DCTSIZE + column], table->quantval[column * DCTSIZE + row]);
+            }
+        }
+    }
+    const int outMaxH = job.moves.transpose ? maxV : maxH;
+    const int outMaxV = job.moves.transpose ? maxH : maxV;
+    for (int c = 0; c < in.num_components; ++c) {
+        const jpeg_component_info &component = in.comp_info[c];
+        const size_t storedColumns = arrayBlocks(int(in.image_width), component.h_samp_factor, in.max_h_samp_factor);
+        const size_t storedRows = arrayBlocks(int(in.image_height), component.v_samp_factor, in.max_v_samp_factor);
+        const int h = single ? 1 : (job.moves.transpose ? component.v_samp_factor : component.h_samp_factor);
+        const int v = single ? 1 : (job.moves.transpose ? component.h_samp_factor : component.v_samp_factor);
+        const int rowsAtOnce = job.moves.transpose ? component.h_samp_factor : component.v_samp_factor;
+        // In blocks of this component of the written picture.
+        const long turnedColumnCount = long(job.turnedWidth) / (8 * outMaxH) * h;
+        const long turnedRowCount = long(job.turnedHeight) / (8 * outMaxV) * v;
+        const long firstColumn = long(job.cropX) / (8 * outMaxH) * h;
+        const long firstRow = long(job.cropY) / (8 * outMaxV) * v;
+        for (size_t top = 0; top < turnedRows[c]; top += size_t(rowsAtOnce)) {
+            JBLOCKARRAY rows = in.mem->access_virt_barray(reinterpret_cast<j_common_ptr>(&in), turned[c],
+                                                          JDIMENSION(top), JDIMENSION(rowsAtOnce), TRUE);
+            for (int r = 0; r < rowsAtOnce; ++r) {
+                for (size_t column = 0; column < turnedColumns[c]; ++column) {
+                    long x = long(column) + firstColumn;
+                    long y = long(top) + r + firstRow;
+                    if (job.moves.flipX)
+                        x = turnedColumnCount - 1 - x;
+                    if (job.moves.flipY)
+                        y = turnedRowCount - 1 - y;
+                    const long storedX = job.moves.transpose ? y : x;
+                    const long storedY = job.moves.transpose ? x : y;
+                    JCOEF *to = rows[r][column];
+                    if (storedX < 0 || storedY < 0 || size_t(storedX) >= storedColumns
+                        || size_t(storedY) >= storedRows) {
+                        std::fill(to, to + DCTSIZE2, JCOEF(0));
+                        continue;
+                    }
+                    JBLOCKARRAY from = in.mem->access_virt_barray(reinterpret_cast<j_common_ptr>(&in), stored[c],
+                                                                  JDIMENSION(storedY), 1, FALSE);
+                    turnBlock(job.moves, from[0][storedX], to);
+                }
+            }
+        }
+    }
+
     out.optimize_coding = TRUE;
-    // The segments are copied as they stand, JFIF and Adobe ones included.
-    out.write_JFIF_header = FALSE;
-    out.write_Adobe_marker = FALSE;
+    // A progressive picture stays progressive; an arithmetic one is coded with Huffman tables,
+    // which every reader knows.
+    if (in.progressive_mode)
+        jpeg_simple_progression(&out);
     out.dest = &destination.manager;
-    jpeg_write_coefficients(&out, coefficients);
-    for (jpeg_saved_marker_ptr marker = in.marker_list; marker != nullptr; marker = marker->next)
+    jpeg_write_coefficients(&out, turned);
+    // The source's segments in their order, but for the JFIF and Adobe ones libjpeg writes
+    // itself from the same values.
+    for (jpeg_saved_marker_ptr marker = in.marker_list; marker != nullptr; marker = marker->next) {
+        const auto *data = reinterpret_cast<const char *>(marker->data);
+        const bool jfif = marker->marker == JPEG_APP0 && marker->data_length >= 5 && std::memcmp(data, "JFIF", 5) == 0;
+        const bool adobe = marker->marker == JPEG_APP0 + 14 && marker->data_length >= 5
+                           && std::memcmp(data, "Adobe", 5) == 0;
+        if ((jfif && out.write_JFIF_header) || (adobe && out.write_Adobe_marker))
+            continue;
         jpeg_write_marker(&out, int(marker->marker), marker->data, marker->data_length);
+    }
     jpeg_finish_compress(&out);
     jpeg_finish_decompress(&in);
     jpeg_destroy_compress(&out);
     jpeg_destroy_decompress(&in);
-    return true;
+    return Refusal::None;
 }
 
-void quietMessage(j_common_ptr) {}
-
-// libjpeg reads every coefficient of the file and walks on to its end marker; false on an
-// error. Warnings are reported to the watch on this thread, not printed.
+// libjpeg reads every coefficient of the file, as far as its end marker, and finds the picture
+// complete, of the given size, with nothing patched over or skipped.
 // Only plain C data lives in this frame: a libjpeg error comes back here through longjmp.
-bool readAllCoefficients(const QByteArray &bytes)
+Refusal readsWhole(const QByteArray &bytes, QSize size, const JpegWarnings &watch, char *reason)
 {
     jpeg_decompress_struct in {};
     JpegErrors errors {};
-    in.err = jpeg_std_error(&errors.manager);
-    errors.manager.error_exit = leaveOnError;
-    errors.manager.output_message = quietMessage;
+    setUp(errors);
+    in.err = &errors.manager;
     if (setjmp(errors.jump) != 0) {
         jpeg_destroy_decompress(&in);
-        return false;
+        std::memcpy(reason, errors.reason, JMSG_LENGTH_MAX);
+        return Refusal::Library;
     }
     jpeg_create_decompress(&in);
-    jpeg_mem_src(&in, reinterpret_cast<const unsigned char *>(bytes.constData()),
-                 static_cast<unsigned long>(bytes.size()));
+    readFrom(&in, bytes);
     jpeg_read_header(&in, TRUE);
+    const bool sized = int(in.image_width) == size.width() && int(in.image_height) == size.height();
     jpeg_read_coefficients(&in);
     jpeg_finish_decompress(&in);
     jpeg_destroy_decompress(&in);
-    return true;
+    if (!sized)
+        return Refusal::Header;
+    if (watch.damaged() || watch.nothingDecoded())
+        return Refusal::Damaged;
+    if (watch.unfinished())
+        return Refusal::Unfinished;
+    if (errors.dataEnded)
+        return Refusal::DataEnded;
+    return Refusal::None;
 }
 
-// The file's picture data is whole, by the rule the readers follow (JpegWarnings): a warning
-// of libjpeg's may be a harmless note.
-bool wholePictureData(const QByteArray &bytes)
+// Why, in words; libjpeg's own follow where it gave any.
+const char *wordsFor(Refusal refusal, const char *reason)
 {
-    const JpegWarnings warnings;
-    return readAllCoefficients(bytes) && !warnings.damaged();
+    switch (refusal) {
+    case Refusal::None:
+        return "";
+    case Refusal::Library:
+        return reason;
+    case Refusal::Damaged:
+        return "";
+    case Refusal::Unfinished:
+        return "a part of the picture is missing";
+    case Refusal::DataEnded:
+        return "the data ends before the end marker";
+    case Refusal::Header:
+        return "the picture is not the one planned";
+    }
+    return "";
 }
 
 } // namespace
@@ -267,24 +514,16 @@ std::optional<JpegTransform::Layout> JpegTransform::inspect(const QByteArray &by
 {
     if (bytes.size() < 4 || uchar(bytes[0]) != 0xff || uchar(bytes[1]) != 0xd8)
         return std::nullopt;
-    const Handle decoder(tjInitDecompress());
-    int width = 0;
-    int height = 0;
-    int subsampling = -1;
-    int colorspace = -1;
-    if (!decoder.handle)
-        return std::nullopt;
     // A warning on the headers (an unknown JFIF revision, say) leaves them read; whether the
     // picture data is whole is for the turn to find out.
-    const int read = tjDecompressHeader3(decoder.handle, reinterpret_cast<const unsigned char *>(bytes.constData()),
-                                         static_cast<unsigned long>(bytes.size()), &width, &height,
-                                         &subsampling, &colorspace);
-    if ((read != 0 && tjGetErrorCode(decoder.handle) != TJERR_WARNING) || subsampling < 0
-        || subsampling >= TJ_NUMSAMP || width <= 0 || height <= 0)
+    Header header {};
+    if (!readHeader(bytes, &header) || header.width <= 0 || header.height <= 0)
         return std::nullopt;
     Layout layout;
-    layout.size = QSize(width, height);
-    layout.block = QSize(tjMCUWidth[subsampling], tjMCUHeight[subsampling]);
+    layout.size = QSize(header.width, header.height);
+    // The blocks of the component sampled most densely, as many as make one of each other
+    // component; a picture of one component is made of single blocks whatever its header says.
+    layout.block = header.components == 1 ? QSize(8, 8) : QSize(8 * header.maxH, 8 * header.maxV);
     readSegments(bytes, layout);
     return layout;
 }
@@ -295,20 +534,13 @@ std::optional<JpegTransform::Plan> JpegTransform::plan(const Layout &layout, con
         return std::nullopt;
     Plan plan;
     plan.turn = geometry.turn();
-    // The partial blocks at the stored right and bottom edges that this turn would move.
-    const Turn t = plan.turn;
-    const bool movesRight = t == Turn::FlipHorizontal || t == Turn::Transverse || t == Turn::Rotate180
-                            || t == Turn::Rotate270;
-    const bool movesBottom = t == Turn::FlipVertical || t == Turn::Transverse || t == Turn::Rotate180
-                             || t == Turn::Rotate90;
-    const int width = layout.size.width();
-    const int height = layout.size.height();
-    const int keptWidth = movesRight ? width - width % layout.block.width() : width;
-    const int keptHeight = movesBottom ? height - height % layout.block.height() : height;
-    if (keptWidth == 0 || keptHeight == 0)
+    const QSize kept = trimmedSize(layout, plan.turn);
+    // A picture less than a block across in the direction the trim takes: a turn would keep
+    // nothing of it.
+    if (kept.isEmpty())
         return std::nullopt;
-    plan.trim = keptWidth != width || keptHeight != height;
-    const QRect trimmed = geometry.turnedRect(QRect(0, 0, keptWidth, keptHeight));
+    plan.trim = kept != layout.size;
+    const QRect trimmed = geometry.turnedRect(QRect(QPoint(0, 0), kept));
     const QRect region = geometry.region();
     const QRect whole(QPoint(0, 0), geometry.turnedSize());
     if (region == whole) {
@@ -316,7 +548,7 @@ std::optional<JpegTransform::Plan> JpegTransform::plan(const Layout &layout, con
         return plan;
     }
     // A crop starts on a block of the turned picture, inside what the trim keeps.
-    const QSize block = transposes(t) ? layout.block.transposed() : layout.block;
+    const QSize block = transposes(plan.turn) ? layout.block.transposed() : layout.block;
     const QRect crop = region.translated(-trimmed.topLeft());
     if (!trimmed.contains(region) || crop.x() % block.width() != 0 || crop.y() % block.height() != 0)
         return std::nullopt;
@@ -327,48 +559,39 @@ std::optional<JpegTransform::Plan> JpegTransform::plan(const Layout &layout, con
 
 QByteArray JpegTransform::apply(const QByteArray &bytes, const Layout &layout, const Plan &plan)
 {
-    const Handle transformer(tjInitTransform());
-    if (!transformer.handle)
-        return {};
-    tjtransform transform {};
-    transform.op = operationOf(plan.turn);
-    transform.options = TJXOPT_TRIM;
-    if (layout.progressive)
-        transform.options |= TJXOPT_PROGRESSIVE;
-    if (!plan.crop.isEmpty()) {
-        transform.options |= TJXOPT_CROP;
-        transform.r = {plan.crop.x(), plan.crop.y(), plan.crop.width(), plan.crop.height()};
-    }
-    unsigned char *output = nullptr;
-    unsigned long outputSize = 0;
-    const int result = tjTransform(transformer.handle,
-                                   reinterpret_cast<const unsigned char *>(bytes.constData()),
-                                   static_cast<unsigned long>(bytes.size()), 1, &output, &outputSize,
-                                   &transform, 0);
-    const std::unique_ptr<unsigned char, void (*)(unsigned char *)> owned(output, tjFree);
-    // After a warning the turn is complete, but over data libjpeg may have patched: written only
-    // when that data is whole.
-    const bool warned = result != 0 && tjGetErrorCode(transformer.handle) == TJERR_WARNING;
-    if ((result != 0 && !(warned && wholePictureData(bytes))) || !output || outputSize == 0) {
-        qCWarning(lcModel, "Cannot turn the JPEG losslessly: %s",
-                  tjGetErrorStr2(transformer.handle));
+    // The coefficients of the stored and the turned picture are held whole: no more of them than
+    // the readers would decode.
+    if (!ImageReaderLimits::allowsDeclaredSize(layout.size)) {
+        qCWarning(lcModel, "Cannot turn the JPEG losslessly: it declares more pixels than any picture is read at");
         return {};
     }
-    QByteArray written(reinterpret_cast<const char *>(output), qsizetype(outputSize));
-    // A progressive file is written with tables of its own already.
-    if (!layout.progressive && !layout.arithmetic) {
-        QByteArray optimal;
-        if (codeWithOptimalTables(written, &optimal))
-            written = optimal;
-        else
-            qCWarning(lcModel, "Cannot code the turned JPEG with optimal tables; it keeps the standard ones");
-    }
-    // The written picture must be the one planned; anything else is not written at all.
-    const std::optional<Layout> writtenLayout = inspect(written);
-    const QSize expected = plan.crop.isEmpty() ? plan.kept.size() : plan.crop.size();
-    if (!writtenLayout || writtenLayout->size != expected) {
-        qCWarning(lcModel, "The lossless turn gave a picture of an unexpected size");
+    const QSize kept = trimmedSize(layout, plan.turn);
+    const QSize turned = transposes(plan.turn) ? kept.transposed() : kept;
+    const QSize written = plan.crop.isEmpty() ? turned : plan.crop.size();
+    if (kept.isEmpty() || (!plan.crop.isEmpty() && !QRect(QPoint(0, 0), turned).contains(plan.crop))) {
+        qCWarning(lcModel, "Cannot turn the JPEG losslessly: the plan does not fit its picture");
         return {};
     }
-    return written;
+    const TurnJob job {movesOf(plan.turn), layout.size,    layout.block,  written.width(), written.height(),
+                       turned.width(),     turned.height(), plan.crop.x(), plan.crop.y()};
+    char reason[JMSG_LENGTH_MAX] = {};
+    QByteArray output;
+    {
+        const JpegWarnings watch;
+        const Refusal refusal = turnCoefficients(bytes, job, watch, &output, reason);
+        if (refusal != Refusal::None) {
+            qCWarning(lcModel, "Cannot turn the JPEG losslessly: %s%s", wordsFor(refusal, reason),
+                      qPrintable(watch.message()));
+            return {};
+        }
+    }
+    // What is written must read back whole, as the picture planned, whatever the source was.
+    const JpegWarnings watch;
+    const Refusal refusal = readsWhole(output, written, watch, reason);
+    if (refusal != Refusal::None) {
+        qCWarning(lcModel, "The losslessly turned JPEG does not read back whole, and is not written: %s%s",
+                  wordsFor(refusal, reason), qPrintable(watch.message()));
+        return {};
+    }
+    return output;
 }

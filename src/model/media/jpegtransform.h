@@ -34,7 +34,7 @@ public:
         int quality = 0;
     };
 
-    // The layout of the JPEG in bytes; nothing for bytes that are not a JPEG TurboJPEG reads.
+    // The layout of the JPEG in bytes; nothing for bytes whose header libjpeg cannot read.
     static std::optional<Layout> inspect(const QByteArray &bytes);
 
     // The plan for writing the picture of geometry from a JPEG of layout: the turn, the
@@ -54,8 +54,10 @@ public:
 
     // The file of bytes transformed by plan, with every marker segment of the source copied
     // (metadata, comments, colour profile) and Huffman tables made for the written picture, so
-    // that a turn keeps the size of a file whose encoder optimised them; empty on failure, with
-    // the reason logged. Data libjpeg would patch over (a file cut short, a bad code) is a
-    // failure: a turn never writes the patch into the file.
+    // that a turn keeps the size of a file whose encoder optimised them; a progressive file
+    // stays progressive. Empty on failure, with the reason logged. Data libjpeg would patch
+    // over (a file cut short, a bad code, arithmetic-coded data that ends before the file's end
+    // marker) is a failure: a turn never writes the patch into the file. Nor is a result given
+    // that libjpeg does not read back whole, as the picture planned.
     static QByteArray apply(const QByteArray &bytes, const Layout &layout, const Plan &plan);
 };

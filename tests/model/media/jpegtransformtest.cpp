@@ -1,0 +1,272 @@
+#include "common/fixtures.h"
+#include "common/testregistry.h"
+#include "model/media/jpegtransform.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+using Turn = EditGeometry::Turn;
+
+// jpegtran's arguments for a turn, partial edge blocks trimmed as the program trims them.
+QStringList jpegtranArguments(Turn turn)
+{
+    switch (turn) {
+    case Turn::None:
+        return {};
+    case Turn::FlipHorizontal:
+        return {"-flip", "horizontal", "-trim"};
+    case Turn::FlipVertical:
+        return {"-flip", "vertical", "-trim"};
+    case Turn::Transpose:
+        return {"-transpose"};
+    case Turn::Transverse:
+        return {"-transverse", "-trim"};
+    case Turn::Rotate90:
+        return {"-rotate", "90", "-trim"};
+    case Turn::Rotate180:
+        return {"-rotate", "180", "-trim"};
+    case Turn::Rotate270:
+        return {"-rotate", "270", "-trim"};
+    }
+    return {};
+}
+
+// The picture djpeg decodes from a file, as a PPM or PGM file's bytes; empty when it fails or
+// warns (it exits with 2 then).
+QByteArray decoded(const QString &path)
+{
+    QProcess djpeg;
+    djpeg.start(QStringLiteral("djpeg"), {QStringLiteral("-pnm"), path});
+    if (!djpeg.waitForFinished(Deadlines::kProcess) || djpeg.exitStatus() != QProcess::NormalExit
+        || djpeg.exitCode() != 0)
+        return {};
+    return djpeg.readAllStandardOutput();
+}
+
+// Where a JPEG's last scan begins: its SOS marker; -1 without one.
+qsizetype lastScanStart(const QByteArray &jpeg)
+{
+    return jpeg.lastIndexOf(QByteArray("\xff\xda", 2));
+}
+
+} // namespace
+
+class JpegTransformTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    // A JPEG of a noisy picture made by cjpeg with the given options; "cmyk" makes a CMYK one
+    // with ImageMagick instead.
+    bool makeJpeg(const QString &name, QSize size, const QStringList &options) const
+    {
+        const bool grey = options.contains(QStringLiteral("-grayscale"));
+        const QString picture = path(QStringLiteral("picture.ppm"));
+        if (!Fixtures::noisyImage(size.width(), size.height(), grey).convertToFormat(QImage::Format_RGB32).save(picture, "PPM"))
+            return false;
+        if (options == QStringList{QStringLiteral("cmyk")}) {
+            return Fixtures::runTool(QStringLiteral("convert"),
+                                     {picture, "-colorspace", "CMYK", "-quality", "90", path(name)});
+        }
+        return Fixtures::runTool(QStringLiteral("cjpeg"),
+                                 QStringList{"-quality", "90"} + options + QStringList{"-outfile", path(name), picture});
+    }
+
+    static std::optional<JpegTransform::Plan> planFor(const QByteArray &bytes, Turn turn)
+    {
+        const std::optional<JpegTransform::Layout> layout = JpegTransform::inspect(bytes);
+        if (!layout)
+            return std::nullopt;
+        for (int orientation = 0; orientation < 8; ++orientation) {
+            const EditGeometry geometry(layout->size, orientation);
+            if (geometry.turn() == turn)
+                return JpegTransform::plan(*layout, geometry);
+        }
+        return std::nullopt;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        for (const char *tool : {"cjpeg", "djpeg", "jpegtran", "convert"})
+            REQUIRE_TOOL(QString::fromLatin1(tool));
+    }
+
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+    }
+
+    // Every turn and mirror of a whole JPEG, of every coding and sampling, is jpegtran's turn of
+    // it pixel for pixel (as djpeg decodes both), partial edge blocks trimmed as it trims them,
+    // and a crop on blocks its crop. Samplings TurboJPEG has no name for turn losslessly as well.
+    // A picture less than one block of its sampling across in the direction the trim takes
+    // cannot be turned exactly on its blocks (jpegtran -perfect refuses it, and without that it
+    // leaves the partial blocks unturned where they were): it has no plan, and is encoded again.
+    void turnsEqualJpegtran_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("orientation"); // the stored picture turned as it is shown
+        QTest::addColumn<QRect>("crop");       // in the turned picture; empty: none
+        QTest::addColumn<bool>("lossless");
+        const QList<QPair<const char *, QStringList>> kinds = {
+            {"4:2:0", {"-sample", "2x2"}},
+            {"4:2:2", {"-sample", "2x1"}},
+            {"4:4:4", {"-sample", "1x1"}},
+            {"progressive", {"-progressive"}},
+            {"arithmetic", {"-arithmetic"}},
+            {"arithmetic progressive", {"-arithmetic", "-progressive"}},
+            {"restart intervals", {"-restart", "1B"}},
+            {"greyscale", {"-grayscale"}},
+            {"CMYK", {"cmyk"}},
+            {"sampling 1x2,2x1,1x1", {"-sample", "1x2,2x1,1x1"}},
+            {"sampling 2x1,1x2,1x1", {"-sample", "2x1,1x2,1x1"}},
+            {"sampling 3x1,1x1,1x1", {"-sample", "3x1,1x1,1x1"}},
+            {"sampling 1x1,2x2,1x1", {"-sample", "1x1,2x2,1x1"}},
+        };
+        for (const auto &kind : kinds) {
+            for (const QSize size : {QSize(96, 48), QSize(77, 43)}) {
+                for (int orientation = 0; orientation < 8; ++orientation) {
+                    QTest::addRow("%s, %dx%d, orientation %d", kind.first, size.width(), size.height(), orientation)
+                        << kind.second << size << orientation << QRect() << true;
+                }
+            }
+        }
+        const QStringList odd{"-sample", "1x2,2x1,1x1"};
+        QTest::newRow("4:2:0, crop on blocks") << QStringList{"-sample", "2x2"} << QSize(96, 48) << 0
+                                               << QRect(16, 16, 40, 20) << true;
+        QTest::newRow("sampling 1x2,2x1,1x1, crop on blocks") << odd << QSize(96, 48) << 0 << QRect(32, 16, 50, 30)
+                                                             << true;
+        QTest::newRow("sampling 1x2,2x1,1x1, turned right, crop on blocks")
+            << odd << QSize(96, 48) << 4 << QRect(16, 32, 20, 40) << true;
+        QTest::newRow("sampling 3x1,1x1,1x1, mirrored, crop on blocks")
+            << QStringList{"-sample", "3x1,1x1,1x1"} << QSize(96, 48) << 1 << QRect(24, 8, 48, 33) << true;
+        // Less than a block high or wide where the trim takes it.
+        QTest::newRow("4:2:0, 200x10, turned right") << QStringList{"-sample", "2x2"} << QSize(200, 10) << 4 << QRect()
+                                                     << false;
+        QTest::newRow("4:2:0, 10x200, mirrored") << QStringList{"-sample", "2x2"} << QSize(10, 200) << 1 << QRect()
+                                                 << false;
+        QTest::newRow("sampling 1x2,2x1,1x1, 200x10, turned right") << odd << QSize(200, 10) << 4 << QRect() << false;
+        // Where the trim takes nothing, or leaves a block: exact.
+        QTest::newRow("4:2:0, 200x10, turned left") << QStringList{"-sample", "2x2"} << QSize(200, 10) << 7 << QRect()
+                                                    << true;
+        QTest::newRow("greyscale, 200x10, turned right") << QStringList{"-grayscale"} << QSize(200, 10) << 4
+                                                         << QRect() << true;
+    }
+    void turnsEqualJpegtran()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QSize, size);
+        QFETCH(int, orientation);
+        QFETCH(QRect, crop);
+        QFETCH(bool, lossless);
+        QVERIFY(makeJpeg("source.jpg", size, options));
+        const QByteArray source = Fixtures::readFile(path("source.jpg"));
+        const std::optional<JpegTransform::Layout> layout = JpegTransform::inspect(source);
+        QVERIFY(layout);
+        QCOMPARE(layout->size, size);
+        EditGeometry geometry(size, orientation);
+        if (!crop.isEmpty())
+            geometry.apply(EditGeometry::Step::crop(crop));
+        QStringList peer = jpegtranArguments(geometry.turn());
+        if (!crop.isEmpty())
+            peer << "-crop" << QStringLiteral("%1x%2+%3+%4").arg(crop.width()).arg(crop.height()).arg(crop.x()).arg(crop.y());
+        const std::optional<JpegTransform::Plan> plan = JpegTransform::plan(*layout, geometry);
+        if (!lossless) {
+            QVERIFY(!plan);
+            QVERIFY(!Fixtures::runTool("jpegtran", peer << "-perfect" << "-outfile" << path("peer.jpg") << path("source.jpg")));
+            return;
+        }
+        QVERIFY(plan);
+        const QByteArray ours = JpegTransform::apply(source, *layout, *plan);
+        QVERIFY(!ours.isEmpty());
+        QVERIFY(Fixtures::writeFile(path("ours.jpg"), ours));
+        QVERIFY(Fixtures::runTool("jpegtran", peer << "-outfile" << path("peer.jpg") << path("source.jpg")));
+        const QByteArray theirs = decoded(path("peer.jpg"));
+        QVERIFY(!theirs.isEmpty());
+        QVERIFY(decoded(path("ours.jpg")) == theirs);
+        // The plan says what the file holds.
+        QCOMPARE(JpegTransform::inspect(ours)->size, crop.isEmpty() ? plan->kept.size() : crop.size());
+        // A progressive file stays progressive.
+        QCOMPARE(JpegTransform::inspect(ours)->progressive, layout->progressive);
+    }
+
+    // Picture data libjpeg would patch over is never turned, whatever its coding: an arithmetic
+    // decoder that meets the end of the data says nothing and reads zeros, which a turn would
+    // write out as garbage codes all over the picture. The same file whole turns.
+    void damagedSourceIsNeverTurned_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("cut");
+        const QStringList arithmetic{"-arithmetic"};
+        const QStringList progressive{"-arithmetic", "-progressive"};
+        QTest::newRow("arithmetic, cut at 60 %") << arithmetic << "60 %";
+        QTest::newRow("arithmetic, cut after its headers") << arithmetic << "headers";
+        QTest::newRow("arithmetic, cut before its end marker") << arithmetic << "end marker";
+        QTest::newRow("arithmetic progressive, cut inside its last scan") << progressive << "last scan";
+        QTest::newRow("Huffman, cut at 60 %") << QStringList() << "60 %";
+        QTest::newRow("Huffman progressive, cut inside its last scan") << QStringList{"-progressive"} << "last scan";
+    }
+    void damagedSourceIsNeverTurned()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, cut);
+        QVERIFY(makeJpeg("source.jpg", QSize(1280, 960), options));
+        const QByteArray whole = Fixtures::readFile(path("source.jpg"));
+        qsizetype end = whole.size() * 6 / 10;
+        if (cut == QLatin1String("headers"))
+            end = Fixtures::jpegScanDataStart(whole);
+        else if (cut == QLatin1String("end marker"))
+            end = whole.size() - 2 - 64;
+        else if (cut == QLatin1String("last scan"))
+            end = (lastScanStart(whole) + whole.size()) / 2;
+        QVERIFY(end > 0);
+        const QByteArray damaged = whole.left(end);
+        const std::optional<JpegTransform::Layout> layout = JpegTransform::inspect(damaged);
+        QVERIFY(layout);
+        for (const Turn turn : {Turn::Rotate90, Turn::FlipHorizontal}) {
+            const std::optional<JpegTransform::Plan> plan = planFor(damaged, turn);
+            QVERIFY(plan);
+            QVERIFY(JpegTransform::apply(damaged, *layout, *plan).isEmpty());
+            QVERIFY(!JpegTransform::apply(whole, *layout, *plan).isEmpty());
+        }
+    }
+
+    // A header declaring more pixels than any picture is read at is not turned: the turn would
+    // hold their coefficients twice over. Refused at once.
+    void hugeDeclaredSizeIsRefused()
+    {
+        QVERIFY(makeJpeg("source.jpg", QSize(32, 32), {"-sample", "2x2"}));
+        QByteArray bytes = Fixtures::readFile(path("source.jpg"));
+        const qsizetype frame = bytes.indexOf(QByteArray("\xff\xc0", 2));
+        QVERIFY(frame > 0);
+        qToBigEndian<quint16>(60000, bytes.data() + frame + 5);
+        qToBigEndian<quint16>(60000, bytes.data() + frame + 7);
+        const std::optional<JpegTransform::Layout> layout = JpegTransform::inspect(bytes);
+        QVERIFY(layout);
+        QCOMPARE(layout->size, QSize(60000, 60000));
+        const std::optional<JpegTransform::Plan> plan = planFor(bytes, Turn::Rotate90);
+        QVERIFY(plan);
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(JpegTransform::apply(bytes, *layout, *plan).isEmpty());
+        QVERIFY(timer.elapsed() < Deadlines::kProcess);
+    }
+};
+
+LUMENO_TEST(JpegTransformTest)
+
+#include "jpegtransformtest.moc"
