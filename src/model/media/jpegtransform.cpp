@@ -98,7 +98,6 @@ bool transposes(Turn turn)
            || turn == Turn::Rotate270;
 }
 
-
 // The turn as the written picture sees it: the stored picture's rows become its columns first
 // where it transposes, and it is then mirrored left to right and top to bottom where it flips.
 struct Moves {

@@ -12,12 +12,13 @@
 // and encoding the picture again: nothing of the picture's quality is lost, however often it
 // is turned.
 //
-// A JPEG is made of blocks (8 or 16 pixels a side, by how its colour is stored). A picture whose
-// size is not a whole number of blocks has partial blocks at its right and bottom edges, and a
-// turn or mirror that would move such an edge to the left or top cannot move those partial
-// blocks. They are trimmed: the moved edge loses less than one block of pixels, and every pixel
-// kept is exact. (Leaving them in place instead would put that strip of the picture at the
-// wrong edge, untransformed.) A picture of whole blocks loses nothing.
+// A JPEG is made of blocks (8 to 32 pixels a side, by how its colour is stored). A picture
+// whose size is not a whole number of blocks has partial blocks at its right and bottom edges,
+// and a turn or mirror that would move such an edge to the left or top cannot move those
+// partial blocks. They are trimmed: the moved edge loses less than one block of pixels, and
+// every pixel kept is exact. (Leaving them in place instead would put that strip of the picture
+// at the wrong edge, untransformed.) A picture of whole blocks loses nothing; one less than a
+// block across where the trim takes it cannot be turned on its blocks at all.
 class JpegTransform
 {
 public:
@@ -39,8 +40,9 @@ public:
 
     // The plan for writing the picture of geometry from a JPEG of layout: the turn, the
     // rectangle of the turned (and trimmed) picture to keep, and where the written picture
-    // lies in the edited one. Nothing when the edit cannot be done on the blocks: a rescale, or
-    // a crop that does not start on a block or reaches into a trimmed edge.
+    // lies in the edited one. Nothing when the edit cannot be done on the blocks: a rescale, a
+    // crop that does not start on a block or reaches into a trimmed edge, or a turn whose trim
+    // would leave nothing.
     struct Plan {
         EditGeometry::Turn turn = EditGeometry::Turn::None;
         // Partial edge blocks are trimmed.
