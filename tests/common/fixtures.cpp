@@ -6,6 +6,7 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -135,6 +136,34 @@ QByteArray encoded(const QImage &image, const char *format, int quality, bool pr
     return bytes;
 }
 
+QByteArray encodedJpeg(const QImage &image, const QString &kind, int quality)
+{
+    if (kind == QLatin1String("baseline") || kind == QLatin1String("progressive"))
+        return encoded(image, "jpg", quality, kind == QLatin1String("progressive"));
+    QStringList options{QStringLiteral("-quality"), QString::number(quality)};
+    if (kind == QLatin1String("arithmetic"))
+        options << QStringLiteral("-arithmetic");
+    else if (kind == QLatin1String("arithmetic progressive"))
+        options << QStringLiteral("-arithmetic") << QStringLiteral("-progressive");
+    else if (kind != QLatin1String("non-interleaved"))
+        return {};
+    const QTemporaryDir dir;
+    const QString in = dir.filePath(QStringLiteral("in.ppm"));
+    const QString out = dir.filePath(QStringLiteral("out.jpg"));
+    if (kind == QLatin1String("non-interleaved")) {
+        const QString scans = dir.filePath(QStringLiteral("scans.txt"));
+        // One scan for each component, each whole.
+        if (!writeFile(scans, "0;\n1;\n2;\n"))
+            return {};
+        options << QStringLiteral("-scans") << scans;
+    }
+    options << QStringLiteral("-outfile") << out << in;
+    if (!dir.isValid() || !image.convertToFormat(QImage::Format_RGB32).save(in, "ppm")
+        || !runTool(QStringLiteral("cjpeg"), options))
+        return {};
+    return readFile(out);
+}
+
 QByteArray exifBlock(int orientation, qsizetype *orientationEnd)
 {
     struct Entry {
@@ -213,6 +242,12 @@ QByteArray withRestartMarkers(const QByteArray &jpeg, QList<qsizetype> &markers)
 
 QByteArray alteredJpeg(const QByteArray &jpeg, const QString &alteration)
 {
+    if (alteration.contains(QLatin1String("; "))) {
+        QByteArray bytes = jpeg;
+        for (const QString &each : alteration.split(QStringLiteral("; ")))
+            bytes = alteredJpeg(bytes, each);
+        return bytes;
+    }
     QByteArray bytes = jpeg;
     // Qt's writer puts its quantisation tables right after the JFIF segment.
     const qsizetype tables = jpeg.indexOf(QByteArray("\xff\xdb", 2));
@@ -230,6 +265,25 @@ QByteArray alteredJpeg(const QByteArray &jpeg, const QString &alteration)
         if (at < 0)
             return {};
         bytes.truncate(at);
+    } else if (alteration == QLatin1String("cut inside its last scan")) {
+        const qsizetype last = jpeg.lastIndexOf(QByteArray("\xff\xda", 2));
+        const qsizetype data = jpegScanDataStart(jpeg.mid(std::max<qsizetype>(last, 0))) + last;
+        if (last < 0 || jpeg.size() - 2 - data < 20)
+            return {};
+        bytes.truncate((data + jpeg.size() - 2) / 2);
+    } else if (alteration == QLatin1String("its last scan left out")) {
+        const qsizetype last = jpeg.lastIndexOf(QByteArray("\xff\xda", 2));
+        if (last <= jpegScanDataStart(jpeg))
+            return {};
+        bytes = jpeg.left(last) + QByteArray("\xff\xd9", 2);
+    } else if (const QRegularExpressionMatch bogus
+               = QRegularExpression(QStringLiteral("^an? (APP1|comment|line count) segment of length ([01])$"))
+                     .match(alteration);
+               bogus.hasMatch()) {
+        const char marker = bogus.captured(1) == QLatin1String("APP1") ? '\xe1'
+                            : bogus.captured(1) == QLatin1String("comment") ? '\xfe'
+                                                                             : '\xdc';
+        bytes.insert(tables, QByteArray("\xff", 1) + marker + '\0' + char(bogus.captured(2).toInt()));
     } else if (alteration == QLatin1String("a marker in its data")) {
         // A restart marker where none is due: the data segment ends there for libjpeg.
         bytes.replace(jpeg.size() / 2, 2, QByteArray("\xff\xd3", 2));

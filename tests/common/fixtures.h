@@ -68,6 +68,11 @@ QByteArray pngChunk(const QByteArray &type, const QByteArray &data);
 // progressive where asked), as file bytes.
 QByteArray encoded(const QImage &image, const char *format, int quality = -1, bool progressive = false);
 
+// The image written as a JPEG of kind at quality: "baseline" or "progressive" by Qt's writer;
+// "arithmetic", "arithmetic progressive" (arithmetic-coded) or "non-interleaved" (a scan for
+// each colour component) by cjpeg. Nothing for another kind or where the writer fails.
+QByteArray encodedJpeg(const QImage &image, const QString &kind, int quality = 90);
+
 // A little-endian EXIF block (what follows "Exif\0\0" in its JPEG segment) whose first directory
 // holds a camera's make and model, the orientation when one is given, the resolution and a date;
 // the values longer than four bytes follow the directory. orientationEnd gets where the
@@ -77,14 +82,18 @@ QByteArray exifBlock(int orientation, qsizetype *orientationEnd = nullptr);
 // Where a JPEG's entropy-coded data begins: just past its first scan's header; -1 without one.
 qsizetype jpegScanDataStart(const QByteArray &jpeg);
 
-// The JPEG file jpeg (as Qt's writer writes it: a JFIF segment first, its tables next) altered
-// as named, or nothing where it cannot be. Damaged: "cut at 60 %", "cut after its headers",
-// "cut between two scans" (before the eighth), "a marker in its data", "a damaged restart
-// interval" (restart markers added by jpegtran, one interval in the middle cut short). Whole:
-// "a byte before a table marker", "bytes between two segments", "a segment longer than its
-// length" (a comment whose length leaves most of its text out), "padded before its end" (eight
-// zero bytes), "padded before its restart markers" (two before each), "data after its end" (a
-// kilobyte), "no end marker", "JFIF revision 2".
+// The JPEG file jpeg (as Qt's writer or cjpeg writes it: a JFIF segment first, its tables next)
+// altered as named, or nothing where it cannot be; several alterations, each after the one
+// before, are named with "; " between them. Damaged: "cut at 60 %", "cut after its headers",
+// "cut between two scans" (before the eighth), "cut inside its last scan", "a marker in its
+// data", "a damaged restart interval" (restart markers added by jpegtran, one interval in the
+// middle cut short), "its last scan left out" (damaged where that leaves a component without
+// data; a progressive picture's last refinement left out is taken as whole). Whole: "a byte
+// before a table marker", "bytes between two segments", "a segment longer than its length" (a
+// comment whose length leaves most of its text out), "an APP1 segment of length 0" (or 1; or
+// "a comment segment", "a line count segment"; libjpeg reads on after the length), "padded
+// before its end" (eight zero bytes), "padded before its restart markers" (two before each),
+// "data after its end" (a kilobyte), "no end marker", "JFIF revision 2".
 QByteArray alteredJpeg(const QByteArray &jpeg, const QString &alteration);
 
 // A PNG that is nothing but a header declaring side x side pixels: a few bytes that would ask a

@@ -60,6 +60,9 @@ public:
         return true;
     }
 
+    // No byte is left to read, or a read fails.
+    bool atEnd() { return m_at == m_end && !refill(); }
+
     // Passes over the bytes up to the next 0xFF and that one; false where the data ends first.
     bool passNextFF()
     {
@@ -195,8 +198,12 @@ QByteArray withJfifDensity(const QByteArray &file, const Density &density)
     return result;
 }
 
-bool reachesEndMarker(QIODevice &device)
+bool reachesEndMarker(QIODevice &device, bool *dataAfterFirstScanHeader)
 {
+    constexpr int kLineCount = 0xdc;
+    if (dataAfterFirstScanHeader)
+        *dataAfterFirstScanHeader = false;
+    bool scanMet = false;
     ByteSource in(device);
     if (in.next() != 0xff || in.next() != 0xd8)
         return false;
@@ -220,8 +227,19 @@ bool reachesEndMarker(QIODevice &device)
         if (low < 0)
             return false;
         const int length = high << 8 | low;
+        // libjpeg takes a length too short to count itself, in a segment it only skips or keeps
+        // (an application segment, a comment, a line count), for nothing to skip, and reads on
+        // right after it; every other segment is an error there.
+        const bool skipped = (marker >= kApp0 && marker <= kApp0 + 15) || marker == kComment || marker == kLineCount;
+        if (length < 2 && skipped)
+            continue;
         if (length < 2 || !in.skip(length - 2))
             return false;
+        if (marker == kStartOfScan && !scanMet) {
+            scanMet = true;
+            if (dataAfterFirstScanHeader)
+                *dataAfterFirstScanHeader = !in.atEnd();
+        }
     }
 }
 

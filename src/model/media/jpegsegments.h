@@ -57,7 +57,8 @@ QByteArray withJfifDensity(const QByteArray &file, const Density &density);
 
 // The JPEG file read from device's position comes to an end marker where libjpeg looks for
 // one: a scan's data and the segments are walked as libjpeg reads them, bytes it skips before a
-// marker skipped too. False where the data ends first or a read fails.
-bool reachesEndMarker(QIODevice &device);
+// marker skipped too. False where the data ends first or a read fails. dataAfterFirstScanHeader,
+// where given, gets whether any byte follows the header of the file's first scan.
+bool reachesEndMarker(QIODevice &device, bool *dataAfterFirstScanHeader = nullptr);
 
 } // namespace JpegSegments

@@ -42,7 +42,7 @@ void emitMessage(j_common_ptr info, int level)
 // file holds it: notes on the headers, and bytes skipped before a marker, which libjpeg reads
 // only once every block before the marker has decoded (a data segment that ran short warns
 // first that it did, a marker out of place that it was). The end of the data is damage only
-// where the picture is unfinished there (noteMessage).
+// where the picture is unfinished there or arithmetic-coded (noteMessage).
 bool fillsInData(int code)
 {
     switch (code) {
@@ -57,22 +57,33 @@ bool fillsInData(int code)
     }
 }
 
-// Every component of the picture came in a scan and, in a progressive picture, every
-// coefficient of each was refined to its last bit. Only after the first scan has begun.
-bool complete(const jpeg_decompress_struct &decompress)
+// Every component of the picture came in a scan. Only after the first scan has begun.
+bool everyComponentScanned(const jpeg_decompress_struct &decompress)
 {
+    // libjpeg keeps a component's quantisation table from the first scan that holds it.
     for (int c = 0; c < decompress.num_components; ++c) {
-        // libjpeg keeps a component's quantisation table from the first scan that holds it.
         if (!decompress.comp_info[c].quant_table)
             return false;
-        if (decompress.progressive_mode && decompress.coef_bits) {
-            const int *bits = decompress.coef_bits[c];
-            if (std::any_of(bits, bits + DCTSIZE2, [](int bit) { return bit != 0; }))
-                return false;
-        }
     }
     return true;
 }
+
+// Every coefficient of a progressive picture was refined to its last bit.
+bool everyCoefficientRefined(const jpeg_decompress_struct &decompress)
+{
+    if (!decompress.progressive_mode || !decompress.coef_bits)
+        return true;
+    for (int c = 0; c < decompress.num_components; ++c) {
+        const int *bits = decompress.coef_bits[c];
+        if (std::any_of(bits, bits + DCTSIZE2, [](int bit) { return bit != 0; }))
+            return false;
+    }
+    return true;
+}
+
+// The program's own words for damage libjpeg does not notice: no message of the library's has
+// this number.
+constexpr int kNoScanForComponent = -1;
 
 bool isRestartMarker(int marker)
 {
@@ -110,20 +121,34 @@ void JpegWarnings::noteMessage(void *commonInfo, int level)
     if (level >= 0 && code == JTRC_SOI) {
         watch->m_sourceEnded = false;
     } else if (level < 0 && code == JWRN_JPEG_EOF) {
-        // libjpeg's own sources say so where the data ends, and put an end marker in.
+        // libjpeg's own sources say so where the data ends, and put an end marker in. Its
+        // arithmetic decoder takes the end of the data for the end of a scan without a word
+        // (the coding allows a scan to end so), and goes on with zeros: only the source tells.
         watch->m_sourceEnded = true;
-    } else if (level >= 0 && code == JTRC_EOI && decompress.input_scan_number >= 1 && !complete(decompress)) {
-        // A file may end with its picture unfinished only where it ends early.
-        if (watch->m_sourceEnded) {
+        damage = decompress.arith_code != FALSE;
+    } else if (level >= 0 && code == JTRC_EOI && decompress.input_scan_number >= 1) {
+        if (!everyComponentScanned(decompress)) {
+            // A picture is never whole without a part of its colours, end marker or none.
             damage = true;
-            words = JWRN_JPEG_EOF;
-        } else {
-            watch->m_unfinished = true;
+            words = watch->m_sourceEnded ? JWRN_JPEG_EOF : kNoScanForComponent;
+        } else if (!everyCoefficientRefined(decompress) || decompress.arith_code != FALSE) {
+            // A file may end with a progressive picture unrefined only where it ends early; an
+            // arithmetic-coded picture may have met its end marker early without a word.
+            if (watch->m_sourceEnded) {
+                damage = true;
+                words = JWRN_JPEG_EOF;
+            } else {
+                watch->m_unfinished = true;
+            }
         }
     }
     if (!damage || watch->m_damaged)
         return;
     watch->m_damaged = true;
+    if (words == kNoScanForComponent) {
+        watch->m_message = QStringLiteral("Corrupt JPEG data: a component of the picture is in no scan");
+        return;
+    }
     // The library formats the message its error manager holds.
     char text[JMSG_LENGTH_MAX] = {};
     info->err->msg_code = words;

@@ -20,19 +20,22 @@ public:
     JpegWarnings &operator=(const JpegWarnings &) = delete;
 
     // libjpeg had to fill in or skip picture data: a data segment that ends early, a bad code, a
-    // restart marker missing or out of place, the data ending before the picture is complete.
+    // restart marker missing or out of place, the data ending before the picture is complete or
+    // where an arithmetic-coded picture was still being read, a component in no scan.
     // Notes on the headers (an unknown JFIF revision, a bad colour profile) and bytes skipped
     // before a marker once every block before it has decoded do not count.
     bool damaged() const { return m_damaged; }
     // The data ended before a row of blocks of the first scan was complete: the file holds no
     // picture.
     bool nothingDecoded() const { return m_nothingDecoded; }
-    // The decode came to an end marker with the picture unfinished (a component in no scan, or
-    // a coefficient of a progressive picture not refined to its last bit), and the reader's
+    // The decode came to an end marker where the data may have ended early, and the reader's
     // source does not tell whether the marker was the file's or one it put in where the data
-    // ended. Damage only in the second case: the caller looks at the file (reachesEndMarker).
+    // ended: a coefficient of a progressive picture not refined to its last bit, or any
+    // arithmetic-coded picture (its decoder takes the end of the data for the end of a scan,
+    // and fills in the rest without a word). Damage only in the second case: the caller looks
+    // at the file (reachesEndMarker).
     bool unfinished() const { return m_unfinished && !m_damaged; }
-    // libjpeg's words for the first damage.
+    // The words for the first damage: libjpeg's, or the program's where libjpeg has none.
     QString message() const { return m_message; }
 
     // For libjpeg's messages, at level (below zero a warning, else a trace); not for the program.

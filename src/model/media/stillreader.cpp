@@ -328,15 +328,22 @@ Picture read(const QString &path, const MediaFileInfo &info, const Request &requ
     }
 
     QString damage = jpegWarnings.message();
+    bool nothingDecoded = jpegWarnings.nothingDecoded();
     // Qt's reader puts an end marker in where the data ends, as libjpeg asks of a source, so a
-    // picture that ends unfinished there is damaged only where the file has no end marker.
-    if (damage.isEmpty() && jpegWarnings.unfinished() && file.seek(0) && !JpegSegments::reachesEndMarker(file))
+    // picture that may have ended early there is damaged only where the file has no end marker.
+    bool pictureData = true;
+    if (damage.isEmpty() && jpegWarnings.unfinished() && file.seek(0)
+        && !JpegSegments::reachesEndMarker(file, &pictureData)) {
         // libjpeg's words where its own sources find the data ending.
         damage = QStringLiteral("Premature end of JPEG file");
+        // An arithmetic decoder says nothing of where the data ended: the file tells whether
+        // it held any past its headers.
+        nothingDecoded = nothingDecoded || !pictureData;
+    }
     if (!damage.isEmpty()) {
         result.error = QStringLiteral("damaged data: %1").arg(damage);
         // A file cut short before its picture data gives libjpeg's grey, not a picture.
-        if (jpegWarnings.nothingDecoded())
+        if (nothingDecoded)
             image = QImage();
         else if (!image.isNull())
             result.damaged = true;

@@ -155,24 +155,30 @@ private slots:
     // two scans of a progressive picture, it is damaged though libjpeg meets no bad data. A whole
     // picture is whole whatever stray bytes libjpeg skips before a marker (between segments,
     // before restart markers, before the end marker) and with no end marker at all, and a note
-    // on the headers alone (an unknown JFIF revision) changes nothing.
+    // on the headers alone (an unknown JFIF revision) changes nothing. An arithmetic-coded
+    // picture is damaged wherever its data ends before its end marker, though libjpeg says
+    // nothing of it, and a picture with a component in no scan is damaged whatever its end.
     void damagedJpegOnEveryPath_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("damage");
         QTest::addColumn<int>("reduction");
         QTest::addColumn<QSize>("box");
+        QTest::addColumn<bool>("crop");
         QTest::addColumn<QString>("outcome");
         const struct {
             const char *name;
             StillReader::Reduction reduction;
             QSize box;
+            bool crop;
         } paths[] = {
-            {"whole", StillReader::Reduction::None, {}},
+            {"whole", StillReader::Reduction::None, {}, false},
             // 2001 x 1503 at a quarter is uneven: the threaded decoder reads it, however busy
             // the machine is.
-            {"reduced", StillReader::Reduction::Cover, QSize(500, 376)},
-            {"thumbnail", StillReader::Reduction::Thumbnail, QSize(128, 128)},
+            {"reduced", StillReader::Reduction::Cover, QSize(500, 376), false},
+            {"thumbnail", StillReader::Reduction::Thumbnail, QSize(128, 128), false},
+            // Qt's reader decodes only the rows of the square it is asked for.
+            {"square thumbnail", StillReader::Reduction::Thumbnail, QSize(128, 128), true},
         };
         const struct {
             const char *kind;
@@ -196,11 +202,34 @@ private slots:
             {"progressive", "cut between two scans", "damaged"},
             {"progressive", "padded before its end", "whole"},
             {"progressive", "no end marker", "whole"},
+            // libjpeg takes the end of the data for a progressive picture's end; a segment length
+            // too short for itself is taken for nothing to skip.
+            {"progressive", "its last scan left out", "whole"},
+            {"progressive", "its last scan left out; an APP1 segment of length 0", "whole"},
+            {"progressive", "its last scan left out; an APP1 segment of length 1", "whole"},
+            {"progressive", "its last scan left out; a comment segment of length 0", "whole"},
+            {"progressive", "its last scan left out; a comment segment of length 1", "whole"},
+            {"progressive", "its last scan left out; a line count segment of length 0", "whole"},
+            // The arithmetic decoder takes the end of the data for the end of a scan without a
+            // word, and Qt's reader puts an end marker in there.
+            {"arithmetic", "cut at 60 %", "damaged"},
+            {"arithmetic", "cut after its headers", "no picture"},
+            {"arithmetic", "no end marker", "damaged"},
+            {"arithmetic", "padded before its end", "whole"},
+            {"arithmetic", "an APP1 segment of length 0", "whole"},
+            {"arithmetic", "a comment segment of length 1", "whole"},
+            {"arithmetic progressive", "cut at 60 %", "damaged"},
+            {"arithmetic progressive", "cut after its headers", "no picture"},
+            {"arithmetic progressive", "cut inside its last scan", "damaged"},
+            {"arithmetic progressive", "padded before its end", "whole"},
+            // A component in no scan, with the file's own end marker.
+            {"non-interleaved", "its last scan left out", "damaged"},
+            {"non-interleaved", "padded before its end", "whole"},
         };
         for (const auto &file : files)
             for (const auto &path : paths)
                 QTest::addRow("%s, %s, %s", file.kind, file.damage, path.name)
-                    << file.kind << file.damage << int(path.reduction) << path.box << file.outcome;
+                    << file.kind << file.damage << int(path.reduction) << path.box << path.crop << file.outcome;
     }
     void damagedJpegOnEveryPath()
     {
@@ -208,15 +237,13 @@ private slots:
         QFETCH(QString, damage);
         QFETCH(int, reduction);
         QFETCH(QSize, box);
+        QFETCH(bool, crop);
         QFETCH(QString, outcome);
         const QSize size(2001, 1503);
         const QString source = m_dir.filePath(QStringLiteral("whole-") + kind + QStringLiteral(".jpg"));
-        if (!QFileInfo::exists(source)) {
-            QImageWriter writer(source, "jpg");
-            writer.setProgressiveScanWrite(kind == QLatin1String("progressive"));
-            writer.setQuality(95);
-            QVERIFY(writer.write(Fixtures::noisyImage(size.width(), size.height())));
-        }
+        if (!QFileInfo::exists(source))
+            QVERIFY(Fixtures::writeFile(
+                source, Fixtures::encodedJpeg(Fixtures::noisyImage(size.width(), size.height()), kind, 95)));
         const QByteArray whole = Fixtures::readFile(source);
         QVERIFY(whole.size() > (1 << 20));
         const QByteArray bytes = Fixtures::alteredJpeg(whole, damage);
@@ -226,6 +253,7 @@ private slots:
         StillReader::Request request;
         request.reduction = StillReader::Reduction(reduction);
         request.box = box;
+        request.crop = crop;
         request.threaded = true;
         const StillReader::Picture picture = StillReader::read(file, MediaFileInfo(file, MediaKinds()), request);
         if (outcome == QLatin1String("no picture")) {
@@ -236,10 +264,11 @@ private slots:
         }
         QVERIFY2(!picture.image.isNull(), qPrintable(picture.error));
         QCOMPARE(picture.damaged, outcome == QLatin1String("damaged"));
+        // The data ending early, where no bad code or marker out of place tells of it.
+        const bool ended = damage == QLatin1String("cut between two scans") || kind.startsWith(QLatin1String("arithmetic"));
         if (picture.damaged)
-            QVERIFY2(picture.error.contains(damage == QLatin1String("cut between two scans")
-                                                ? QStringLiteral("Premature end of JPEG file")
-                                                : QStringLiteral("Corrupt JPEG data")),
+            QVERIFY2(picture.error.contains(ended ? QStringLiteral("Premature end of JPEG file")
+                                                  : QStringLiteral("Corrupt JPEG data")),
                      qPrintable(picture.error));
         else
             QVERIFY2(picture.error.isEmpty(), qPrintable(picture.error));
@@ -253,8 +282,11 @@ private slots:
         const QImage expected = asRgb32(intact.image);
         // A damaged file's reduced picture is Qt's reader's, which reads an uneven scale a scale
         // larger and shrinks it; a progressive file's first scans stand for the whole picture.
-        const bool topRows = kind == QLatin1String("baseline") && request.reduction == StillReader::Reduction::None;
-        const int rows = outcome == QLatin1String("whole") ? shown.height() : topRows ? shown.height() / 4 : 0;
+        const bool topRows = (kind == QLatin1String("baseline") || kind == QLatin1String("arithmetic"))
+                             && request.reduction == StillReader::Reduction::None;
+        // A scan left out leaves a picture of its own.
+        const bool sourcePicture = !damage.contains(QLatin1String("left out"));
+        const int rows = !sourcePicture ? 0 : outcome == QLatin1String("whole") ? shown.height() : topRows ? shown.height() / 4 : 0;
         for (int y = 0; y < rows; ++y)
             QVERIFY2(std::equal(shown.constScanLine(y), shown.constScanLine(y) + shown.width() * 4,
                                 expected.constScanLine(y)),
