@@ -2,15 +2,21 @@
 // which a save hands every block the reader calls whole. Beside the sanitizers' checks (no read
 // outside the block, and libFuzzer's -timeout for time) it asserts:
 // - withOrientationUpright gives a block of the same size that differs from its input only in
-//   the value fields of orientation entries (tag 0x0112, one unsigned short), each now 1, and
-//   leaves a block that is not TIFF's as it stands; the changed block is whole exactly when the
-//   input is.
+//   the values of orientation entries (tag 0x0112, of any type and count, in a directory of the
+//   chain from the first), and leaves a block that is not TIFF's as it stands; the changed block
+//   is whole exactly when the input is. Where readsTurned calls the upright block not turned
+//   (else a save refuses it), neither Exiv2 nor a walk of the chain reads an orientation of 2 to
+//   8 in it.
 // - Where isWhole is true, Exiv2 decodes the block: ExifParser::decode throws nothing and gives
 //   a byte order, and it keeps every entry of the first directory whose type TIFF defines (as
 //   many Exif.Image datums of those types as the directory has such entries; entries of other
 //   types Exiv2 keeps as bytes, which the reader passes over).
-// - Where isWhole is true, every Exif.Image.Orientation that Exiv2 reads from the upright block
-//   as one unsigned short is 1 (other forms are not the one readers take, and stay).
+// - Where isWhole is true, the block is rewritten as a save has Exiv2 rewrite it (layout tags
+//   and the thumbnail's directory dropped, a thumbnail made anew where there was one, every
+//   orientation 1), encoded over the block as it stands or anew (for an input of odd size). Where keepsAll says the rewrite lost
+//   nothing (else the save sends the block as it stands), every datum Exiv2 reads in the block
+//   is read in the rewritten one with its value, and every entry a reader walking the
+//   directories finds in the block is found there too, but for what a save changes on purpose.
 #include "model/media/exifblock.h"
 #include "model/media/exivsetup.h"
 
@@ -19,9 +25,14 @@
 
 #include <exiv2/exiv2.hpp>
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -57,12 +68,95 @@ quint32 u32(const QByteArray &tiff, qsizetype at)
     return tiff.startsWith("MM") ? qFromBigEndian<quint32>(bytes) : qFromLittleEndian<quint32>(bytes);
 }
 
-// Whether an orientation entry of tiff (one unsigned short) starts at at, and upright holds 1 in
-// its value field.
-bool uprightOrientationAt(const QByteArray &tiff, const QByteArray &upright, qsizetype at)
+int typeSize(quint16 type)
 {
-    return at >= 8 && at + 12 <= tiff.size() && u16(tiff, at) == kOrientation && u16(tiff, at + 2) == 3
-           && u32(tiff, at + 4) == 1 && u16(upright, at + 8) == 1;
+    switch (type) {
+    case 1: case 2: case 6: case 7:
+        return 1;
+    case 3: case 8:
+        return 2;
+    case 4: case 9: case 11: case 13:
+        return 4;
+    case 5: case 10: case 12:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+// One entry as a reader walking the block sees it: in which directory (its place in the chain,
+// or the tag of the entry linking to it), and where its values lie.
+struct Seen {
+    int directory = 0;
+    qsizetype at = 0;
+    quint16 tag = 0;
+    quint16 type = 0;
+    quint32 count = 0;
+    quint64 valueAt = 0;
+    quint64 valueBytes = 0;
+};
+
+bool inside(const QByteArray &tiff, quint64 at, quint64 count)
+{
+    return at <= quint64(tiff.size()) && count <= quint64(tiff.size()) - at;
+}
+
+// The entries of the directory at offset and, as exiftool reads them, of the EXIF, GPS and
+// interoperability directories it links to (by a link of any whole-number type); withSkipped
+// takes in a directory whose first entry has a type TIFF does not define, which exiftool skips.
+void walk(const QByteArray &tiff, quint32 offset, int directory, int depth, bool withSkipped,
+          std::set<quint32> &visited, std::vector<Seen> &seen, quint32 *next)
+{
+    if (offset < 8 || !inside(tiff, offset, 2) || !visited.insert(offset).second)
+        return;
+    const quint16 count = u16(tiff, offset);
+    if (next)
+        *next = inside(tiff, quint64(offset) + 2 + 12 * quint64(count), 4)
+                    ? u32(tiff, qsizetype(offset) + 2 + 12 * qsizetype(count)) : 0;
+    for (quint16 i = 0; i < count && inside(tiff, quint64(offset) + 2 + 12 * quint64(i), 12); ++i) {
+        Seen entry;
+        entry.directory = directory;
+        entry.at = qsizetype(offset) + 2 + 12 * qsizetype(i);
+        entry.tag = u16(tiff, entry.at);
+        entry.type = u16(tiff, entry.at + 2);
+        entry.count = u32(tiff, entry.at + 4);
+        // Exiv2 reads an orientation of a type TIFF does not define as bytes.
+        const int size = typeSize(entry.type) > 0 ? typeSize(entry.type) : entry.tag == kOrientation ? 1 : 0;
+        if (i == 0 && !withSkipped && typeSize(entry.type) == 0)
+            return;
+        if (size == 0)
+            continue;
+        entry.valueBytes = quint64(entry.count) * quint64(size);
+        entry.valueAt = entry.valueBytes <= 4 ? quint64(entry.at) + 8 : u32(tiff, entry.at + 8);
+        if (!inside(tiff, entry.valueAt, entry.valueBytes))
+            continue;
+        seen.push_back(entry);
+        const bool link = entry.tag == 0x8769 || entry.tag == 0x8825 || entry.tag == 0xa005;
+        if (link && depth < 3 && entry.count > 0 && (entry.type == 3 || entry.type == 4 || entry.type == 13)) {
+            const quint32 target = entry.type == 3 ? u16(tiff, qsizetype(entry.valueAt)) : u32(tiff, qsizetype(entry.valueAt));
+            walk(tiff, target, entry.tag, depth + 1, withSkipped, visited, seen, nullptr);
+        }
+    }
+}
+
+std::vector<Seen> entriesOf(const QByteArray &tiff, bool withSkipped)
+{
+    std::vector<Seen> seen;
+    if (!isTiff(tiff))
+        return seen;
+    std::set<quint32> visited;
+    quint32 offset = u32(tiff, 4);
+    for (int n = 0; n < 10 && offset != 0; ++n) {
+        quint32 next = 0;
+        walk(tiff, offset, n, 0, withSkipped, visited, seen, &next);
+        offset = next;
+    }
+    return seen;
+}
+
+bool isChainOrientation(const Seen &entry)
+{
+    return entry.tag == kOrientation && entry.directory < 10;
 }
 
 void checkUpright(const QByteArray &tiff, const QByteArray &upright)
@@ -71,15 +165,71 @@ void checkUpright(const QByteArray &tiff, const QByteArray &upright)
         fail("the upright block has another size");
     if (!isTiff(tiff) && upright != tiff)
         fail("a block that is not TIFF's was changed");
+    std::vector<bool> orientationValue(size_t(tiff.size()), false);
+    for (const Seen &entry : entriesOf(tiff, true)) {
+        if (isChainOrientation(entry)) {
+            for (quint64 i = 0; i < entry.valueBytes; ++i)
+                orientationValue[size_t(entry.valueAt + i)] = true;
+        }
+    }
     for (qsizetype i = 0; i < tiff.size(); ++i) {
-        if (tiff[i] == upright[i])
-            continue;
-        // A changed byte is the first or second of a value field, 8 bytes into its entry.
-        if (!uprightOrientationAt(tiff, upright, i - 8) && !uprightOrientationAt(tiff, upright, i - 9))
+        if (tiff[i] != upright[i] && !orientationValue[size_t(i)])
             fail("a byte outside an orientation value was changed");
     }
     if (ExifBlock::isWhole(upright) != ExifBlock::isWhole(tiff))
         fail("setting the orientation upright changed whether the block is whole");
+}
+
+// The first value of an orientation entry turns the picture, as Exiv2 reads a whole number.
+bool turnsAt(const QByteArray &tiff, const Seen &entry)
+{
+    if (entry.count == 0)
+        return false;
+    const auto at = qsizetype(entry.valueAt);
+    long value = 0;
+    switch (entry.type) {
+    case 1: case 2: case 7:
+        value = uchar(tiff[at]);
+        break;
+    case 3:
+        value = u16(tiff, at);
+        break;
+    case 4: case 13:
+        value = long(u32(tiff, at));
+        break;
+    default:
+        if (typeSize(entry.type) > 0)
+            return false; // the other types are asked of Exiv2 below
+        value = uchar(tiff[at]);
+    }
+    return value >= 2 && value <= 8;
+}
+
+// An upright block that readsTurned lets through is read upright by a walk of its chain, and
+// withExiv2, by Exiv2 where it is whole.
+void checkNotTurned(const QByteArray &upright, const char *which, bool withExiv2)
+{
+    if (ExifBlock::readsTurned(upright))
+        return;
+    for (const Seen &entry : entriesOf(upright, true)) {
+        if (isChainOrientation(entry) && turnsAt(upright, entry))
+            fail("an orientation the reader calls upright turns the picture", which);
+    }
+    if (!withExiv2 || !ExifBlock::isWhole(upright))
+        return;
+    Exiv2::ExifData exif;
+    try {
+        Exiv2::ExifParser::decode(exif, reinterpret_cast<const Exiv2::byte *>(upright.constData()),
+                                  uint32_t(upright.size()));
+    } catch (const Exiv2::AnyError &) {
+        return;
+    }
+    for (const Exiv2::Exifdatum &datum : exif) {
+        const std::string group = datum.groupName();
+        const bool chain = group == "Thumbnail" || group.rfind("Image", 0) == 0;
+        if (chain && datum.tag() == kOrientation && datum.count() > 0 && datum.toLong() >= 2 && datum.toLong() <= 8)
+            fail("Exiv2 reads an orientation the reader calls upright as turned", which);
+    }
 }
 
 // Exiv2's decode of tiff; a refusal by exception fails the run.
@@ -124,14 +274,125 @@ void checkFirstDirectoryKept(const QByteArray &tiff, const Exiv2::ExifData &exif
     }
 }
 
-void checkOrientationUpright(const QByteArray &upright)
+bool isLink(quint16 tag)
 {
-    const Exiv2::ExifData exif = decodeWithExiv2(upright, " (upright)");
-    for (const Exiv2::Exifdatum &datum : exif) {
-        if (datum.key() == "Exif.Image.Orientation" && datum.typeId() == Exiv2::unsignedShort
-            && datum.count() == 1 && datum.toLong() != 1)
-            fail("Exiv2 reads the upright block as turned");
+    return tag == 0x8769 || tag == 0x8825 || tag == 0xa005 || tag == 0x014a;
+}
+
+// What a save changes on purpose, as Exiv2 names it.
+bool changedOnPurpose(const Exiv2::Exifdatum &datum, bool makerNoteRead)
+{
+    const std::string group = datum.groupName();
+    if (group == "Thumbnail" || group.rfind("SubImage", 0) == 0 || datum.key() == "Exif.MakerNote.Offset")
+        return true;
+    if (Exiv2::ExifTags::isMakerGroup(group))
+        return false;
+    if (isLink(datum.tag()) || (datum.tag() == kOrientation && group.rfind("Image", 0) == 0))
+        return true;
+    if (group == "Image" && ExifBlock::isLayoutTag(datum.tag()))
+        return true;
+    return datum.key() == "Exif.Photo.PixelXDimension" || datum.key() == "Exif.Photo.PixelYDimension"
+           || (makerNoteRead && datum.key() == "Exif.Photo.MakerNote");
+}
+
+// A save's rewrite through Exiv2, over the block as it stands (as over the block a lossless turn
+// copied) or, intrusive, anew; empty where Exiv2 throws.
+QByteArray rewritten(const QByteArray &tiff, Exiv2::ExifData exif, bool intrusive)
+{
+    static const std::array<Exiv2::byte, 4> kThumbnail = {0xff, 0xd8, 0xff, 0xd9};
+    const bool thumbnail = Exiv2::ExifThumbC(exif).copy().size_ > 0;
+    for (auto it = exif.begin(); it != exif.end();) {
+        const std::string group = it->groupName();
+        if (group == "Thumbnail" || group.rfind("SubImage", 0) == 0
+            || (group == "Image" && ExifBlock::isLayoutTag(it->tag())))
+            it = exif.erase(it);
+        else
+            ++it;
     }
+    for (Exiv2::Exifdatum &datum : exif) {
+        if (datum.tag() == kOrientation && datum.groupName().rfind("Image", 0) == 0)
+            datum = uint16_t(1);
+    }
+    try {
+        if (thumbnail && !exif.empty())
+            Exiv2::ExifThumb(exif).setJpegThumbnail(kThumbnail.data(), long(kThumbnail.size()));
+        Exiv2::Blob blob;
+        // Where the changes fit in the block as it stands, Exiv2 writes them into it (for all its
+        // const) and gives nothing.
+        std::vector<Exiv2::byte> block(tiff.cbegin(), tiff.cend());
+        const Exiv2::ByteOrder order = tiff.startsWith("MM") ? Exiv2::bigEndian : Exiv2::littleEndian;
+        if (intrusive)
+            Exiv2::ExifParser::encode(blob, order, exif);
+        else if (Exiv2::ExifParser::encode(blob, block.data(), uint32_t(block.size()), order, exif)
+                     == Exiv2::wmNonIntrusive
+                 && blob.empty())
+            blob = block;
+        return QByteArray(reinterpret_cast<const char *>(blob.data()), qsizetype(blob.size()));
+    } catch (const Exiv2::AnyError &) {
+        return {};
+    }
+}
+
+// A datum with its type, count and value; a text without the zero bytes after it, which Exiv2
+// may add.
+std::string described(const Exiv2::Exifdatum &datum)
+{
+    if (datum.typeId() == Exiv2::asciiString) {
+        std::string text = datum.toString();
+        while (!text.empty() && text.back() == '\0')
+            text.pop_back();
+        return datum.key() + " text " + text;
+    }
+    return datum.key() + " " + std::to_string(datum.typeId()) + " " + std::to_string(datum.count()) + " "
+           + datum.toString();
+}
+
+// Where keepsAll lets a rewrite through, nothing readers find in the block is lost.
+void checkRewrite(const QByteArray &tiff, const Exiv2::ExifData &exif, bool intrusive)
+{
+    const QByteArray result = rewritten(tiff, exif, intrusive);
+    if (result.isEmpty() || !ExifBlock::keepsAll(tiff, result))
+        return;
+    Exiv2::ExifData after;
+    try {
+        Exiv2::ExifParser::decode(after, reinterpret_cast<const Exiv2::byte *>(result.constData()),
+                                  uint32_t(result.size()));
+    } catch (const Exiv2::AnyError &) {
+        fail("Exiv2 cannot read a rewrite the reader lets through");
+    }
+    const bool makerNoteRead = exif.findKey(Exiv2::ExifKey("Exif.MakerNote.Offset")) != exif.end();
+    std::multiset<std::string> found;
+    for (const Exiv2::Exifdatum &datum : after)
+        found.insert(described(datum));
+    for (const Exiv2::Exifdatum &datum : exif) {
+        if (changedOnPurpose(datum, makerNoteRead))
+            continue;
+        const auto it = found.find(described(datum));
+        if (it == found.end())
+            fail("a rewrite the reader lets through loses ", described(datum).substr(0, 200).c_str());
+        found.erase(it);
+    }
+    // Entries Exiv2 does not read (a directory linked from where it does not look for one) or
+    // that it writes where readers miss them.
+    std::multiset<std::pair<int, quint16>> there;
+    for (const Seen &entry : entriesOf(result, false))
+        there.insert({entry.directory, entry.tag});
+    for (const Seen &entry : entriesOf(tiff, false)) {
+        const bool onPurpose = entry.directory == 1 || isLink(entry.tag)
+                               || (entry.directory < 10 && entry.tag == kOrientation)
+                               || (entry.directory == 0 && ExifBlock::isLayoutTag(entry.tag))
+                               || (entry.directory == 0x8769 && (entry.tag == 0xa002 || entry.tag == 0xa003));
+        if (onPurpose)
+            continue;
+        const auto it = there.find({entry.directory, entry.tag});
+        if (it == there.end()) {
+            char detail[64];
+            std::snprintf(detail, sizeof detail, " (directory %x, tag %04x)", entry.directory, entry.tag);
+            fail("a rewrite the reader lets through hides an entry from readers", detail);
+        }
+        there.erase(it);
+    }
+    checkNotTurned(ExifBlock::withOrientationUpright(result), " (rewritten)", false);
 }
 
 } // namespace
@@ -147,11 +408,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool whole = ExifBlock::isWhole(tiff);
     const QByteArray upright = ExifBlock::withOrientationUpright(tiff);
     checkUpright(tiff, upright);
+    checkNotTurned(upright, "", true);
     if (!whole)
         return 0;
     if (!isTiff(tiff))
         fail("a block that is not TIFF's is called whole");
-    checkFirstDirectoryKept(tiff, decodeWithExiv2(tiff, ""));
-    checkOrientationUpright(upright);
+    const Exiv2::ExifData exif = decodeWithExiv2(tiff, "");
+    checkFirstDirectoryKept(tiff, exif);
+    // Exiv2's decode takes most of the time: one rewrite of the two kinds each run.
+    checkRewrite(tiff, exif, size % 2 == 1);
     return 0;
 }

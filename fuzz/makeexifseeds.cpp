@@ -1,5 +1,6 @@
 // Writes the EXIF block reader's fuzzing seeds: TIFF blocks as Exiv2 writes them, little- and
-// big-endian, with an orientation and an EXIF directory, and blocks cut short.
+// big-endian, with an orientation and an EXIF directory, one with a thumbnail and one whose long
+// comment beside the thumbnail leaves no room in a segment, and blocks cut short.
 // Usage: fuzz_makeexifseeds OUTPUT_FOLDER  (makes OUTPUT_FOLDER/exifblock/...)
 #include <exiv2/exiv2.hpp>
 
@@ -23,7 +24,7 @@ bool write(const std::filesystem::path &folder, const char *name, const std::vec
     return true;
 }
 
-std::vector<Exiv2::byte> block(Exiv2::ByteOrder order)
+std::vector<Exiv2::byte> block(Exiv2::ByteOrder order, size_t comment = 0)
 {
     Exiv2::ExifData exif;
     exif["Exif.Image.Make"] = "Lumeno";
@@ -31,9 +32,14 @@ std::vector<Exiv2::byte> block(Exiv2::ByteOrder order)
     exif["Exif.Image.XResolution"] = Exiv2::URational(72, 1);
     exif["Exif.Photo.ExposureTime"] = Exiv2::URational(1, 125);
     exif["Exif.Photo.PixelXDimension"] = uint32_t(640);
-    exif["Exif.Photo.UserComment"] = "charset=Ascii made for fuzzing";
+    exif["Exif.Photo.UserComment"] = "charset=Ascii made for fuzzing" + std::string(comment, 'c');
     exif["Exif.GPSInfo.GPSVersionID"] = "2 2 0 0";
     exif["Exif.Iop.InteroperabilityIndex"] = "R98";
+    if (comment > 0) {
+        // Any bytes stand for the thumbnail's picture: Exiv2 does not read them.
+        const std::vector<Exiv2::byte> thumbnail(600, 0x5a);
+        Exiv2::ExifThumb(exif).setJpegThumbnail(thumbnail.data(), long(thumbnail.size()));
+    }
     Exiv2::Blob blob;
     Exiv2::ExifParser::encode(blob, order, exif);
     return blob;
@@ -57,6 +63,8 @@ int main(int argc, char **argv)
     // Cut inside the first directory, after its entry count and two entries.
     const std::vector<Exiv2::byte> cut(little.begin(), little.begin() + std::min<size_t>(little.size(), 8 + 2 + 2 * 12 + 5));
     const bool ok = write(folder, "little-endian", little) && write(folder, "big-endian", big)
+                    && write(folder, "thumbnail", block(Exiv2::bigEndian, 1))
+                    && write(folder, "long-comment-and-thumbnail", block(Exiv2::littleEndian, 63400))
                     && write(folder, "header-cut-short", header) && write(folder, "directory-cut-short", cut);
     return ok ? 0 : 1;
 }

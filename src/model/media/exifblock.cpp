@@ -2,7 +2,15 @@
 
 #include <QtEndian>
 
+#include <exiv2/exiv2.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace ExifBlock {
 
@@ -13,7 +21,11 @@ constexpr quint16 kOrientation = 0x0112;
 constexpr quint16 kExifDirectory = 0x8769;
 constexpr quint16 kGpsDirectory = 0x8825;
 constexpr quint16 kInteroperabilityDirectory = 0xa005;
-constexpr quint16 kShort = 3;
+constexpr quint16 kSubImages = 0x014a;
+constexpr quint16 kMakerNote = 0x927c;
+constexpr quint16 kPixelWidth = 0xa002;
+constexpr quint16 kPixelHeight = 0xa003;
+constexpr quint16 kAscii = 2;
 constexpr quint16 kLong = 4;
 constexpr quint16 kDirectory = 13;
 constexpr qsizetype kHeaderSize = 8;
@@ -26,6 +38,12 @@ constexpr int kOrientationChain = 10;
 constexpr int kMaxDepth = 3;
 // Exiv2 reads no entry of a directory that declares more than this many.
 constexpr quint16 kMaxEntries = 256;
+// The directory of the chain that holds the thumbnail, which a save makes anew.
+constexpr int kThumbnailDirectory = 1;
+
+constexpr std::array<quint16, 27> kLayoutTags = {
+    0x00fe, 0x00ff, 0x0100, 0x0101, 0x0102, 0x0103, 0x0106, 0x010a, 0x0111, 0x0115, 0x0116, 0x0117, 0x011c, 0x013d,
+    0x0142, 0x0143, 0x0144, 0x0145, 0x0152, 0x0153, 0x015b, 0x0201, 0x0202, 0x02bc, 0x83bb, 0x8649, 0x8773};
 
 // The size of one value of an entry's type; 0 for a type TIFF does not define, whose entries
 // readers pass over.
@@ -74,6 +92,14 @@ public:
     {
         return m_bigEndian ? qFromBigEndian<quint32>(m_data + at) : qFromLittleEndian<quint32>(m_data + at);
     }
+    quint64 u64(qsizetype at) const
+    {
+        return m_bigEndian ? qFromBigEndian<quint64>(m_data + at) : qFromLittleEndian<quint64>(m_data + at);
+    }
+    QByteArray bytes(qsizetype at, qsizetype count) const
+    {
+        return QByteArray(reinterpret_cast<const char *>(m_data + at), count);
+    }
 
 private:
     const uchar *m_data;
@@ -119,6 +145,367 @@ bool directoryWhole(const Block &block, quint32 offset, int depth, std::set<quin
     return true;
 }
 
+// One entry of a directory, as it stands in the block.
+struct Entry {
+    qsizetype at = 0; // its twelve bytes
+    quint16 tag = 0;
+    quint16 type = 0;
+    quint32 count = 0;
+    // Where its values are, and how many bytes they take; inside says whether the block holds them.
+    quint64 valueAt = 0;
+    quint64 valueBytes = 0;
+    bool inside = false;
+};
+
+Entry entryAt(const Block &block, qsizetype at)
+{
+    Entry entry;
+    entry.at = at;
+    entry.tag = block.u16(at);
+    entry.type = block.u16(at + 2);
+    entry.count = block.u32(at + 4);
+    entry.valueBytes = quint64(entry.count) * quint64(valueSize(entry.type));
+    entry.valueAt = entry.valueBytes <= 4 ? quint64(at) + 8 : block.u32(at + 8);
+    entry.inside = valueSize(entry.type) > 0 && block.holds(entry.valueAt, entry.valueBytes);
+    return entry;
+}
+
+// The size of one value as Exiv2 reads it: a type TIFF does not define as bytes.
+int readSize(quint16 type)
+{
+    const int size = valueSize(type);
+    return size > 0 ? size : 1;
+}
+
+bool holdsInteger(quint16 type)
+{
+    return type == 1 || type == 3 || type == 4 || type == 6 || type == 7 || type == 8 || type == 9 || type == 13;
+}
+
+// The first value of an entry, as a number; nothing for a rational of denominator 0.
+std::optional<double> firstValue(const Block &block, const Entry &entry)
+{
+    if (!entry.inside || entry.count == 0)
+        return std::nullopt;
+    const auto at = qsizetype(entry.valueAt);
+    switch (entry.type) {
+    case 6:
+        return double(qint8(block.bytes(at, 1)[0]));
+    case 3:
+        return double(block.u16(at));
+    case 8:
+        return double(qint16(block.u16(at)));
+    case 4: case 13:
+        return double(block.u32(at));
+    case 9:
+        return double(qint32(block.u32(at)));
+    case 5:
+        if (block.u32(at + 4) == 0)
+            return std::nullopt;
+        return double(block.u32(at)) / double(block.u32(at + 4));
+    case 10:
+        if (block.u32(at + 4) == 0)
+            return std::nullopt;
+        return double(qint32(block.u32(at))) / double(qint32(block.u32(at + 4)));
+    case 11: {
+        const quint32 bits = block.u32(at);
+        float value = 0;
+        std::memcpy(&value, &bits, sizeof value);
+        return double(value);
+    }
+    case 12: {
+        const quint64 bits = block.u64(at);
+        double value = 0;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    }
+    default: // bytes, text, and types TIFF does not define, which Exiv2 reads as bytes
+        return double(quint8(block.bytes(at, 1)[0]));
+    }
+}
+
+// One value of type, holding 1, in the block's byte order.
+QByteArray one(quint16 type, bool bigEndian)
+{
+    QByteArray value(readSize(type), '\0');
+    auto *at = reinterpret_cast<uchar *>(value.data());
+    const auto put32 = [&](quint32 number, uchar *where) {
+        if (bigEndian)
+            qToBigEndian<quint32>(number, where);
+        else
+            qToLittleEndian<quint32>(number, where);
+    };
+    switch (type) {
+    case 3: case 8:
+        if (bigEndian)
+            qToBigEndian<quint16>(1, at);
+        else
+            qToLittleEndian<quint16>(1, at);
+        break;
+    case 4: case 9: case 13:
+        put32(1, at);
+        break;
+    case 5: case 10:
+        put32(1, at);
+        put32(1, at + 4);
+        break;
+    case 11:
+        put32(0x3f800000, at); // 1.0f
+        break;
+    case 12:
+        if (bigEndian)
+            qToBigEndian<quint64>(0x3ff0000000000000, at); // 1.0
+        else
+            qToLittleEndian<quint64>(0x3ff0000000000000, at);
+        break;
+    default:
+        at[0] = 1;
+        break;
+    }
+    return value;
+}
+
+// A directory of the block: where it lies and which it is, its place in the chain from the
+// first (0, 1, ...) or, for one an entry links to, that entry's tag.
+struct Directory {
+    quint32 offset = 0;
+    int kind = 0;
+    quint16 count = 0;
+    // Its entries as far as the block holds them.
+    quint16 held = 0;
+};
+
+// A directory that starts with an entry of a type TIFF does not define is taken for garbage by
+// readers (exiftool), which read none of it.
+bool readersSkip(const Block &block, const Directory &directory)
+{
+    return directory.held > 0 && valueSize(block.u16(qsizetype(directory.offset) + 2 + 2)) == 0;
+}
+
+// Adds the directory at offset and, down to kMaxDepth, those its entries link to.
+void collect(const Block &block, quint32 offset, int kind, int depth, bool asReaders, std::set<quint32> &seen,
+             std::vector<Directory> &found)
+{
+    if (offset < kHeaderSize || !block.holds(offset, 2) || !seen.insert(offset).second)
+        return;
+    Directory directory;
+    directory.offset = offset;
+    directory.kind = kind;
+    directory.count = block.u16(offset);
+    directory.held = quint16(std::min<quint64>(directory.count, (quint64(block.size()) - offset - 2) / kEntrySize));
+    found.push_back(directory);
+    if (depth >= kMaxDepth || (asReaders && readersSkip(block, directory)))
+        return;
+    for (quint16 i = 0; i < directory.held; ++i) {
+        const Entry entry = entryAt(block, qsizetype(offset) + 2 + qsizetype(i) * kEntrySize);
+        // Readers follow a link of any type of whole numbers, as exiftool does.
+        if (isSubDirectory(entry.tag) && holdsInteger(entry.type) && entry.inside && entry.count > 0) {
+            if (const std::optional<double> target = firstValue(block, entry); target && *target >= 0)
+                collect(block, quint32(*target), entry.tag, depth + 1, asReaders, seen, found);
+        }
+    }
+}
+
+// The directories of the block: the chain from the first and those linked from them. asReaders
+// leaves out what exiftool does not read.
+std::vector<Directory> directories(const Block &block, bool asReaders)
+{
+    std::vector<Directory> found;
+    std::set<quint32> seen;
+    quint32 offset = block.u32(4);
+    for (int n = 0; n < kOrientationChain && offset != 0; ++n) {
+        const size_t before = found.size();
+        collect(block, offset, n, 0, asReaders, seen, found);
+        if (found.size() == before)
+            break;
+        const Directory &directory = found[before];
+        const quint64 linkAt = quint64(offset) + 2 + quint64(directory.count) * kEntrySize;
+        if (!block.holds(linkAt, 4))
+            break;
+        offset = block.u32(qsizetype(linkAt));
+    }
+    return found;
+}
+
+Entry entryOf(const Block &block, const Directory &directory, quint16 i)
+{
+    return entryAt(block, qsizetype(directory.offset) + 2 + qsizetype(i) * kEntrySize);
+}
+
+// The orientation entries readers may take: in the directories of the chain, whatever their
+// first entry, of any type (Exiv2 reads one of a type TIFF does not define as bytes).
+std::vector<Entry> orientations(const Block &block)
+{
+    std::vector<Entry> found;
+    for (const Directory &directory : directories(block, false)) {
+        if (directory.kind >= kOrientationChain || directory.kind < 0 || isSubDirectory(quint16(directory.kind)))
+            continue;
+        for (quint16 i = 0; i < directory.held; ++i) {
+            Entry entry = entryOf(block, directory, i);
+            if (entry.tag != kOrientation)
+                continue;
+            entry.valueBytes = quint64(entry.count) * quint64(readSize(entry.type));
+            entry.valueAt = entry.valueBytes <= 4 ? quint64(entry.at) + 8 : block.u32(entry.at + 8);
+            entry.inside = block.holds(entry.valueAt, entry.valueBytes);
+            found.push_back(entry);
+        }
+    }
+    return found;
+}
+
+// How many pieces of the block's structure (its header, each directory's count, entries and
+// link) each byte belongs to.
+std::vector<quint8> structureCover(const Block &block)
+{
+    std::vector<quint8> cover(size_t(block.size()), 0);
+    const auto mark = [&cover](quint64 from, quint64 count) {
+        const quint64 end = std::min<quint64>(from + count, cover.size());
+        for (quint64 i = from; i < end; ++i)
+            cover[size_t(i)] = quint8(std::min(cover[size_t(i)] + 1, 255));
+    };
+    mark(0, kHeaderSize);
+    for (const Directory &directory : directories(block, false)) {
+        mark(directory.offset, 2);
+        for (quint16 i = 0; i < directory.count; ++i)
+            mark(quint64(directory.offset) + 2 + quint64(i) * kEntrySize, kEntrySize);
+        mark(quint64(directory.offset) + 2 + quint64(directory.count) * kEntrySize, 4);
+    }
+    return cover;
+}
+
+// Whether a directory's entry is one a save changes on purpose. makerNoteRead: Exiv2 read the
+// maker note's own entries, which it lays out anew.
+bool changedOnPurpose(int kind, quint16 tag, bool makerNoteRead)
+{
+    if (kind == kThumbnailDirectory || isSubDirectory(tag))
+        return true;
+    const bool inChain = kind >= 0 && kind < kOrientationChain;
+    if (inChain && tag == kOrientation)
+        return true;
+    if (kind == 0 && (tag == kSubImages || isLayoutTag(tag)))
+        return true;
+    return kind == kExifDirectory
+           && (tag == kPixelWidth || tag == kPixelHeight || (tag == kMakerNote && makerNoteRead));
+}
+
+// The bytes of one value of type, in big-endian order whatever the block's, and a text without
+// the zero bytes after it (Exiv2 ends every text with one).
+QByteArray comparable(QByteArray value, quint16 type, bool bigEndian)
+{
+    if (type == kAscii) {
+        while (value.endsWith('\0'))
+            value.chop(1);
+        return value;
+    }
+    const int unit = type == 5 || type == 10 ? 4 : valueSize(type);
+    if (!bigEndian && unit > 1) {
+        for (qsizetype at = 0; at + unit <= value.size(); at += unit)
+            std::reverse(value.begin() + at, value.begin() + at + unit);
+    }
+    return value;
+}
+
+std::string signature(const std::string &where, quint16 type, quint32 count, const QByteArray &value)
+{
+    std::string result = where + '/' + std::to_string(type) + '/' + (type == kAscii ? std::string() : std::to_string(count)) + '/';
+    return result.append(value.constData(), size_t(value.size()));
+}
+
+// The bytes a reader takes for a maker note that Exiv2 does not read: readers that know the
+// camera read a directory at its offset, which a count cut short leaves partly outside the
+// note; that directory, where the block holds it, counts as part of the note.
+quint64 makerNoteBytes(const Block &block, const Entry &entry)
+{
+    if (entry.valueBytes < 2)
+        return entry.valueBytes;
+    const quint64 directory = 2 + quint64(block.u16(qsizetype(entry.valueAt))) * kEntrySize + 4;
+    return directory > entry.valueBytes && block.holds(entry.valueAt, directory) ? directory : entry.valueBytes;
+}
+
+// What a reader walking the block finds in it, entry by entry (each a signature), but for what a
+// save changes on purpose.
+std::multiset<std::string> readersFind(const Block &block, bool makerNoteRead)
+{
+    std::multiset<std::string> found;
+    if (!block.isValid())
+        return found;
+    for (const Directory &directory : directories(block, true)) {
+        if (readersSkip(block, directory))
+            continue;
+        for (quint16 i = 0; i < directory.held; ++i) {
+            const Entry entry = entryOf(block, directory, i);
+            if (!entry.inside || changedOnPurpose(directory.kind, entry.tag, makerNoteRead))
+                continue;
+            const bool makerNote = directory.kind == kExifDirectory && entry.tag == kMakerNote;
+            const quint64 bytes = makerNote ? makerNoteBytes(block, entry) : entry.valueBytes;
+            const QByteArray value = block.bytes(qsizetype(entry.valueAt), qsizetype(bytes));
+            found.insert(signature(std::to_string(directory.kind) + '.' + std::to_string(entry.tag), entry.type,
+                                   entry.count, comparable(value, entry.type, block.isBigEndian())));
+        }
+    }
+    return found;
+}
+
+bool inChainGroup(const std::string &group)
+{
+    return group == "Image" || group == "Thumbnail" || group.rfind("Image", 0) == 0;
+}
+
+bool exivChangesOnPurpose(const Exiv2::Exifdatum &datum, bool makerNoteRead)
+{
+    const std::string group = datum.groupName();
+    const quint16 tag = datum.tag();
+    if (group == "Thumbnail" || group.rfind("SubImage", 0) == 0 || datum.key() == "Exif.MakerNote.Offset")
+        return true;
+    if (Exiv2::ExifTags::isMakerGroup(group))
+        return false;
+    if (isSubDirectory(tag) || (inChainGroup(group) && tag == kOrientation))
+        return true;
+    if (group == "Image" && (tag == kSubImages || isLayoutTag(tag)))
+        return true;
+    return group == "Photo" && (tag == kPixelWidth || tag == kPixelHeight || (tag == kMakerNote && makerNoteRead));
+}
+
+// What Exiv2 reads in a block, datum by datum (each a signature); with kept, but for what a save
+// changes on purpose.
+std::multiset<std::string> exivFinds(const Exiv2::ExifData &exif, bool kept, bool makerNoteRead)
+{
+    std::multiset<std::string> found;
+    for (const Exiv2::Exifdatum &datum : exif) {
+        if (kept && exivChangesOnPurpose(datum, makerNoteRead))
+            continue;
+        QByteArray value(qsizetype(datum.size()), '\0');
+        if (!value.isEmpty())
+            datum.copy(reinterpret_cast<Exiv2::byte *>(value.data()), Exiv2::bigEndian);
+        const auto type = quint16(datum.typeId());
+        found.insert(signature(datum.key(), type, quint32(datum.count()), comparable(value, type, true)));
+    }
+    return found;
+}
+
+// Exiv2's reading of a block; false where it cannot read it.
+bool decode(const QByteArray &tiff, Exiv2::ExifData &exif)
+{
+    try {
+        return Exiv2::ExifParser::decode(exif, reinterpret_cast<const Exiv2::byte *>(tiff.constData()),
+                                         uint32_t(tiff.size()))
+               != Exiv2::invalidByteOrder;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+bool contains(std::multiset<std::string> &all, const std::multiset<std::string> &some)
+{
+    for (const std::string &each : some) {
+        const auto it = all.find(each);
+        if (it == all.end())
+            return false;
+        all.erase(it);
+    }
+    return true;
+}
+
 } // namespace
 
 bool isWhole(const QByteArray &tiff)
@@ -146,30 +533,53 @@ QByteArray withOrientationUpright(const QByteArray &tiff)
     if (!block.isValid())
         return tiff;
     QByteArray result = tiff;
-    std::set<quint32> seen;
-    quint32 offset = block.u32(4);
-    for (int n = 0; n < kOrientationChain && offset != 0; ++n) {
-        if (!block.holds(offset, 2) || !seen.insert(offset).second)
-            break;
-        const quint16 count = block.u16(offset);
-        for (quint16 i = 0; i < count; ++i) {
-            const qsizetype at = qsizetype(offset) + 2 + qsizetype(i) * kEntrySize;
-            if (!block.holds(quint64(at), kEntrySize))
-                break;
-            if (block.u16(at) == kOrientation && block.u16(at + 2) == kShort && block.u32(at + 4) == 1) {
-                uchar *value = reinterpret_cast<uchar *>(result.data()) + at + 8;
-                if (block.isBigEndian())
-                    qToBigEndian<quint16>(1, value);
-                else
-                    qToLittleEndian<quint16>(1, value);
-            }
-        }
-        const quint64 linkAt = quint64(offset) + 2 + quint64(count) * kEntrySize;
-        if (!block.holds(linkAt, 4))
-            break;
-        offset = block.u32(qsizetype(linkAt));
+    const std::vector<quint8> cover = structureCover(block);
+    for (const Entry &entry : orientations(block)) {
+        if (!entry.inside || entry.valueBytes == 0)
+            continue;
+        // A value kept in its entry belongs to that entry alone; one kept beside it to no
+        // structure at all. Else the change would move a directory, or change its entries.
+        const quint8 owners = entry.valueBytes <= 4 ? 1 : 0;
+        const auto from = cover.cbegin() + qsizetype(entry.valueAt);
+        if (std::any_of(from, from + qsizetype(entry.valueBytes), [owners](quint8 n) { return n != owners; }))
+            continue;
+        const QByteArray value = one(entry.type, block.isBigEndian());
+        for (quint32 i = 0; i < entry.count; ++i)
+            result.replace(qsizetype(entry.valueAt) + qsizetype(i) * value.size(), value.size(), value);
     }
     return result;
+}
+
+bool readsTurned(const QByteArray &tiff)
+{
+    const Block block(tiff);
+    if (!block.isValid())
+        return false;
+    for (const Entry &entry : orientations(block)) {
+        const std::optional<double> value = firstValue(block, entry);
+        if (value && *value >= 2 && *value < 9)
+            return true;
+    }
+    return false;
+}
+
+bool isLayoutTag(quint16 tag)
+{
+    return std::find(kLayoutTags.cbegin(), kLayoutTags.cend(), tag) != kLayoutTags.cend();
+}
+
+bool keepsAll(const QByteArray &source, const QByteArray &rewritten)
+{
+    Exiv2::ExifData before;
+    Exiv2::ExifData after;
+    if (!decode(source, before) || (!rewritten.isEmpty() && !decode(rewritten, after)))
+        return false;
+    const bool makerNoteRead = before.findKey(Exiv2::ExifKey("Exif.MakerNote.Offset")) != before.end();
+    std::multiset<std::string> exivReadsAfter = exivFinds(after, false, makerNoteRead);
+    if (!contains(exivReadsAfter, exivFinds(before, true, makerNoteRead)))
+        return false;
+    std::multiset<std::string> readersFindAfter = readersFind(Block(rewritten), makerNoteRead);
+    return contains(readersFindAfter, readersFind(Block(source), makerNoteRead));
 }
 
 } // namespace ExifBlock

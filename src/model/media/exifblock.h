@@ -16,9 +16,28 @@ namespace ExifBlock {
 // a save makes it anew.
 bool isWhole(const QByteArray &tiff);
 
-// tiff with the orientation of each directory of the chain from the first (one unsigned short,
-// as readers take it) set to 1, upright; every other byte stays. Entries outside the block are
-// left alone.
+// tiff with every orientation a reader may take set to 1, upright: the entries of tag 0x0112
+// in each directory of the chain from the first, of any number type and count, each value.
+// Every other byte stays: a value inside the block that the block's structure also uses (a
+// directory starting in it) is left as it is, as are values outside the block.
 QByteArray withOrientationUpright(const QByteArray &tiff);
+
+// Whether a reader may take an orientation of tiff that turns or mirrors the picture (2 to 8):
+// the first value of any orientation entry in a directory of the chain from the first.
+bool readsTurned(const QByteArray &tiff);
+
+// Whether tag, in the first directory, says how the file lays out its pixels (strips, tiles,
+// sub-images, the thumbnail's place) or holds metadata that a save carries apart (XMP, IPTC,
+// the colour profile): a save leaves it to the written file's own encoder.
+bool isLayoutTag(quint16 tag);
+
+// Whether rewritten, a block Exiv2 wrote from what it read of source and brought up to date for
+// a save, holds all of source that readers find: each entry Exiv2 reads in source, and each
+// entry a reader walking the directories (EXIF, GPS and interoperability directories wherever
+// they are linked, and the chain from the first) finds there, is found in rewritten with its
+// type, count and value. What the save changes on purpose is not asked for: the layout tags,
+// the thumbnail's directory (made anew), the orientation, the pixel size and the links to
+// directories.
+bool keepsAll(const QByteArray &source, const QByteArray &rewritten);
 
 } // namespace ExifBlock

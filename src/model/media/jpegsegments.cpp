@@ -105,12 +105,23 @@ std::optional<std::vector<Segment>> list(const QByteArray &file)
         return std::nullopt;
     std::vector<Segment> segments;
     qsizetype at = 2;
-    while (at + 2 <= size) {
-        if (data[at] != 0xff)
+    for (;;) {
+        // As libjpeg looks for the next marker: bytes before a 0xFF are skipped (it warns of
+        // them), fill bytes too, and a 0xFF followed by zero is no marker.
+        const auto *found = static_cast<const uchar *>(std::memchr(data + at, 0xff, size_t(size - at)));
+        if (!found)
             return std::nullopt;
-        const quint8 marker = data[at + 1];
-        if (marker == 0xff) { // fill byte
-            ++at;
+        at = found - data;
+        qsizetype markerAt = at + 1;
+        while (markerAt < size && data[markerAt] == 0xff)
+            ++markerAt;
+        if (markerAt >= size)
+            return std::nullopt;
+        const quint8 marker = data[markerAt];
+        // The segment starts at its last 0xFF.
+        at = markerAt - 1;
+        if (marker == 0) {
+            at = markerAt + 1;
             continue;
         }
         if (marker == kStartOfScan || marker == kEndOfImage)
@@ -127,7 +138,6 @@ std::optional<std::vector<Segment>> list(const QByteArray &file)
         segments.push_back({marker, at, length + 2});
         at += length + 2;
     }
-    return std::nullopt;
 }
 
 QByteArray make(quint8 marker, const QByteArray &data)

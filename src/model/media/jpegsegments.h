@@ -29,8 +29,10 @@ struct Segment {
     QByteArray bytes(const QByteArray &file) const { return file.mid(offset, size); }
 };
 
-// Every segment with a length from the start of the file up to its first scan; nothing when the
-// file does not start as a JPEG or a segment runs past its end.
+// Every segment with a length from the start of the file up to its first scan, found as libjpeg
+// finds them (stray bytes before a marker and fill bytes passed over, and left where they are by
+// the functions below); nothing when the file does not start as a JPEG or a segment runs past
+// its end.
 std::optional<std::vector<Segment>> list(const QByteArray &file);
 
 // file with the data of segment (one of its segments) replaced by data.

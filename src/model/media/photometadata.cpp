@@ -34,17 +34,6 @@ using ExivError = Exiv2::AnyError;
 // An EXIF thumbnail fits in this square, the usual size cameras write.
 constexpr int kThumbnailSide = 160;
 
-// Tags of the first directory that say how the source file lays out its pixels: they belong to
-// the written file's own encoder, never to the copy.
-// The containers of XMP, IPTC and Photoshop data in a TIFF go too: those are carried as such.
-constexpr std::array<std::string_view, 27> kLayoutTags = {
-    "NewSubfileType", "SubfileType", "ImageWidth", "ImageLength", "BitsPerSample", "Compression",
-    "PhotometricInterpretation", "FillOrder", "StripOffsets", "SamplesPerPixel", "RowsPerStrip",
-    "StripByteCounts", "PlanarConfiguration", "Predictor", "TileWidth", "TileLength",
-    "TileOffsets", "TileByteCounts", "ExtraSamples", "SampleFormat", "JPEGTables",
-    "JPEGInterchangeFormat", "JPEGInterchangeFormatLength", "InterColorProfile", "XMLPacket",
-    "IPTCNAA", "ImageResources"};
-
 auto openBytes(const QByteArray &bytes)
 {
     return Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte *>(bytes.constData()),
@@ -62,10 +51,15 @@ bool isLayoutDatum(const Exiv2::Exifdatum &datum)
     const std::string group = datum.groupName();
     if (group == "Thumbnail" || group.rfind("SubImage", 0) == 0)
         return true;
-    if (group != "Image")
-        return false;
-    const std::string tag = datum.tagName();
-    return std::find(kLayoutTags.cbegin(), kLayoutTags.cend(), tag) != kLayoutTags.cend();
+    return group == "Image" && ExifBlock::isLayoutTag(datum.tag());
+}
+
+// An orientation a reader may take: the picture's, the thumbnail's and those of the directories
+// after them.
+bool isOrientation(const Exiv2::Exifdatum &datum)
+{
+    const std::string group = datum.groupName();
+    return datum.tag() == 0x0112 && (group == "Thumbnail" || group.rfind("Image", 0) == 0);
 }
 
 QByteArray thumbnailOf(const QImage &picture)
@@ -143,8 +137,10 @@ void updateExif(Exiv2::ExifData &exif, const QImage &picture, bool thumbnailKept
         else
             ++it;
     }
-    if (exif.findKey(Exiv2::ExifKey("Exif.Image.Orientation")) != exif.end())
-        exif["Exif.Image.Orientation"] = uint16_t(1);
+    for (Exiv2::Exifdatum &datum : exif) {
+        if (isOrientation(datum))
+            datum = uint16_t(1);
+    }
     if (exif.findKey(Exiv2::ExifKey("Exif.Photo.PixelXDimension")) != exif.end())
         exif["Exif.Photo.PixelXDimension"] = uint32_t(picture.width());
     if (exif.findKey(Exiv2::ExifKey("Exif.Photo.PixelYDimension")) != exif.end())
@@ -380,6 +376,15 @@ constexpr std::string_view kPhotoshopSignature("Photoshop 3.0\0", 14);
 // The Photoshop resource that holds the IPTC record.
 constexpr quint16 kIptcResource = 0x0404;
 
+// An orientation value that turns or mirrors the picture, as readers take it (the first value).
+bool turns(const Exiv2::Metadatum &datum)
+{
+    if (datum.count() == 0)
+        return false;
+    const long value = datum.toLong();
+    return value >= 2 && value <= 8;
+}
+
 bool startsWith(const QByteArray &data, std::string_view signature)
 {
     return data.startsWith(QByteArrayView(signature.data(), qsizetype(signature.size())));
@@ -400,6 +405,12 @@ SegmentKind kindOf(const QByteArray &file, const Segment &segment)
     if (segment.marker == JpegSegments::kApp13 && startsWith(data, kPhotoshopSignature))
         return SegmentKind::Photoshop;
     return SegmentKind::Other;
+}
+
+// The TIFF structure an EXIF segment holds.
+QByteArray tiffOf(const QByteArray &file, const Segment &segment)
+{
+    return segment.data(file).mid(qsizetype(kExifSignature.size()));
 }
 
 std::vector<Segment> segmentsOf(const QByteArray &file, SegmentKind kind)
@@ -529,6 +540,38 @@ QByteArray withSegmentsAfterExif(const QByteArray &file, const QByteArray &segme
     }
     QByteArray result = file;
     return result.insert(at, segments);
+}
+
+// file (a JPEG) with the orientation of each EXIF block set upright, as far as it can be.
+QByteArray withEveryExifUpright(const QByteArray &file)
+{
+    QByteArray result = file;
+    const qsizetype header = qsizetype(kExifSignature.size());
+    // Each block keeps its size: the segments stay where they are.
+    for (const Segment &segment : segmentsOf(file, SegmentKind::Exif)) {
+        const QByteArray data = segment.data(file);
+        result = JpegSegments::withData(result, segment,
+                                        data.left(header) + ExifBlock::withOrientationUpright(data.mid(header)));
+    }
+    return result;
+}
+
+// Whether QImageReader turns the picture of file by an orientation.
+bool qtReadsTurned(const QByteArray &file)
+{
+    QBuffer buffer;
+    buffer.setData(file);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return false;
+    QImageReader reader(&buffer);
+    return reader.transformation() != QImageIOHandler::TransformationNone;
+}
+
+MetadataShortfall staleOrientation()
+{
+    MetadataShortfall stale;
+    stale.staleOrientation = true;
+    return stale;
 }
 
 // Carries the metadata over through Exiv2, as PhotoMetadata::carry tells. False, with written
@@ -664,6 +707,9 @@ bool carryWithExiv2(const QByteArray &source, QByteArray &written, const QImage 
 MetadataShortfall PhotoMetadata::carry(const QByteArray &source, QByteArray &written, const QImage &picture,
                                        bool turnedOnReading)
 {
+    // Whatever the source's orientation turned, the written pixels are the picture as shown:
+    // every orientation in the written file says upright.
+    Q_UNUSED(turnedOnReading);
     setUpExiv2();
     MetadataShortfall shortfall;
     const bool jpegSource = JpegSegments::list(source).has_value();
@@ -673,8 +719,7 @@ MetadataShortfall PhotoMetadata::carry(const QByteArray &source, QByteArray &wri
     // they go over as they stand.
     const std::vector<Segment> exif = jpegSource ? segmentsOf(source, SegmentKind::Exif) : std::vector<Segment>();
     const std::vector<Segment> xmp = jpegSource ? segmentsOf(source, SegmentKind::Xmp) : std::vector<Segment>();
-    bool exifAsItStands = !exif.empty()
-                          && !ExifBlock::isWhole(exif.front().data(source).mid(qsizetype(kExifSignature.size())));
+    bool exifAsItStands = !exif.empty() && !ExifBlock::isWhole(tiffOf(source, exif.front()));
     const bool xmpAsItStands = !jpegXmpParses(source, xmp);
     std::vector<Segment> apart;
     std::vector<Segment> copied; // what a lossless turn copied of them: they go in again below
@@ -707,27 +752,31 @@ MetadataShortfall PhotoMetadata::carry(const QByteArray &source, QByteArray &wri
         } else {
             shortfall.left |= jpegSource ? jpegParts(from) : held;
         }
+    } else if (jpegWritten && !exifAsItStands && !exif.empty()) {
+        // Exiv2 wrote the block anew from what it read, and drops on the way what it cannot
+        // write, or writes it where readers no longer find it: the block then goes over as it
+        // stands.
+        const std::vector<Segment> rewritten = segmentsOf(to, SegmentKind::Exif);
+        if (!ExifBlock::keepsAll(tiffOf(source, exif.front()),
+                                 rewritten.empty() ? QByteArray() : tiffOf(to, rewritten.front()))) {
+            qCInfo(lcModel, "Exiv2 would write the EXIF block without some of what readers find in it");
+            exifAsItStands = true;
+            to = JpegSegments::without(to, rewritten);
+        }
     }
     if (exifAsItStands && !jpegWritten) {
         shortfall.left |= Part::Exif;
     } else if (exifAsItStands) {
-        QByteArray segments;
-        for (const Segment &segment : exif) {
-            QByteArray data = segment.data(source);
-            if (segment.offset == exif.front().offset && turnedOnReading) {
-                const qsizetype header = qsizetype(kExifSignature.size());
-                data = data.left(header) + ExifBlock::withOrientationUpright(data.mid(header));
-                // The orientation the picture was turned by is gone only when the source, with
-                // the block so changed, is no longer read as turned.
-                if (readsTurned(JpegSegments::withData(source, segment, data))) {
-                    qCWarning(lcModel, "The orientation in an EXIF block that cannot be read cannot be reset");
-                    MetadataShortfall stale;
-                    stale.staleOrientation = true;
-                    return stale;
-                }
-            }
-            segments += JpegSegments::make(JpegSegments::kApp1, data);
+        // A block that goes on past its segment (in one QImageReader takes for its continuation)
+        // may hold an orientation no change to the segments can reach: it is gone only when the
+        // source, with its blocks set upright, is no longer read as turned.
+        if (qtReadsTurned(withEveryExifUpright(source))) {
+            qCWarning(lcModel, "The orientation in an EXIF block that cannot be read cannot be reset");
+            return staleOrientation();
         }
+        QByteArray segments;
+        for (const Segment &segment : exif)
+            segments += segment.bytes(source);
         to = JpegSegments::withSegmentsAtHead(to, segments);
         shortfall.unread |= Part::Exif;
     }
@@ -745,16 +794,43 @@ MetadataShortfall PhotoMetadata::carry(const QByteArray &source, QByteArray &wri
     // described the old file alone, which may be all of it.
     if (jpegSource && jpegWritten)
         shortfall.left |= jpegParts(source) & ~jpegParts(to) & ~Parts(Part::Exif) & ~shortfall.unread;
+    if (jpegWritten) {
+        // Every EXIF block, as Exiv2 wrote it or as it stands, each read by some reader.
+        to = withEveryExifUpright(to);
+        if (readsTurned(to)) {
+            qCWarning(lcModel, "An orientation in the EXIF data cannot be reset");
+            return staleOrientation();
+        }
+    }
     written = to;
     return shortfall;
 }
 
 bool PhotoMetadata::readsTurned(const QByteArray &file)
 {
-    QBuffer buffer;
-    buffer.setData(file);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return false;
-    QImageReader reader(&buffer);
-    return reader.transformation() != QImageIOHandler::TransformationNone;
+    if (qtReadsTurned(file))
+        return true;
+    // Other readers take other orientations than the first Qt finds: any of a JPEG's EXIF
+    // blocks, a later entry or directory, the XMP's.
+    for (const Segment &segment : segmentsOf(file, SegmentKind::Exif)) {
+        if (ExifBlock::readsTurned(tiffOf(file, segment)))
+            return true;
+    }
+    setUpExiv2();
+    try {
+        auto image = openBytes(file);
+        if (image.get() == nullptr)
+            return false;
+        image->readMetadata();
+        for (const Exiv2::Exifdatum &datum : image->exifData()) {
+            if (isOrientation(datum) && turns(datum))
+                return true;
+        }
+        const Exiv2::XmpData &xmp = image->xmpData();
+        const auto orientation = xmp.findKey(Exiv2::XmpKey("Xmp.tiff.Orientation"));
+        return orientation != xmp.end() && turns(*orientation);
+    } catch (const std::exception &error) {
+        qCInfo(lcModel, "Exiv2 cannot read the orientation: %s", error.what());
+    }
+    return false;
 }

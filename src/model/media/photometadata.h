@@ -52,13 +52,16 @@ public:
     // no room for IPTC or a comment (WebP), they go as XMP.
     //
     // What cannot be read is not dropped where it can go over as it stands: a JPEG's EXIF block
-    // that does not hold together (cut short, offsets outside it) and its XMP packet that does
+    // that does not hold together (cut short, offsets outside it) or that Exiv2 would write
+    // without some of what readers find in it (ExifBlock::keepsAll), and its XMP packet that does
     // not parse go into a written JPEG segment for segment, and where Exiv2 can do nothing with
-    // a JPEG's metadata, its segments go into a written JPEG as they stand. turnedOnReading
-    // says that the picture was turned upright by the orientation the source's EXIF gives (as
-    // QImageReader reads it): an EXIF block that goes over as it stands then has its orientation
-    // reset, and where that leaves the source still read as turned, nothing is carried and the
-    // shortfall says the orientation is stale.
+    // a JPEG's metadata, its segments go into a written JPEG as they stand.
+    //
+    // Every orientation a reader may take in a written JPEG says upright, whatever the picture
+    // was turned by when it was read (turnedOnReading, as QImageReader read it: other readers
+    // may take another): each entry of every EXIF block, as Exiv2 wrote it or as it stands.
+    // Where one cannot be reset, nothing is carried and the shortfall says the orientation is
+    // stale.
     //
     // The shortfall says what the written file lacks of the source's metadata and what it holds
     // unread; written is unchanged where nothing could be carried.
@@ -66,6 +69,7 @@ public:
                                    bool turnedOnReading);
 
     // Whether a reader would turn the picture of file (its bytes, in any format) by an
-    // orientation its metadata give.
+    // orientation its metadata give: QImageReader, or another that takes any orientation entry
+    // of any EXIF block (ExifBlock::readsTurned), or the XMP's.
     static bool readsTurned(const QByteArray &file);
 };

@@ -221,6 +221,115 @@ const QByteArray kXmpHeader("http://ns.adobe.com/xap/1.0/\0", 29);
 // An EXIF segment that ends right after the TIFF byte order and magic number.
 const QByteArray kTenByteExif = kExifHeader + QByteArray("II*\0", 4);
 
+QByteArray be16(quint16 value)
+{
+    QByteArray bytes(2, '\0');
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray be32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+// An entry of a hand-made EXIF block: its value as stored (big-endian), or the name of the
+// directory whose offset it holds, or data put beside the directories whose offset it holds.
+struct TiffEntry {
+    quint16 tag = 0;
+    quint16 type = 0;
+    quint32 count = 0;
+    QByteArray value;
+    QByteArray link;
+    QByteArray data;
+};
+
+struct TiffDirectory {
+    QByteArray name;
+    QList<TiffEntry> entries;
+    QByteArray next; // the directory after it in the chain
+};
+
+constexpr quint16 kAsciiType = 2;
+constexpr quint16 kShortType = 3;
+constexpr quint16 kLongType = 4;
+constexpr quint16 kRationalType = 5;
+constexpr quint16 kUndefinedType = 7;
+
+TiffEntry text(quint16 tag, const QByteArray &value)
+{
+    return {tag, kAsciiType, quint32(value.size() + 1), value + '\0', {}, {}};
+}
+
+TiffEntry shortEntry(quint16 tag, quint16 value)
+{
+    return {tag, kShortType, 1, be16(value), {}, {}};
+}
+
+TiffEntry link(quint16 tag, const QByteArray &directory, quint16 type = kLongType)
+{
+    return {tag, type, 1, {}, directory, {}};
+}
+
+// A big-endian EXIF block of the directories, laid out one after the other from the first (the
+// chain's start), the values of more than four bytes after them all.
+QByteArray tiffBlock(const QList<TiffDirectory> &directories)
+{
+    QMap<QByteArray, quint32> offsets;
+    quint32 at = 8;
+    for (const TiffDirectory &directory : directories) {
+        offsets.insert(directory.name, at);
+        at += 2 + 12 * quint32(directory.entries.size()) + 4;
+    }
+    QByteArray block = QByteArray("MM\0*", 4) + be32(8);
+    QByteArray values;
+    for (const TiffDirectory &directory : directories) {
+        block += be16(quint16(directory.entries.size()));
+        for (const TiffEntry &entry : directory.entries) {
+            block += be16(entry.tag) + be16(entry.type) + be32(entry.count);
+            if (!entry.link.isEmpty()) {
+                const quint32 offset = offsets.value(entry.link);
+                block += (entry.type == kShortType ? be16(quint16(offset)) + be16(0) : be32(offset));
+            } else if (entry.value.size() <= 4 && entry.data.isEmpty()) {
+                block += entry.value.leftJustified(4, '\0');
+            } else {
+                block += be32(at + quint32(values.size()));
+                values += entry.data.isEmpty() ? entry.value : entry.data;
+                if (values.size() % 2)
+                    values += '\0';
+            }
+        }
+        block += be32(directory.next.isEmpty() ? 0 : offsets.value(directory.next));
+    }
+    return block + values;
+}
+
+// The first directory of the hand-made blocks: a make, an orientation of 6 and a date.
+QList<TiffEntry> cameraEntries()
+{
+    return {text(0x010f, "Korvane Test"), shortEntry(0x0112, 6), text(0x0132, "2021:05:06 07:08:09")};
+}
+
+// The thumbnail's directory, named "thumbnail": a small JPEG picture and its resolution. A save
+// makes the thumbnail anew, and so has Exiv2 write the whole block anew.
+TiffDirectory thumbnailDirectory(const QByteArray &next = {})
+{
+    const QByteArray jpeg = Fixtures::encoded(Fixtures::solidImage(16, 12, Qt::green), "jpg");
+    const QByteArray resolution = be32(72) + be32(1);
+    return {"thumbnail",
+            {shortEntry(0x0103, 6), {0x011a, kRationalType, 1, resolution, {}, {}}, {0x011b, kRationalType, 1, resolution, {}, {}},
+             shortEntry(0x0128, 2), {0x0201, kLongType, 1, {}, {}, jpeg}, {0x0202, kLongType, 1, be32(quint32(jpeg.size())), {}, {}}},
+            next};
+}
+
+// An EXIF directory with a capture date and an exposure time.
+TiffDirectory exifDirectory(const QList<TiffEntry> &more = {})
+{
+    return {"exif", QList<TiffEntry>{text(0x9003, "2021:05:06 07:08:09"), {0x829a, kRationalType, 1, be32(1) + be32(125), {}, {}}} + more, {}};
+}
+
 // The data of a JPEG's APP1 segments that start with signature, in order.
 QByteArrayList segmentData(const QByteArray &jpeg, const QByteArray &signature)
 {
@@ -664,6 +773,7 @@ private slots:
         QTest::addColumn<QByteArrayList>("savedExif"); // none: not compared
         QTest::addColumn<int>("unread");
         QTest::addColumn<int>("left");
+        QTest::addColumn<bool>("stray"); // bytes between segments, which libjpeg skips, and a JFIF density of none 1:1
         qsizetype end = 0;
         const QByteArray cut = kExifHeader + Fixtures::exifBlock(0, &end).left(end + 6);
         const QByteArray cutTurned = kExifHeader + Fixtures::exifBlock(6, &end).left(end + 6);
@@ -673,25 +783,33 @@ private slots:
         const int xmp = int(MetadataShortfall::Part::Xmp);
         const QByteArrayList ten{kTenByteExif};
         QTest::newRow("turn, ten-byte EXIF") << "turn" << "photo.jpg" << ten << false
-                                             << QStringList{"-rotate", "90"} << ten << exif << 0;
+                                             << QStringList{"-rotate", "90"} << ten << exif << 0 << false;
         QTest::newRow("flip, ten-byte EXIF") << "flip" << "photo.jpg" << ten << false
-                                             << QStringList{"-flip", "horizontal"} << ten << exif << 0;
+                                             << QStringList{"-flip", "horizontal"} << ten << exif << 0 << false;
         QTest::newRow("turn, EXIF cut short") << "turn" << "photo.jpg" << QByteArrayList{cut} << false
-                                              << QStringList{"-rotate", "90"} << QByteArrayList{cut} << exif << 0;
+                                              << QStringList{"-rotate", "90"} << QByteArrayList{cut} << exif << 0 << false;
         QTest::newRow("turn, EXIF cut short after its orientation")
             << "turn" << "photo.jpg" << QByteArrayList{cutTurned} << false << QStringList{"-rotate", "180"}
-            << QByteArrayList{cutUpright} << exif << 0;
+            << QByteArrayList{cutUpright} << exif << 0 << false;
         QTest::newRow("turn left, XMP that does not parse") << "turn left" << "photo.jpg" << QByteArrayList() << true
-                                                            << QStringList{"-rotate", "270"} << QByteArrayList() << xmp << 0;
+                                                            << QStringList{"-rotate", "270"} << QByteArrayList() << xmp << 0 << false;
         QTest::newRow("crop off the blocks, ten-byte EXIF") << "crop 3,5,40,20" << "photo.jpg" << ten << false
-                                                            << QStringList() << ten << exif << 0;
+                                                            << QStringList() << ten << exif << 0 << false;
         QTest::newRow("resize, EXIF cut short after its orientation")
             << "resize" << "photo.jpg" << QByteArrayList{cutTurned} << false << QStringList()
-            << QByteArrayList{cutUpright} << exif << 0;
+            << QByteArrayList{cutUpright} << exif << 0 << false;
         QTest::newRow("resize, XMP that does not parse") << "resize" << "photo.jpg" << QByteArrayList() << true
-                                                         << QStringList() << QByteArrayList() << xmp << 0;
+                                                         << QStringList() << QByteArrayList() << xmp << 0 << false;
         QTest::newRow("resize, ten-byte EXIF, saved as PNG") << "resize" << "saved.png" << ten << false
-                                                             << QStringList() << QByteArrayList() << 0 << exif;
+                                                             << QStringList() << QByteArrayList() << 0 << exif << false;
+        QTest::newRow("turn, ten-byte EXIF, stray bytes after it") << "turn" << "photo.jpg" << ten << false
+                                                                   << QStringList{"-rotate", "90"} << ten << exif << 0 << true;
+        QTest::newRow("turn left, XMP that does not parse, stray bytes after the EXIF")
+            << "turn left" << "photo.jpg" << QByteArrayList() << true << QStringList{"-rotate", "270"} << QByteArrayList()
+            << xmp << 0 << true;
+        QTest::newRow("resize, EXIF cut short after its orientation, stray bytes after it")
+            << "resize" << "photo.jpg" << QByteArrayList{cutTurned} << false << QStringList()
+            << QByteArrayList{cutUpright} << exif << 0 << true;
     }
     void unreadMetadataGoesOverAsItStands()
     {
@@ -703,13 +821,22 @@ private slots:
         QFETCH(QByteArrayList, savedExif);
         QFETCH(int, unread);
         QFETCH(int, left);
+        QFETCH(bool, stray);
         const QByteArray brokenXmp = kXmpHeader
                                      + "<?xpacket begin=\"\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>"
                                        "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF><dc:title>cut";
         QVERIFY(makeDamagedPhoto("photo.jpg", QSize(64, 48), exif, xmpBroken ? brokenXmp : QByteArray()));
-        const QByteArray source = Fixtures::readFile(path("photo.jpg"));
+        // jpegtran calls stray bytes a fault: it turns the picture without them.
         if (!peer.isEmpty())
             QVERIFY(Fixtures::runTool("jpegtran", peer << "-outfile" << path("peer.jpg") << path("photo.jpg")));
+        if (stray) {
+            QByteArray bytes = JpegSegments::withJfifDensity(Fixtures::readFile(path("photo.jpg")), {0, 1, 1});
+            const QByteArrayList exifData = segmentData(bytes, kExifHeader);
+            QVERIFY(!exifData.isEmpty());
+            bytes.insert(bytes.indexOf(exifData.front()) + exifData.front().size(), QByteArray("\x01\x02\x03", 3));
+            QVERIFY(Fixtures::writeFile(path("photo.jpg"), bytes));
+        }
+        const QByteArray source = Fixtures::readFile(path("photo.jpg"));
         const QMap<QString, QString> before = fieldsBesideExif("photo.jpg");
         QCOMPARE(before.value("Iptc.Application2.Caption"), QStringLiteral("A harbour at dawn"));
         QCOMPARE(before.value("Xmp.dc.title").isEmpty(), xmpBroken);
@@ -739,12 +866,142 @@ private slots:
             QVERIFY2(after.value(key) == before.value(key), key);
         if (dest.endsWith(QLatin1String(".jpg"))) {
             QCOMPARE(after.value("comment"), before.value("comment"));
-            QCOMPARE(jfifDensity(saved), (std::array<int, 3>{1, 300, 300}));
+            QCOMPARE(jfifDensity(saved), jfifDensity(source));
         }
         const MetadataShortfall shortfall = document->lastSaveShortfall();
         QCOMPARE(shortfall.unread.toInt(), unread);
         QCOMPARE(shortfall.left.toInt(), left);
         QVERIFY(!shortfall.staleOrientation);
+    }
+
+    // EXIF that Exiv2 would write without some of what readers find in it (a directory it does
+    // not read or drops, an entry it moves where exiftool stops reading, a maker note it cuts,
+    // a comment it leaves out for room) goes over as it stands, and the save says so; EXIF it
+    // writes whole is carried as usual. Either way every tag exiftool reads in the source is read
+    // in the saved file (the orientation and the thumbnail's directory aside), each orientation
+    // any reader may take says upright (every entry, every EXIF segment, wherever a reader finds
+    // it first), and the picture is jpegtran's turn of the picture as it was shown.
+    void whatReadersFindInExifIsKept_data()
+    {
+        QTest::addColumn<QByteArrayList>("exif"); // the EXIF segments' data
+        QTest::addColumn<bool>("xmpFirst");        // an XMP segment before them
+        QTest::addColumn<int>("commentSize");      // a camera's EXIF with a thumbnail and this long a comment instead
+        QTest::addColumn<bool>("unread");
+        const auto block = [](const QList<TiffDirectory> &directories) {
+            return QByteArrayList{kExifHeader + tiffBlock(directories)};
+        };
+        // Cut after the first directory: the values beside it are missing.
+        const auto cut = [](const QList<TiffEntry> &entries) {
+            return QByteArrayList{kExifHeader + tiffBlock({{"0", entries, {}}}).left(8 + 2 + 12 * entries.size() + 4)};
+        };
+        const TiffDirectory gps{"gps", {text(0x0001, "N"), {0x0002, kRationalType, 3, be32(48) + be32(1) + be32(51) + be32(1) + be32(30) + be32(1), {}, {}}}, {}};
+        const TiffDirectory thumbnail = thumbnailDirectory();
+        QTest::newRow("EXIF link typed short")
+            << block({{"0", cameraEntries() << link(0x8769, "exif", kShortType), "thumbnail"}, thumbnail, exifDirectory()})
+            << false << 0 << true;
+        QTest::newRow("GPS directory linked from the EXIF directory")
+            << block({{"0", cameraEntries() << link(0x8769, "exif"), "thumbnail"}, thumbnail, exifDirectory({link(0x8825, "gps")}), gps})
+            << false << 0 << true;
+        QTest::newRow("interoperability directory linked from the first")
+            << block({{"0", cameraEntries() << link(0xa005, "iop"), "thumbnail"}, thumbnail, {"iop", {text(0x0001, "R98")}, {}}})
+            << false << 0 << true;
+        QTest::newRow("entry of a type TIFF does not define, last")
+            << block({{"0", cameraEntries() << link(0x8825, "gps") << TiffEntry{0x0010, 0x20, 1, be32(5), {}, {}}, "thumbnail"},
+                      thumbnail, gps})
+            << false << 0 << true;
+        QTest::newRow("third directory in the chain")
+            << block({{"0", cameraEntries(), "thumbnail"}, thumbnailDirectory("2"), {"2", {text(0x010e, "The third")}, {}}})
+            << false << 0 << true;
+        // A maker note read as a directory, as its camera's readers take it, whose count ends
+        // inside the directory.
+        const QByteArray makerNote = be16(2) + be16(0x0010) + be16(kLongType) + be32(1) + be32(0x80000281) + be16(0x0015)
+                                     + be16(kShortType) + be32(1) + be16(7) + be16(0) + be32(0);
+        QTest::newRow("maker note with its count cut short")
+            << block({{"0", {text(0x010f, "Canon"), shortEntry(0x0112, 6), link(0x8769, "exif")}, "thumbnail"}, thumbnail,
+                      exifDirectory({{0x927c, kUndefinedType, 12, makerNote, {}, {}}})})
+            << false << 0 << true;
+        QTest::newRow("two orientations")
+            << block({{"0", cameraEntries() << shortEntry(0x0112, 6), {}}}) << false << 0 << false;
+        QTest::newRow("two orientations, thumbnail")
+            << block({{"0", cameraEntries() << shortEntry(0x0112, 6), "thumbnail"}, thumbnail}) << false << 0 << false;
+        QTest::newRow("two EXIF segments")
+            << (block({{"0", cameraEntries(), {}}}) + block({{"0", {shortEntry(0x0112, 6), text(0x010e, "Second")}, {}}}))
+            << false << 0 << false;
+        QTest::newRow("orientation typed long, EXIF cut short")
+            << cut({text(0x010f, "Korvane Test"), {0x0112, kLongType, 1, be32(6), {}, {}}, text(0x0132, "2021:05:06 07:08:09")})
+            << false << 0 << true;
+        QTest::newRow("orientation of two shorts, EXIF cut short")
+            << cut({text(0x010f, "Korvane Test"), {0x0112, kShortType, 2, be16(6) + be16(6), {}, {}}, text(0x0132, "2021:05:06 07:08:09")})
+            << false << 0 << true;
+        QTest::newRow("EXIF cut short after XMP")
+            << cut(cameraEntries()) << true << 0 << true;
+        QTest::newRow("long comment beside a thumbnail") << QByteArrayList() << false << 63400 << true;
+    }
+    void whatReadersFindInExifIsKept()
+    {
+        QFETCH(QByteArrayList, exif);
+        QFETCH(bool, xmpFirst);
+        QFETCH(int, commentSize);
+        QFETCH(bool, unread);
+        REQUIRE_TOOL(QStringLiteral("exiftool"));
+        QSize size(64, 48);
+        if (commentSize > 0) {
+            // A tiny thumbnail leaves room for the comment in the source; the one a save makes
+            // of the detailed picture does not.
+            size = QSize(640, 480);
+            QVERIFY(makeCameraJpeg("photo.jpg", size));
+            QVERIFY(Fixtures::writeFile(path("tiny.jpg"), Fixtures::encoded(Fixtures::solidImage(16, 12, Qt::green), "jpg")));
+            QVERIFY(Fixtures::runTool("exiftool", {"-q", "-overwrite_original", "-Orientation#=6", "-ThumbnailImage<=" + path("tiny.jpg"),
+                                                   "-UserComment=" + QString(commentSize, QLatin1Char('c')), path("photo.jpg")}));
+        } else {
+            QVERIFY(makePicture("photo.jpg", size));
+            QByteArray segments;
+            if (xmpFirst)
+                segments += JpegSegments::make(JpegSegments::kApp1, kXmpHeader + "<?xpacket begin=\"\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>"
+                                               "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"/><?xpacket end=\"w\"?>");
+            for (const QByteArray &data : exif)
+                segments += JpegSegments::make(JpegSegments::kApp1, data);
+            QVERIFY(Fixtures::writeFile(path("photo.jpg"),
+                                        JpegSegments::withSegmentsAtHead(Fixtures::readFile(path("photo.jpg")), segments)));
+        }
+        const QMap<QString, QString> before = exiftoolTags(path("photo.jpg"), {"-EXIF:all"});
+        QVERIFY(!before.isEmpty());
+
+        auto document = open("photo.jpg");
+        QVERIFY(document);
+        // Turned upright by the orientation where the program found it: the turn follows it.
+        const bool shownTurned = document->size() == size.transposed();
+        QVERIFY(Fixtures::runTool("jpegtran", {"-rotate", shownTurned ? "180" : "90", "-outfile", path("peer.jpg"),
+                                               path("photo.jpg")}));
+        const Edit change = editNamed("turn");
+        QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
+                                         change.step));
+        QVERIFY(document->save());
+        const MetadataShortfall shortfall = document->lastSaveShortfall();
+        QCOMPARE(bool(shortfall.unread & MetadataShortfall::Part::Exif), unread);
+        QVERIFY(!shortfall.left);
+        QVERIFY(samePixels(storedPixels(path("photo.jpg")), storedPixels(path("peer.jpg"))));
+
+        const QMap<QString, QString> after = exiftoolTags(path("photo.jpg"), {"-EXIF:all"});
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            const bool remade = it.key().startsWith(QLatin1String("IFD1:")) || it.key().endsWith(QLatin1String(":Orientation"))
+                                || it.key().endsWith(QLatin1String(":ExifImageWidth"))
+                                || it.key().endsWith(QLatin1String(":ExifImageHeight"));
+            if (!remade)
+                QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key() + ": " + after.value(it.key()).left(80)));
+        }
+        const QByteArrayList orientations
+            = outputOf("exiftool", {"-a", "-s3", "-n", "-Orientation", path("photo.jpg")}).trimmed().split('\n');
+        for (const QByteArray &orientation : orientations) {
+            for (const QByteArray &value : orientation.split(' '))
+                QVERIFY2(value == "1" || value.isEmpty(), orientation.constData());
+        }
+        const QByteArrayList exiv2 = outputOf("exiv2", {"-q", "-Pkv", path("photo.jpg")}).split('\n');
+        for (const QByteArray &line : exiv2) {
+            if (line.contains(".Orientation "))
+                QVERIFY2(line.simplified().endsWith(" 1"), line.constData());
+        }
+        QCOMPARE(QImageReader(path("photo.jpg")).transformation(), QImageIOHandler::TransformationNone);
     }
 
     // An orientation the picture was turned upright by that cannot be reset: the EXIF block goes
@@ -755,17 +1012,28 @@ private slots:
     void staleOrientationIsNeverWritten_data()
     {
         QTest::addColumn<QString>("edit");
-        QTest::newRow("turn") << "turn";
-        QTest::newRow("flip") << "flip";
-        QTest::newRow("crop off the blocks") << "crop 3,5,40,20";
-        QTest::newRow("resize") << "resize";
+        QTest::addColumn<QByteArrayList>("exif"); // the data of the APP1 segments in its place
+        qsizetype end = 0;
+        const QByteArray block = Fixtures::exifBlock(6, &end);
+        const QByteArrayList continued{kExifHeader + block.left(end - 12), block.mid(end - 12)};
+        QTest::newRow("turn") << "turn" << continued;
+        QTest::newRow("flip") << "flip" << continued;
+        QTest::newRow("crop off the blocks") << "crop 3,5,40,20" << continued;
+        QTest::newRow("resize") << "resize" << continued;
+        // The link to the next directory leads into the orientation's value, and the block is
+        // cut short after the first directory: the value cannot change without moving the next.
+        const QList<TiffEntry> entries{text(0x010f, "Korvane Test"), shortEntry(0x0112, 6)};
+        QByteArray overlapping = tiffBlock({{"0", entries, {}}}).left(8 + 2 + 12 * 2 + 4);
+        qToBigEndian<quint32>(8 + 2 + 12 + 8, overlapping.data() + 8 + 2 + 12 * 2);
+        QTest::newRow("turn, orientation where the next directory starts") << "turn" << QByteArrayList{kExifHeader + overlapping};
+        QTest::newRow("resize, orientation where the next directory starts")
+            << "resize" << QByteArrayList{kExifHeader + overlapping};
     }
     void staleOrientationIsNeverWritten()
     {
         QFETCH(QString, edit);
-        qsizetype end = 0;
-        const QByteArray block = Fixtures::exifBlock(6, &end);
-        QVERIFY(makeDamagedPhoto("photo.jpg", QSize(64, 48), {kExifHeader + block.left(end - 12), block.mid(end - 12)}));
+        QFETCH(QByteArrayList, exif);
+        QVERIFY(makeDamagedPhoto("photo.jpg", QSize(64, 48), exif));
         const QByteArray before = Fixtures::readFile(path("photo.jpg"));
         auto document = open("photo.jpg");
         QVERIFY(document);
