@@ -88,7 +88,7 @@ Core::Core(ActionManager *actions, const QString &firstPicture)
     m_print = std::make_unique<PrintController>(m_model.get(), this, m_mw.get());
     m_compare = std::make_unique<CompareController>(this, m_mw.get());
     // The window asks before its close button drops unsaved edits.
-    m_mw->setCloseGuard([this] { return m_edits->settleEdits(); });
+    m_mw->setCloseGuard([this] { return m_edits->settleEditsBeforeClosing(); });
 
     wireComponents();
     connectActions(actions ? actions : ActionManager::init());
@@ -333,7 +333,7 @@ void Core::openStartMessage(const QByteArray &message)
 
 void Core::close()
 {
-    if (!m_edits->settleEdits())
+    if (!m_edits->settleEditsBeforeClosing())
         return;
     m_mw->close();
     // The window hides itself before it closes, and Qt does not count a hidden window's close as

@@ -304,6 +304,8 @@ QString EditController::savedText(const MetadataShortfall &shortfall)
 {
     using Part = MetadataShortfall::Part;
     QString text = tr("File saved.");
+    if (shortfall.encodedAgain)
+        text += QLatin1Char(' ') + tr("The picture was encoded again.");
     if (shortfall.left & Part::Unknown)
         text += QLatin1Char(' ') + tr("Metadata not carried over.");
     else if (shortfall.left)
@@ -435,15 +437,20 @@ bool EditController::overwriteAllowed(const Image &document, const QString &dest
 
 bool EditController::settleEdits()
 {
-    return settle(m_model->editedFiles());
+    return settle(m_model->editedFiles(), false);
+}
+
+bool EditController::settleEditsBeforeClosing()
+{
+    return settle(m_model->editedFiles(), true);
 }
 
 bool EditController::settleEditOf(const QString &path)
 {
-    return settle(m_model->editedFiles().contains(path) ? QStringList{path} : QStringList{});
+    return settle(m_model->editedFiles().contains(path) ? QStringList{path} : QStringList{}, false);
 }
 
-bool EditController::settle(QStringList paths)
+bool EditController::settle(QStringList paths, bool closing)
 {
     if (paths.isEmpty())
         return true;
@@ -501,10 +508,17 @@ bool EditController::settle(QStringList paths)
         m_prompts->hideSaveOverlay();
     }
     m_document->updateInfoString();
-    if (!notes.isEmpty())
-        m_prompts->showError(notes.join(QLatin1Char(' ')));
+    // An edit that could not be written is still held, and so is everything else.
+    const bool settled = !failed && !declined;
+    if (!notes.isEmpty()) {
+        // A message shown over the window for a while would go with it, unread: the window
+        // stays until the user has read it.
+        if (closing && settled)
+            m_prompts->showNote(notes.join(QLatin1Char(' ')));
+        else
+            m_prompts->showError(notes.join(QLatin1Char(' ')));
+    }
     if (failed)
         m_prompts->showError(tr("Could not save file."));
-    // An edit that could not be written is still held, and so is everything else.
-    return !failed && !declined;
+    return settled;
 }

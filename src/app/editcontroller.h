@@ -69,6 +69,9 @@ public:
     // may go on; false when the user cancels or a save does not succeed, and then every edit is
     // still held. The window asks this too before it closes.
     bool settleEdits();
+    // The same before the window closes: what the saves have to say beyond success is shown
+    // in a message the user dismisses, before the caller goes on.
+    bool settleEditsBeforeClosing();
     // The same for the document of path alone, before it is read anew from its file.
     bool settleEditOf(const QString &path);
 
@@ -114,7 +117,8 @@ private:
     static void addNote(QStringList &notes, const QString &note);
     // The names of the kinds of metadata, as a list in the interface language.
     static QString partNames(MetadataShortfall::Parts parts);
-    bool settle(QStringList paths);
+    // closing: the window closes once this returns true.
+    bool settle(QStringList paths, bool closing);
     // False when destPath is the document's own file and it is no longer the file that was
     // loaded (another file, or a link or FIFO, in its place) or another program changed it
     // since, and the user does not want it written over.

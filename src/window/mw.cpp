@@ -768,6 +768,17 @@ bool MW::showConfirmation(const QString &title, const QString &text)
     return box.clickedButton() == box.button(QMessageBox::Yes);
 }
 
+void MW::showNote(const QString &text)
+{
+    QMessageBox box(this);
+    box.setWindowTitle(QGuiApplication::applicationDisplayName());
+    box.setText(text);
+    box.setIcon(QMessageBox::Warning);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setModal(true);
+    box.exec();
+}
+
 UnsavedEditsAnswer MW::askAboutUnsavedEdits(const QStringList &fileNames)
 {
     if (m_viewerWidget)

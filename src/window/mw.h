@@ -94,6 +94,7 @@ public:
     void adaptPanelToFile(const QString &path);
     void stopViewerPlayback();
     bool showConfirmation(const QString &title, const QString &text) override;
+    void showNote(const QString &text) override;
     FileReplaceResult showFileReplaceDialog(const QString &source, const QString &destination, int mode,
                                             bool multiple) override;
     // Asks what to do with the unsaved edits of the named files before they would be dropped.

@@ -23,6 +23,9 @@ public:
     virtual void showMessage(const QString &text) = 0;
     virtual void showMessageSuccess(const QString &text) = 0;
     virtual void showError(const QString &text) = 0;
+    // A message that stays until the user dismisses it, for one the window would otherwise
+    // take away unread (it is about to close): the call returns once it is dismissed.
+    virtual void showNote(const QString &text) = 0;
 
     // Questions: the answer is back when the call returns.
     virtual bool showConfirmation(const QString &title, const QString &text) = 0;

@@ -98,6 +98,7 @@ public:
         messages << QStringLiteral("success: ") + text;
     }
     void showError(const QString &text) override { messages << QStringLiteral("error: ") + text; }
+    void showNote(const QString &text) override { asked << QStringLiteral("note: ") + text; }
     bool showConfirmation(const QString &title, const QString &text) override
     {
         asked << QStringLiteral("confirm: ") + title + QStringLiteral(": ") + text;

@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QMimeData>
 #include <QPdfWriter>
 #include <QPainter>
@@ -111,6 +112,20 @@ struct Controllers {
             files.renameCurrentFile(argument);
         else
             QFAIL(qPrintable(QStringLiteral("no such command: ") + command));
+    }
+
+    // The same, and the saves of the tables: "crop and save:X,Y,W,H", "save as:NAME" (in
+    // folder).
+    void runSave(const QString &command, const QString &folder)
+    {
+        if (command.startsWith(QLatin1String("crop and save:"))) {
+            const QStringList n = command.section(QLatin1Char(':'), 1).split(QLatin1Char(','));
+            edits.cropAndSave(QRect(n[0].toInt(), n[1].toInt(), n[2].toInt(), n[3].toInt()));
+        } else if (command.startsWith(QLatin1String("save as:"))) {
+            edits.saveCurrentFileAs(folder + QLatin1Char('/') + command.section(QLatin1Char(':'), 1));
+        } else {
+            run(command);
+        }
     }
 
     std::shared_ptr<ImageStatic> stillOf(const QString &path)
@@ -460,21 +475,121 @@ private slots:
         QVERIFY(Fixtures::writeFile(file, JpegSegments::withSegmentsAtHead(Fixtures::readFile(file), segments)));
         const QByteArray before = Fixtures::readFile(file);
         QVERIFY(controllers.show(folder, QStringLiteral("open:a.jpg")));
-        for (const QString &command : std::as_const(commands)) {
-            if (command.startsWith(QLatin1String("crop and save:"))) {
-                const QStringList n = command.section(QLatin1Char(':'), 1).split(QLatin1Char(','));
-                controllers.edits.cropAndSave(QRect(n[0].toInt(), n[1].toInt(), n[2].toInt(), n[3].toInt()));
-            } else if (command.startsWith(QLatin1String("save as:"))) {
-                controllers.edits.saveCurrentFileAs(folder + QLatin1Char('/') + command.section(QLatin1Char(':'), 1));
-            } else {
-                controllers.run(command);
-            }
-        }
+        for (const QString &command : std::as_const(commands))
+            controllers.runSave(command, folder);
         QCOMPARE(controllers.prompts.messages, messages);
         // Saved as a copy into the open folder, the original goes back to what is on disk.
         const bool copied = commands.last().startsWith(QLatin1String("save as"));
         QCOMPARE(Fixtures::readFile(file) != before, written && !copied);
         QCOMPARE(controllers.stillOf(file)->isEdited(), !written);
+    }
+
+    // Plain "File saved." means lossless where the edit allows it and all metadata carried: a
+    // JPEG turned or mirrored that had to be encoded again says so on every path that saves it
+    // (here one smaller than a block of its sampling in the direction the trim takes, or one
+    // whose picture another program changed on disk since); one whose metadata alone changed
+    // still turns without loss and says nothing more. A crop alone off the blocks, a rescale or
+    // a save into another format is an encode whatever the file, and says nothing of it.
+    void saveSaysThePictureWasEncodedAgain_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QStringList>("commands"); // "change:metadata", "change:picture" change the file on disk
+        QTest::addColumn<QStringList>("messages");
+        const QSize tiny(200, 10);
+        const QSize wide(64, 48);
+        const QStringList again{"error: File saved. The picture was encoded again."};
+        const QStringList saved{"success: File saved."};
+        QTest::newRow("turn, save") << tiny << QStringList{"rotateRight", "save"} << again;
+        QTest::newRow("mirror, save as a JPEG") << tiny << QStringList{"flipV", "save as:b.jpg"} << again;
+        QTest::newRow("turn, crop and save") << tiny << QStringList{"rotateRight", "crop and save:0,0,8,100"} << again;
+        // Crop and save says nothing of a save with nothing to say.
+        QTest::newRow("crop off the blocks and save") << tiny << QStringList{"crop and save:3,1,50,5"} << QStringList();
+        QTest::newRow("resize, save") << tiny << QStringList{"resize:100x5", "save"} << saved;
+        QTest::newRow("turn, save as PNG") << tiny << QStringList{"rotateRight", "save as:b.png"} << saved;
+        QTest::newRow("turn without loss, save") << wide << QStringList{"rotateRight", "save"} << saved;
+        QTest::newRow("turn, metadata changed on disk, save")
+            << wide << QStringList{"rotateRight", "change:metadata", "save"} << saved;
+        QTest::newRow("turn, picture changed on disk, save")
+            << wide << QStringList{"rotateRight", "change:picture", "save"}
+            << QStringList{"error: File saved. The picture was encoded again. Metadata not carried over."};
+        QTest::newRow("turn, picture changed on disk, save as")
+            << wide << QStringList{"rotateRight", "change:picture", "save as:b.jpg"}
+            << QStringList{"error: File saved. The picture was encoded again. Metadata not carried over."};
+    }
+    void saveSaysThePictureWasEncodedAgain()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QStringList, commands);
+        QFETCH(QStringList, messages);
+        REQUIRE_TOOL(QStringLiteral("exiv2"));
+        ScopedSettings settings;
+        Controllers controllers;
+        const QString folder = makeFolder({});
+        const QString file = folder + QStringLiteral("/a.jpg");
+        QVERIFY(Fixtures::patternImage(size.width(), size.height()).save(file, "jpg", 90));
+        QVERIFY(controllers.show(folder, QStringLiteral("open:a.jpg")));
+        controllers.prompts.confirmAnswer = true;
+        for (const QString &command : std::as_const(commands)) {
+            if (command == QLatin1String("change:metadata"))
+                QVERIFY(Fixtures::runTool("exiv2", {"-M", "set Exif.Image.Artist x", file}));
+            else if (command == QLatin1String("change:picture"))
+                QVERIFY(Fixtures::patternImage(size.width(), size.height()).mirrored(true, true).save(file, "jpg", 90));
+            else
+                controllers.runSave(command, folder);
+        }
+        QCOMPARE(controllers.prompts.messages, messages);
+        const bool changed = commands.contains(QStringLiteral("change:metadata"))
+                             || commands.contains(QStringLiteral("change:picture"));
+        QCOMPARE(controllers.prompts.asked.size(), changed && commands.last() == QLatin1String("save") ? 1 : 0);
+    }
+
+    // The saves before the window closes say what they have to say in a note the user dismisses
+    // before the window goes, once for several files; before another folder opens they say it as
+    // a message over the window, and a save with nothing to say holds nothing up.
+    void notesOfTheSavesBeforeClosing_data()
+    {
+        QTest::addColumn<QList<QSize>>("sizes"); // of a.jpg, b.jpg, ..., each turned
+        QTest::addColumn<bool>("closing");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<QStringList>("messages");
+        const QSize tiny(200, 10);
+        const QSize wide(64, 48);
+        const QString note = QStringLiteral("File saved. The picture was encoded again.");
+        QTest::newRow("encoded again, closing")
+            << QList<QSize>{tiny} << true << QStringList{"unsaved: a.jpg", "note: " + note} << QStringList();
+        QTest::newRow("two encoded again, closing")
+            << QList<QSize>{tiny, tiny} << true << QStringList{"unsaved: a.jpg,b.jpg", "note: " + note}
+            << QStringList();
+        QTest::newRow("encoded again, another folder")
+            << QList<QSize>{tiny} << false << QStringList{"unsaved: a.jpg"} << QStringList{"error: " + note};
+        QTest::newRow("without loss, closing") << QList<QSize>{wide} << true << QStringList{"unsaved: a.jpg"}
+                                               << QStringList();
+    }
+    void notesOfTheSavesBeforeClosing()
+    {
+        QFETCH(QList<QSize>, sizes);
+        QFETCH(bool, closing);
+        QFETCH(QStringList, asked);
+        QFETCH(QStringList, messages);
+        ScopedSettings settings;
+        Controllers controllers;
+        const QString folder = makeFolder({});
+        QStringList files;
+        for (const QSize &size : std::as_const(sizes)) {
+            files << folder + QLatin1Char('/') + QChar(char16_t(u'a' + files.size())) + QStringLiteral(".jpg");
+            QVERIFY(Fixtures::patternImage(size.width(), size.height()).save(files.last(), "jpg", 90));
+        }
+        for (const QString &file : std::as_const(files)) {
+            QVERIFY(controllers.document.open(file));
+            controllers.run(QStringLiteral("rotateRight"));
+        }
+        QCOMPARE(controllers.model.editedFiles().size(), files.size());
+        controllers.prompts.unsavedAnswer = UnsavedEditsAnswer::Save;
+        QVERIFY(closing ? controllers.edits.settleEditsBeforeClosing() : controllers.edits.settleEdits());
+        QCOMPARE(controllers.prompts.asked, asked);
+        QCOMPARE(controllers.prompts.messages, messages);
+        for (qsizetype i = 0; i < files.size(); ++i)
+            QCOMPARE(QImageReader(files.at(i)).size(), sizes.at(i).transposed());
     }
 
     // A file another program changed after it was loaded is written over only when the user
@@ -558,7 +673,10 @@ private slots:
                                               "it was opened. Overwrite it with the edited picture?")}
                                         : QStringList());
         if (!changed || overwrite) {
-            QCOMPARE(prompts.messages, QStringList{QStringLiteral("success: File saved.")});
+            // Another picture in the file's place: nothing of that file is carried, and what the
+            // file that was read held beside its picture is not known.
+            QCOMPARE(prompts.messages, QStringList{changed ? QStringLiteral("error: File saved. Metadata not carried over.")
+                                                           : QStringLiteral("success: File saved.")});
             QVERIFY(samePixels(QImage(file), m_pattern.mirrored(true, false)));
             QVERIFY(!controllers.stillOf(file)->isEdited());
             return;

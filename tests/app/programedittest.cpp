@@ -281,6 +281,109 @@ private slots:
         QVERIFY2(quit.isEmpty(), quit.constData());
     }
 
+    // A photo whose metadata another program changed while it was shown turned (a tag added
+    // with exiftool): Ctrl+S asks whether to write over the changed file, and Yes writes
+    // jpegtran's turn of it with all of its metadata, the new tag included.
+    void changedOnDiskPhotoTurnsLosslessly()
+    {
+        REQUIRE_TOOL(QStringLiteral("convert"));
+        REQUIRE_TOOL(QStringLiteral("exiv2"));
+        REQUIRE_TOOL(QStringLiteral("exiftool"));
+        REQUIRE_TOOL(QStringLiteral("jpegtran"));
+        QVERIFY(m_root.isValid());
+        const QString pictures = m_root.filePath(QStringLiteral("changed"));
+        QVERIFY(QDir().mkpath(pictures));
+        const QString base = m_root.filePath(QStringLiteral("changed-base.png"));
+        const QString photo = pictures + QStringLiteral("/a.jpg");
+        const QString peer = m_root.filePath(QStringLiteral("changed-peer.jpg"));
+        QVERIFY(Fixtures::noisyImage(640, 480).save(base));
+        QVERIFY(Fixtures::runTool("convert", {base, "-sampling-factor", "2x2", "-quality", "90", photo}));
+        QVERIFY(Fixtures::runTool("exiv2", {"-M", "set Exif.Image.Make Korvane Test", "-M", "set Xmp.dc.title A title",
+                                            "-M", "set Iptc.Application2.Keywords harbour", photo}));
+        QVERIFY(Fixtures::runTool("jpegtran", {"-rotate", "90", "-outfile", peer, photo}));
+
+        ProgramRun::RunningProgram started;
+        QProcess &run = started.process();
+        const QString window = start(started, photo, QStringLiteral("a\\.jpg"));
+        QVERIFY(!window.isEmpty());
+        const auto title = [&] { return runXdotool({"getwindowname", window}); };
+        runXdotool({"key", "ctrl+r"});
+        QVERIFY2(waitUntil([&] { return title().startsWith(QLatin1String("* ")); }), qPrintable(title()));
+        QVERIFY(Fixtures::runTool("exiftool", {"-q", "-overwrite_original", "-Artist=x", photo}));
+        runXdotool({"key", "ctrl+s"});
+        QString box;
+        QVERIFY(waitUntil([&] {
+            box = runXdotool({"search", "--onlyvisible", "--name", "File changed"}).section(QLatin1Char('\n'), 0, 0);
+            return !box.isEmpty();
+        }));
+        runXdotool({"mousemove", "--window", box, "20", "20"});
+        runXdotool({"windowfocus", "--sync", box});
+        // Yes is the default answer.
+        runXdotool({"key", "Return"});
+        QVERIFY(waitUntil([&] { return QImageReader(photo).size() == QSize(480, 640); }));
+        QVERIFY2(waitUntil([&] { return !title().startsWith(QLatin1String("* ")); }), qPrintable(title()));
+        QVERIFY(samePixels(QImage(photo), QImage(peer)));
+        QProcess exiv2;
+        exiv2.start(QStringLiteral("exiv2"), {QStringLiteral("-PEIXkt"), photo});
+        QVERIFY(exiv2.waitForFinished(30000));
+        const QString fields = QString::fromUtf8(exiv2.readAllStandardOutput());
+        for (const char *field : {"Exif.Image.Make +Korvane Test", "Exif.Image.Artist +x\n", "Xmp.dc.title +.*A title",
+                                  "Iptc.Application2.Keywords +harbour"})
+            QVERIFY2(fields.contains(QRegularExpression(QString::fromLatin1(field))), qPrintable(field + fields));
+
+        const QByteArray quit = quitCleanly(run);
+        QVERIFY2(quit.isEmpty(), quit.constData());
+    }
+
+    // Ctrl+Q with an edit whose save has something to say (a picture smaller than one block of
+    // its sampling, turned, is encoded again): Save in the unsaved-edits question writes it, and
+    // the note stays over the window, which is still there, until the user dismisses it; then
+    // the program ends.
+    void quitNoteIsReadBeforeTheWindowGoes()
+    {
+        QVERIFY(m_root.isValid());
+        const QString pictures = m_root.filePath(QStringLiteral("note"));
+        QVERIFY(QDir().mkpath(pictures));
+        const QString photo = pictures + QStringLiteral("/strip.jpg");
+        QVERIFY(Fixtures::patternImage(200, 10).save(photo, "jpg", 90));
+
+        ProgramRun::RunningProgram started;
+        QProcess &run = started.process();
+        const QString window = start(started, photo, QStringLiteral("strip\\.jpg"));
+        QVERIFY(!window.isEmpty());
+        const auto title = [&] { return runXdotool({"getwindowname", window}); };
+        runXdotool({"key", "ctrl+r"});
+        QVERIFY2(waitUntil([&] { return title().startsWith(QLatin1String("* ")); }), qPrintable(title()));
+        runXdotool({"key", "ctrl+q"});
+        const auto boxNamed = [&](const QString &name) {
+            QString box;
+            waitUntil([&] {
+                box = runXdotool({"search", "--onlyvisible", "--name", name}).section(QLatin1Char('\n'), 0, 0);
+                return !box.isEmpty();
+            });
+            return box;
+        };
+        const QString question = boxNamed(QStringLiteral("Unsaved edits"));
+        QVERIFY(!question.isEmpty());
+        runXdotool({"mousemove", "--window", question, "20", "20"});
+        runXdotool({"windowfocus", "--sync", question});
+        runXdotool({"key", "Return"});
+        // The note's box bears the program's name alone.
+        const QString note = boxNamed(QStringLiteral("^Korvane Lumeno$"));
+        QVERIFY(!note.isEmpty());
+        QVERIFY(waitUntil([&] { return QImageReader(photo).size() == QSize(10, 200); }));
+        QVERIFY(run.state() == QProcess::Running);
+        QVERIFY(runXdotool({"search", "--onlyvisible", "--name", "strip\\.jpg"}).contains(window));
+        runXdotool({"mousemove", "--window", note, "20", "20"});
+        runXdotool({"windowfocus", "--sync", note});
+        runXdotool({"key", "Return"});
+        QVERIFY(run.waitForFinished(30000));
+        const QByteArray errors = run.readAllStandardError();
+        QVERIFY2(!errors.contains("AddressSanitizer") && !errors.contains("runtime error"), errors.constData());
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), 0);
+    }
+
     // An interrupted download or a damaged file, turned and saved with the keys as a user would:
     // the turn is refused, the save writes nothing, and the file stays as it was, byte for byte.
     // A progressive picture cut between two scans is damaged too, though libjpeg meets no bad

@@ -388,6 +388,10 @@
         <translation>لا يمكن تغيير الحجم إلى %1 x %2: ستصبح الصورة أكبر من %3.</translation>
     </message>
     <message>
+        <source>The picture was encoded again.</source>
+        <translation>أُعيد ترميز الصورة.</translation>
+    </message>
+    <message>
         <source>Metadata not carried over.</source>
         <translation>لم تُنقل البيانات الوصفية.</translation>
     </message>

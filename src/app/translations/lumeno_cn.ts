@@ -353,6 +353,10 @@
         <translation>無法調整為 %1 x %2：圖片將會超過 %3。</translation>
     </message>
     <message>
+        <source>The picture was encoded again.</source>
+        <translation>圖片已重新編碼。</translation>
+    </message>
+    <message>
         <source>Metadata not carried over.</source>
         <translation>未轉移中繼資料。</translation>
     </message>

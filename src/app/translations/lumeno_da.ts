@@ -360,6 +360,10 @@
         <translation>Kan ikke ændre størrelsen til %1 x %2: billedet ville blive større end %3.</translation>
     </message>
     <message>
+        <source>The picture was encoded again.</source>
+        <translation>Billedet blev kodet igen.</translation>
+    </message>
+    <message>
         <source>Metadata not carried over.</source>
         <translation>Metadata blev ikke overført.</translation>
     </message>

@@ -360,6 +360,10 @@
         <translation>Die Größe kann nicht auf %1 x %2 geändert werden: Das Bild wäre größer als %3.</translation>
     </message>
     <message>
+        <source>The picture was encoded again.</source>
+        <translation>Das Bild wurde neu kodiert.</translation>
+    </message>
+    <message>
         <source>Metadata not carried over.</source>
         <translation>Metadaten nicht übernommen.</translation>
     </message>

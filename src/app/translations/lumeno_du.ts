@@ -360,6 +360,10 @@
         <translation>Kan het formaat niet wijzigen naar %1 x %2: de afbeelding zou groter worden dan %3.</translation>
     </message>
     <message>
+        <source>The picture was encoded again.</source>
+        <translation>De afbeelding is opnieuw gecodeerd.</translation>
+    </message>
+    <message>
         <source>Metadata not carried over.</source>
         <translation>Metagegevens niet overgenomen.</translation>
     </message>

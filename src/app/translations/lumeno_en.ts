@@ -360,6 +360,10 @@
         <translation>Cannot resize to %1 x %2: the picture would be larger than %3.</translation>
     </message>
     <message>
+        <source>The picture was encoded again.</source>
+        <translation>The picture was encoded again.</translation>
+    </message>
+    <message>
         <source>Metadata not carried over.</source>
         <translation>Metadata not carried over.</translation>
     </message>

@@ -360,6 +360,10 @@
         <translation>Impossible de redimensionner à %1 x %2 : l&apos;image dépasserait %3.</translation>
     </message>
     <message>
+        <source>The picture was encoded again.</source>
+        <translation>L’image a été réencodée.</translation>
+    </message>
+    <message>
         <source>Metadata not carried over.</source>
         <translation>Métadonnées non reprises.</translation>
     </message>

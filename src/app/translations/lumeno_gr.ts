@@ -360,6 +360,10 @@
         <translation>Δεν είναι δυνατή η αλλαγή μεγέθους σε %1 x %2: η εικόνα θα ξεπερνούσε τα %3.</translation>
     </message>
     <message>
+        <source>The picture was encoded again.</source>
+        <translation>Η εικόνα κωδικοποιήθηκε ξανά.</translation>
+    </message>
+    <message>
         <source>Metadata not carried over.</source>
         <translation>Τα μεταδεδομένα δεν μεταφέρθηκαν.</translation>
     </message>

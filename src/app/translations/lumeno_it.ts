@@ -360,6 +360,10 @@
         <translation>Impossibile ridimensionare a %1 x %2: l&apos;immagine supererebbe %3.</translation>
     </message>
     <message>
+        <source>The picture was encoded again.</source>
+        <translation>L’immagine è stata ricodificata.</translation>
+    </message>
+    <message>
         <source>Metadata not carried over.</source>
         <translation>Metadati non trasferiti.</translation>
     </message>

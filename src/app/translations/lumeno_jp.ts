@@ -353,6 +353,10 @@
         <translation>%1 x %2 にサイズ変更できません: 画像が %3 を超えてしまいます。</translation>
     </message>
     <message>
+        <source>The picture was encoded again.</source>
+        <translation>画像は再エンコードされました。</translation>
+    </message>
+    <message>
         <source>Metadata not carried over.</source>
         <translation>メタデータは引き継がれませんでした。</translation>
     </message>

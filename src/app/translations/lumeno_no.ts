@@ -360,6 +360,10 @@
         <translation>Kan ikke endre størrelsen til %1 x %2: bildet ville blitt større enn %3.</translation>
     </message>
     <message>
+        <source>The picture was encoded again.</source>
+        <translation>Bildet ble kodet på nytt.</translation>
+    </message>
+    <message>
         <source>Metadata not carried over.</source>
         <translation>Metadata ble ikke overført.</translation>
     </message>

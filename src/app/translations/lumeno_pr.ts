@@ -360,6 +360,10 @@
         <translation>Não é possível redimensionar para %1 x %2: a imagem ocuparia mais de %3.</translation>
     </message>
     <message>
+        <source>The picture was encoded again.</source>
+        <translation>A imagem foi codificada de novo.</translation>
+    </message>
+    <message>
         <source>Metadata not carried over.</source>
         <translation>Metadados não transferidos.</translation>
     </message>

@@ -367,6 +367,10 @@
         <translation>Не удаётся изменить размер до %1 x %2: изображение заняло бы больше %3.</translation>
     </message>
     <message>
+        <source>The picture was encoded again.</source>
+        <translation>Изображение было закодировано заново.</translation>
+    </message>
+    <message>
         <source>Metadata not carried over.</source>
         <translation>Метаданные не перенесены.</translation>
     </message>

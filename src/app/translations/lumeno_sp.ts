@@ -360,6 +360,10 @@
         <translation>No se puede cambiar el tamaño a %1 x %2: la imagen ocuparía más de %3.</translation>
     </message>
     <message>
+        <source>The picture was encoded again.</source>
+        <translation>La imagen se codificó de nuevo.</translation>
+    </message>
+    <message>
         <source>Metadata not carried over.</source>
         <translation>Metadatos no transferidos.</translation>
     </message>

@@ -360,6 +360,10 @@
         <translation>Kan inte ändra storlek till %1 x %2: bilden skulle bli större än %3.</translation>
     </message>
     <message>
+        <source>The picture was encoded again.</source>
+        <translation>Bilden kodades om.</translation>
+    </message>
+    <message>
         <source>Metadata not carried over.</source>
         <translation>Metadata fördes inte över.</translation>
     </message>

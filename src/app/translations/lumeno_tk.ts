@@ -353,6 +353,10 @@
         <translation>%1 x %2 boyutuna getirilemiyor: resim %3 sınırını aşar.</translation>
     </message>
     <message>
+        <source>The picture was encoded again.</source>
+        <translation>Resim yeniden kodlandı.</translation>
+    </message>
+    <message>
         <source>Metadata not carried over.</source>
         <translation>Meta veriler aktarılmadı.</translation>
     </message>

@@ -5,6 +5,9 @@
 #include "model/files/replacementfile.h"
 #include "model/logging.h"
 #include "model/media/imagereaderlimits.h"
+#include "model/media/imagetransforms.h"
+#include "model/media/jpegsegments.h"
+#include "model/media/jpegwarnings.h"
 #include "model/media/jpegtransform.h"
 #include "model/media/photometadata.h"
 #include "model/media/pngchunks.h"
@@ -308,6 +311,50 @@ bool samePicture(const QImage &a, const QImage &b)
     return a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
 }
 
+// The whole picture of a file's bytes, upright, read as a document's file is read whole (Qt's
+// reader, under the readers' limits and the watch for damaged JPEG data); null when it does not
+// decode whole. orientation gets how its pixels were turned upright, the same way.
+QImage decodeWhole(const QByteArray &bytes, const QByteArray &format, const QString &path,
+                   int &orientation)
+{
+    ImageReaderLimits::apply();
+    const JpegWarnings jpegWarnings;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader reader(&buffer, format);
+    reader.setAutoTransform(false);
+    if (!ImageReaderLimits::allowsDeclaredSize(reader, path))
+        return {};
+    orientation = reader.supportsOption(QImageIOHandler::ImageTransformation)
+                      ? int(reader.transformation())
+                      : 0;
+    QImage image;
+    if (!reader.read(&image) || image.isNull() || !jpegWarnings.message().isEmpty())
+        return {};
+    // An end marker the reader put in where the data ended is no end of the picture.
+    if (jpegWarnings.unfinished() && (!buffer.seek(0) || !JpegSegments::reachesEndMarker(buffer)))
+        return {};
+    return *ImageTransforms::applyExifTransform(std::make_unique<QImage>(std::move(image)),
+                                                QImageIOHandler::Transformations(orientation));
+}
+
+// Only turns, mirrors and crops, or no edit at all.
+bool movesPixelsOnly(const std::vector<EditGeometry::Step> &steps)
+{
+    return std::none_of(steps.cbegin(), steps.cend(), [](const EditGeometry::Step &step) {
+        return step.kind == EditGeometry::Step::Kind::Other;
+    });
+}
+
+bool turnsOrMirrors(const std::vector<EditGeometry::Step> &steps)
+{
+    return std::any_of(steps.cbegin(), steps.cend(), [](const EditGeometry::Step &step) {
+        return step.kind != EditGeometry::Step::Kind::Other && step.kind != EditGeometry::Step::Kind::Crop;
+    });
+}
+
 } // namespace
 
 ImageStatic::ImageStatic(std::unique_ptr<MediaFileInfo> info)
@@ -573,39 +620,51 @@ bool ImageStatic::save()
     return save(m_path);
 }
 
-QByteArray ImageStatic::sourceBytes() const
+ImageStatic::Source ImageStatic::readSource(const QImage &original) const
 {
-    const FileIdentity loaded = identityAtLoad();
-    if (!loaded.isRegularFile() || loaded.size() > kMaxSourceBytes)
-        return {};
-    QByteArray bytes;
+    FileIdentity loaded;
+    Source source;
+    {
+        QMutexLocker locker(&m_mutex);
+        loaded = m_identity;
+        source.orientation = m_orientation;
+    }
     // The same file, unchanged, before and after the read: the bytes are the ones decoded.
-    if (!FileIdentity::of(m_path).sameAs(loaded)
-        || !readRegularFile(m_path, kMaxSourceBytes, bytes)
-        || !FileIdentity::of(m_path).sameAs(loaded)) {
-        qCInfo(lcModel, "%s changed since it was read: its data and metadata are not used",
-               qUtf8Printable(m_path));
+    const bool unchanged = FileIdentity::of(m_path).sameAs(loaded);
+    if (!readRegularFile(m_path, kMaxSourceBytes, source.bytes)) {
+        qCWarning(lcModel, "Cannot read %s back, its data and metadata are not used: %s",
+                  qUtf8Printable(m_path), strerror(errno));
         return {};
     }
-    return bytes;
+    if (unchanged && loaded.isRegularFile() && FileIdentity::of(m_path).sameAs(loaded))
+        return source;
+    // Another program changed the file since it was read; a photo manager or a sync tool that
+    // rewrote its metadata alone left the picture as it was. The bytes judged are the bytes
+    // used: decoded from memory, never read again.
+    const QByteArray format = m_info->format().isEmpty()
+                                  ? QFileInfo(m_path).suffix().toLower().toLatin1()
+                                  : m_info->format().toUtf8();
+    const QImage now = decodeWhole(source.bytes, format, m_path, source.orientation);
+    if (!now.isNull() && samePicture(now, original)) {
+        qCInfo(lcModel, "%s changed since it was read, but not its picture", qUtf8Printable(m_path));
+        return source;
+    }
+    qCWarning(lcModel, "%s holds another picture than the one read: its data and metadata are not used",
+              qUtf8Printable(m_path));
+    return {};
 }
 
-QByteArray ImageStatic::encodeEdit(const std::shared_ptr<const QImage> &picture, const QImage &original,
-                                   const std::vector<EditGeometry::Step> &steps, const QString &suffix,
-                                   int quality, std::shared_ptr<const QImage> &kept,
+QByteArray ImageStatic::encodeEdit(const Source &source, const std::shared_ptr<const QImage> &picture,
+                                   const QImage &original, const std::vector<EditGeometry::Step> &steps,
+                                   const QString &suffix, int quality, std::shared_ptr<const QImage> &kept,
                                    MetadataShortfall &shortfall) const
 {
     kept = picture;
-    const QByteArray source = sourceBytes();
     const QByteArray format = suffix.toUtf8();
-    int orientation = 0;
-    {
-        QMutexLocker locker(&m_mutex);
-        orientation = m_orientation;
-    }
-    if (formatName(suffix) == QLatin1String("jpeg") && !source.isEmpty()) {
-        if (const std::optional<JpegTransform::Layout> layout = JpegTransform::inspect(source)) {
-            EditGeometry geometry(layout->size, orientation);
+    const bool jpeg = formatName(suffix) == QLatin1String("jpeg");
+    if (jpeg && !source.bytes.isEmpty()) {
+        if (const std::optional<JpegTransform::Layout> layout = JpegTransform::inspect(source.bytes)) {
+            EditGeometry geometry(layout->size, source.orientation);
             // The picture in memory must be the file's whole picture for its data to stand in.
             const bool whole = geometry.size() == original.size();
             for (const EditGeometry::Step &step : steps)
@@ -613,7 +672,7 @@ QByteArray ImageStatic::encodeEdit(const std::shared_ptr<const QImage> &picture,
             const std::optional<JpegTransform::Plan> plan
                 = whole ? JpegTransform::plan(*layout, geometry) : std::nullopt;
             if (plan) {
-                QByteArray bytes = JpegTransform::apply(source, *layout, *plan);
+                QByteArray bytes = JpegTransform::apply(source.bytes, *layout, *plan);
                 // Data libjpeg cannot turn whole is damaged: an encode of the picture in its
                 // place would write the damage back as picture.
                 if (bytes.isEmpty())
@@ -624,7 +683,7 @@ QByteArray ImageStatic::encodeEdit(const std::shared_ptr<const QImage> &picture,
                 // metadata brought up to date. Nor is the picture encoded again instead: what
                 // cannot be carried over is said, and an orientation that cannot be reset
                 // leaves nothing to write.
-                shortfall = PhotoMetadata::carry(source, bytes, *kept, orientation != 0);
+                shortfall = PhotoMetadata::carry(source.bytes, bytes, *kept, source.orientation != 0);
                 if (shortfall.staleOrientation) {
                     kept = picture;
                     return {};
@@ -639,20 +698,31 @@ QByteArray ImageStatic::encodeEdit(const std::shared_ptr<const QImage> &picture,
     // The metadata go through Exiv2 alone: the texts the reader kept beside the picture that
     // hold metadata or the comment would otherwise be written a second time, stale. A PNG's
     // texts go from file to file as they stand; those of another format are written anew.
-    const bool textsCarried = PngChunks::isPng(source);
+    const QByteArray &from = source.bytes;
+    const bool textsCarried = PngChunks::isPng(from);
     QByteArray bytes = encodeImage(
-        source.isEmpty() ? *picture
-                         : withoutMetadataTexts(*picture, formatName(suffix) == QLatin1String("png")
-                                                              && !textsCarried),
+        from.isEmpty() ? *picture
+                       : withoutMetadataTexts(*picture, formatName(suffix) == QLatin1String("png")
+                                                            && !textsCarried),
         format, quality);
-    if (bytes.isEmpty() || source.isEmpty())
+    if (bytes.isEmpty())
         return bytes;
-    shortfall = PhotoMetadata::carry(source, bytes, *picture, orientation != 0);
-    if (shortfall.staleOrientation)
-        return {};
-    if (shortfall.left || shortfall.unread)
-        qCWarning(lcModel, "%s is written without some of the metadata of %s, or with some unread",
-                  qUtf8Printable(suffix), qUtf8Printable(m_path));
+    if (from.isEmpty()) {
+        // Whatever the file held beside its picture is not known, and none of it is carried.
+        shortfall.left = MetadataShortfall::Part::Unknown;
+    } else {
+        shortfall = PhotoMetadata::carry(from, bytes, *picture, source.orientation != 0);
+        if (shortfall.staleOrientation)
+            return {};
+    }
+    // Quality is lost where the file's own data should have stood in: a JPEG turned or mirrored,
+    // or one whose data could not be used at all. A crop alone that does not start on a block,
+    // a rescale or another format is an encode whatever the file.
+    shortfall.encodedAgain = jpeg && formatName(m_info->format()) == QLatin1String("jpeg")
+                             && movesPixelsOnly(steps) && (turnsOrMirrors(steps) || from.isEmpty());
+    if (!shortfall.isEmpty())
+        qCWarning(lcModel, "%s is written without some of the metadata of %s, with some unread, or "
+                  "encoded again", qUtf8Printable(suffix), qUtf8Printable(m_path));
     return bytes;
 }
 
@@ -712,21 +782,21 @@ bool ImageStatic::save(const QString &destPath)
     std::shared_ptr<const QImage> kept = picture;
     bool written = false;
     bool copied = false;
+    const Writer &writer = injectedWriter();
+    const Source source = writer && wasEdited ? Source() : readSource(original ? *original : QImage());
     if (!wasEdited && formatName(suffix) == formatName(m_info->format())) {
         // The file itself, byte for byte: nothing is encoded again.
-        const QByteArray source = sourceBytes();
-        copied = !source.isEmpty();
-        written = copied && writeFile(destPath, source);
+        copied = !source.bytes.isEmpty();
+        written = copied && writeFile(destPath, source.bytes);
     }
-    const Writer &writer = injectedWriter();
     if (!copied && writer) {
         written = writeSafely(destPath, [&](const QString &target) {
             return writer(*picture, target, suffix.toUtf8(), quality);
         });
     } else if (!copied) {
         MetadataShortfall shortfall;
-        QByteArray bytes = encodeEdit(picture, original ? *original : QImage(), steps, suffix,
-                                      quality, kept, shortfall);
+        QByteArray bytes = encodeEdit(source, picture, original ? *original : QImage(), steps,
+                                      suffix, quality, kept, shortfall);
         // The picture is written as shown: a file a reader would turn once more is not written.
         if (!bytes.isEmpty() && PhotoMetadata::readsTurned(bytes)) {
             qCWarning(lcModel, "Not saving %s: the written file would still be read as turned",

@@ -42,8 +42,11 @@ public:
     // from the file's own compressed data, without loss (JpegTransform); one cropped elsewhere is
     // encoded at the file's own quality. Without an edit nothing is encoded: a save over the
     // document's own file does nothing, and a save elsewhere in the same format copies the file.
-    // The file's data are used only while it is the file that was read; otherwise the picture
-    // is encoded from memory, without metadata. A failed save
+    // The file's data and metadata are used only while they hold the picture that was read:
+    // the file unchanged, or changed by another program in its metadata alone (its bytes now
+    // decode whole to the same picture), whose metadata are then the ones carried. Otherwise
+    // the picture is encoded from memory without them, and the shortfall says that metadata
+    // were not carried and, for a JPEG, that it was encoded again. A failed save
     // leaves an existing destination as it was. A file saved over keeps its owner, group, mode
     // and links: it is replaced by a complete new file only when this user can give that file
     // all of these, and otherwise written over in place after a backup copy. A link at destPath
@@ -55,7 +58,9 @@ public:
     // What the last save could not do with the file's metadata (PhotoMetadata::carry): a JPEG
     // turned or mirrored without loss is written with what can be carried and never encoded
     // again instead, and one whose EXIF keeps an orientation that cannot be reset is not
-    // written at all.
+    // written at all. A JPEG saved as a JPEG, unedited or edited by turns and mirrors (with or
+    // without crops), that had to be encoded again says so (encodedAgain); a crop alone, a
+    // rescale or another format cannot be written otherwise and does not.
     MetadataShortfall lastSaveShortfall() const override;
     void load() override;
     FileIdentity identityAtLoad() const override;
@@ -109,15 +114,26 @@ public:
 private:
     // The part of a save after encoding: write puts the file at the path it is given.
     static bool writeSafely(const QString &destPath, const std::function<bool(const QString &)> &write);
-    // The document's file whole, when it is still the file the picture was read from; empty
-    // otherwise.
-    QByteArray sourceBytes() const;
-    // The file to write for picture, edited by steps from original; kept gets the part of the
-    // picture the file holds (a lossless turn may trim partial blocks at an edge), shortfall
-    // what the file could not get of the metadata. Empty when nothing may be written.
-    QByteArray encodeEdit(const std::shared_ptr<const QImage> &picture, const QImage &original,
-                          const std::vector<EditGeometry::Step> &steps, const QString &suffix,
-                          int quality, std::shared_ptr<const QImage> &kept,
+    // The document's file as a save finds it.
+    struct Source {
+        // The file whole, read once, when it holds the picture in memory, unedited: the file
+        // that was read, or one changed since whose picture decodes whole to the same pixels.
+        // Empty otherwise, and when it cannot be read (gone, no regular file, larger than a save
+        // reads back): nothing of another picture's file, its metadata included, is used.
+        QByteArray bytes;
+        // How the pixels of bytes are turned upright (QImageIOHandler::Transformations).
+        int orientation = 0;
+    };
+    // Reads the document's file; original is the unedited full picture, which a file changed
+    // since it was read must still decode to for its data to stand in.
+    Source readSource(const QImage &original) const;
+    // The file to write for picture, edited by steps from original, with the data and metadata
+    // of source; kept gets the part of the picture the file holds (a lossless turn may trim
+    // partial blocks at an edge), shortfall what the file could not get of the metadata and
+    // whether the picture was encoded again. Empty when nothing may be written.
+    QByteArray encodeEdit(const Source &source, const std::shared_ptr<const QImage> &picture,
+                          const QImage &original, const std::vector<EditGeometry::Step> &steps,
+                          const QString &suffix, int quality, std::shared_ptr<const QImage> &kept,
                           MetadataShortfall &shortfall) const;
     void loadImage();
     void loadIcon();

@@ -29,8 +29,11 @@ struct MetadataShortfall {
     // picture was turned upright by, which could not be reset. The written picture would be
     // shown turned once more.
     bool staleOrientation = false;
+    // The picture was encoded again where its file's own data should have stood in for it
+    // without loss (a JPEG turned or mirrored, saved as a JPEG): some of its quality is lost.
+    bool encodedAgain = false;
 
-    bool isEmpty() const { return !left && !unread && !staleOrientation; }
+    bool isEmpty() const { return !left && !unread && !staleOrientation && !encodedAgain; }
 };
 Q_DECLARE_OPERATORS_FOR_FLAGS(MetadataShortfall::Parts)
 

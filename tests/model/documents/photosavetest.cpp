@@ -1377,6 +1377,135 @@ private slots:
         QCOMPARE(iccOf(path("saved.webp")), m_icc);
     }
 
+    // A photo another program changed on disk after it was read, then turned and saved (over
+    // the file or elsewhere): where only its metadata changed (a tag added), the bytes now on
+    // disk hold the picture read, so the turn is still jpegtran's and carries their metadata,
+    // the new tag too, with nothing to say. Where its picture changed or the file is gone, the
+    // edit is encoded from memory with nothing of that file, and the shortfall says that
+    // metadata were not carried and that the picture was encoded again.
+    void changedOnDiskPhoto_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("dest"); // empty: over the file
+        QTest::newRow("a tag added") << "tag" << "";
+        QTest::newRow("a tag added, saved as") << "tag" << "copy.jpg";
+        QTest::newRow("picture changed") << "picture" << "";
+        QTest::newRow("picture changed, saved as") << "picture" << "copy.jpg";
+        QTest::newRow("gone") << "gone" << "";
+        QTest::newRow("gone, saved as") << "gone" << "copy.jpg";
+    }
+    void changedOnDiskPhoto()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, dest);
+        REQUIRE_TOOL(QStringLiteral("exiftool"));
+        QVERIFY(makePicture("photo.jpg", QSize(64, 48)));
+        QVERIFY(Fixtures::runTool("exiv2", {"-M", "set Exif.Image.Make Korvane Test", "-M", "set Xmp.dc.title A title",
+                                            "-M", "set Iptc.Application2.Keywords harbour", path("photo.jpg")}));
+        QVERIFY(Fixtures::runTool("jpegtran", {"-rotate", "90", "-outfile", path("peer.jpg"), path("photo.jpg")}));
+        auto document = open("photo.jpg");
+        QVERIFY(document && document->currentImage());
+        if (change == QLatin1String("tag")) {
+            QVERIFY(Fixtures::runTool("exiftool", {"-q", "-overwrite_original", "-Artist=x", path("photo.jpg")}));
+        } else if (change == QLatin1String("picture")) {
+            // Another picture of the same size, with metadata of its own.
+            QVERIFY(Fixtures::patternImage(64, 48).mirrored(true, false).save(path("photo.jpg"), "jpg", 85));
+            QVERIFY(Fixtures::runTool("exiv2", {"-M", "set Exif.Image.Make Someone Else", path("photo.jpg")}));
+        } else {
+            QVERIFY(QFile::remove(path("photo.jpg")));
+        }
+        const Edit turn = editNamed("turn");
+        std::unique_ptr<QImage> edited(turn.operation(document->currentImage()));
+        const QImage expected = *edited;
+        QVERIFY(document->setEditedImage(std::move(edited), turn.step));
+        const QString target = path(dest.isEmpty() ? QStringLiteral("photo.jpg") : dest);
+        QVERIFY(document->save(target));
+
+        const MetadataShortfall shortfall = document->lastSaveShortfall();
+        const QMap<QString, QString> fields = fieldsOf(target);
+        if (change == QLatin1String("tag")) {
+            QVERIFY(shortfall.isEmpty());
+            QVERIFY(samePixels(storedPixels(target), storedPixels(path("peer.jpg"))));
+            QCOMPARE(fields.value("Exif.Image.Make"), QStringLiteral("Korvane Test"));
+            QVERIFY2(fields.value("Xmp.dc.title").endsWith(QLatin1String("A title")),
+                     qPrintable(fields.value("Xmp.dc.title")));
+            QCOMPARE(fields.value("Iptc.Application2.Keywords"), QStringLiteral("harbour"));
+            QCOMPARE(fields.value("Exif.Image.Artist"), QStringLiteral("x"));
+            return;
+        }
+        QVERIFY(shortfall.encodedAgain);
+        QCOMPARE(shortfall.left, MetadataShortfall::Parts(MetadataShortfall::Part::Unknown));
+        QVERIFY(!shortfall.staleOrientation);
+        QVERIFY2(!fields.contains("Exif.Image.Make"), qPrintable(fields.value("Exif.Image.Make")));
+        QVERIFY(meanDifference(QImage(target), expected) <= 6);
+    }
+
+    // Plain success means lossless where the edit allows it. A turn or mirror that cannot be done
+    // on the blocks (a picture smaller than one block in the direction the trim takes, a
+    // sampling TurboJPEG cannot name) is encoded again and the shortfall says so, or it is
+    // jpegtran's; a crop alone off the blocks, a rescale and a save into another format are
+    // encodes whatever the file, and say nothing of it.
+    void encodedAgainIsSaid_data()
+    {
+        QTest::addColumn<QString>("sampling"); // cjpeg's
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("edits");
+        QTest::addColumn<QString>("dest");
+        QTest::addColumn<QString>("expected"); // "said", "lossless", "lossless or said", "silent"
+        const QString usual = QStringLiteral("2x2,1x1,1x1");
+        QTest::newRow("tiny, turned right") << usual << QSize(200, 10) << "turn" << "" << "said";
+        QTest::newRow("tiny, flipped vertically") << usual << QSize(200, 10) << "flip vertically" << "" << "said";
+        QTest::newRow("tiny, turned, saved as") << usual << QSize(200, 10) << "turn" << "copy.jpg" << "said";
+        QTest::newRow("tiny, turned and cropped") << usual << QSize(200, 10) << "turn;crop 0,0,10,100" << ""
+                                                  << "said";
+        QTest::newRow("odd sampling, turned") << "1x2,2x1,1x1" << QSize(64, 48) << "turn" << "" << "lossless or said";
+        QTest::newRow("turned") << usual << QSize(64, 48) << "turn" << "" << "lossless";
+        QTest::newRow("tiny, flipped") << usual << QSize(200, 10) << "flip" << "" << "lossless";
+        QTest::newRow("crop off the blocks") << usual << QSize(64, 48) << "crop 3,3,20,20" << "" << "silent";
+        QTest::newRow("resize") << usual << QSize(64, 48) << "resize" << "" << "silent";
+        QTest::newRow("tiny, turned, saved as PNG") << usual << QSize(200, 10) << "turn" << "copy.png" << "silent";
+    }
+    void encodedAgainIsSaid()
+    {
+        QFETCH(QString, sampling);
+        QFETCH(QSize, size);
+        QFETCH(QString, edits);
+        QFETCH(QString, dest);
+        QFETCH(QString, expected);
+        REQUIRE_TOOL(QStringLiteral("cjpeg"));
+        QVERIFY(Fixtures::patternImage(size.width(), size.height()).save(path("base.ppm")));
+        QVERIFY(Fixtures::runTool("cjpeg", {"-sample", sampling, "-quality", "90", "-outfile", path("photo.jpg"),
+                                            path("base.ppm")}));
+        QStringList peer;
+        if (edits == QLatin1String("turn"))
+            peer = QStringList{"-rotate", "90", "-trim"};
+        else if (edits == QLatin1String("flip"))
+            peer = QStringList{"-flip", "horizontal", "-trim"};
+        if (!peer.isEmpty())
+            QVERIFY(Fixtures::runTool("jpegtran", peer << "-outfile" << path("peer.jpg") << path("photo.jpg")));
+        auto document = open("photo.jpg");
+        QVERIFY(document && document->currentImage());
+        for (const QString &name : edits.split(QLatin1Char(';'))) {
+            const Edit change = editNamed(name);
+            QVERIFY(document->setEditedImage(
+                std::unique_ptr<QImage>(change.operation(document->currentImage())), change.step));
+        }
+        const QImage shown = *document->currentImage();
+        const QString target = path(dest.isEmpty() ? QStringLiteral("photo.jpg") : dest);
+        QVERIFY(document->save(target));
+
+        const MetadataShortfall shortfall = document->lastSaveShortfall();
+        QVERIFY(!shortfall.left && !shortfall.unread && !shortfall.staleOrientation);
+        const bool lossless = !peer.isEmpty() && samePixels(storedPixels(target), storedPixels(path("peer.jpg")));
+        if (expected == QLatin1String("said") || (expected == QLatin1String("lossless or said") && !lossless)) {
+            QVERIFY(shortfall.encodedAgain);
+            QVERIFY(meanDifference(QImage(target), shown) <= 6);
+        } else {
+            QVERIFY(!shortfall.encodedAgain);
+            QVERIFY(lossless || expected == QLatin1String("silent"));
+        }
+    }
+
     // A file replaced after it was read is not taken for the picture's source: the edit is
     // encoded from memory, and nothing of the other file (its pixels, its metadata) gets in.
     void replacedSourceIsNotUsed()
