@@ -386,31 +386,38 @@ private slots:
 
     // An interrupted download or a damaged file, turned and saved with the keys as a user would:
     // the turn is refused, the save writes nothing, and the file stays as it was, byte for byte.
-    // A progressive picture cut between two scans is damaged too, though libjpeg meets no bad
-    // data in it.
+    // A progressive picture cut between two scans and an arithmetic-coded one whose data ends
+    // before its end marker are damaged too, though libjpeg meets no bad data in them, and so is
+    // a picture with a component in no scan.
     void damagedJpegIsNeverWritten_data()
     {
         QTest::addColumn<QSize>("size");
-        QTest::addColumn<bool>("progressive");
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("damage");
-        QTest::newRow("cut at 60 %") << QSize(400, 300) << false << "cut at 60 %";
-        QTest::newRow("cut after its headers") << QSize(400, 300) << false << "cut after its headers";
-        QTest::newRow("big, cut at 60 %") << QSize(3000, 2000) << false << "cut at 60 %";
-        QTest::newRow("big, cut after its headers") << QSize(3000, 2000) << false << "cut after its headers";
-        QTest::newRow("a damaged restart interval") << QSize(1600, 1200) << false << "a damaged restart interval";
-        QTest::newRow("progressive, cut between two scans") << QSize(1280, 960) << true << "cut between two scans";
+        QTest::newRow("cut at 60 %") << QSize(400, 300) << "baseline" << "cut at 60 %";
+        QTest::newRow("cut after its headers") << QSize(400, 300) << "baseline" << "cut after its headers";
+        QTest::newRow("big, cut at 60 %") << QSize(3000, 2000) << "baseline" << "cut at 60 %";
+        QTest::newRow("big, cut after its headers") << QSize(3000, 2000) << "baseline" << "cut after its headers";
+        QTest::newRow("a marker in its data") << QSize(1600, 1200) << "baseline" << "a marker in its data";
+        QTest::newRow("a damaged restart interval") << QSize(1600, 1200) << "baseline" << "a damaged restart interval";
+        QTest::newRow("progressive, cut between two scans") << QSize(1280, 960) << "progressive" << "cut between two scans";
+        QTest::newRow("arithmetic, cut at 60 %") << QSize(1280, 960) << "arithmetic" << "cut at 60 %";
+        QTest::newRow("arithmetic, cut after its headers") << QSize(1280, 960) << "arithmetic" << "cut after its headers";
+        QTest::newRow("arithmetic progressive, cut inside its last scan")
+            << QSize(1280, 960) << "arithmetic progressive" << "cut inside its last scan";
+        QTest::newRow("non-interleaved, its last scan left out")
+            << QSize(1280, 960) << "non-interleaved" << "its last scan left out";
     }
     void damagedJpegIsNeverWritten()
     {
         QFETCH(QSize, size);
-        QFETCH(bool, progressive);
+        QFETCH(QString, kind);
         QFETCH(QString, damage);
         QVERIFY(m_root.isValid());
         const QString pictures = m_root.filePath(QStringLiteral("damaged"));
         QVERIFY(QDir().mkpath(pictures));
         const QString photo = pictures + QStringLiteral("/download.jpg");
-        const QByteArray jpeg
-            = Fixtures::encoded(Fixtures::noisyImage(size.width(), size.height()), "jpg", 90, progressive);
+        const QByteArray jpeg = Fixtures::encodedJpeg(Fixtures::noisyImage(size.width(), size.height()), kind);
         const QByteArray cut = Fixtures::alteredJpeg(jpeg, damage);
         QVERIFY(!cut.isEmpty());
         QVERIFY(Fixtures::writeFile(photo, cut));
@@ -439,6 +446,9 @@ private slots:
         QVERIFY2(!errors.contains("AddressSanitizer") && !errors.contains("runtime error"),
                  errors.constData());
         QVERIFY2(!errors.contains("Could not save"), errors.constData());
+        // What decoded is shown as damaged; a file without picture data shows none, and says why.
+        QVERIFY2(errors.contains(headersOnly ? "download.jpg\" - \"damaged data:" : "download.jpg is damaged"),
+                 errors.constData());
         QCOMPARE(run.exitCode(), 0);
         QVERIFY(QDir(pictures).entryList(QDir::Files) == QStringList{QStringLiteral("download.jpg")});
     }
@@ -447,17 +457,18 @@ private slots:
     // opens whole and turns with the keys exactly as jpegtran turns it.
     void wholeJpegTurnsLosslessly_data()
     {
-        QTest::addColumn<bool>("progressive");
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("alteration");
         for (const char *alteration : {"a byte before a table marker", "a segment longer than its length",
                                        "padded before its end", "padded before its restart markers",
                                        "data after its end", "no end marker"})
-            QTest::addRow("%s", alteration) << false << alteration;
-        QTest::newRow("progressive, padded before its end") << true << "padded before its end";
+            QTest::addRow("%s", alteration) << "baseline" << alteration;
+        QTest::newRow("progressive, padded before its end") << "progressive" << "padded before its end";
+        QTest::newRow("arithmetic, padded before its end") << "arithmetic" << "padded before its end";
     }
     void wholeJpegTurnsLosslessly()
     {
-        QFETCH(bool, progressive);
+        QFETCH(QString, kind);
         QFETCH(QString, alteration);
         REQUIRE_TOOL(QStringLiteral("jpegtran"));
         QVERIFY(m_root.isValid());
@@ -466,7 +477,7 @@ private slots:
         const QString photo = pictures + QStringLiteral("/stray.jpg");
         const QString peer = m_root.filePath(QStringLiteral("stray-peer.jpg"));
         // Whole blocks of 4:2:0, so that jpegtran turns every one.
-        const QByteArray jpeg = Fixtures::encoded(Fixtures::noisyImage(1600, 1200), "jpg", 90, progressive);
+        const QByteArray jpeg = Fixtures::encodedJpeg(Fixtures::noisyImage(1600, 1200), kind);
         const QByteArray bytes = Fixtures::alteredJpeg(jpeg, alteration);
         QVERIFY(!bytes.isEmpty());
         QVERIFY(Fixtures::writeFile(photo, bytes));
