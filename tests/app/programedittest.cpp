@@ -335,12 +335,19 @@ private slots:
         QVERIFY2(quit.isEmpty(), quit.constData());
     }
 
-    // Ctrl+Q with an edit whose save has something to say (a picture smaller than one block of
-    // its sampling, turned, is encoded again): Save in the unsaved-edits question writes it, and
-    // the note stays over the window, which is still there, until the user dismisses it; then
-    // the program ends.
+    // Ctrl+Q, or the window closed by the window manager (Alt+F4, as its close button), with an
+    // edit whose save has something to say (a picture smaller than one block of its sampling,
+    // turned, is encoded again): Save in the unsaved-edits question writes it, and the note stays
+    // over the window, which is still there, until the user dismisses it; then the program ends.
+    void quitNoteIsReadBeforeTheWindowGoes_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("Ctrl+Q") << "ctrl+q";
+        QTest::newRow("closed by the window manager") << "alt+F4";
+    }
     void quitNoteIsReadBeforeTheWindowGoes()
     {
+        QFETCH(QString, key);
         QVERIFY(m_root.isValid());
         const QString pictures = m_root.filePath(QStringLiteral("note"));
         QVERIFY(QDir().mkpath(pictures));
@@ -354,7 +361,7 @@ private slots:
         const auto title = [&] { return runXdotool({"getwindowname", window}); };
         runXdotool({"key", "ctrl+r"});
         QVERIFY2(waitUntil([&] { return title().startsWith(QLatin1String("* ")); }), qPrintable(title()));
-        runXdotool({"key", "ctrl+q"});
+        runXdotool({"key", key});
         const auto boxNamed = [&](const QString &name) {
             QString box;
             waitUntil([&] {

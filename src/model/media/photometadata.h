@@ -14,7 +14,8 @@ struct MetadataShortfall {
         Xmp = 0x4,
         Comment = 0x8,
         ColourProfile = 0x10,
-        // Metadata of a file Exiv2 could not read, of kinds not known.
+        // Metadata of kinds not known: of a file Exiv2 could not read, or of a file a save could
+        // not use at all (gone, too large to read back, or holding another picture by now).
         Unknown = 0x20,
     };
     Q_DECLARE_FLAGS(Parts, Part)
