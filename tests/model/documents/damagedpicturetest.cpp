@@ -254,10 +254,6 @@ private slots:
                 geometry.apply(turn);
                 const std::optional<JpegTransform::Plan> plan = JpegTransform::plan(*layout, geometry);
                 QVERIFY(plan);
-                // libjpeg warns of nothing there, and the turn asks the watch only after a
-                // warning: the document's refusal above is what holds such a file.
-                if (alteration == QLatin1String("its last scan left out"))
-                    QEXPECT_FAIL("", "the lossless turn takes a component in no scan for whole", Continue);
                 QVERIFY(JpegTransform::apply(bytes, *layout, *plan).isEmpty());
             }
             return;
