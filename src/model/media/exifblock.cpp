@@ -286,7 +286,8 @@ bool readersSkip(const Block &block, const Directory &directory)
 void collect(const Block &block, quint32 offset, int kind, int depth, bool asReaders, std::set<quint32> &seen,
              std::vector<Directory> &found)
 {
-    if (offset < kHeaderSize || !block.holds(offset, 2) || !seen.insert(offset).second)
+    // Exiv2 reads a directory wherever a link leads, the header's bytes too.
+    if (offset == 0 || !block.holds(offset, 2) || !seen.insert(offset).second)
         return;
     Directory directory;
     directory.offset = offset;

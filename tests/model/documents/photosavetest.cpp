@@ -608,6 +608,8 @@ private slots:
         QVERIFY(document->setEditedImage(std::move(edited), change.step));
         const QString dest = to == from ? source : QStringLiteral("saved.") + to;
         QVERIFY(to == from ? document->save() : document->save(path(dest)));
+        // EXIF Exiv2 writes whole is written through it, brought up to date.
+        QVERIFY(!(document->lastSaveShortfall().unread & MetadataShortfall::Part::Exif));
 
         const QMap<QString, QString> after = fieldsOf(path(dest));
         for (const auto &field : kFields) {
@@ -1074,6 +1076,7 @@ private slots:
         QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
                                          change.step));
         QVERIFY(document->save());
+        QVERIFY(document->lastSaveShortfall().isEmpty());
         QVERIFY(samePixels(storedPixels(path("photo.jpg")), storedPixels(path("peer.jpg"))));
         QCOMPARE(fieldsOf(path("photo.jpg")).value("Exif.Image.Orientation"), QStringLiteral("top, left"));
         QCOMPARE(fieldsOf(path("photo.jpg")).value("Exif.Image.Make"), QStringLiteral("Korvane Test"));
@@ -1164,6 +1167,7 @@ private slots:
         QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
                                          change.step));
         QVERIFY(document->save());
+        QVERIFY(document->lastSaveShortfall().isEmpty());
         QCOMPARE(QImageReader(path("photo.jpg")).size(), QSize(1200, 1600));
 
         const qint64 savedSize = QFileInfo(path("photo.jpg")).size();
@@ -1211,6 +1215,7 @@ private slots:
         QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
                                          change.step));
         QVERIFY(document->save());
+        QVERIFY(document->lastSaveShortfall().isEmpty());
 
         const QByteArray saved = Fixtures::readFile(path("photo.jpg"));
         QVERIFY2(saved.contains(commentSegment(kComment)), qPrintable(commentOf(path("photo.jpg"))));
