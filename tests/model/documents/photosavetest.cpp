@@ -1,6 +1,7 @@
 #include "common/fixtures.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
+#include "imageformats/formatfixtures.h"
 #include "model/documents/imagecreator.h"
 #include "model/documents/imagestatic.h"
 #include "model/media/imagetransforms.h"
@@ -221,19 +222,8 @@ const QByteArray kXmpHeader("http://ns.adobe.com/xap/1.0/\0", 29);
 // An EXIF segment that ends right after the TIFF byte order and magic number.
 const QByteArray kTenByteExif = kExifHeader + QByteArray("II*\0", 4);
 
-QByteArray be16(quint16 value)
-{
-    QByteArray bytes(2, '\0');
-    qToBigEndian(value, bytes.data());
-    return bytes;
-}
-
-QByteArray be32(quint32 value)
-{
-    QByteArray bytes(4, '\0');
-    qToBigEndian(value, bytes.data());
-    return bytes;
-}
+using FormatFixtures::be16;
+using FormatFixtures::be32;
 
 // An entry of a hand-made EXIF block: its value as stored (big-endian), or the name of the
 // directory whose offset it holds, or data put beside the directories whose offset it holds.
