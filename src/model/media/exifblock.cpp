@@ -408,7 +408,8 @@ QByteArray comparable(QByteArray value, quint16 type, bool bigEndian)
 
 std::string signature(const std::string &where, quint16 type, quint32 count, const QByteArray &value)
 {
-    std::string result = where + '/' + std::to_string(type) + '/' + (type == kAscii ? std::string() : std::to_string(count)) + '/';
+    const std::string counted = type == kAscii ? std::string() : std::to_string(count);
+    std::string result = where + '/' + std::to_string(type) + '/' + counted + '/';
     return result.append(value.constData(), size_t(value.size()));
 }
 
@@ -447,11 +448,6 @@ std::multiset<std::string> readersFind(const Block &block, bool makerNoteRead)
     return found;
 }
 
-bool inChainGroup(const std::string &group)
-{
-    return group == "Image" || group == "Thumbnail" || group.rfind("Image", 0) == 0;
-}
-
 bool exivChangesOnPurpose(const Exiv2::Exifdatum &datum, bool makerNoteRead)
 {
     const std::string group = datum.groupName();
@@ -460,7 +456,8 @@ bool exivChangesOnPurpose(const Exiv2::Exifdatum &datum, bool makerNoteRead)
         return true;
     if (Exiv2::ExifTags::isMakerGroup(group))
         return false;
-    if (isSubDirectory(tag) || (inChainGroup(group) && tag == kOrientation))
+    // The chain's directories past the thumbnail's are Image2, Image3, ...
+    if (isSubDirectory(tag) || (group.rfind("Image", 0) == 0 && tag == kOrientation))
         return true;
     if (group == "Image" && (tag == kSubImages || isLayoutTag(tag)))
         return true;
