@@ -107,7 +107,7 @@ bool inside(const QByteArray &tiff, quint64 at, quint64 count)
 void walk(const QByteArray &tiff, quint32 offset, int directory, int depth, bool withSkipped,
           std::set<quint32> &visited, std::vector<Seen> &seen, quint32 *next)
 {
-    if (offset < 8 || !inside(tiff, offset, 2) || !visited.insert(offset).second)
+    if (offset == 0 || !inside(tiff, offset, 2) || !visited.insert(offset).second)
         return;
     const quint16 count = u16(tiff, offset);
     if (next)

@@ -11,8 +11,6 @@
 
 namespace FormatFixtures {
 
-namespace {
-
 QByteArray be32(quint32 value)
 {
     QByteArray bytes(4, '\0');
@@ -26,6 +24,8 @@ QByteArray be16(quint16 value)
     qToBigEndian(value, bytes.data());
     return bytes;
 }
+
+namespace {
 
 QByteArray be64(quint64 value)
 {

@@ -10,6 +10,10 @@
 // exactly the case a test needs. Qt, zlib and libheif only: the fuzzing seed maker and the benchmarks build it too.
 namespace FormatFixtures {
 
+// A number as its big-endian bytes.
+QByteArray be16(quint16 value);
+QByteArray be32(quint32 value);
+
 struct ApngFrameRecipe
 {
     QImage image; // Format_ARGB32; its size is the frame's region size

@@ -286,7 +286,8 @@ bool readersSkip(const Block &block, const Directory &directory)
 void collect(const Block &block, quint32 offset, int kind, int depth, bool asReaders, std::set<quint32> &seen,
              std::vector<Directory> &found)
 {
-    if (offset < kHeaderSize || !block.holds(offset, 2) || !seen.insert(offset).second)
+    // Exiv2 reads a directory wherever a link leads, the header's bytes too.
+    if (offset == 0 || !block.holds(offset, 2) || !seen.insert(offset).second)
         return;
     Directory directory;
     directory.offset = offset;
@@ -407,7 +408,8 @@ QByteArray comparable(QByteArray value, quint16 type, bool bigEndian)
 
 std::string signature(const std::string &where, quint16 type, quint32 count, const QByteArray &value)
 {
-    std::string result = where + '/' + std::to_string(type) + '/' + (type == kAscii ? std::string() : std::to_string(count)) + '/';
+    const std::string counted = type == kAscii ? std::string() : std::to_string(count);
+    std::string result = where + '/' + std::to_string(type) + '/' + counted + '/';
     return result.append(value.constData(), size_t(value.size()));
 }
 
@@ -446,11 +448,6 @@ std::multiset<std::string> readersFind(const Block &block, bool makerNoteRead)
     return found;
 }
 
-bool inChainGroup(const std::string &group)
-{
-    return group == "Image" || group == "Thumbnail" || group.rfind("Image", 0) == 0;
-}
-
 bool exivChangesOnPurpose(const Exiv2::Exifdatum &datum, bool makerNoteRead)
 {
     const std::string group = datum.groupName();
@@ -459,7 +456,8 @@ bool exivChangesOnPurpose(const Exiv2::Exifdatum &datum, bool makerNoteRead)
         return true;
     if (Exiv2::ExifTags::isMakerGroup(group))
         return false;
-    if (isSubDirectory(tag) || (inChainGroup(group) && tag == kOrientation))
+    // The chain's directories past the thumbnail's are Image2, Image3, ...
+    if (isSubDirectory(tag) || (group.rfind("Image", 0) == 0 && tag == kOrientation))
         return true;
     if (group == "Image" && (tag == kSubImages || isLayoutTag(tag)))
         return true;

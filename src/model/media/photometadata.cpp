@@ -16,7 +16,6 @@
 #include <exiv2/exiv2.hpp>
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <cmath>
 #include <optional>

@@ -1,6 +1,7 @@
 #include "common/fixtures.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
+#include "imageformats/formatfixtures.h"
 #include "model/documents/imagecreator.h"
 #include "model/documents/imagestatic.h"
 #include "model/media/imagetransforms.h"
@@ -221,19 +222,8 @@ const QByteArray kXmpHeader("http://ns.adobe.com/xap/1.0/\0", 29);
 // An EXIF segment that ends right after the TIFF byte order and magic number.
 const QByteArray kTenByteExif = kExifHeader + QByteArray("II*\0", 4);
 
-QByteArray be16(quint16 value)
-{
-    QByteArray bytes(2, '\0');
-    qToBigEndian(value, bytes.data());
-    return bytes;
-}
-
-QByteArray be32(quint32 value)
-{
-    QByteArray bytes(4, '\0');
-    qToBigEndian(value, bytes.data());
-    return bytes;
-}
+using FormatFixtures::be16;
+using FormatFixtures::be32;
 
 // An entry of a hand-made EXIF block: its value as stored (big-endian), or the name of the
 // directory whose offset it holds, or data put beside the directories whose offset it holds.
@@ -608,6 +598,8 @@ private slots:
         QVERIFY(document->setEditedImage(std::move(edited), change.step));
         const QString dest = to == from ? source : QStringLiteral("saved.") + to;
         QVERIFY(to == from ? document->save() : document->save(path(dest)));
+        // EXIF Exiv2 writes whole is written through it, brought up to date.
+        QVERIFY(!(document->lastSaveShortfall().unread & MetadataShortfall::Part::Exif));
 
         const QMap<QString, QString> after = fieldsOf(path(dest));
         for (const auto &field : kFields) {
@@ -1074,6 +1066,7 @@ private slots:
         QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
                                          change.step));
         QVERIFY(document->save());
+        QVERIFY(document->lastSaveShortfall().isEmpty());
         QVERIFY(samePixels(storedPixels(path("photo.jpg")), storedPixels(path("peer.jpg"))));
         QCOMPARE(fieldsOf(path("photo.jpg")).value("Exif.Image.Orientation"), QStringLiteral("top, left"));
         QCOMPARE(fieldsOf(path("photo.jpg")).value("Exif.Image.Make"), QStringLiteral("Korvane Test"));
@@ -1164,6 +1157,7 @@ private slots:
         QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
                                          change.step));
         QVERIFY(document->save());
+        QVERIFY(document->lastSaveShortfall().isEmpty());
         QCOMPARE(QImageReader(path("photo.jpg")).size(), QSize(1200, 1600));
 
         const qint64 savedSize = QFileInfo(path("photo.jpg")).size();
@@ -1211,6 +1205,7 @@ private slots:
         QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
                                          change.step));
         QVERIFY(document->save());
+        QVERIFY(document->lastSaveShortfall().isEmpty());
 
         const QByteArray saved = Fixtures::readFile(path("photo.jpg"));
         QVERIFY2(saved.contains(commentSegment(kComment)), qPrintable(commentOf(path("photo.jpg"))));
