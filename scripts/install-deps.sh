@@ -16,7 +16,7 @@ build_packages=(
   qt6-image-formats-plugins qt6-translations-l10n
   libgl-dev libgl1-mesa-dri libvulkan-dev
   libmpv-dev libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
-  libexiv2-dev libturbojpeg0-dev libheif-dev libraw-dev libpng-dev libavif-dev zlib1g-dev libyuv-dev
+  libexiv2-dev libjpeg62-turbo-dev libheif-dev libraw-dev libpng-dev libavif-dev zlib1g-dev libyuv-dev
   fonts-dejavu-core
   # the X11 client library the platform layer asks whether a compositor runs
   libxcb1-dev
