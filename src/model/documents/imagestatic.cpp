@@ -5,9 +5,6 @@
 #include "model/files/replacementfile.h"
 #include "model/logging.h"
 #include "model/media/imagereaderlimits.h"
-#include "model/media/imagetransforms.h"
-#include "model/media/jpegsegments.h"
-#include "model/media/jpegwarnings.h"
 #include "model/media/jpegtransform.h"
 #include "model/media/photometadata.h"
 #include "model/media/pngchunks.h"
@@ -311,35 +308,6 @@ bool samePicture(const QImage &a, const QImage &b)
     return a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
 }
 
-// The whole picture of a file's bytes, upright, read as a document's file is read whole (Qt's
-// reader, under the readers' limits and the watch for damaged JPEG data); null when it does not
-// decode whole. orientation gets how its pixels were turned upright, the same way.
-QImage decodeWhole(const QByteArray &bytes, const QByteArray &format, const QString &path,
-                   int &orientation)
-{
-    ImageReaderLimits::apply();
-    const JpegWarnings jpegWarnings;
-    QBuffer buffer;
-    buffer.setData(bytes);
-    if (!buffer.open(QIODevice::ReadOnly))
-        return {};
-    QImageReader reader(&buffer, format);
-    reader.setAutoTransform(false);
-    if (!ImageReaderLimits::allowsDeclaredSize(reader, path))
-        return {};
-    orientation = reader.supportsOption(QImageIOHandler::ImageTransformation)
-                      ? int(reader.transformation())
-                      : 0;
-    QImage image;
-    if (!reader.read(&image) || image.isNull() || !jpegWarnings.message().isEmpty())
-        return {};
-    // An end marker the reader put in where the data ended is no end of the picture.
-    if (jpegWarnings.unfinished() && (!buffer.seek(0) || !JpegSegments::reachesEndMarker(buffer)))
-        return {};
-    return *ImageTransforms::applyExifTransform(std::make_unique<QImage>(std::move(image)),
-                                                QImageIOHandler::Transformations(orientation));
-}
-
 // Only turns, mirrors and crops, or no edit at all.
 bool movesPixelsOnly(const std::vector<EditGeometry::Step> &steps)
 {
@@ -641,12 +609,10 @@ ImageStatic::Source ImageStatic::readSource(const QImage &original) const
     // Another program changed the file since it was read; a photo manager or a sync tool that
     // rewrote its metadata alone left the picture as it was. The bytes judged are the bytes
     // used: decoded from memory, never read again.
-    const QByteArray format = m_info->format().isEmpty()
-                                  ? QFileInfo(m_path).suffix().toLower().toLatin1()
-                                  : m_info->format().toUtf8();
-    const QImage now = decodeWhole(source.bytes, format, m_path, source.orientation);
-    if (!now.isNull() && samePicture(now, original)) {
+    const StillReader::Picture now = StillReader::readWhole(source.bytes, m_path, *m_info);
+    if (!now.image.isNull() && !now.damaged && samePicture(now.image, original)) {
         qCInfo(lcModel, "%s changed since it was read, but not its picture", qUtf8Printable(m_path));
+        source.orientation = now.orientation;
         return source;
     }
     qCWarning(lcModel, "%s holds another picture than the one read: its data and metadata are not used",
@@ -683,7 +649,7 @@ QByteArray ImageStatic::encodeEdit(const Source &source, const std::shared_ptr<c
                 // metadata brought up to date. Nor is the picture encoded again instead: what
                 // cannot be carried over is said, and an orientation that cannot be reset
                 // leaves nothing to write.
-                shortfall = PhotoMetadata::carry(source.bytes, bytes, *kept, source.orientation != 0);
+                shortfall = PhotoMetadata::carry(source.bytes, bytes, *kept);
                 if (shortfall.staleOrientation) {
                     kept = picture;
                     return {};
@@ -711,7 +677,7 @@ QByteArray ImageStatic::encodeEdit(const Source &source, const std::shared_ptr<c
         // Whatever the file held beside its picture is not known, and none of it is carried.
         shortfall.left = MetadataShortfall::Part::Unknown;
     } else {
-        shortfall = PhotoMetadata::carry(from, bytes, *picture, source.orientation != 0);
+        shortfall = PhotoMetadata::carry(from, bytes, *picture);
         if (shortfall.staleOrientation)
             return {};
     }

@@ -14,10 +14,8 @@
 #include <cstring>
 #include <utility>
 
-// jpeglib.h needs the standard I/O declarations first; jerror.h names its messages after it.
+// jpeglib.h needs the standard I/O declarations first.
 #include <jpeglib.h>
-// (kept apart so that the order stays)
-#include <jerror.h>
 
 namespace {
 
@@ -145,10 +143,6 @@ QSize trimmedSize(const JpegTransform::Layout &layout, Turn turn)
 struct JpegErrors {
     jpeg_error_mgr manager;
     std::jmp_buf jump;
-    // The message handler the library's error manager came with, which tells the watch.
-    void (*passOn)(j_common_ptr, int);
-    // libjpeg's memory source said that the data ended before the end marker.
-    bool dataEnded;
     // libjpeg's words for the error that ended the work.
     char reason[JMSG_LENGTH_MAX];
 };
@@ -162,14 +156,6 @@ struct JpegErrors {
 
 void quietMessage(j_common_ptr) {}
 
-void noteMessage(j_common_ptr info, int level)
-{
-    auto *errors = reinterpret_cast<JpegErrors *>(info->err);
-    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF)
-        errors->dataEnded = true;
-    errors->passOn(info, level);
-}
-
 // Errors come back through longjmp, warnings go to the watch on this thread and are not
 // printed.
 void setUp(JpegErrors &errors)
@@ -177,8 +163,6 @@ void setUp(JpegErrors &errors)
     jpeg_std_error(&errors.manager);
     errors.manager.error_exit = leaveOnError;
     errors.manager.output_message = quietMessage;
-    errors.passOn = errors.manager.emit_message;
-    errors.manager.emit_message = noteMessage;
 }
 
 // Where libjpeg writes a file: bytes, grown as it fills.
@@ -277,7 +261,7 @@ struct TurnJob {
 };
 
 // Why the turn did not happen, for the log.
-enum class Refusal { None, Library, Damaged, Unfinished, DataEnded, Header };
+enum class Refusal { None, Library, Damaged, Unfinished, Header };
 
 // A block turned by the moves, on its coefficients: a transpose swaps the horizontal and
 // vertical frequencies, a mirror negates those of odd frequency along its direction.
@@ -361,17 +345,13 @@ Refusal turnCoefficients(const QByteArray &bytes, const TurnJob &job, const Jpeg
                                                 JDIMENSION(v));
     }
     jvirt_barray_ptr *stored = jpeg_read_coefficients(&in);
-    // Data libjpeg patched over is never written as picture. Arithmetic decoding meets the end
-    // of the data without a word, feeding zeros: the data must reach the file's end marker.
-    Refusal refusal = Refusal::None;
-    if (watch.damaged() || watch.nothingDecoded())
-        refusal = Refusal::Damaged;
-    else if (in.arith_code && errors.dataEnded)
-        refusal = Refusal::DataEnded;
-    if (refusal != Refusal::None) {
+    // Data libjpeg patched over is never written as picture, nor arithmetic-coded data that
+    // ends before the file's end marker (the watch counts that as damage: its decoder goes on
+    // with zeros there without a word).
+    if (watch.damaged() || watch.nothingDecoded()) {
         jpeg_destroy_compress(&out);
         jpeg_destroy_decompress(&in);
-        return refusal;
+        return Refusal::Damaged;
     }
 
     jpeg_copy_critical_parameters(&in, &out);
@@ -482,8 +462,6 @@ Refusal readsWhole(const QByteArray &bytes, QSize size, const JpegWarnings &watc
         return Refusal::Damaged;
     if (watch.unfinished())
         return Refusal::Unfinished;
-    if (errors.dataEnded)
-        return Refusal::DataEnded;
     return Refusal::None;
 }
 
@@ -499,8 +477,6 @@ const char *wordsFor(Refusal refusal, const char *reason)
         return "";
     case Refusal::Unfinished:
         return "a part of the picture is missing";
-    case Refusal::DataEnded:
-        return "the data ends before the end marker";
     case Refusal::Header:
         return "the picture is not the one planned";
     }

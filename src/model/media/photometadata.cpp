@@ -566,13 +566,6 @@ bool qtReadsTurned(const QByteArray &file)
     return reader.transformation() != QImageIOHandler::TransformationNone;
 }
 
-MetadataShortfall staleOrientation()
-{
-    MetadataShortfall stale;
-    stale.staleOrientation = true;
-    return stale;
-}
-
 // Carries the metadata over through Exiv2, as PhotoMetadata::carry tells. False, with written
 // unchanged, where Exiv2 throws on reading or writing them. held gets what the source holds as
 // far as Exiv2 read it (Unknown where it could not); shortfall gets what the written format has
@@ -703,12 +696,8 @@ bool carryWithExiv2(const QByteArray &source, QByteArray &written, const QImage 
 
 } // namespace
 
-MetadataShortfall PhotoMetadata::carry(const QByteArray &source, QByteArray &written, const QImage &picture,
-                                       bool turnedOnReading)
+MetadataShortfall PhotoMetadata::carry(const QByteArray &source, QByteArray &written, const QImage &picture)
 {
-    // Whatever the source's orientation turned, the written pixels are the picture as shown:
-    // every orientation in the written file says upright.
-    Q_UNUSED(turnedOnReading);
     setUpExiv2();
     MetadataShortfall shortfall;
     const bool jpegSource = JpegSegments::list(source).has_value();
@@ -771,7 +760,9 @@ MetadataShortfall PhotoMetadata::carry(const QByteArray &source, QByteArray &wri
         // source, with its blocks set upright, is no longer read as turned.
         if (qtReadsTurned(withEveryExifUpright(source))) {
             qCWarning(lcModel, "The orientation in an EXIF block that cannot be read cannot be reset");
-            return staleOrientation();
+            MetadataShortfall stale;
+            stale.staleOrientation = true;
+            return stale;
         }
         QByteArray segments;
         for (const Segment &segment : exif)
@@ -793,14 +784,10 @@ MetadataShortfall PhotoMetadata::carry(const QByteArray &source, QByteArray &wri
     // described the old file alone, which may be all of it.
     if (jpegSource && jpegWritten)
         shortfall.left |= jpegParts(source) & ~jpegParts(to) & ~Parts(Part::Exif) & ~shortfall.unread;
-    if (jpegWritten) {
-        // Every EXIF block, as Exiv2 wrote it or as it stands, each read by some reader.
+    // Every EXIF block, as Exiv2 wrote it or as it stands, each read by some reader. Whatever
+    // the source's orientation turned, the written pixels are the picture as shown.
+    if (jpegWritten)
         to = withEveryExifUpright(to);
-        if (readsTurned(to)) {
-            qCWarning(lcModel, "An orientation in the EXIF data cannot be reset");
-            return staleOrientation();
-        }
-    }
     written = to;
     return shortfall;
 }

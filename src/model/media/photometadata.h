@@ -61,16 +61,15 @@ public:
     // not parse go into a written JPEG segment for segment, and where Exiv2 can do nothing with
     // a JPEG's metadata, its segments go into a written JPEG as they stand.
     //
-    // Every orientation a reader may take in a written JPEG says upright, whatever the picture
-    // was turned by when it was read (turnedOnReading, as QImageReader read it: other readers
-    // may take another): each entry of every EXIF block, as Exiv2 wrote it or as it stands.
-    // Where one cannot be reset, nothing is carried and the shortfall says the orientation is
-    // stale.
+    // Every orientation a reader may take in a written JPEG is set upright, whatever the picture
+    // was turned by when it was read: each entry of every EXIF block, as Exiv2 wrote it or as it
+    // stands. Where a block that goes over as it stands keeps the source read as turned,
+    // nothing is carried and the shortfall says the orientation is stale; whether any other
+    // orientation is left is for the caller to ask (readsTurned) of the file it writes.
     //
     // The shortfall says what the written file lacks of the source's metadata and what it holds
     // unread; written is unchanged where nothing could be carried.
-    static MetadataShortfall carry(const QByteArray &source, QByteArray &written, const QImage &picture,
-                                   bool turnedOnReading);
+    static MetadataShortfall carry(const QByteArray &source, QByteArray &written, const QImage &picture);
 
     // Whether a reader would turn the picture of file (its bytes, in any format) by an
     // orientation its metadata give: QImageReader, or another that takes any orientation entry

@@ -13,6 +13,7 @@
 #include "model/media/regularfile.h"
 #include "platform/idleprocessors.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -200,6 +201,40 @@ bool decodeInto(QImageReader &reader, QSize size, QImage &image, bool &damaged, 
     return false;
 }
 
+// The reader a file's information names, by content where that tells and by suffix otherwise.
+QByteArray readerFormat(const QString &path, const MediaFileInfo &info)
+{
+    return info.format().isEmpty() ? QFileInfo(path).suffix().toLower().toLatin1() : info.format().toUtf8();
+}
+
+// Takes the watch's word on the JPEG just read from device (at its start) into result, and what
+// it leaves of image: a picture read in part is damaged, a file cut short before its picture
+// data holds none.
+void judgeJpegData(const JpegWarnings &jpegWarnings, QIODevice &device, QImage &image, Picture &result)
+{
+    QString damage = jpegWarnings.message();
+    bool nothingDecoded = jpegWarnings.nothingDecoded();
+    // Qt's reader puts an end marker in where the data ends, as libjpeg asks of a source, so a
+    // picture that may have ended early there is damaged only where the file has no end marker.
+    bool pictureData = true;
+    if (damage.isEmpty() && jpegWarnings.unfinished() && device.seek(0)
+        && !JpegSegments::reachesEndMarker(device, &pictureData)) {
+        // libjpeg's words where its own sources find the data ending.
+        damage = QStringLiteral("Premature end of JPEG file");
+        // An arithmetic decoder says nothing of where the data ended: the file tells whether
+        // it held any past its headers.
+        nothingDecoded = nothingDecoded || !pictureData;
+    }
+    if (damage.isEmpty())
+        return;
+    result.error = QStringLiteral("damaged data: %1").arg(damage);
+    // A file cut short before its picture data gives libjpeg's grey, not a picture.
+    if (nothingDecoded)
+        image = QImage();
+    else if (!image.isNull())
+        result.damaged = true;
+}
+
 } // namespace
 
 int jpegScale(QSize stored, bool quarterTurn, QSize box)
@@ -234,8 +269,7 @@ Picture read(const QString &path, const MediaFileInfo &info, const Request &requ
     // too, and read by content alone it would show the camera's preview instead of the picture,
     // while a picture saved under another kind's name would not read at all by its name. Opened
     // through a descriptor, the reader cannot fall back on the name by itself.
-    const QByteArray format = info.format().isEmpty() ? QFileInfo(path).suffix().toLower().toLatin1()
-                                                      : info.format().toUtf8();
+    const QByteArray format = readerFormat(path, info);
     auto reader = std::make_unique<QImageReader>(&file, format);
     // The orientation is applied below from the file information, exactly once.
     reader->setAutoTransform(false);
@@ -327,27 +361,7 @@ Picture read(const QString &path, const MediaFileInfo &info, const Request &requ
     }
     }
 
-    QString damage = jpegWarnings.message();
-    bool nothingDecoded = jpegWarnings.nothingDecoded();
-    // Qt's reader puts an end marker in where the data ends, as libjpeg asks of a source, so a
-    // picture that may have ended early there is damaged only where the file has no end marker.
-    bool pictureData = true;
-    if (damage.isEmpty() && jpegWarnings.unfinished() && file.seek(0)
-        && !JpegSegments::reachesEndMarker(file, &pictureData)) {
-        // libjpeg's words where its own sources find the data ending.
-        damage = QStringLiteral("Premature end of JPEG file");
-        // An arithmetic decoder says nothing of where the data ended: the file tells whether
-        // it held any past its headers.
-        nothingDecoded = nothingDecoded || !pictureData;
-    }
-    if (!damage.isEmpty()) {
-        result.error = QStringLiteral("damaged data: %1").arg(damage);
-        // A file cut short before its picture data gives libjpeg's grey, not a picture.
-        if (nothingDecoded)
-            image = QImage();
-        else if (!image.isNull())
-            result.damaged = true;
-    }
+    judgeJpegData(jpegWarnings, file, image, result);
     if (image.isNull()) {
         result.reduced = false;
         result.damaged = false;
@@ -361,6 +375,42 @@ Picture read(const QString &path, const MediaFileInfo &info, const Request &requ
                                                        orientation);
     image = std::move(*upright);
     result.fullSize = result.reduced ? (quarterTurn ? stored.transposed() : stored) : image.size();
+    return result;
+}
+
+Picture readWhole(const QByteArray &bytes, const QString &path, const MediaFileInfo &info)
+{
+    ImageReaderLimits::apply();
+    const JpegWarnings jpegWarnings;
+    Picture result;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly)) {
+        result.error = QStringLiteral("not readable");
+        return result;
+    }
+    QImageReader reader(&buffer, readerFormat(path, info));
+    reader.setAutoTransform(false);
+    if (!ImageReaderLimits::allowsDeclaredSize(reader, path)) {
+        result.error = tooLarge(reader.size());
+        return result;
+    }
+    // As the file information reads the orientation of a file.
+    result.orientation = reader.supportsOption(QImageIOHandler::ImageTransformation) ? int(reader.transformation())
+                                                                                       : 0;
+    result.storedSize = reader.size();
+    QImage image;
+    decodeInto(reader, result.storedSize, image, result.damaged, result.error);
+    judgeJpegData(jpegWarnings, buffer, image, result);
+    if (image.isNull()) {
+        result.damaged = false;
+        if (result.error.isEmpty())
+            result.error = QStringLiteral("no picture in the file");
+        return result;
+    }
+    result.image = std::move(*ImageTransforms::applyExifTransform(
+        std::make_unique<QImage>(std::move(image)), QImageIOHandler::Transformations(result.orientation)));
+    result.fullSize = result.image.size();
     return result;
 }
 

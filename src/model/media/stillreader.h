@@ -59,6 +59,12 @@ struct Picture {
 
 Picture read(const QString &path, const MediaFileInfo &info, const Request &request);
 
+// The whole picture of bytes, the content of the file at path read earlier, read as read()
+// reads that file whole (the same reader, limits and judgement of damaged JPEG data, the
+// orientation as the file information reads it), without opening the file again. identity is
+// left empty.
+Picture readWhole(const QByteArray &bytes, const QString &path, const MediaFileInfo &info);
+
 // The scale, in eighths, at which a JPEG of the given stored size is read reduced for box
 // (upright): the smallest of the threaded decoder's scales (1/8, 1/4, 1/2) that covers the
 // picture fitted into the box, else the smallest of 5/8 to 7/8 that does; 0 when none is smaller
