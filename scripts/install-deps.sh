@@ -24,8 +24,6 @@ build_packages=(
 test_packages=(
   xvfb xauth ffmpeg imagemagick ghostscript libheif-examples libavif-bin apngasm apngdis
   qpdf poppler-utils libraw-bin exiv2 libjpeg-turbo-progs xdotool xclip openbox dbus-daemon libx11-dev libxtst-dev clang libclang-rt-14-dev
-  # libjpeg, the JPEG decoder's reference in its fuzzing target and that target's replay
-  libjpeg62-turbo-dev
   stress-ng
   # fonts for the interface languages in CJK and Arabic script (screenshots, text layout)
   fonts-wqy-microhei fonts-arabeyes

@@ -5,11 +5,15 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # The window needs a screen: without one Qt would only abort with a message about its plugins.
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  # The line to paste runs as it stands, from any folder; a path to open goes after its run.sh.
+  given=""
+  [ $# -eq 0 ] || given=$(printf ' %q' "$@")
   cat >&2 <<EOT
 run.sh: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set), so the viewer has no
-screen to open its window on. On a machine without one, start it under a virtual X server:
+screen to open its window on. On a machine without one, start it under a virtual X server with
+this line (add a picture or folder after run.sh to open it):
 
-  scripts/install-deps.sh build test && xvfb-run -a scripts/run.sh [file-or-folder]
+  $(printf '%q' "$root/scripts/install-deps.sh") build test && xvfb-run -a $(printf '%q' "$root/scripts/run.sh")$given
 EOT
   exit 1
 fi

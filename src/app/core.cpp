@@ -360,7 +360,11 @@ void Core::loadPath(const QString &input)
     const OpenTarget target = resolveOpenTarget(input, QDir::currentPath());
     if (target.kind != OpenTarget::File && target.kind != OpenTarget::Folder) {
         qCWarning(lcApp) << "Cannot open" << input;
-        m_mw->showError(tr("Could not open image") + QStringLiteral(": ") + input);
+        // A path that names nothing says so; one that names something else (a FIFO, a device, a
+        // socket) cannot be opened.
+        const QFileInfo there(target.path);
+        m_mw->showError(there.exists() || there.isSymLink() ? tr("Could not open %1.").arg(target.path)
+                                                            : tr("%1 does not exist.").arg(target.path));
         return;
     }
     // A file of a kind that cannot be shown is refused before its folder opens, so that the

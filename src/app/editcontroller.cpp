@@ -252,7 +252,17 @@ void EditController::requestSavePath()
 {
     if (m_model->isEmpty())
         return;
-    m_prompts->showSaveDialog(m_document->selectedOrCurrentPath());
+    const QString path = m_document->selectedOrCurrentPath();
+    // A picture that could not be read whole is never written: said before a name is asked for,
+    // as a save over the file says it.
+    if (m_model->isCached(path)) {
+        if (const std::shared_ptr<Image> document = m_model->fetchImage(path);
+            document && !hasWholePicture(*document)) {
+            m_prompts->showError(tr("Nothing to save: the file could not be read whole."));
+            return;
+        }
+    }
+    m_prompts->showSaveDialog(path);
 }
 
 void EditController::saveCurrentFile()
@@ -376,6 +386,10 @@ EditController::SaveOutcome EditController::writeDocument(const QString &path,
     const bool saved = m_model->saveFile(path, destPath);
     if (document)
         shortfall = document->lastSaveShortfall();
+    // Another program wrote to the file while it was saved: asked again, as for a file changed
+    // before (the identity at load no longer matches), and written only on a yes.
+    if (!saved && document && document->changedDuringLastSave())
+        return writeDocument(path, destPath, shortfall);
     if (!saved) {
         // The full picture, made for the write, may be the first to find the file damaged.
         if (document && document->isDamaged())

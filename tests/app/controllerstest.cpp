@@ -209,6 +209,9 @@ private slots:
         // A PNG signature, then nothing a decoder can use.
         QVERIFY(Fixtures::writeFile(m_kinds + QStringLiteral("/broken.png"),
                                     QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(200, '\x55')));
+        // An interrupted download: 60 % of a JPEG.
+        const QByteArray jpeg = Fixtures::encoded(Fixtures::noisyImage(64, 48), "jpg", 90);
+        QVERIFY(Fixtures::writeFile(m_kinds + QStringLiteral("/cut.jpg"), jpeg.left(jpeg.size() * 6 / 10)));
     }
 
     // A command that cannot act on what is in front says why (or, where there is nothing to act
@@ -239,6 +242,13 @@ private slots:
             QTest::addRow("%s: crop", file) << open << "crop:0,0,8,8" << QStringList();
             QTest::addRow("%s: print", file) << open << "print" << printOnly;
         }
+        // Nothing of it may be written anywhere: no name is asked for.
+        QTest::newRow("save as of a damaged picture")
+            << "open:cut.jpg" << "save as dialog"
+            << error(QStringLiteral("Nothing to save: the file could not be read whole."));
+        QTest::newRow("save as of an undecodable picture")
+            << "open:broken.png" << "save as dialog"
+            << error(QStringLiteral("Nothing to save: the file could not be read whole."));
         QTest::newRow("turn an undecodable picture")
             << "open:broken.png" << "rotateRight"
             << error(QStringLiteral("Cannot edit broken.png: the file could not be read as a picture."));
@@ -694,6 +704,74 @@ private slots:
         QCOMPARE(Fixtures::readFile(elsewhere), otherFile);
         QVERIFY(controllers.stillOf(file)->isEdited());
         QCOMPARE(prompts.saveOverlayHides, hidesBefore);
+    }
+
+    // Another program that writes to the file while a save reads, encodes and writes it (seconds
+    // for a large photo) is not written over: the save leaves the file as that program left it
+    // and asks again, as for a file changed before the save.
+    void changeDuringTheSaveAsksAgain_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("overwrite");
+        QTest::newRow("png, overwrite") << "a.png" << true;
+        QTest::newRow("png, keep") << "a.png" << false;
+        QTest::newRow("jpeg turned on its blocks, overwrite") << "a.jpg" << true;
+        QTest::newRow("jpeg turned on its blocks, keep") << "a.jpg" << false;
+    }
+    void changeDuringTheSaveAsksAgain()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, overwrite);
+        ScopedSettings settings;
+        Controllers controllers;
+        FakePrompts &prompts = controllers.prompts;
+        const QString folder = makeFolder({});
+        const QString file = folder + QLatin1Char('/') + name;
+        const bool jpeg = name.endsWith(QLatin1String(".jpg"));
+        const QImage picture = Fixtures::noisyImage(64, 48);
+        QVERIFY(jpeg ? Fixtures::writeFile(file, Fixtures::encoded(picture, "jpg", 90)) : picture.save(file));
+        QVERIFY(controllers.show(folder, QStringLiteral("open:") + name));
+        const QImage shown = QImage(file);
+        controllers.run(QStringLiteral("rotateRight"));
+
+        // The other program writes another picture once the save has read the file.
+        const QImage other = Fixtures::solidImage(12, 12, Qt::red);
+        QByteArray written;
+        int changes = 0;
+        ImageStatic::setBeforeWriting([&](const QString &path) {
+            if (changes++ > 0)
+                return;
+            QVERIFY(path == file && other.save(path, jpeg ? "jpg" : "png"));
+            QVERIFY(Fixtures::setModificationTime(path, QDateTime::currentDateTime().addSecs(5)));
+            written = Fixtures::readFile(path);
+        });
+        const auto noHook = qScopeGuard([] { ImageStatic::setBeforeWriting({}); });
+        prompts.confirmAnswer = overwrite;
+        controllers.run(QStringLiteral("save"));
+
+        QCOMPARE(changes, overwrite ? 2 : 1);
+        QCOMPARE(prompts.asked, QStringList{QStringLiteral("confirm: File changed: %1 was changed by another "
+                                                           "program after it was opened. Overwrite it with the "
+                                                           "edited picture?").arg(name)});
+        if (!overwrite) {
+            // Nothing said, nothing written: the other program's file stands, the edit is held.
+            QCOMPARE(prompts.messages, QStringList());
+            QCOMPARE(Fixtures::readFile(file), written);
+            QVERIFY(controllers.stillOf(file)->isEdited());
+            QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+            return;
+        }
+        // Another picture now in the file's place: nothing of that file is carried.
+        QCOMPARE(prompts.messages.size(), 1);
+        QVERIFY2(prompts.messages.front().startsWith(QStringLiteral("error: File saved.")),
+                 qPrintable(prompts.messages.front()));
+        QVERIFY(prompts.messages.front().contains(QStringLiteral("Metadata not carried over.")));
+        const QImage saved(file);
+        QCOMPARE(saved.size(), QSize(48, 64));
+        if (!jpeg)
+            QVERIFY(samePixels(saved, shown.transformed(QTransform().rotate(90))));
+        QVERIFY(!controllers.stillOf(file)->isEdited());
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
     }
 
     // Before held edits would be dropped the user is asked once about all of them, by name:

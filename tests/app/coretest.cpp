@@ -33,6 +33,7 @@
 #include <cstdio>
 #include <memory>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -168,17 +169,21 @@ private slots:
         QTest::addColumn<QString>("current");    // the current file afterwards
         QTest::addColumn<QString>("directory");  // the open folder afterwards
         QTest::addColumn<int>("viewMode");       // 0 document view, 1 folder page
-        QTest::addColumn<bool>("error");
-        QTest::newRow("file") << "@/b.png" << "@/b.png" << "@" << 0 << false;
-        QTest::newRow("folder") << "@/my folder" << "" << "@/my folder" << 1 << false;
-        QTest::newRow("folder with slash") << "@/my folder/" << "" << "@/my folder" << 1 << false;
+        QTest::addColumn<QString>("error");      // the message shown, if any
+        QTest::newRow("file") << "@/b.png" << "@/b.png" << "@" << 0 << "";
+        QTest::newRow("folder") << "@/my folder" << "" << "@/my folder" << 1 << "";
+        QTest::newRow("folder with slash") << "@/my folder/" << "" << "@/my folder" << 1 << "";
         QTest::newRow("file url with %20") << "file://@/my%20folder/e%20f.png"
-                                           << "@/my folder/e f.png" << "@/my folder" << 0 << false;
+                                           << "@/my folder/e f.png" << "@/my folder" << 0 << "";
         QTest::newRow("FILE url") << "FILE://@/my%20folder/e%20f.png" << "@/my folder/e f.png"
-                                  << "@/my folder" << 0 << false;
-        QTest::newRow("relative") << "c.png" << "@/c.png" << "@" << 0 << false;
-        QTest::newRow("missing") << "@/none.png" << "" << "" << 1 << true;
-        QTest::newRow("empty") << "" << "" << "" << 1 << false;
+                                  << "@/my folder" << 0 << "";
+        QTest::newRow("relative") << "c.png" << "@/c.png" << "@" << 0 << "";
+        QTest::newRow("missing") << "@/none.png" << "" << "" << 1 << "@/none.png does not exist.";
+        // What a newcomer pastes from a usage line: the path named, no stray punctuation.
+        QTest::newRow("missing, relative") << "[file-or-folder]" << "" << "" << 1
+                                           << "@/[file-or-folder] does not exist.";
+        QTest::newRow("FIFO") << "#/pipe" << "" << "" << 1 << "Could not open #/pipe."; // "#": a folder of its own
+        QTest::newRow("empty") << "" << "" << "" << 1 << "";
     }
     void loadPath()
     {
@@ -186,18 +191,27 @@ private slots:
         QFETCH(QString, current);
         QFETCH(QString, directory);
         QFETCH(int, viewMode);
-        QFETCH(bool, error);
+        QFETCH(QString, error);
         ScopedSettings settings;
         CountingActionManager actions;
         Core core(&actions);
         QVERIFY(QDir::setCurrent(folder()));
+        QTemporaryDir pipeFolder;
+        QVERIFY(pipeFolder.isValid());
+        QCOMPARE(::mkfifo(QFile::encodeName(pipeFolder.filePath(QStringLiteral("pipe"))).constData(), 0600), 0);
+        input.replace(QLatin1Char('#'), pipeFolder.path());
+        error.replace(QLatin1Char('#'), pipeFolder.path());
         core.mainWindow()->enableFolderView();
         core.loadPath(replaceFolder(input, folder()));
         QCOMPARE(core.currentFilePath(), replaceFolder(current, folder()));
         QCOMPARE(core.model()->directoryPath(), replaceFolder(directory, folder()));
         QCOMPARE(core.mainWindow()->currentViewMode(), viewMode);
-        QCOMPARE(shownMessages(*core.mainWindow()).contains(QStringLiteral("Could not open image")),
-                 error);
+        const QString shown = shownMessages(*core.mainWindow());
+        if (error.isEmpty())
+            QVERIFY2(!shown.contains(QStringLiteral("Could not open")) && !shown.contains(QStringLiteral("does not exist")),
+                     qPrintable(shown));
+        else
+            QVERIFY2(shown.contains(replaceFolder(error, folder())), qPrintable(shown));
         if (!current.isEmpty())
             QCOMPARE(core.mainWindow()->currentInfo().filePath, core.currentFilePath());
     }

@@ -1172,6 +1172,8 @@ private slots:
     void deletingANameTwinLeavesTheUndecodableFile()
     {
         const QByteArray raw = QFile::encodeName(m_folder) + "/bad\xff.png";
+        // Qt cannot remove a name it cannot decode: the temporary folder would stay behind.
+        const auto removeRaw = qScopeGuard([&raw] { ::unlink(raw.constData()); });
         const QString twin = QFile::decodeName(raw);
         QVERIFY(solid(Qt::black).save(twin, "png"));
         const QByteArray bytes = Fixtures::readFile(twin);

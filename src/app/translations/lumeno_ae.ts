@@ -415,6 +415,14 @@
         <source>Cannot save %1: the orientation in its EXIF data cannot be brought up to date.</source>
         <translation>لا يمكن حفظ %1: تعذّر تحديث الاتجاه في بيانات EXIF الخاصة به.</translation>
     </message>
+    <message>
+        <source>Could not open %1.</source>
+        <translation>تعذّر فتح %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 غير موجود.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -380,6 +380,14 @@
         <source>Cannot save %1: the orientation in its EXIF data cannot be brought up to date.</source>
         <translation>無法儲存 %1：無法更新其 EXIF 資料中的方向。</translation>
     </message>
+    <message>
+        <source>Could not open %1.</source>
+        <translation>無法開啟 %1。</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 不存在。</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

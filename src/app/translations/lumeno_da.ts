@@ -387,6 +387,14 @@
         <source>Cannot save %1: the orientation in its EXIF data cannot be brought up to date.</source>
         <translation>Kan ikke gemme %1: retningen i dens EXIF-data kan ikke opdateres.</translation>
     </message>
+    <message>
+        <source>Could not open %1.</source>
+        <translation>%1 kunne ikke åbnes.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 findes ikke.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -387,6 +387,14 @@
         <source>Cannot save %1: the orientation in its EXIF data cannot be brought up to date.</source>
         <translation>%1 kann nicht gespeichert werden: Die Ausrichtung in den EXIF-Daten kann nicht aktualisiert werden.</translation>
     </message>
+    <message>
+        <source>Could not open %1.</source>
+        <translation>%1 konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 existiert nicht.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -387,6 +387,14 @@
         <source>Cannot save %1: the orientation in its EXIF data cannot be brought up to date.</source>
         <translation>Kan %1 niet opslaan: de oriëntatie in de EXIF-gegevens kan niet worden bijgewerkt.</translation>
     </message>
+    <message>
+        <source>Could not open %1.</source>
+        <translation>%1 kon niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 bestaat niet.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

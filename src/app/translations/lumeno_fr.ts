@@ -387,6 +387,14 @@
         <source>Cannot save %1: the orientation in its EXIF data cannot be brought up to date.</source>
         <translation>Impossible d&apos;enregistrer %1 : l&apos;orientation de ses données EXIF ne peut pas être mise à jour.</translation>
     </message>
+    <message>
+        <source>Could not open %1.</source>
+        <translation>Impossible d&apos;ouvrir %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 n&apos;existe pas.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

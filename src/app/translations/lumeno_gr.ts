@@ -387,6 +387,14 @@
         <source>Cannot save %1: the orientation in its EXIF data cannot be brought up to date.</source>
         <translation>Δεν είναι δυνατή η αποθήκευση του %1: ο προσανατολισμός στα δεδομένα EXIF του δεν μπορεί να ενημερωθεί.</translation>
     </message>
+    <message>
+        <source>Could not open %1.</source>
+        <translation>Δεν ήταν δυνατό το άνοιγμα του %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>Το %1 δεν υπάρχει.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

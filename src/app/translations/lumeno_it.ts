@@ -387,6 +387,14 @@
         <source>Cannot save %1: the orientation in its EXIF data cannot be brought up to date.</source>
         <translation>Impossibile salvare %1: l&apos;orientamento nei suoi dati EXIF non può essere aggiornato.</translation>
     </message>
+    <message>
+        <source>Could not open %1.</source>
+        <translation>Impossibile aprire %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 non esiste.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

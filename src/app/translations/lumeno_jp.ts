@@ -380,6 +380,14 @@
         <source>Cannot save %1: the orientation in its EXIF data cannot be brought up to date.</source>
         <translation>%1 を保存できません: EXIF データの向きを更新できません。</translation>
     </message>
+    <message>
+        <source>Could not open %1.</source>
+        <translation>%1 を開けませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 は存在しません。</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

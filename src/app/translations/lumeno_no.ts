@@ -387,6 +387,14 @@
         <source>Cannot save %1: the orientation in its EXIF data cannot be brought up to date.</source>
         <translation>Kan ikke lagre %1: retningen i EXIF-dataene kan ikke oppdateres.</translation>
     </message>
+    <message>
+        <source>Could not open %1.</source>
+        <translation>Kunne ikke åpne %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 finnes ikke.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -394,6 +394,14 @@
         <source>Cannot save %1: the orientation in its EXIF data cannot be brought up to date.</source>
         <translation>Не удаётся сохранить %1: ориентацию в его данных EXIF невозможно обновить.</translation>
     </message>
+    <message>
+        <source>Could not open %1.</source>
+        <translation>Не удалось открыть %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 не существует.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

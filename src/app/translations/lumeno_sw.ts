@@ -387,6 +387,14 @@
         <source>Cannot save %1: the orientation in its EXIF data cannot be brought up to date.</source>
         <translation>Kan inte spara %1: orienteringen i dess EXIF-data kan inte uppdateras.</translation>
     </message>
+    <message>
+        <source>Could not open %1.</source>
+        <translation>Det gick inte att öppna %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 finns inte.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

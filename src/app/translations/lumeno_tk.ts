@@ -380,6 +380,14 @@
         <source>Cannot save %1: the orientation in its EXIF data cannot be brought up to date.</source>
         <translation>%1 kaydedilemiyor: EXIF verilerindeki yön güncellenemiyor.</translation>
     </message>
+    <message>
+        <source>Could not open %1.</source>
+        <translation>%1 açılamadı.</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translation>%1 mevcut değil.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

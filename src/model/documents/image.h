@@ -50,6 +50,9 @@ public:
     // written file lacks or holds unread, or (for a save that wrote nothing) that the orientation
     // could not be brought up to date. Empty for a document that carries no metadata.
     virtual MetadataShortfall lastSaveShortfall() const { return {}; }
+    // The last save found the document's own file changed by another program while it saved, and
+    // wrote nothing: whether to write over that file is for the user to say again.
+    virtual bool changedDuringLastSave() const { return false; }
     // The one load attempt; does nothing once the document is loaded. Not from a constructor:
     // there an override of a subclass would not run.
     virtual void load() = 0;

@@ -5,6 +5,7 @@
 #include "model/files/replacementfile.h"
 #include "model/logging.h"
 #include "model/media/imagereaderlimits.h"
+#include "model/media/imagetransforms.h"
 #include "model/media/jpegtransform.h"
 #include "model/media/photometadata.h"
 #include "model/media/pngchunks.h"
@@ -59,6 +60,12 @@ ImageStatic::Writer &injectedWriter()
     return writer;
 }
 
+std::function<void(const QString &)> &beforeWriting()
+{
+    static std::function<void(const QString &)> hook;
+    return hook;
+}
+
 // The picture in format, in memory: a picture that cannot be encoded touches no file.
 QByteArray encodeImage(const QImage &image, const QByteArray &format, int quality)
 {
@@ -102,44 +109,63 @@ bool sameFile(const struct stat &a, const struct stat &b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+using Written = ImageStatic::Written;
+
+// Whether the file a save replaces is still the one it was made from; always, when nothing
+// needs to be asked.
+using StillAsFound = std::function<bool()>;
+
+bool changedMeanwhile(const StillAsFound &stillAsFound, const QString &path)
+{
+    if (!stillAsFound || stillAsFound())
+        return false;
+    qCWarning(lcModel, "Not saving over %s: another program changed it during the save", qUtf8Printable(path));
+    return true;
+}
+
 // Replaces the content of the regular file at path, the one described by expected, keeping its
 // inode and with it every link, the owner, group, mode and access list.
-bool writeInPlace(const QString &path, const struct stat &expected, const QByteArray &bytes)
+Written writeInPlace(const QString &path, const struct stat &expected, const QByteArray &bytes,
+                     const StillAsFound &stillAsFound)
 {
     struct stat status {};
     const FileDescriptor file = FileDescriptor::openRegular(path, O_WRONLY | O_NOFOLLOW, status);
     if (!file.isValid() || !sameFile(status, expected)) {
         qCWarning(lcModel, "Cannot write over %s: it changed or cannot be opened",
                   qUtf8Printable(path));
-        return false;
+        return Written::No;
     }
+    if (changedMeanwhile(stillAsFound, path))
+        return Written::LeftAlone;
     if (ftruncate(file.get(), 0) != 0 || !ReplacementFile::writeAll(file.get(), bytes)
         || fsync(file.get()) != 0) {
         qCWarning(lcModel, "Cannot write over %s: %s", qUtf8Printable(path), strerror(errno));
-        return false;
+        return Written::No;
     }
-    return true;
+    return Written::Yes;
 }
 
 // Writes bytes to path, a regular file or a free name, the way that keeps what the file is. A
 // new file and one this user can recreate exactly (same owner, group, access list and mode, and
 // no other link to it) are replaced at once by a complete new file; any other is written over in
-// place, which the caller has made safe with a backup copy.
-bool writeFileKeepingIdentity(const QString &path, const QByteArray &bytes)
+// place, which the caller has made safe with a backup copy. A file that stillAsFound no longer
+// finds as the save found it is left alone, checked right before it is replaced or written over.
+Written writeFileKeepingIdentity(const QString &path, const QByteArray &bytes, const StillAsFound &stillAsFound = {})
 {
+    const auto done = [](bool written) { return written ? Written::Yes : Written::No; };
     struct stat original {};
     if (lstat(QFile::encodeName(path).constData(), &original) != 0) {
         if (errno != ENOENT) {
             qCWarning(lcModel, "Cannot save %s: %s", qUtf8Printable(path), strerror(errno));
-            return false;
+            return Written::No;
         }
         ReplacementFile file(path);
         // A new file gets the usual mode of new files.
-        return file.open(0666) && file.write(bytes) && file.commit(false);
+        return done(file.open(0666) && file.write(bytes) && file.commit(false));
     }
     if (!S_ISREG(original.st_mode)) {
         qCWarning(lcModel, "Not saving over %s: not a regular file", qUtf8Printable(path));
-        return false;
+        return Written::No;
     }
     if (original.st_nlink == 1) {
         struct stat opened {};
@@ -149,18 +175,21 @@ bool writeFileKeepingIdentity(const QString &path, const QByteArray &bytes)
         if (source.isValid() && sameFile(opened, original) && file.open(0600)
             && file.takeIdentityOf(original, source.get())) {
             if (!file.write(bytes))
-                return false;
-            // Renamed only over the file examined, never over one that took its place meanwhile.
+                return Written::No;
+            // Renamed only over the file examined, never over one that took its place meanwhile,
+            // nor over one another program wrote to since the save read it.
             struct stat now {};
             if (lstat(QFile::encodeName(path).constData(), &now) != 0 || !sameFile(now, original)) {
                 qCWarning(lcModel, "Not saving over %s: it was replaced meanwhile",
                           qUtf8Printable(path));
-                return false;
+                return Written::No;
             }
-            return file.commit(true);
+            if (changedMeanwhile(stillAsFound, path))
+                return Written::LeftAlone;
+            return done(file.commit(true));
         }
     }
-    return writeInPlace(path, original, bytes);
+    return writeInPlace(path, original, bytes, stillAsFound);
 }
 
 bool sameContent(const QString &a, const QString &b)
@@ -262,6 +291,40 @@ bool saveTarget(const QString &destPath, QString &target, struct stat &original,
     return true;
 }
 
+// Writes the file at destPath, or the file a link there leads to, through write. A write that
+// left the file alone leaves it as it is now; one that failed is undone from the copy below.
+bool writeSafely(const QString &destPath, const std::function<Written(const QString &)> &write)
+{
+    QString target;
+    struct stat original {};
+    bool exists = false;
+    if (!saveTarget(destPath, target, original, exists))
+        return false;
+
+    // The file being replaced is copied aside first. The write either replaces it at once with
+    // a complete new file or, where that would change what the file is, writes over it in place;
+    // the copy is what a failed write in place is restored from.
+    QString backupPath;
+    if (exists) {
+        backupPath = ImageStatic::backupPathFor(target);
+        if (backupPath.isEmpty() || !makeBackup(target, original, backupPath)) {
+            qCWarning(lcModel, "Not saving over %s: no backup copy can be made beside it",
+                      qUtf8Printable(target));
+            return false;
+        }
+    }
+
+    const Written written = write(target);
+
+    if (!backupPath.isEmpty()) {
+        if (written == Written::No)
+            restoreFromBackup(target, backupPath);
+        else
+            QFile::remove(backupPath);
+    }
+    return written == Written::Yes;
+}
+
 // A 1-bit picture is widened to 8 bits per pixel so that it draws as a picture rather than as a
 // mask. Black and white (or any two opaque greys) become grey levels; a two-colour palette, or
 // one with a transparent entry, keeps its colours as an indexed picture.
@@ -306,6 +369,17 @@ bool samePicture(const QImage &a, const QImage &b)
     if (a.format() == b.format())
         return a == b;
     return a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
+}
+
+// The picture as its file stores it, before orientation turned it upright
+// (QImageIOHandler::Transformations). Every orientation is its own inverse but the quarter turns.
+QImage storedPicture(const QImage &upright, int orientation)
+{
+    const int inverse = orientation == QImageIOHandler::TransformationRotate90    ? QImageIOHandler::TransformationRotate270
+                        : orientation == QImageIOHandler::TransformationRotate270 ? QImageIOHandler::TransformationRotate90
+                                                                                  : orientation;
+    return *ImageTransforms::applyExifTransform(std::make_unique<QImage>(upright),
+                                                QImageIOHandler::Transformations(inverse));
 }
 
 // Only turns, mirrors and crops, or no edit at all.
@@ -608,11 +682,15 @@ ImageStatic::Source ImageStatic::readSource(const QImage &original) const
         return source;
     // Another program changed the file since it was read; a photo manager or a sync tool that
     // rewrote its metadata alone left the picture as it was. The bytes judged are the bytes
-    // used: decoded from memory, never read again.
+    // used: decoded from memory, never read again. What is compared is the picture as stored:
+    // one whose orientation alone was changed still holds the pixels the user saw turned by
+    // the orientation read at first, and the edit is of that picture.
     const StillReader::Picture now = StillReader::readWhole(source.bytes, m_path, *m_info);
-    if (!now.image.isNull() && !now.damaged && samePicture(now.image, original)) {
+    if (!now.image.isNull() && !now.damaged
+        && (now.orientation == source.orientation ? samePicture(now.image, original)
+                                                  : samePicture(storedPicture(now.image, now.orientation),
+                                                                storedPicture(original, source.orientation)))) {
         qCInfo(lcModel, "%s changed since it was read, but not its picture", qUtf8Printable(m_path));
-        source.orientation = now.orientation;
         return source;
     }
     qCWarning(lcModel, "%s holds another picture than the one read: its data and metadata are not used",
@@ -703,6 +781,7 @@ bool ImageStatic::save(const QString &destPath)
     {
         QMutexLocker locker(&m_mutex);
         m_lastShortfall = {};
+        m_changedDuringSave = false;
     }
     if (damaged())
         return false;
@@ -745,6 +824,14 @@ bool ImageStatic::save(const QString &destPath)
              || suffix.compare(QLatin1String("jpeg"), Qt::CaseInsensitive) == 0)
         quality = Settings::instance()->jpegSaveQuality();
 
+    // The document's file as the save finds it: whatever another program does to it from here
+    // on, while the save reads and encodes (seconds for a large photo), is not written over
+    // without a question.
+    const FileIdentity found = isOwnFile(destPath) ? FileIdentity::of(destPath) : FileIdentity();
+    const StillAsFound stillAsFound = [&] {
+        return !isOwnFile(destPath) || FileIdentity::of(destPath).sameAs(found);
+    };
+
     std::shared_ptr<const QImage> kept = picture;
     bool written = false;
     bool copied = false;
@@ -757,7 +844,7 @@ bool ImageStatic::save(const QString &destPath)
     }
     if (!copied && writer) {
         written = writeSafely(destPath, [&](const QString &target) {
-            return writer(*picture, target, suffix.toUtf8(), quality);
+            return writer(*picture, target, suffix.toUtf8(), quality) ? Written::Yes : Written::No;
         });
     } else if (!copied) {
         MetadataShortfall shortfall;
@@ -774,11 +861,17 @@ bool ImageStatic::save(const QString &destPath)
         if (shortfall.staleOrientation)
             qCWarning(lcModel, "Not saving %s: the orientation in the EXIF data of %s cannot be reset",
                       qUtf8Printable(destPath), qUtf8Printable(m_path));
-        written = !bytes.isEmpty() && writeSafely(destPath, [&bytes](const QString &target) {
-            return writeFileKeepingIdentity(target, bytes);
+        if (!bytes.isEmpty() && beforeWriting())
+            beforeWriting()(m_path);
+        bool leftAlone = false;
+        written = !bytes.isEmpty() && writeSafely(destPath, [&](const QString &target) {
+            const Written result = writeFileKeepingIdentity(target, bytes, stillAsFound);
+            leftAlone = result == Written::LeftAlone;
+            return result;
         });
         QMutexLocker locker(&m_mutex);
-        m_lastShortfall = shortfall;
+        m_lastShortfall = leftAlone ? MetadataShortfall() : shortfall;
+        m_changedDuringSave = leftAlone;
     }
 
     if (written && destPath == m_path) {
@@ -814,34 +907,13 @@ bool ImageStatic::writeFile(const QString &destPath, const QByteArray &bytes)
     });
 }
 
-bool ImageStatic::writeSafely(const QString &destPath, const std::function<bool(const QString &)> &write)
+void ImageStatic::setBeforeWriting(std::function<void(const QString &path)> hook)
 {
-    QString target;
-    struct stat original {};
-    bool exists = false;
-    if (!saveTarget(destPath, target, original, exists))
-        return false;
+    beforeWriting() = std::move(hook);
+}
 
-    // The file being replaced is copied aside first. The write either replaces it at once with
-    // a complete new file or, where that would change what the file is, writes over it in place;
-    // the copy is what a failed write in place is restored from.
-    QString backupPath;
-    if (exists) {
-        backupPath = backupPathFor(target);
-        if (backupPath.isEmpty() || !makeBackup(target, original, backupPath)) {
-            qCWarning(lcModel, "Not saving over %s: no backup copy can be made beside it",
-                      qUtf8Printable(target));
-            return false;
-        }
-    }
-
-    const bool written = write(target);
-
-    if (!backupPath.isEmpty()) {
-        if (written)
-            QFile::remove(backupPath);
-        else
-            restoreFromBackup(target, backupPath);
-    }
-    return written;
+bool ImageStatic::changedDuringLastSave() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_changedDuringSave;
 }

@@ -111,9 +111,20 @@ public:
     // written over (owner, group, mode and links kept, restored when the write fails).
     static bool writeFile(const QString &destPath, const QByteArray &bytes);
 
+    // Called with the document's path when a save has read its file and made the bytes it is
+    // to write, right before it writes them (tests stand in for another program there); an empty
+    // function removes it.
+    static void setBeforeWriting(std::function<void(const QString &path)> hook);
+
+    // The last save found the document's file changed by another program after it had read it,
+    // and left it as that program left it; nothing was written.
+    bool changedDuringLastSave() const override;
+
+    // What became of a write: done, failed (undone from the copy made before), or not begun,
+    // the file left as it is.
+    enum class Written { Yes, No, LeftAlone };
+
 private:
-    // The part of a save after encoding: write puts the file at the path it is given.
-    static bool writeSafely(const QString &destPath, const std::function<bool(const QString &)> &write);
     // The document's file as a save finds it.
     struct Source {
         // The file whole, read once, when it holds the picture in memory, unedited: the file
@@ -158,4 +169,5 @@ private:
     mutable int m_orientation = 0;
     mutable FileIdentity m_identity;
     MetadataShortfall m_lastShortfall;
+    bool m_changedDuringSave = false;
 };

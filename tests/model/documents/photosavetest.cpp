@@ -1384,6 +1384,9 @@ private slots:
         QTest::addColumn<QString>("dest"); // empty: over the file
         QTest::newRow("a tag added") << "tag" << "";
         QTest::newRow("a tag added, saved as") << "tag" << "copy.jpg";
+        // The stored picture is the same: what the user saw is turned, the orientation set upright.
+        QTest::newRow("orientation changed") << "orientation" << "";
+        QTest::newRow("orientation changed, saved as") << "orientation" << "copy.jpg";
         QTest::newRow("picture changed") << "picture" << "";
         QTest::newRow("picture changed, saved as") << "picture" << "copy.jpg";
         QTest::newRow("gone") << "gone" << "";
@@ -1402,6 +1405,9 @@ private slots:
         QVERIFY(document && document->currentImage());
         if (change == QLatin1String("tag")) {
             QVERIFY(Fixtures::runTool("exiftool", {"-q", "-overwrite_original", "-Artist=x", path("photo.jpg")}));
+        } else if (change == QLatin1String("orientation")) {
+            QVERIFY(Fixtures::runTool("exiftool", {"-q", "-overwrite_original", "-n", "-Orientation=8",
+                                                   path("photo.jpg")}));
         } else if (change == QLatin1String("picture")) {
             // Another picture of the same size, with metadata of its own.
             QVERIFY(Fixtures::patternImage(64, 48).mirrored(true, false).save(path("photo.jpg"), "jpg", 85));
@@ -1418,14 +1424,16 @@ private slots:
 
         const MetadataShortfall shortfall = document->lastSaveShortfall();
         const QMap<QString, QString> fields = fieldsOf(target);
-        if (change == QLatin1String("tag")) {
+        if (change == QLatin1String("tag") || change == QLatin1String("orientation")) {
             QVERIFY(shortfall.isEmpty());
             QVERIFY(samePixels(storedPixels(target), storedPixels(path("peer.jpg"))));
+            QCOMPARE(fields.value("Exif.Image.Orientation", QStringLiteral("top, left")), QStringLiteral("top, left"));
             QCOMPARE(fields.value("Exif.Image.Make"), QStringLiteral("Korvane Test"));
             QVERIFY2(fields.value("Xmp.dc.title").endsWith(QLatin1String("A title")),
                      qPrintable(fields.value("Xmp.dc.title")));
             QCOMPARE(fields.value("Iptc.Application2.Keywords"), QStringLiteral("harbour"));
-            QCOMPARE(fields.value("Exif.Image.Artist"), QStringLiteral("x"));
+            if (change == QLatin1String("tag"))
+                QCOMPARE(fields.value("Exif.Image.Artist"), QStringLiteral("x"));
             return;
         }
         QVERIFY(shortfall.encodedAgain);
@@ -1507,7 +1515,9 @@ private slots:
     {
         QVERIFY(makePhoto("photo.jpg", QSize(64, 48)));
         auto document = open("photo.jpg");
-        QVERIFY(makePicture("other.jpg", QSize(64, 48)));
+        // Another picture: the same pattern encoded at another quality, so that its stored pixels
+        // differ too (a file whose stored picture is the same is the photo with other metadata).
+        QVERIFY(makePicture("other.jpg", QSize(64, 48), 70));
         QVERIFY(Fixtures::runTool("exiv2", {"-M", "set Exif.Image.Make Someone Else", path("other.jpg")}));
         QVERIFY(QFile::remove(path("photo.jpg")));
         QVERIFY(QFile::rename(path("other.jpg"), path("photo.jpg")));

@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -614,6 +615,13 @@ private slots:
         const QString decoded = QFile::decodeName(rawName);
         QVERIFY(QFile::encodeName(decoded) != rawName);
         const QByteArray raw = QFile::encodeName(m_dir->path()) + '/' + rawName;
+        // Qt cannot remove a name it cannot decode: the temporary folder would stay behind.
+        const auto removeRaw = qScopeGuard([&raw, folder] {
+            if (folder)
+                ::rmdir(raw.constData());
+            else
+                ::unlink(raw.constData());
+        });
         if (folder) {
             QCOMPARE(::mkdir(raw.constData(), 0700), 0);
             QVERIFY(QDir(m_dir->path()).mkdir(decoded));
