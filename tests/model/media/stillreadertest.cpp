@@ -1,6 +1,7 @@
 #include "common/fixtures.h"
 #include "common/testregistry.h"
 #include "model/media/jpeglargememory.h"
+#include "model/media/jpegsegments.h"
 #include "model/media/mediafileinfo.h"
 #include "model/media/mediakinds.h"
 #include "model/media/paralleljpegdecoder.h"
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -24,6 +26,49 @@ QImage asRgb32(const QImage &image)
     QImage converted = image.convertToFormat(QImage::Format_RGB32);
     converted.setDevicePixelRatio(1);
     return converted;
+}
+
+// One-byte changes in the entropy-coded data of smallBaseline() (the byte at offset `at` from the
+// start of the data set to `value`) that djpeg reads as a bad Huffman code, and a comment
+// segment's length that moves the change to where a reader fed 4096 bytes at a time decodes by
+// libjpeg's fast path, which says nothing of a bad code: found by trying.
+struct BadCode {
+    const char *name;
+    qsizetype at;
+    quint8 value;
+    int moveBy;
+};
+constexpr BadCode kBadCodes[] = {
+    {"in the top rows", 613, 0xb4, 3072},
+    {"above the middle", 5965, 0x63, 2048},
+    {"below the middle", 10396, 0x0d, 1536},
+    {"in the bottom rows", 14446, 0xa0, 2048},
+};
+
+// A 256 x 256 baseline JPEG of 4:2:0 sampling, as Qt's writer makes it.
+QByteArray smallBaseline()
+{
+    return Fixtures::encodedJpeg(Fixtures::noisyImage(256, 256), QStringLiteral("baseline"), 90);
+}
+
+QByteArray withBadCode(const QByteArray &jpeg, const BadCode &change)
+{
+    const qsizetype data = Fixtures::jpegScanDataStart(jpeg);
+    if (data < 0 || data + change.at >= jpeg.size() - 2)
+        return {};
+    QByteArray changed = jpeg;
+    changed[data + change.at] = char(change.value);
+    return changed;
+}
+
+// What djpeg writes on its error output as it decodes file.
+QString djpegMessages(const QString &file)
+{
+    QProcess djpeg;
+    djpeg.start(QStringLiteral("djpeg"), {QStringLiteral("-outfile"), QStringLiteral("/dev/null"), file});
+    if (!djpeg.waitForFinished(Deadlines::kProcess))
+        return {};
+    return QString::fromLocal8Bit(djpeg.readAllStandardError());
 }
 
 } // namespace
@@ -291,6 +336,87 @@ private slots:
             QVERIFY2(std::equal(shown.constScanLine(y), shown.constScanLine(y) + shown.width() * 4,
                                 expected.constScanLine(y)),
                      qPrintable(QString::number(y)));
+    }
+
+    // A bad Huffman code is damage wherever it falls in the data and whatever reads the file: the
+    // picture shows as far as it decodes and is marked damaged with libjpeg's words, on every
+    // path a file is read by (whole, reduced, as a thumbnail) and from bytes read earlier. Each
+    // change is read as djpeg finds it and moved on by a comment segment, where a reader given a
+    // file 4096 bytes at a time would have decoded past it without a word, as one given all the
+    // bytes at once does anywhere.
+    void badHuffmanCodeOnEveryPath_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<bool>("moved");
+        QTest::addColumn<QString>("path");
+        const char *const paths[] = {"whole", "reduced", "thumbnail", "square thumbnail", "bytes read earlier"};
+        for (int change = 0; change < int(std::size(kBadCodes)); ++change)
+            for (const bool moved : {false, true})
+                for (const char *path : paths)
+                    QTest::addRow("%s, %s, %s", kBadCodes[change].name, moved ? "moved on" : "as written", path)
+                        << change << moved << QString::fromLatin1(path);
+    }
+    void badHuffmanCodeOnEveryPath()
+    {
+        QFETCH(int, change);
+        QFETCH(bool, moved);
+        QFETCH(QString, path);
+        REQUIRE_TOOL("djpeg");
+        const BadCode &badCode = kBadCodes[change];
+        QByteArray bytes = withBadCode(smallBaseline(), badCode);
+        QVERIFY(!bytes.isEmpty());
+        const QString file = m_dir.filePath(QStringLiteral("bad-code.jpg"));
+        QVERIFY(Fixtures::writeFile(file, bytes));
+        // The fixture itself: should the writer's output change, the changes are to be found anew.
+        QVERIFY2(djpegMessages(file).contains(QStringLiteral("Corrupt JPEG data: bad Huffman code")),
+                 "djpeg finds no bad code in this change any more");
+        if (moved) {
+            const QByteArray comment = JpegSegments::make(JpegSegments::kComment, QByteArray(badCode.moveBy - 4, 'x'));
+            bytes = JpegSegments::withSegmentsAtHead(bytes, comment);
+            QVERIFY(Fixtures::writeFile(file, bytes));
+        }
+        const MediaFileInfo info(file, MediaKinds());
+        StillReader::Picture picture;
+        if (path == QLatin1String("bytes read earlier")) {
+            picture = StillReader::readWhole(bytes, file, info);
+        } else {
+            StillReader::Request request;
+            request.threaded = true;
+            if (path == QLatin1String("reduced")) {
+                request.reduction = StillReader::Reduction::Cover;
+                request.box = QSize(100, 100);
+            } else if (path != QLatin1String("whole")) {
+                request.reduction = StillReader::Reduction::Thumbnail;
+                request.box = QSize(64, 64);
+                request.crop = path == QLatin1String("square thumbnail");
+            }
+            picture = StillReader::read(file, info, request);
+            QCOMPARE(picture.reduced, request.reduction != StillReader::Reduction::None);
+        }
+        QVERIFY2(!picture.image.isNull(), qPrintable(picture.error));
+        QVERIFY(picture.damaged);
+        QVERIFY2(picture.error.contains(QStringLiteral("Corrupt JPEG data: bad Huffman code")), qPrintable(picture.error));
+    }
+
+    // The threaded decoder, with a Huffman decoder of its own, refuses each of those files at
+    // every scale, so that Qt's reader reads it and judges the damage.
+    void badHuffmanCodeFailsTheThreadedDecoder_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<int>("eighths");
+        for (int change = 0; change < int(std::size(kBadCodes)); ++change)
+            for (const int eighths : {1, 2, 4})
+                QTest::addRow("%s, %d/8", kBadCodes[change].name, eighths) << change << eighths;
+    }
+    void badHuffmanCodeFailsTheThreadedDecoder()
+    {
+        QFETCH(int, change);
+        QFETCH(int, eighths);
+        const QByteArray whole = smallBaseline();
+        QCOMPARE(int(ParallelJpegDecoder::decode(whole, eighths, 2).outcome), int(ParallelJpegDecoder::Outcome::Decoded));
+        const QByteArray bytes = withBadCode(whole, kBadCodes[change]);
+        QVERIFY(!bytes.isEmpty());
+        QCOMPARE(int(ParallelJpegDecoder::decode(bytes, eighths, 2).outcome), int(ParallelJpegDecoder::Outcome::Failed));
     }
 
     // libjpeg holds a progressive picture's coefficients whole while it reads the scans: that
