@@ -6,6 +6,8 @@
 #include "model/media/imagebuffer.h"
 #include "model/media/imagereaderlimits.h"
 #include "model/media/imagetransforms.h"
+#include "model/media/jpegfeed.h"
+#include "model/media/jpegorientation.h"
 #include "model/media/jpegsegments.h"
 #include "model/media/jpegwarnings.h"
 #include "model/media/mediafileinfo.h"
@@ -23,6 +25,7 @@
 #include <cerrno>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 namespace StillReader {
@@ -207,6 +210,12 @@ QByteArray readerFormat(const QString &path, const MediaFileInfo &info)
     return info.format().isEmpty() ? QFileInfo(path).suffix().toLower().toLatin1() : info.format().toUtf8();
 }
 
+// The reader named format decodes JPEG files.
+bool namesJpeg(const QByteArray &format)
+{
+    return format == "jpg" || format == "jpeg" || format == "jfif";
+}
+
 // Takes the watch's word on the JPEG just read from device (at its start) into result, and what
 // it leaves of image: a picture read in part is damaged, a file cut short before its picture
 // data holds none.
@@ -270,7 +279,12 @@ Picture read(const QString &path, const MediaFileInfo &info, const Request &requ
     // while a picture saved under another kind's name would not read at all by its name. Opened
     // through a descriptor, the reader cannot fall back on the name by itself.
     const QByteArray format = readerFormat(path, info);
-    auto reader = std::make_unique<QImageReader>(&file, format);
+    // A JPEG reaches libjpeg in pieces short enough for it to hear every bad code.
+    std::optional<JpegFeed> feed;
+    if (namesJpeg(format))
+        feed.emplace(file);
+    QIODevice &device = feed ? static_cast<QIODevice &>(*feed) : file;
+    auto reader = std::make_unique<QImageReader>(&device, format);
     // The orientation is applied below from the file information, exactly once.
     reader->setAutoTransform(false);
     // Even a reduced read walks the whole declared picture: a huge one is refused unread.
@@ -338,9 +352,9 @@ Picture read(const QString &path, const MediaFileInfo &info, const Request &requ
         }
         if (image.isNull()) {
             reader.reset();
-            if (!file.seek(0))
+            if (!device.seek(0))
                 return result;
-            reader = std::make_unique<QImageReader>(&file, format);
+            reader = std::make_unique<QImageReader>(&device, format);
             reader->setAutoTransform(false);
             QImage full;
             if (!reader->read(&full) || full.isNull()) {
@@ -389,15 +403,19 @@ Picture readWhole(const QByteArray &bytes, const QString &path, const MediaFileI
         result.error = QStringLiteral("not readable");
         return result;
     }
-    QImageReader reader(&buffer, readerFormat(path, info));
+    const QByteArray format = readerFormat(path, info);
+    // As read() feeds a JPEG file to the reader, so that its data is judged the same.
+    std::optional<JpegFeed> feed;
+    if (namesJpeg(format))
+        feed.emplace(bytes);
+    QImageReader reader(feed ? static_cast<QIODevice *>(&*feed) : &buffer, format);
     reader.setAutoTransform(false);
     if (!ImageReaderLimits::allowsDeclaredSize(reader, path)) {
         result.error = tooLarge(reader.size());
         return result;
     }
     // As the file information reads the orientation of a file.
-    result.orientation = reader.supportsOption(QImageIOHandler::ImageTransformation) ? int(reader.transformation())
-                                                                                       : 0;
+    result.orientation = JpegOrientation::ofPicture(reader, bytes);
     result.storedSize = reader.size();
     QImage image;
     decodeInto(reader, result.storedSize, image, result.damaged, result.error);

@@ -1,6 +1,8 @@
 #include "common/fixtures.h"
 #include "common/testregistry.h"
+#include "model/media/imagetransforms.h"
 #include "model/media/jpeglargememory.h"
+#include "model/media/jpegsegments.h"
 #include "model/media/mediafileinfo.h"
 #include "model/media/mediakinds.h"
 #include "model/media/paralleljpegdecoder.h"
@@ -12,6 +14,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -24,6 +27,49 @@ QImage asRgb32(const QImage &image)
     QImage converted = image.convertToFormat(QImage::Format_RGB32);
     converted.setDevicePixelRatio(1);
     return converted;
+}
+
+// One-byte changes in the entropy-coded data of smallBaseline() (the byte at offset `at` from the
+// start of the data set to `value`) that djpeg reads as a bad Huffman code, and a comment
+// segment's length that moves the change to where a reader fed 4096 bytes at a time decodes by
+// libjpeg's fast path, which says nothing of a bad code: found by trying.
+struct BadCode {
+    const char *name;
+    qsizetype at;
+    quint8 value;
+    int moveBy;
+};
+constexpr BadCode kBadCodes[] = {
+    {"in the top rows", 613, 0xb4, 3072},
+    {"above the middle", 5965, 0x63, 2048},
+    {"below the middle", 10396, 0x0d, 1536},
+    {"in the bottom rows", 14446, 0xa0, 2048},
+};
+
+// A 256 x 256 baseline JPEG of 4:2:0 sampling, as Qt's writer makes it.
+QByteArray smallBaseline()
+{
+    return Fixtures::encodedJpeg(Fixtures::noisyImage(256, 256), QStringLiteral("baseline"), 90);
+}
+
+QByteArray withBadCode(const QByteArray &jpeg, const BadCode &change)
+{
+    const qsizetype data = Fixtures::jpegScanDataStart(jpeg);
+    if (data < 0 || data + change.at >= jpeg.size() - 2)
+        return {};
+    QByteArray changed = jpeg;
+    changed[data + change.at] = char(change.value);
+    return changed;
+}
+
+// What djpeg writes on its error output as it decodes file.
+QString djpegMessages(const QString &file)
+{
+    QProcess djpeg;
+    djpeg.start(QStringLiteral("djpeg"), {QStringLiteral("-outfile"), QStringLiteral("/dev/null"), file});
+    if (!djpeg.waitForFinished(Deadlines::kProcess))
+        return {};
+    return QString::fromLocal8Bit(djpeg.readAllStandardError());
 }
 
 } // namespace
@@ -291,6 +337,178 @@ private slots:
             QVERIFY2(std::equal(shown.constScanLine(y), shown.constScanLine(y) + shown.width() * 4,
                                 expected.constScanLine(y)),
                      qPrintable(QString::number(y)));
+    }
+
+    // A bad Huffman code is damage wherever it falls in the data and whatever reads the file: the
+    // picture shows as far as it decodes and is marked damaged with libjpeg's words, on every
+    // path a file is read by (whole, reduced, as a thumbnail) and from bytes read earlier. Each
+    // change is read as djpeg finds it and moved on by a comment segment, where a reader given a
+    // file 4096 bytes at a time would have decoded past it without a word, as one given all the
+    // bytes at once does anywhere.
+    void badHuffmanCodeOnEveryPath_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<bool>("moved");
+        QTest::addColumn<QString>("path");
+        const char *const paths[] = {"whole", "reduced", "thumbnail", "square thumbnail", "bytes read earlier"};
+        for (int change = 0; change < int(std::size(kBadCodes)); ++change)
+            for (const bool moved : {false, true})
+                for (const char *path : paths)
+                    QTest::addRow("%s, %s, %s", kBadCodes[change].name, moved ? "moved on" : "as written", path)
+                        << change << moved << QString::fromLatin1(path);
+    }
+    void badHuffmanCodeOnEveryPath()
+    {
+        QFETCH(int, change);
+        QFETCH(bool, moved);
+        QFETCH(QString, path);
+        REQUIRE_TOOL("djpeg");
+        const BadCode &badCode = kBadCodes[change];
+        QByteArray bytes = withBadCode(smallBaseline(), badCode);
+        QVERIFY(!bytes.isEmpty());
+        const QString file = m_dir.filePath(QStringLiteral("bad-code.jpg"));
+        QVERIFY(Fixtures::writeFile(file, bytes));
+        // The fixture itself: should the writer's output change, the changes are to be found anew.
+        QVERIFY2(djpegMessages(file).contains(QStringLiteral("Corrupt JPEG data: bad Huffman code")),
+                 "djpeg finds no bad code in this change any more");
+        if (moved) {
+            const QByteArray comment = JpegSegments::make(JpegSegments::kComment, QByteArray(badCode.moveBy - 4, 'x'));
+            bytes = JpegSegments::withSegmentsAtHead(bytes, comment);
+            QVERIFY(Fixtures::writeFile(file, bytes));
+        }
+        const MediaFileInfo info(file, MediaKinds());
+        StillReader::Picture picture;
+        if (path == QLatin1String("bytes read earlier")) {
+            picture = StillReader::readWhole(bytes, file, info);
+        } else {
+            StillReader::Request request;
+            request.threaded = true;
+            if (path == QLatin1String("reduced")) {
+                request.reduction = StillReader::Reduction::Cover;
+                request.box = QSize(100, 100);
+            } else if (path != QLatin1String("whole")) {
+                request.reduction = StillReader::Reduction::Thumbnail;
+                request.box = QSize(64, 64);
+                request.crop = path == QLatin1String("square thumbnail");
+            }
+            picture = StillReader::read(file, info, request);
+            QCOMPARE(picture.reduced, request.reduction != StillReader::Reduction::None);
+        }
+        QVERIFY2(!picture.image.isNull(), qPrintable(picture.error));
+        QVERIFY(picture.damaged);
+        QVERIFY2(picture.error.contains(QStringLiteral("Corrupt JPEG data: bad Huffman code")), qPrintable(picture.error));
+    }
+
+    // A JPEG is turned as the picture's own directory in its first EXIF segment says, wherever
+    // that segment stands (after an XMP segment too); an orientation in the thumbnail's directory
+    // alone is not the picture's. Every path gives the same answer: whole, reduced by Qt's
+    // reader or by the threaded decoder, as a thumbnail, and from bytes read earlier.
+    void orientationOfTheFirstExifBlock_data()
+    {
+        QTest::addColumn<QByteArrayList>("segments");
+        QTest::addColumn<int>("transformation");
+        QTest::addColumn<QString>("path");
+        const QByteArray exif = Fixtures::kExifSignature;
+        const struct {
+            const char *name;
+            QByteArrayList segments;
+            QImageIOHandler::Transformations transformation;
+        } layouts[] = {
+            {"EXIF after XMP", {Fixtures::xmpSegmentData(), exif + Fixtures::exifBlock(6)},
+             QImageIOHandler::TransformationRotate90},
+            {"thumbnail's orientation alone", {exif + Fixtures::exifBlockWithThumbnail(0, 6)},
+             QImageIOHandler::TransformationNone},
+            {"orientation 6", {exif + Fixtures::exifBlock(6)}, QImageIOHandler::TransformationRotate90},
+            {"orientation 7", {exif + Fixtures::exifBlock(7)}, QImageIOHandler::TransformationMirrorAndRotate90},
+            {"orientation 8", {exif + Fixtures::exifBlock(8)}, QImageIOHandler::TransformationRotate270},
+        };
+        const char *const paths[] = {"whole", "reduced", "threaded", "thumbnail", "bytes read earlier"};
+        for (const auto &layout : layouts)
+            for (const char *path : paths)
+                QTest::addRow("%s, %s", layout.name, path)
+                    << layout.segments << int(layout.transformation) << QString::fromLatin1(path);
+    }
+    void orientationOfTheFirstExifBlock()
+    {
+        QFETCH(QByteArrayList, segments);
+        QFETCH(int, transformation);
+        QFETCH(QString, path);
+        const auto turned = [transformation](QImage image) {
+            return *ImageTransforms::applyExifTransform(std::make_unique<QImage>(std::move(image)),
+                                                        QImageIOHandler::Transformations(transformation));
+        };
+        const bool quarterTurn = transformation & QImageIOHandler::TransformationRotate90;
+        // The threaded decoder takes a file of a megabyte or more.
+        const bool threaded = path == QLatin1String("threaded");
+        QByteArray plain;
+        if (threaded) {
+            const QString big = bigJpeg(QSize(2001, 1503));
+            QVERIFY(!big.isEmpty());
+            plain = Fixtures::readFile(big);
+        } else {
+            plain = Fixtures::encoded(Fixtures::patternImage(64, 48), "jpg", 95);
+        }
+        const QByteArray bytes = Fixtures::withApp1Segments(plain, segments);
+        QVERIFY(!bytes.isEmpty());
+        const QString file = m_dir.filePath(QStringLiteral("oriented.jpg"));
+        QVERIFY(Fixtures::writeFile(file, bytes));
+        const MediaFileInfo info(file, MediaKinds());
+
+        if (path == QLatin1String("bytes read earlier") || path == QLatin1String("whole")) {
+            StillReader::Picture picture = path == QLatin1String("whole")
+                                               ? StillReader::read(file, info, {})
+                                               : StillReader::readWhole(bytes, file, info);
+            QCOMPARE(picture.orientation, transformation);
+            QCOMPARE(picture.storedSize, QSize(64, 48));
+            QCOMPARE(picture.fullSize, quarterTurn ? QSize(48, 64) : QSize(64, 48));
+            QImage stored;
+            QVERIFY(stored.loadFromData(plain, "jpg"));
+            QCOMPARE(asRgb32(picture.image), asRgb32(turned(stored)));
+            return;
+        }
+        StillReader::Request request;
+        request.threaded = threaded;
+        QSize size;
+        if (path == QLatin1String("thumbnail")) {
+            request.reduction = StillReader::Reduction::Thumbnail;
+            request.box = QSize(32, 32);
+            size = QSize(32, 24);
+        } else {
+            // A quarter of the stored size, turned or not.
+            request.reduction = StillReader::Reduction::Cover;
+            request.box = threaded ? QSize(376, 501) : QSize(16, 16);
+            size = threaded ? QSize(501, 376) : QSize(16, 12);
+        }
+        const StillReader::Picture picture = StillReader::read(file, info, request);
+        QCOMPARE(picture.orientation, transformation);
+        QCOMPARE(picture.image.size(), quarterTurn ? size.transposed() : size);
+        if (threaded) {
+            // The threaded decoder takes the file with its segments, and its picture is turned.
+            ParallelJpegDecoder::Result decoded = ParallelJpegDecoder::decode(bytes, 2, 2);
+            QCOMPARE(int(decoded.outcome), int(ParallelJpegDecoder::Outcome::Decoded));
+            QCOMPARE(asRgb32(picture.image), asRgb32(turned(std::move(decoded.image))));
+        }
+    }
+
+    // The threaded decoder, with a Huffman decoder of its own, refuses each of those files at
+    // every scale, so that Qt's reader reads it and judges the damage.
+    void badHuffmanCodeFailsTheThreadedDecoder_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<int>("eighths");
+        for (int change = 0; change < int(std::size(kBadCodes)); ++change)
+            for (const int eighths : {1, 2, 4})
+                QTest::addRow("%s, %d/8", kBadCodes[change].name, eighths) << change << eighths;
+    }
+    void badHuffmanCodeFailsTheThreadedDecoder()
+    {
+        QFETCH(int, change);
+        QFETCH(int, eighths);
+        const QByteArray whole = smallBaseline();
+        QCOMPARE(int(ParallelJpegDecoder::decode(whole, eighths, 2).outcome), int(ParallelJpegDecoder::Outcome::Decoded));
+        const QByteArray bytes = withBadCode(whole, kBadCodes[change]);
+        QVERIFY(!bytes.isEmpty());
+        QCOMPARE(int(ParallelJpegDecoder::decode(bytes, eighths, 2).outcome), int(ParallelJpegDecoder::Outcome::Failed));
     }
 
     // libjpeg holds a progressive picture's coefficients whole while it reads the scans: that
