@@ -555,6 +555,19 @@ QByteArray withEveryExifUpright(const QByteArray &file)
     return result;
 }
 
+// file with the segments whose length is too short to count itself left out: libjpeg reads
+// them as holding nothing, Exiv2 as no JPEG. file itself when it is no JPEG.
+QByteArray withoutHollowSegments(const QByteArray &file)
+{
+    std::vector<Segment> hollow;
+    const std::optional<std::vector<Segment>> segments = JpegSegments::list(file);
+    for (const Segment &segment : segments.value_or(std::vector<Segment>())) {
+        if (qFromBigEndian<quint16>(file.constData() + segment.offset + 2) < 2)
+            hollow.push_back(segment);
+    }
+    return hollow.empty() ? file : JpegSegments::without(file, hollow);
+}
+
 // Whether QImageReader turns the picture of file by an orientation.
 bool qtReadsTurned(const QByteArray &file)
 {
@@ -696,10 +709,13 @@ bool carryWithExiv2(const QByteArray &source, QByteArray &written, const QImage 
 
 } // namespace
 
-MetadataShortfall PhotoMetadata::carry(const QByteArray &source, QByteArray &written, const QImage &picture)
+MetadataShortfall PhotoMetadata::carry(const QByteArray &file, QByteArray &written, const QImage &picture)
 {
     setUpExiv2();
     MetadataShortfall shortfall;
+    // A segment whose length is too short to count itself holds nothing, and Exiv2 reads no file
+    // that has one: the metadata are carried from the file without it.
+    const QByteArray source = withoutHollowSegments(file);
     const bool jpegSource = JpegSegments::list(source).has_value();
     const bool jpegWritten = JpegSegments::list(written).has_value();
     // A JPEG's EXIF block that does not hold together and an XMP packet that does not parse never

@@ -45,7 +45,7 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(MetadataShortfall::Parts)
 class PhotoMetadata
 {
 public:
-    // Copies the metadata of the file source (its bytes) into written, a file of picture just
+    // Copies the metadata of file (its bytes) into written, a file of picture just
     // encoded (or transformed) in any format Exiv2 writes. The orientation becomes "upright":
     // the written pixels are the picture as it was shown. The pixel-size fields take the
     // picture's size; an EXIF thumbnail is made again from the picture, stating the old one's
@@ -69,7 +69,7 @@ public:
     //
     // The shortfall says what the written file lacks of the source's metadata and what it holds
     // unread; written is unchanged where nothing could be carried.
-    static MetadataShortfall carry(const QByteArray &source, QByteArray &written, const QImage &picture);
+    static MetadataShortfall carry(const QByteArray &file, QByteArray &written, const QImage &picture);
 
     // Whether a reader would turn the picture of file (its bytes, in any format) by an
     // orientation its metadata give: QImageReader, or another that takes any orientation entry

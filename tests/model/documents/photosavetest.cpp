@@ -1049,17 +1049,24 @@ private slots:
     // A photo stored sideways (orientation 6: turn clockwise to show) and turned clockwise once
     // more: the saved file holds the stored blocks turned half way round, and says it is upright.
     // A document shown reduced at first is turned and saved from its full picture all the same.
+    // A segment whose length is too short to count itself holds nothing, and libjpeg reads on
+    // right after it: the file turns and keeps its metadata like any other.
     void orientationIsFoldedIntoTheTurn_data()
     {
         QTest::addColumn<bool>("reduced");
-        QTest::newRow("opened whole") << false;
-        QTest::newRow("opened reduced") << true;
+        QTest::addColumn<QByteArray>("hollow"); // a segment put right after the start
+        QTest::newRow("opened whole") << false << QByteArray();
+        QTest::newRow("opened reduced") << true << QByteArray();
+        QTest::newRow("APP5 of length 0") << false << QByteArray("\xff\xe5\0\0", 4);
+        QTest::newRow("comment of length 1") << false << QByteArray("\xff\xfe\0\x01", 4);
     }
     void orientationIsFoldedIntoTheTurn()
     {
         QFETCH(bool, reduced);
+        QFETCH(QByteArray, hollow);
         QVERIFY(makePhoto("photo.jpg", QSize(64, 48)));
         QVERIFY(Fixtures::runTool("jpegtran", {"-rotate", "180", "-outfile", path("peer.jpg"), path("photo.jpg")}));
+        QVERIFY(Fixtures::writeFile(path("photo.jpg"), Fixtures::readFile(path("photo.jpg")).insert(2, hollow)));
         auto document = reduced ? openReduced("photo.jpg", QSize(48, 64)) : open("photo.jpg");
         QVERIFY(document);
         const Edit change = editNamed("turn");
