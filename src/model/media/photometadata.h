@@ -59,7 +59,9 @@ public:
     // that does not hold together (cut short, offsets outside it) or that Exiv2 would write
     // without some of what readers find in it (ExifBlock::keepsAll), and its XMP packet that does
     // not parse go into a written JPEG segment for segment, and where Exiv2 can do nothing with
-    // a JPEG's metadata, its segments go into a written JPEG as they stand.
+    // a JPEG's metadata, its segments go into a written JPEG as they stand. Exiv2 reads a JPEG's
+    // first EXIF segment alone: the later ones go into a written JPEG as they stand, and
+    // another format lacks them (the shortfall names EXIF).
     //
     // Every orientation a reader may take in a written JPEG is set upright, whatever the picture
     // was turned by when it was read: each entry of every EXIF block, as Exiv2 wrote it or as it

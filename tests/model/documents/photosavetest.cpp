@@ -1508,6 +1508,62 @@ private slots:
         }
     }
 
+    // Exiv2 reads and writes a JPEG's first EXIF segment alone: the later ones go into a written
+    // JPEG as they stand, their orientation upright, however the picture was written; a format
+    // without room for them says EXIF is left out.
+    void laterExifSegmentsAreCarried_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("dest");
+        QTest::newRow("tiny, turned: encoded again") << QSize(200, 10) << "turn" << "photo.jpg";
+        QTest::newRow("resize") << QSize(64, 48) << "resize" << "photo.jpg";
+        QTest::newRow("tiny, turned, saved as PNG") << QSize(200, 10) << "turn" << "saved.png";
+    }
+    void laterExifSegmentsAreCarried()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, edit);
+        QFETCH(QString, dest);
+        REQUIRE_TOOL(QStringLiteral("cjpeg"));
+        REQUIRE_TOOL(QStringLiteral("exiftool"));
+        QVERIFY(Fixtures::patternImage(size.width(), size.height()).save(path("base.ppm")));
+        QVERIFY(Fixtures::runTool("cjpeg", {"-sample", "2x2,1x1,1x1", "-quality", "90", "-outfile", path("photo.jpg"),
+                                            path("base.ppm")}));
+        // QImageReader takes the first segment alone, which says nothing of the orientation.
+        const QByteArray segments
+            = JpegSegments::make(JpegSegments::kApp1, kExifHeader + tiffBlock({{"0", {text(0x010f, "Korvane Test")}, {}}}))
+              + JpegSegments::make(JpegSegments::kApp1,
+                                   kExifHeader + tiffBlock({{"0", {shortEntry(0x0112, 6), text(0x010e, "Second")}, {}}}));
+        QVERIFY(Fixtures::writeFile(path("photo.jpg"), JpegSegments::withSegmentsAtHead(Fixtures::readFile(path("photo.jpg")), segments)));
+
+        auto document = open("photo.jpg");
+        QVERIFY(document);
+        QCOMPARE(document->size(), size);
+        const Edit change = editNamed(edit);
+        QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
+                                         change.step));
+        const QImage shown = *document->currentImage();
+        QVERIFY(document->save(path(dest)));
+        const MetadataShortfall shortfall = document->lastSaveShortfall();
+        QVERIFY(!shortfall.unread && !shortfall.staleOrientation);
+        const QMap<QString, QString> tags = exiftoolTags(path(dest), {"-EXIF:all"});
+        QCOMPARE(tags.value("IFD0:Make"), QStringLiteral("Korvane Test"));
+        if (dest.endsWith(QLatin1String(".jpg"))) {
+            QVERIFY(!shortfall.left);
+            QCOMPARE(tags.value("IFD0:ImageDescription"), QStringLiteral("Second"));
+            const QByteArrayList orientations
+                = outputOf("exiftool", {"-a", "-s3", "-n", "-Orientation", path(dest)}).trimmed().split('\n');
+            for (const QByteArray &orientation : orientations)
+                QVERIFY2(orientation == "1" || orientation.isEmpty(), orientation.constData());
+        } else {
+            QCOMPARE(shortfall.left, MetadataShortfall::Parts(MetadataShortfall::Part::Exif));
+        }
+        QImageReader reader(path(dest));
+        QCOMPARE(reader.transformation(), QImageIOHandler::TransformationNone);
+        QVERIFY(meanDifference(reader.read(), shown) <= 6);
+    }
+
     // A file replaced after it was read is not taken for the picture's source: the edit is
     // encoded from memory, and nothing of the other file (its pixels, its metadata) gets in.
     void replacedSourceIsNotUsed()
