@@ -12,6 +12,7 @@ namespace {
 
 constexpr quint8 kStartOfScan = 0xda;
 constexpr quint8 kEndOfImage = 0xd9;
+constexpr quint8 kLineCount = 0xdc;
 // "JFIF\0", version (2 bytes), then the unit and the two densities.
 constexpr qsizetype kJfifDensityAt = 7;
 constexpr qsizetype kJfifMinimumSize = 14;
@@ -28,6 +29,13 @@ std::optional<Segment> jfifSegment(const QByteArray &file)
         }
     }
     return std::nullopt;
+}
+
+// Whether libjpeg only skips or keeps a segment of marker (an application segment, a comment, a
+// line count) and so takes a length too short to count itself for nothing to skip.
+bool isSkipped(quint8 marker)
+{
+    return (marker >= kApp0 && marker <= kApp0 + 15) || marker == kComment || marker == kLineCount;
 }
 
 // A device's bytes, read through a buffer.
@@ -147,7 +155,11 @@ std::optional<std::vector<Segment>> list(const QByteArray &file)
         }
         if (at + 4 > size)
             return std::nullopt;
-        const qsizetype length = qFromBigEndian<quint16>(data + at + 2);
+        qsizetype length = qFromBigEndian<quint16>(data + at + 2);
+        // A length too short to count itself, in a segment libjpeg only skips or keeps,
+        // holds nothing: libjpeg reads on right after it. In any other segment it is an error.
+        if (length < 2 && isSkipped(marker))
+            length = 2;
         if (length < 2 || at + 2 + length > size)
             return std::nullopt;
         segments.push_back({marker, at, length + 2});
@@ -225,7 +237,6 @@ QByteArray withJfifDensity(const QByteArray &file, const Density &density)
 
 bool reachesEndMarker(QIODevice &device, bool *dataAfterFirstScanHeader)
 {
-    constexpr int kLineCount = 0xdc;
     if (dataAfterFirstScanHeader)
         *dataAfterFirstScanHeader = false;
     bool scanMet = false;
@@ -252,11 +263,9 @@ bool reachesEndMarker(QIODevice &device, bool *dataAfterFirstScanHeader)
         if (low < 0)
             return false;
         const int length = high << 8 | low;
-        // libjpeg takes a length too short to count itself, in a segment it only skips or keeps
-        // (an application segment, a comment, a line count), for nothing to skip, and reads on
-        // right after it; every other segment is an error there.
-        const bool skipped = (marker >= kApp0 && marker <= kApp0 + 15) || marker == kComment || marker == kLineCount;
-        if (length < 2 && skipped)
+        // libjpeg reads on right after a length too short in a segment it only skips or keeps;
+        // every other segment is an error there.
+        if (length < 2 && isSkipped(quint8(marker)))
             continue;
         if (length < 2 || !in.skip(length - 2))
             return false;

@@ -32,8 +32,10 @@ struct Segment {
 
 // Every segment with a length from the start of the file up to its first scan, found as libjpeg
 // finds them (stray bytes before a marker and fill bytes passed over, and left where they are by
-// the functions below); nothing when the file does not start as a JPEG or a segment runs past
-// its end.
+// the functions below). An application segment, a comment or a line count whose length is too
+// short to count itself (0 or 1) is read on from right after that length, as libjpeg does: it
+// holds nothing, its four bytes its whole size. Nothing when the file does not start as a JPEG,
+// a segment runs past its end, or another segment's length is too short.
 std::optional<std::vector<Segment>> list(const QByteArray &file);
 
 // file with the data of segment (one of its segments) replaced by data.

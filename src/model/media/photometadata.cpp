@@ -555,6 +555,45 @@ QByteArray withEveryExifUpright(const QByteArray &file)
     return result;
 }
 
+// file with the segments whose length is too short to count itself left out: libjpeg reads
+// them as holding nothing, Exiv2 as no JPEG. file itself when it is no JPEG.
+QByteArray withoutHollowSegments(const QByteArray &file)
+{
+    std::vector<Segment> hollow;
+    const std::optional<std::vector<Segment>> segments = JpegSegments::list(file);
+    for (const Segment &segment : segments.value_or(std::vector<Segment>())) {
+        if (qFromBigEndian<quint16>(file.constData() + segment.offset + 2) < 2)
+            hollow.push_back(segment);
+    }
+    return hollow.empty() ? file : JpegSegments::without(file, hollow);
+}
+
+// written (a JPEG, its EXIF written by Exiv2) with the EXIF segments of source after the first,
+// exif[1..], as they stand, right after the one Exiv2 wrote: Exiv2 reads and writes the first
+// alone, and keeps the others only where the written file held them already (a lossless turn
+// copies them).
+QByteArray withLaterExifOf(const QByteArray &written, const QByteArray &source, const std::vector<Segment> &exif)
+{
+    QByteArrayList later;
+    for (auto it = exif.cbegin() + 1; it != exif.cend(); ++it)
+        later << it->bytes(source);
+    std::vector<Segment> copied;
+    for (const Segment &segment : segmentsOf(written, SegmentKind::Exif)) {
+        if (later.contains(segment.bytes(written)))
+            copied.push_back(segment);
+    }
+    QByteArrayList found;
+    for (const Segment &segment : copied)
+        found << segment.bytes(written);
+    if (std::all_of(later.cbegin(), later.cend(), [&found](const QByteArray &bytes) { return found.contains(bytes); }))
+        return written;
+    const QByteArray result = JpegSegments::without(written, copied);
+    const std::vector<Segment> own = segmentsOf(result, SegmentKind::Exif);
+    if (own.empty())
+        return JpegSegments::withSegmentsAtHead(result, later.join());
+    return QByteArray(result).insert(own.front().offset + own.front().size, later.join());
+}
+
 // Whether QImageReader turns the picture of file by an orientation.
 bool qtReadsTurned(const QByteArray &file)
 {
@@ -696,10 +735,13 @@ bool carryWithExiv2(const QByteArray &source, QByteArray &written, const QImage 
 
 } // namespace
 
-MetadataShortfall PhotoMetadata::carry(const QByteArray &source, QByteArray &written, const QImage &picture)
+MetadataShortfall PhotoMetadata::carry(const QByteArray &file, QByteArray &written, const QImage &picture)
 {
     setUpExiv2();
     MetadataShortfall shortfall;
+    // A segment whose length is too short to count itself holds nothing, and Exiv2 reads no file
+    // that has one: the metadata are carried from the file without it.
+    const QByteArray source = withoutHollowSegments(file);
     const bool jpegSource = JpegSegments::list(source).has_value();
     const bool jpegWritten = JpegSegments::list(written).has_value();
     // A JPEG's EXIF block that does not hold together and an XMP packet that does not parse never
@@ -724,7 +766,8 @@ MetadataShortfall PhotoMetadata::carry(const QByteArray &source, QByteArray &wri
     QByteArray from = JpegSegments::without(source, apart);
     QByteArray to = JpegSegments::without(written, copied);
     Parts held;
-    if (!carryWithExiv2(from, to, picture, shortfall, held)) {
+    const bool carried = carryWithExiv2(from, to, picture, shortfall, held);
+    if (!carried) {
         if (jpegSource && jpegWritten) {
             // Exiv2 can do nothing with them: the segments go over as they stand, the EXIF
             // with them.
@@ -750,8 +793,14 @@ MetadataShortfall PhotoMetadata::carry(const QByteArray &source, QByteArray &wri
             qCInfo(lcModel, "Exiv2 would write the EXIF block without some of what readers find in it");
             exifAsItStands = true;
             to = JpegSegments::without(to, rewritten);
+        } else if (exif.size() > 1) {
+            to = withLaterExifOf(to, source, exif);
         }
     }
+    // Exiv2 reads and writes the first EXIF segment alone: the written format has no room for
+    // the others as they stand.
+    if (carried && !exifAsItStands && exif.size() > 1 && !jpegWritten)
+        shortfall.left |= Part::Exif;
     if (exifAsItStands && !jpegWritten) {
         shortfall.left |= Part::Exif;
     } else if (exifAsItStands) {

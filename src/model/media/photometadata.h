@@ -45,7 +45,7 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(MetadataShortfall::Parts)
 class PhotoMetadata
 {
 public:
-    // Copies the metadata of the file source (its bytes) into written, a file of picture just
+    // Copies the metadata of file (its bytes) into written, a file of picture just
     // encoded (or transformed) in any format Exiv2 writes. The orientation becomes "upright":
     // the written pixels are the picture as it was shown. The pixel-size fields take the
     // picture's size; an EXIF thumbnail is made again from the picture, stating the old one's
@@ -59,7 +59,9 @@ public:
     // that does not hold together (cut short, offsets outside it) or that Exiv2 would write
     // without some of what readers find in it (ExifBlock::keepsAll), and its XMP packet that does
     // not parse go into a written JPEG segment for segment, and where Exiv2 can do nothing with
-    // a JPEG's metadata, its segments go into a written JPEG as they stand.
+    // a JPEG's metadata, its segments go into a written JPEG as they stand. Exiv2 reads a JPEG's
+    // first EXIF segment alone: the later ones go into a written JPEG as they stand, and
+    // another format lacks them (the shortfall names EXIF).
     //
     // Every orientation a reader may take in a written JPEG is set upright, whatever the picture
     // was turned by when it was read: each entry of every EXIF block, as Exiv2 wrote it or as it
@@ -69,7 +71,7 @@ public:
     //
     // The shortfall says what the written file lacks of the source's metadata and what it holds
     // unread; written is unchanged where nothing could be carried.
-    static MetadataShortfall carry(const QByteArray &source, QByteArray &written, const QImage &picture);
+    static MetadataShortfall carry(const QByteArray &file, QByteArray &written, const QImage &picture);
 
     // Whether a reader would turn the picture of file (its bytes, in any format) by an
     // orientation its metadata give: QImageReader, or another that takes any orientation entry

@@ -1049,17 +1049,24 @@ private slots:
     // A photo stored sideways (orientation 6: turn clockwise to show) and turned clockwise once
     // more: the saved file holds the stored blocks turned half way round, and says it is upright.
     // A document shown reduced at first is turned and saved from its full picture all the same.
+    // A segment whose length is too short to count itself holds nothing, and libjpeg reads on
+    // right after it: the file turns and keeps its metadata like any other.
     void orientationIsFoldedIntoTheTurn_data()
     {
         QTest::addColumn<bool>("reduced");
-        QTest::newRow("opened whole") << false;
-        QTest::newRow("opened reduced") << true;
+        QTest::addColumn<QByteArray>("hollow"); // a segment put right after the start
+        QTest::newRow("opened whole") << false << QByteArray();
+        QTest::newRow("opened reduced") << true << QByteArray();
+        QTest::newRow("APP5 of length 0") << false << QByteArray("\xff\xe5\0\0", 4);
+        QTest::newRow("comment of length 1") << false << QByteArray("\xff\xfe\0\x01", 4);
     }
     void orientationIsFoldedIntoTheTurn()
     {
         QFETCH(bool, reduced);
+        QFETCH(QByteArray, hollow);
         QVERIFY(makePhoto("photo.jpg", QSize(64, 48)));
         QVERIFY(Fixtures::runTool("jpegtran", {"-rotate", "180", "-outfile", path("peer.jpg"), path("photo.jpg")}));
+        QVERIFY(Fixtures::writeFile(path("photo.jpg"), Fixtures::readFile(path("photo.jpg")).insert(2, hollow)));
         auto document = reduced ? openReduced("photo.jpg", QSize(48, 64)) : open("photo.jpg");
         QVERIFY(document);
         const Edit change = editNamed("turn");
@@ -1507,6 +1514,62 @@ private slots:
             QVERIFY(!shortfall.encodedAgain);
             QVERIFY(lossless || expected == QLatin1String("silent"));
         }
+    }
+
+    // Exiv2 reads and writes a JPEG's first EXIF segment alone: the later ones go into a written
+    // JPEG as they stand, their orientation upright, however the picture was written; a format
+    // without room for them says EXIF is left out.
+    void laterExifSegmentsAreCarried_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("dest");
+        QTest::newRow("tiny, turned: encoded again") << QSize(200, 10) << "turn" << "photo.jpg";
+        QTest::newRow("resize") << QSize(64, 48) << "resize" << "photo.jpg";
+        QTest::newRow("tiny, turned, saved as PNG") << QSize(200, 10) << "turn" << "saved.png";
+    }
+    void laterExifSegmentsAreCarried()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, edit);
+        QFETCH(QString, dest);
+        REQUIRE_TOOL(QStringLiteral("cjpeg"));
+        REQUIRE_TOOL(QStringLiteral("exiftool"));
+        QVERIFY(Fixtures::patternImage(size.width(), size.height()).save(path("base.ppm")));
+        QVERIFY(Fixtures::runTool("cjpeg", {"-sample", "2x2,1x1,1x1", "-quality", "90", "-outfile", path("photo.jpg"),
+                                            path("base.ppm")}));
+        // QImageReader takes the first segment alone, which says nothing of the orientation.
+        const QByteArray segments
+            = JpegSegments::make(JpegSegments::kApp1, kExifHeader + tiffBlock({{"0", {text(0x010f, "Korvane Test")}, {}}}))
+              + JpegSegments::make(JpegSegments::kApp1,
+                                   kExifHeader + tiffBlock({{"0", {shortEntry(0x0112, 6), text(0x010e, "Second")}, {}}}));
+        QVERIFY(Fixtures::writeFile(path("photo.jpg"), JpegSegments::withSegmentsAtHead(Fixtures::readFile(path("photo.jpg")), segments)));
+
+        auto document = open("photo.jpg");
+        QVERIFY(document);
+        QCOMPARE(document->size(), size);
+        const Edit change = editNamed(edit);
+        QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
+                                         change.step));
+        const QImage shown = *document->currentImage();
+        QVERIFY(document->save(path(dest)));
+        const MetadataShortfall shortfall = document->lastSaveShortfall();
+        QVERIFY(!shortfall.unread && !shortfall.staleOrientation);
+        const QMap<QString, QString> tags = exiftoolTags(path(dest), {"-EXIF:all"});
+        QCOMPARE(tags.value("IFD0:Make"), QStringLiteral("Korvane Test"));
+        if (dest.endsWith(QLatin1String(".jpg"))) {
+            QVERIFY(!shortfall.left);
+            QCOMPARE(tags.value("IFD0:ImageDescription"), QStringLiteral("Second"));
+            const QByteArrayList orientations
+                = outputOf("exiftool", {"-a", "-s3", "-n", "-Orientation", path(dest)}).trimmed().split('\n');
+            for (const QByteArray &orientation : orientations)
+                QVERIFY2(orientation == "1" || orientation.isEmpty(), orientation.constData());
+        } else {
+            QCOMPARE(shortfall.left, MetadataShortfall::Parts(MetadataShortfall::Part::Exif));
+        }
+        QImageReader reader(path(dest));
+        QCOMPARE(reader.transformation(), QImageIOHandler::TransformationNone);
+        QVERIFY(meanDifference(reader.read(), shown) <= 6);
     }
 
     // A file replaced after it was read is not taken for the picture's source: the edit is
