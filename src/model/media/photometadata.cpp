@@ -5,6 +5,7 @@
 #include "model/media/exivsetup.h"
 #include "model/media/jpegsegments.h"
 #include "model/media/pngchunks.h"
+#include "model/media/xmptext.h"
 
 #include <QBuffer>
 #include <QtEndian>
@@ -541,18 +542,103 @@ QByteArray withSegmentsAfterExif(const QByteArray &file, const QByteArray &segme
     return result.insert(at, segments);
 }
 
-// file (a JPEG) with the orientation of each EXIF block set upright, as far as it can be.
+// Where a reader that takes EXIF wherever it may stand finds the TIFF structure in the data of
+// an APP1 segment: after "Exif", a zero and one byte more, with up to four bytes of anything
+// before, the letters in either case; the most bytes before that fit are taken (exiftool reads
+// EXIF so). -1 where it finds none. Exiv2 and QImageReader take "Exif\0\0" at the start alone.
+qsizetype readersTiffAt(const QByteArray &data)
+{
+    constexpr qsizetype kMostBefore = 4;
+    for (qsizetype before = kMostBefore; before >= 0; --before) {
+        if (data.size() >= before + 5 && QByteArrayView(data).sliced(before, 4).compare("exif", Qt::CaseInsensitive) == 0
+            && data[before + 4] == '\0') {
+            return before + qsizetype(kExifSignature.size());
+        }
+    }
+    return -1;
+}
+
+// The EXIF segments of a JPEG as any reader takes them, with where each one's TIFF structure
+// starts in its data.
+std::vector<std::pair<Segment, qsizetype>> readersExifOf(const QByteArray &file)
+{
+    std::vector<std::pair<Segment, qsizetype>> found;
+    const std::optional<std::vector<Segment>> segments = JpegSegments::list(file);
+    for (const Segment &segment : segments.value_or(std::vector<Segment>())) {
+        if (segment.marker != JpegSegments::kApp1)
+            continue;
+        if (const qsizetype at = readersTiffAt(segment.data(file)); at >= 0)
+            found.emplace_back(segment, at);
+    }
+    return found;
+}
+
+// file (a JPEG) with the orientation of each EXIF block any reader takes set upright, as far as
+// it can be.
 QByteArray withEveryExifUpright(const QByteArray &file)
 {
     QByteArray result = file;
-    const qsizetype header = qsizetype(kExifSignature.size());
     // Each block keeps its size: the segments stay where they are.
-    for (const Segment &segment : segmentsOf(file, SegmentKind::Exif)) {
+    for (const auto &[segment, at] : readersExifOf(file)) {
         const QByteArray data = segment.data(file);
-        result = JpegSegments::withData(result, segment,
-                                        data.left(header) + ExifBlock::withOrientationUpright(data.mid(header)));
+        result = JpegSegments::withData(result, segment, data.left(at) + ExifBlock::withOrientationUpright(data.mid(at)));
     }
     return result;
+}
+
+// The APP1 segments of a JPEG that a reader takes for XMP: with XMP's signature, or with another
+// header or none that says XMP follows (exiftool reads these too); not the extensions of a
+// packet, which go by their offsets.
+std::vector<Segment> readersXmpOf(const QByteArray &file)
+{
+    std::vector<Segment> found;
+    const std::optional<std::vector<Segment>> segments = JpegSegments::list(file);
+    for (const Segment &segment : segments.value_or(std::vector<Segment>())) {
+        if (segment.marker != JpegSegments::kApp1)
+            continue;
+        const QByteArray data = segment.data(file);
+        if (readersTiffAt(data) >= 0 || startsWith(data, kExtendedXmpSignature))
+            continue;
+        if (data.startsWith("http") || data.startsWith(QByteArrayView("XMP\0", 4)) || data.contains("<exif:")
+            || data.contains("<?xpacket"))
+            found.push_back(segment);
+    }
+    return found;
+}
+
+// file (a JPEG) with each orientation in the text of its XMP set upright where it stands alone.
+QByteArray withEveryXmpUpright(const QByteArray &file)
+{
+    QByteArray result = file;
+    const std::vector<Segment> xmp = readersXmpOf(file);
+    // From the last, as a segment may change its size.
+    for (auto it = xmp.crbegin(); it != xmp.crend(); ++it) {
+        const QByteArray data = it->data(file);
+        const QByteArray upright = XmpText::withOrientationUpright(data);
+        if (upright != data)
+            result = JpegSegments::withData(result, *it, upright);
+    }
+    return result;
+}
+
+// Whether a reader takes a turning orientation from the XMP of an APP1 segment: the one Exiv2
+// parses out of a packet it can parse, else one found in the text as it stands.
+bool xmpSegmentReadsTurned(const QByteArray &data)
+{
+    const qsizetype header = startsWith(data, kXmpSignature) ? qsizetype(kXmpSignature.size()) : 0;
+    const QByteArray packet = data.mid(header);
+    const std::string text(packet.constData(), size_t(packet.size()));
+    if (header > 0 && xmpParses(text)) {
+        Exiv2::XmpData parsed;
+        try {
+            if (Exiv2::XmpParser::decode(parsed, text) == 0) {
+                const auto orientation = parsed.findKey(Exiv2::XmpKey("Xmp.tiff.Orientation"));
+                return orientation != parsed.end() && turns(*orientation);
+            }
+        } catch (const std::exception &) {
+        }
+    }
+    return XmpText::readsTurned(data);
 }
 
 // file with the segments whose length is too short to count itself left out: libjpeg reads
@@ -833,10 +919,11 @@ MetadataShortfall PhotoMetadata::carry(const QByteArray &file, QByteArray &writt
     // described the old file alone, which may be all of it.
     if (jpegSource && jpegWritten)
         shortfall.left |= jpegParts(source) & ~jpegParts(to) & ~Parts(Part::Exif) & ~shortfall.unread;
-    // Every EXIF block, as Exiv2 wrote it or as it stands, each read by some reader. Whatever
-    // the source's orientation turned, the written pixels are the picture as shown.
+    // Every EXIF block, as Exiv2 wrote it or as it stands, each read by some reader, and the
+    // XMP, parsed or not. Whatever the source's orientation turned, the written pixels are the
+    // picture as shown.
     if (jpegWritten)
-        to = withEveryExifUpright(to);
+        to = withEveryXmpUpright(withEveryExifUpright(to));
     written = to;
     return shortfall;
 }
@@ -846,12 +933,17 @@ bool PhotoMetadata::readsTurned(const QByteArray &file)
     if (qtReadsTurned(file))
         return true;
     // Other readers take other orientations than the first Qt finds: any of a JPEG's EXIF
-    // blocks, a later entry or directory, the XMP's.
-    for (const Segment &segment : segmentsOf(file, SegmentKind::Exif)) {
-        if (ExifBlock::readsTurned(tiffOf(file, segment)))
+    // blocks, wherever they take one to stand, a later entry or directory, the XMP's, parsed or
+    // read as it stands.
+    for (const auto &[segment, at] : readersExifOf(file)) {
+        if (ExifBlock::readsTurned(segment.data(file).mid(at)))
             return true;
     }
     setUpExiv2();
+    for (const Segment &segment : readersXmpOf(file)) {
+        if (xmpSegmentReadsTurned(segment.data(file)))
+            return true;
+    }
     try {
         auto image = openBytes(file);
         if (image.get() == nullptr)

@@ -65,9 +65,11 @@ public:
     //
     // Every orientation a reader may take in a written JPEG is set upright, whatever the picture
     // was turned by when it was read: each entry of every EXIF block, as Exiv2 wrote it or as it
-    // stands. Where a block that goes over as it stands keeps the source read as turned,
-    // nothing is carried and the shortfall says the orientation is stale; whether any other
-    // orientation is left is for the caller to ask (readsTurned) of the file it writes.
+    // stands, wherever a reader takes one to start (a few bytes into its segment, its signature
+    // in other letters), and each orientation the text of an XMP packet states where it stands
+    // alone, its other bytes kept. Where a block that goes over as it stands keeps the source
+    // read as turned, nothing is carried and the shortfall says the orientation is stale; whether
+    // any other orientation is left is for the caller to ask (readsTurned) of the file it writes.
     //
     // The shortfall says what the written file lacks of the source's metadata and what it holds
     // unread; written is unchanged where nothing could be carried.
@@ -75,6 +77,8 @@ public:
 
     // Whether a reader would turn the picture of file (its bytes, in any format) by an
     // orientation its metadata give: QImageReader, or another that takes any orientation entry
-    // of any EXIF block (ExifBlock::readsTurned), or the XMP's.
+    // of any EXIF block wherever it takes one to start (ExifBlock::readsTurned), or the XMP's:
+    // as Exiv2 parses it, or as the text of a packet that does not parse states it (one whose
+    // value cannot be told counts as turned).
     static bool readsTurned(const QByteArray &file);
 };

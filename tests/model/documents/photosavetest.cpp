@@ -1046,6 +1046,84 @@ private slots:
         QCOMPARE(QImageReader(path("saved.png")).size(), document->size());
     }
 
+    // Orientations that other readers take where the program reads none, in segments that go over
+    // as they stand: EXIF that exiftool finds a few bytes into its segment or under its
+    // signature in other letters, and XMP that does not parse, whose text still states an
+    // orientation. A turn writes each of them upright, every other byte as it stood; where the
+    // text cannot be set upright safely, nothing is written.
+    void orientationsOtherReadersTakeAreUpright_data()
+    {
+        QTest::addColumn<QByteArrayList>("segments"); // the data of APP1 segments put at the head
+        QTest::addColumn<QByteArrayList>("saved");    // the data of them the saved file holds; none: refused
+        const auto block = [](quint16 orientation) {
+            return tiffBlock({{"0", {text(0x010f, "Korvane Test"), shortEntry(0x0112, orientation), text(0x010e, "Odd")}, {}}});
+        };
+        for (const QByteArray &header : {QByteArray("Exif\0\xff", 6), QByteArray("exif\0\0", 6), QByteArray("EXIF\0\0", 6),
+                                         QByteArray("\0Exif\0\0", 7), QByteArray("abcdExif\0\0", 10)}) {
+            QTest::addRow("EXIF under \"%s\"", header.toPercentEncoding().constData())
+                << QByteArrayList{header + block(6)} << QByteArrayList{header + block(1)};
+        }
+        // A bare ampersand: Exiv2 parses nothing of the packet, exiftool reads on.
+        const QByteArray head = kXmpHeader
+                                + "<?xpacket begin=\"\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?><x:xmpmeta xmlns:x=\"adobe:ns:meta/\">"
+                                  "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description rdf:about=\"\" "
+                                  "xmlns:tiff=\"http://ns.adobe.com/tiff/1.0/\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\"";
+        const QByteArray tail = "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">Salt & pepper</rdf:li></rdf:Alt></dc:title>"
+                                "</rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end=\"w\"?>";
+        QTest::newRow("XMP that does not parse, orientation as an attribute")
+            << QByteArrayList{head + " tiff:Orientation=\"6\">" + tail} << QByteArrayList{head + " tiff:Orientation=\"1\">" + tail};
+        QTest::newRow("XMP that does not parse, orientation as an element")
+            << QByteArrayList{head + "><tiff:Orientation> 6 </tiff:Orientation>" + tail}
+            << QByteArrayList{head + "><tiff:Orientation> 1 </tiff:Orientation>" + tail};
+        QTest::newRow("XMP that does not parse, orientation as a character reference")
+            << QByteArrayList{head + " tiff:Orientation='&#54;'>" + tail} << QByteArrayList{head + " tiff:Orientation='1'>" + tail};
+        QTest::newRow("XMP under another header")
+            << QByteArrayList{QByteArray("XMP\0", 4) + head.mid(4) + " tiff:Orientation=\"6\">" + tail}
+            << QByteArrayList{QByteArray("XMP\0", 4) + head.mid(4) + " tiff:Orientation=\"1\">" + tail};
+        QTest::newRow("XMP that does not parse, orientation holding markup")
+            << QByteArrayList{head + "><tiff:Orientation><rdf:Seq><rdf:li>6</rdf:li></rdf:Seq></tiff:Orientation>" + tail}
+            << QByteArrayList();
+    }
+    void orientationsOtherReadersTakeAreUpright()
+    {
+        QFETCH(QByteArrayList, segments);
+        QFETCH(QByteArrayList, saved);
+        REQUIRE_TOOL(QStringLiteral("exiftool"));
+        QVERIFY(makePicture("photo.jpg", QSize(64, 48)));
+        QByteArray whole;
+        for (const QByteArray &data : segments)
+            whole += JpegSegments::make(JpegSegments::kApp1, data);
+        QVERIFY(Fixtures::writeFile(path("photo.jpg"), JpegSegments::withSegmentsAtHead(Fixtures::readFile(path("photo.jpg")), whole)));
+        // What the test holds against: exiftool reads the picture as turned.
+        QVERIFY(outputOf("exiftool", {"-a", "-s3", "-n", "-Orientation", path("photo.jpg")}).contains('6'));
+        const QByteArray before = Fixtures::readFile(path("photo.jpg"));
+
+        auto document = open("photo.jpg");
+        QVERIFY(document);
+        // The program reads no orientation there: the picture is shown as stored.
+        QCOMPARE(document->size(), QSize(64, 48));
+        QVERIFY(Fixtures::runTool("jpegtran", {"-rotate", "90", "-outfile", path("peer.jpg"), path("photo.jpg")}));
+        const Edit change = editNamed("turn");
+        QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
+                                         change.step));
+        if (saved.isEmpty()) {
+            QVERIFY(!document->save());
+            QVERIFY(document->lastSaveShortfall().staleOrientation);
+            QCOMPARE(Fixtures::readFile(path("photo.jpg")), before);
+            return;
+        }
+        QVERIFY(document->save());
+        QVERIFY(!document->lastSaveShortfall().left);
+        QVERIFY(samePixels(storedPixels(path("photo.jpg")), storedPixels(path("peer.jpg"))));
+        const QByteArrayList app1 = segmentData(Fixtures::readFile(path("photo.jpg")), QByteArray());
+        for (const QByteArray &data : saved)
+            QVERIFY2(app1.contains(data), data.toPercentEncoding().constData());
+        const QByteArrayList orientations
+            = outputOf("exiftool", {"-a", "-s3", "-n", "-Orientation", path("photo.jpg")}).trimmed().split('\n');
+        for (const QByteArray &orientation : orientations)
+            QVERIFY2(orientation == "1" || orientation.isEmpty(), orientation.constData());
+    }
+
     // A photo stored sideways (orientation 6: turn clockwise to show) and turned clockwise once
     // more: the saved file holds the stored blocks turned half way round, and says it is upright.
     // A document shown reduced at first is turned and saved from its full picture all the same.
