@@ -1,22 +1,28 @@
 // The EXIF block reader (model/media/exifblock.h) on hostile TIFF blocks, held against Exiv2,
 // which a save hands every block the reader calls whole. Beside the sanitizers' checks (no read
-// outside the block, and libFuzzer's -timeout for time) it asserts:
+// outside the block, and libFuzzer's -timeout and -rss_limit_mb for time and memory: the reader
+// judges any block within a few times its bytes of work) it asserts:
 // - withOrientationUpright gives a block of the same size that differs from its input only in
 //   the values of orientation entries (tag 0x0112, of any type and count, in a directory of the
-//   chain from the first), and leaves a block that is not TIFF's as it stands; the changed block
-//   is whole exactly when the input is. Where readsTurned calls the upright block not turned
-//   (else a save refuses it), neither Exiv2 nor a walk of the chain reads an orientation of 2 to
-//   8 in it.
+//   chain from the first) whose bytes no other part of the block uses (the header, a directory,
+//   another value), and leaves a block without a byte order mark as it stands; readers walk a
+//   block with one whatever number follows it. The changed block is whole exactly when the
+//   input is. Where readsTurned calls the upright block not turned (else a save refuses it),
+//   neither Exiv2 nor a walk of the chain reads an orientation of 2 to 8 in it.
 // - Where isWhole is true, Exiv2 decodes the block: ExifParser::decode throws nothing and gives
 //   a byte order, and it keeps every entry of the first directory whose type TIFF defines (as
 //   many Exif.Image datums of those types as the directory has such entries; entries of other
 //   types Exiv2 keeps as bytes, which the reader passes over).
-// - Where isWhole is true, the block is rewritten as a save has Exiv2 rewrite it (layout tags
-//   and the thumbnail's directory dropped, a thumbnail made anew where there was one, every
-//   orientation 1), encoded over the block as it stands or anew (for an input of odd size). Where keepsAll says the rewrite lost
-//   nothing (else the save sends the block as it stands), every datum Exiv2 reads in the block
-//   is read in the rewritten one with its value, and every entry a reader walking the
-//   directories finds in the block is found there too, but for what a save changes on purpose.
+// - Where isWhole is true, the block is rewritten as a save has Exiv2 rewrite it (layout tags and
+//   the thumbnail's layout dropped, a thumbnail made anew where there was one, every orientation
+//   1), encoded over the block as it stands or anew (for an input of odd size). Where keepsAll
+//   says the rewrite lost nothing (else the save sends the block as it stands), every datum
+//   Exiv2 reads in the block is read in the rewritten one with its value, every entry a reader
+//   walking the directories finds in the block is found there too, but for what a save changes
+//   on purpose, and a maker note Exiv2 does not read stays where it was.
+// The walks here read up to 32 times the entries a block can hold; a block they cannot walk
+// within that is one whose directories lie over one another, which the reader cannot read whole
+// either: the checks that need all of it are not made.
 #include "model/media/exifblock.h"
 #include "model/media/exivsetup.h"
 
@@ -43,6 +49,11 @@ namespace {
 }
 
 constexpr uint16_t kOrientation = 0x0112;
+
+bool hasByteOrder(const QByteArray &tiff)
+{
+    return tiff.size() >= 8 && (tiff.startsWith("II") || tiff.startsWith("MM"));
+}
 
 bool isTiff(const QByteArray &tiff)
 {
@@ -96,62 +107,119 @@ struct Seen {
     quint64 valueBytes = 0;
 };
 
+// What a walk of the block finds: the entries, and the bytes each directory takes (its count,
+// the entries the block holds and its link).
+struct Found {
+    std::vector<Seen> entries;
+    std::vector<std::pair<quint64, quint64>> structure;
+    // The walk read more entries than it is allowed (directories laid over one another): what
+    // it found is not all there is, and the checks that need all of it are not made.
+    bool cut = false;
+    qint64 entriesLeft = 0;
+};
+
 bool inside(const QByteArray &tiff, quint64 at, quint64 count)
 {
     return at <= quint64(tiff.size()) && count <= quint64(tiff.size()) - at;
+}
+
+// The first value of a link, as a reader takes it from any whole-number type; -1 for none.
+qint64 linkTarget(const QByteArray &tiff, const Seen &entry)
+{
+    const auto at = qsizetype(entry.valueAt);
+    switch (entry.type) {
+    case 1: case 7:
+        return uchar(tiff[at]);
+    case 6:
+        return qint8(tiff[at]);
+    case 3:
+        return u16(tiff, at);
+    case 8:
+        return qint16(u16(tiff, at));
+    case 4: case 13:
+        return u32(tiff, at);
+    case 9:
+        return qint32(u32(tiff, at));
+    default:
+        return -1;
+    }
 }
 
 // The entries of the directory at offset and, as exiftool reads them, of the EXIF, GPS and
 // interoperability directories it links to (by a link of any whole-number type); withSkipped
 // takes in a directory whose first entry has a type TIFF does not define, which exiftool skips.
 void walk(const QByteArray &tiff, quint32 offset, int directory, int depth, bool withSkipped,
-          std::set<quint32> &visited, std::vector<Seen> &seen, quint32 *next)
+          std::vector<bool> &visited, Found &found, quint32 *next)
 {
-    if (offset == 0 || !inside(tiff, offset, 2) || !visited.insert(offset).second)
+    if (offset == 0 || !inside(tiff, offset, 2) || visited[offset])
         return;
     const quint16 count = u16(tiff, offset);
+    const quint64 held = std::min<quint64>(count, (quint64(tiff.size()) - offset - 2) / 12);
+    found.entriesLeft -= qint64(held) + 1;
+    if (found.entriesLeft < 0) {
+        found.cut = true;
+        return;
+    }
+    visited[offset] = true;
+    const quint64 linkAt = quint64(offset) + 2 + 12 * quint64(count);
+    found.structure.push_back({offset, 2 + 12 * held});
+    if (inside(tiff, linkAt, 4))
+        found.structure.push_back({linkAt, 4});
     if (next)
-        *next = inside(tiff, quint64(offset) + 2 + 12 * quint64(count), 4)
-                    ? u32(tiff, qsizetype(offset) + 2 + 12 * qsizetype(count)) : 0;
-    for (quint16 i = 0; i < count && inside(tiff, quint64(offset) + 2 + 12 * quint64(i), 12); ++i) {
+        *next = inside(tiff, linkAt, 4) ? u32(tiff, qsizetype(linkAt)) : 0;
+    for (quint16 i = 0; i < held; ++i) {
         Seen entry;
         entry.directory = directory;
         entry.at = qsizetype(offset) + 2 + 12 * qsizetype(i);
         entry.tag = u16(tiff, entry.at);
         entry.type = u16(tiff, entry.at + 2);
         entry.count = u32(tiff, entry.at + 4);
-        // Exiv2 reads an orientation of a type TIFF does not define as bytes.
-        const int size = typeSize(entry.type) > 0 ? typeSize(entry.type) : entry.tag == kOrientation ? 1 : 0;
+        // Exiv2 reads a value of a type TIFF does not define as bytes; readers pass it over,
+        // but for an orientation.
+        const int size = typeSize(entry.type) > 0 ? typeSize(entry.type) : 1;
         if (i == 0 && !withSkipped && typeSize(entry.type) == 0)
             return;
-        if (size == 0)
-            continue;
         entry.valueBytes = quint64(entry.count) * quint64(size);
         entry.valueAt = entry.valueBytes <= 4 ? quint64(entry.at) + 8 : u32(tiff, entry.at + 8);
         if (!inside(tiff, entry.valueAt, entry.valueBytes))
             continue;
-        seen.push_back(entry);
+        found.entries.push_back(entry);
         const bool link = entry.tag == 0x8769 || entry.tag == 0x8825 || entry.tag == 0xa005;
-        if (link && depth < 3 && entry.count > 0 && (entry.type == 3 || entry.type == 4 || entry.type == 13)) {
-            const quint32 target = entry.type == 3 ? u16(tiff, qsizetype(entry.valueAt)) : u32(tiff, qsizetype(entry.valueAt));
-            walk(tiff, target, entry.tag, depth + 1, withSkipped, visited, seen, nullptr);
+        if (link && depth < 3 && entry.count > 0 && typeSize(entry.type) > 0) {
+            if (const qint64 target = linkTarget(tiff, entry); target >= 0)
+                walk(tiff, quint32(target), entry.tag, depth + 1, withSkipped, visited, found, nullptr);
         }
     }
 }
 
-std::vector<Seen> entriesOf(const QByteArray &tiff, bool withSkipped)
+// What a reader walking the block finds in it: the chain of directories from the first, and
+// those linked from them. A block with a byte order mark is walked whatever number follows it.
+// The walk reads up to 32 times the entries the block can hold.
+Found walkOf(const QByteArray &tiff, bool withSkipped)
 {
-    std::vector<Seen> seen;
-    if (!isTiff(tiff))
-        return seen;
-    std::set<quint32> visited;
+    Found found;
+    if (!hasByteOrder(tiff))
+        return found;
+    found.entriesLeft = 32 * (tiff.size() / 12 + 8);
+    std::vector<bool> visited(size_t(tiff.size()), false);
     quint32 offset = u32(tiff, 4);
     for (int n = 0; n < 10 && offset != 0; ++n) {
         quint32 next = 0;
-        walk(tiff, offset, n, 0, withSkipped, visited, seen, &next);
+        walk(tiff, offset, n, 0, withSkipped, visited, found, &next);
         offset = next;
     }
-    return seen;
+    return found;
+}
+
+// The entries a reader finds: those of a type TIFF defines, and orientations of any type.
+std::vector<Seen> entriesOf(const Found &found)
+{
+    std::vector<Seen> entries;
+    for (const Seen &entry : found.entries) {
+        if (typeSize(entry.type) > 0 || entry.tag == kOrientation)
+            entries.push_back(entry);
+    }
+    return entries;
 }
 
 bool isChainOrientation(const Seen &entry)
@@ -159,22 +227,52 @@ bool isChainOrientation(const Seen &entry)
     return entry.tag == kOrientation && entry.directory < 10;
 }
 
+// How many parts of the block each byte belongs to: the header, each directory's count,
+// entries and link, and each value kept beside its entry.
+std::vector<int> partsOf(const QByteArray &tiff, const Found &found)
+{
+    std::vector<int> parts(size_t(tiff.size()), 0);
+    const auto mark = [&parts](quint64 from, quint64 count) {
+        for (quint64 i = from; i < from + count && i < parts.size(); ++i)
+            ++parts[size_t(i)];
+    };
+    mark(0, 8);
+    for (const auto &[at, bytes] : found.structure)
+        mark(at, bytes);
+    for (const Seen &entry : found.entries) {
+        if (entry.valueBytes > 4)
+            mark(entry.valueAt, entry.valueBytes);
+    }
+    return parts;
+}
+
 void checkUpright(const QByteArray &tiff, const QByteArray &upright)
 {
     if (upright.size() != tiff.size())
         fail("the upright block has another size");
-    if (!isTiff(tiff) && upright != tiff)
-        fail("a block that is not TIFF's was changed");
+    if (!hasByteOrder(tiff) && upright != tiff)
+        fail("a block without a byte order mark was changed");
+    if (upright == tiff)
+        return;
+    const Found found = walkOf(tiff, true);
+    if (found.cut)
+        return;
     std::vector<bool> orientationValue(size_t(tiff.size()), false);
-    for (const Seen &entry : entriesOf(tiff, true)) {
+    for (const Seen &entry : entriesOf(found)) {
         if (isChainOrientation(entry)) {
             for (quint64 i = 0; i < entry.valueBytes; ++i)
                 orientationValue[size_t(entry.valueAt + i)] = true;
         }
     }
+    const std::vector<int> parts = partsOf(tiff, found);
     for (qsizetype i = 0; i < tiff.size(); ++i) {
-        if (tiff[i] != upright[i] && !orientationValue[size_t(i)])
+        if (tiff[i] == upright[i])
+            continue;
+        if (!orientationValue[size_t(i)])
             fail("a byte outside an orientation value was changed");
+        // Its entry (a value kept in it), or the value beside it: nothing else.
+        if (parts[size_t(i)] != 1)
+            fail("a byte of an orientation value that another part of the block also uses was changed");
     }
     if (ExifBlock::isWhole(upright) != ExifBlock::isWhole(tiff))
         fail("setting the orientation upright changed whether the block is whole");
@@ -211,7 +309,9 @@ void checkNotTurned(const QByteArray &upright, const char *which, bool withExiv2
 {
     if (ExifBlock::readsTurned(upright))
         return;
-    for (const Seen &entry : entriesOf(upright, true)) {
+    // A walk cut short may not have reached the chain's last directories.
+    const Found found = walkOf(upright, true);
+    for (const Seen &entry : found.cut ? std::vector<Seen>() : entriesOf(found)) {
         if (isChainOrientation(entry) && turnsAt(upright, entry))
             fail("an orientation the reader calls upright turns the picture", which);
     }
@@ -279,11 +379,20 @@ bool isLink(quint16 tag)
     return tag == 0x8769 || tag == 0x8825 || tag == 0xa005 || tag == 0x014a;
 }
 
+// What a save makes anew of the thumbnail's directory: its layout (the picture's place and
+// compression) and resolution.
+bool isThumbnailTag(quint16 tag)
+{
+    return ExifBlock::isLayoutTag(tag) || tag == 0x011a || tag == 0x011b || tag == 0x0128;
+}
+
 // What a save changes on purpose, as Exiv2 names it.
 bool changedOnPurpose(const Exiv2::Exifdatum &datum, bool makerNoteRead)
 {
     const std::string group = datum.groupName();
-    if (group == "Thumbnail" || group.rfind("SubImage", 0) == 0 || datum.key() == "Exif.MakerNote.Offset")
+    if (group == "Thumbnail" && (isThumbnailTag(datum.tag()) || datum.tag() == kOrientation))
+        return true;
+    if (group.rfind("SubImage", 0) == 0 || datum.key() == "Exif.MakerNote.Offset")
         return true;
     if (Exiv2::ExifTags::isMakerGroup(group))
         return false;
@@ -303,14 +412,14 @@ QByteArray rewritten(const QByteArray &tiff, Exiv2::ExifData exif, bool intrusiv
     const bool thumbnail = Exiv2::ExifThumbC(exif).copy().size_ > 0;
     for (auto it = exif.begin(); it != exif.end();) {
         const std::string group = it->groupName();
-        if (group == "Thumbnail" || group.rfind("SubImage", 0) == 0
-            || (group == "Image" && ExifBlock::isLayoutTag(it->tag())))
+        if (group.rfind("SubImage", 0) == 0 || ((group == "Image" || group == "Thumbnail") && ExifBlock::isLayoutTag(it->tag())))
             it = exif.erase(it);
         else
             ++it;
     }
     for (Exiv2::Exifdatum &datum : exif) {
-        if (datum.tag() == kOrientation && datum.groupName().rfind("Image", 0) == 0)
+        const std::string group = datum.groupName();
+        if (datum.tag() == kOrientation && (group == "Thumbnail" || group.rfind("Image", 0) == 0))
             datum = uint16_t(1);
     }
     try {
@@ -347,7 +456,19 @@ std::string described(const Exiv2::Exifdatum &datum)
            + datum.toString();
 }
 
-// Where keepsAll lets a rewrite through, nothing readers find in the block is lost.
+// Where the maker note a reader finds in the EXIF directory starts, where it lies beside its
+// entry; -1 where there is none.
+qint64 makerNoteAt(const Found &found)
+{
+    for (const Seen &entry : entriesOf(found)) {
+        if (entry.directory == 0x8769 && entry.tag == 0x927c && entry.valueBytes > 4)
+            return qint64(entry.valueAt);
+    }
+    return -1;
+}
+
+// Where keepsAll lets a rewrite through, nothing readers find in the block is lost, and a maker
+// note Exiv2 does not read stays where it was.
 void checkRewrite(const QByteArray &tiff, const Exiv2::ExifData &exif, bool intrusive)
 {
     const QByteArray result = rewritten(tiff, exif, intrusive);
@@ -374,11 +495,15 @@ void checkRewrite(const QByteArray &tiff, const Exiv2::ExifData &exif, bool intr
     }
     // Entries Exiv2 does not read (a directory linked from where it does not look for one) or
     // that it writes where readers miss them.
+    const Found before = walkOf(tiff, false);
+    const Found written = walkOf(result, false);
+    if (before.cut || written.cut)
+        fail("the reader lets through a rewrite of directories laid over one another");
     std::multiset<std::pair<int, quint16>> there;
-    for (const Seen &entry : entriesOf(result, false))
+    for (const Seen &entry : entriesOf(written))
         there.insert({entry.directory, entry.tag});
-    for (const Seen &entry : entriesOf(tiff, false)) {
-        const bool onPurpose = entry.directory == 1 || isLink(entry.tag)
+    for (const Seen &entry : entriesOf(before)) {
+        const bool onPurpose = (entry.directory == 1 && isThumbnailTag(entry.tag)) || isLink(entry.tag)
                                || (entry.directory < 10 && entry.tag == kOrientation)
                                || (entry.directory == 0 && ExifBlock::isLayoutTag(entry.tag))
                                || (entry.directory == 0x8769 && (entry.tag == 0xa002 || entry.tag == 0xa003));
@@ -392,6 +517,10 @@ void checkRewrite(const QByteArray &tiff, const Exiv2::ExifData &exif, bool intr
         }
         there.erase(it);
     }
+    // A maker note Exiv2 does not read may count its offsets from the block's start: moved, they
+    // point at other bytes.
+    if (!makerNoteRead && makerNoteAt(before) != makerNoteAt(written))
+        fail("a rewrite the reader lets through moves a maker note Exiv2 does not read");
     checkNotTurned(ExifBlock::withOrientationUpright(result), " (rewritten)", false);
 }
 

@@ -1,7 +1,10 @@
 // Writes the EXIF block reader's fuzzing seeds: TIFF blocks as Exiv2 writes them, little- and
 // big-endian, with an orientation and an EXIF directory, one with a thumbnail and one whose long
-// comment beside the thumbnail leaves no room in a segment, and blocks cut short.
+// comment beside the thumbnail leaves no room in a segment, blocks cut short, and the largest
+// blocks of directories laid over one another (CraftedExif::shortLinkGrid, overlappingChain).
 // Usage: fuzz_makeexifseeds OUTPUT_FOLDER  (makes OUTPUT_FOLDER/exifblock/...)
+#include "common/craftedexif.h"
+
 #include <exiv2/exiv2.hpp>
 
 #include <algorithm>
@@ -12,6 +15,13 @@
 #include <vector>
 
 namespace {
+
+bool write(const std::filesystem::path &folder, const char *name, const std::vector<Exiv2::byte> &bytes);
+
+bool write(const std::filesystem::path &folder, const char *name, const QByteArray &bytes)
+{
+    return write(folder, name, std::vector<Exiv2::byte>(bytes.cbegin(), bytes.cend()));
+}
 
 bool write(const std::filesystem::path &folder, const char *name, const std::vector<Exiv2::byte> &bytes)
 {
@@ -65,6 +75,9 @@ int main(int argc, char **argv)
     const bool ok = write(folder, "little-endian", little) && write(folder, "big-endian", big)
                     && write(folder, "thumbnail", block(Exiv2::bigEndian, 1))
                     && write(folder, "long-comment-and-thumbnail", block(Exiv2::littleEndian, 63400))
-                    && write(folder, "header-cut-short", header) && write(folder, "directory-cut-short", cut);
+                    && write(folder, "header-cut-short", header) && write(folder, "directory-cut-short", cut)
+                    && write(folder, "short-link-grid-turned", CraftedExif::shortLinkGrid(QSysInfo::LittleEndian, 6))
+                    && write(folder, "short-link-grid", CraftedExif::shortLinkGrid(QSysInfo::BigEndian, 0))
+                    && write(folder, "overlapping-chain", CraftedExif::overlappingChain(QSysInfo::LittleEndian));
     return ok ? 0 : 1;
 }

@@ -13,7 +13,10 @@
 #   test suite replays them too. With JSIMD_FORCENONE=1 in the environment libjpeg runs
 #   its plain C code instead of the SIMD code it picks for the processor.
 #   exifblock is the model layer's reader of EXIF blocks (TIFF structures of up to 64 KB, as an
-#   APP1 segment holds), held against Exiv2's decode of the blocks it calls whole.
+#   APP1 segment holds), held against Exiv2's decode of the blocks it calls whole. The reader
+#   judges any such block within a few times its bytes of work, so its inputs have tighter
+#   limits than the image readers': an input that takes 2 seconds, 1 GiB in all or 256 MiB at
+#   once is a finding (directories laid over one another, read over and over, took minutes).
 #   JOBS (default 1) runs that many fuzzing processes in parallel.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,12 +26,14 @@ shift 2
 build="$root/build-fuzz"
 options=()
 extra=()
+limits=(-rss_limit_mb=2048 -timeout=10)
 if [ "$target" = paralleljpeg ]; then
   options=(-DLUMENO_FUZZ_JPEG=ON)
   extra=(-max_len=262144)
 elif [ "$target" = exifblock ]; then
   options=(-DLUMENO_FUZZ_EXIF=ON)
   extra=(-max_len=65536)
+  limits=(-rss_limit_mb=1024 -malloc_limit_mb=256 -timeout=2)
 fi
 CC=clang-14 CXX=clang++-14 cmake -S "$root/fuzz" -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
@@ -55,5 +60,5 @@ for kept in corpus regressions; do
     inputs+=("$root/fuzz/$kept/$target")
   fi
 done
-exec "$build/bin/fuzz_$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
+exec "$build/bin/fuzz_$target" -max_total_time="$seconds" "${limits[@]}" \
     -artifact_prefix="$crashes/" -print_final_stats=1 "${extra[@]}" "$@" "${inputs[@]}"

@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace ExifBlock {
@@ -25,6 +26,12 @@ constexpr quint16 kSubImages = 0x014a;
 constexpr quint16 kMakerNote = 0x927c;
 constexpr quint16 kPixelWidth = 0xa002;
 constexpr quint16 kPixelHeight = 0xa003;
+constexpr quint16 kXResolution = 0x011a;
+constexpr quint16 kYResolution = 0x011b;
+constexpr quint16 kResolutionUnit = 0x0128;
+// The place and size of the thumbnail's picture.
+constexpr quint16 kThumbnailAt = 0x0201;
+constexpr quint16 kThumbnailBytes = 0x0202;
 constexpr quint16 kAscii = 2;
 constexpr quint16 kLong = 4;
 constexpr quint16 kDirectory = 13;
@@ -75,10 +82,15 @@ public:
         const bool little = m_data[0] == 'I' && m_data[1] == 'I';
         const bool big = m_data[0] == 'M' && m_data[1] == 'M';
         m_bigEndian = big;
-        m_valid = (little || big) && u16(2) == 42;
+        m_ordered = little || big;
+        m_valid = m_ordered && u16(2) == 42;
     }
 
+    // Whether the header is TIFF's: a byte order mark and 42.
     bool isValid() const { return m_valid; }
+    // Whether the block starts with a byte order mark: readers (exiftool) walk the directories of
+    // such a block whatever number follows the mark.
+    bool hasByteOrder() const { return m_ordered; }
     bool isBigEndian() const { return m_bigEndian; }
     qsizetype size() const { return m_size; }
     // Whether count bytes from at lie inside the block.
@@ -96,17 +108,48 @@ public:
     {
         return m_bigEndian ? qFromBigEndian<quint64>(m_data + at) : qFromLittleEndian<quint64>(m_data + at);
     }
-    QByteArray bytes(qsizetype at, qsizetype count) const
-    {
-        return QByteArray(reinterpret_cast<const char *>(m_data + at), count);
-    }
+    quint8 u8(qsizetype at) const { return m_data[at]; }
+    QByteArrayView view(qsizetype at, qsizetype count) const { return QByteArrayView(m_data + at, count); }
 
 private:
     const uchar *m_data;
     qsizetype m_size;
     bool m_bigEndian = false;
+    bool m_ordered = false;
     bool m_valid = false;
 };
+
+// What a walk of a block may still read, in bytes. A directory may start at any offset, and a
+// block of overlapping directories linked from one another would have a walk read its bytes over
+// and over (thousands of directories holding thousands of entries each): the directories that
+// links lead to, all together, and the values compared, all together, may take a few times the
+// bytes of the block. Directories and values that do not overlap take it once at most.
+class Budget
+{
+public:
+    explicit Budget(const Block &block)
+        : m_left(kBudgetTimes * quint64(std::max(block.size(), kHeaderSize)))
+    {
+    }
+    // False, with nothing spent, where fewer than bytes are left.
+    bool spend(quint64 bytes)
+    {
+        if (bytes > m_left)
+            return false;
+        m_left -= bytes;
+        return true;
+    }
+
+private:
+    static constexpr quint64 kBudgetTimes = 4;
+    quint64 m_left;
+};
+
+// The bytes of a directory of count entries: its count, entries and link to the next one.
+quint64 directoryBytes(quint64 count)
+{
+    return 2 + count * kEntrySize + 4;
+}
 
 bool isSubDirectory(quint16 tag)
 {
@@ -114,30 +157,33 @@ bool isSubDirectory(quint16 tag)
 }
 
 // The directory at offset and the ones its entries lead to lie inside the block; next gets its
-// link to the next directory. seen holds the offsets of the directories already read: a block
-// may lead to thousands of them, each looked up.
-bool directoryWhole(const Block &block, quint32 offset, int depth, std::set<quint32> &seen, quint32 &next)
+// link to the next directory. seen marks the offsets of the directories already read. Those that
+// links lead to are paid for from linked, the values beside the entries from values.
+bool directoryWhole(const Block &block, quint32 offset, int depth, std::vector<bool> &seen, Budget &linked,
+                    Budget &values, quint32 &next)
 {
-    if (offset < kHeaderSize || !block.holds(offset, 2) || !seen.insert(offset).second)
+    if (offset < kHeaderSize || !block.holds(offset, 2) || seen[offset])
         return false;
+    seen[offset] = true;
     const quint16 count = block.u16(offset);
     const quint64 linkAt = quint64(offset) + 2 + quint64(count) * kEntrySize;
-    if (count > kMaxEntries || !block.holds(linkAt, 4))
+    if (count > kMaxEntries || !block.holds(linkAt, 4) || (depth > 0 && !linked.spend(directoryBytes(count))))
         return false;
     for (quint16 i = 0; i < count; ++i) {
         const qsizetype at = qsizetype(offset) + 2 + qsizetype(i) * kEntrySize;
         const quint16 tag = block.u16(at);
         const quint16 type = block.u16(at + 2);
-        const quint32 values = block.u32(at + 4);
+        const quint32 number = block.u32(at + 4);
         const int size = valueSize(type);
         if (size == 0)
             continue;
-        const quint64 bytes = quint64(values) * quint64(size);
-        if (bytes > 4 && !block.holds(block.u32(at + 8), bytes))
+        const quint64 bytes = quint64(number) * quint64(size);
+        if (bytes > 4 && (!block.holds(block.u32(at + 8), bytes) || !values.spend(bytes)))
             return false;
-        if (isSubDirectory(tag) && (type == kLong || type == kDirectory) && values == 1) {
+        if (isSubDirectory(tag) && (type == kLong || type == kDirectory) && number == 1) {
             quint32 ignored = 0;
-            if (depth >= kMaxDepth || !directoryWhole(block, block.u32(at + 8), depth + 1, seen, ignored))
+            if (depth >= kMaxDepth
+                || !directoryWhole(block, block.u32(at + 8), depth + 1, seen, linked, values, ignored))
                 return false;
         }
     }
@@ -190,7 +236,7 @@ std::optional<double> firstValue(const Block &block, const Entry &entry)
     const auto at = qsizetype(entry.valueAt);
     switch (entry.type) {
     case 6:
-        return double(qint8(block.bytes(at, 1)[0]));
+        return double(qint8(block.u8(at)));
     case 3:
         return double(block.u16(at));
     case 8:
@@ -220,7 +266,7 @@ std::optional<double> firstValue(const Block &block, const Entry &entry)
         return value;
     }
     default: // bytes, text, and types TIFF does not define, which Exiv2 reads as bytes
-        return double(quint8(block.bytes(at, 1)[0]));
+        return double(block.u8(at));
     }
 }
 
@@ -275,6 +321,14 @@ struct Directory {
     quint16 held = 0;
 };
 
+// The directories a reader finds in a block.
+struct Walk {
+    std::vector<Directory> directories;
+    // False where the budget ran out before every directory a link leads to was read: some of
+    // the block's structure is not known.
+    bool complete = true;
+};
+
 // A directory that starts with an entry of a type TIFF does not define is taken for garbage by
 // readers (exiftool), which read none of it.
 bool readersSkip(const Block &block, const Directory &directory)
@@ -282,135 +336,97 @@ bool readersSkip(const Block &block, const Directory &directory)
     return directory.held > 0 && valueSize(block.u16(qsizetype(directory.offset) + 2 + 2)) == 0;
 }
 
-// Adds the directory at offset and, down to kMaxDepth, those its entries link to.
-void collect(const Block &block, quint32 offset, int kind, int depth, bool asReaders, std::set<quint32> &seen,
-             std::vector<Directory> &found)
+Entry entryOf(const Block &block, const Directory &directory, quint16 i)
+{
+    return entryAt(block, qsizetype(directory.offset) + 2 + qsizetype(i) * kEntrySize);
+}
+
+// Adds the directory at offset and, down to kMaxDepth, those its entries link to. The chain's
+// directories (depth 0) are read whatever the budget: there are ten at most, each no larger
+// than the block, and they hold the orientations.
+void collect(const Block &block, quint32 offset, int kind, int depth, bool asReaders, std::vector<bool> &seen,
+             Budget &linked, Walk &walk)
 {
     // Exiv2 reads a directory wherever a link leads, the header's bytes too.
-    if (offset == 0 || !block.holds(offset, 2) || !seen.insert(offset).second)
+    if (offset == 0 || !block.holds(offset, 2) || seen[offset])
         return;
     Directory directory;
     directory.offset = offset;
     directory.kind = kind;
     directory.count = block.u16(offset);
     directory.held = quint16(std::min<quint64>(directory.count, (quint64(block.size()) - offset - 2) / kEntrySize));
-    found.push_back(directory);
+    if (depth > 0 && !linked.spend(directoryBytes(directory.held))) {
+        walk.complete = false;
+        return;
+    }
+    seen[offset] = true;
+    walk.directories.push_back(directory);
     if (depth >= kMaxDepth || (asReaders && readersSkip(block, directory)))
         return;
     for (quint16 i = 0; i < directory.held; ++i) {
-        const Entry entry = entryAt(block, qsizetype(offset) + 2 + qsizetype(i) * kEntrySize);
+        const Entry entry = entryOf(block, directory, i);
         // Readers follow a link of any type of whole numbers, as exiftool does.
         if (isSubDirectory(entry.tag) && holdsInteger(entry.type) && entry.inside && entry.count > 0) {
             if (const std::optional<double> target = firstValue(block, entry); target && *target >= 0)
-                collect(block, quint32(*target), entry.tag, depth + 1, asReaders, seen, found);
+                collect(block, quint32(*target), entry.tag, depth + 1, asReaders, seen, linked, walk);
         }
     }
 }
 
-// The directories of the block: the chain from the first and those linked from them. asReaders
-// leaves out what exiftool does not read.
-std::vector<Directory> directories(const Block &block, bool asReaders)
+// The directories of the block: the chain from the first and those linked from them, in the
+// order a reader reads them. asReaders leaves out what exiftool does not read.
+Walk directories(const Block &block, bool asReaders)
 {
-    std::vector<Directory> found;
-    std::set<quint32> seen;
+    Walk walk;
+    if (!block.hasByteOrder())
+        return walk;
+    std::vector<bool> seen(size_t(block.size()), false);
+    Budget linked(block);
     quint32 offset = block.u32(4);
     for (int n = 0; n < kOrientationChain && offset != 0; ++n) {
-        const size_t before = found.size();
-        collect(block, offset, n, 0, asReaders, seen, found);
-        if (found.size() == before)
+        const size_t before = walk.directories.size();
+        collect(block, offset, n, 0, asReaders, seen, linked, walk);
+        if (walk.directories.size() == before)
             break;
-        const Directory &directory = found[before];
+        const Directory &directory = walk.directories[before];
         const quint64 linkAt = quint64(offset) + 2 + quint64(directory.count) * kEntrySize;
         if (!block.holds(linkAt, 4))
             break;
         offset = block.u32(qsizetype(linkAt));
     }
-    return found;
+    return walk;
 }
 
-Entry entryOf(const Block &block, const Directory &directory, quint16 i)
+bool inChain(const Directory &directory)
 {
-    return entryAt(block, qsizetype(directory.offset) + 2 + qsizetype(i) * kEntrySize);
+    return directory.kind >= 0 && directory.kind < kOrientationChain && !isSubDirectory(quint16(directory.kind));
+}
+
+// An entry with where its values lie as Exiv2 reads them: the values of a type TIFF does not
+// define as bytes.
+Entry asRead(const Block &block, Entry entry)
+{
+    entry.valueBytes = quint64(entry.count) * quint64(readSize(entry.type));
+    entry.valueAt = entry.valueBytes <= 4 ? quint64(entry.at) + 8 : block.u32(entry.at + 8);
+    entry.inside = block.holds(entry.valueAt, entry.valueBytes);
+    return entry;
 }
 
 // The orientation entries readers may take: in the directories of the chain, whatever their
 // first entry, of any type (Exiv2 reads one of a type TIFF does not define as bytes).
-std::vector<Entry> orientations(const Block &block)
+std::vector<Entry> orientations(const Block &block, const Walk &walk)
 {
     std::vector<Entry> found;
-    for (const Directory &directory : directories(block, false)) {
-        if (directory.kind >= kOrientationChain || directory.kind < 0 || isSubDirectory(quint16(directory.kind)))
+    for (const Directory &directory : walk.directories) {
+        if (!inChain(directory))
             continue;
         for (quint16 i = 0; i < directory.held; ++i) {
-            Entry entry = entryOf(block, directory, i);
-            if (entry.tag != kOrientation)
-                continue;
-            entry.valueBytes = quint64(entry.count) * quint64(readSize(entry.type));
-            entry.valueAt = entry.valueBytes <= 4 ? quint64(entry.at) + 8 : block.u32(entry.at + 8);
-            entry.inside = block.holds(entry.valueAt, entry.valueBytes);
-            found.push_back(entry);
+            const Entry entry = entryOf(block, directory, i);
+            if (entry.tag == kOrientation)
+                found.push_back(asRead(block, entry));
         }
     }
     return found;
-}
-
-// How many pieces of the block's structure (its header, each directory's count, entries and
-// link) each byte belongs to.
-std::vector<quint8> structureCover(const Block &block)
-{
-    std::vector<quint8> cover(size_t(block.size()), 0);
-    const auto mark = [&cover](quint64 from, quint64 count) {
-        const quint64 end = std::min<quint64>(from + count, cover.size());
-        for (quint64 i = from; i < end; ++i)
-            cover[size_t(i)] = quint8(std::min(cover[size_t(i)] + 1, 255));
-    };
-    mark(0, kHeaderSize);
-    for (const Directory &directory : directories(block, false)) {
-        mark(directory.offset, 2);
-        for (quint16 i = 0; i < directory.count; ++i)
-            mark(quint64(directory.offset) + 2 + quint64(i) * kEntrySize, kEntrySize);
-        mark(quint64(directory.offset) + 2 + quint64(directory.count) * kEntrySize, 4);
-    }
-    return cover;
-}
-
-// Whether a directory's entry is one a save changes on purpose. makerNoteRead: Exiv2 read the
-// maker note's own entries, which it lays out anew.
-bool changedOnPurpose(int kind, quint16 tag, bool makerNoteRead)
-{
-    if (kind == kThumbnailDirectory || isSubDirectory(tag))
-        return true;
-    const bool inChain = kind >= 0 && kind < kOrientationChain;
-    if (inChain && tag == kOrientation)
-        return true;
-    if (kind == 0 && (tag == kSubImages || isLayoutTag(tag)))
-        return true;
-    return kind == kExifDirectory
-           && (tag == kPixelWidth || tag == kPixelHeight || (tag == kMakerNote && makerNoteRead));
-}
-
-// The bytes of one value of type, in big-endian order whatever the block's, and a text without
-// the zero bytes after it (Exiv2 ends every text with one).
-QByteArray comparable(QByteArray value, quint16 type, bool bigEndian)
-{
-    if (type == kAscii) {
-        while (value.endsWith('\0'))
-            value.chop(1);
-        return value;
-    }
-    const int unit = type == 5 || type == 10 ? 4 : valueSize(type);
-    if (!bigEndian && unit > 1) {
-        for (qsizetype at = 0; at + unit <= value.size(); at += unit)
-            std::reverse(value.begin() + at, value.begin() + at + unit);
-    }
-    return value;
-}
-
-std::string signature(const std::string &where, quint16 type, quint32 count, const QByteArray &value)
-{
-    const std::string counted = type == kAscii ? std::string() : std::to_string(count);
-    std::string result = where + '/' + std::to_string(type) + '/' + counted + '/';
-    return result.append(value.constData(), size_t(value.size()));
 }
 
 // The bytes a reader takes for a maker note that Exiv2 does not read: readers that know the
@@ -424,35 +440,216 @@ quint64 makerNoteBytes(const Block &block, const Entry &entry)
     return directory > entry.valueBytes && block.holds(entry.valueAt, directory) ? directory : entry.valueBytes;
 }
 
-// What a reader walking the block finds in it, entry by entry (each a signature), but for what a
-// save changes on purpose.
-std::multiset<std::string> readersFind(const Block &block, bool makerNoteRead)
+bool isMakerNote(const Directory &directory, const Entry &entry)
 {
-    std::multiset<std::string> found;
-    if (!block.isValid())
-        return found;
-    for (const Directory &directory : directories(block, true)) {
+    return directory.kind == kExifDirectory && entry.tag == kMakerNote;
+}
+
+// How many parts of the block each byte belongs to: its header, each directory's count, entries
+// and link, each value kept beside its entry (a maker note as readers take it), and the
+// thumbnail's picture. Each part is counted where it starts and where it ends, so that the work
+// is one pass over the parts and one over the block, however large they are.
+std::vector<quint8> partsCover(const Block &block, const Walk &walk)
+{
+    const auto size = quint64(block.size());
+    std::vector<qint32> change(size_t(size) + 1, 0);
+    const auto mark = [&change, size](quint64 from, quint64 count) {
+        if (from >= size || count == 0)
+            return;
+        ++change[size_t(from)];
+        --change[size_t(std::min(size, from + count))];
+    };
+    mark(0, kHeaderSize);
+    for (const Directory &directory : walk.directories) {
+        mark(directory.offset, 2);
+        mark(quint64(directory.offset) + 2, quint64(directory.held) * kEntrySize);
+        mark(quint64(directory.offset) + 2 + quint64(directory.count) * kEntrySize, 4);
+        std::optional<double> thumbnailAt;
+        std::optional<double> thumbnailBytes;
+        for (quint16 i = 0; i < directory.held; ++i) {
+            const Entry entry = asRead(block, entryOf(block, directory, i));
+            if (entry.inside && entry.valueBytes > 4)
+                mark(entry.valueAt, isMakerNote(directory, entry) ? makerNoteBytes(block, entry) : entry.valueBytes);
+            if (entry.tag == kThumbnailAt && holdsInteger(entry.type))
+                thumbnailAt = firstValue(block, entry);
+            else if (entry.tag == kThumbnailBytes && holdsInteger(entry.type))
+                thumbnailBytes = firstValue(block, entry);
+        }
+        if (thumbnailAt && thumbnailBytes && *thumbnailAt >= 0 && *thumbnailBytes > 0)
+            mark(quint64(*thumbnailAt), quint64(*thumbnailBytes));
+    }
+    std::vector<quint8> cover(size_t(size), 0);
+    qint32 parts = 0;
+    for (size_t i = 0; i < cover.size(); ++i) {
+        parts += change[i];
+        cover[i] = quint8(std::min(parts, 255));
+    }
+    return cover;
+}
+
+// What a save makes anew of the thumbnail's directory with the thumbnail: the picture's place,
+// compression and layout, and its resolution.
+bool isThumbnailTag(quint16 tag)
+{
+    return isLayoutTag(tag) || tag == kXResolution || tag == kYResolution || tag == kResolutionUnit;
+}
+
+// Whether a directory's entry is one a save changes on purpose. makerNoteRead: Exiv2 read the
+// maker note's own entries, which it lays out anew.
+bool changedOnPurpose(int kind, quint16 tag, bool makerNoteRead)
+{
+    if (isSubDirectory(tag))
+        return true;
+    if (kind == kThumbnailDirectory && (tag == kSubImages || isThumbnailTag(tag)))
+        return true;
+    const bool inChain = kind >= 0 && kind < kOrientationChain;
+    if (inChain && tag == kOrientation)
+        return true;
+    if (kind == 0 && (tag == kSubImages || isLayoutTag(tag)))
+        return true;
+    return kind == kExifDirectory
+           && (tag == kPixelWidth || tag == kPixelHeight || (tag == kMakerNote && makerNoteRead));
+}
+
+// Appends the bytes of one value of type to values, in big-endian order whatever the block's,
+// and a text without the zero bytes after it (Exiv2 ends every text with one).
+void appendComparable(QByteArray &values, QByteArrayView value, quint16 type, bool bigEndian)
+{
+    const qsizetype from = values.size();
+    values.append(value);
+    if (type == kAscii) {
+        while (values.size() > from && values.endsWith('\0'))
+            values.chop(1);
+        return;
+    }
+    const int unit = type == 5 || type == 10 ? 4 : valueSize(type);
+    if (!bigEndian && unit > 1) {
+        for (qsizetype at = from; at + unit <= values.size(); at += unit)
+            std::reverse(values.begin() + at, values.begin() + at + unit);
+    }
+}
+
+QByteArray comparable(QByteArrayView value, quint16 type, bool bigEndian)
+{
+    QByteArray result;
+    appendComparable(result, value, type, bigEndian);
+    return result;
+}
+
+std::string signature(const std::string &where, quint16 type, quint32 count, const QByteArray &value)
+{
+    const std::string counted = type == kAscii ? std::string() : std::to_string(count);
+    std::string result = where + '/' + std::to_string(type) + '/' + counted + '/';
+    return result.append(value.constData(), size_t(value.size()));
+}
+
+// What a reader walking a block finds of one entry: where (its directory and tag) and its type,
+// its count (none for a text), and its value as appendComparable() makes it, the bytes of
+// ReadersFind::values from at, the first eight of them in head for a quick order.
+struct Finding {
+    quint64 where = 0;
+    quint32 count = 0;
+    quint64 head = 0;
+    qsizetype at = 0;
+    qsizetype size = 0;
+};
+
+// What a reader walking a block finds in it, entry by entry, in order: a block may hold tens of
+// thousands of entries, each found with no allocation of its own.
+struct ReadersFind {
+    std::vector<Finding> entries;
+    QByteArray values;
+
+    QByteArrayView valueOf(const Finding &finding) const
+    {
+        return QByteArrayView(values).sliced(finding.at, finding.size);
+    }
+};
+
+// The order of a finding in x and one in y: by where, count and value.
+int compare(const ReadersFind &x, const Finding &a, const ReadersFind &y, const Finding &b)
+{
+    if (std::tie(a.where, a.count, a.head) != std::tie(b.where, b.count, b.head))
+        return std::tie(a.where, a.count, a.head) < std::tie(b.where, b.count, b.head) ? -1 : 1;
+    // Values of eight bytes or fewer that start alike differ in the zero bytes after them.
+    if (a.size <= 8 && b.size <= 8)
+        return a.size == b.size ? 0 : a.size < b.size ? -1 : 1;
+    return x.valueOf(a).compare(y.valueOf(b));
+}
+
+// What a reader walking the block finds in it, but for what a save changes on purpose; nothing
+// where entries and values read over and over run past the budget.
+std::optional<ReadersFind> readersFind(const Block &block, const Walk &walk, bool makerNoteRead)
+{
+    ReadersFind found;
+    size_t entries = 0;
+    for (const Directory &directory : walk.directories)
+        entries += directory.held;
+    found.entries.reserve(entries);
+    Budget read(block);
+    for (const Directory &directory : walk.directories) {
         if (readersSkip(block, directory))
             continue;
         for (quint16 i = 0; i < directory.held; ++i) {
             const Entry entry = entryOf(block, directory, i);
             if (!entry.inside || changedOnPurpose(directory.kind, entry.tag, makerNoteRead))
                 continue;
-            const bool makerNote = directory.kind == kExifDirectory && entry.tag == kMakerNote;
-            const quint64 bytes = makerNote ? makerNoteBytes(block, entry) : entry.valueBytes;
-            const QByteArray value = block.bytes(qsizetype(entry.valueAt), qsizetype(bytes));
-            found.insert(signature(std::to_string(directory.kind) + '.' + std::to_string(entry.tag), entry.type,
-                                   entry.count, comparable(value, entry.type, block.isBigEndian())));
+            const quint64 bytes = isMakerNote(directory, entry) ? makerNoteBytes(block, entry) : entry.valueBytes;
+            if (!read.spend(kEntrySize + bytes))
+                return std::nullopt;
+            Finding finding;
+            finding.where = quint64(quint32(directory.kind)) << 32 | quint64(entry.tag) << 16 | entry.type;
+            finding.count = entry.type == kAscii ? 0 : entry.count;
+            finding.at = found.values.size();
+            appendComparable(found.values, block.view(qsizetype(entry.valueAt), qsizetype(bytes)), entry.type,
+                             block.isBigEndian());
+            finding.size = found.values.size() - finding.at;
+            for (qsizetype n = 0; n < 8; ++n)
+                finding.head = finding.head << 8 | (n < finding.size ? quint8(found.values.at(finding.at + n)) : 0);
+            found.entries.push_back(finding);
         }
     }
+    std::sort(found.entries.begin(), found.entries.end(),
+              [&found](const Finding &a, const Finding &b) { return compare(found, a, found, b) < 0; });
     return found;
+}
+
+// Whether every entry of some is found in all, as many times.
+bool includes(const ReadersFind &all, const ReadersFind &some)
+{
+    auto it = all.entries.cbegin();
+    for (const Finding &each : some.entries) {
+        while (it != all.entries.cend() && compare(all, *it, some, each) < 0)
+            ++it;
+        if (it == all.entries.cend() || compare(all, *it, some, each) != 0)
+            return false;
+        ++it;
+    }
+    return true;
+}
+
+// Where the maker note readers find in an EXIF directory starts, where it lies beside its entry.
+std::optional<quint64> makerNoteAt(const Block &block, const Walk &walk)
+{
+    for (const Directory &directory : walk.directories) {
+        if (directory.kind != kExifDirectory || readersSkip(block, directory))
+            continue;
+        for (quint16 i = 0; i < directory.held; ++i) {
+            const Entry entry = entryOf(block, directory, i);
+            if (entry.tag == kMakerNote && entry.inside && entry.valueBytes > 4)
+                return entry.valueAt;
+        }
+    }
+    return std::nullopt;
 }
 
 bool exivChangesOnPurpose(const Exiv2::Exifdatum &datum, bool makerNoteRead)
 {
     const std::string group = datum.groupName();
     const quint16 tag = datum.tag();
-    if (group == "Thumbnail" || group.rfind("SubImage", 0) == 0 || datum.key() == "Exif.MakerNote.Offset")
+    if (group == "Thumbnail")
+        return isThumbnailTag(tag) || tag == kOrientation || tag == kSubImages || isSubDirectory(tag);
+    if (group.rfind("SubImage", 0) == 0 || datum.key() == "Exif.MakerNote.Offset")
         return true;
     if (Exiv2::ExifTags::isMakerGroup(group))
         return false;
@@ -511,16 +708,36 @@ bool isWhole(const QByteArray &tiff)
     const Block block(tiff);
     if (!block.isValid())
         return false;
-    std::set<quint32> seen;
+    std::vector<bool> seen(size_t(block.size()), false);
+    Budget linked(block);
+    Budget values(block);
     quint32 offset = block.u32(4);
     for (int n = 0; n < kReadChain; ++n) {
         quint32 next = 0;
-        if (!directoryWhole(block, offset, 0, seen, next))
+        if (!directoryWhole(block, offset, 0, seen, linked, values, next))
             return false;
         // A link to nowhere ends the chain, as Exiv2 takes it: nothing is lost with it.
         if (next == 0 || !block.holds(next, 2))
-            return true;
+            break;
         offset = next;
+    }
+    // A block whose directories a reader cannot walk within the budget cannot be read whole, the
+    // chain's included (a walk reads those whatever it costs, for their orientations); nor can
+    // one whose values, read over and over (entries pointing at one another's), run past it:
+    // Exiv2 would keep a copy of each of them.
+    const Walk walk = directories(block, false);
+    if (!walk.complete)
+        return false;
+    Budget everyDirectory(block);
+    Budget everyValue(block);
+    for (const Directory &directory : walk.directories) {
+        if (!everyDirectory.spend(directoryBytes(directory.held)))
+            return false;
+        for (quint16 i = 0; i < directory.held; ++i) {
+            const Entry entry = asRead(block, entryOf(block, directory, i));
+            if (entry.inside && entry.valueBytes > 4 && !everyValue.spend(entry.valueBytes))
+                return false;
+        }
     }
     return true;
 }
@@ -528,18 +745,20 @@ bool isWhole(const QByteArray &tiff)
 QByteArray withOrientationUpright(const QByteArray &tiff)
 {
     const Block block(tiff);
-    if (!block.isValid())
+    const Walk walk = directories(block, false);
+    // Past the budget, any byte may belong to a directory not read.
+    if (!block.hasByteOrder() || !walk.complete)
         return tiff;
     QByteArray result = tiff;
-    const std::vector<quint8> cover = structureCover(block);
-    for (const Entry &entry : orientations(block)) {
+    const std::vector<quint8> cover = partsCover(block, walk);
+    for (const Entry &entry : orientations(block, walk)) {
         if (!entry.inside || entry.valueBytes == 0)
             continue;
-        // A value kept in its entry belongs to that entry alone; one kept beside it to no
-        // structure at all. Else the change would move a directory, or change its entries.
-        const quint8 owners = entry.valueBytes <= 4 ? 1 : 0;
+        // A value kept in its entry belongs to that entry alone, and one kept beside it to
+        // itself alone: else the change would change another value, move a directory or change
+        // its entries.
         const auto from = cover.cbegin() + qsizetype(entry.valueAt);
-        if (std::any_of(from, from + qsizetype(entry.valueBytes), [owners](quint8 n) { return n != owners; }))
+        if (std::any_of(from, from + qsizetype(entry.valueBytes), [](quint8 parts) { return parts != 1; }))
             continue;
         const QByteArray value = one(entry.type, block.isBigEndian());
         for (quint32 i = 0; i < entry.count; ++i)
@@ -551,9 +770,7 @@ QByteArray withOrientationUpright(const QByteArray &tiff)
 bool readsTurned(const QByteArray &tiff)
 {
     const Block block(tiff);
-    if (!block.isValid())
-        return false;
-    for (const Entry &entry : orientations(block)) {
+    for (const Entry &entry : orientations(block, directories(block, false))) {
         const std::optional<double> value = firstValue(block, entry);
         if (value && *value >= 2 && *value < 9)
             return true;
@@ -576,8 +793,22 @@ bool keepsAll(const QByteArray &source, const QByteArray &rewritten)
     std::multiset<std::string> exivReadsAfter = exivFinds(after, false, makerNoteRead);
     if (!contains(exivReadsAfter, exivFinds(before, true, makerNoteRead)))
         return false;
-    std::multiset<std::string> readersFindAfter = readersFind(Block(rewritten), makerNoteRead);
-    return contains(readersFindAfter, readersFind(Block(source), makerNoteRead));
+    const Block from(source);
+    const Block to(rewritten);
+    const Walk walkFrom = directories(from, true);
+    const Walk walkTo = directories(to, true);
+    if (!walkFrom.complete || !walkTo.complete)
+        return false;
+    // A maker note Exiv2 does not read may count the offsets in it from the block's start:
+    // moved, they point at other bytes.
+    if (!makerNoteRead) {
+        const std::optional<quint64> note = makerNoteAt(from, walkFrom);
+        if (note && makerNoteAt(to, walkTo) != note)
+            return false;
+    }
+    const std::optional<ReadersFind> readersFindAfter = readersFind(to, walkTo, makerNoteRead);
+    const std::optional<ReadersFind> readersFindBefore = readersFind(from, walkFrom, makerNoteRead);
+    return readersFindAfter && readersFindBefore && includes(*readersFindAfter, *readersFindBefore);
 }
 
 } // namespace ExifBlock

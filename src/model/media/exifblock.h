@@ -12,18 +12,23 @@ namespace ExifBlock {
 // each with its entries, its link to the next one and every value kept beside an entry: false
 // for a block cut short, a header that is not TIFF's, or a directory that lies outside the
 // block or where a directory already read lies, or a directory of more entries than Exiv2 reads
-// (256). Data that only a directory's offsets point to (a thumbnail, strips) is not looked at:
-// a save makes it anew.
+// (256). False too for a block whose directories or values overlap so that reading them takes
+// more than a few times its bytes: a reader's walk of it is cut short. Data that only a
+// directory's offsets point to (a thumbnail, strips) is not looked at: a save makes it anew.
 bool isWhole(const QByteArray &tiff);
 
 // tiff with every orientation a reader may take set to 1, upright: the entries of tag 0x0112
 // in each directory of the chain from the first, of any number type and count, each value.
-// Every other byte stays: a value inside the block that the block's structure also uses (a
-// directory starting in it) is left as it is, as are values outside the block.
+// Readers walk a block whose header starts with a byte order mark whatever number follows it,
+// and so does this. Every other byte stays: a value whose bytes another part of the block also
+// uses (another entry's value, the header, a directory, the thumbnail's picture) is left as it
+// is, as are values outside the block, and so is every value of a block whose directories
+// overlap so that a walk of them is cut short.
 QByteArray withOrientationUpright(const QByteArray &tiff);
 
 // Whether a reader may take an orientation of tiff that turns or mirrors the picture (2 to 8):
-// the first value of any orientation entry in a directory of the chain from the first.
+// the first value of any orientation entry in a directory of the chain from the first, in a
+// block whose header starts with a byte order mark.
 bool readsTurned(const QByteArray &tiff);
 
 // Whether tag, in the first directory, says how the file lays out its pixels (strips, tiles,
@@ -36,8 +41,10 @@ bool isLayoutTag(quint16 tag);
 // entry a reader walking the directories (EXIF, GPS and interoperability directories wherever
 // they are linked, and the chain from the first) finds there, is found in rewritten with its
 // type, count and value. What the save changes on purpose is not asked for: the layout tags,
-// the thumbnail's directory (made anew), the orientation, the pixel size and the links to
-// directories.
+// the thumbnail's place, layout and resolution (made anew with it), the orientation, the pixel
+// size and the links to directories. A maker note Exiv2 does not read is kept only where it
+// stays: the offsets in it may count from the block's start. False where either block's
+// directories or values overlap so that a walk of them is cut short.
 bool keepsAll(const QByteArray &source, const QByteArray &rewritten);
 
 } // namespace ExifBlock

@@ -46,12 +46,16 @@ bool writes(const Exiv2::Image &image, Exiv2::MetadataId kind)
     return mode == Exiv2::amWrite || mode == Exiv2::amReadWrite;
 }
 
-bool isLayoutDatum(const Exiv2::Exifdatum &datum)
+// Whether a datum describes the old file's layout, which the written file's encoder states anew.
+// The thumbnail's directory holds more than its picture's place (the artist, the copyright, a
+// description): of it, only its layout goes, where the thumbnail is made anew, and all of it
+// where the written format keeps no thumbnail (a TIFF would take it for a page of its own).
+bool isLayoutDatum(const Exiv2::Exifdatum &datum, bool thumbnailKept)
 {
     const std::string group = datum.groupName();
-    if (group == "Thumbnail" || group.rfind("SubImage", 0) == 0)
+    if (group.rfind("SubImage", 0) == 0 || (group == "Thumbnail" && !thumbnailKept))
         return true;
-    return group == "Image" && ExifBlock::isLayoutTag(datum.tag());
+    return (group == "Image" || group == "Thumbnail") && ExifBlock::isLayoutTag(datum.tag());
 }
 
 // An orientation a reader may take: the picture's, the thumbnail's and those of the directories
@@ -132,7 +136,7 @@ void updateExif(Exiv2::ExifData &exif, const QImage &picture, bool thumbnailKept
     const bool hadThumbnail = Exiv2::ExifThumbC(exif).copy().size_ > 0;
     const ThumbnailResolution resolution = thumbnailResolution(exif);
     for (auto it = exif.begin(); it != exif.end();) {
-        if (isLayoutDatum(*it))
+        if (isLayoutDatum(*it, thumbnailKept))
             it = exif.erase(it);
         else
             ++it;

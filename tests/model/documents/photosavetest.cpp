@@ -1,9 +1,11 @@
+#include "common/craftedexif.h"
 #include "common/fixtures.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
 #include "imageformats/formatfixtures.h"
 #include "model/documents/imagecreator.h"
 #include "model/documents/imagestatic.h"
+#include "model/media/exifblock.h"
 #include "model/media/imagetransforms.h"
 #include "model/media/jpegsegments.h"
 #include "model/media/jpegtransform.h"
@@ -263,9 +265,26 @@ TiffEntry link(quint16 tag, const QByteArray &directory, quint16 type = kLongTyp
     return {tag, type, 1, {}, directory, {}};
 }
 
-// A big-endian EXIF block of the directories, laid out one after the other from the first (the
-// chain's start), the values of more than four bytes after them all.
-QByteArray tiffBlock(const QList<TiffDirectory> &directories)
+// The value of an entry of type, stored big-endian, in order: each number turned round for a
+// little-endian block (a rational's two).
+QByteArray inOrder(QByteArray value, quint16 type, QSysInfo::Endian order)
+{
+    int unit = 1;
+    if (type == kShortType || type == 8)
+        unit = 2;
+    else if (type == kLongType || type == kRationalType || type == 9 || type == 10)
+        unit = 4;
+    if (order == QSysInfo::LittleEndian && unit > 1) {
+        for (qsizetype at = 0; at + unit <= value.size(); at += unit)
+            std::reverse(value.begin() + at, value.begin() + at + unit);
+    }
+    return value;
+}
+
+// An EXIF block of the directories in order (big-endian by default), laid out one after the
+// other from the first (the chain's start), the values of more than four bytes after them all.
+// Data put beside the directories goes as it is.
+QByteArray tiffBlock(const QList<TiffDirectory> &directories, QSysInfo::Endian order = QSysInfo::BigEndian)
 {
     QMap<QByteArray, quint32> offsets;
     quint32 at = 8;
@@ -273,25 +292,27 @@ QByteArray tiffBlock(const QList<TiffDirectory> &directories)
         offsets.insert(directory.name, at);
         at += 2 + 12 * quint32(directory.entries.size()) + 4;
     }
-    QByteArray block = QByteArray("MM\0*", 4) + be32(8);
+    const auto u16 = [order](quint16 value) { return inOrder(be16(value), kShortType, order); };
+    const auto u32 = [order](quint32 value) { return inOrder(be32(value), kLongType, order); };
+    QByteArray block = QByteArray(order == QSysInfo::BigEndian ? "MM\0*" : "II*\0", 4) + u32(8);
     QByteArray values;
     for (const TiffDirectory &directory : directories) {
-        block += be16(quint16(directory.entries.size()));
+        block += u16(quint16(directory.entries.size()));
         for (const TiffEntry &entry : directory.entries) {
-            block += be16(entry.tag) + be16(entry.type) + be32(entry.count);
+            block += u16(entry.tag) + u16(entry.type) + u32(entry.count);
             if (!entry.link.isEmpty()) {
                 const quint32 offset = offsets.value(entry.link);
-                block += (entry.type == kShortType ? be16(quint16(offset)) + be16(0) : be32(offset));
+                block += (entry.type == kShortType ? u16(quint16(offset)) + be16(0) : u32(offset));
             } else if (entry.value.size() <= 4 && entry.data.isEmpty()) {
-                block += entry.value.leftJustified(4, '\0');
+                block += inOrder(entry.value, entry.type, order).leftJustified(4, '\0');
             } else {
-                block += be32(at + quint32(values.size()));
-                values += entry.data.isEmpty() ? entry.value : entry.data;
+                block += u32(at + quint32(values.size()));
+                values += entry.data.isEmpty() ? inOrder(entry.value, entry.type, order) : entry.data;
                 if (values.size() % 2)
                     values += '\0';
             }
         }
-        block += be32(directory.next.isEmpty() ? 0 : offsets.value(directory.next));
+        block += u32(directory.next.isEmpty() ? 0 : offsets.value(directory.next));
     }
     return block + values;
 }
@@ -302,16 +323,19 @@ QList<TiffEntry> cameraEntries()
     return {text(0x010f, "Korvane Test"), shortEntry(0x0112, 6), text(0x0132, "2021:05:06 07:08:09")};
 }
 
-// The thumbnail's directory, named "thumbnail": a small JPEG picture and its resolution. A save
-// makes the thumbnail anew, and so has Exiv2 write the whole block anew.
-TiffDirectory thumbnailDirectory(const QByteArray &next = {})
+// The thumbnail's directory, named "thumbnail": a small JPEG picture and its resolution, and
+// more entries where given. A save makes the thumbnail anew, and so has Exiv2 write the whole
+// block anew.
+TiffDirectory thumbnailDirectory(const QByteArray &next = {}, const QList<TiffEntry> &more = {})
 {
     const QByteArray jpeg = Fixtures::encoded(Fixtures::solidImage(16, 12, Qt::green), "jpg");
     const QByteArray resolution = be32(72) + be32(1);
-    return {"thumbnail",
-            {shortEntry(0x0103, 6), {0x011a, kRationalType, 1, resolution, {}, {}}, {0x011b, kRationalType, 1, resolution, {}, {}},
-             shortEntry(0x0128, 2), {0x0201, kLongType, 1, {}, {}, jpeg}, {0x0202, kLongType, 1, be32(quint32(jpeg.size())), {}, {}}},
-            next};
+    QList<TiffEntry> entries{shortEntry(0x0103, 6), {0x011a, kRationalType, 1, resolution, {}, {}},
+                             {0x011b, kRationalType, 1, resolution, {}, {}}, shortEntry(0x0128, 2),
+                             {0x0201, kLongType, 1, {}, {}, jpeg}, {0x0202, kLongType, 1, be32(quint32(jpeg.size())), {}, {}}};
+    entries += more;
+    std::sort(entries.begin(), entries.end(), [](const TiffEntry &a, const TiffEntry &b) { return a.tag < b.tag; });
+    return {"thumbnail", entries, next};
 }
 
 // An EXIF directory with a capture date and an exposure time.
@@ -928,6 +952,42 @@ private slots:
         QTest::newRow("EXIF cut short after XMP")
             << cut(cameraEntries()) << true << 0 << true;
         QTest::newRow("long comment beside a thumbnail") << QByteArrayList() << false << 63400 << true;
+        // The thumbnail's directory says who made the photograph and what it shows: only the
+        // thumbnail's own fields are made anew.
+        const TiffDirectory described = thumbnailDirectory({}, {text(0x010e, "A harbour at dawn"), text(0x013b, "Korvane Artist"),
+                                                               text(0x8298, "Korvane Rights")});
+        for (const QSysInfo::Endian order : {QSysInfo::BigEndian, QSysInfo::LittleEndian}) {
+            const char *orderName = order == QSysInfo::BigEndian ? "big-endian" : "little-endian";
+            QTest::addRow("artist, copyright and description beside the thumbnail, %s", orderName)
+                << QByteArrayList{kExifHeader + tiffBlock({{"0", cameraEntries() << link(0x8769, "exif"), "thumbnail"}, described,
+                                                           exifDirectory()}, order)}
+                << false << 0 << false;
+            // A header whose number is not TIFF's 42: Exiv2 reads nothing of it, exiftool all.
+            for (const quint16 number : {quint16(43), quint16(0)}) {
+                QByteArray tiff = tiffBlock({{"0", cameraEntries() << link(0x8769, "exif"), {}}, exifDirectory()}, order);
+                tiff.replace(2, 2, inOrder(be16(number), kShortType, order));
+                QTest::addRow("TIFF number %d, %s", number, orderName) << QByteArrayList{kExifHeader + tiff} << false << 0 << true;
+            }
+            // A maker note that Exiv2 does not read, whose offsets count from the block's start
+            // (Ricoh's): its directory holds a text beside it. Exiv2 would move the note away
+            // from the text its offset points at.
+            const auto u16 = [order](quint16 value) { return inOrder(be16(value), kShortType, order); };
+            const auto u32 = [order](quint32 value) { return inOrder(be32(value), kLongType, order); };
+            const QByteArray noteHeader("Ricoh\0\0\0", 8);
+            const QByteArray noteType("Rdc-type-ricoh", 15);
+            const qsizetype noteTypeAt = noteHeader.size() + 2 + 12 + 4;
+            const QByteArray note = noteHeader + u16(1) + u16(0x0001) + u16(kAsciiType) + u32(quint32(noteType.size()))
+                                    + u32(0) + u32(0) + noteType + '\0';
+            QByteArray ricoh = tiffBlock({{"0", {text(0x010f, "RICOH"), text(0x0110, "Caplio RR30"), shortEntry(0x0112, 6),
+                                                 link(0x8769, "exif")}, "thumbnail"},
+                                          thumbnailDirectory(),
+                                          exifDirectory({{0x927c, kUndefinedType, quint32(note.size()), {}, {}, note}})},
+                                         order);
+            const qsizetype noteAt = ricoh.indexOf(noteHeader);
+            ricoh.replace(noteAt + noteHeader.size() + 2 + 8, 4, u32(quint32(noteAt + noteTypeAt)));
+            QTest::addRow("maker note of offsets from the block's start, %s", orderName)
+                << QByteArrayList{kExifHeader + ricoh} << false << 0 << true;
+        }
     }
     void whatReadersFindInExifIsKept()
     {
@@ -956,7 +1016,7 @@ private slots:
             QVERIFY(Fixtures::writeFile(path("photo.jpg"),
                                         JpegSegments::withSegmentsAtHead(Fixtures::readFile(path("photo.jpg")), segments)));
         }
-        const QMap<QString, QString> before = exiftoolTags(path("photo.jpg"), {"-EXIF:all"});
+        const QMap<QString, QString> before = exiftoolTags(path("photo.jpg"), {"-EXIF:all", "-MakerNotes:all"});
         QVERIFY(!before.isEmpty());
 
         auto document = open("photo.jpg");
@@ -974,9 +1034,13 @@ private slots:
         QVERIFY(!shortfall.left);
         QVERIFY(samePixels(storedPixels(path("photo.jpg")), storedPixels(path("peer.jpg"))));
 
-        const QMap<QString, QString> after = exiftoolTags(path("photo.jpg"), {"-EXIF:all"});
+        const QMap<QString, QString> after = exiftoolTags(path("photo.jpg"), {"-EXIF:all", "-MakerNotes:all"});
+        // The thumbnail is made anew with its place, size and resolution; the rest of its
+        // directory stays.
+        const QStringList thumbnailFields{"IFD1:Compression", "IFD1:XResolution", "IFD1:YResolution", "IFD1:ResolutionUnit",
+                                          "IFD1:ThumbnailOffset", "IFD1:ThumbnailLength", "IFD1:ThumbnailImage"};
         for (auto it = before.cbegin(); it != before.cend(); ++it) {
-            const bool remade = it.key().startsWith(QLatin1String("IFD1:")) || it.key().endsWith(QLatin1String(":Orientation"))
+            const bool remade = thumbnailFields.contains(it.key()) || it.key().endsWith(QLatin1String(":Orientation"))
                                 || it.key().endsWith(QLatin1String(":ExifImageWidth"))
                                 || it.key().endsWith(QLatin1String(":ExifImageHeight"));
             if (!remade)
@@ -1122,6 +1186,109 @@ private slots:
             = outputOf("exiftool", {"-a", "-s3", "-n", "-Orientation", path("photo.jpg")}).trimmed().split('\n');
         for (const QByteArray &orientation : orientations)
             QVERIFY2(orientation == "1" || orientation.isEmpty(), orientation.constData());
+    }
+
+    // An orientation whose values lie where another entry's value lies (three shorts read from
+    // the bytes of the make) cannot be set upright without changing that value. The block goes
+    // over as it stands (Exiv2 would drop its EXIF directory, linked by a short): its make stays
+    // as it is, and where the orientation is still read as turned nothing is written.
+    void valueSharedWithTheOrientationStays_data()
+    {
+        QTest::addColumn<bool>("bigEndian");
+        QTest::newRow("big-endian") << true;
+        QTest::newRow("little-endian") << false;
+    }
+    void valueSharedWithTheOrientationStays()
+    {
+        QFETCH(bool, bigEndian);
+        const QSysInfo::Endian order = bigEndian ? QSysInfo::BigEndian : QSysInfo::LittleEndian;
+        const QByteArray make = inOrder(be16(6), kShortType, order) + "Camera";
+        const TiffEntry orientation{0x0112, kShortType, 3, be16(6) + be16(6) + be16(6), {}, {}};
+        QByteArray tiff = tiffBlock({{"0", {{0x010f, kAsciiType, quint32(make.size() + 1), make + '\0', {}, {}}, orientation,
+                                            link(0x8769, "exif", kShortType)}, {}},
+                                     exifDirectory()},
+                                    order);
+        // The orientation's values where the make's are.
+        const auto u32 = [&tiff, bigEndian](qsizetype at) {
+            return bigEndian ? qFromBigEndian<quint32>(tiff.constData() + at) : qFromLittleEndian<quint32>(tiff.constData() + at);
+        };
+        const quint32 makeAt = u32(8 + 2 + 8);
+        tiff.replace(8 + 2 + 12 + 8, 4, inOrder(be32(makeAt), kLongType, order));
+        QCOMPARE(tiff.mid(makeAt, 2), inOrder(be16(6), kShortType, order));
+        QVERIFY(makePicture("photo.jpg", QSize(64, 48)));
+        QVERIFY(Fixtures::writeFile(path("photo.jpg"),
+                                    JpegSegments::withSegmentsAtHead(Fixtures::readFile(path("photo.jpg")),
+                                                                     JpegSegments::make(JpegSegments::kApp1, kExifHeader + tiff))));
+        const QByteArray before = Fixtures::readFile(path("photo.jpg"));
+
+        auto document = open("photo.jpg");
+        QVERIFY(document);
+        const Edit change = editNamed("turn");
+        QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
+                                         change.step));
+        if (!document->save()) {
+            QVERIFY(document->lastSaveShortfall().staleOrientation);
+            QCOMPARE(Fixtures::readFile(path("photo.jpg")), before);
+            return;
+        }
+        const QByteArrayList saved = segmentData(Fixtures::readFile(path("photo.jpg")), kExifHeader);
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved.front().mid(kExifHeader.size() + makeAt, make.size()), make);
+        for (const QByteArray &value : outputOf("exiftool", {"-a", "-s3", "-n", "-Orientation", path("photo.jpg")}).simplified().split(' '))
+            QVERIFY2(value == "1" || value.isEmpty(), value.constData());
+    }
+
+    // EXIF blocks of directories laid over one another, which a reader following every link would
+    // read over and over: a grid of directories, each declaring 0xffff entries, linked to one
+    // another by EXIF links typed SHORT (thousands of directories of thousands of entries each),
+    // and a chain of eight directories that each hold nearly every entry of the block. Each is
+    // judged on a budget of its bytes, as quickly as any block, and cannot be read whole: it goes
+    // over as it stands. Past the budget (the grid) none of its values is changed: its
+    // orientation, still read, keeps anything from being written where it turns the picture.
+    void exifOfDirectoriesLaidOverOneAnother_data()
+    {
+        QTest::addColumn<QByteArray>("tiff");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("grid, orientation 6, little-endian") << CraftedExif::shortLinkGrid(QSysInfo::LittleEndian, 6) << true;
+        QTest::newRow("grid, orientation 6, big-endian") << CraftedExif::shortLinkGrid(QSysInfo::BigEndian, 6) << true;
+        QTest::newRow("grid, big-endian") << CraftedExif::shortLinkGrid(QSysInfo::BigEndian, 0) << false;
+        QTest::newRow("chain, big-endian") << CraftedExif::overlappingChain(QSysInfo::BigEndian) << false;
+        QTest::newRow("chain, little-endian") << CraftedExif::overlappingChain(QSysInfo::LittleEndian) << false;
+    }
+    void exifOfDirectoriesLaidOverOneAnother()
+    {
+        QFETCH(QByteArray, tiff);
+        QFETCH(bool, refused);
+        QVERIFY(!ExifBlock::isWhole(tiff));
+        QCOMPARE(ExifBlock::withOrientationUpright(tiff), tiff);
+        QCOMPARE(ExifBlock::readsTurned(tiff), refused);
+
+        const QSize size(203, 128);
+        QVERIFY(makePicture("photo.jpg", size));
+        QVERIFY(Fixtures::writeFile(path("photo.jpg"),
+                                    JpegSegments::withSegmentsAtHead(Fixtures::readFile(path("photo.jpg")),
+                                                                     JpegSegments::make(JpegSegments::kApp1, kExifHeader + tiff))));
+        const QByteArray before = Fixtures::readFile(path("photo.jpg"));
+        auto document = open("photo.jpg");
+        QVERIFY(document);
+        QCOMPARE(document->size(), refused ? size.transposed() : size);
+        QVERIFY(Fixtures::runTool("jpegtran", {"-rotate", "90", "-trim", "-outfile", path("peer.jpg"), path("photo.jpg")}));
+        const Edit change = editNamed("turn");
+        QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
+                                         change.step));
+        const bool saved = document->save();
+        const MetadataShortfall shortfall = document->lastSaveShortfall();
+        if (refused) {
+            QVERIFY(!saved);
+            QVERIFY(shortfall.staleOrientation);
+            QCOMPARE(Fixtures::readFile(path("photo.jpg")), before);
+            return;
+        }
+        QVERIFY(saved);
+        QCOMPARE(shortfall.unread, MetadataShortfall::Parts(MetadataShortfall::Part::Exif));
+        QVERIFY(!shortfall.left);
+        QCOMPARE(segmentData(Fixtures::readFile(path("photo.jpg")), kExifHeader), QByteArrayList{kExifHeader + tiff});
+        QVERIFY(samePixels(storedPixels(path("photo.jpg")), storedPixels(path("peer.jpg"))));
     }
 
     // A photo stored sideways (orientation 6: turn clockwise to show) and turned clockwise once
