@@ -5,6 +5,8 @@
 #include "model/media/jpegsegments.h"
 #include "model/media/jpegwarnings.h"
 
+#include <QImage>
+
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -14,8 +16,10 @@
 #include <cstring>
 #include <utility>
 
-// jpeglib.h needs the standard I/O declarations first.
+// jpeglib.h needs the standard I/O declarations first, and jerror.h comes after it.
 #include <jpeglib.h>
+// (kept apart so that the order stays)
+#include <jerror.h>
 
 namespace {
 
@@ -200,10 +204,81 @@ void finishBytes(j_compress_ptr info)
     to.bytes->resize(to.bytes->size() - qsizetype(to.manager.free_in_buffer));
 }
 
-void readFrom(j_decompress_ptr in, const QByteArray &bytes)
+// Where libjpeg reads a file from: bytes in memory, handed over in pieces too small for the
+// Huffman decoder's fast path. That path, taken while 512 bytes or more for each block of an
+// MCU are at hand, decodes a bad code as a zero without a warning; the careful path warns of
+// every one, and a turn never writes one as picture. At the end of the data it does as
+// libjpeg's own memory source: a warning, and an end marker of its own.
+struct PieceSource {
+    jpeg_source_mgr manager;
+    const JOCTET *data;
+    size_t size;
+    // Where the bytes handed over so far end.
+    size_t end;
+};
+
+// Below the 512 bytes an MCU of a single block takes the fast path at.
+constexpr size_t kPiece = 511;
+
+PieceSource &sourceOf(j_decompress_ptr info)
 {
-    jpeg_mem_src(in, reinterpret_cast<const unsigned char *>(bytes.constData()),
-                 static_cast<unsigned long>(bytes.size()));
+    return *reinterpret_cast<PieceSource *>(info->src);
+}
+
+void startPieces(j_decompress_ptr) {}
+
+boolean nextPiece(j_decompress_ptr info)
+{
+    static const JOCTET kEndMarker[] = {0xff, JPEG_EOI};
+    PieceSource &from = sourceOf(info);
+    if (from.end < from.size) {
+        const size_t piece = std::min(kPiece, from.size - from.end);
+        from.manager.next_input_byte = from.data + from.end;
+        from.manager.bytes_in_buffer = piece;
+        from.end += piece;
+        return TRUE;
+    }
+    WARNMS(info, JWRN_JPEG_EOF);
+    from.manager.next_input_byte = kEndMarker;
+    from.manager.bytes_in_buffer = sizeof(kEndMarker);
+    return TRUE;
+}
+
+void skipBytes(j_decompress_ptr info, long count)
+{
+    if (count <= 0)
+        return;
+    PieceSource &from = sourceOf(info);
+    auto left = size_t(count);
+    while (left > from.manager.bytes_in_buffer) {
+        // Past the end of the data: the end marker put in, once.
+        if (from.end >= from.size) {
+            nextPiece(info);
+            return;
+        }
+        left -= from.manager.bytes_in_buffer;
+        nextPiece(info);
+    }
+    from.manager.next_input_byte += left;
+    from.manager.bytes_in_buffer -= left;
+}
+
+void endPieces(j_decompress_ptr) {}
+
+// in reads bytes through from, which lives as long as in reads.
+void readFrom(j_decompress_ptr in, PieceSource *from, const QByteArray &bytes)
+{
+    from->manager.init_source = startPieces;
+    from->manager.fill_input_buffer = nextPiece;
+    from->manager.skip_input_data = skipBytes;
+    from->manager.resync_to_restart = jpeg_resync_to_restart;
+    from->manager.term_source = endPieces;
+    from->manager.next_input_byte = nullptr;
+    from->manager.bytes_in_buffer = 0;
+    from->data = reinterpret_cast<const JOCTET *>(bytes.constData());
+    from->size = size_t(bytes.size());
+    from->end = 0;
+    in->src = &from->manager;
 }
 
 // What the header of a JPEG says of its picture.
@@ -213,12 +288,15 @@ struct Header {
     int components;
     int maxH;
     int maxV;
+    // The colours the file stores (J_COLOR_SPACE).
+    int colours;
 };
 
 // Only plain C data lives in this frame: a libjpeg error comes back here through longjmp.
 bool readHeader(const QByteArray &bytes, Header *header)
 {
     jpeg_decompress_struct in {};
+    PieceSource pieces {};
     JpegErrors errors {};
     setUp(errors);
     in.err = &errors.manager;
@@ -227,13 +305,33 @@ bool readHeader(const QByteArray &bytes, Header *header)
         return false;
     }
     jpeg_create_decompress(&in);
-    readFrom(&in, bytes);
+    readFrom(&in, &pieces, bytes);
     jpeg_read_header(&in, TRUE);
     *header = {int(in.image_width), int(in.image_height), in.num_components, in.max_h_samp_factor,
-               in.max_v_samp_factor};
+               in.max_v_samp_factor, int(in.jpeg_color_space)};
     jpeg_destroy_decompress(&in);
     return true;
 }
+
+// The sampling of each component and the quantisation tables of out turned with a picture whose
+// rows become its columns: the horizontal and vertical frequencies change places.
+void transposeCoding(jpeg_compress_struct &out)
+{
+    for (int c = 0; c < out.num_components; ++c)
+        std::swap(out.comp_info[c].h_samp_factor, out.comp_info[c].v_samp_factor);
+    for (JQUANT_TBL *table : out.quant_tbl_ptrs) {
+        if (!table)
+            continue;
+        for (int row = 0; row < DCTSIZE; ++row) {
+            for (int column = row + 1; column < DCTSIZE; ++column)
+                std::swap(table->quantval[row * DCTSIZE + column], table->quantval[column * DCTSIZE + row]);
+        }
+    }
+}
+
+// What libjpeg's memory manager adds to an allocation of its own, at the most: its header and
+// the alignment.
+constexpr size_t kAllocationOverhead = 64;
 
 // The room libjpeg holds a component's coefficients in: whole rows and columns of its blocks in
 // each row and column of blocks of the picture (of factor blocks each).
@@ -261,7 +359,7 @@ struct TurnJob {
 };
 
 // Why the turn did not happen, for the log.
-enum class Refusal { None, Library, Damaged, Unfinished, Header };
+enum class Refusal { None, Library, Damaged, Unfinished, Header, Colours };
 
 // A block turned by the moves, on its coefficients: a transpose swaps the horizontal and
 // vertical frequencies, a mirror negates those of odd frequency along its direction.
@@ -285,6 +383,7 @@ Refusal turnCoefficients(const QByteArray &bytes, const TurnJob &job, const Jpeg
 {
     jpeg_decompress_struct in {};
     jpeg_compress_struct out {};
+    PieceSource pieces {};
     JpegErrors errors {};
     setUp(errors);
     ByteDestination destination {};
@@ -305,7 +404,7 @@ Refusal turnCoefficients(const QByteArray &bytes, const TurnJob &job, const Jpeg
     }
     jpeg_create_decompress(&in);
     jpeg_create_compress(&out);
-    readFrom(&in, bytes);
+    readFrom(&in, &pieces, bytes);
     jpeg_save_markers(&in, JPEG_COM, 0xffff);
     for (int app = 0; app < 16; ++app)
         jpeg_save_markers(&in, JPEG_APP0 + app, 0xffff);
@@ -321,8 +420,13 @@ Refusal turnCoefficients(const QByteArray &bytes, const TurnJob &job, const Jpeg
         return Refusal::Header;
     }
     // Room for the coefficients of the stored and the written picture, as the header declares
-    // them, and what libjpeg needs beside: never more.
+    // them, the marker segments kept for the written file (libjpeg counts them against the same
+    // limit, and asks for backing store it has not got where they do not fit), and what libjpeg
+    // needs beside: never more. The segments after the first scan's header come once the
+    // room is taken, and do not count.
     size_t needed = size_t(16) << 20;
+    for (jpeg_saved_marker_ptr marker = in.marker_list; marker != nullptr; marker = marker->next)
+        needed += sizeof(jpeg_marker_struct) + marker->data_length + kAllocationOverhead;
     for (int c = 0; c < in.num_components; ++c) {
         const jpeg_component_info &component = in.comp_info[c];
         const int h = job.moves.transpose ? component.v_samp_factor : component.h_samp_factor;
@@ -357,18 +461,8 @@ Refusal turnCoefficients(const QByteArray &bytes, const TurnJob &job, const Jpeg
     jpeg_copy_critical_parameters(&in, &out);
     out.image_width = JDIMENSION(job.width);
     out.image_height = JDIMENSION(job.height);
-    if (job.moves.transpose) {
-        for (int c = 0; c < out.num_components; ++c)
-            std::swap(out.comp_info[c].h_samp_factor, out.comp_info[c].v_samp_factor);
-        for (JQUANT_TBL *table : out.quant_tbl_ptrs) {
-            if (!table)
-                continue;
-            for (int row = 0; row < DCTSIZE; ++row) {
-                for (int column = row + 1; column < DCTSIZE; ++column)
-                    std::swap(table->quantval[row * DCTSIZE + column], table->quantval[column * DCTSIZE + row]);
-            }
-        }
-    }
+    if (job.moves.transpose)
+        transposeCoding(out);
     const int outMaxH = job.moves.transpose ? maxV : maxH;
     const int outMaxV = job.moves.transpose ? maxH : maxV;
     for (int c = 0; c < in.num_components; ++c) {
@@ -441,6 +535,7 @@ Refusal turnCoefficients(const QByteArray &bytes, const TurnJob &job, const Jpeg
 Refusal readsWhole(const QByteArray &bytes, QSize size, const JpegWarnings &watch, char *reason)
 {
     jpeg_decompress_struct in {};
+    PieceSource pieces {};
     JpegErrors errors {};
     setUp(errors);
     in.err = &errors.manager;
@@ -450,7 +545,7 @@ Refusal readsWhole(const QByteArray &bytes, QSize size, const JpegWarnings &watc
         return Refusal::Library;
     }
     jpeg_create_decompress(&in);
-    readFrom(&in, bytes);
+    readFrom(&in, &pieces, bytes);
     jpeg_read_header(&in, TRUE);
     const bool sized = int(in.image_width) == size.width() && int(in.image_height) == size.height();
     jpeg_read_coefficients(&in);
@@ -462,6 +557,80 @@ Refusal readsWhole(const QByteArray &bytes, QSize size, const JpegWarnings &watc
         return Refusal::Damaged;
     if (watch.unfinished())
         return Refusal::Unfinished;
+    return Refusal::None;
+}
+
+// A picture in memory as libjpeg takes its rows.
+struct Rows {
+    const unsigned char *bits;
+    size_t bytesPerLine;
+    int width;
+    int height;
+    // One byte a pixel; else four, as QImage::Format_RGB32 holds them.
+    bool grey;
+};
+
+// QImage::Format_RGB32's bytes in memory: 0xffRRGGBB in the machine's byte order.
+constexpr J_COLOR_SPACE kFourByteColours = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+
+// Writes rows to output coded as the file of bytes is: with its quantisation tables, the
+// sampling of each component and its colours, both tables and sampling turned with the picture
+// where transpose, progressive where it is, with Huffman tables made for the picture. The
+// file's colours must be those of rows: grey for grey, else YCbCr or RGB.
+// Only plain C data lives in this frame: a libjpeg error comes back here through longjmp.
+Refusal encodeRows(const QByteArray &bytes, const Rows &rows, bool transpose, QByteArray *output, char *reason)
+{
+    jpeg_decompress_struct in {};
+    jpeg_compress_struct out {};
+    PieceSource pieces {};
+    JpegErrors errors {};
+    setUp(errors);
+    ByteDestination destination {};
+    destination.manager.init_destination = startBytes;
+    destination.manager.empty_output_buffer = growBytes;
+    destination.manager.term_destination = finishBytes;
+    destination.bytes = output;
+    in.err = &errors.manager;
+    out.err = &errors.manager;
+    if (setjmp(errors.jump) != 0) {
+        jpeg_destroy_compress(&out);
+        jpeg_destroy_decompress(&in);
+        std::memcpy(reason, errors.reason, JMSG_LENGTH_MAX);
+        return Refusal::Library;
+    }
+    jpeg_create_decompress(&in);
+    jpeg_create_compress(&out);
+    readFrom(&in, &pieces, bytes);
+    jpeg_read_header(&in, TRUE);
+    const bool grey = in.jpeg_color_space == JCS_GRAYSCALE && in.num_components == 1;
+    const bool colours = (in.jpeg_color_space == JCS_YCbCr || in.jpeg_color_space == JCS_RGB) && in.num_components == 3;
+    if (grey != rows.grey || (!grey && !colours)) {
+        jpeg_destroy_compress(&out);
+        jpeg_destroy_decompress(&in);
+        return Refusal::Colours;
+    }
+    jpeg_copy_critical_parameters(&in, &out);
+    out.image_width = JDIMENSION(rows.width);
+    out.image_height = JDIMENSION(rows.height);
+    out.input_components = grey ? 1 : 4;
+    out.in_color_space = grey ? JCS_GRAYSCALE : kFourByteColours;
+    if (transpose)
+        transposeCoding(out);
+    out.dct_method = JDCT_ISLOW;
+    out.optimize_coding = TRUE;
+    // An arithmetic-coded file is written with Huffman tables, which every reader knows.
+    if (in.progressive_mode)
+        jpeg_simple_progression(&out);
+    out.dest = &destination.manager;
+    jpeg_start_compress(&out, TRUE);
+    while (out.next_scanline < out.image_height) {
+        // libjpeg reads the rows it is given and never writes to them.
+        auto *row = const_cast<JSAMPLE *>(rows.bits + size_t(out.next_scanline) * rows.bytesPerLine);
+        jpeg_write_scanlines(&out, &row, 1);
+    }
+    jpeg_finish_compress(&out);
+    jpeg_destroy_compress(&out);
+    jpeg_destroy_decompress(&in);
     return Refusal::None;
 }
 
@@ -479,6 +648,8 @@ const char *wordsFor(Refusal refusal, const char *reason)
         return "a part of the picture is missing";
     case Refusal::Header:
         return "the picture is not the one planned";
+    case Refusal::Colours:
+        return "the file's colours cannot be made from the picture";
     }
     return "";
 }
@@ -519,10 +690,15 @@ std::optional<JpegTransform::Plan> JpegTransform::plan(const Layout &layout, con
     const QRect region = geometry.region();
     const QRect whole(QPoint(0, 0), geometry.turnedSize());
     if (region == whole) {
+        // The whole picture is written whole: the partial blocks a trim would cut off are
+        // pixels the user kept.
+        if (plan.trim)
+            return std::nullopt;
         plan.kept = trimmed;
         return plan;
     }
-    // A crop starts on a block of the turned picture, inside what the trim keeps.
+    // A crop starts on a block of the turned picture, inside what the trim keeps: the pixels
+    // trimmed lie outside what the user chose.
     const QSize block = transposes(plan.turn) ? layout.block.transposed() : layout.block;
     const QRect crop = region.translated(-trimmed.topLeft());
     if (!trimmed.contains(region) || crop.x() % block.width() != 0 || crop.y() % block.height() != 0)
@@ -566,6 +742,31 @@ QByteArray JpegTransform::apply(const QByteArray &bytes, const Layout &layout, c
     if (refusal != Refusal::None) {
         qCWarning(lcModel, "The losslessly turned JPEG does not read back whole, and is not written: %s%s",
                   wordsFor(refusal, reason), qPrintable(watch.message()));
+        return {};
+    }
+    return output;
+}
+
+QByteArray JpegTransform::encodeLike(const QByteArray &bytes, const QImage &picture, EditGeometry::Turn turn)
+{
+    Header header {};
+    if (picture.isNull() || !readHeader(bytes, &header)) {
+        qCWarning(lcModel, "Cannot encode the picture as its JPEG was: its header cannot be read");
+        return {};
+    }
+    const bool grey = header.colours == JCS_GRAYSCALE;
+    if (!grey && header.colours != JCS_YCbCr && header.colours != JCS_RGB) {
+        // CMYK and YCCK: a picture in memory holds no such colours to encode.
+        qCInfo(lcModel, "Cannot encode the picture as its JPEG was: the file's colours cannot be made from it");
+        return {};
+    }
+    const QImage pixels = picture.convertToFormat(grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    const Rows rows {pixels.constBits(), size_t(pixels.bytesPerLine()), pixels.width(), pixels.height(), grey};
+    char reason[JMSG_LENGTH_MAX] = {};
+    QByteArray output;
+    const Refusal refusal = encodeRows(bytes, rows, transposes(turn), &output, reason);
+    if (refusal != Refusal::None) {
+        qCWarning(lcModel, "Cannot encode the picture as its JPEG was: %s", wordsFor(refusal, reason));
         return {};
     }
     return output;
