@@ -1154,32 +1154,38 @@ private slots:
     {
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QByteArrayList>("exif"); // the data of the APP1 segments in its place
+        QTest::addColumn<bool>("shownTurned");
         qsizetype end = 0;
         const QByteArray block = Fixtures::exifBlock(6, &end);
+        // The orientation's entry lies in the second segment, which Qt's reader takes for the
+        // first one's continuation; the program reads the first EXIF segment alone, as other
+        // readers do, and shows the picture as stored.
         const QByteArrayList continued{kExifHeader + block.left(end - 12), block.mid(end - 12)};
-        QTest::newRow("turn") << "turn" << continued;
-        QTest::newRow("flip") << "flip" << continued;
-        QTest::newRow("crop off the blocks") << "crop 3,5,40,20" << continued;
-        QTest::newRow("resize") << "resize" << continued;
+        QTest::newRow("turn") << "turn" << continued << false;
+        QTest::newRow("flip") << "flip" << continued << false;
+        QTest::newRow("crop off the blocks") << "crop 3,5,40,20" << continued << false;
+        QTest::newRow("resize") << "resize" << continued << false;
         // The link to the next directory leads into the orientation's value, and the block is
         // cut short after the first directory: the value cannot change without moving the next.
         const QList<TiffEntry> entries{text(0x010f, "Korvane Test"), shortEntry(0x0112, 6)};
         QByteArray overlapping = tiffBlock({{"0", entries, {}}}).left(8 + 2 + 12 * 2 + 4);
         qToBigEndian<quint32>(8 + 2 + 12 + 8, overlapping.data() + 8 + 2 + 12 * 2);
-        QTest::newRow("turn, orientation where the next directory starts") << "turn" << QByteArrayList{kExifHeader + overlapping};
+        QTest::newRow("turn, orientation where the next directory starts")
+            << "turn" << QByteArrayList{kExifHeader + overlapping} << true;
         QTest::newRow("resize, orientation where the next directory starts")
-            << "resize" << QByteArrayList{kExifHeader + overlapping};
+            << "resize" << QByteArrayList{kExifHeader + overlapping} << true;
     }
     void staleOrientationIsNeverWritten()
     {
         QFETCH(QString, edit);
         QFETCH(QByteArrayList, exif);
+        QFETCH(bool, shownTurned);
         QVERIFY(makeDamagedPhoto("photo.jpg", QSize(64, 48), exif));
         const QByteArray before = Fixtures::readFile(path("photo.jpg"));
         auto document = open("photo.jpg");
         QVERIFY(document);
-        // Turned upright by the orientation.
-        QCOMPARE(document->size(), QSize(48, 64));
+        // Turned upright by the orientation where the program reads it.
+        QCOMPARE(document->size(), shownTurned ? QSize(48, 64) : QSize(64, 48));
         const Edit change = editNamed(edit);
         QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
                                          change.step));
