@@ -52,6 +52,18 @@ private slots:
         QTest::newRow("jpeg") << "plain.jpg" << jpeg << "" << QSize(320, 240);
         QTest::newRow("jpeg turned by its EXIF tag") << "turned.jpg" << jpeg << "6" << QSize(240, 320);
         QTest::newRow("jpeg mirrored by its EXIF tag") << "mirrored.jpg" << jpeg << "2" << QSize(320, 240);
+        QTest::newRow("jpeg turned 7 by its EXIF tag") << "turned7.jpg" << jpeg << "7" << QSize(240, 320);
+        // The picture's own directory of the first EXIF segment, wherever that stands.
+        const QByteArray small = Fixtures::encoded(FormatFixtures::quarters(QSize(64, 48)), "jpg", 95);
+        QTest::newRow("jpeg turned by an EXIF segment after an XMP one")
+            << "xmp-first.jpg"
+            << Fixtures::withApp1Segments(small, {Fixtures::xmpSegmentData(),
+                                                  Fixtures::kExifSignature + Fixtures::exifBlock(6)})
+            << "" << QSize(48, 64);
+        QTest::newRow("jpeg with an orientation for its thumbnail alone")
+            << "thumbnail-turned.jpg"
+            << Fixtures::withApp1Segments(small, {Fixtures::kExifSignature + Fixtures::exifBlockWithThumbnail(0, 6)})
+            << "" << QSize(64, 48);
         QTest::newRow("png named as a jpeg") << "named.jpg" << png << "" << QSize(320, 240);
         QTest::newRow("turned jpeg named as a png") << "named.png" << jpeg << "8" << QSize(240, 320);
         QTest::newRow("over the limit") << "huge.png" << Fixtures::pngDeclaring(60000) << "" << QSize();

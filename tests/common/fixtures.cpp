@@ -208,6 +208,55 @@ QByteArray exifBlock(int orientation, qsizetype *orientationEnd)
     return QByteArray("II*\0", 4) + le32(8) + directory + values;
 }
 
+QByteArray exifBlockWithThumbnail(int pictureOrientation, int thumbnailOrientation)
+{
+    QByteArray block = exifBlock(pictureOrientation);
+    // The first directory's link to the next follows its entries.
+    const qsizetype linkAt = 8 + 2 + 12 * qFromLittleEndian<quint16>(block.constData() + 8);
+    if (block.size() % 2)
+        block += '\0';
+    qToLittleEndian<quint32>(quint32(block.size()), block.data() + linkAt);
+    QByteArray directory(2 + 2 * 12 + 4, '\0');
+    char *at = directory.data();
+    qToLittleEndian<quint16>(2, at);
+    // Compression 6 (JPEG), then the orientation, each a short; no directory after it.
+    qToLittleEndian<quint16>(0x0103, at + 2);
+    qToLittleEndian<quint16>(3, at + 4);
+    qToLittleEndian<quint32>(1, at + 6);
+    qToLittleEndian<quint16>(6, at + 10);
+    qToLittleEndian<quint16>(0x0112, at + 14);
+    qToLittleEndian<quint16>(3, at + 16);
+    qToLittleEndian<quint32>(1, at + 18);
+    qToLittleEndian<quint16>(quint16(thumbnailOrientation), at + 22);
+    return block + directory;
+}
+
+const QByteArray kExifSignature("Exif\0\0", 6);
+
+QByteArray xmpSegmentData()
+{
+    return QByteArray("http://ns.adobe.com/xap/1.0/\0", 29)
+           + "<?xpacket begin=\"\xef\xbb\xbf\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>"
+             "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
+             "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description rdf:about=\"\" "
+             "xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" xmp:CreatorTool=\"Korvane Test\"/></rdf:RDF>"
+             "</x:xmpmeta><?xpacket end=\"w\"?>";
+}
+
+QByteArray withApp1Segments(const QByteArray &jpeg, const QList<QByteArray> &data)
+{
+    if (!jpeg.startsWith("\xff\xd8\xff\xe0") || jpeg.size() < 6)
+        return {};
+    QByteArray segments;
+    for (const QByteArray &each : data) {
+        QByteArray length(2, '\0');
+        qToBigEndian<quint16>(quint16(each.size() + 2), length.data());
+        segments += QByteArray("\xff\xe1", 2) + length + each;
+    }
+    const qsizetype afterJfif = 4 + qFromBigEndian<quint16>(jpeg.constData() + 4);
+    return jpeg.left(afterJfif) + segments + jpeg.mid(afterJfif);
+}
+
 qsizetype jpegScanDataStart(const QByteArray &jpeg)
 {
     const qsizetype sos = jpeg.indexOf(QByteArray("\xff\xda", 2));

@@ -79,6 +79,21 @@ QByteArray encodedJpeg(const QImage &image, const QString &kind, int quality = 9
 // orientation entry ends, or the make's entry where there is none.
 QByteArray exifBlock(int orientation, qsizetype *orientationEnd = nullptr);
 
+// exifBlock(pictureOrientation) with the thumbnail's directory (IFD1) linked after its first,
+// holding the thumbnail's compression and thumbnailOrientation.
+QByteArray exifBlockWithThumbnail(int pictureOrientation, int thumbnailOrientation);
+
+// What the data of a JPEG's EXIF segment starts with, before its block.
+extern const QByteArray kExifSignature;
+
+// The data of an XMP segment: the XMP namespace, then a packet that names the program that made
+// the file (and no orientation).
+QByteArray xmpSegmentData();
+
+// jpeg, which starts with a JFIF segment, with an APP1 segment for each of data put in after
+// that segment, in order.
+QByteArray withApp1Segments(const QByteArray &jpeg, const QList<QByteArray> &data);
+
 // Where a JPEG's entropy-coded data begins: just past its first scan's header; -1 without one.
 qsizetype jpegScanDataStart(const QByteArray &jpeg);
 

@@ -47,6 +47,21 @@ public:
         return m_buffer[size_t(m_at++)];
     }
 
+    // The next count bytes; fewer where the data ends first.
+    QByteArray take(qint64 count)
+    {
+        QByteArray taken;
+        while (count > 0) {
+            if (m_at == m_end && !refill())
+                break;
+            const qint64 step = std::min(count, m_end - m_at);
+            taken.append(reinterpret_cast<const char *>(m_buffer.data() + m_at), step);
+            m_at += step;
+            count -= step;
+        }
+        return taken;
+    }
+
     // Passes over count bytes; false where the data ends first.
     bool skip(qint64 count)
     {
@@ -250,6 +265,42 @@ bool reachesEndMarker(QIODevice &device, bool *dataAfterFirstScanHeader)
             if (dataAfterFirstScanHeader)
                 *dataAfterFirstScanHeader = !in.atEnd();
         }
+    }
+}
+
+std::optional<QByteArray> firstData(QIODevice &device, quint8 marker, QByteArrayView signature)
+{
+    ByteSource in(device);
+    if (in.next() != 0xff || in.next() != 0xd8)
+        return std::nullopt;
+    for (;;) {
+        if (!in.passNextFF())
+            return std::nullopt;
+        int found = in.next();
+        while (found == 0xff)
+            found = in.next();
+        // A second start marker is an error to libjpeg: the file holds no picture it reads.
+        if (found < 0 || found == kStartOfScan || found == kEndOfImage || found == 0xd8)
+            return std::nullopt;
+        if (found == 0 || found == 0x01 || (found >= 0xd0 && found <= 0xd7))
+            continue;
+        const int high = in.next();
+        const int low = in.next();
+        if (low < 0)
+            return std::nullopt;
+        const int length = (high << 8 | low) - 2;
+        if (length <= 0)
+            continue;
+        if (found != marker || length < signature.size()) {
+            if (!in.skip(length))
+                return std::nullopt;
+            continue;
+        }
+        QByteArray data = in.take(length);
+        if (data.size() < length)
+            return std::nullopt;
+        if (data.startsWith(signature))
+            return data;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 class QIODevice;
 
@@ -62,5 +63,11 @@ QByteArray withJfifDensity(const QByteArray &file, const Density &density);
 // marker skipped too. False where the data ends first or a read fails. dataAfterFirstScanHeader,
 // where given, gets whether any byte follows the header of the file's first scan.
 bool reachesEndMarker(QIODevice &device, bool *dataAfterFirstScanHeader = nullptr);
+
+// The data of the first segment of marker whose data starts with signature, among the segments
+// of the JPEG file read from device's position up to its first scan, found as libjpeg finds them
+// (a length too short to count itself stands for no data, and the next segment follows it);
+// nothing where there is none before the first scan, or the data ends first.
+std::optional<QByteArray> firstData(QIODevice &device, quint8 marker, QByteArrayView signature);
 
 } // namespace JpegSegments

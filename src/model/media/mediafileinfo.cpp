@@ -3,6 +3,7 @@
 #include "core/localetexts.h"
 #include "model/media/exivsetup.h"
 #include "model/media/imagereaderlimits.h"
+#include "model/media/jpegorientation.h"
 #include "model/media/regularfile.h"
 
 #include <QFile>
@@ -258,7 +259,7 @@ void MediaFileInfo::readExifTransformation() const
     // its file, which it may have to read whole to know it, is not read for nothing.
     if (reader.supportsOption(QImageIOHandler::ImageTransformation) && reader.canRead()
         && ImageReaderLimits::allowsDeclaredSize(reader, path))
-        m_exifTransformation = int(reader.transformation());
+        m_exifTransformation = JpegOrientation::ofPicture(reader, file);
 }
 
 void MediaFileInfo::readExifSummary()

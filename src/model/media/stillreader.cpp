@@ -7,6 +7,7 @@
 #include "model/media/imagereaderlimits.h"
 #include "model/media/imagetransforms.h"
 #include "model/media/jpegfeed.h"
+#include "model/media/jpegorientation.h"
 #include "model/media/jpegsegments.h"
 #include "model/media/jpegwarnings.h"
 #include "model/media/mediafileinfo.h"
@@ -414,8 +415,7 @@ Picture readWhole(const QByteArray &bytes, const QString &path, const MediaFileI
         return result;
     }
     // As the file information reads the orientation of a file.
-    result.orientation = reader.supportsOption(QImageIOHandler::ImageTransformation) ? int(reader.transformation())
-                                                                                       : 0;
+    result.orientation = JpegOrientation::ofPicture(reader, bytes);
     result.storedSize = reader.size();
     QImage image;
     decodeInto(reader, result.storedSize, image, result.damaged, result.error);

@@ -343,6 +343,36 @@ private slots:
         QCOMPARE(info.exifTransformation(), transformation);
     }
 
+    // A JPEG's orientation is the one in the picture's own directory of its first EXIF segment,
+    // wherever that stands among the APP1 segments; another directory's or segment's is not.
+    void readsThePicturesOrientationInTheFirstExifSegment_data()
+    {
+        QTest::addColumn<QByteArrayList>("segments");
+        QTest::addColumn<int>("transformation");
+        const QByteArray exif = Fixtures::kExifSignature;
+        QTest::newRow("after an XMP segment") << QByteArrayList{Fixtures::xmpSegmentData(), exif + Fixtures::exifBlock(6)}
+                                              << int(QImageIOHandler::TransformationRotate90);
+        QTest::newRow("in the thumbnail's directory alone")
+            << QByteArrayList{exif + Fixtures::exifBlockWithThumbnail(0, 6)} << int(QImageIOHandler::TransformationNone);
+        QTest::newRow("the picture's and the thumbnail's")
+            << QByteArrayList{exif + Fixtures::exifBlockWithThumbnail(8, 6)} << int(QImageIOHandler::TransformationRotate270);
+        QTest::newRow("the first of two EXIF segments")
+            << QByteArrayList{exif + Fixtures::exifBlock(6), exif + Fixtures::exifBlock(3)}
+            << int(QImageIOHandler::TransformationRotate90);
+        QTest::newRow("in a second EXIF segment alone")
+            << QByteArrayList{exif + Fixtures::exifBlock(0), exif + Fixtures::exifBlock(6)}
+            << int(QImageIOHandler::TransformationNone);
+    }
+    void readsThePicturesOrientationInTheFirstExifSegment()
+    {
+        QFETCH(QByteArrayList, segments);
+        QFETCH(int, transformation);
+        const QByteArray jpeg = Fixtures::encoded(Fixtures::patternImage(32, 24), "jpg");
+        const QString target = path("segments.jpg");
+        QVERIFY(Fixtures::writeFile(target, Fixtures::withApp1Segments(jpeg, segments)));
+        QCOMPARE(MediaFileInfo(target).exifTransformation(), transformation);
+    }
+
     void orientationOnlyForImages()
     {
         REQUIRE_TOOL("exiv2");

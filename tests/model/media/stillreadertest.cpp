@@ -1,5 +1,6 @@
 #include "common/fixtures.h"
 #include "common/testregistry.h"
+#include "model/media/imagetransforms.h"
 #include "model/media/jpeglargememory.h"
 #include "model/media/jpegsegments.h"
 #include "model/media/mediafileinfo.h"
@@ -396,6 +397,97 @@ private slots:
         QVERIFY2(!picture.image.isNull(), qPrintable(picture.error));
         QVERIFY(picture.damaged);
         QVERIFY2(picture.error.contains(QStringLiteral("Corrupt JPEG data: bad Huffman code")), qPrintable(picture.error));
+    }
+
+    // A JPEG is turned as the picture's own directory in its first EXIF segment says, wherever
+    // that segment stands (after an XMP segment too); an orientation in the thumbnail's directory
+    // alone is not the picture's. Every path gives the same answer: whole, reduced by Qt's
+    // reader or by the threaded decoder, as a thumbnail, and from bytes read earlier.
+    void orientationOfTheFirstExifBlock_data()
+    {
+        QTest::addColumn<QByteArrayList>("segments");
+        QTest::addColumn<int>("transformation");
+        QTest::addColumn<QString>("path");
+        const QByteArray exif = Fixtures::kExifSignature;
+        const struct {
+            const char *name;
+            QByteArrayList segments;
+            QImageIOHandler::Transformations transformation;
+        } layouts[] = {
+            {"EXIF after XMP", {Fixtures::xmpSegmentData(), exif + Fixtures::exifBlock(6)},
+             QImageIOHandler::TransformationRotate90},
+            {"thumbnail's orientation alone", {exif + Fixtures::exifBlockWithThumbnail(0, 6)},
+             QImageIOHandler::TransformationNone},
+            {"orientation 6", {exif + Fixtures::exifBlock(6)}, QImageIOHandler::TransformationRotate90},
+            {"orientation 7", {exif + Fixtures::exifBlock(7)}, QImageIOHandler::TransformationMirrorAndRotate90},
+            {"orientation 8", {exif + Fixtures::exifBlock(8)}, QImageIOHandler::TransformationRotate270},
+        };
+        const char *const paths[] = {"whole", "reduced", "threaded", "thumbnail", "bytes read earlier"};
+        for (const auto &layout : layouts)
+            for (const char *path : paths)
+                QTest::addRow("%s, %s", layout.name, path)
+                    << layout.segments << int(layout.transformation) << QString::fromLatin1(path);
+    }
+    void orientationOfTheFirstExifBlock()
+    {
+        QFETCH(QByteArrayList, segments);
+        QFETCH(int, transformation);
+        QFETCH(QString, path);
+        const auto turned = [transformation](QImage image) {
+            return *ImageTransforms::applyExifTransform(std::make_unique<QImage>(std::move(image)),
+                                                        QImageIOHandler::Transformations(transformation));
+        };
+        const bool quarterTurn = transformation & QImageIOHandler::TransformationRotate90;
+        // The threaded decoder takes a file of a megabyte or more.
+        const bool threaded = path == QLatin1String("threaded");
+        QByteArray plain;
+        if (threaded) {
+            const QString big = bigJpeg(QSize(2001, 1503));
+            QVERIFY(!big.isEmpty());
+            plain = Fixtures::readFile(big);
+        } else {
+            plain = Fixtures::encoded(Fixtures::patternImage(64, 48), "jpg", 95);
+        }
+        const QByteArray bytes = Fixtures::withApp1Segments(plain, segments);
+        QVERIFY(!bytes.isEmpty());
+        const QString file = m_dir.filePath(QStringLiteral("oriented.jpg"));
+        QVERIFY(Fixtures::writeFile(file, bytes));
+        const MediaFileInfo info(file, MediaKinds());
+
+        if (path == QLatin1String("bytes read earlier") || path == QLatin1String("whole")) {
+            StillReader::Picture picture = path == QLatin1String("whole")
+                                               ? StillReader::read(file, info, {})
+                                               : StillReader::readWhole(bytes, file, info);
+            QCOMPARE(picture.orientation, transformation);
+            QCOMPARE(picture.storedSize, QSize(64, 48));
+            QCOMPARE(picture.fullSize, quarterTurn ? QSize(48, 64) : QSize(64, 48));
+            QImage stored;
+            QVERIFY(stored.loadFromData(plain, "jpg"));
+            QCOMPARE(asRgb32(picture.image), asRgb32(turned(stored)));
+            return;
+        }
+        StillReader::Request request;
+        request.threaded = threaded;
+        QSize size;
+        if (path == QLatin1String("thumbnail")) {
+            request.reduction = StillReader::Reduction::Thumbnail;
+            request.box = QSize(32, 32);
+            size = QSize(32, 24);
+        } else {
+            // A quarter of the stored size, turned or not.
+            request.reduction = StillReader::Reduction::Cover;
+            request.box = threaded ? QSize(376, 501) : QSize(16, 16);
+            size = threaded ? QSize(501, 376) : QSize(16, 12);
+        }
+        const StillReader::Picture picture = StillReader::read(file, info, request);
+        QCOMPARE(picture.orientation, transformation);
+        QCOMPARE(picture.image.size(), quarterTurn ? size.transposed() : size);
+        if (threaded) {
+            // The threaded decoder takes the file with its segments, and its picture is turned.
+            ParallelJpegDecoder::Result decoded = ParallelJpegDecoder::decode(bytes, 2, 2);
+            QCOMPARE(int(decoded.outcome), int(ParallelJpegDecoder::Outcome::Decoded));
+            QCOMPARE(asRgb32(picture.image), asRgb32(turned(std::move(decoded.image))));
+        }
     }
 
     // The threaded decoder, with a Huffman decoder of its own, refuses each of those files at
