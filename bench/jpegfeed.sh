@@ -8,5 +8,5 @@
 set -euo pipefail
 bin="${BENCH_BIN:?set BENCH_BIN to the folder holding bench_loading}"
 runs="${RUNS:-9}"
-echo "file, feed, median seconds, ratio to the same source fed Qt's way; $runs runs each"
+echo "file, feed, median wall and thread CPU seconds, each with its ratio to the same source fed Qt's way; $runs runs each"
 "$bin/bench_loading" feed "$runs"

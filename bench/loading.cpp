@@ -14,8 +14,9 @@
 //                                        careful pieces it is given now (JpegFeed) and as Qt
 //                                        feeds itself (a QBuffer's bytes at once, a file 4096
 //                                        bytes at a time), the four reads of a file taking turns;
-//                                        prints for each file and feed the median time in
-//                                        seconds and its ratio to the same source fed Qt's way
+//                                        prints for each file and feed the median wall time and
+//                                        the median time the reading thread ran, in seconds, each
+//                                        with its ratio to the same source fed Qt's way
 #include "benchsupport.h"
 #include "model/documents/imagecreator.h"
 #include "model/documents/imagestatic.h"
@@ -36,6 +37,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -97,6 +99,13 @@ int timeFirstPicture(const QString &path, QSize box)
     return 0;
 }
 
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 double median(std::vector<double> times)
 {
     std::sort(times.begin(), times.end());
@@ -140,34 +149,38 @@ int timeFeeds(int runs)
             const char *name;
             std::function<bool()> read;
             std::vector<double> times;
+            std::vector<double> cpuTimes;
         };
         std::vector<Feed> feeds;
         feeds.push_back({"bytes-at-once", [&] {
                              QBuffer buffer;
                              buffer.setData(bytes);
                              return buffer.open(QIODevice::ReadOnly) && readsWhole(buffer);
-                         }, {}});
+                         }, {}, {}});
         feeds.push_back({"bytes-careful", [&] {
                              JpegFeed feed(bytes);
                              return readsWhole(feed);
-                         }, {}});
-        feeds.push_back({"file-4096", [&] { return file.seek(0) && readsWhole(file); }, {}});
+                         }, {}, {}});
+        feeds.push_back({"file-4096", [&] { return file.seek(0) && readsWhole(file); }, {}, {}});
         feeds.push_back({"file-careful", [&] {
                              JpegFeed feed(file);
                              return readsWhole(feed);
-                         }, {}});
+                         }, {}, {}});
         // A round first, unmeasured; each round starts with the next feed.
         for (int round = -1; round < runs; ++round) {
             for (size_t turn = 0; turn < feeds.size(); ++turn) {
                 Feed &feed = feeds[(turn + size_t(round + 1)) % feeds.size()];
                 QElapsedTimer timer;
                 timer.start();
+                const double start = threadSeconds();
                 if (!feed.read()) {
                     std::fprintf(stderr, "%s: no whole picture by %s\n", qPrintable(path), feed.name);
                     return 1;
                 }
-                if (round >= 0)
+                if (round >= 0) {
                     feed.times.push_back(double(timer.nsecsElapsed()) / 1e9);
+                    feed.cpuTimes.push_back(threadSeconds() - start);
+                }
             }
         }
         const QString name = QFileInfo(path).completeBaseName();
@@ -175,7 +188,10 @@ int timeFeeds(int runs)
         for (size_t i = 0; i < feeds.size(); ++i) {
             const double seconds = median(feeds[i].times);
             const double qtWay = median(feeds[i - i % 2].times);
-            std::printf("%s %s %.4f ratio %.3f\n", qPrintable(name), feeds[i].name, seconds, seconds / qtWay);
+            const double cpu = median(feeds[i].cpuTimes);
+            const double qtWayCpu = median(feeds[i - i % 2].cpuTimes);
+            std::printf("%s %s wall %.4f ratio %.3f cpu %.4f ratio %.3f\n", qPrintable(name), feeds[i].name,
+                        seconds, seconds / qtWay, cpu, cpu / qtWayCpu);
         }
     }
     return 0;

@@ -1145,47 +1145,48 @@ private slots:
         QCOMPARE(QImageReader(path("photo.jpg")).transformation(), QImageIOHandler::TransformationNone);
     }
 
-    // An orientation the picture was turned upright by that cannot be reset: the EXIF block goes
-    // on in a second segment (which the reader takes as its continuation) holding the
-    // orientation, the first being cut short there. Nothing is written, neither the edit with
-    // the orientation as it was nor a picture encoded anew: the file keeps its bytes, the edit
-    // stays and the save says why. Saved as PNG, the picture goes without the EXIF, and says so.
+    // An orientation a reader may turn the picture by that cannot be reset: the EXIF block goes
+    // on in a second segment (which Qt's reader takes as its continuation) holding the
+    // orientation, the first being cut short there; the program shows the picture as the first
+    // segment alone says, unturned. Nothing is written, neither the edit with the orientation as
+    // it was nor a picture encoded anew: the file keeps its bytes, the edit stays and the save
+    // says why. Saved as PNG, the picture goes without the EXIF, and says so.
     void staleOrientationIsNeverWritten_data()
     {
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QByteArrayList>("exif"); // the data of the APP1 segments in its place
-        QTest::addColumn<bool>("shownTurned");
+        QTest::addColumn<QSize>("shown");
         qsizetype end = 0;
         const QByteArray block = Fixtures::exifBlock(6, &end);
         // The orientation's entry lies in the second segment, which Qt's reader takes for the
         // first one's continuation; the program reads the first EXIF segment alone, as other
         // readers do, and shows the picture as stored.
         const QByteArrayList continued{kExifHeader + block.left(end - 12), block.mid(end - 12)};
-        QTest::newRow("turn") << "turn" << continued << false;
-        QTest::newRow("flip") << "flip" << continued << false;
-        QTest::newRow("crop off the blocks") << "crop 3,5,40,20" << continued << false;
-        QTest::newRow("resize") << "resize" << continued << false;
+        QTest::newRow("turn") << "turn" << continued << QSize(64, 48);
+        QTest::newRow("flip") << "flip" << continued << QSize(64, 48);
+        QTest::newRow("crop off the blocks") << "crop 3,5,40,20" << continued << QSize(64, 48);
+        QTest::newRow("resize") << "resize" << continued << QSize(64, 48);
         // The link to the next directory leads into the orientation's value, and the block is
         // cut short after the first directory: the value cannot change without moving the next.
         const QList<TiffEntry> entries{text(0x010f, "Korvane Test"), shortEntry(0x0112, 6)};
         QByteArray overlapping = tiffBlock({{"0", entries, {}}}).left(8 + 2 + 12 * 2 + 4);
         qToBigEndian<quint32>(8 + 2 + 12 + 8, overlapping.data() + 8 + 2 + 12 * 2);
         QTest::newRow("turn, orientation where the next directory starts")
-            << "turn" << QByteArrayList{kExifHeader + overlapping} << true;
+            << "turn" << QByteArrayList{kExifHeader + overlapping} << QSize(48, 64);
         QTest::newRow("resize, orientation where the next directory starts")
-            << "resize" << QByteArrayList{kExifHeader + overlapping} << true;
+            << "resize" << QByteArrayList{kExifHeader + overlapping} << QSize(48, 64);
     }
     void staleOrientationIsNeverWritten()
     {
         QFETCH(QString, edit);
         QFETCH(QByteArrayList, exif);
-        QFETCH(bool, shownTurned);
+        QFETCH(QSize, shown);
         QVERIFY(makeDamagedPhoto("photo.jpg", QSize(64, 48), exif));
         const QByteArray before = Fixtures::readFile(path("photo.jpg"));
         auto document = open("photo.jpg");
         QVERIFY(document);
-        // Turned upright by the orientation where the program reads it.
-        QCOMPARE(document->size(), shownTurned ? QSize(48, 64) : QSize(64, 48));
+        // Turned upright by the orientation where the first EXIF segment holds it.
+        QCOMPARE(document->size(), shown);
         const Edit change = editNamed(edit);
         QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
                                          change.step));
