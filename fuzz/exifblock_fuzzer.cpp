@@ -456,8 +456,8 @@ std::string described(const Exiv2::Exifdatum &datum)
            + datum.toString();
 }
 
-// Where the maker note a reader finds in the EXIF directory starts, where it lies beside its
-// entry; -1 where there is none.
+// Where the maker note found in an EXIF directory starts, where it lies beside its entry; -1
+// where there is none.
 qint64 makerNoteAt(const Found &found)
 {
     for (const Seen &entry : entriesOf(found)) {
@@ -518,8 +518,11 @@ void checkRewrite(const QByteArray &tiff, const Exiv2::ExifData &exif, bool intr
         there.erase(it);
     }
     // A maker note Exiv2 does not read may count its offsets from the block's start: moved, they
-    // point at other bytes.
-    if (!makerNoteRead && makerNoteAt(before) != makerNoteAt(written))
+    // point at other bytes. It is looked for wherever a link leads: the rewrite may leave it
+    // where readers find it.
+    const Found everyBefore = walkOf(tiff, true);
+    const Found everyWritten = walkOf(result, true);
+    if (!makerNoteRead && !everyBefore.cut && !everyWritten.cut && makerNoteAt(everyBefore) != makerNoteAt(everyWritten))
         fail("a rewrite the reader lets through moves a maker note Exiv2 does not read");
     checkNotTurned(ExifBlock::withOrientationUpright(result), " (rewritten)", false);
 }

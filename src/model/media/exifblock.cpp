@@ -628,11 +628,11 @@ bool includes(const ReadersFind &all, const ReadersFind &some)
     return true;
 }
 
-// Where the maker note readers find in an EXIF directory starts, where it lies beside its entry.
+// Where the maker note of an EXIF directory starts, where it lies beside its entry.
 std::optional<quint64> makerNoteAt(const Block &block, const Walk &walk)
 {
     for (const Directory &directory : walk.directories) {
-        if (directory.kind != kExifDirectory || readersSkip(block, directory))
+        if (directory.kind != kExifDirectory)
             continue;
         for (quint16 i = 0; i < directory.held; ++i) {
             const Entry entry = entryOf(block, directory, i);
@@ -800,10 +800,11 @@ bool keepsAll(const QByteArray &source, const QByteArray &rewritten)
     if (!walkFrom.complete || !walkTo.complete)
         return false;
     // A maker note Exiv2 does not read may count the offsets in it from the block's start:
-    // moved, they point at other bytes.
+    // moved, they point at other bytes. It is looked for wherever a link leads, as Exiv2 finds
+    // it: the rewrite may leave it where readers find it.
     if (!makerNoteRead) {
-        const std::optional<quint64> note = makerNoteAt(from, walkFrom);
-        if (note && makerNoteAt(to, walkTo) != note)
+        const std::optional<quint64> note = makerNoteAt(from, directories(from, false));
+        if (note && makerNoteAt(to, directories(to, false)) != note)
             return false;
     }
     const std::optional<ReadersFind> readersFindAfter = readersFind(to, walkTo, makerNoteRead);
