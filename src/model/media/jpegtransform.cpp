@@ -14,8 +14,10 @@
 #include <cstring>
 #include <utility>
 
-// jpeglib.h needs the standard I/O declarations first.
+// jpeglib.h needs the standard I/O declarations first, and jerror.h comes after it.
 #include <jpeglib.h>
+// (kept apart so that the order stays)
+#include <jerror.h>
 
 namespace {
 
@@ -200,10 +202,81 @@ void finishBytes(j_compress_ptr info)
     to.bytes->resize(to.bytes->size() - qsizetype(to.manager.free_in_buffer));
 }
 
-void readFrom(j_decompress_ptr in, const QByteArray &bytes)
+// Where libjpeg reads a file from: bytes in memory, handed over in slices too small for the
+// Huffman decoder's fast path. That path, taken while 512 bytes or more for each block of an
+// MCU are at hand, decodes a bad code as a zero without a warning; the careful path warns of
+// every one, and a turn never writes one as picture. At the end of the data it does as
+// libjpeg's own memory source: a warning, and an end marker of its own.
+struct SliceSource {
+    jpeg_source_mgr manager;
+    const JOCTET *data;
+    size_t size;
+    // Where the bytes handed over so far end.
+    size_t end;
+};
+
+// Below the 512 bytes an MCU of a single block takes the fast path at.
+constexpr size_t kSlice = 511;
+
+SliceSource &sourceOf(j_decompress_ptr info)
 {
-    jpeg_mem_src(in, reinterpret_cast<const unsigned char *>(bytes.constData()),
-                 static_cast<unsigned long>(bytes.size()));
+    return *reinterpret_cast<SliceSource *>(info->src);
+}
+
+void startSlices(j_decompress_ptr) {}
+
+boolean nextSlice(j_decompress_ptr info)
+{
+    static const JOCTET kEndMarker[] = {0xff, JPEG_EOI};
+    SliceSource &from = sourceOf(info);
+    if (from.end < from.size) {
+        const size_t slice = std::min(kSlice, from.size - from.end);
+        from.manager.next_input_byte = from.data + from.end;
+        from.manager.bytes_in_buffer = slice;
+        from.end += slice;
+        return TRUE;
+    }
+    WARNMS(info, JWRN_JPEG_EOF);
+    from.manager.next_input_byte = kEndMarker;
+    from.manager.bytes_in_buffer = sizeof(kEndMarker);
+    return TRUE;
+}
+
+void skipBytes(j_decompress_ptr info, long count)
+{
+    if (count <= 0)
+        return;
+    SliceSource &from = sourceOf(info);
+    auto left = size_t(count);
+    while (left > from.manager.bytes_in_buffer) {
+        // Past the end of the data: the end marker put in, once.
+        if (from.end >= from.size) {
+            nextSlice(info);
+            return;
+        }
+        left -= from.manager.bytes_in_buffer;
+        nextSlice(info);
+    }
+    from.manager.next_input_byte += left;
+    from.manager.bytes_in_buffer -= left;
+}
+
+void endSlices(j_decompress_ptr) {}
+
+// in reads bytes through from, which lives as long as in reads.
+void readFrom(j_decompress_ptr in, SliceSource *from, const QByteArray &bytes)
+{
+    from->manager.init_source = startSlices;
+    from->manager.fill_input_buffer = nextSlice;
+    from->manager.skip_input_data = skipBytes;
+    from->manager.resync_to_restart = jpeg_resync_to_restart;
+    from->manager.term_source = endSlices;
+    from->manager.next_input_byte = nullptr;
+    from->manager.bytes_in_buffer = 0;
+    from->data = reinterpret_cast<const JOCTET *>(bytes.constData());
+    from->size = size_t(bytes.size());
+    from->end = 0;
+    in->src = &from->manager;
 }
 
 // What the header of a JPEG says of its picture.
@@ -219,6 +292,7 @@ struct Header {
 bool readHeader(const QByteArray &bytes, Header *header)
 {
     jpeg_decompress_struct in {};
+    SliceSource slices {};
     JpegErrors errors {};
     setUp(errors);
     in.err = &errors.manager;
@@ -227,7 +301,7 @@ bool readHeader(const QByteArray &bytes, Header *header)
         return false;
     }
     jpeg_create_decompress(&in);
-    readFrom(&in, bytes);
+    readFrom(&in, &slices, bytes);
     jpeg_read_header(&in, TRUE);
     *header = {int(in.image_width), int(in.image_height), in.num_components, in.max_h_samp_factor,
                in.max_v_samp_factor};
@@ -285,6 +359,7 @@ Refusal turnCoefficients(const QByteArray &bytes, const TurnJob &job, const Jpeg
 {
     jpeg_decompress_struct in {};
     jpeg_compress_struct out {};
+    SliceSource slices {};
     JpegErrors errors {};
     setUp(errors);
     ByteDestination destination {};
@@ -305,7 +380,7 @@ Refusal turnCoefficients(const QByteArray &bytes, const TurnJob &job, const Jpeg
     }
     jpeg_create_decompress(&in);
     jpeg_create_compress(&out);
-    readFrom(&in, bytes);
+    readFrom(&in, &slices, bytes);
     jpeg_save_markers(&in, JPEG_COM, 0xffff);
     for (int app = 0; app < 16; ++app)
         jpeg_save_markers(&in, JPEG_APP0 + app, 0xffff);
@@ -441,6 +516,7 @@ Refusal turnCoefficients(const QByteArray &bytes, const TurnJob &job, const Jpeg
 Refusal readsWhole(const QByteArray &bytes, QSize size, const JpegWarnings &watch, char *reason)
 {
     jpeg_decompress_struct in {};
+    SliceSource slices {};
     JpegErrors errors {};
     setUp(errors);
     in.err = &errors.manager;
@@ -450,7 +526,7 @@ Refusal readsWhole(const QByteArray &bytes, QSize size, const JpegWarnings &watc
         return Refusal::Library;
     }
     jpeg_create_decompress(&in);
-    readFrom(&in, bytes);
+    readFrom(&in, &slices, bytes);
     jpeg_read_header(&in, TRUE);
     const bool sized = int(in.image_width) == size.width() && int(in.image_height) == size.height();
     jpeg_read_coefficients(&in);

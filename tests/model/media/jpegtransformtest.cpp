@@ -111,6 +111,29 @@ bool withCoefficient(const QByteArray &jpeg, JCOEF value, QByteArray *result)
     return true;
 }
 
+// The JPEG with one byte of its picture data (counted from the end of its last scan's header)
+// set to value.
+QByteArray withDataByte(const QByteArray &jpeg, qsizetype at, quint8 value)
+{
+    const qsizetype scan = jpeg.lastIndexOf(QByteArray("\xff\xda", 2));
+    if (scan < 0)
+        return {};
+    const qsizetype start = scan + 2 + qFromBigEndian<quint16>(jpeg.constData() + scan + 2);
+    QByteArray changed = jpeg;
+    changed[start + at] = char(value);
+    return changed;
+}
+
+// What djpeg says of a JPEG on its standard error as it decodes it.
+QByteArray djpegWarnings(const QString &path)
+{
+    QProcess djpeg;
+    djpeg.start(QStringLiteral("djpeg"), {QStringLiteral("-outfile"), QStringLiteral("/dev/null"), path});
+    if (!djpeg.waitForFinished(Deadlines::kProcess))
+        return {};
+    return djpeg.readAllStandardError();
+}
+
 } // namespace
 
 class JpegTransformTest : public QObject
@@ -317,6 +340,37 @@ private slots:
             const std::optional<JpegTransform::Plan> plan = planFor(crafted, turn);
             QVERIFY(plan);
             QVERIFY(JpegTransform::apply(crafted, *layout, *plan).isEmpty());
+        }
+    }
+
+    // A turn reads every code of the picture data with care: a one-byte change that makes a bad
+    // Huffman code, which djpeg warns of, is never turned into a file, wherever in the data it
+    // lies (libjpeg's fast decoding, taken where much data is at hand at once, reads such a code
+    // as a zero without a word). The same file unchanged turns.
+    void badHuffmanCodeIsNeverTurned_data()
+    {
+        QTest::addColumn<int>("at"); // in the picture data
+        QTest::addColumn<int>("value");
+        const QList<QPair<int, int>> changes = {{622, 49}, {624, 186}, {627, 106}, {629, 176}, {631, 102}, {636, 146}};
+        for (const auto &[at, value] : changes)
+            QTest::addRow("byte %d set to %d", at, value) << at << value;
+    }
+    void badHuffmanCodeIsNeverTurned()
+    {
+        QFETCH(int, at);
+        QFETCH(int, value);
+        QVERIFY(makeJpeg("source.jpg", QSize(128, 96), {"-sample", "2x2"}));
+        const QByteArray whole = Fixtures::readFile(path("source.jpg"));
+        const QByteArray changed = withDataByte(whole, at, quint8(value));
+        QVERIFY(Fixtures::writeFile(path("changed.jpg"), changed));
+        QVERIFY(djpegWarnings(path("changed.jpg")).contains("bad Huffman code"));
+        const std::optional<JpegTransform::Layout> layout = JpegTransform::inspect(changed);
+        QVERIFY(layout);
+        for (const Turn turn : {Turn::Rotate90, Turn::None}) {
+            const std::optional<JpegTransform::Plan> plan = planFor(changed, turn);
+            QVERIFY(plan);
+            QVERIFY(JpegTransform::apply(changed, *layout, *plan).isEmpty());
+            QVERIFY(!JpegTransform::apply(whole, *layout, *plan).isEmpty());
         }
     }
 
