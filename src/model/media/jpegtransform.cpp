@@ -309,6 +309,10 @@ bool readHeader(const QByteArray &bytes, Header *header)
     return true;
 }
 
+// What libjpeg's memory manager adds to an allocation of its own, at the most: its header and
+// the alignment.
+constexpr size_t kAllocationOverhead = 64;
+
 // The room libjpeg holds a component's coefficients in: whole rows and columns of its blocks in
 // each row and column of blocks of the picture (of factor blocks each).
 size_t arrayBlocks(int pixels, int factor, int maxFactor)
@@ -396,8 +400,13 @@ Refusal turnCoefficients(const QByteArray &bytes, const TurnJob &job, const Jpeg
         return Refusal::Header;
     }
     // Room for the coefficients of the stored and the written picture, as the header declares
-    // them, and what libjpeg needs beside: never more.
+    // them, the marker segments kept for the written file (libjpeg counts them against the same
+    // limit, and asks for backing store it has not got where they do not fit), and what libjpeg
+    // needs beside: never more. The segments after the first scan's header come once the
+    // room is taken, and do not count.
     size_t needed = size_t(16) << 20;
+    for (jpeg_saved_marker_ptr marker = in.marker_list; marker != nullptr; marker = marker->next)
+        needed += sizeof(jpeg_marker_struct) + marker->data_length + kAllocationOverhead;
     for (int c = 0; c < in.num_components; ++c) {
         const jpeg_component_info &component = in.comp_info[c];
         const int h = job.moves.transpose ? component.v_samp_factor : component.h_samp_factor;

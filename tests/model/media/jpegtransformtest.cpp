@@ -1,5 +1,6 @@
 #include "common/fixtures.h"
 #include "common/testregistry.h"
+#include "model/media/jpegsegments.h"
 #include "model/media/jpegtransform.h"
 
 #include <QElapsedTimer>
@@ -372,6 +373,44 @@ private slots:
             QVERIFY(JpegTransform::apply(changed, *layout, *plan).isEmpty());
             QVERIFY(!JpegTransform::apply(whole, *layout, *plan).isEmpty());
         }
+    }
+
+    // Metadata of any size that the file holds go with the turn, which stays lossless: a small
+    // picture with 20 MB of APP9 segments before its picture (more than libjpeg's room beside
+    // the coefficients) turns as jpegtran -copy all turns it, every segment byte for byte, in
+    // its order.
+    void largeMetadataIsTurned()
+    {
+        QVERIFY(makeJpeg("source.jpg", QSize(64, 48), {"-sample", "2x2"}));
+        QByteArrayList segments;
+        QByteArray added;
+        for (int i = 0; i < 320; ++i) {
+            QByteArray data(65533, char('a' + i % 26));
+            qToBigEndian<quint32>(quint32(i), data.data());
+            segments << data;
+            added += JpegSegments::make(0xe9, data);
+        }
+        const QByteArray source = JpegSegments::withSegmentsAtHead(Fixtures::readFile(path("source.jpg")), added);
+        QVERIFY(source.size() > 20'000'000);
+        QVERIFY(Fixtures::writeFile(path("large.jpg"), source));
+        const std::optional<JpegTransform::Layout> layout = JpegTransform::inspect(source);
+        QVERIFY(layout);
+        const std::optional<JpegTransform::Plan> plan = planFor(source, Turn::Rotate90);
+        QVERIFY(plan);
+        const QByteArray ours = JpegTransform::apply(source, *layout, *plan);
+        QVERIFY(!ours.isEmpty());
+        QByteArrayList kept;
+        for (const JpegSegments::Segment &segment : JpegSegments::list(ours).value_or(std::vector<JpegSegments::Segment>())) {
+            if (segment.marker == 0xe9)
+                kept << segment.data(ours);
+        }
+        QCOMPARE(kept.size(), segments.size());
+        QVERIFY(kept == segments);
+        QVERIFY(Fixtures::writeFile(path("ours.jpg"), ours));
+        QVERIFY(Fixtures::runTool("jpegtran", {"-rotate", "90", "-copy", "all", "-outfile", path("peer.jpg"), path("large.jpg")}));
+        const QByteArray theirs = decoded(path("peer.jpg"));
+        QVERIFY(!theirs.isEmpty());
+        QVERIFY(decoded(path("ours.jpg")) == theirs);
     }
 
     // A header declaring more pixels than any picture is read at is not turned: the turn would
