@@ -436,7 +436,8 @@ private slots:
     // A save that could not carry all of the file's metadata over says which, and one refused for
     // an orientation it could not bring up to date says so and writes nothing; a crop saved at
     // once says so too. Here the JPEG's EXIF is cut short after its byte order, or goes on in a
-    // second segment that holds the orientation.
+    // second segment that holds the orientation. The 40 x 30 picture is not whole blocks: turned,
+    // it is encoded again whole, and the save says that too.
     void saveSaysWhatMetadataItCouldNotCarry_data()
     {
         QTest::addColumn<QString>("exif"); // "cut" or "split"
@@ -444,7 +445,11 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<bool>("written");
         const QStringList unread{"error: File saved. Metadata copied unchanged, as it could not be read: EXIF."};
-        QTest::newRow("turn, save") << "cut" << QStringList{"rotateRight", "save"} << unread << true;
+        QTest::newRow("turn, save")
+            << "cut" << QStringList{"rotateRight", "save"}
+            << QStringList{"error: File saved. The picture was encoded again. Metadata copied unchanged, as it could "
+                           "not be read: EXIF."}
+            << true;
         QTest::newRow("crop and save") << "cut" << QStringList{"crop and save:3,3,20,20"} << unread << true;
         QTest::newRow("resize, save as PNG")
             << "cut" << QStringList{"resize:20x15", "save as:b.png"}

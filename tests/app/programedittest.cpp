@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -42,6 +43,25 @@ class ProgramEditTest : public QObject
     {
         return !a.isNull()
                && a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The same picture up to what an encode loses: the colour values differ by 6 on average at
+    // the most.
+    static bool closeTo(const QImage &a, const QImage &b)
+    {
+        if (a.isNull() || a.size() != b.size())
+            return false;
+        const QImage x = a.convertToFormat(QImage::Format_RGB32);
+        const QImage y = b.convertToFormat(QImage::Format_RGB32);
+        double sum = 0;
+        for (int row = 0; row < x.height(); ++row) {
+            const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+            const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+            for (int column = 0; column < x.width(); ++column)
+                sum += std::abs(qRed(p[column]) - qRed(q[column])) + std::abs(qGreen(p[column]) - qGreen(q[column]))
+                       + std::abs(qBlue(p[column]) - qBlue(q[column]));
+        }
+        return sum / (3.0 * x.width() * x.height()) <= 6;
     }
 
     // Starts the program on file in a private home (nothing of the user's is read or written, and
@@ -237,20 +257,32 @@ private slots:
         QCOMPARE(run.exitCode(), 0);
     }
 
-    // A camera JPEG turned with the key and saved keeps its metadata, and the turn is lossless:
-    // the file's pixels are those of jpegtran's turn.
+    // A camera JPEG turned with the key and saved keeps its metadata and every pixel. A picture
+    // of whole blocks turns without loss: the file's pixels are those of jpegtran's turn, and
+    // the save has nothing to say. One that is not (203 x 131) is encoded again whole, and the
+    // save says so (as the program's log shows it; the message is drawn inside the window).
+    void turnedJpegKeepsItsMetadata_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("lossless");
+        QTest::newRow("whole blocks") << QSize(320, 240) << true;
+        QTest::newRow("203x131") << QSize(203, 131) << false;
+    }
     void turnedJpegKeepsItsMetadata()
     {
+        QFETCH(QSize, size);
+        QFETCH(bool, lossless);
         REQUIRE_TOOL(QStringLiteral("convert"));
         REQUIRE_TOOL(QStringLiteral("exiv2"));
         REQUIRE_TOOL(QStringLiteral("jpegtran"));
         QVERIFY(m_root.isValid());
-        const QString pictures = m_root.filePath(QStringLiteral("camera"));
+        const QString pictures = m_root.filePath(QStringLiteral("camera-%1").arg(QTest::currentDataTag()));
         QVERIFY(QDir().mkpath(pictures));
         const QString base = m_root.filePath(QStringLiteral("base.png"));
         const QString photo = pictures + QStringLiteral("/camera.jpg");
         const QString peer = m_root.filePath(QStringLiteral("peer.jpg"));
-        QVERIFY(Fixtures::patternImage(320, 240).save(base));
+        const QImage pattern = Fixtures::patternImage(size.width(), size.height());
+        QVERIFY(pattern.save(base));
         QVERIFY(Fixtures::runTool("convert", {base, "-sampling-factor", "2x2", "-quality", "90", photo}));
         QVERIFY(Fixtures::runTool("exiv2", {"-M", "set Exif.Image.Make Korvane Test", "-M",
                                             "set Iptc.Application2.Caption A harbour at dawn", photo}));
@@ -265,7 +297,7 @@ private slots:
         QVERIFY2(waitUntil([&] { return title().startsWith(QLatin1String("* ")); }),
                  qPrintable(title()));
         runXdotool({"key", "ctrl+s"});
-        QVERIFY(waitUntil([&] { return QImageReader(photo).size() == QSize(240, 320); }));
+        QVERIFY(waitUntil([&] { return QImageReader(photo).size() == size.transposed(); }));
         QVERIFY2(waitUntil([&] { return !title().startsWith(QLatin1String("* ")); }),
                  qPrintable(title()));
         QProcess exiv2;
@@ -275,10 +307,20 @@ private slots:
         QVERIFY2(fields.contains(QRegularExpression("Exif.Image.Make +Korvane Test")), qPrintable(fields));
         QVERIFY2(fields.contains(QRegularExpression("Iptc.Application2.Caption +A harbour at dawn")),
                  qPrintable(fields));
-        QVERIFY(samePixels(QImage(photo), QImage(peer)));
+        if (lossless)
+            QVERIFY(samePixels(QImage(photo), QImage(peer)));
+        else
+            QVERIFY(closeTo(QImage(photo), pattern.transformed(QTransform().rotate(90))));
 
-        const QByteArray quit = quitCleanly(run);
-        QVERIFY2(quit.isEmpty(), quit.constData());
+        // X events arrive in order: once the program has quit, everything it had to say of the
+        // save is in its log.
+        runXdotool({"key", "ctrl+q"});
+        QVERIFY(run.waitForFinished(30000));
+        const QByteArray errors = run.readAllStandardError();
+        QVERIFY2(!errors.contains("AddressSanitizer") && !errors.contains("runtime error"), errors.constData());
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), 0);
+        QVERIFY2(errors.contains("camera.jpg is encoded again") != lossless, errors.constData());
     }
 
     // A photo whose metadata another program changed while it was shown turned (a tag added

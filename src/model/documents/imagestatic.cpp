@@ -628,6 +628,9 @@ QByteArray ImageStatic::encodeEdit(const Source &source, const std::shared_ptr<c
     kept = picture;
     const QByteArray format = suffix.toUtf8();
     const bool jpeg = formatName(suffix) == QLatin1String("jpeg");
+    // The picture encoded as its JPEG was, where pixels moved but not changed cannot be written
+    // from the file's blocks.
+    QByteArray moved;
     if (jpeg && !source.bytes.isEmpty()) {
         if (const std::optional<JpegTransform::Layout> layout = JpegTransform::inspect(source.bytes)) {
             EditGeometry geometry(layout->size, source.orientation);
@@ -656,9 +659,14 @@ QByteArray ImageStatic::encodeEdit(const Source &source, const std::shared_ptr<c
                 }
                 return bytes;
             }
-            // Pixels moved but not changed keep the quality they were encoded at.
-            if (whole && geometry.keepsPixels() && layout->quality > 0)
-                quality = layout->quality;
+            // Pixels moved but not changed keep the quality they were encoded at: the file's own
+            // tables and sampling, or where its colours cannot be made from the picture (CMYK,
+            // YCCK), the quality its tables are nearest to.
+            if (whole && geometry.keepsPixels()) {
+                moved = JpegTransform::encodeLike(source.bytes, *picture, geometry.turn());
+                if (moved.isEmpty() && layout->quality > 0)
+                    quality = layout->quality;
+            }
         }
     }
     // The metadata go through Exiv2 alone: the texts the reader kept beside the picture that
@@ -666,11 +674,11 @@ QByteArray ImageStatic::encodeEdit(const Source &source, const std::shared_ptr<c
     // texts go from file to file as they stand; those of another format are written anew.
     const QByteArray &from = source.bytes;
     const bool textsCarried = PngChunks::isPng(from);
-    QByteArray bytes = encodeImage(
-        from.isEmpty() ? *picture
-                       : withoutMetadataTexts(*picture, formatName(suffix) == QLatin1String("png")
-                                                            && !textsCarried),
-        format, quality);
+    QByteArray bytes = moved;
+    if (bytes.isEmpty()) {
+        const bool keepTexts = formatName(suffix) == QLatin1String("png") && !textsCarried;
+        bytes = encodeImage(from.isEmpty() ? *picture : withoutMetadataTexts(*picture, keepTexts), format, quality);
+    }
     if (bytes.isEmpty())
         return bytes;
     if (from.isEmpty()) {
@@ -686,9 +694,12 @@ QByteArray ImageStatic::encodeEdit(const Source &source, const std::shared_ptr<c
     // a rescale or another format is an encode whatever the file.
     shortfall.encodedAgain = jpeg && formatName(m_info->format()) == QLatin1String("jpeg")
                              && movesPixelsOnly(steps) && (turnsOrMirrors(steps) || from.isEmpty());
-    if (!shortfall.isEmpty())
-        qCWarning(lcModel, "%s is written without some of the metadata of %s, with some unread, or "
-                  "encoded again", qUtf8Printable(suffix), qUtf8Printable(m_path));
+    if (shortfall.left || shortfall.unread)
+        qCWarning(lcModel, "%s is written without some of the metadata of %s, or with some unread",
+                  qUtf8Printable(suffix), qUtf8Printable(m_path));
+    if (shortfall.encodedAgain)
+        qCWarning(lcModel, "The picture of %s is encoded again: the edit cannot be written from the file's own data",
+                  qUtf8Printable(m_path));
     return bytes;
 }
 

@@ -39,8 +39,9 @@ public:
     // Writes the current picture to destPath in the format named by its suffix, with the
     // metadata of the document's file (EXIF, IPTC, XMP, comments, colour profile) as far as that
     // format holds it. A JPEG edited by turns, mirrors and block-aligned crops alone is written
-    // from the file's own compressed data, without loss (JpegTransform); one cropped elsewhere is
-    // encoded at the file's own quality. Without an edit nothing is encoded: a save over the
+    // from the file's own compressed data, without loss (JpegTransform), where that keeps every
+    // pixel of the edit; one turned where the partial blocks at its edge would be trimmed, or
+    // cropped elsewhere, is encoded whole with the file's own tables and sampling. Without an edit nothing is encoded: a save over the
     // document's own file does nothing, and a save elsewhere in the same format copies the file.
     // The file's data and metadata are used only while they hold the picture that was read:
     // the file unchanged, or changed by another program in its metadata alone (its bytes now
@@ -128,9 +129,8 @@ private:
     // since it was read must still decode to for its data to stand in.
     Source readSource(const QImage &original) const;
     // The file to write for picture, edited by steps from original, with the data and metadata
-    // of source; kept gets the part of the picture the file holds (a lossless turn may trim
-    // partial blocks at an edge), shortfall what the file could not get of the metadata and
-    // whether the picture was encoded again. Empty when nothing may be written.
+    // of source; kept gets the picture the file holds, shortfall what the file could not get of
+    // the metadata and whether the picture was encoded again. Empty when nothing may be written.
     QByteArray encodeEdit(const Source &source, const std::shared_ptr<const QImage> &picture,
                           const QImage &original, const std::vector<EditGeometry::Step> &steps,
                           const QString &suffix, int quality, std::shared_ptr<const QImage> &kept,

@@ -5,6 +5,8 @@
 #include "model/media/jpegsegments.h"
 #include "model/media/jpegwarnings.h"
 
+#include <QImage>
+
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -286,6 +288,8 @@ struct Header {
     int components;
     int maxH;
     int maxV;
+    // The colours the file stores (J_COLOR_SPACE).
+    int colours;
 };
 
 // Only plain C data lives in this frame: a libjpeg error comes back here through longjmp.
@@ -304,9 +308,25 @@ bool readHeader(const QByteArray &bytes, Header *header)
     readFrom(&in, &slices, bytes);
     jpeg_read_header(&in, TRUE);
     *header = {int(in.image_width), int(in.image_height), in.num_components, in.max_h_samp_factor,
-               in.max_v_samp_factor};
+               in.max_v_samp_factor, int(in.jpeg_color_space)};
     jpeg_destroy_decompress(&in);
     return true;
+}
+
+// The sampling of each component and the quantisation tables of out turned with a picture whose
+// rows become its columns: the horizontal and vertical frequencies change places.
+void transposeCoding(jpeg_compress_struct &out)
+{
+    for (int c = 0; c < out.num_components; ++c)
+        std::swap(out.comp_info[c].h_samp_factor, out.comp_info[c].v_samp_factor);
+    for (JQUANT_TBL *table : out.quant_tbl_ptrs) {
+        if (!table)
+            continue;
+        for (int row = 0; row < DCTSIZE; ++row) {
+            for (int column = row + 1; column < DCTSIZE; ++column)
+                std::swap(table->quantval[row * DCTSIZE + column], table->quantval[column * DCTSIZE + row]);
+        }
+    }
 }
 
 // What libjpeg's memory manager adds to an allocation of its own, at the most: its header and
@@ -339,7 +359,7 @@ struct TurnJob {
 };
 
 // Why the turn did not happen, for the log.
-enum class Refusal { None, Library, Damaged, Unfinished, Header };
+enum class Refusal { None, Library, Damaged, Unfinished, Header, Colours };
 
 // A block turned by the moves, on its coefficients: a transpose swaps the horizontal and
 // vertical frequencies, a mirror negates those of odd frequency along its direction.
@@ -441,18 +461,8 @@ Refusal turnCoefficients(const QByteArray &bytes, const TurnJob &job, const Jpeg
     jpeg_copy_critical_parameters(&in, &out);
     out.image_width = JDIMENSION(job.width);
     out.image_height = JDIMENSION(job.height);
-    if (job.moves.transpose) {
-        for (int c = 0; c < out.num_components; ++c)
-            std::swap(out.comp_info[c].h_samp_factor, out.comp_info[c].v_samp_factor);
-        for (JQUANT_TBL *table : out.quant_tbl_ptrs) {
-            if (!table)
-                continue;
-            for (int row = 0; row < DCTSIZE; ++row) {
-                for (int column = row + 1; column < DCTSIZE; ++column)
-                    std::swap(table->quantval[row * DCTSIZE + column], table->quantval[column * DCTSIZE + row]);
-            }
-        }
-    }
+    if (job.moves.transpose)
+        transposeCoding(out);
     const int outMaxH = job.moves.transpose ? maxV : maxH;
     const int outMaxV = job.moves.transpose ? maxH : maxV;
     for (int c = 0; c < in.num_components; ++c) {
@@ -550,6 +560,80 @@ Refusal readsWhole(const QByteArray &bytes, QSize size, const JpegWarnings &watc
     return Refusal::None;
 }
 
+// A picture in memory as libjpeg takes its rows.
+struct Rows {
+    const unsigned char *bits;
+    size_t bytesPerLine;
+    int width;
+    int height;
+    // One byte a pixel; else four, as QImage::Format_RGB32 holds them.
+    bool grey;
+};
+
+// QImage::Format_RGB32's bytes in memory: 0xffRRGGBB in the machine's byte order.
+constexpr J_COLOR_SPACE kFourByteColours = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+
+// Writes rows to output coded as the file of bytes is: with its quantisation tables, the
+// sampling of each component and its colours, both tables and sampling turned with the picture
+// where transpose, progressive where it is, with Huffman tables made for the picture. The
+// file's colours must be those of rows: grey for grey, else YCbCr or RGB.
+// Only plain C data lives in this frame: a libjpeg error comes back here through longjmp.
+Refusal encodeRows(const QByteArray &bytes, const Rows &rows, bool transpose, QByteArray *output, char *reason)
+{
+    jpeg_decompress_struct in {};
+    jpeg_compress_struct out {};
+    SliceSource slices {};
+    JpegErrors errors {};
+    setUp(errors);
+    ByteDestination destination {};
+    destination.manager.init_destination = startBytes;
+    destination.manager.empty_output_buffer = growBytes;
+    destination.manager.term_destination = finishBytes;
+    destination.bytes = output;
+    in.err = &errors.manager;
+    out.err = &errors.manager;
+    if (setjmp(errors.jump) != 0) {
+        jpeg_destroy_compress(&out);
+        jpeg_destroy_decompress(&in);
+        std::memcpy(reason, errors.reason, JMSG_LENGTH_MAX);
+        return Refusal::Library;
+    }
+    jpeg_create_decompress(&in);
+    jpeg_create_compress(&out);
+    readFrom(&in, &slices, bytes);
+    jpeg_read_header(&in, TRUE);
+    const bool grey = in.jpeg_color_space == JCS_GRAYSCALE && in.num_components == 1;
+    const bool colours = (in.jpeg_color_space == JCS_YCbCr || in.jpeg_color_space == JCS_RGB) && in.num_components == 3;
+    if (grey != rows.grey || (!grey && !colours)) {
+        jpeg_destroy_compress(&out);
+        jpeg_destroy_decompress(&in);
+        return Refusal::Colours;
+    }
+    jpeg_copy_critical_parameters(&in, &out);
+    out.image_width = JDIMENSION(rows.width);
+    out.image_height = JDIMENSION(rows.height);
+    out.input_components = grey ? 1 : 4;
+    out.in_color_space = grey ? JCS_GRAYSCALE : kFourByteColours;
+    if (transpose)
+        transposeCoding(out);
+    out.dct_method = JDCT_ISLOW;
+    out.optimize_coding = TRUE;
+    // An arithmetic-coded file is written with Huffman tables, which every reader knows.
+    if (in.progressive_mode)
+        jpeg_simple_progression(&out);
+    out.dest = &destination.manager;
+    jpeg_start_compress(&out, TRUE);
+    while (out.next_scanline < out.image_height) {
+        // libjpeg reads the rows it is given and never writes to them.
+        auto *row = const_cast<JSAMPLE *>(rows.bits + size_t(out.next_scanline) * rows.bytesPerLine);
+        jpeg_write_scanlines(&out, &row, 1);
+    }
+    jpeg_finish_compress(&out);
+    jpeg_destroy_compress(&out);
+    jpeg_destroy_decompress(&in);
+    return Refusal::None;
+}
+
 // Why, in words; libjpeg's own follow where it gave any.
 const char *wordsFor(Refusal refusal, const char *reason)
 {
@@ -564,6 +648,8 @@ const char *wordsFor(Refusal refusal, const char *reason)
         return "a part of the picture is missing";
     case Refusal::Header:
         return "the picture is not the one planned";
+    case Refusal::Colours:
+        return "the file's colours cannot be made from the picture";
     }
     return "";
 }
@@ -604,10 +690,15 @@ std::optional<JpegTransform::Plan> JpegTransform::plan(const Layout &layout, con
     const QRect region = geometry.region();
     const QRect whole(QPoint(0, 0), geometry.turnedSize());
     if (region == whole) {
+        // The whole picture is written whole: the partial blocks a trim would cut off are
+        // pixels the user kept.
+        if (plan.trim)
+            return std::nullopt;
         plan.kept = trimmed;
         return plan;
     }
-    // A crop starts on a block of the turned picture, inside what the trim keeps.
+    // A crop starts on a block of the turned picture, inside what the trim keeps: the pixels
+    // trimmed lie outside what the user chose.
     const QSize block = transposes(plan.turn) ? layout.block.transposed() : layout.block;
     const QRect crop = region.translated(-trimmed.topLeft());
     if (!trimmed.contains(region) || crop.x() % block.width() != 0 || crop.y() % block.height() != 0)
@@ -651,6 +742,31 @@ QByteArray JpegTransform::apply(const QByteArray &bytes, const Layout &layout, c
     if (refusal != Refusal::None) {
         qCWarning(lcModel, "The losslessly turned JPEG does not read back whole, and is not written: %s%s",
                   wordsFor(refusal, reason), qPrintable(watch.message()));
+        return {};
+    }
+    return output;
+}
+
+QByteArray JpegTransform::encodeLike(const QByteArray &bytes, const QImage &picture, EditGeometry::Turn turn)
+{
+    Header header {};
+    if (picture.isNull() || !readHeader(bytes, &header)) {
+        qCWarning(lcModel, "Cannot encode the picture as its JPEG was: its header cannot be read");
+        return {};
+    }
+    const bool grey = header.colours == JCS_GRAYSCALE;
+    if (!grey && header.colours != JCS_YCbCr && header.colours != JCS_RGB) {
+        // CMYK and YCCK: a picture in memory holds no such colours to encode.
+        qCInfo(lcModel, "Cannot encode the picture as its JPEG was: the file's colours cannot be made from it");
+        return {};
+    }
+    const QImage pixels = picture.convertToFormat(grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+    const Rows rows {pixels.constBits(), size_t(pixels.bytesPerLine()), pixels.width(), pixels.height(), grey};
+    char reason[JMSG_LENGTH_MAX] = {};
+    QByteArray output;
+    const Refusal refusal = encodeRows(bytes, rows, transposes(turn), &output, reason);
+    if (refusal != Refusal::None) {
+        qCWarning(lcModel, "Cannot encode the picture as its JPEG was: %s", wordsFor(refusal, reason));
         return {};
     }
     return output;

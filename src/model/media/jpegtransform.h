@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class QImage;
+
 // Quarter turns, mirrors and crops of a JPEG file done on its compressed blocks, without decoding
 // and encoding the picture again: nothing of the picture's quality is lost, however often it
 // is turned.
@@ -15,10 +17,12 @@
 // A JPEG is made of blocks (8 to 32 pixels a side, by how its colour is stored). A picture
 // whose size is not a whole number of blocks has partial blocks at its right and bottom edges,
 // and a turn or mirror that would move such an edge to the left or top cannot move those
-// partial blocks. They are trimmed: the moved edge loses less than one block of pixels, and
-// every pixel kept is exact. (Leaving them in place instead would put that strip of the picture
-// at the wrong edge, untransformed.) A picture of whole blocks loses nothing; one less than a
-// block across where the trim takes it cannot be turned on its blocks at all.
+// partial blocks. Done on the blocks, such a turn would trim them: the moved edge would lose
+// less than one block of pixels. (Leaving them in place instead would put that strip of the
+// picture at the wrong edge, untransformed.) A save never loses pixels the user kept, so such
+// a turn of the whole picture is not planned on the blocks: the turned picture is encoded
+// again as the file was (encodeLike). A picture of whole blocks in the direction the trim
+// would take loses nothing, nor does a crop that keeps clear of the trimmed edge.
 class JpegTransform
 {
 public:
@@ -39,27 +43,37 @@ public:
     static std::optional<Layout> inspect(const QByteArray &bytes);
 
     // The plan for writing the picture of geometry from a JPEG of layout: the turn, the
-    // rectangle of the turned (and trimmed) picture to keep, and where the written picture
-    // lies in the edited one. Nothing when the edit cannot be done on the blocks: a rescale, a
-    // crop that does not start on a block or reaches into a trimmed edge, or a turn whose trim
-    // would leave nothing.
+    // rectangle of the turned picture to keep, and where the written picture lies in the
+    // edited one. Nothing when the edit cannot be done on the blocks without losing a pixel the
+    // edit keeps: a rescale, a turn or mirror of the whole picture that would trim its partial
+    // edge blocks, a crop that does not start on a block or reaches into such a trimmed edge.
     struct Plan {
         EditGeometry::Turn turn = EditGeometry::Turn::None;
-        // Partial edge blocks are trimmed.
+        // Partial edge blocks are trimmed: only under a crop that leaves them out anyway.
         bool trim = false;
         // Empty: the whole turned picture.
         QRect crop;
-        // The part of the edited picture the written file holds: all of it unless trimmed.
+        // The part of the edited picture the written file holds: all of it in a plan made here.
         QRect kept;
     };
     static std::optional<Plan> plan(const Layout &layout, const EditGeometry &geometry);
 
-    // The file of bytes transformed by plan, with every marker segment of the source copied
-    // (metadata, comments, colour profile) and Huffman tables made for the written picture, so
-    // that a turn keeps the size of a file whose encoder optimised them; a progressive file
-    // stays progressive. Empty on failure, with the reason logged. Data libjpeg would patch
-    // over (a file cut short, a bad code, arithmetic-coded data that ends before the file's end
-    // marker) is a failure: a turn never writes the patch into the file. Nor is a result given
-    // that libjpeg does not read back whole, as the picture planned.
+    // The file of bytes transformed by plan (one made here, or one that trims the partial edge
+    // blocks of the whole turned picture, as jpegtran -trim does), with every marker segment of
+    // the source copied (metadata, comments, colour profile) and Huffman tables made for the
+    // written picture, so that a turn keeps the size of a file whose encoder optimised them; a
+    // progressive file stays progressive. Empty on failure, with the reason logged. Data
+    // libjpeg would patch over (a file cut short, a bad code, arithmetic-coded data that ends
+    // before the file's end marker) is a failure: a turn never writes the patch into the file.
+    // Nor is a result given that libjpeg does not read back whole, as the picture planned.
     static QByteArray apply(const QByteArray &bytes, const Layout &layout, const Plan &plan);
+
+    // The picture, the JPEG of bytes moved by turn (and perhaps cropped) where that cannot be
+    // done on its blocks, encoded again as the file was: with its quantisation tables and the
+    // sampling of each component, both turned with the picture where the turn makes rows of its
+    // columns, progressive where it was, and with Huffman tables made for the picture. It keeps
+    // the file's quality rather than a default's. Empty, with the reason logged, where the
+    // file's colours (CMYK, YCCK) cannot be made from a picture in memory, or its header cannot
+    // be read.
+    static QByteArray encodeLike(const QByteArray &bytes, const QImage &picture, EditGeometry::Turn turn);
 };

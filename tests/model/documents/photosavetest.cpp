@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include <functional>
 #include <memory>
@@ -98,6 +99,26 @@ int maxDifference(const QImage &a, const QImage &b)
         }
     }
     return worst;
+}
+
+// The peak signal-to-noise ratio of a against b over their colour values, in decibels.
+double psnr(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 0;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col) {
+            for (const int d : {qRed(p[col]) - qRed(q[col]), qGreen(p[col]) - qGreen(q[col]), qBlue(p[col]) - qBlue(q[col])})
+                sum += double(d) * d;
+        }
+    }
+    const double mean = sum / (3.0 * x.width() * x.height());
+    return mean == 0 ? 1000 : 10 * std::log10(255.0 * 255.0 / mean);
 }
 
 // The mean difference of the colour values, for pictures encoded with loss.
@@ -673,8 +694,8 @@ private slots:
         QVERIFY(samePixels(storedPixels(path("photo.jpg")), original));
     }
 
-    // A turn or mirror is jpegtran's, pixel for pixel; where the picture is not a whole number of
-    // blocks the moved edge's partial blocks are trimmed, and the document shows what was written.
+    // A turn or mirror of a picture of whole blocks, and a crop on blocks, is jpegtran's, pixel
+    // for pixel, and the document shows what was written.
     void turnsMatchJpegtran_data()
     {
         QTest::addColumn<QString>("edits");
@@ -686,9 +707,6 @@ private slots:
         QTest::newRow("flip vertically") << "flip vertically" << QSize(64, 48) << QStringList{"-flip", "vertical"};
         QTest::newRow("turn, turn") << "turn;turn" << QSize(64, 48) << QStringList{"-rotate", "180"};
         QTest::newRow("flip, turn") << "flip;turn" << QSize(64, 48) << QStringList{"-transverse"};
-        QTest::newRow("odd size, turn") << "turn" << QSize(67, 45) << QStringList{"-rotate", "90", "-trim"};
-        QTest::newRow("odd size, flip") << "flip" << QSize(67, 45) << QStringList{"-flip", "horizontal", "-trim"};
-        QTest::newRow("odd size, turn left") << "turn left" << QSize(67, 45) << QStringList{"-rotate", "270", "-trim"};
         QTest::newRow("crop on blocks") << "crop 16,16,40,20" << QSize(64, 48)
                                         << QStringList{"-crop", "40x20+16+16"};
         QTest::newRow("turn, crop on blocks") << "turn;crop 16,0,20,40" << QSize(64, 48)
@@ -716,6 +734,73 @@ private slots:
         // the colour's smoothing at a cut edge).
         QCOMPARE(document->size(), ours.size());
         QVERIFY(meanDifference(*document->currentImage(), ours) <= 1.5);
+    }
+
+    // A turn or mirror of a photo whose picture is not whole blocks where the turn would trim
+    // them keeps every pixel: the picture turned in memory is encoded again whole with the
+    // file's own coding, as close to it as a fresh encode at the file's quality and sampling
+    // (cjpeg's), with the photo's metadata, and the save says it was encoded again. One of whole
+    // blocks still turns as jpegtran does, and the save has nothing to say.
+    void turnOffTheBlocksKeepsEveryPixel_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("edits");
+        QTest::addColumn<QStringList>("peer"); // jpegtran's lossless turn; empty: encoded again
+        const QList<QPair<const char *, const char *>> turns = {
+            {"turned right", "turn"}, {"turned left", "turn left"}, {"turned 180", "turn;turn"},
+            {"mirrored", "flip"}, {"mirrored vertically", "flip vertically"}};
+        for (const QSize size : {QSize(203, 131), QSize(10, 200), QSize(67, 45), QSize(1279, 957)}) {
+            for (const auto &[name, edits] : turns)
+                QTest::addRow("%dx%d, %s", size.width(), size.height(), name) << size << edits << QStringList();
+        }
+        QTest::newRow("1280x960, turned right") << QSize(1280, 960) << "turn" << QStringList{"-rotate", "90"};
+        QTest::newRow("1280x960, mirrored") << QSize(1280, 960) << "flip" << QStringList{"-flip", "horizontal"};
+    }
+    void turnOffTheBlocksKeepsEveryPixel()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, edits);
+        QFETCH(QStringList, peer);
+        REQUIRE_TOOL(QStringLiteral("cjpeg"));
+        QVERIFY(Fixtures::noisyImage(size.width(), size.height()).save(path("base.ppm")));
+        QVERIFY(Fixtures::runTool("cjpeg", {"-quality", "90", "-sample", "2x2", "-outfile", path("photo.jpg"),
+                                            path("base.ppm")}));
+        QVERIFY(Fixtures::runTool("exiv2", {"-M", "set Exif.Image.Make Korvane Test", "-M",
+                                            "set Iptc.Application2.Caption A harbour at dawn", path("photo.jpg")}));
+        QVERIFY(Fixtures::runTool("exiv2", {"-c", QString::fromUtf8(kComment), path("photo.jpg")}));
+        if (!peer.isEmpty())
+            QVERIFY(Fixtures::runTool("jpegtran", peer << "-outfile" << path("peer.jpg") << path("photo.jpg")));
+        auto document = open("photo.jpg");
+        QVERIFY(document && document->currentImage());
+        for (const QString &name : edits.split(QLatin1Char(';'))) {
+            const Edit change = editNamed(name);
+            QVERIFY(document->setEditedImage(
+                std::unique_ptr<QImage>(change.operation(document->currentImage())), change.step));
+        }
+        const QImage turned = *document->currentImage();
+        QVERIFY(document->save());
+
+        const MetadataShortfall shortfall = document->lastSaveShortfall();
+        QVERIFY(!shortfall.left && !shortfall.unread && !shortfall.staleOrientation);
+        const QImage written = storedPixels(path("photo.jpg"));
+        QCOMPARE(written.size(), turned.size());
+        const QMap<QString, QString> fields = fieldsOf(path("photo.jpg"));
+        QCOMPARE(fields.value("Exif.Image.Make"), QStringLiteral("Korvane Test"));
+        QCOMPARE(fields.value("Iptc.Application2.Caption"), QStringLiteral("A harbour at dawn"));
+        QCOMPARE(commentOf(path("photo.jpg")), kComment);
+        if (!peer.isEmpty()) {
+            QVERIFY(!shortfall.encodedAgain);
+            QVERIFY(samePixels(written, storedPixels(path("peer.jpg"))));
+            return;
+        }
+        QVERIFY(shortfall.encodedAgain);
+        // A fresh encode of the turned picture at the file's quality and sampling.
+        QVERIFY(turned.save(path("turned.ppm")));
+        QVERIFY(Fixtures::runTool("cjpeg", {"-quality", "90", "-sample", "2x2", "-outfile", path("fresh.jpg"),
+                                            path("turned.ppm")}));
+        const double ours = psnr(written, turned);
+        const double fresh = psnr(QImage(path("fresh.jpg")), turned);
+        QVERIFY2(ours >= fresh, qPrintable(QStringLiteral("%1 dB, a fresh encode %2 dB").arg(ours).arg(fresh)));
     }
 
     // A turn writes only data libjpeg reads whole: a file whose headers it notes with a warning
@@ -1436,26 +1521,26 @@ private slots:
     }
 
     // Plain success means lossless where the edit allows it. A turn or mirror that cannot be done
-    // on the blocks (a picture smaller than one block in the direction the trim takes, a
-    // sampling TurboJPEG cannot name) is encoded again and the shortfall says so, or it is
-    // jpegtran's; a crop alone off the blocks, a rescale and a save into another format are
-    // encodes whatever the file, and say nothing of it.
+    // on the blocks without trimming the picture (one not of whole blocks in the direction the
+    // trim takes) is encoded again and the shortfall says so; one of whole blocks is jpegtran's,
+    // whatever its sampling; a crop alone off the blocks, a rescale and a save into another
+    // format are encodes whatever the file, and say nothing of it.
     void encodedAgainIsSaid_data()
     {
         QTest::addColumn<QString>("sampling"); // cjpeg's
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("edits");
         QTest::addColumn<QString>("dest");
-        QTest::addColumn<QString>("expected"); // "said", "lossless", "lossless or said", "silent"
+        QTest::addColumn<QString>("expected"); // "said", "lossless", "silent"
         const QString usual = QStringLiteral("2x2,1x1,1x1");
         QTest::newRow("tiny, turned right") << usual << QSize(200, 10) << "turn" << "" << "said";
         QTest::newRow("tiny, flipped vertically") << usual << QSize(200, 10) << "flip vertically" << "" << "said";
         QTest::newRow("tiny, turned, saved as") << usual << QSize(200, 10) << "turn" << "copy.jpg" << "said";
         QTest::newRow("tiny, turned and cropped") << usual << QSize(200, 10) << "turn;crop 0,0,10,100" << ""
                                                   << "said";
-        QTest::newRow("odd sampling, turned") << "1x2,2x1,1x1" << QSize(64, 48) << "turn" << "" << "lossless or said";
+        QTest::newRow("odd sampling, turned") << "1x2,2x1,1x1" << QSize(64, 48) << "turn" << "" << "lossless";
         QTest::newRow("turned") << usual << QSize(64, 48) << "turn" << "" << "lossless";
-        QTest::newRow("tiny, flipped") << usual << QSize(200, 10) << "flip" << "" << "lossless";
+        QTest::newRow("tiny, flipped") << usual << QSize(200, 10) << "flip" << "" << "said";
         QTest::newRow("crop off the blocks") << usual << QSize(64, 48) << "crop 3,3,20,20" << "" << "silent";
         QTest::newRow("resize") << usual << QSize(64, 48) << "resize" << "" << "silent";
         QTest::newRow("tiny, turned, saved as PNG") << usual << QSize(200, 10) << "turn" << "copy.png" << "silent";
@@ -1473,9 +1558,9 @@ private slots:
                                             path("base.ppm")}));
         QStringList peer;
         if (edits == QLatin1String("turn"))
-            peer = QStringList{"-rotate", "90", "-trim"};
+            peer = QStringList{"-rotate", "90"};
         else if (edits == QLatin1String("flip"))
-            peer = QStringList{"-flip", "horizontal", "-trim"};
+            peer = QStringList{"-flip", "horizontal"};
         if (!peer.isEmpty())
             QVERIFY(Fixtures::runTool("jpegtran", peer << "-outfile" << path("peer.jpg") << path("photo.jpg")));
         auto document = open("photo.jpg");
@@ -1492,7 +1577,7 @@ private slots:
         const MetadataShortfall shortfall = document->lastSaveShortfall();
         QVERIFY(!shortfall.left && !shortfall.unread && !shortfall.staleOrientation);
         const bool lossless = !peer.isEmpty() && samePixels(storedPixels(target), storedPixels(path("peer.jpg")));
-        if (expected == QLatin1String("said") || (expected == QLatin1String("lossless or said") && !lossless)) {
+        if (expected == QLatin1String("said")) {
             QVERIFY(shortfall.encodedAgain);
             QVERIFY(meanDifference(QImage(target), shown) <= 6);
         } else {

@@ -112,6 +112,52 @@ bool withCoefficient(const QByteArray &jpeg, JCOEF value, QByteArray *result)
     return true;
 }
 
+// How a JPEG is coded, as its header says.
+struct Coding {
+    int width;
+    int height;
+    int colours; // J_COLOR_SPACE
+    int components;
+    bool progressive;
+    bool arithmetic;
+    int h[MAX_COMPONENTS];
+    int v[MAX_COMPONENTS];
+    // Each component's quantisation table, row by row.
+    unsigned short tables[MAX_COMPONENTS][DCTSIZE2];
+};
+
+// Only plain C data lives in this frame: a libjpeg error comes back here through longjmp.
+bool codingOf(const QByteArray &jpeg, Coding *coding)
+{
+    jpeg_decompress_struct in {};
+    FixtureErrors errors {};
+    in.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = leaveFixture;
+    if (setjmp(errors.jump) != 0) {
+        jpeg_destroy_decompress(&in);
+        return false;
+    }
+    jpeg_create_decompress(&in);
+    jpeg_mem_src(&in, reinterpret_cast<const unsigned char *>(jpeg.constData()), static_cast<unsigned long>(jpeg.size()));
+    jpeg_read_header(&in, TRUE);
+    *coding = {};
+    coding->width = int(in.image_width);
+    coding->height = int(in.image_height);
+    coding->colours = in.jpeg_color_space;
+    coding->components = in.num_components;
+    coding->progressive = in.progressive_mode;
+    coding->arithmetic = in.arith_code;
+    for (int c = 0; c < in.num_components && c < MAX_COMPONENTS; ++c) {
+        coding->h[c] = in.comp_info[c].h_samp_factor;
+        coding->v[c] = in.comp_info[c].v_samp_factor;
+        const JQUANT_TBL *table = in.quant_tbl_ptrs[in.comp_info[c].quant_tbl_no];
+        for (int i = 0; table && i < DCTSIZE2; ++i)
+            coding->tables[c][i] = table->quantval[i];
+    }
+    jpeg_destroy_decompress(&in);
+    return true;
+}
+
 // The JPEG with one byte of its picture data (counted from the end of its last scan's header)
 // set to value.
 QByteArray withDataByte(const QByteArray &jpeg, qsizetype at, quint8 value)
@@ -188,11 +234,13 @@ private slots:
     }
 
     // Every turn and mirror of a whole JPEG, of every coding and sampling, is jpegtran's turn of
-    // it pixel for pixel (as djpeg decodes both), partial edge blocks trimmed as it trims them,
-    // and a crop on blocks its crop. Samplings TurboJPEG has no name for turn losslessly as well.
-    // A picture less than one block of its sampling across in the direction the trim takes
-    // cannot be turned exactly on its blocks (jpegtran -perfect refuses it, and without that it
-    // leaves the partial blocks unturned where they were): it has no plan, and is encoded again.
+    // it pixel for pixel (as djpeg decodes both), and a crop on blocks its crop. Samplings other
+    // than the usual ones turn losslessly as well. A turn that would trim the partial blocks of
+    // an edge it moves to the left or top has no plan (the save encodes it again whole), and
+    // the trimming turn a caller plans is jpegtran -trim's. A picture less than one block of its
+    // sampling across in the direction the trim takes cannot be turned exactly on its blocks
+    // (jpegtran -perfect refuses it, and without that it leaves the partial blocks unturned
+    // where they were): it has no plan, and is encoded again.
     void turnsEqualJpegtran_data()
     {
         QTest::addColumn<QStringList>("options");
@@ -270,16 +318,22 @@ private slots:
             QVERIFY(!Fixtures::runTool("jpegtran", peer << "-perfect" << "-outfile" << path("peer.jpg") << path("source.jpg")));
             return;
         }
-        QVERIFY(plan);
-        const QByteArray ours = JpegTransform::apply(source, *layout, *plan);
+        QVERIFY(Fixtures::runTool("jpegtran", peer << "-outfile" << path("peer.jpg") << path("source.jpg")));
+        const std::optional<JpegTransform::Layout> peerLayout = JpegTransform::inspect(Fixtures::readFile(path("peer.jpg")));
+        QVERIFY(peerLayout);
+        const bool trimmed = peerLayout->size != geometry.size();
+        QCOMPARE(bool(plan), !trimmed);
+        const JpegTransform::Plan used = plan ? *plan : JpegTransform::Plan{geometry.turn(), true, crop, {}};
+        const QByteArray ours = JpegTransform::apply(source, *layout, used);
         QVERIFY(!ours.isEmpty());
         QVERIFY(Fixtures::writeFile(path("ours.jpg"), ours));
-        QVERIFY(Fixtures::runTool("jpegtran", peer << "-outfile" << path("peer.jpg") << path("source.jpg")));
         const QByteArray theirs = decoded(path("peer.jpg"));
         QVERIFY(!theirs.isEmpty());
         QVERIFY(decoded(path("ours.jpg")) == theirs);
-        // The plan says what the file holds.
-        QCOMPARE(JpegTransform::inspect(ours)->size, crop.isEmpty() ? plan->kept.size() : crop.size());
+        // The plan says what the file holds: the whole edited picture.
+        QCOMPARE(JpegTransform::inspect(ours)->size, peerLayout->size);
+        if (plan)
+            QCOMPARE(plan->kept, QRect(QPoint(0, 0), geometry.size()));
         // A progressive file stays progressive.
         QCOMPARE(JpegTransform::inspect(ours)->progressive, layout->progressive);
     }
@@ -342,6 +396,69 @@ private slots:
             QVERIFY(plan);
             QVERIFY(JpegTransform::apply(crafted, *layout, *plan).isEmpty());
         }
+    }
+
+    // A plan never loses a pixel the edit keeps: a turn or mirror of the whole picture that
+    // would trim the partial blocks of an edge it moves to the left or top has none (the save
+    // encodes the picture again whole); one that moves no partial edge does, and so does a crop
+    // on blocks that keeps clear of the edge the trim takes. Blocks of 16 x 16 pixels (4:2:0).
+    void planKeepsEveryPixel_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("orientation"); // the stored picture turned as it is shown
+        QTest::addColumn<QRect>("crop");       // in the turned picture; empty: none
+        QTest::addColumn<bool>("planned");
+        QTest::addColumn<bool>("trim");
+        const QSize partial(1279, 957);
+        const char *names[] = {"as stored", "mirrored", "mirrored vertically", "turned 180", "turned right",
+                               "transverse", "transposed", "turned left"};
+        // Only a transpose moves neither the right nor the bottom edge.
+        for (int orientation = 0; orientation < 8; ++orientation) {
+            QTest::addRow("1279x957, %s", names[orientation])
+                << partial << orientation << QRect() << (orientation == 0 || orientation == 6) << false;
+            QTest::addRow("1280x960, %s", names[orientation]) << QSize(1280, 960) << orientation << QRect() << true
+                                                              << false;
+        }
+        // Whole blocks across, partial ones down: only what moves the bottom edge trims.
+        QTest::newRow("1280x957, mirrored") << QSize(1280, 957) << 1 << QRect() << true << false;
+        QTest::newRow("1280x957, turned left") << QSize(1280, 957) << 7 << QRect() << true << false;
+        QTest::newRow("1280x957, mirrored vertically") << QSize(1280, 957) << 2 << QRect() << false << false;
+        QTest::newRow("1280x957, turned right") << QSize(1280, 957) << 4 << QRect() << false << false;
+        QTest::newRow("203x131, turned right") << QSize(203, 131) << 4 << QRect() << false << false;
+        QTest::newRow("10x200, mirrored") << QSize(10, 200) << 1 << QRect() << false << false;
+        QTest::newRow("10x200, turned right") << QSize(10, 200) << 4 << QRect() << false << false;
+        // Turned right, the 13 rows of partial blocks at the bottom become the 13 columns at the
+        // left of the turned picture.
+        QTest::newRow("1279x957, turned right, crop clear of the trim")
+            << partial << 4 << QRect(13 + 16, 32, 400, 300) << true << true;
+        QTest::newRow("1279x957, turned right, crop into the trim")
+            << partial << 4 << QRect(5, 32, 400, 300) << false << false;
+        QTest::newRow("1279x957, turned right, crop off the blocks")
+            << partial << 4 << QRect(13 + 8, 32, 400, 300) << false << false;
+        QTest::newRow("1279x957, crop to the partial edge")
+            << partial << 0 << QRect(16, 16, 1263, 941) << true << false;
+    }
+    void planKeepsEveryPixel()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, orientation);
+        QFETCH(QRect, crop);
+        QFETCH(bool, planned);
+        QFETCH(bool, trim);
+        JpegTransform::Layout layout;
+        layout.size = size;
+        layout.block = QSize(16, 16);
+        EditGeometry geometry(size, orientation);
+        if (!crop.isEmpty())
+            geometry.apply(EditGeometry::Step::crop(crop));
+        const std::optional<JpegTransform::Plan> plan = JpegTransform::plan(layout, geometry);
+        QCOMPARE(bool(plan), planned);
+        if (!plan)
+            return;
+        QCOMPARE(plan->turn, geometry.turn());
+        QCOMPARE(plan->trim, trim);
+        // The written picture is the edited one whole.
+        QCOMPARE(plan->kept, QRect(QPoint(0, 0), geometry.size()));
     }
 
     // A turn reads every code of the picture data with care: a one-byte change that makes a bad
@@ -411,6 +528,68 @@ private slots:
         const QByteArray theirs = decoded(path("peer.jpg"));
         QVERIFY(!theirs.isEmpty());
         QVERIFY(decoded(path("ours.jpg")) == theirs);
+    }
+
+    // A picture moved where its blocks cannot be is encoded again as its file was: the file's
+    // quantisation tables and each component's sampling, turned with the picture where its rows
+    // become columns, progressive where the file is, Huffman-coded; its colours as the file's
+    // (YCbCr, RGB or grey). CMYK cannot be made from a picture in memory: nothing.
+    void encodeLikeKeepsTheCoding_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<bool>("encoded");
+        QTest::newRow("4:2:0, turned right") << QStringList{"-sample", "2x2"} << 4 << true;
+        QTest::newRow("4:2:2 at quality 75, turned right") << QStringList{"-sample", "2x1", "-quality", "75"} << 4
+                                                           << true;
+        QTest::newRow("4:2:2 at quality 75, turned left") << QStringList{"-sample", "2x1", "-quality", "75"} << 7
+                                                          << true;
+        QTest::newRow("4:2:2 at quality 75, mirrored") << QStringList{"-sample", "2x1", "-quality", "75"} << 1 << true;
+        QTest::newRow("sampling 1x2,2x1,1x1, turned 180") << QStringList{"-sample", "1x2,2x1,1x1"} << 3 << true;
+        QTest::newRow("progressive, turned right") << QStringList{"-progressive"} << 4 << true;
+        QTest::newRow("arithmetic, mirrored") << QStringList{"-arithmetic"} << 1 << true;
+        QTest::newRow("greyscale, turned right") << QStringList{"-grayscale"} << 4 << true;
+        QTest::newRow("RGB, turned right") << QStringList{"-rgb"} << 4 << true;
+        QTest::newRow("CMYK, turned right") << QStringList{"cmyk"} << 4 << false;
+    }
+    void encodeLikeKeepsTheCoding()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(int, orientation);
+        QFETCH(bool, encoded);
+        QVERIFY(makeJpeg("source.jpg", QSize(77, 43), options));
+        const QByteArray source = Fixtures::readFile(path("source.jpg"));
+        Coding from {};
+        QVERIFY(codingOf(source, &from));
+        const EditGeometry geometry(QSize(77, 43), orientation);
+        // A picture of the turned size; what counts here is how it is coded.
+        const QImage picture = Fixtures::noisyImage(geometry.size().width(), geometry.size().height(),
+                                                    options.contains(QStringLiteral("-grayscale")));
+        const QByteArray ours = JpegTransform::encodeLike(source, picture, geometry.turn());
+        QCOMPARE(!ours.isEmpty(), encoded);
+        if (!encoded)
+            return;
+        Coding to {};
+        QVERIFY(codingOf(ours, &to));
+        QCOMPARE(QSize(to.width, to.height), geometry.size());
+        QCOMPARE(to.colours, from.colours);
+        QCOMPARE(to.components, from.components);
+        QCOMPARE(to.progressive, from.progressive);
+        QVERIFY(!to.arithmetic);
+        const bool transposed = geometry.size() != QSize(77, 43);
+        for (int c = 0; c < from.components; ++c) {
+            QCOMPARE(to.h[c], transposed ? from.v[c] : from.h[c]);
+            QCOMPARE(to.v[c], transposed ? from.h[c] : from.v[c]);
+            for (int row = 0; row < DCTSIZE; ++row) {
+                for (int column = 0; column < DCTSIZE; ++column) {
+                    const int at = transposed ? column * DCTSIZE + row : row * DCTSIZE + column;
+                    QCOMPARE(to.tables[c][row * DCTSIZE + column], from.tables[c][at]);
+                }
+            }
+        }
+        QImage written;
+        QVERIFY(written.loadFromData(ours, "JPEG"));
+        QCOMPARE(written.size(), picture.size());
     }
 
     // A header declaring more pixels than any picture is read at is not turned: the turn would
