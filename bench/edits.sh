@@ -13,7 +13,8 @@
 # Usage: BENCH_BIN=<bench build dir> bench/edits.sh [rotate-key|rotate-save|resize ...]
 #   (runs itself under xvfb-run; RUNS, default 5; no part named runs them all). The rotate key's
 #   rounds alternate between the viewers, so that a change in the machine's load meets both;
-#   BASE_BIN=<another bench build dir> adds that build of ours to each round, as "base".
+#   BASE_BIN=<another bench build dir> adds that build of ours to each round, as "base", and
+#   runs rotate+save with it too, beside jpegtran again.
 set -euo pipefail
 bin="${BENCH_BIN:?set BENCH_BIN to the folder holding korvanelumeno and bench_edits}"
 base_bin="${BASE_BIN:-}"
@@ -108,6 +109,13 @@ echo "  turn of the file, metadata, safe write), ours ${ours_total} with the tur
 echo "  screen; jpegtran -rotate 90 -copy all ${lossless}, ImageMagick 1 thread ${magick} (decode, turn, encode)"
 echo "ratio ours/jpegtran: $(ratio "$ours_save" "$lossless") (target <= 1.0), with the on-screen turn"
 echo "  $(ratio "$ours_total" "$lossless"); ours/ImageMagick: $(ratio "$ours_total" "$magick")"
+if [ -n "$base_bin" ]; then
+  read -r base_total base_save base_bytes _ base_lossless \
+    < <(QT_QPA_PLATFORM=offscreen "$base_bin/bench_edits" rotate-save "$work/photo.jpg" "$runs" \
+          jpegtran -rotate 90 -copy all -outfile "$work/jpegtran.jpg" "$work/photo.jpg")
+  echo "  base ${base_save} (with the on-screen turn ${base_total}, ${base_bytes} bytes) beside jpegtran" \
+       "${base_lossless}; ratio base/jpegtran: $(ratio "$base_save" "$base_lossless")"
+fi
 if command -v exiftran >/dev/null 2>&1; then
   # exiftran turns by the orientation field: give a copy one that asks for a quarter turn.
   cp "$work/photo.jpg" "$work/oriented.jpg"
