@@ -204,12 +204,12 @@ void finishBytes(j_compress_ptr info)
     to.bytes->resize(to.bytes->size() - qsizetype(to.manager.free_in_buffer));
 }
 
-// Where libjpeg reads a file from: bytes in memory, handed over in pieces too small for the
+// Where libjpeg reads a file from: bytes in memory, handed over in slices too small for the
 // Huffman decoder's fast path. That path, taken while 512 bytes or more for each block of an
 // MCU are at hand, decodes a bad code as a zero without a warning; the careful path warns of
 // every one, and a turn never writes one as picture. At the end of the data it does as
 // libjpeg's own memory source: a warning, and an end marker of its own.
-struct PieceSource {
+struct SliceSource {
     jpeg_source_mgr manager;
     const JOCTET *data;
     size_t size;
@@ -218,24 +218,24 @@ struct PieceSource {
 };
 
 // Below the 512 bytes an MCU of a single block takes the fast path at.
-constexpr size_t kPiece = 511;
+constexpr size_t kSlice = 511;
 
-PieceSource &sourceOf(j_decompress_ptr info)
+SliceSource &sourceOf(j_decompress_ptr info)
 {
-    return *reinterpret_cast<PieceSource *>(info->src);
+    return *reinterpret_cast<SliceSource *>(info->src);
 }
 
-void startPieces(j_decompress_ptr) {}
+void startSlices(j_decompress_ptr) {}
 
-boolean nextPiece(j_decompress_ptr info)
+boolean nextSlice(j_decompress_ptr info)
 {
     static const JOCTET kEndMarker[] = {0xff, JPEG_EOI};
-    PieceSource &from = sourceOf(info);
+    SliceSource &from = sourceOf(info);
     if (from.end < from.size) {
-        const size_t piece = std::min(kPiece, from.size - from.end);
+        const size_t slice = std::min(kSlice, from.size - from.end);
         from.manager.next_input_byte = from.data + from.end;
-        from.manager.bytes_in_buffer = piece;
-        from.end += piece;
+        from.manager.bytes_in_buffer = slice;
+        from.end += slice;
         return TRUE;
     }
     WARNMS(info, JWRN_JPEG_EOF);
@@ -248,31 +248,31 @@ void skipBytes(j_decompress_ptr info, long count)
 {
     if (count <= 0)
         return;
-    PieceSource &from = sourceOf(info);
+    SliceSource &from = sourceOf(info);
     auto left = size_t(count);
     while (left > from.manager.bytes_in_buffer) {
         // Past the end of the data: the end marker put in, once.
         if (from.end >= from.size) {
-            nextPiece(info);
+            nextSlice(info);
             return;
         }
         left -= from.manager.bytes_in_buffer;
-        nextPiece(info);
+        nextSlice(info);
     }
     from.manager.next_input_byte += left;
     from.manager.bytes_in_buffer -= left;
 }
 
-void endPieces(j_decompress_ptr) {}
+void endSlices(j_decompress_ptr) {}
 
 // in reads bytes through from, which lives as long as in reads.
-void readFrom(j_decompress_ptr in, PieceSource *from, const QByteArray &bytes)
+void readFrom(j_decompress_ptr in, SliceSource *from, const QByteArray &bytes)
 {
-    from->manager.init_source = startPieces;
-    from->manager.fill_input_buffer = nextPiece;
+    from->manager.init_source = startSlices;
+    from->manager.fill_input_buffer = nextSlice;
     from->manager.skip_input_data = skipBytes;
     from->manager.resync_to_restart = jpeg_resync_to_restart;
-    from->manager.term_source = endPieces;
+    from->manager.term_source = endSlices;
     from->manager.next_input_byte = nullptr;
     from->manager.bytes_in_buffer = 0;
     from->data = reinterpret_cast<const JOCTET *>(bytes.constData());
@@ -296,7 +296,7 @@ struct Header {
 bool readHeader(const QByteArray &bytes, Header *header)
 {
     jpeg_decompress_struct in {};
-    PieceSource pieces {};
+    SliceSource slices {};
     JpegErrors errors {};
     setUp(errors);
     in.err = &errors.manager;
@@ -305,7 +305,7 @@ bool readHeader(const QByteArray &bytes, Header *header)
         return false;
     }
     jpeg_create_decompress(&in);
-    readFrom(&in, &pieces, bytes);
+    readFrom(&in, &slices, bytes);
     jpeg_read_header(&in, TRUE);
     *header = {int(in.image_width), int(in.image_height), in.num_components, in.max_h_samp_factor,
                in.max_v_samp_factor, int(in.jpeg_color_space)};
@@ -383,7 +383,7 @@ Refusal turnCoefficients(const QByteArray &bytes, const TurnJob &job, const Jpeg
 {
     jpeg_decompress_struct in {};
     jpeg_compress_struct out {};
-    PieceSource pieces {};
+    SliceSource slices {};
     JpegErrors errors {};
     setUp(errors);
     ByteDestination destination {};
@@ -404,7 +404,7 @@ Refusal turnCoefficients(const QByteArray &bytes, const TurnJob &job, const Jpeg
     }
     jpeg_create_decompress(&in);
     jpeg_create_compress(&out);
-    readFrom(&in, &pieces, bytes);
+    readFrom(&in, &slices, bytes);
     jpeg_save_markers(&in, JPEG_COM, 0xffff);
     for (int app = 0; app < 16; ++app)
         jpeg_save_markers(&in, JPEG_APP0 + app, 0xffff);
@@ -535,7 +535,7 @@ Refusal turnCoefficients(const QByteArray &bytes, const TurnJob &job, const Jpeg
 Refusal readsWhole(const QByteArray &bytes, QSize size, const JpegWarnings &watch, char *reason)
 {
     jpeg_decompress_struct in {};
-    PieceSource pieces {};
+    SliceSource slices {};
     JpegErrors errors {};
     setUp(errors);
     in.err = &errors.manager;
@@ -545,7 +545,7 @@ Refusal readsWhole(const QByteArray &bytes, QSize size, const JpegWarnings &watc
         return Refusal::Library;
     }
     jpeg_create_decompress(&in);
-    readFrom(&in, &pieces, bytes);
+    readFrom(&in, &slices, bytes);
     jpeg_read_header(&in, TRUE);
     const bool sized = int(in.image_width) == size.width() && int(in.image_height) == size.height();
     jpeg_read_coefficients(&in);
@@ -582,7 +582,7 @@ Refusal encodeRows(const QByteArray &bytes, const Rows &rows, bool transpose, QB
 {
     jpeg_decompress_struct in {};
     jpeg_compress_struct out {};
-    PieceSource pieces {};
+    SliceSource slices {};
     JpegErrors errors {};
     setUp(errors);
     ByteDestination destination {};
@@ -600,7 +600,7 @@ Refusal encodeRows(const QByteArray &bytes, const Rows &rows, bool transpose, QB
     }
     jpeg_create_decompress(&in);
     jpeg_create_compress(&out);
-    readFrom(&in, &pieces, bytes);
+    readFrom(&in, &slices, bytes);
     jpeg_read_header(&in, TRUE);
     const bool grey = in.jpeg_color_space == JCS_GRAYSCALE && in.num_components == 1;
     const bool colours = (in.jpeg_color_space == JCS_YCbCr || in.jpeg_color_space == JCS_RGB) && in.num_components == 3;
