@@ -41,8 +41,9 @@ public:
     // format holds it. A JPEG edited by turns, mirrors and block-aligned crops alone is written
     // from the file's own compressed data, without loss (JpegTransform), where that keeps every
     // pixel of the edit; one turned where the partial blocks at its edge would be trimmed, or
-    // cropped elsewhere, is encoded whole with the file's own tables and sampling. Without an edit nothing is encoded: a save over the
-    // document's own file does nothing, and a save elsewhere in the same format copies the file.
+    // cropped elsewhere, is encoded whole with the file's own tables and sampling. Without an
+    // edit nothing is encoded: a save over the document's own file does nothing, and a save
+    // elsewhere in the same format copies the file.
     // The file's data and metadata are used only while they hold the picture that was read:
     // the file unchanged, or changed by another program in its metadata alone (its bytes now
     // decode whole to the same picture), whose metadata are then the ones carried. Otherwise
