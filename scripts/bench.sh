@@ -2,7 +2,8 @@
 # Builds the benchmarks (release build in build-bench/) and runs each against its peer tool.
 # Usage: scripts/bench.sh [benchmark name ...]
 # A name is a script of bench/ without its .sh (listing, loading, stepping, thumbnails, viewer,
-# grid, video, ffplayer, formats, firstpicture, jpegfeed, startup, edits, compare, soak); none
+# grid, video, ffplayer, formats, firstpicture, jpegfeed, startup, edits, compare, exifblocks,
+# soak); none
 # runs them all.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

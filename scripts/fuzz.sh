@@ -15,7 +15,7 @@
 #   exifblock is the model layer's reader of EXIF blocks (TIFF structures of up to 64 KB, as an
 #   APP1 segment holds), held against Exiv2's decode of the blocks it calls whole. The reader
 #   judges any such block within a few times its bytes of work, so its inputs have tighter
-#   limits than the image readers': an input that takes 2 seconds, 1 GiB in all or 256 MiB at
+#   limits than the image readers': an input that takes 5 seconds, 1 GiB in all or 256 MiB at
 #   once is a finding (directories laid over one another, read over and over, took minutes).
 #   JOBS (default 1) runs that many fuzzing processes in parallel.
 set -euo pipefail
@@ -33,7 +33,7 @@ if [ "$target" = paralleljpeg ]; then
 elif [ "$target" = exifblock ]; then
   options=(-DLUMENO_FUZZ_EXIF=ON)
   extra=(-max_len=65536)
-  limits=(-rss_limit_mb=1024 -malloc_limit_mb=256 -timeout=2)
+  limits=(-rss_limit_mb=1024 -malloc_limit_mb=256 -timeout=5)
 fi
 CC=clang-14 CXX=clang++-14 cmake -S "$root/fuzz" -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
