@@ -515,15 +515,15 @@ PhotoTrailer::PhotoTrailer(const QByteArray &source, int orientation, QSize show
             const MpfIndex::Entry &entry = entries[i];
             const qint64 start = header + entry.offset;
             const qint64 end = start + entry.size;
-            const bool fits = entry.offset != 0 && inTrailer(start, end);
-            const QByteArray bytes = fits ? source.mid(start, end - start) : QByteArray();
-            const Kind kind = kindOfEntry(entry, bytes);
-            if (!fits || claimed(start, end)) {
-                m_leftOut |= partOf(kind);
+            // Judged before a byte is copied: entries laid over one another are not read again
+            // and again.
+            if (entry.offset == 0 || !inTrailer(start, end) || claimed(start, end)) {
+                m_leftOut |= partOf(kindOfEntry(entry, {}));
                 ++misplaced;
                 continue;
             }
-            pieces.push_back({qsizetype(start), qsizetype(end), kind, int(i), -1, false, bytes, 0});
+            const QByteArray bytes = source.mid(start, end - start);
+            pieces.push_back({qsizetype(start), qsizetype(end), kindOfEntry(entry, bytes), int(i), -1, false, bytes, 0});
         }
         if (misplaced > 0)
             qCWarning(lcModel, "%zu entries of the MPF index point outside the data after the picture, or at another "
@@ -654,8 +654,10 @@ PhotoTrailer::PhotoTrailer(const QByteArray &source, int orientation, QSize show
             }
             if (skipped)
                 continue;
-            m_trailer += QByteArrayView(source).sliced(at, next - at);
-            dataKept = true;
+            const QByteArrayView bytes = QByteArrayView(source).sliced(at, next - at);
+            m_trailer += bytes;
+            // Padding (zeros, or the fill bytes of JPEG data) is no data worth a word.
+            dataKept = dataKept || std::any_of(bytes.cbegin(), bytes.cend(), [](char c) { return c != 0 && c != char(0xff); });
             at = next;
         }
     };

@@ -28,7 +28,8 @@
 // place, so that an offset counted from the file's end stays true: the motion video, the other
 // views of a panorama or of a stereo or multi-angle shot (their own scenes, which a turn or
 // crop of this one does not describe), pictures of unknown kind and data nothing describes.
-// What goes over as it stands while the picture changed, and what is left out, the save says.
+// What goes over as it stands while the picture changed (but padding), and what is left out,
+// the save says.
 //
 // Nothing the saved file holds is pointed at wrongly, and nothing is pointed at that it does not
 // hold: the MPF index lists each picture at its size and offset, the XMP states the video's

@@ -2069,7 +2069,9 @@ private slots:
     // blocks allow, encoded again as it was otherwise, in either byte order of the index), so
     // that exiftool extracts it the right way round and whole, finds no fault in the file or
     // the preview, and the index gives each picture's size and offset. The save has nothing to
-    // say of it. Saved as PNG, the preview is left out.
+    // say of it. A preview of another shape than the picture's is turned with it, but a crop
+    // cannot tell which part of it to keep: it is left out, rather than show what the crop took
+    // away. Saved as PNG, the preview is left out.
     void mpfPreviewMovesWithThePicture_data()
     {
         QTest::addColumn<QString>("edit");
@@ -2088,6 +2090,9 @@ private slots:
         QTest::newRow("crop") << "crop 16,16,48,32" << blocks << true << "jpg" << QStringList();
         QTest::newRow("resize") << "resize" << blocks << true << "jpg" << QStringList();
         QTest::newRow("turn, as PNG") << "turn" << blocks << true << "png" << QStringList();
+        QTest::newRow("turn, preview of another shape") << "turn" << QSize(48, 16) << true << "jpg" << QStringList();
+        QTest::newRow("crop, preview of another shape") << "crop 16,16,48,32" << QSize(48, 16) << true << "jpg"
+                                                       << QStringList();
     }
     void mpfPreviewMovesWithThePicture()
     {
@@ -2116,9 +2121,11 @@ private slots:
         const QString dest = to == QLatin1String("jpg") ? QStringLiteral("photo.jpg") : QStringLiteral("saved.png");
         QVERIFY(document->save(path(dest)));
         const MetadataShortfall shortfall = document->lastSaveShortfall();
-        if (to == QLatin1String("png")) {
+        const bool shaped = preview.width() * size.height() == preview.height() * size.width();
+        if (to == QLatin1String("png") || (!shaped && edit.startsWith(QLatin1String("crop")))) {
             QCOMPARE(shortfall.leftOut, MetadataShortfall::TrailerParts(MetadataShortfall::TrailerPart::Preview));
             QVERIFY(!Fixtures::readFile(path(dest)).contains(previewJpeg.right(64)));
+            QCOMPARE(TrailerFixtures::mpfHeaderAt(Fixtures::readFile(path(dest))), qsizetype(-1));
             return;
         }
         QVERIFY2(shortfall.isEmpty(), qPrintable(QString::number(int(shortfall.keptUnchanged | shortfall.leftOut))));
@@ -2142,37 +2149,85 @@ private slots:
         }
     }
 
-    // An Ultra HDR photo (hdrgm XMP with a directory that gives its gain map's length, an MPF
-    // index, a grey gain map at a quarter of its size with hdrgm XMP of its own) turned or
-    // cropped: the gain map takes the same turn and the same part of the scene at its own
-    // scale, the directory and the index give its new length and place, and both pictures still
-    // say what it is. Saved as PNG, the gain map is left out and nothing announces it.
+    // Pictures of the index that are not of the photo's scene go over as they stand, turned with
+    // nothing: the other view of a stereo pair, a picture of unknown kind. The index lists them
+    // where they now lie, and the save names them where the picture moved.
+    void otherViewsStayAsTheyAre_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<int>("kept");
+        using P = MetadataShortfall::TrailerPart;
+        QTest::newRow("turn") << "turn" << int(P::OtherViews | P::OtherPictures);
+        QTest::newRow("crop") << "crop 16,16,48,32" << int(P::OtherViews | P::OtherPictures);
+        QTest::newRow("resize") << "resize" << 0;
+    }
+    void otherViewsStayAsTheyAre()
+    {
+        QFETCH(QString, edit);
+        QFETCH(int, kept);
+        REQUIRE_TOOL(QStringLiteral("exiftool"));
+        QVERIFY(makePicture("photo.jpg", QSize(96, 64)));
+        const QByteArray view = Fixtures::encoded(Fixtures::patternImage(96, 64).mirrored(true, false), "jpg", 80);
+        const QByteArray other = Fixtures::encoded(Fixtures::solidImage(20, 20, Qt::red), "jpg", 80);
+        QVERIFY(Fixtures::writeFile(path("photo.jpg"),
+                                    TrailerFixtures::withMpfPictures(Fixtures::readFile(path("photo.jpg")),
+                                                                     {{TrailerFixtures::kDisparity, view},
+                                                                      {TrailerFixtures::kUndefined, other}})));
+        const QStringList before = embeddedValidationWarnings(path("photo.jpg"));
+        auto document = open("photo.jpg");
+        const Edit change = editNamed(edit);
+        QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())), change.step));
+        QVERIFY(document->save());
+        const MetadataShortfall shortfall = document->lastSaveShortfall();
+        QCOMPARE(int(shortfall.keptUnchanged), kept);
+        QCOMPARE(int(shortfall.leftOut), 0);
+        QCOMPARE(mpfPicturesHoldTrue(path("photo.jpg")), QString());
+        QCOMPARE(newEmbeddedWarnings(before, path("photo.jpg")), QStringList());
+        QCOMPARE(outputOf("exiftool", {"-b", "-MPImage2", path("photo.jpg")}), view);
+        QCOMPARE(outputOf("exiftool", {"-b", "-MPImage3", path("photo.jpg")}), other);
+    }
+
+    // An Ultra HDR photo (hdrgm XMP with a directory that gives its gain map's length, the ISO
+    // gain map metadata's version, an MPF index, a grey gain map at a quarter of its size with
+    // hdrgm XMP and ISO metadata of its own) turned or cropped, on the blocks or off them: the
+    // gain map takes the same turn and the same part of the scene at its own scale (each edge
+    // at its nearest pixel), the directory and the index give its new length and place, and
+    // both pictures still say what it is. Saved as PNG, the gain map is left out and nothing
+    // announces it.
     void gainMapMovesWithThePicture_data()
     {
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("to");
-        for (const char *edit : {"turn", "turn left", "crop 16,16,48,32", "resize"})
-            QTest::addRow("%s", edit) << edit << "jpg";
-        QTest::newRow("turn, as PNG") << "turn" << "png";
+        QTest::addColumn<QRect>("part"); // of the gain map, under a crop
+        for (const char *edit : {"turn", "turn left", "resize"})
+            QTest::addRow("%s", edit) << edit << "jpg" << QRect();
+        QTest::newRow("crop") << "crop 16,16,48,32" << "jpg" << QRect(4, 4, 12, 8);
+        QTest::newRow("crop off the blocks") << "crop 3,5,40,20" << "jpg" << QRect(1, 1, 10, 5);
+        QTest::newRow("turn, as PNG") << "turn" << "png" << QRect();
     }
     void gainMapMovesWithThePicture()
     {
         QFETCH(QString, edit);
         QFETCH(QString, to);
+        QFETCH(QRect, part);
         REQUIRE_TOOL(QStringLiteral("exiftool"));
         const QSize size(96, 64);
         QVERIFY(makePicture("photo.jpg", size));
+        const QByteArray iso("urn:iso:std:iso:ts:21496:-1\0", 28);
         QImage grey = Fixtures::patternImage(24, 16).convertToFormat(QImage::Format_Grayscale8);
-        const QByteArray gainMap = TrailerFixtures::withXmp(Fixtures::encoded(grey, "jpg", 90),
-                                                           TrailerFixtures::xmpPacket("hdrgm:Version=\"1.0\" hdrgm:GainMapMax=\"2.5\""));
+        const QByteArray gainMap = TrailerFixtures::withXmp(
+            JpegSegments::withSegmentsAtHead(Fixtures::encoded(grey, "jpg", 90),
+                                             JpegSegments::make(JpegSegments::kApp2, iso + QByteArray("\0\0\0\0gain map metadata", 21))),
+            TrailerFixtures::xmpPacket("hdrgm:Version=\"1.0\" hdrgm:GainMapMax=\"2.5\""));
         const QImage gainStored = QImage::fromData(gainMap);
         QCOMPARE(gainStored.format(), QImage::Format_Grayscale8);
         const QByteArray packet = TrailerFixtures::xmpPacket(
             "hdrgm:Version=\"1.0\"",
             TrailerFixtures::directory({{"image/jpeg", "Primary", -1, -1}, {"image/jpeg", "GainMap", gainMap.size(), -1}}));
-        QVERIFY(Fixtures::writeFile(path("photo.jpg"), TrailerFixtures::withMpfPictures(
-                                                           TrailerFixtures::withXmp(Fixtures::readFile(path("photo.jpg")), packet),
-                                                           {{TrailerFixtures::kUndefined, gainMap}})));
+        const QByteArray announced = JpegSegments::withSegmentsAtHead(
+            TrailerFixtures::withXmp(Fixtures::readFile(path("photo.jpg")), packet),
+            JpegSegments::make(JpegSegments::kApp2, iso + QByteArray("\0\0\0\0", 4)));
+        QVERIFY(Fixtures::writeFile(path("photo.jpg"), TrailerFixtures::withMpfPictures(announced, {{TrailerFixtures::kUndefined, gainMap}})));
         QCOMPARE(mpfPicturesHoldTrue(path("photo.jpg")), QString());
         const QStringList before = embeddedValidationWarnings(path("photo.jpg"));
 
@@ -2187,6 +2242,7 @@ private slots:
         if (to == QLatin1String("png")) {
             QCOMPARE(shortfall.leftOut, MetadataShortfall::TrailerParts(MetadataShortfall::TrailerPart::GainMap));
             QVERIFY(!saved.contains("hdr-gain-map"));
+            QVERIFY(!saved.contains(iso));
             QCOMPARE(outputOf("exiftool", {"-s3", "-XMP-Container:all", path(dest)}), QByteArray());
             return;
         }
@@ -2199,10 +2255,12 @@ private slots:
         QCOMPARE(exiftoolValues(path(dest), "XMP-Container:DirectoryItemLength").value(0).toLongLong(), qint64(extracted.size()));
         QCOMPARE(exiftoolValues(path(dest), "MPImageStart").value(1).toLongLong(), JpegPictureEnd::of(saved).value_or(-1));
         QVERIFY(saved.left(JpegPictureEnd::of(saved).value_or(0)).contains("hdr-gain-map"));
+        QVERIFY(saved.left(JpegPictureEnd::of(saved).value_or(0)).contains(iso));
         QVERIFY(extracted.contains("GainMapMax"));
+        QVERIFY(extracted.contains(iso + QByteArray("\0\0\0\0gain map metadata", 21)));
         QImage expected = gainStored;
-        if (edit.startsWith(QLatin1String("crop")))
-            expected = gainStored.copy(4, 4, 12, 8);
+        if (part.isValid())
+            expected = gainStored.copy(part);
         else if (edit != QLatin1String("resize"))
             expected = *std::unique_ptr<QImage>(change.operation(std::make_shared<const QImage>(gainStored)));
         const QImage moved = QImage::fromData(extracted);
@@ -2212,22 +2270,26 @@ private slots:
 
     // A trailer nothing describes (a maker's own data) stays at the file's end byte for byte,
     // and the save names it where the picture moved; saved as PNG it is left out, and said so.
+    // Padding after the picture stays too, without a word.
     void unknownTrailerStaysAtTheEnd_data()
     {
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("padding");
         QTest::addColumn<int>("kept");
         QTest::addColumn<int>("leftOut");
         const int data = int(MetadataShortfall::TrailerPart::Data);
-        QTest::newRow("turn") << "turn" << "jpg" << data << 0;
-        QTest::newRow("crop off the blocks") << "crop 3,5,40,20" << "jpg" << data << 0;
-        QTest::newRow("resize") << "resize" << "jpg" << 0 << 0;
-        QTest::newRow("turn, as PNG") << "turn" << "png" << 0 << data;
+        QTest::newRow("turn") << "turn" << "jpg" << false << data << 0;
+        QTest::newRow("crop off the blocks") << "crop 3,5,40,20" << "jpg" << false << data << 0;
+        QTest::newRow("resize") << "resize" << "jpg" << false << 0 << 0;
+        QTest::newRow("turn, as PNG") << "turn" << "png" << false << 0 << data;
+        QTest::newRow("turn, padding") << "turn" << "jpg" << true << 0 << 0;
     }
     void unknownTrailerStaysAtTheEnd()
     {
         QFETCH(QString, edit);
         QFETCH(QString, to);
+        QFETCH(bool, padding);
         QFETCH(int, kept);
         QFETCH(int, leftOut);
         QVERIFY(makePicture("photo.jpg", QSize(64, 48)));
@@ -2235,6 +2297,8 @@ private slots:
         for (int i = 0; i < 3000; ++i)
             trailer += char(i * 7 % 251);
         trailer += QByteArray("\0\0\0\x08QDIOBS", 10);
+        if (padding)
+            trailer = QByteArray(512, '\0');
         QVERIFY(Fixtures::writeFile(path("photo.jpg"), Fixtures::readFile(path("photo.jpg")) + trailer));
         auto document = open("photo.jpg");
         const Edit change = editNamed(edit);
