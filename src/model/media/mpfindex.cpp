@@ -71,18 +71,14 @@ public:
     {
     }
 
-    QByteArray u16(quint16 value) const
+    QByteArray u16(quint16 value) const { return number(value); }
+    QByteArray u32(quint32 value) const { return number(value); }
+
+private:
+    template <typename T>
+    QByteArray number(T value) const
     {
-        QByteArray bytes(2, '\0');
-        if (m_bigEndian)
-            qToBigEndian(value, bytes.data());
-        else
-            qToLittleEndian(value, bytes.data());
-        return bytes;
-    }
-    QByteArray u32(quint32 value) const
-    {
-        QByteArray bytes(4, '\0');
+        QByteArray bytes(sizeof(T), '\0');
         if (m_bigEndian)
             qToBigEndian(value, bytes.data());
         else
@@ -90,7 +86,6 @@ public:
         return bytes;
     }
 
-private:
     bool m_bigEndian;
 };
 

@@ -630,6 +630,21 @@ class PhotoSaveTest : public QObject
         return fields;
     }
 
+    // photo.jpg opened, edited by the edit named and saved in the format to: over itself as a
+    // JPEG, else as "saved.<to>". The saved file's name, with the save's shortfall; empty where
+    // the edit or the save failed.
+    QString saveEdited(const QString &edit, const QString &to, MetadataShortfall &shortfall) const
+    {
+        auto document = open(QStringLiteral("photo.jpg"));
+        const Edit change = editNamed(edit);
+        const QString dest = to == QLatin1String("jpg") ? QStringLiteral("photo.jpg") : QStringLiteral("saved.") + to;
+        if (!document || !document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())), change.step)
+            || !document->save(path(dest)))
+            return {};
+        shortfall = document->lastSaveShortfall();
+        return dest;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -2114,13 +2129,10 @@ private slots:
         QCOMPARE(mpfPicturesHoldTrue(path("photo.jpg")), QString());
         const QStringList before = embeddedValidationWarnings(path("photo.jpg"));
 
-        auto document = open("photo.jpg");
-        QVERIFY(document);
+        MetadataShortfall shortfall;
+        const QString dest = saveEdited(edit, to, shortfall);
+        QVERIFY(!dest.isEmpty());
         const Edit change = editNamed(edit);
-        QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())), change.step));
-        const QString dest = to == QLatin1String("jpg") ? QStringLiteral("photo.jpg") : QStringLiteral("saved.png");
-        QVERIFY(document->save(path(dest)));
-        const MetadataShortfall shortfall = document->lastSaveShortfall();
         const bool shaped = preview.width() * size.height() == preview.height() * size.width();
         if (to == QLatin1String("png") || (!shaped && edit.startsWith(QLatin1String("crop")))) {
             QCOMPARE(shortfall.leftOut, MetadataShortfall::TrailerParts(MetadataShortfall::TrailerPart::Preview));
@@ -2174,11 +2186,8 @@ private slots:
                                                                      {{TrailerFixtures::kDisparity, view},
                                                                       {TrailerFixtures::kUndefined, other}})));
         const QStringList before = embeddedValidationWarnings(path("photo.jpg"));
-        auto document = open("photo.jpg");
-        const Edit change = editNamed(edit);
-        QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())), change.step));
-        QVERIFY(document->save());
-        const MetadataShortfall shortfall = document->lastSaveShortfall();
+        MetadataShortfall shortfall;
+        QCOMPARE(saveEdited(edit, "jpg", shortfall), QStringLiteral("photo.jpg"));
         QCOMPARE(int(shortfall.keptUnchanged), kept);
         QCOMPARE(int(shortfall.leftOut), 0);
         QCOMPARE(mpfPicturesHoldTrue(path("photo.jpg")), QString());
@@ -2231,13 +2240,10 @@ private slots:
         QCOMPARE(mpfPicturesHoldTrue(path("photo.jpg")), QString());
         const QStringList before = embeddedValidationWarnings(path("photo.jpg"));
 
-        auto document = open("photo.jpg");
-        QVERIFY(document);
+        MetadataShortfall shortfall;
+        const QString dest = saveEdited(edit, to, shortfall);
+        QVERIFY(!dest.isEmpty());
         const Edit change = editNamed(edit);
-        QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())), change.step));
-        const QString dest = to == QLatin1String("jpg") ? QStringLiteral("photo.jpg") : QStringLiteral("saved.png");
-        QVERIFY(document->save(path(dest)));
-        const MetadataShortfall shortfall = document->lastSaveShortfall();
         const QByteArray saved = Fixtures::readFile(path(dest));
         if (to == QLatin1String("png")) {
             QCOMPARE(shortfall.leftOut, MetadataShortfall::TrailerParts(MetadataShortfall::TrailerPart::GainMap));
@@ -2300,12 +2306,9 @@ private slots:
         if (padding)
             trailer = QByteArray(512, '\0');
         QVERIFY(Fixtures::writeFile(path("photo.jpg"), Fixtures::readFile(path("photo.jpg")) + trailer));
-        auto document = open("photo.jpg");
-        const Edit change = editNamed(edit);
-        QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())), change.step));
-        const QString dest = to == QLatin1String("jpg") ? QStringLiteral("photo.jpg") : QStringLiteral("saved.png");
-        QVERIFY(document->save(path(dest)));
-        const MetadataShortfall shortfall = document->lastSaveShortfall();
+        MetadataShortfall shortfall;
+        const QString dest = saveEdited(edit, to, shortfall);
+        QVERIFY(!dest.isEmpty());
         QCOMPARE(int(shortfall.keptUnchanged), kept);
         QCOMPARE(int(shortfall.leftOut), leftOut);
         const QByteArray saved = Fixtures::readFile(path(dest));
@@ -2360,12 +2363,8 @@ private slots:
                      + video;
         QVERIFY(Fixtures::writeFile(path("photo.jpg"), source));
 
-        auto document = open("photo.jpg");
-        QVERIFY(document);
-        const Edit change = editNamed("turn");
-        QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())), change.step));
-        QVERIFY(document->save());
-        const MetadataShortfall shortfall = document->lastSaveShortfall();
+        MetadataShortfall shortfall;
+        QCOMPARE(saveEdited("turn", "jpg", shortfall), QStringLiteral("photo.jpg"));
         QCOMPARE(int(shortfall.leftOut), leftOut);
         QCOMPARE(int(shortfall.keptUnchanged), kept);
         const QByteArray saved = Fixtures::readFile(path("photo.jpg"));
