@@ -135,7 +135,7 @@ std::optional<QByteArray> restated(const QByteArray &packet, const Pointers &poi
     for (auto it = data->begin(); it != data->end();) {
         const std::string key = it->key();
         const long number = names.itemOf(key);
-        const bool outOfDirectory = number < 0 && startsWith(key, names.directory);
+        const bool outOfDirectory = number < 0 && startsWith(key, names.directory + "[");
         if (number == 0)
             directory.push_back(*it);
         else if (number > 0)
@@ -221,7 +221,7 @@ std::optional<Pointers> read(const QByteArray &packet)
         }
         const long number = names.itemOf(key);
         if (number < 0) {
-            if (startsWith(key, names.directory))
+            if (startsWith(key, names.directory + "["))
                 pointers.directoryBroken = true;
             continue;
         }
