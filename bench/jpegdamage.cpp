@@ -76,8 +76,8 @@ Verdict ours(const QString &file)
 }
 
 struct Breaches {
-    // Files called whole that the threaded decoder handles and refuses: data left over that
-    // libjpeg's read-ahead hides from it, and so from the watch.
+    // Files called whole that the threaded decoder handles and refuses for their data: bytes left
+    // over that libjpeg's read-ahead hides from its count, and so from the watch.
     int threadedStricter = 0;
     int threaded = 0;
     int turned = 0;
@@ -87,13 +87,16 @@ struct Breaches {
 // The threaded decoder and the lossless turn on bytes that verdict calls damaged or refuses.
 void holdOthersTo(const QByteArray &bytes, const Verdict &verdict, const QString &name, Breaches &breaches)
 {
-    const ParallelJpegDecoder::Outcome threaded = ParallelJpegDecoder::decode(bytes, 4, 2).outcome;
+    // At an eighth every block is one pixel, which the decoder never leaves to libjpeg for its
+    // arithmetic: only the data fails it there.
+    const ParallelJpegDecoder::Outcome eighth = ParallelJpegDecoder::decode(bytes, 1, 2).outcome;
+    const ParallelJpegDecoder::Outcome half = ParallelJpegDecoder::decode(bytes, 4, 2).outcome;
     if (verdict.outcome == QLatin1String("whole")) {
-        if (threaded == ParallelJpegDecoder::Outcome::Failed)
+        if (eighth == ParallelJpegDecoder::Outcome::Failed)
             ++breaches.threadedStricter;
         return;
     }
-    if (threaded == ParallelJpegDecoder::Outcome::Decoded) {
+    if (eighth == ParallelJpegDecoder::Outcome::Decoded || half == ParallelJpegDecoder::Outcome::Decoded) {
         ++breaches.threaded;
         std::printf("  the threaded decoder decoded %s\n", qPrintable(name));
     }

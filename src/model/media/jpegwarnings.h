@@ -15,11 +15,10 @@ class QIODevice;
 // A watch covers the libjpeg work its own thread does while it lives; watches nest, the inner
 // one taking the messages while it lives.
 //
-// Bytes libjpeg skips before a marker once picture data has begun are damage, unless they are
-// an encoder's padding (isPadding): the decoder ran out of step with the data and finished the
-// picture's blocks early, its last rows garbled, or an encoder left them. To tell, the watch
-// looks at the skipped bytes in the file being read: a watch made without it counts any such
-// bytes as damage.
+// Bytes libjpeg skips before a marker once picture data has begun are damage (the decoder went
+// out of step with the data and finished the picture's blocks early, the rows below garbled)
+// unless an encoder padded with them (isPadding). To tell, the watch looks at the skipped bytes
+// in the file being read: a watch made without the file counts any such bytes as damage.
 class JpegWarnings
 {
 public:
@@ -57,12 +56,13 @@ public:
 
     // The most bytes an encoder pads the picture data with (see isPadding).
     static constexpr qsizetype kMaxPaddingBytes = 64;
-    // The rule for bytes a decoder skips before marker (its code; -1 for the end of the file)
-    // after picture data has begun, on every path that judges a JPEG whole: they are an
-    // encoder's padding, and leave the picture whole, when marker ends the data of a scan
-    // (not a restart marker, before which the data of an interval always ends exactly) and
-    // they are zero bytes, kMaxPaddingBytes at most. Whatever else a decoder skips is data it
-    // had no use for: it went out of step with the data and finished early.
+    // The rule for bytes a decoder skips before marker (its code; the end marker where the data
+    // ends without one, as libjpeg's sources put one in there) after picture data has begun, on
+    // every path that judges a JPEG whole: they are an encoder's padding, and leave the picture
+    // whole, when marker is not a restart marker (the data of an interval ends exactly where its
+    // last block does) and they are zero bytes, kMaxPaddingBytes at most. Whatever else a
+    // decoder skips there is data it had no use for: it went out of step with the data and
+    // finished early.
     static bool isPadding(int marker, QByteArrayView skipped);
     static bool isRestartMarker(int marker) { return marker >= 0xd0 && marker <= 0xd7; }
 

@@ -10,10 +10,10 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImageWriter>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -165,14 +165,15 @@ QByteArray qtJpeg(const QImage &image)
     return writer.write(image) ? buffer.data() : QByteArray();
 }
 
-// jpeg with inserted before the marker at, and before every restart marker of its first scan
-// with everyRestart.
+// jpeg with bytes put in at at.
 QByteArray inserted(const QByteArray &jpeg, qsizetype at, const QByteArray &bytes)
 {
     QByteArray changed = jpeg;
     return changed.insert(at, bytes);
 }
 
+// jpeg with bytes put in before every restart marker of its first scan; empty where it has
+// fewer than three.
 QByteArray beforeEveryRestart(const QByteArray &jpeg, const QByteArray &bytes)
 {
     QByteArray changed = jpeg;
@@ -256,6 +257,10 @@ class JpegOutOfStepTest : public QObject
             return inserted(jpeg, end.to, QByteArray(16, '\x5a'));
         if (change == QLatin1String("16 bytes of data before the next scan"))
             return inserted(jpeg, next.to, QByteArray(16, '\x5a'));
+        if (change == QLatin1String("16 bytes of data in place of its end marker"))
+            return jpeg.left(end.to) + QByteArray(16, '\x5a');
+        if (change == QLatin1String("16 zero bytes in place of its end marker"))
+            return jpeg.left(end.to) + QByteArray(16, '\0');
         if (change == QLatin1String("200 zero bytes before its end marker"))
             return inserted(jpeg, end.to, QByteArray(200, '\0'));
         if (change == QLatin1String("a zero byte before every restart marker"))
@@ -346,6 +351,8 @@ private slots:
         addRows("baseline", "16 bytes of data before its end marker");
         addRows("progressive", "16 bytes of data before the next scan");
         addRows("baseline", "200 zero bytes before its end marker");
+        // Where the data ends, the readers' sources put an end marker in.
+        addRows("baseline", "16 bytes of data in place of its end marker");
         // Those its bit buffer read ahead, which it never warns of, too.
         addRows("restart markers", "a zero byte before every restart marker");
     }
@@ -377,6 +384,7 @@ private slots:
         addRows("baseline", "a zero byte before its end marker");
         addRows("baseline", "as many zero bytes as padding takes before its end marker");
         addRows("baseline", "fill bytes before its end marker");
+        addRows("baseline", "16 zero bytes in place of its end marker");
         addRows("baseline", "stray bytes between the segments before the first scan");
         addRows("restart markers", "fill bytes before every restart marker");
         addRows("progressive", "zero bytes before the next scan");
