@@ -323,6 +323,10 @@ QString EditController::savedText(const MetadataShortfall &shortfall)
     if (shortfall.unread)
         text += QLatin1Char(' ')
                 + tr("Metadata copied unchanged, as it could not be read: %1.").arg(partNames(shortfall.unread));
+    if (shortfall.keptUnchanged)
+        text += QLatin1Char(' ') + tr("Kept unchanged: %1.").arg(trailerNames(shortfall.keptUnchanged));
+    if (shortfall.leftOut)
+        text += QLatin1Char(' ') + tr("Left out: %1.").arg(trailerNames(shortfall.leftOut));
     return text;
 }
 
@@ -340,6 +344,27 @@ QString EditController::partNames(MetadataShortfall::Parts parts)
         names << tr("comment");
     if (parts & Part::ColourProfile)
         names << tr("colour profile");
+    return QLocale().createSeparatedList(names);
+}
+
+QString EditController::trailerNames(MetadataShortfall::TrailerParts parts)
+{
+    using Part = MetadataShortfall::TrailerPart;
+    QStringList names;
+    if (parts & Part::MotionVideo)
+        names << tr("the motion video");
+    if (parts & Part::Preview)
+        names << tr("the preview");
+    if (parts & Part::GainMap)
+        names << tr("the gain map");
+    if (parts & Part::OtherViews)
+        names << tr("the other views");
+    if (parts & Part::OtherPictures)
+        names << tr("the other pictures");
+    if (parts & Part::PictureIndex)
+        names << tr("the picture index");
+    if (parts & Part::Data)
+        names << tr("data after the picture");
     return QLocale().createSeparatedList(names);
 }
 

@@ -105,8 +105,9 @@ private:
     SaveOutcome saveDocument(const QString &path, const QString &destPath, MetadataShortfall &shortfall);
     // The write alone: the check of a changed file, then the model's save.
     SaveOutcome writeDocument(const QString &path, const QString &destPath, MetadataShortfall &shortfall);
-    // What the window says of a save that wrote the file: that it did, and what of the metadata
-    // it wrote without or copied unread.
+    // What the window says of a save that wrote the file: that it did, what of the metadata it
+    // wrote without or copied unread, and what of the data after the picture it kept unchanged
+    // or left out.
     static QString savedText(const MetadataShortfall &shortfall);
     // What it says of a save of the file at path that was refused.
     static QString refusedText(const QString &path);
@@ -118,6 +119,8 @@ private:
     static void addNote(QStringList &notes, const QString &note);
     // The names of the kinds of metadata, as a list in the interface language.
     static QString partNames(MetadataShortfall::Parts parts);
+    // The names of what lies after a photo's picture, as a list in the interface language.
+    static QString trailerNames(MetadataShortfall::TrailerParts parts);
     // closing: the window closes once this returns true.
     bool settle(QStringList paths, bool closing);
     // Whether document may be written over its own file at destPath, and approved gets what

@@ -14,6 +14,7 @@
 #include "common/scopedsettings.h"
 #include "common/scopedtrashhome.h"
 #include "common/testregistry.h"
+#include "common/trailerfixtures.h"
 #include "controllerfakes.h"
 
 #include <QClipboard>
@@ -557,6 +558,43 @@ private slots:
         const bool changed = commands.contains(QStringLiteral("change:metadata"))
                              || commands.contains(QStringLiteral("change:picture"));
         QCOMPARE(controllers.prompts.asked.size(), changed && commands.last() == QLatin1String("save") ? 1 : 0);
+    }
+
+    // A save says what of the data after a JPEG's picture it kept unchanged while the picture
+    // turned, and what it left out: a maker's trailer stays, saved as PNG it goes, a rescale
+    // has nothing to say of it, and a motion video whose offset does not fit the file loses
+    // its pointers while its bytes stay.
+    void saveNamesWhatFollowsThePicture_data()
+    {
+        QTest::addColumn<QString>("trailer"); // "data", or "video offset past the file"
+        QTest::addColumn<QStringList>("commands");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("turn, save") << "data" << QStringList{"rotateRight", "save"}
+                                    << QStringList{"error: File saved. Kept unchanged: data after the picture."};
+        QTest::newRow("turn, save as PNG") << "data" << QStringList{"rotateRight", "save as:b.png"}
+                                           << QStringList{"error: File saved. Left out: data after the picture."};
+        QTest::newRow("resize, save") << "data" << QStringList{"resize:32x24", "save"} << QStringList{"success: File saved."};
+        QTest::newRow("video offset past the file, turn, save")
+            << "video offset past the file" << QStringList{"rotateRight", "save"}
+            << QStringList{"error: File saved. Kept unchanged: data after the picture. Left out: the motion video."};
+    }
+    void saveNamesWhatFollowsThePicture()
+    {
+        QFETCH(QString, trailer);
+        QFETCH(QStringList, commands);
+        QFETCH(QStringList, messages);
+        ScopedSettings settings;
+        Controllers controllers;
+        const QString folder = makeFolder({});
+        const QString file = folder + QStringLiteral("/a.jpg");
+        QByteArray bytes = Fixtures::encoded(Fixtures::patternImage(64, 48), "jpg", 90);
+        if (trailer != QLatin1String("data"))
+            bytes = TrailerFixtures::withXmp(bytes, TrailerFixtures::xmpPacket("GCamera:MicroVideo=\"1\" GCamera:MicroVideoOffset=\"99999\""));
+        QVERIFY(Fixtures::writeFile(file, bytes + QByteArray(400, 'd')));
+        QVERIFY(controllers.show(folder, QStringLiteral("open:a.jpg")));
+        for (const QString &command : std::as_const(commands))
+            controllers.runSave(command, folder);
+        QCOMPARE(controllers.prompts.messages, messages);
     }
 
     // The saves before the window closes say what they have to say in a note the user dismisses

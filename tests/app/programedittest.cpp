@@ -2,6 +2,7 @@
 #include "common/programrun.h"
 #include "common/runningwindowmanager.h"
 #include "common/testregistry.h"
+#include "common/trailerfixtures.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -321,6 +322,54 @@ private slots:
         QCOMPARE(run.exitStatus(), QProcess::NormalExit);
         QCOMPARE(run.exitCode(), 0);
         QVERIFY2(errors.contains("camera.jpg is encoded again") != lossless, errors.constData());
+    }
+
+    // A motion photo (its video after the picture, found by the offset in its XMP) turned with
+    // the key and saved: the video is still at the end of the file, byte for byte, where its
+    // offset finds it, and the save names it as kept unchanged (as the program's log shows it;
+    // the message is drawn inside the window).
+    void motionPhotoKeepsItsVideo()
+    {
+        REQUIRE_TOOL(QStringLiteral("exiftool"));
+        REQUIRE_TOOL(QStringLiteral("ffmpeg"));
+        QVERIFY(m_root.isValid());
+        const QString pictures = m_root.filePath(QStringLiteral("motion"));
+        QVERIFY(QDir().mkpath(pictures));
+        const QString photo = pictures + QStringLiteral("/motion.jpg");
+        QVERIFY(Fixtures::patternImage(320, 240).save(photo, "jpg", 90));
+        const QByteArray video = TrailerFixtures::motionVideo(m_root.path());
+        QVERIFY(!video.isEmpty());
+        QVERIFY(Fixtures::runTool("exiftool", {"-q", "-overwrite_original", "-XMP-GCamera:MicroVideo=1",
+                                               "-XMP-GCamera:MicroVideoVersion=1",
+                                               "-XMP-GCamera:MicroVideoOffset=" + QString::number(video.size()), photo}));
+        QVERIFY(Fixtures::writeFile(photo, Fixtures::readFile(photo) + video));
+
+        ProgramRun::RunningProgram started;
+        QProcess &run = started.process();
+        const QString window = start(started, photo, QStringLiteral("motion\\.jpg"));
+        QVERIFY(!window.isEmpty());
+        const auto title = [&] { return runXdotool({"getwindowname", window}); };
+        runXdotool({"key", "ctrl+r"});
+        QVERIFY2(waitUntil([&] { return title().startsWith(QLatin1String("* ")); }), qPrintable(title()));
+        runXdotool({"key", "ctrl+s"});
+        QVERIFY(waitUntil([&] { return QImageReader(photo).size() == QSize(240, 320); }));
+        QVERIFY2(waitUntil([&] { return !title().startsWith(QLatin1String("* ")); }), qPrintable(title()));
+        const QByteArray saved = Fixtures::readFile(photo);
+        QVERIFY(saved.endsWith(video));
+        QProcess exiftool;
+        exiftool.start(QStringLiteral("exiftool"), {"-s3", "-XMP-GCamera:MicroVideoOffset", photo});
+        QVERIFY(exiftool.waitForFinished(30000));
+        QCOMPARE(exiftool.readAllStandardOutput().trimmed(), QByteArray::number(video.size()));
+
+        // X events arrive in order: once the program has quit, everything it had to say of the
+        // save is in its log.
+        runXdotool({"key", "ctrl+q"});
+        QVERIFY(run.waitForFinished(30000));
+        const QByteArray errors = run.readAllStandardError();
+        QVERIFY2(!errors.contains("AddressSanitizer") && !errors.contains("runtime error"), errors.constData());
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), 0);
+        QVERIFY2(errors.contains("Kept unchanged after the picture: the motion video"), errors.constData());
     }
 
     // A photo whose metadata another program changed while it was shown turned (a tag added

@@ -6,6 +6,7 @@
 #include "model/media/imagetransforms.h"
 #include "model/media/jpegtransform.h"
 #include "model/media/photometadata.h"
+#include "model/media/phototrailer.h"
 #include "model/media/pngchunks.h"
 #include "model/media/regularfile.h"
 #include "model/media/stillreader.h"
@@ -459,6 +460,9 @@ QByteArray ImageStatic::encodeEdit(const Source &source, const std::shared_ptr<c
     kept = picture;
     const QByteArray format = suffix.toUtf8();
     const bool jpeg = formatName(suffix) == QLatin1String("jpeg");
+    // What the file holds after its picture goes after the written one, moved with it where it
+    // shows the same scene; the metadata carried point at what the written file holds there.
+    const PhotoTrailer trailer(source.bytes, source.orientation, original.size(), steps, jpeg);
     // The picture encoded as its JPEG was, where pixels moved but not changed cannot be written
     // from the file's blocks.
     QByteArray moved;
@@ -472,7 +476,7 @@ QByteArray ImageStatic::encodeEdit(const Source &source, const std::shared_ptr<c
             const std::optional<JpegTransform::Plan> plan
                 = whole ? JpegTransform::plan(*layout, geometry) : std::nullopt;
             if (plan) {
-                QByteArray bytes = JpegTransform::apply(source.bytes, *layout, *plan);
+                QByteArray bytes = JpegTransform::apply(trailer.metadataSource(), *layout, *plan);
                 // Data libjpeg cannot turn whole is damaged: an encode of the picture in its
                 // place would write the damage back as picture.
                 if (bytes.isEmpty())
@@ -483,12 +487,12 @@ QByteArray ImageStatic::encodeEdit(const Source &source, const std::shared_ptr<c
                 // metadata brought up to date. Nor is the picture encoded again instead: what
                 // cannot be carried over is said, and an orientation that cannot be reset
                 // leaves nothing to write.
-                shortfall = PhotoMetadata::carry(source.bytes, bytes, *kept);
+                shortfall = PhotoMetadata::carry(trailer.metadataSource(), bytes, *kept);
                 if (shortfall.staleOrientation) {
                     kept = picture;
                     return {};
                 }
-                return bytes;
+                return trailer.appendTo(bytes, shortfall);
             }
             // Pixels moved but not changed keep the quality they were encoded at: the file's own
             // tables and sampling, or where its colours cannot be made from the picture (CMYK,
@@ -516,7 +520,7 @@ QByteArray ImageStatic::encodeEdit(const Source &source, const std::shared_ptr<c
         // Whatever the file held beside its picture is not known, and none of it is carried.
         shortfall.left = MetadataShortfall::Part::Unknown;
     } else {
-        shortfall = PhotoMetadata::carry(from, bytes, *picture);
+        shortfall = PhotoMetadata::carry(trailer.metadataSource(), bytes, *picture);
         if (shortfall.staleOrientation)
             return {};
     }
@@ -531,7 +535,7 @@ QByteArray ImageStatic::encodeEdit(const Source &source, const std::shared_ptr<c
     if (shortfall.encodedAgain)
         qCWarning(lcModel, "The picture of %s is encoded again: the edit cannot be written from the file's own data",
                   qUtf8Printable(m_path));
-    return bytes;
+    return trailer.appendTo(bytes, shortfall);
 }
 
 bool ImageStatic::save(const QString &destPath)

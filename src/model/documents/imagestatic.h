@@ -136,8 +136,9 @@ private:
     // since it was read must still decode to for its data to stand in.
     Source readSource(const QImage &original) const;
     // The file to write for picture, edited by steps from original, with the data and metadata
-    // of source; kept gets the picture the file holds, shortfall what the file could not get of
-    // the metadata and whether the picture was encoded again. Empty when nothing may be written.
+    // of source and what its file holds after its picture (PhotoTrailer); kept gets the picture
+    // the file holds, shortfall what the file could not get of the metadata and of that data,
+    // and whether the picture was encoded again. Empty when nothing may be written.
     QByteArray encodeEdit(const Source &source, const std::shared_ptr<const QImage> &picture,
                           const QImage &original, const std::vector<EditGeometry::Step> &steps,
                           const QString &suffix, int quality, std::shared_ptr<const QImage> &kept,
