@@ -361,14 +361,26 @@ StillReader::Picture decodeStill(const QString &path, const MediaFileInfo &info,
     return result;
 }
 
-// The same pixels, whatever the two formats (a turn may hand back another one).
+// The pixels of image alone, shared: QImage's comparison also weighs the colour space, which a
+// quarter turn drops (QImage::transformed) while a mirror keeps it.
+QImage pixelsOf(const QImage &image)
+{
+    QImage pixels(image.constBits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+    pixels.setColorTable(image.colorTable());
+    return pixels;
+}
+
+// The same pixels, whatever the two formats (a turn may hand back another one) and the colour
+// spaces the pictures were read in.
 bool samePicture(const QImage &a, const QImage &b)
 {
     if (a.size() != b.size())
         return false;
+    if (a.isNull() || b.isNull())
+        return a.isNull() && b.isNull();
     if (a.format() == b.format())
-        return a == b;
-    return a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
+        return pixelsOf(a) == pixelsOf(b);
+    return pixelsOf(a).convertToFormat(QImage::Format_ARGB32) == pixelsOf(b).convertToFormat(QImage::Format_ARGB32);
 }
 
 // The picture as its file stores it, before orientation turned it upright

@@ -1787,6 +1787,105 @@ private slots:
         QVERIFY(meanDifference(QImage(target), expected) <= 6);
     }
 
+    // A photo with a colour profile (most camera and phone photos hold one), its orientation
+    // changed on disk by another program after it was read (as photo managers turn photos), then
+    // turned and saved: the picture the file stores is the one read, whatever the profile and
+    // however a quarter turn treats it in memory, so the turn is jpegtran's of the stored picture
+    // the user saw, and the file keeps every tag, its profile byte for byte and a thumbnail, with
+    // nothing to say. Every reader reads it upright.
+    void profiledPhotoWhoseOrientationChangedOnDisk_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QByteArray>("profile");
+        QTest::addColumn<bool>("thumbnail");
+        const QByteArray srgb = QColorSpace(QColorSpace::SRgb).iccProfile();
+        const QByteArray displayP3 = QColorSpace(QColorSpace::DisplayP3).iccProfile();
+        const QByteArray madeUp = QColorSpace(QPointF(0.3127, 0.3290), QPointF(0.66, 0.32), QPointF(0.28, 0.62),
+                                              QPointF(0.14, 0.07), QColorSpace::TransferFunction::Gamma, 2.1)
+                                      .iccProfile();
+        for (const int orientation : {3, 6, 8}) {
+            QTest::addRow("orientation %d, sRGB", orientation) << orientation << srgb << false;
+            QTest::addRow("orientation %d, Display P3", orientation) << orientation << displayP3 << false;
+            QTest::addRow("orientation %d, sRGB, thumbnail", orientation) << orientation << srgb << true;
+        }
+        QTest::newRow("orientation 8, made-up RGB, thumbnail") << 8 << madeUp << true;
+    }
+    void profiledPhotoWhoseOrientationChangedOnDisk()
+    {
+        QFETCH(int, orientation);
+        QFETCH(QByteArray, profile);
+        QFETCH(bool, thumbnail);
+        REQUIRE_TOOL(QStringLiteral("exiftool"));
+        QVERIFY(!profile.isEmpty());
+        const QSize size(1280, 960);
+        QVERIFY(makePicture("photo.jpg", size));
+        QStringList fields;
+        for (const auto &[key, value] : kFields)
+            fields << QStringLiteral("-M") << QStringLiteral("set %1 %2").arg(key, value);
+        QVERIFY(Fixtures::runTool("exiv2", fields << path("photo.jpg")));
+        QVERIFY(Fixtures::writeFile(path("photo.icc"), profile));
+        QVERIFY(Fixtures::runTool("exiv2", {"-iC", path("photo.jpg")}));
+        if (thumbnail) {
+            QVERIFY(Fixtures::solidImage(160, 120, Qt::green).save(path("photo-thumb.jpg"), "jpg"));
+            QVERIFY(Fixtures::runTool("exiv2", {"-it", path("photo.jpg")}));
+        }
+        const QMap<QString, QString> before = fieldsOf(path("photo.jpg"));
+        QCOMPARE(before.contains("Exif.Thumbnail.JPEGInterchangeFormat"), thumbnail);
+        QCOMPARE(iccOf(path("photo.jpg")), profile);
+        QVERIFY(Fixtures::runTool("jpegtran", {"-rotate", "90", "-outfile", path("peer.jpg"), path("photo.jpg")}));
+
+        auto document = open("photo.jpg");
+        QVERIFY(document && document->currentImage());
+        QCOMPARE(document->size(), size);
+        QVERIFY(Fixtures::runTool("exiftool", {"-q", "-overwrite_original", QStringLiteral("-Orientation#=%1").arg(orientation),
+                                               path("photo.jpg")}));
+        QCOMPARE(fieldsOf(path("photo.jpg")).contains("Exif.Image.Orientation"), true);
+        const Edit turn = editNamed("turn");
+        QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(turn.operation(document->currentImage())), turn.step));
+        QVERIFY(document->save());
+
+        const MetadataShortfall shortfall = document->lastSaveShortfall();
+        QVERIFY(shortfall.isEmpty());
+        QVERIFY(samePixels(storedPixels(path("photo.jpg")), storedPixels(path("peer.jpg"))));
+        const QMap<QString, QString> after = fieldsOf(path("photo.jpg"));
+        for (const auto &[key, value] : kFields)
+            QVERIFY2(after.value(key) == before.value(key), qPrintable(key + ": " + after.value(key)));
+        QCOMPARE(after.value("Exif.Image.Orientation"), QStringLiteral("top, left"));
+        QCOMPARE(after.contains("Exif.Thumbnail.JPEGInterchangeFormat"), thumbnail);
+        QCOMPARE(iccOf(path("photo.jpg")), profile);
+        for (const QByteArray &value : outputOf("exiftool", {"-a", "-s3", "-n", "-Orientation", path("photo.jpg")}).simplified().split(' '))
+            QVERIFY2(value == "1" || value.isEmpty(), value.constData());
+        QCOMPARE(QImageReader(path("photo.jpg")).transformation(), QImageIOHandler::TransformationNone);
+        QCOMPARE(QImageReader(path("photo.jpg")).size(), size.transposed());
+        QCOMPARE(document->size(), size.transposed());
+    }
+
+    // Edits that lead back to the picture as read leave no edit, whatever colour profile the
+    // photo holds (a quarter turn in memory drops the colour space a mirror keeps).
+    void editsBackToAProfiledPhotoLeaveNoEdit_data()
+    {
+        QTest::addColumn<QString>("edits");
+        QTest::newRow("right, then left") << "turn;turn left";
+        QTest::newRow("four turns") << "turn;turn;turn;turn";
+        QTest::newRow("mirrored twice") << "flip;flip";
+    }
+    void editsBackToAProfiledPhotoLeaveNoEdit()
+    {
+        QFETCH(QString, edits);
+        QVERIFY(makePicture("photo.jpg", QSize(64, 48)));
+        QVERIFY(Fixtures::writeFile(path("photo.icc"), QColorSpace(QColorSpace::SRgb).iccProfile()));
+        QVERIFY(Fixtures::runTool("exiv2", {"-iC", path("photo.jpg")}));
+        auto document = open("photo.jpg");
+        QVERIFY(document && document->currentImage());
+        QVERIFY(document->currentImage()->colorSpace().isValid());
+        for (const QString &name : edits.split(QLatin1Char(';'))) {
+            const Edit change = editNamed(name);
+            QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
+                                             change.step));
+        }
+        QVERIFY(!document->isEdited());
+    }
+
     // Plain success means lossless where the edit allows it. A turn or mirror that cannot be done
     // on the blocks without trimming the picture (one not of whole blocks in the direction the
     // trim takes) is encoded again and the shortfall says so; one of whole blocks is jpegtran's,
