@@ -874,15 +874,17 @@ bool ImageStatic::save(const QString &destPath)
         QByteArray bytes = encodeEdit(source, picture, original ? *original : QImage(), steps,
                                       suffix, quality, kept, shortfall);
         // The picture is written as shown: a file a reader would turn once more is not written.
-        if (!bytes.isEmpty() && PhotoMetadata::readsTurned(bytes)) {
+        const MetadataShortfall::Parts turned = bytes.isEmpty() ? MetadataShortfall::Parts() : PhotoMetadata::turnedIn(bytes);
+        if (turned) {
             qCWarning(lcModel, "Not saving %s: the written file would still be read as turned",
                       qUtf8Printable(destPath));
             bytes.clear();
             shortfall = {};
             shortfall.staleOrientation = true;
+            shortfall.staleOrientationIn = turned;
         }
         if (shortfall.staleOrientation)
-            qCWarning(lcModel, "Not saving %s: the orientation in the EXIF data of %s cannot be reset",
+            qCWarning(lcModel, "Not saving %s: an orientation in the metadata of %s cannot be reset",
                       qUtf8Printable(destPath), qUtf8Printable(m_path));
         if (!bytes.isEmpty() && beforeWriting())
             beforeWriting()(m_path);
