@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace ExtendedXmp {
@@ -44,6 +45,7 @@ struct Extension {
 std::vector<Extension> extensionsOf(const QByteArray &file)
 {
     std::vector<Extension> extensions;
+    std::unordered_map<QByteArray, size_t> indices; // of the extensions, by GUID
     const std::optional<std::vector<Segment>> segments = JpegSegments::list(file);
     for (const Segment &segment : segments.value_or(std::vector<Segment>())) {
         if (segment.marker != JpegSegments::kApp1 || segment.size - 4 < kHeaderSize)
@@ -55,11 +57,10 @@ std::vector<Extension> extensionsOf(const QByteArray &file)
         const auto *numbers = data.constData() + kSignature.size() + kGuidSize;
         const Chunk chunk{segment, qFromBigEndian<quint32>(numbers), qFromBigEndian<quint32>(numbers + 4),
                           data.mid(kHeaderSize)};
-        auto it = std::find_if(extensions.begin(), extensions.end(),
-                               [&guid](const Extension &extension) { return extension.guid == guid; });
-        if (it == extensions.end())
-            it = extensions.insert(extensions.end(), Extension{guid, {}, false, {}});
-        it->chunks.push_back(chunk);
+        const auto [it, added] = indices.try_emplace(guid, extensions.size());
+        if (added)
+            extensions.push_back(Extension{guid, {}, false, {}});
+        extensions[it->second].chunks.push_back(chunk);
     }
     for (Extension &extension : extensions) {
         std::stable_sort(extension.chunks.begin(), extension.chunks.end(),
@@ -98,9 +99,7 @@ std::optional<Segment> mainPacketOf(const QByteArray &file)
 
 QByteArray withOrientationUpright(const QByteArray &file)
 {
-    // Each segment's new data, or nothing for one left out; made from file, then put in from
-    // the last segment to the first, so that each stands where file has it.
-    std::vector<std::pair<Segment, std::optional<QByteArray>>> changes;
+    std::vector<JpegSegments::Change> changes;
     std::vector<std::pair<QByteArray, QByteArray>> renamed; // an extension's GUID, then its new one
     for (const Extension &extension : extensionsOf(file)) {
         const QByteArray upright = XmpText::withOrientationUpright(extension.text);
@@ -140,12 +139,7 @@ QByteArray withOrientationUpright(const QByteArray &file)
             }
         }
     }
-    std::sort(changes.begin(), changes.end(),
-              [](const auto &a, const auto &b) { return a.first.offset > b.first.offset; });
-    QByteArray result = file;
-    for (const auto &[segment, data] : changes)
-        result = data ? JpegSegments::withData(result, segment, *data) : JpegSegments::without(result, {segment});
-    return result;
+    return JpegSegments::withChanges(file, std::move(changes));
 }
 
 bool readsTurned(const QByteArray &file)

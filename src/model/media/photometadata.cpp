@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QSet>
 
 #include <exiv2/exiv2.hpp>
 
@@ -587,13 +588,14 @@ std::vector<std::pair<Segment, qsizetype>> readersExifOf(const QByteArray &file)
 // it can be.
 QByteArray withEveryExifUpright(const QByteArray &file)
 {
-    QByteArray result = file;
-    // Each block keeps its size: the segments stay where they are.
+    std::vector<JpegSegments::Change> changes;
     for (const auto &[segment, at] : readersExifOf(file)) {
         const QByteArray data = segment.data(file);
-        result = JpegSegments::withData(result, segment, data.left(at) + ExifBlock::withOrientationUpright(data.mid(at)));
+        const QByteArray upright = data.left(at) + ExifBlock::withOrientationUpright(data.mid(at));
+        if (upright != data)
+            changes.emplace_back(segment, upright);
     }
-    return result;
+    return changes.empty() ? file : JpegSegments::withChanges(file, std::move(changes));
 }
 
 // The APP1 segments of a JPEG that a reader takes for XMP: with XMP's signature, or with another
@@ -620,16 +622,14 @@ std::vector<Segment> readersXmpOf(const QByteArray &file)
 // in its packets and in the extensions of its packet.
 QByteArray withEveryXmpUpright(const QByteArray &file)
 {
-    QByteArray result = file;
-    const std::vector<Segment> xmp = readersXmpOf(file);
-    // From the last, as a segment may change its size.
-    for (auto it = xmp.crbegin(); it != xmp.crend(); ++it) {
-        const QByteArray data = it->data(file);
+    std::vector<JpegSegments::Change> changes;
+    for (const Segment &segment : readersXmpOf(file)) {
+        const QByteArray data = segment.data(file);
         const QByteArray upright = XmpText::withOrientationUpright(data);
         if (upright != data)
-            result = JpegSegments::withData(result, *it, upright);
+            changes.emplace_back(segment, upright);
     }
-    return ExtendedXmp::withOrientationUpright(result);
+    return ExtendedXmp::withOrientationUpright(changes.empty() ? file : JpegSegments::withChanges(file, std::move(changes)));
 }
 
 // Whether a reader takes a turning orientation from the XMP of an APP1 segment: the one Exiv2
@@ -674,15 +674,17 @@ QByteArray withLaterExifOf(const QByteArray &written, const QByteArray &source, 
     QByteArrayList later;
     for (auto it = exif.cbegin() + 1; it != exif.cend(); ++it)
         later << it->bytes(source);
+    const QSet<QByteArray> wanted(later.cbegin(), later.cend());
     std::vector<Segment> copied;
+    QSet<QByteArray> found;
     for (const Segment &segment : segmentsOf(written, SegmentKind::Exif)) {
-        if (later.contains(segment.bytes(written)))
+        QByteArray bytes = segment.bytes(written);
+        if (wanted.contains(bytes)) {
             copied.push_back(segment);
+            found.insert(std::move(bytes));
+        }
     }
-    QByteArrayList found;
-    for (const Segment &segment : copied)
-        found << segment.bytes(written);
-    if (std::all_of(later.cbegin(), later.cend(), [&found](const QByteArray &bytes) { return found.contains(bytes); }))
+    if (found.size() == wanted.size())
         return written;
     const QByteArray result = JpegSegments::without(written, copied);
     const std::vector<Segment> own = segmentsOf(result, SegmentKind::Exif);
@@ -743,11 +745,11 @@ bool isApplicationSegment(const Segment &segment)
 QByteArray segmentsToCarry(const QByteArray &source, const QByteArray &written, bool &oldPictureLeft)
 {
     oldPictureLeft = false;
-    QByteArrayList present;
+    QSet<QByteArray> present;
     const std::optional<std::vector<Segment>> own = JpegSegments::list(written);
     for (const Segment &segment : own.value_or(std::vector<Segment>())) {
         if (isApplicationSegment(segment))
-            present << segment.bytes(written);
+            present.insert(segment.bytes(written));
     }
     QByteArray carried;
     const std::optional<std::vector<Segment>> segments = JpegSegments::list(source);
