@@ -16,6 +16,7 @@
 
 class CurrentDocument;
 class DirectoryModel;
+class FileIdentity;
 class Image;
 class ImageStatic;
 class WindowPrompts;
@@ -120,10 +121,13 @@ private:
     static QString partNames(MetadataShortfall::Parts parts);
     // closing: the window closes once this returns true.
     bool settle(QStringList paths, bool closing);
-    // False when destPath is the document's own file and it is no longer the file that was
-    // loaded (another file, or a link or FIFO, in its place) or another program changed it
-    // since, and the user does not want it written over.
-    bool overwriteAllowed(const Image &document, const QString &destPath);
+    // Whether document may be written over its own file at destPath, and approved gets what
+    // the save may write over: the file as it is now, the one loaded where nothing needs to be
+    // asked. False when it is no longer the file that was loaded (another file, or a link or
+    // FIFO, in its place) or another program changed it since, or changedDuringSave (the last
+    // save left it alone), and the user does not want it written over.
+    bool overwriteAllowed(const Image &document, const QString &destPath, bool changedDuringSave,
+                          FileIdentity &approved);
 
     DirectoryModel *m_model;
     CurrentDocument *m_document;

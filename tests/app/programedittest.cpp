@@ -436,8 +436,8 @@ private slots:
     // An interrupted download or a damaged file, turned and saved with the keys as a user would:
     // the turn is refused, the save writes nothing, and the file stays as it was, byte for byte.
     // A progressive picture cut between two scans and an arithmetic-coded one whose data ends
-    // before its end marker are damaged too, though libjpeg meets no bad data in them, and so is
-    // a picture with a component in no scan.
+    // before its end marker are damaged too, though libjpeg meets no bad data in them, and so are
+    // a picture with a component in no scan and one with bytes before its restart markers.
     void damagedJpegIsNeverWritten_data()
     {
         QTest::addColumn<QSize>("size");
@@ -449,6 +449,8 @@ private slots:
         QTest::newRow("big, cut after its headers") << QSize(3000, 2000) << "baseline" << "cut after its headers";
         QTest::newRow("a marker in its data") << QSize(1600, 1200) << "baseline" << "a marker in its data";
         QTest::newRow("a damaged restart interval") << QSize(1600, 1200) << "baseline" << "a damaged restart interval";
+        QTest::newRow("padded before its restart markers")
+            << QSize(1600, 1200) << "baseline" << "padded before its restart markers";
         QTest::newRow("progressive, cut between two scans") << QSize(1280, 960) << "progressive" << "cut between two scans";
         QTest::newRow("arithmetic, cut at 60 %") << QSize(1280, 960) << "arithmetic" << "cut at 60 %";
         QTest::newRow("arithmetic, cut after its headers") << QSize(1280, 960) << "arithmetic" << "cut after its headers";
@@ -502,15 +504,15 @@ private slots:
         QVERIFY(QDir(pictures).entryList(QDir::Files) == QStringList{QStringLiteral("download.jpg")});
     }
 
-    // A whole photo with stray bytes that libjpeg skips before a marker, or with no end marker,
-    // opens whole and turns with the keys exactly as jpegtran turns it.
+    // A whole photo with stray bytes that libjpeg skips between the segments before its first
+    // scan, zero bytes of padding before its end marker, or no end marker, opens whole and turns
+    // with the keys exactly as jpegtran turns it.
     void wholeJpegTurnsLosslessly_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("alteration");
         for (const char *alteration : {"a byte before a table marker", "a segment longer than its length",
-                                       "padded before its end", "padded before its restart markers",
-                                       "data after its end", "no end marker"})
+                                       "padded before its end", "data after its end", "no end marker"})
             QTest::addRow("%s", alteration) << "baseline" << alteration;
         QTest::newRow("progressive, padded before its end") << "progressive" << "padded before its end";
         QTest::newRow("arithmetic, padded before its end") << "arithmetic" << "padded before its end";

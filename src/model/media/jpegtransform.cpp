@@ -728,7 +728,7 @@ QByteArray JpegTransform::apply(const QByteArray &bytes, const Layout &layout, c
     char reason[JMSG_LENGTH_MAX] = {};
     QByteArray output;
     {
-        const JpegWarnings watch;
+        const JpegWarnings watch(bytes);
         const Refusal refusal = turnCoefficients(bytes, job, watch, &output, reason);
         if (refusal != Refusal::None) {
             qCWarning(lcModel, "Cannot turn the JPEG losslessly: %s%s", wordsFor(refusal, reason),
@@ -737,7 +737,7 @@ QByteArray JpegTransform::apply(const QByteArray &bytes, const Layout &layout, c
         }
     }
     // What is written must read back whole, as the picture planned, whatever the source was.
-    const JpegWarnings watch;
+    const JpegWarnings watch(output);
     const Refusal refusal = readsWhole(output, written, watch, reason);
     if (refusal != Refusal::None) {
         qCWarning(lcModel, "The losslessly turned JPEG does not read back whole, and is not written: %s%s",
