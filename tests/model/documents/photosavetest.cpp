@@ -455,7 +455,7 @@ QByteArray withApp1Replaced(const QByteArray &jpeg, const QByteArray &signature,
 
 // An XMP packet whose description binds the TIFF, Dublin Core and a namespace of no reader's
 // ("my") and has the attributes and holds the elements given, with padding before its trailer.
-QString xmpPacket(const QString &attributes, const QString &elements = {})
+QString xmpPacketText(const QString &attributes, const QString &elements = {})
 {
     return QStringLiteral("<?xpacket begin=\"\uFEFF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?><x:xmpmeta xmlns:x=\"adobe:ns:meta/\">"
                           "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description rdf:about=\"\" "
@@ -2049,9 +2049,9 @@ private slots:
         const QString brokenTitle = QStringLiteral("<dc:title>Salt & pepper</dc:title>");
         for (const char *edit : {"turn", "resize"}) {
             QTest::addRow("another namespace's orientation beside it, %s", edit)
-                << QByteArrayList{header + xmpPacket(turned, title).toUtf8()} << edit << "saved";
+                << QByteArrayList{header + xmpPacketText(turned, title).toUtf8()} << edit << "saved";
             QTest::addRow("UTF-16 little-endian with a mark, %s", edit)
-                << QByteArrayList{header + encodedText(xmpPacket(turned, title), QStringConverter::Utf16LE, true)} << edit << "unread";
+                << QByteArrayList{header + encodedText(xmpPacketText(turned, title), QStringConverter::Utf16LE, true)} << edit << "unread";
         }
         const QList<std::tuple<const char *, QStringConverter::Encoding, bool, const char *>> encodings{
             {"UTF-16 little-endian", QStringConverter::Utf16LE, false, "unread"},
@@ -2060,23 +2060,23 @@ private slots:
             {"UTF-32 little-endian with a mark", QStringConverter::Utf32LE, true, "unread"},
             {"UTF-32 big-endian", QStringConverter::Utf32BE, false, "unread"}};
         for (const auto &[name, encoding, mark, outcome] : encodings) {
-            QTest::addRow("%s, turn", name) << QByteArrayList{header + encodedText(xmpPacket(turned, title), encoding, mark)} << "turn"
+            QTest::addRow("%s, turn", name) << QByteArrayList{header + encodedText(xmpPacketText(turned, title), encoding, mark)} << "turn"
                                             << outcome;
         }
-        QTest::newRow("a list, turn") << QByteArrayList{header + xmpPacket({}, list + title).toUtf8()} << "turn" << "saved";
+        QTest::newRow("a list, turn") << QByteArrayList{header + xmpPacketText({}, list + title).toUtf8()} << "turn" << "saved";
         QTest::newRow("a list, in a packet that does not parse")
-            << QByteArrayList{header + xmpPacket({}, list + brokenTitle).toUtf8()} << "turn" << "refused";
+            << QByteArrayList{header + xmpPacketText({}, list + brokenTitle).toUtf8()} << "turn" << "refused";
         QTest::newRow("a list, UTF-16")
-            << QByteArrayList{header + encodedText(xmpPacket({}, list + title), QStringConverter::Utf16LE, true)} << "turn" << "refused";
+            << QByteArrayList{header + encodedText(xmpPacketText({}, list + title), QStringConverter::Utf16LE, true)} << "turn" << "refused";
         // The extension of a packet: a long description and the orientation.
         const auto extension = [](const QString &attributes, const QString &elements) {
-            return xmpPacket(attributes, elements + QStringLiteral("<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">")
+            return xmpPacketText(attributes, elements + QStringLiteral("<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">")
                                              + QStringLiteral("A long description. ").repeated(20)
                                              + QStringLiteral("</rdf:li></rdf:Alt></dc:description>"))
                 .toUtf8();
         };
         const auto withExtension = [&](const QByteArray &text) {
-            return QByteArrayList{header + xmpPacket("xmpNote:HasExtendedXMP=\"" + md5Of(text) + "\"", title).toUtf8()}
+            return QByteArrayList{header + xmpPacketText("xmpNote:HasExtendedXMP=\"" + md5Of(text) + "\"", title).toUtf8()}
                    + extensionChunks(text);
         };
         for (const char *edit : {"turn", "resize"})
