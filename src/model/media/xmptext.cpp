@@ -4,6 +4,11 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <optional>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace XmpText {
@@ -12,6 +17,7 @@ namespace {
 
 constexpr QByteArrayView kTiffNamespace("http://ns.adobe.com/tiff/1.0/");
 constexpr QByteArrayView kNoteNamespace("http://ns.adobe.com/xmp/note/");
+constexpr QByteArrayView kRdfNamespace("http://www.w3.org/1999/02/22-rdf-syntax-ns#");
 // A header before the packet is at most this long (the standard signature takes 29 bytes).
 constexpr qsizetype kMostHeader = 128;
 // What stands in the narrowed text for a character outside ASCII: no markup uses it.
@@ -49,10 +55,13 @@ struct Encoding {
 Encoding encodingOf(const QByteArray &text)
 {
     Encoding encoding;
-    // A header: printable ASCII ended by a zero byte, as the signatures of segments are.
+    // A header: printable ASCII ended by a zero byte, as the signatures of segments are. Markup
+    // and blanks are the packet's own: a value is never read or written across a header's end.
     if (!text.isEmpty() && text[0] != '<') {
         const qsizetype nul = text.left(kMostHeader).indexOf('\0');
-        const auto printable = [](char c) { return c >= 0x20 && c < 0x7f; };
+        const auto printable = [](char c) {
+            return c > 0x20 && c < 0x7f && c != '<' && c != '>' && c != '"' && c != '\'' && c != '=';
+        };
         if (nul > 0 && std::all_of(text.cbegin(), text.cbegin() + nul, printable))
             encoding.start = nul + 1;
     }
@@ -183,7 +192,7 @@ Value valueIn(const QByteArray &text, qsizetype from, qsizetype to)
 // Calls visit(name, value) for every attribute and every element of the (narrowed) text,
 // found by reading its markup as far as it goes, parsed or not: comments, processing
 // instructions and character data passed over, each start tag's attributes and the text an
-// element holds read. Namespace declarations are followed from element to element; each
+// element holds (or its rdf:resource or rdf:value attribute) read. Namespace declarations are followed from element to element; each
 // attribute's value and the text of each element is read once, so the work grows with the text.
 template <typename Visit>
 void scan(const QByteArray &text, Visit &&visit)
@@ -283,8 +292,14 @@ void scan(const QByteArray &text, Visit &&visit)
             }
         }
         scopes.open(declared);
-        for (const Attribute &attribute : attributes)
-            visit(nameOf(attribute.name, true, scopes), attribute.value);
+        for (const Attribute &attribute : attributes) {
+            const Name name = nameOf(attribute.name, true, scopes);
+            visit(name, attribute.value);
+            // An element's rdf:resource or rdf:value states the element's value, as readers
+            // take it (a resource's URI, a value beside its qualifiers).
+            if ((name.local == "resource" || name.local == "value") && (name.prefix == "rdf" || name.uri == kRdfNamespace))
+                visit(nameOf(elementName, false, scopes), attribute.value);
+        }
         if (closed && !empty) {
             // The element's text, up to the markup that follows it: its end, or an element
             // inside it, whose value cannot be told apart from the text.
@@ -310,9 +325,64 @@ bool isExtendedXmpGuid(const Name &name)
     return name.local == "HasExtendedXMP" && (name.prefix == "xmpNote" || name.uri == kNoteNamespace);
 }
 
+// value read whole as a T, blanks around it aside, as Exiv2 reads a value (its stringTo).
+template <typename T>
+bool readWhole(const std::string &value, T &read)
+{
+    std::istringstream in(value);
+    if (!(in >> read))
+        return false;
+    std::string rest;
+    in >> rest;
+    return rest.empty();
+}
+
+// The whole number Exiv2 makes of an XMP value (its parseLong): the value read whole as a whole
+// number, else as a decimal one, else as a ratio ("12/2", or an f-number "F8" as the exponent
+// 2 log2 f), else as true or false, else the whole number it starts with. Nothing where the
+// ratio has no denominator or the number is not finite.
+std::optional<long> exiv2Number(const std::string &value)
+{
+    long whole = 0;
+    if (readWhole(value, whole))
+        return whole;
+    // What the failed read left is the number the value starts with, 0 where it starts with none.
+    const long start = whole;
+    float decimal = 0;
+    if (readWhole(value, decimal))
+        return std::isfinite(decimal) && std::fabs(decimal) < 1e9f ? std::optional<long>(long(decimal)) : std::nullopt;
+    std::istringstream in(value);
+    qint32 numerator = 0;
+    qint32 denominator = 0;
+    bool ratio = false;
+    if (std::tolower(in.peek()) == 'f') {
+        char f = 0;
+        float number = 0;
+        if (in >> f >> number) {
+            const float exponent = 2.0f * std::log(number) / std::log(2.0f);
+            if (!std::isfinite(exponent))
+                return std::nullopt;
+            // Exiv2's own rounding to millionths (a finite float's exponent is less than 256).
+            numerator = qint32(exponent * 1000000.0f + (exponent >= 0 ? 0.5f : -0.5f));
+            denominator = 1000000;
+            ratio = true;
+        }
+    } else {
+        char slash = 0;
+        ratio = bool(in >> numerator >> slash >> denominator) && slash == '/';
+    }
+    std::string rest;
+    if (ratio && !(in >> rest) && rest.empty()) {
+        if (denominator == 0)
+            return std::nullopt;
+        return long(float(numerator) / float(denominator));
+    }
+    return start;
+}
+
 // Whether the text of a value, blanks around it left out, says 2 to 8 as a reader that takes
-// the number it starts with does. Character references are read; other references stand as
-// they are.
+// the number it starts with does, or as Exiv2 reads a number. Character references are read;
+// other references stand as they are.
 bool saysTurned(QByteArrayView text)
 {
     QByteArray value;
@@ -337,7 +407,10 @@ bool saysTurned(QByteArrayView text)
     int number = 0;
     for (; at < value.size() && value[at] >= '0' && value[at] <= '9' && number <= 8; ++at)
         number = number * 10 + (value[at] - '0');
-    return at > (value.startsWith('+') ? 1 : 0) && number >= 2 && number <= 8;
+    if (at > (value.startsWith('+') ? 1 : 0) && number >= 2 && number <= 8)
+        return true;
+    const std::optional<long> exiv2 = exiv2Number(value.toStdString());
+    return exiv2 && *exiv2 >= 2 && *exiv2 <= 8;
 }
 
 // A change of the narrowed text: from..to becomes replacement (ASCII).
@@ -347,13 +420,22 @@ struct Edit {
     QByteArray replacement;
 };
 
-// Where the packet's padding takes blanks: before its trailer, or after its markup where it has
-// none (blanks may follow the document's element); -1 where neither is found.
-qsizetype paddingAt(const QByteArray &narrow, const QByteArray &text, const Encoding &encoding)
+// Where the packet's padding takes blanks: before its trailer (the last "xpacket end"
+// instruction, after the markup and outside the values edited), or after its markup where it
+// has none (blanks may follow the document's element); -1 where neither is found.
+qsizetype paddingAt(const QByteArray &narrow, const QByteArray &text, const Encoding &encoding, const std::vector<Edit> &edits)
 {
     const qsizetype trailer = narrow.lastIndexOf("<?xpacket end");
-    if (trailer >= 0)
-        return trailer;
+    const bool inValue = std::any_of(edits.cbegin(), edits.cend(), [trailer](const Edit &edit) {
+        return edit.from <= trailer && trailer < edit.to;
+    });
+    if (trailer >= 0 && !inValue && narrow.indexOf('<', trailer + 1) < 0) {
+        qsizetype before = trailer;
+        while (before > 0 && isXmlBlank(narrow[before - 1]))
+            --before;
+        if (before > 0 && narrow[before - 1] == '>')
+            return trailer;
+    }
     if (encoding.byteAt(narrow.size()) != text.size())
         return -1;
     qsizetype end = narrow.size();
@@ -363,7 +445,8 @@ qsizetype paddingAt(const QByteArray &narrow, const QByteArray &text, const Enco
 }
 
 // text (read as narrow) with the edits made, each in the text's own encoding, and the length
-// they change given back to the padding where it can be.
+// they change given back to the padding where it can be. The text is written once, whatever
+// the number of edits.
 QByteArray applied(const QByteArray &text, const QByteArray &narrow, const Encoding &encoding, std::vector<Edit> edits)
 {
     if (edits.empty())
@@ -371,7 +454,7 @@ QByteArray applied(const QByteArray &text, const QByteArray &narrow, const Encod
     qsizetype shorter = 0;
     for (const Edit &edit : edits)
         shorter += (edit.to - edit.from) - edit.replacement.size();
-    const qsizetype padding = shorter != 0 ? paddingAt(narrow, text, encoding) : -1;
+    const qsizetype padding = shorter != 0 ? paddingAt(narrow, text, encoding, edits) : -1;
     if (padding >= 0 && shorter > 0) {
         edits.push_back({padding, padding, QByteArray(shorter, ' ')});
     } else if (padding >= 0) {
@@ -381,12 +464,19 @@ QByteArray applied(const QByteArray &text, const QByteArray &narrow, const Encod
         if (blanks == -shorter)
             edits.push_back({padding - blanks, padding, {}});
     }
-    std::sort(edits.begin(), edits.end(), [](const Edit &a, const Edit &b) { return a.from > b.from; });
-    QByteArray result = text;
+    std::stable_sort(edits.begin(), edits.end(), [](const Edit &a, const Edit &b) { return a.from < b.from; });
+    QByteArray result;
+    result.reserve(text.size() + std::max<qsizetype>(0, -shorter) * encoding.unit);
+    qsizetype at = 0;
     for (const Edit &edit : edits) {
-        const qsizetype from = encoding.byteAt(edit.from);
-        result.replace(from, encoding.byteAt(edit.to) - from, encoding.encoded(edit.replacement));
+        if (edit.from < at)
+            continue;
+        const qsizetype from = encoding.byteAt(at);
+        result.append(text.constData() + from, encoding.byteAt(edit.from) - from);
+        result += encoding.encoded(edit.replacement);
+        at = edit.to;
     }
+    result.append(text.constData() + encoding.byteAt(at), text.size() - encoding.byteAt(at));
     return result;
 }
 

@@ -78,6 +78,11 @@ private slots:
             << packet("xmlns:my=\"http://ns.adobe.com/tiff/1.0/\"",
                       "<my:x xmlns:my=\"http://example.com/my/\" my:Orientation=\"6\"/><my:Orientation>1</my:Orientation>");
         QTest::newRow("upright already") << packet(kTiff + "tiff:Orientation=\"1\"") << packet(kTiff + "tiff:Orientation=\"1\"");
+        // Readers take an element's rdf:resource or rdf:value for its value.
+        QTest::newRow("a resource") << packet(kTiff, "<tiff:Orientation rdf:resource=\"6\"/>")
+                                    << packet(kTiff, "<tiff:Orientation rdf:resource=\"1\"/>");
+        QTest::newRow("a value beside qualifiers") << packet(kTiff, "<tiff:Orientation rdf:value=\"8\" xml:lang=\"en\"/>")
+                                                   << packet(kTiff, "<tiff:Orientation rdf:value=\"1\" xml:lang=\"en\"/>");
         // A bare ampersand: Exiv2 parses nothing of it, exiftool reads on.
         QTest::newRow("packet that does not parse")
             << packet(kTiff + dc + "tiff:Orientation=\"6\"", "<dc:title>Salt & pepper</dc:title>")
@@ -112,6 +117,18 @@ private slots:
         both.insert(both.indexOf(QLatin1String("<?xpacket end")), QString(6, ' '));
         QTest::newRow("two values") << packet(turned, "<tiff:Orientation>+6</tiff:Orientation>").toUtf8() << both.toUtf8();
         QTest::newRow("neither") << (packet(turned, {}, false) + "x").toUtf8() << (packet(upright, {}, false) + "x").toUtf8();
+        // A trailer in a value, or in an element, is none: the padding goes after the markup.
+        QTest::newRow("a trailer in the value")
+            << (packet(kTiff + "tiff:Orientation=\"&#54;<?xpacket end\" ", {}, false) + "\n").toUtf8()
+            << (packet(upright, {}, false) + "\n" + QString(17, ' ')).toUtf8();
+        const QString inElement = QStringLiteral("<dc:title><?xpacket end=\"w\"?></dc:title>");
+        QTest::newRow("a trailer in an element") << (packet(turned, inElement, false) + "\n").toUtf8()
+                                                 << (packet(upright, inElement, false) + "\n" + QString(5, ' ')).toUtf8();
+        // Each value is written once, however many there are.
+        const QString many = QStringLiteral("<tiff:Orientation>&#55;</tiff:Orientation>").repeated(2000);
+        QString manyUpright = packet(upright, QStringLiteral("<tiff:Orientation>1</tiff:Orientation>").repeated(2000));
+        manyUpright.insert(manyUpright.indexOf(QLatin1String("<?xpacket end")), QString(5 + 2000 * 4, ' '));
+        QTest::newRow("thousands of values") << packet(turned, many).toUtf8() << manyUpright.toUtf8();
     }
     void lengthIsKeptByThePadding()
     {
@@ -167,6 +184,14 @@ private slots:
         QTest::newRow("no end") << (kTiff + "<rdf:Description tiff:Orientation=\"6").toUtf8() << true;
         QTest::newRow("UTF-16, a list") << encoded(packet(kTiff, "<tiff:Orientation><rdf:Seq/></tiff:Orientation>"), "utf-16le").mid(kHeader.size())
                                         << true;
+        QTest::newRow("UTF-32 without a mark, a blank first")
+            << encoded(" " + packet(kTiff + "tiff:Orientation=\"6\""), "utf-32le").mid(kHeader.size()) << true;
+        QTest::newRow("a resource") << packet(kTiff, "<tiff:Orientation rdf:resource=\"3\"/>").toUtf8() << true;
+        // The numbers Exiv2 reads: whole, decimal, a ratio, an f-number (2 log2 f).
+        for (const char *value : {"12/2", "60e-1", ".6e1", "F8", "6 and more"})
+            QTest::addRow("%s", value) << packet(kTiff + "tiff:Orientation=\"" + value + "\"").toUtf8() << true;
+        for (const char *value : {"10/10", "12/0", "-6", "0x6", "true", "F1.4"})
+            QTest::addRow("%s", value) << packet(kTiff + "tiff:Orientation=\"" + value + "\"").toUtf8() << false;
     }
     void turnedIsTold()
     {
@@ -177,6 +202,26 @@ private slots:
         // What cannot be told is never changed.
         if (turned && XmpText::withOrientationUpright(text) != text)
             QVERIFY(!XmpText::readsTurned(XmpText::withOrientationUpright(text)));
+    }
+
+    // A text is read in one encoding: bytes before a zero byte that hold markup or blanks are no
+    // header (a segment's signature holds neither), so no value is read or written across one.
+    void oneEncodingThroughout_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("upright");
+        const QByteArray utf16Tail = QStringEncoder(QStringConverter::Utf16LE).encode(QStringLiteral("\"/>"));
+        QTest::newRow("markup before a zero byte") << QByteArray("x <r tiff:Orientation=\"6\0", 26) + utf16Tail
+                                                   << QByteArray("x <r tiff:Orientation=\"1", 24) + utf16Tail;
+        const QByteArray utf32 = encoded(" " + packet(kTiff + "tiff:Orientation=\"6\""), "utf-32le").mid(kHeader.size());
+        QTest::newRow("UTF-32 without a mark, a blank first")
+            << utf32 << encoded(" " + packet(kTiff + "tiff:Orientation=\"1\""), "utf-32le").mid(kHeader.size());
+    }
+    void oneEncodingThroughout()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, upright);
+        QCOMPARE(XmpText::withOrientationUpright(text), upright);
     }
 
     // The GUID of the extension the packet names (xmpNote:HasExtendedXMP), read and replaced in
