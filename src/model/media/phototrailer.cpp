@@ -734,8 +734,14 @@ PhotoTrailer::PhotoTrailer(const QByteArray &source, int orientation, QSize show
         m_failed = true;
         return;
     }
-    // A packet that said nothing else goes whole.
-    m_metadataSource = rewritten->isEmpty() ? JpegSegments::without(source, {*xmp}) : JpegSegments::withData(source, *xmp, data);
+    // A packet that said nothing else goes whole, but where another packet follows it: readers
+    // take the first for the photo's, and would take that one instead. It stays, empty.
+    const bool followed = std::any_of(segments->cbegin(), segments->cend(), [&](const Segment &segment) {
+        return segment.offset > xmp->offset && segment.marker == JpegSegments::kApp1
+               && segment.data(source).startsWith(kXmpSignature);
+    });
+    m_metadataSource = rewritten->isEmpty() && !followed ? JpegSegments::without(source, {*xmp})
+                                                         : JpegSegments::withData(source, *xmp, data);
 }
 
 QByteArray PhotoTrailer::appendTo(const QByteArray &written, MetadataShortfall &shortfall) const

@@ -258,6 +258,36 @@ private slots:
         QCOMPARE(odd->items.front().length, qint64(-1));
     }
 
+    // A packet that said nothing but what pointed after the picture goes, and so does what
+    // readers find of it; where another packet follows it, readers would take that one for the
+    // photo's: it stays, empty, and the other as it was.
+    void packetOfPointersAlone_data()
+    {
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("alone") << false;
+        QTest::newRow("before another packet") << true;
+    }
+    void packetOfPointersAlone()
+    {
+        QFETCH(bool, followed);
+        // Pointers alone, at a video that is not there.
+        const QByteArray pointers = xmpPacket("GCamera:MicroVideo=\"1\" GCamera:MicroVideoOffset=\"1000000\"");
+        const QByteArray other = xmpPacket("xmlns:dc=\"http://purl.org/dc/elements/1.1/\" dc:format=\"image/jpeg\"");
+        QByteArray source = withXmp(jpegOf(QSize(32, 32)), pointers);
+        if (followed)
+            source = withXmp(source, other);
+        const PhotoTrailer trailer(source, 0, QSize(32, 32), {{Step::Kind::RotateRight, {}}}, true);
+        QByteArrayList packets;
+        const QByteArray metadata = trailer.metadataSource();
+        for (const JpegSegments::Segment &segment : JpegSegments::list(metadata).value_or(std::vector<JpegSegments::Segment>())) {
+            const QByteArray data = segment.data(metadata);
+            if (segment.marker == JpegSegments::kApp1 && data.startsWith(kXmpSignature))
+                packets << data.mid(kXmpSignature.size());
+        }
+        const QByteArrayList expected = followed ? QByteArrayList{QByteArray(), other} : QByteArrayList();
+        QCOMPARE(packets, expected);
+    }
+
     // Hostile indexes and offsets are judged before any work is spent on them, and the written
     // file never points at data it does not hold: thousands of entries, entries that overlap,
     // point into the picture or outside the file, a picture that declares a huge size or holds
