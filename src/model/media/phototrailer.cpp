@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QSet>
 #include <QTransform>
 
 #include <algorithm>
@@ -228,9 +229,11 @@ QByteArray withOtherSegmentsOf(const QByteArray &written, const QByteArray &sour
     const std::optional<std::vector<Segment>> to = JpegSegments::list(written);
     if (!from || !to)
         return written;
-    QByteArrayList present;
+    // Looked up by their bytes: a picture of many segments is not read over for each of them.
+    QSet<QByteArray> present;
+    present.reserve(qsizetype(to->size()));
     for (const Segment &segment : *to)
-        present << segment.bytes(written);
+        present.insert(segment.bytes(written));
     QByteArray missing;
     for (const Segment &segment : *from) {
         if (isApplication(segment.marker) && !isWrittenAnew(source, segment) && !present.contains(segment.bytes(source)))

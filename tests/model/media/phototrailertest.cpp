@@ -290,8 +290,8 @@ private slots:
 
     // Hostile indexes and offsets are judged before any work is spent on them, and the written
     // file never points at data it does not hold: thousands of entries, entries that overlap,
-    // point into the picture or outside the file, a picture that declares a huge size or holds
-    // an index of its own, a video offset larger than the file.
+    // point into the picture or outside the file, a picture that declares a huge size, holds an
+    // index of its own or thousands of segments, a video offset larger than the file.
     void hostilePointersAreBounded_data()
     {
         QTest::addColumn<QString>("shape");
@@ -307,6 +307,7 @@ private slots:
         QTest::newRow("an entry of 4 GB") << "an entry of 4 GB" << 0 << parts(Part::Preview) << parts(Part::Data);
         QTest::newRow("a preview of 65000 x 65000") << "a huge preview" << 0 << parts(Part::Preview) << 0;
         QTest::newRow("a preview with an index of its own") << "nested index" << 2 << 0 << 0;
+        QTest::newRow("a preview of 5000 segments") << "many segments" << 2 << 0 << 0;
         QTest::newRow("a video offset larger than the file") << "video offset past the file" << 0
                                                              << parts(Part::MotionVideo) << parts(Part::Data);
         QTest::newRow("a video offset into the picture") << "video offset into the picture" << 0
@@ -353,6 +354,15 @@ private slots:
             // The preview lists itself and the photo's picture again.
             const QByteArray nested = withMpfEntries(preview, {{kLargeThumbnail, -qint64(preview.size()) - 300, 200}}, {});
             source = withMpfPictures(primary, {{kLargeThumbnail, nested}});
+        } else if (shape == QLatin1String("many segments")) {
+            // Segments of its own, each other than the others, which go with it as it is turned.
+            QByteArray segments;
+            for (quint32 i = 0; i < 5000; ++i) {
+                QByteArray data(4, '\0');
+                qToBigEndian(i, data.data());
+                segments += QByteArray("\xff\xe9\x00\x06", 4) + data;
+            }
+            source = withMpfPictures(primary, {{kLargeThumbnail, QByteArray(preview).insert(2, segments)}});
         } else if (shape.startsWith(QLatin1String("video offset"))) {
             const QByteArray video = QByteArray("\0\0\0\x18", 4) + "ftypmp42 and some video";
             const qint64 offset = shape.endsWith(QLatin1String("file")) ? 1 << 24 : video.size() + 100;
