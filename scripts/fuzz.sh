@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes one image reader with libFuzzer (clang, address and undefined-behaviour checks).
 # Usage: scripts/fuzz.sh TARGET SECONDS [libFuzzer options...]
-#   TARGET: psd, apng, avif, heif, raw, paralleljpeg or exifblock. The corpus grows in
+#   TARGET: psd, apng, avif, heif, raw, paralleljpeg, exifblock, phototrailer or xmptext. The corpus grows in
 #   build-fuzz/corpus/TARGET, starting from the seeds made at build time; crashes land in
 #   build-fuzz/crashes/TARGET. Keep a crash as a regression by copying it to
 #   fuzz/regressions/TARGET/ (the test suite replays those).
@@ -17,6 +17,18 @@
 #   judges any such block within a few times its bytes of work, so its inputs have tighter
 #   limits than the image readers': an input that takes 5 seconds, 1 GiB in all or 256 MiB at
 #   once is a finding (directories laid over one another, read over and over, took minutes).
+#   phototrailer is what a save does with what a JPEG holds after its picture: its inputs are
+#   JPEG files (MPF previews and gain maps listed by the index in APP2 "MPF", a motion photo's
+#   video and the items its XMP points at, padding, a maker's data). Where the picture ends is
+#   held against libjpeg's read to its end marker, the MPF index and the XMP's pointers are
+#   written again and read back, and each file is saved left as it is, turned and cropped: the
+#   saved file points at nothing it does not hold, keeps what it keeps as it stood, and its
+#   XMP parses in Exiv2 wherever the source's did. xmptext is the XMP packets' text (any UTF
+#   encoding) and the extensions of a packet cut into chunks (the first byte or two of an input
+#   say how it is built: fuzz/xmptext_fuzzer.cpp), their orientations set upright held against
+#   Exiv2's parse of the text before and after. Both have exifblock's limits (5 seconds, 1 GiB in
+#   all, 256 MiB at once) and inputs of up to 64 KB; a small input of their corpus that adds
+#   coverage can be kept in fuzz/corpus/TARGET/, which the test suite replays.
 #   JOBS (default 1) runs that many fuzzing processes in parallel.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -32,6 +44,14 @@ if [ "$target" = paralleljpeg ]; then
   extra=(-max_len=262144)
 elif [ "$target" = exifblock ]; then
   options=(-DLUMENO_FUZZ_EXIF=ON)
+  extra=(-max_len=65536)
+  limits=(-rss_limit_mb=1024 -malloc_limit_mb=256 -timeout=5)
+elif [ "$target" = phototrailer ] || [ "$target" = xmptext ]; then
+  if [ "$target" = phototrailer ]; then
+    options=(-DLUMENO_FUZZ_TRAILER=ON)
+  else
+    options=(-DLUMENO_FUZZ_XMP=ON)
+  fi
   extra=(-max_len=65536)
   limits=(-rss_limit_mb=1024 -malloc_limit_mb=256 -timeout=5)
 fi
