@@ -133,7 +133,8 @@ bool readHeader(const QByteArray &jpeg, Header *header, unsigned short tables[][
     header->adobeTransform = in.saw_Adobe_marker ? in.Adobe_transform : -1;
     header->progressive = in.progressive_mode;
     for (int c = 0; c < in.num_components && c < MAX_COMPONENTS; ++c) {
-        const JQUANT_TBL *table = in.quant_tbl_ptrs[in.comp_info[c].quant_tbl_no];
+        const int id = in.comp_info[c].quant_tbl_no;
+        const JQUANT_TBL *table = id >= 0 && id < NUM_QUANT_TBLS ? in.quant_tbl_ptrs[id] : nullptr;
         for (int i = 0; i < DCTSIZE2; ++i)
             tables[c][i] = table ? table->quantval[i] : 0;
     }
