@@ -742,7 +742,8 @@ Refusal encodeRows(const QByteArray &bytes, const Rows &rows, bool transpose, QB
     out.image_height = JDIMENSION(rows.height);
     out.input_components = rows.samples;
     out.in_color_space = rows.space;
-    // A CMYK file without one is read as not inverted by the readers that tell the two apart.
+    // A CMYK file keeps its Adobe segment, or its lack of one: readers take the segment for the
+    // sign of samples stored inverted, as Photoshop stores them.
     if (in.jpeg_color_space == JCS_CMYK)
         out.write_Adobe_marker = in.saw_Adobe_marker;
     const int quality = tableQuality(out);
