@@ -179,7 +179,7 @@ void decodeRows(const uint8_t *data, size_t size, Reference &reference)
 // The file libjpeg reads whole, by the rule the program's readers follow: nothing patched over.
 void readWhole(const QByteArray &bytes, bool coefficients, Reference &reference)
 {
-    const JpegWarnings watch;
+    const JpegWarnings watch{QByteArrayView(bytes)};
     const auto *data = reinterpret_cast<const uint8_t *>(bytes.constData());
     if (coefficients)
         readCoefficients(data, size_t(bytes.size()), true, reference);

@@ -4,7 +4,8 @@
 // behind), and what the decoder promises about libjpeg: a file it decodes is one libjpeg decodes
 // too, from its first marker to its last, without filling in or skipping any of its picture data
 // by the rule the program's readers follow (JpegWarnings: bytes libjpeg skips before a marker
-// once every block has decoded leave the picture whole), and every pixel equals libjpeg's own
+// after picture data has begun are damage unless they are an encoder's padding, looked at in the
+// input, which libjpeg reads from memory), and every pixel equals libjpeg's own
 // decode at the same scale with its default settings (islow inverse DCT, fancy upsampling, RGB
 // or grey out).
 #include "model/media/jpegwarnings.h"
@@ -117,7 +118,7 @@ const char *stageName(Reference::Stage stage)
 void compareWithLibjpeg(const uint8_t *data, size_t size, int eighths, const QImage &image)
 {
     Reference reference;
-    const JpegWarnings warnings;
+    const JpegWarnings warnings(QByteArrayView(data, qsizetype(size)));
     decodeWithLibjpeg(data, size, eighths, reference);
     char what[JMSG_LENGTH_MAX + 200];
     // libjpeg patches over damaged data with a warning; the program shows such a picture as

@@ -3,7 +3,7 @@
 # Usage: scripts/bench.sh [benchmark name ...]
 # A name is a script of bench/ without its .sh (listing, loading, stepping, thumbnails, viewer,
 # grid, video, ffplayer, formats, firstpicture, jpegfeed, startup, edits, compare, exifblocks,
-# soak); none runs them all.
+# jpegdamage, soak); none runs them all.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" build test bench

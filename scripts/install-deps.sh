@@ -32,6 +32,8 @@ test_packages=(
   python3-gi
   # checks saved photographs as another program reads them (exiftool -validate)
   libimage-exiftool-perl
+  # one more encoder whose JPEG files the damage tests read (tests/model/media/jpegoutofsteptest.cpp)
+  python3-pil
 )
 bench_packages=(
   libjpeg-turbo-progs libvips-tools eog geeqie

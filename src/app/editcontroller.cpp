@@ -323,6 +323,10 @@ QString EditController::savedText(const MetadataShortfall &shortfall)
     if (shortfall.unread)
         text += QLatin1Char(' ')
                 + tr("Metadata copied unchanged, as it could not be read: %1.").arg(partNames(shortfall.unread));
+    if (shortfall.keptUnchanged)
+        text += QLatin1Char(' ') + tr("Kept unchanged: %1.").arg(trailerNames(shortfall.keptUnchanged));
+    if (shortfall.leftOut)
+        text += QLatin1Char(' ') + tr("Left out: %1.").arg(trailerNames(shortfall.leftOut));
     return text;
 }
 
@@ -340,6 +344,27 @@ QString EditController::partNames(MetadataShortfall::Parts parts)
         names << tr("comment");
     if (parts & Part::ColourProfile)
         names << tr("colour profile");
+    return QLocale().createSeparatedList(names);
+}
+
+QString EditController::trailerNames(MetadataShortfall::TrailerParts parts)
+{
+    using Part = MetadataShortfall::TrailerPart;
+    QStringList names;
+    if (parts & Part::MotionVideo)
+        names << tr("the motion video");
+    if (parts & Part::Preview)
+        names << tr("the preview");
+    if (parts & Part::GainMap)
+        names << tr("the gain map");
+    if (parts & Part::OtherViews)
+        names << tr("the other views");
+    if (parts & Part::OtherPictures)
+        names << tr("the other pictures");
+    if (parts & Part::PictureIndex)
+        names << tr("the picture index");
+    if (parts & Part::Data)
+        names << tr("data after the picture");
     return QLocale().createSeparatedList(names);
 }
 
@@ -366,31 +391,43 @@ EditController::SaveOutcome EditController::writeDocument(const QString &path,
                                                           const QString &destPath,
                                                           MetadataShortfall &shortfall)
 {
-    shortfall = {};
-    // The model saves only a cached document of the folder, through the document's own save,
-    // which keeps the owner, group and mode of a file written over and restores it when the
-    // write fails.
-    std::shared_ptr<Image> document;
-    if (m_model->isCached(path) && !destPath.isEmpty()) {
-        document = m_model->fetchImage(path);
-        // A picture that could not be read, or only in part, is never written anywhere, and
-        // is never reported saved.
-        if (document && !hasWholePicture(*document))
-            return SaveOutcome::NothingToSave;
-        // Nothing to write: the file already holds the picture shown.
-        if (document && !document->isEdited() && document->isOwnFile(destPath))
+    // Another program that changes, replaces or removes the file while it is saved is asked
+    // about as for a file changed before, and the file is written only on a yes: as often as
+    // that happens, each answer the user's own.
+    bool changedDuringSave = false;
+    for (;;) {
+        shortfall = {};
+        // The model saves only a cached document of the folder, through the document's own
+        // save, which keeps the owner, group and mode of a file written over and restores it when
+        // the write fails.
+        std::shared_ptr<Image> document;
+        bool ownFile = false;
+        FileIdentity approved;
+        if (m_model->isCached(path) && !destPath.isEmpty()) {
+            document = m_model->fetchImage(path);
+            // A picture that could not be read, or only in part, is never written anywhere, and
+            // is never reported saved.
+            if (document && !hasWholePicture(*document))
+                return SaveOutcome::NothingToSave;
+            ownFile = document && document->isOwnFile(destPath);
+            // Nothing to write: the file already holds the picture shown.
+            if (ownFile && !document->isEdited())
+                return SaveOutcome::Saved;
+            if (ownFile && !overwriteAllowed(*document, destPath, changedDuringSave, approved))
+                return SaveOutcome::Declined;
+        }
+        // The document's own file is written only while it is the one just approved; another
+        // file only while it is the one the save finds.
+        const bool saved = ownFile ? m_model->saveFile(path, destPath, approved)
+                                   : m_model->saveFile(path, destPath);
+        if (document)
+            shortfall = document->lastSaveShortfall();
+        if (saved)
             return SaveOutcome::Saved;
-        if (document && !overwriteAllowed(*document, destPath))
-            return SaveOutcome::Declined;
-    }
-    const bool saved = m_model->saveFile(path, destPath);
-    if (document)
-        shortfall = document->lastSaveShortfall();
-    // Another program wrote to the file while it was saved: asked again, as for a file changed
-    // before (the identity at load no longer matches), and written only on a yes.
-    if (!saved && document && document->changedDuringLastSave())
-        return writeDocument(path, destPath, shortfall);
-    if (!saved) {
+        if (ownFile && document->changedDuringLastSave()) {
+            changedDuringSave = true;
+            continue;
+        }
         // The full picture, made for the write, may be the first to find the file damaged.
         if (document && document->isDamaged())
             return SaveOutcome::NothingToSave;
@@ -399,7 +436,6 @@ EditController::SaveOutcome EditController::writeDocument(const QString &path,
         qCWarning(lcApp) << "Could not save" << path << "to" << destPath;
         return SaveOutcome::Failed;
     }
-    return SaveOutcome::Saved;
 }
 
 EditController::SaveOutcome EditController::saveDocument(const QString &path,
@@ -421,24 +457,27 @@ EditController::SaveOutcome EditController::saveDocument(const QString &path,
     return SaveOutcome::Saved;
 }
 
-bool EditController::overwriteAllowed(const Image &document, const QString &destPath)
+bool EditController::overwriteAllowed(const Image &document, const QString &destPath,
+                                      bool changedDuringSave, FileIdentity &approved)
 {
-    if (!document.isOwnFile(destPath))
-        return true;
-    const QFileInfo onDisk(document.filePath());
-    // A file that is gone is simply written anew.
-    if (!onDisk.exists() && !onDisk.isSymLink())
-        return true;
-    // The same file, unchanged: the same inode of the same kind of path, size and times. A
-    // document without a record of its file falls back on the size and modification time.
-    const FileIdentity loaded = document.identityAtLoad();
-    const FileIdentity now = FileIdentity::of(document.filePath());
-    const bool unchanged
-        = loaded.isValid()
-              ? now.sameAs(loaded) && now.isRegularFile()
-              : onDisk.size() == document.fileSize() && onDisk.lastModified() == document.lastModified();
-    if (unchanged)
-        return true;
+    // What the save may write over is taken before the file is judged: whatever happens to it
+    // later, the save itself finds.
+    approved = FileIdentity::of(destPath);
+    if (!changedDuringSave) {
+        const QFileInfo onDisk(document.filePath());
+        // A file that is gone is simply written anew.
+        if (!onDisk.exists() && !onDisk.isSymLink())
+            return true;
+        // The same file, unchanged: the same inode of the same kind of path, size and times. A
+        // document without a record of its file falls back on the size and modification time.
+        const FileIdentity loaded = document.identityAtLoad();
+        const FileIdentity now = FileIdentity::of(document.filePath());
+        const bool unchanged = loaded.isValid() ? now.sameAs(loaded) && now.isRegularFile()
+                                                : onDisk.size() == document.fileSize()
+                                                      && onDisk.lastModified() == document.lastModified();
+        if (unchanged)
+            return true;
+    }
     qCInfo(lcApp) << document.filePath() << "changed on disk since it was loaded";
     return m_prompts->showConfirmation(
         tr("File changed"),

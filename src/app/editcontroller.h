@@ -16,6 +16,7 @@
 
 class CurrentDocument;
 class DirectoryModel;
+class FileIdentity;
 class Image;
 class ImageStatic;
 class WindowPrompts;
@@ -104,8 +105,9 @@ private:
     SaveOutcome saveDocument(const QString &path, const QString &destPath, MetadataShortfall &shortfall);
     // The write alone: the check of a changed file, then the model's save.
     SaveOutcome writeDocument(const QString &path, const QString &destPath, MetadataShortfall &shortfall);
-    // What the window says of a save that wrote the file: that it did, and what of the metadata
-    // it wrote without or copied unread.
+    // What the window says of a save that wrote the file: that it did, what of the metadata it
+    // wrote without or copied unread, and what of the data after the picture it kept unchanged
+    // or left out.
     static QString savedText(const MetadataShortfall &shortfall);
     // What it says of a save of the file at path that was refused.
     static QString refusedText(const QString &path);
@@ -117,12 +119,17 @@ private:
     static void addNote(QStringList &notes, const QString &note);
     // The names of the kinds of metadata, as a list in the interface language.
     static QString partNames(MetadataShortfall::Parts parts);
+    // The names of what lies after a photo's picture, as a list in the interface language.
+    static QString trailerNames(MetadataShortfall::TrailerParts parts);
     // closing: the window closes once this returns true.
     bool settle(QStringList paths, bool closing);
-    // False when destPath is the document's own file and it is no longer the file that was
-    // loaded (another file, or a link or FIFO, in its place) or another program changed it
-    // since, and the user does not want it written over.
-    bool overwriteAllowed(const Image &document, const QString &destPath);
+    // Whether document may be written over its own file at destPath, and approved gets what
+    // the save may write over: the file as it is now, the one loaded where nothing needs to be
+    // asked. False when it is no longer the file that was loaded (another file, or a link or
+    // FIFO, in its place) or another program changed it since, or changedDuringSave (the last
+    // save left it alone), and the user does not want it written over.
+    bool overwriteAllowed(const Image &document, const QString &destPath, bool changedDuringSave,
+                          FileIdentity &approved);
 
     DirectoryModel *m_model;
     CurrentDocument *m_document;

@@ -387,13 +387,28 @@ bool DirectoryModel::saveFile(const QString &path)
 
 bool DirectoryModel::saveFile(const QString &path, const QString &destPath)
 {
+    return saveFileWith(path, destPath, [](Image &document, const QString &dest) {
+        return document.save(dest);
+    });
+}
+
+bool DirectoryModel::saveFile(const QString &path, const QString &destPath, const FileIdentity &approved)
+{
+    return saveFileWith(path, destPath, [&approved](Image &document, const QString &dest) {
+        return document.save(dest, approved);
+    });
+}
+
+bool DirectoryModel::saveFileWith(const QString &path, const QString &destPath,
+                                  const std::function<bool(Image &document, const QString &dest)> &save)
+{
     if (destPath.isEmpty() || !containsFile(path))
         return false;
     const std::shared_ptr<Image> document = m_cache.get(path);
     if (!document)
         return false;
     const QString dest = DirectoryManager::normalisedPath(destPath);
-    if (!document->save(dest))
+    if (!save(*document, dest))
         return false;
 
     // The listed file written, however the destination was spelled.

@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class BackgroundTask;
@@ -125,6 +126,9 @@ public:
     // it (through a link, for one). False when nothing was saved.
     bool saveFile(const QString &path, const QString &destPath);
     bool saveFile(const QString &path);
+    // The same over the file approved describes, the one the user agreed to write over
+    // (Image::save).
+    bool saveFile(const QString &path, const QString &destPath, const FileIdentity &approved);
 
     // File operations; the listing and the cache change only on Success, and a failure emits
     // nothing. After a success the listing holds what a fresh read of the folder would at every
@@ -182,6 +186,9 @@ private:
     QString takeTransferredFile(const QString &path, const QString &destDirectory);
     // A file of the open folder the program wrote: listed or re-read, its cached document gone.
     void takeWrittenFile(const QString &target);
+    // saveFile with the save to run on the document and its normalised destination.
+    bool saveFileWith(const QString &path, const QString &destPath,
+                      const std::function<bool(Image &document, const QString &dest)> &save);
 
     // Makes path the one whose full picture is wanted, and takes back a full decode of another
     // path that has not started.

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class Image;
@@ -79,6 +80,9 @@ public:
                           // "unsaved: names", "save as: path", "resize: WxH", "rename box"
 
     bool confirmAnswer = false;
+    // Runs once a confirmation is answered, before the answer goes back (another program at
+    // work while the user answers).
+    std::function<void()> afterConfirm;
     UnsavedEditsAnswer unsavedAnswer = UnsavedEditsAnswer::Cancel;
     FileReplaceResult replaceAnswer;
 
@@ -102,6 +106,8 @@ public:
     bool showConfirmation(const QString &title, const QString &text) override
     {
         asked << QStringLiteral("confirm: ") + title + QStringLiteral(": ") + text;
+        if (afterConfirm)
+            afterConfirm();
         return confirmAnswer;
     }
     FileReplaceResult showFileReplaceDialog(const QString &source, const QString &destination, int,

@@ -6,6 +6,7 @@
 #include "model/directorymodel.h"
 #include "model/documents/imagestatic.h"
 #include "model/files/fileactions.h"
+#include "model/files/savedfile.h"
 #include "model/media/jpegsegments.h"
 #include "viewing/overlays/renameoverlay.h"
 #include "window/resizesizes.h"
@@ -13,6 +14,7 @@
 #include "common/scopedsettings.h"
 #include "common/scopedtrashhome.h"
 #include "common/testregistry.h"
+#include "common/trailerfixtures.h"
 #include "controllerfakes.h"
 
 #include <QClipboard>
@@ -558,6 +560,43 @@ private slots:
         QCOMPARE(controllers.prompts.asked.size(), changed && commands.last() == QLatin1String("save") ? 1 : 0);
     }
 
+    // A save says what of the data after a JPEG's picture it kept unchanged while the picture
+    // turned, and what it left out: a maker's trailer stays, saved as PNG it goes, a rescale
+    // has nothing to say of it, and a motion video whose offset does not fit the file loses
+    // its pointers while its bytes stay.
+    void saveNamesWhatFollowsThePicture_data()
+    {
+        QTest::addColumn<QString>("trailer"); // "data", or "video offset past the file"
+        QTest::addColumn<QStringList>("commands");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("turn, save") << "data" << QStringList{"rotateRight", "save"}
+                                    << QStringList{"error: File saved. Kept unchanged: data after the picture."};
+        QTest::newRow("turn, save as PNG") << "data" << QStringList{"rotateRight", "save as:b.png"}
+                                           << QStringList{"error: File saved. Left out: data after the picture."};
+        QTest::newRow("resize, save") << "data" << QStringList{"resize:32x24", "save"} << QStringList{"success: File saved."};
+        QTest::newRow("video offset past the file, turn, save")
+            << "video offset past the file" << QStringList{"rotateRight", "save"}
+            << QStringList{"error: File saved. Kept unchanged: data after the picture. Left out: the motion video."};
+    }
+    void saveNamesWhatFollowsThePicture()
+    {
+        QFETCH(QString, trailer);
+        QFETCH(QStringList, commands);
+        QFETCH(QStringList, messages);
+        ScopedSettings settings;
+        Controllers controllers;
+        const QString folder = makeFolder({});
+        const QString file = folder + QStringLiteral("/a.jpg");
+        QByteArray bytes = Fixtures::encoded(Fixtures::patternImage(64, 48), "jpg", 90);
+        if (trailer != QLatin1String("data"))
+            bytes = TrailerFixtures::withXmp(bytes, TrailerFixtures::xmpPacket("GCamera:MicroVideo=\"1\" GCamera:MicroVideoOffset=\"99999\""));
+        QVERIFY(Fixtures::writeFile(file, bytes + QByteArray(400, 'd')));
+        QVERIFY(controllers.show(folder, QStringLiteral("open:a.jpg")));
+        for (const QString &command : std::as_const(commands))
+            controllers.runSave(command, folder);
+        QCOMPARE(controllers.prompts.messages, messages);
+    }
+
     // The saves before the window closes say what they have to say in a note the user dismisses
     // before the window goes, once for several files; before another folder opens they say it as
     // a message over the window, and a save with nothing to say holds nothing up.
@@ -712,20 +751,34 @@ private slots:
     }
 
     // Another program that writes to the file while a save reads, encodes and writes it (seconds
-    // for a large photo) is not written over: the save leaves the file as that program left it
-    // and asks again, as for a file changed before the save.
+    // for a large photo), renames another file over it or removes it, is not undone: the save
+    // leaves the file as that program left it (or leaves no file), puts nothing of its own back
+    // and leaves nothing beside it, and asks again, as for a file changed before the save. A yes
+    // saves again.
     void changeDuringTheSaveAsksAgain_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("event");
         QTest::addColumn<bool>("overwrite");
-        QTest::newRow("png, overwrite") << "a.png" << true;
-        QTest::newRow("png, keep") << "a.png" << false;
-        QTest::newRow("jpeg turned on its blocks, overwrite") << "a.jpg" << true;
-        QTest::newRow("jpeg turned on its blocks, keep") << "a.jpg" << false;
+        for (const QString name : {"a.png", "a.jpg"}) {
+            // A JPEG is turned on its blocks.
+            const QByteArray kind = name == "a.png" ? "png, " : "jpeg, ";
+            for (const QString event : {"written once read", "renamed over after the backup",
+                                        "removed after the backup", "written at the last moment"}) {
+                QTest::newRow(kind + event.toUtf8() + ", overwrite") << name << event << true;
+                QTest::newRow(kind + event.toUtf8() + ", keep") << name << event << false;
+            }
+        }
+        // Written over in place: the file has a second link.
+        QTest::newRow("png with two links, written at the last moment, overwrite")
+            << "a.png" << "written at the last moment, two links" << true;
+        QTest::newRow("png with two links, removed after the backup, keep")
+            << "a.png" << "removed after the backup, two links" << false;
     }
     void changeDuringTheSaveAsksAgain()
     {
         QFETCH(QString, name);
+        QFETCH(QString, event);
         QFETCH(bool, overwrite);
         ScopedSettings settings;
         Controllers controllers;
@@ -733,40 +786,79 @@ private slots:
         const QString folder = makeFolder({});
         const QString file = folder + QLatin1Char('/') + name;
         const bool jpeg = name.endsWith(QLatin1String(".jpg"));
+        const bool twoLinks = event.endsWith(QLatin1String(", two links"));
         const QImage picture = Fixtures::noisyImage(64, 48);
         QVERIFY(jpeg ? Fixtures::writeFile(file, Fixtures::encoded(picture, "jpg", 90)) : picture.save(file));
+        // The second link lives outside the folder, so that the listing is the file alone.
+        const QString second = m_dir.filePath(QStringLiteral("second%1").arg(m_serial));
+        if (twoLinks)
+            QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(second).constData()), 0);
+        const QByteArray before = Fixtures::readFile(file);
         QVERIFY(controllers.show(folder, QStringLiteral("open:") + name));
         const QImage shown = QImage(file);
         controllers.run(QStringLiteral("rotateRight"));
 
-        // The other program writes another picture once the save has read the file.
+        // The other program acts once, at its moment of the first save.
         const QImage other = Fixtures::solidImage(12, 12, Qt::red);
+        const bool removes = event.startsWith(QLatin1String("removed"));
+        const bool renames = event.startsWith(QLatin1String("renamed"));
         QByteArray written;
-        int changes = 0;
-        ImageStatic::setBeforeWriting([&](const QString &path) {
-            if (changes++ > 0)
+        bool done = false;
+        const auto act = [&](const QString &path) {
+            if (done)
                 return;
-            QVERIFY(path == file && other.save(path, jpeg ? "jpg" : "png"));
-            QVERIFY(Fixtures::setModificationTime(path, QDateTime::currentDateTime().addSecs(5)));
-            written = Fixtures::readFile(path);
+            done = true;
+            if (removes) {
+                QVERIFY(QFile::remove(path));
+                return;
+            }
+            const QString target = renames ? folder + QStringLiteral("/.other.tmp") : path;
+            QVERIFY(other.save(target, jpeg ? "jpg" : "png"));
+            QVERIFY(Fixtures::setModificationTime(target, QDateTime::currentDateTime().addSecs(5)));
+            written = Fixtures::readFile(target);
+            if (renames)
+                QCOMPARE(::rename(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()), 0);
+        };
+        const SavedFile::Moment moment = event.startsWith(QLatin1String("written at the last moment"))
+                                             ? SavedFile::Moment::BeforeCommit
+                                             : SavedFile::Moment::BackupMade;
+        int saves = 0;
+        ImageStatic::setBeforeWriting([&](const QString &path) {
+            ++saves;
+            QCOMPARE(path, file);
+            if (event == QLatin1String("written once read"))
+                act(path);
         });
-        const auto noHook = qScopeGuard([] { ImageStatic::setBeforeWriting({}); });
+        SavedFile::setHook([&](SavedFile::Moment at, const QString &target) {
+            if (at == moment && event != QLatin1String("written once read"))
+                act(target);
+        });
+        const auto noHooks = qScopeGuard([] {
+            ImageStatic::setBeforeWriting({});
+            SavedFile::setHook({});
+        });
         prompts.confirmAnswer = overwrite;
         controllers.run(QStringLiteral("save"));
 
-        QCOMPARE(changes, overwrite ? 2 : 1);
+        QVERIFY(done);
+        QCOMPARE(saves, overwrite ? 2 : 1);
         QCOMPARE(prompts.asked, QStringList{QStringLiteral("confirm: File changed: %1 was changed by another "
                                                            "program after it was opened. Overwrite it with the "
                                                            "edited picture?").arg(name)});
         if (!overwrite) {
-            // Nothing said, nothing written: the other program's file stands, the edit is held.
+            // Nothing said, nothing written: the other program's file stands (or no file), the
+            // edit is held, and nothing is left beside it.
             QCOMPARE(prompts.messages, QStringList());
-            QCOMPARE(Fixtures::readFile(file), written);
+            QCOMPARE(QFileInfo::exists(file), !removes);
+            QCOMPARE(Fixtures::readFile(file), removes ? QByteArray() : written);
             QVERIFY(controllers.stillOf(file)->isEdited());
-            QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+            QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), removes ? QStringList() : QStringList{name});
+            // Nothing of the save reached a file another name still leads to.
+            if (twoLinks)
+                QCOMPARE(Fixtures::readFile(second), removes ? before : written);
             return;
         }
-        // Another picture now in the file's place: nothing of that file is carried.
+        // Another picture now in the file's place, or none: nothing of that file is carried.
         QCOMPARE(prompts.messages.size(), 1);
         QVERIFY2(prompts.messages.front().startsWith(QStringLiteral("error: File saved.")),
                  qPrintable(prompts.messages.front()));
@@ -777,6 +869,54 @@ private slots:
             QVERIFY(samePixels(saved, shown.transformed(QTransform().rotate(90))));
         QVERIFY(!controllers.stillOf(file)->isEdited());
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        if (twoLinks)
+            QCOMPARE(Fixtures::readFile(second), Fixtures::readFile(file));
+    }
+
+    // What the user agreed to write over is the file as it was when asked: another program that
+    // changes it again between the answer and the save is asked about again, and a yes to that
+    // writes.
+    void changeAfterTheAnswerAsksAgain()
+    {
+        ScopedSettings settings;
+        Controllers controllers;
+        FakePrompts &prompts = controllers.prompts;
+        const QString folder = makeFolder({});
+        const QString file = folder + QStringLiteral("/a.png");
+        QVERIFY(Fixtures::noisyImage(64, 48).save(file));
+        QVERIFY(controllers.show(folder, QStringLiteral("open:a.png")));
+        const QImage shown(file);
+        controllers.run(QStringLiteral("rotateRight"));
+        QVERIFY(Fixtures::solidImage(12, 12, Qt::red).save(file));
+        QVERIFY(Fixtures::setModificationTime(file, QDateTime::currentDateTime().addSecs(5)));
+
+        int answers = 0;
+        QByteArray secondChange;
+        prompts.afterConfirm = [&] {
+            if (answers++ > 0)
+                return;
+            QVERIFY(Fixtures::solidImage(10, 10, Qt::blue).save(file));
+            secondChange = Fixtures::readFile(file);
+        };
+        prompts.confirmAnswer = true;
+        int saves = 0;
+        QByteArray foundBySave;
+        ImageStatic::setBeforeWriting([&](const QString &) {
+            if (saves++ == 0)
+                foundBySave = Fixtures::readFile(file);
+        });
+        const auto noHook = qScopeGuard([] { ImageStatic::setBeforeWriting({}); });
+        controllers.run(QStringLiteral("save"));
+
+        // The first save found the second change, which it had not been asked about.
+        QCOMPARE(foundBySave, secondChange);
+        const QString question = QStringLiteral("confirm: File changed: a.png was changed by another program "
+                                                "after it was opened. Overwrite it with the edited picture?");
+        QCOMPARE(prompts.asked, (QStringList{question, question}));
+        QCOMPARE(saves, 2);
+        QVERIFY(samePixels(QImage(file), shown.transformed(QTransform().rotate(90))));
+        QVERIFY(!controllers.stillOf(file)->isEdited());
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.png")});
     }
 
     // Before held edits would be dropped the user is asked once about all of them, by name:

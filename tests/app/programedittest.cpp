@@ -2,6 +2,7 @@
 #include "common/programrun.h"
 #include "common/runningwindowmanager.h"
 #include "common/testregistry.h"
+#include "common/trailerfixtures.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -366,6 +367,54 @@ private slots:
         QVERIFY(QDir(pictures).entryList(QDir::Files) == QStringList{QStringLiteral("table.jpg")});
     }
 
+    // A motion photo (its video after the picture, found by the offset in its XMP) turned with
+    // the key and saved: the video is still at the end of the file, byte for byte, where its
+    // offset finds it, and the save names it as kept unchanged (as the program's log shows it;
+    // the message is drawn inside the window).
+    void motionPhotoKeepsItsVideo()
+    {
+        REQUIRE_TOOL(QStringLiteral("exiftool"));
+        REQUIRE_TOOL(QStringLiteral("ffmpeg"));
+        QVERIFY(m_root.isValid());
+        const QString pictures = m_root.filePath(QStringLiteral("motion"));
+        QVERIFY(QDir().mkpath(pictures));
+        const QString photo = pictures + QStringLiteral("/motion.jpg");
+        QVERIFY(Fixtures::patternImage(320, 240).save(photo, "jpg", 90));
+        const QByteArray video = TrailerFixtures::motionVideo(m_root.path());
+        QVERIFY(!video.isEmpty());
+        QVERIFY(Fixtures::runTool("exiftool", {"-q", "-overwrite_original", "-XMP-GCamera:MicroVideo=1",
+                                               "-XMP-GCamera:MicroVideoVersion=1",
+                                               "-XMP-GCamera:MicroVideoOffset=" + QString::number(video.size()), photo}));
+        QVERIFY(Fixtures::writeFile(photo, Fixtures::readFile(photo) + video));
+
+        ProgramRun::RunningProgram started;
+        QProcess &run = started.process();
+        const QString window = start(started, photo, QStringLiteral("motion\\.jpg"));
+        QVERIFY(!window.isEmpty());
+        const auto title = [&] { return runXdotool({"getwindowname", window}); };
+        runXdotool({"key", "ctrl+r"});
+        QVERIFY2(waitUntil([&] { return title().startsWith(QLatin1String("* ")); }), qPrintable(title()));
+        runXdotool({"key", "ctrl+s"});
+        QVERIFY(waitUntil([&] { return QImageReader(photo).size() == QSize(240, 320); }));
+        QVERIFY2(waitUntil([&] { return !title().startsWith(QLatin1String("* ")); }), qPrintable(title()));
+        const QByteArray saved = Fixtures::readFile(photo);
+        QVERIFY(saved.endsWith(video));
+        QProcess exiftool;
+        exiftool.start(QStringLiteral("exiftool"), {"-s3", "-XMP-GCamera:MicroVideoOffset", photo});
+        QVERIFY(exiftool.waitForFinished(30000));
+        QCOMPARE(exiftool.readAllStandardOutput().trimmed(), QByteArray::number(video.size()));
+
+        // X events arrive in order: once the program has quit, everything it had to say of the
+        // save is in its log.
+        runXdotool({"key", "ctrl+q"});
+        QVERIFY(run.waitForFinished(30000));
+        const QByteArray errors = run.readAllStandardError();
+        QVERIFY2(!errors.contains("AddressSanitizer") && !errors.contains("runtime error"), errors.constData());
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), 0);
+        QVERIFY2(errors.contains("Kept unchanged after the picture: the motion video"), errors.constData());
+    }
+
     // A photo whose metadata another program changed while it was shown turned (a tag added
     // with exiftool): Ctrl+S asks whether to write over the changed file, and Yes writes
     // jpegtran's turn of it with all of its metadata, the new tag included.
@@ -479,8 +528,8 @@ private slots:
     // An interrupted download or a damaged file, turned and saved with the keys as a user would:
     // the turn is refused, the save writes nothing, and the file stays as it was, byte for byte.
     // A progressive picture cut between two scans and an arithmetic-coded one whose data ends
-    // before its end marker are damaged too, though libjpeg meets no bad data in them, and so is
-    // a picture with a component in no scan.
+    // before its end marker are damaged too, though libjpeg meets no bad data in them, and so are
+    // a picture with a component in no scan and one with bytes before its restart markers.
     void damagedJpegIsNeverWritten_data()
     {
         QTest::addColumn<QSize>("size");
@@ -492,6 +541,8 @@ private slots:
         QTest::newRow("big, cut after its headers") << QSize(3000, 2000) << "baseline" << "cut after its headers";
         QTest::newRow("a marker in its data") << QSize(1600, 1200) << "baseline" << "a marker in its data";
         QTest::newRow("a damaged restart interval") << QSize(1600, 1200) << "baseline" << "a damaged restart interval";
+        QTest::newRow("padded before its restart markers")
+            << QSize(1600, 1200) << "baseline" << "padded before its restart markers";
         QTest::newRow("progressive, cut between two scans") << QSize(1280, 960) << "progressive" << "cut between two scans";
         QTest::newRow("arithmetic, cut at 60 %") << QSize(1280, 960) << "arithmetic" << "cut at 60 %";
         QTest::newRow("arithmetic, cut after its headers") << QSize(1280, 960) << "arithmetic" << "cut after its headers";
@@ -545,15 +596,15 @@ private slots:
         QVERIFY(QDir(pictures).entryList(QDir::Files) == QStringList{QStringLiteral("download.jpg")});
     }
 
-    // A whole photo with stray bytes that libjpeg skips before a marker, or with no end marker,
-    // opens whole and turns with the keys exactly as jpegtran turns it.
+    // A whole photo with stray bytes that libjpeg skips between the segments before its first
+    // scan, zero bytes of padding before its end marker, or no end marker, opens whole and turns
+    // with the keys exactly as jpegtran turns it.
     void wholeJpegTurnsLosslessly_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("alteration");
         for (const char *alteration : {"a byte before a table marker", "a segment longer than its length",
-                                       "padded before its end", "padded before its restart markers",
-                                       "data after its end", "no end marker"})
+                                       "padded before its end", "data after its end", "no end marker"})
             QTest::addRow("%s", alteration) << "baseline" << alteration;
         QTest::newRow("progressive, padded before its end") << "progressive" << "padded before its end";
         QTest::newRow("arithmetic, padded before its end") << "arithmetic" << "padded before its end";

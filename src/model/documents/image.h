@@ -46,12 +46,22 @@ public:
     // Writes the current picture over the document's own file.
     virtual bool save() = 0;
     virtual bool save(const QString &destPath) = 0;
+    // As save(destPath), writing over the file at destPath only while it is still the one
+    // approved describes (FileIdentity::of(destPath) when the user agreed to write over it; an
+    // invalid identity agrees to a save where no file stands). A document that does not write
+    // over files itself saves as save(destPath) does.
+    virtual bool save(const QString &destPath, const FileIdentity &approved)
+    {
+        Q_UNUSED(approved)
+        return save(destPath);
+    }
     // What the last save of this document could not do with the metadata of its file: what the
     // written file lacks or holds unread, or (for a save that wrote nothing) that the orientation
     // could not be brought up to date. Empty for a document that carries no metadata.
     virtual MetadataShortfall lastSaveShortfall() const { return {}; }
-    // The last save found the document's own file changed by another program while it saved, and
-    // wrote nothing: whether to write over that file is for the user to say again.
+    // The last save found the file it was to write over changed, replaced or removed by another
+    // program since it began or was approved, and wrote nothing: whether to write over that file
+    // is for the user to say again.
     virtual bool changedDuringLastSave() const { return false; }
     // The one load attempt; does nothing once the document is loaded. Not from a constructor:
     // there an override of a subclass would not run.

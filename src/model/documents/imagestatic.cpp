@@ -1,13 +1,12 @@
 #include "model/documents/imagestatic.h"
 
-#include "model/files/fileactions.h"
-#include "platform/filedescriptor.h"
-#include "model/files/replacementfile.h"
+#include "model/files/savedfile.h"
 #include "model/logging.h"
 #include "model/media/imagereaderlimits.h"
 #include "model/media/imagetransforms.h"
 #include "model/media/jpegtransform.h"
 #include "model/media/photometadata.h"
+#include "model/media/phototrailer.h"
 #include "model/media/pngchunks.h"
 #include "model/media/regularfile.h"
 #include "model/media/stillreader.h"
@@ -25,19 +24,10 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
 const QString kIconMimeType = QStringLiteral("image/vnd.microsoft.icon");
-
-// Beyond this many taken names an interrupted save has left too many copies to guess at.
-constexpr int kMaxBackupNames = 1000;
-
-// Files are compared and copied a mebibyte at a time.
-constexpr qint64 kChunk = 1 << 20;
 
 // The largest file a save reads back for its data and metadata; a larger one is encoded from
 // memory.
@@ -102,227 +92,6 @@ QImage withoutMetadataTexts(const QImage &image, bool keepTexts)
         }
     }
     return bare;
-}
-
-bool sameFile(const struct stat &a, const struct stat &b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-using Written = ImageStatic::Written;
-
-// Whether the file a save replaces is still the one it was made from; always, when nothing
-// needs to be asked.
-using StillAsFound = std::function<bool()>;
-
-bool changedMeanwhile(const StillAsFound &stillAsFound, const QString &path)
-{
-    if (!stillAsFound || stillAsFound())
-        return false;
-    qCWarning(lcModel, "Not saving over %s: another program changed it during the save", qUtf8Printable(path));
-    return true;
-}
-
-// Replaces the content of the regular file at path, the one described by expected, keeping its
-// inode and with it every link, the owner, group, mode and access list.
-Written writeInPlace(const QString &path, const struct stat &expected, const QByteArray &bytes,
-                     const StillAsFound &stillAsFound)
-{
-    struct stat status {};
-    const FileDescriptor file = FileDescriptor::openRegular(path, O_WRONLY | O_NOFOLLOW, status);
-    if (!file.isValid() || !sameFile(status, expected)) {
-        qCWarning(lcModel, "Cannot write over %s: it changed or cannot be opened",
-                  qUtf8Printable(path));
-        return Written::No;
-    }
-    if (changedMeanwhile(stillAsFound, path))
-        return Written::LeftAlone;
-    if (ftruncate(file.get(), 0) != 0 || !ReplacementFile::writeAll(file.get(), bytes)
-        || fsync(file.get()) != 0) {
-        qCWarning(lcModel, "Cannot write over %s: %s", qUtf8Printable(path), strerror(errno));
-        return Written::No;
-    }
-    return Written::Yes;
-}
-
-// Writes bytes to path, a regular file or a free name, the way that keeps what the file is. A
-// new file and one this user can recreate exactly (same owner, group, access list and mode, and
-// no other link to it) are replaced at once by a complete new file; any other is written over in
-// place, which the caller has made safe with a backup copy. A file that stillAsFound no longer
-// finds as the save found it is left alone, checked right before it is replaced or written over.
-Written writeFileKeepingIdentity(const QString &path, const QByteArray &bytes, const StillAsFound &stillAsFound = {})
-{
-    const auto done = [](bool written) { return written ? Written::Yes : Written::No; };
-    struct stat original {};
-    if (lstat(QFile::encodeName(path).constData(), &original) != 0) {
-        if (errno != ENOENT) {
-            qCWarning(lcModel, "Cannot save %s: %s", qUtf8Printable(path), strerror(errno));
-            return Written::No;
-        }
-        ReplacementFile file(path);
-        // A new file gets the usual mode of new files.
-        return done(file.open(0666) && file.write(bytes) && file.commit(false));
-    }
-    if (!S_ISREG(original.st_mode)) {
-        qCWarning(lcModel, "Not saving over %s: not a regular file", qUtf8Printable(path));
-        return Written::No;
-    }
-    if (original.st_nlink == 1) {
-        struct stat opened {};
-        const FileDescriptor source
-            = FileDescriptor::openRegular(path, O_RDONLY | O_NOFOLLOW, opened);
-        ReplacementFile file(path);
-        if (source.isValid() && sameFile(opened, original) && file.open(0600)
-            && file.takeIdentityOf(original, source.get())) {
-            if (!file.write(bytes))
-                return Written::No;
-            // Renamed only over the file examined, never over one that took its place meanwhile,
-            // nor over one another program wrote to since the save read it.
-            struct stat now {};
-            if (lstat(QFile::encodeName(path).constData(), &now) != 0 || !sameFile(now, original)) {
-                qCWarning(lcModel, "Not saving over %s: it was replaced meanwhile",
-                          qUtf8Printable(path));
-                return Written::No;
-            }
-            if (changedMeanwhile(stillAsFound, path))
-                return Written::LeftAlone;
-            return done(file.commit(true));
-        }
-    }
-    return writeInPlace(path, original, bytes, stillAsFound);
-}
-
-bool sameContent(const QString &a, const QString &b)
-{
-    QFile fileA;
-    QFile fileB;
-    if (!openRegularFile(fileA, a) || !openRegularFile(fileB, b) || fileA.size() != fileB.size())
-        return false;
-    while (!fileA.atEnd()) {
-        const QByteArray partA = fileA.read(kChunk);
-        if (partA.isEmpty() || partA != fileB.read(kChunk))
-            return false;
-    }
-    return fileB.atEnd();
-}
-
-// Copies the regular file path (the one described by original) to the free name backup. The
-// copy is readable by its maker alone unless it can take the original's owner and group, so
-// that it never shows the content to anyone the original hides it from.
-bool makeBackup(const QString &path, const struct stat &original, const QString &backup)
-{
-    struct stat status {};
-    const FileDescriptor source = FileDescriptor::openRegular(path, O_RDONLY | O_NOFOLLOW, status);
-    if (!source.isValid() || !sameFile(status, original))
-        return false;
-    const FileDescriptor copy(::open(QFile::encodeName(backup).constData(),
-                                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (!copy.isValid())
-        return false;
-    const bool copied
-        = ReplacementFile::copyAll(source.get(), copy.get()) && fsync(copy.get()) == 0;
-    if (copied && fchown(copy.get(), original.st_uid, original.st_gid) == 0)
-        fchmod(copy.get(), original.st_mode & 07777);
-    if (!copied)
-        ::unlink(QFile::encodeName(backup).constData());
-    return copied;
-}
-
-// Puts the backup's content back into dest, in place so that dest stays the same file; a dest
-// that is gone gets the backup itself back.
-bool putBack(const QString &dest, const QString &backup)
-{
-    struct stat destStatus {};
-    if (lstat(QFile::encodeName(dest).constData(), &destStatus) != 0) {
-        return errno == ENOENT
-               && ::link(QFile::encodeName(backup).constData(), QFile::encodeName(dest).constData())
-                      == 0;
-    }
-    struct stat backupStatus {};
-    const FileDescriptor from
-        = FileDescriptor::openRegular(backup, O_RDONLY | O_NOFOLLOW, backupStatus);
-    const FileDescriptor to = FileDescriptor::openRegular(dest, O_WRONLY | O_NOFOLLOW, destStatus);
-    return from.isValid() && to.isValid() && ftruncate(to.get(), 0) == 0
-        && ReplacementFile::copyAll(from.get(), to.get()) && fsync(to.get()) == 0;
-}
-
-// After a failed write: makes sure dest holds the backup's content again, and only then lets
-// the backup go. When that cannot be confirmed the backup stays as the only good copy.
-void restoreFromBackup(const QString &dest, const QString &backup)
-{
-    if (sameContent(dest, backup) || (putBack(dest, backup) && sameContent(dest, backup))) {
-        QFile::remove(backup);
-        return;
-    }
-    qCWarning(lcModel, "Could not restore %s; its former content is kept in %s",
-              qUtf8Printable(dest), qUtf8Printable(backup));
-}
-
-// Where a save to destPath writes: destPath itself, or, when it is a link, the file it leads to
-// (the user's file; the link stays). Only a regular file the user may write, or a free name, is
-// saved to. exists tells which, and original describes the file there.
-bool saveTarget(const QString &destPath, QString &target, struct stat &original, bool &exists)
-{
-    target = destPath;
-    exists = false;
-    if (lstat(QFile::encodeName(destPath).constData(), &original) != 0) {
-        if (errno == ENOENT)
-            return true;
-        qCWarning(lcModel, "Cannot save %s: %s", qUtf8Printable(destPath), strerror(errno));
-        return false;
-    }
-    if (S_ISLNK(original.st_mode)) {
-        target = QFileInfo(destPath).canonicalFilePath();
-        // A link to nothing is not followed: the file it would create could be anywhere.
-        if (target.isEmpty() || lstat(QFile::encodeName(target).constData(), &original) != 0) {
-            qCWarning(lcModel, "Not saving %s: the link leads nowhere", qUtf8Printable(destPath));
-            return false;
-        }
-    }
-    if (!S_ISREG(original.st_mode)) {
-        qCWarning(lcModel, "Not saving over %s: not a regular file", qUtf8Printable(target));
-        return false;
-    }
-    if (access(QFile::encodeName(target).constData(), W_OK) != 0) {
-        qCWarning(lcModel, "Not saving over %s: %s", qUtf8Printable(target), strerror(errno));
-        return false;
-    }
-    exists = true;
-    return true;
-}
-
-// Writes the file at destPath, or the file a link there leads to, through write. A write that
-// left the file alone leaves it as it is now; one that failed is undone from the copy below.
-bool writeSafely(const QString &destPath, const std::function<Written(const QString &)> &write)
-{
-    QString target;
-    struct stat original {};
-    bool exists = false;
-    if (!saveTarget(destPath, target, original, exists))
-        return false;
-
-    // The file being replaced is copied aside first. The write either replaces it at once with
-    // a complete new file or, where that would change what the file is, writes over it in place;
-    // the copy is what a failed write in place is restored from.
-    QString backupPath;
-    if (exists) {
-        backupPath = ImageStatic::backupPathFor(target);
-        if (backupPath.isEmpty() || !makeBackup(target, original, backupPath)) {
-            qCWarning(lcModel, "Not saving over %s: no backup copy can be made beside it",
-                      qUtf8Printable(target));
-            return false;
-        }
-    }
-
-    const Written written = write(target);
-
-    if (!backupPath.isEmpty()) {
-        if (written == Written::No)
-            restoreFromBackup(target, backupPath);
-        else
-            QFile::remove(backupPath);
-    }
-    return written == Written::Yes;
 }
 
 // A 1-bit picture is widened to 8 bits per pixel so that it draws as a picture rather than as a
@@ -637,21 +406,6 @@ bool ImageStatic::discardEdits()
     return true;
 }
 
-QString ImageStatic::tempFileName(const QString &path)
-{
-    return FileActions::pathHash(path);
-}
-
-QString ImageStatic::backupPathFor(const QString &destPath)
-{
-    for (int attempt = 0; attempt < kMaxBackupNames; ++attempt) {
-        const QString candidate = FileActions::asideName(destPath, attempt);
-        if (!FileActions::isTaken(candidate))
-            return candidate;
-    }
-    return {};
-}
-
 void ImageStatic::setWriter(Writer writer)
 {
     injectedWriter() = std::move(writer);
@@ -706,6 +460,9 @@ QByteArray ImageStatic::encodeEdit(const Source &source, const std::shared_ptr<c
     kept = picture;
     const QByteArray format = suffix.toUtf8();
     const bool jpeg = formatName(suffix) == QLatin1String("jpeg");
+    // What the file holds after its picture goes after the written one, moved with it where it
+    // shows the same scene; the metadata carried point at what the written file holds there.
+    const PhotoTrailer trailer(source.bytes, source.orientation, original.size(), steps, jpeg);
     // The picture encoded as its JPEG was, where pixels moved but not changed cannot be written
     // from the file's blocks.
     QByteArray moved;
@@ -719,7 +476,7 @@ QByteArray ImageStatic::encodeEdit(const Source &source, const std::shared_ptr<c
             const std::optional<JpegTransform::Plan> plan
                 = whole ? JpegTransform::plan(*layout, geometry) : std::nullopt;
             if (plan) {
-                QByteArray bytes = JpegTransform::apply(source.bytes, *layout, *plan);
+                QByteArray bytes = JpegTransform::apply(trailer.metadataSource(), *layout, *plan);
                 // Data libjpeg cannot turn whole is damaged: an encode of the picture in its
                 // place would write the damage back as picture.
                 if (bytes.isEmpty())
@@ -730,12 +487,12 @@ QByteArray ImageStatic::encodeEdit(const Source &source, const std::shared_ptr<c
                 // metadata brought up to date. Nor is the picture encoded again instead: what
                 // cannot be carried over is said, and an orientation that cannot be reset
                 // leaves nothing to write.
-                shortfall = PhotoMetadata::carry(source.bytes, bytes, *kept);
+                shortfall = PhotoMetadata::carry(trailer.metadataSource(), bytes, *kept);
                 if (shortfall.staleOrientation) {
                     kept = picture;
                     return {};
                 }
-                return bytes;
+                return trailer.appendTo(bytes, shortfall);
             }
             // Pixels moved but not changed keep the quality they were encoded at: the file's own
             // tables, sampling and colours (a CMYK or YCCK file's from its own samples), or where
@@ -763,7 +520,7 @@ QByteArray ImageStatic::encodeEdit(const Source &source, const std::shared_ptr<c
         // Whatever the file held beside its picture is not known, and none of it is carried.
         shortfall.left = MetadataShortfall::Part::Unknown;
     } else {
-        shortfall = PhotoMetadata::carry(from, bytes, *picture);
+        shortfall = PhotoMetadata::carry(trailer.metadataSource(), bytes, *picture);
         if (shortfall.staleOrientation)
             return {};
     }
@@ -778,10 +535,24 @@ QByteArray ImageStatic::encodeEdit(const Source &source, const std::shared_ptr<c
     if (shortfall.encodedAgain)
         qCWarning(lcModel, "The picture of %s is encoded again: the edit cannot be written from the file's own data",
                   qUtf8Printable(m_path));
-    return bytes;
+    return trailer.appendTo(bytes, shortfall);
 }
 
 bool ImageStatic::save(const QString &destPath)
+{
+    // Whatever another program does to the file from here on, while the save reads and encodes
+    // (seconds for a large photo), is not written over.
+    SavedFile file(destPath);
+    return saveTo(destPath, file);
+}
+
+bool ImageStatic::save(const QString &destPath, const FileIdentity &approved)
+{
+    SavedFile file(destPath, approved);
+    return saveTo(destPath, file);
+}
+
+bool ImageStatic::saveTo(const QString &destPath, SavedFile &file)
 {
     const auto damaged = [this] {
         if (m_damaged)
@@ -835,27 +606,20 @@ bool ImageStatic::save(const QString &destPath)
              || suffix.compare(QLatin1String("jpeg"), Qt::CaseInsensitive) == 0)
         quality = Settings::instance()->jpegSaveQuality();
 
-    // The document's file as the save finds it: whatever another program does to it from here
-    // on, while the save reads and encodes (seconds for a large photo), is not written over
-    // without a question.
-    const FileIdentity found = isOwnFile(destPath) ? FileIdentity::of(destPath) : FileIdentity();
-    const StillAsFound stillAsFound = [&] {
-        return !isOwnFile(destPath) || FileIdentity::of(destPath).sameAs(found);
-    };
-
     std::shared_ptr<const QImage> kept = picture;
-    bool written = false;
+    SavedFile::Outcome outcome = SavedFile::Outcome::Failed;
     bool copied = false;
     const Writer &writer = injectedWriter();
     const Source source = writer && wasEdited ? Source() : readSource(original ? *original : QImage());
     if (!wasEdited && formatName(suffix) == formatName(m_info->format())) {
         // The file itself, byte for byte: nothing is encoded again.
         copied = !source.bytes.isEmpty();
-        written = copied && writeFile(destPath, source.bytes);
+        if (copied)
+            outcome = file.write(source.bytes);
     }
     if (!copied && writer) {
-        written = writeSafely(destPath, [&](const QString &target) {
-            return writer(*picture, target, suffix.toUtf8(), quality) ? Written::Yes : Written::No;
+        outcome = file.writeWith([&](const QString &target) {
+            return writer(*picture, target, suffix.toUtf8(), quality);
         });
     } else if (!copied) {
         MetadataShortfall shortfall;
@@ -874,15 +638,15 @@ bool ImageStatic::save(const QString &destPath)
                       qUtf8Printable(destPath), qUtf8Printable(m_path));
         if (!bytes.isEmpty() && beforeWriting())
             beforeWriting()(m_path);
-        bool leftAlone = false;
-        written = !bytes.isEmpty() && writeSafely(destPath, [&](const QString &target) {
-            const Written result = writeFileKeepingIdentity(target, bytes, stillAsFound);
-            leftAlone = result == Written::LeftAlone;
-            return result;
-        });
+        if (!bytes.isEmpty())
+            outcome = file.write(bytes);
         QMutexLocker locker(&m_mutex);
-        m_lastShortfall = leftAlone ? MetadataShortfall() : shortfall;
-        m_changedDuringSave = leftAlone;
+        m_lastShortfall = outcome == SavedFile::Outcome::LeftAlone ? MetadataShortfall() : shortfall;
+    }
+    const bool written = outcome == SavedFile::Outcome::Written;
+    {
+        QMutexLocker locker(&m_mutex);
+        m_changedDuringSave = outcome == SavedFile::Outcome::LeftAlone;
     }
 
     if (written && destPath == m_path) {
@@ -913,9 +677,7 @@ MetadataShortfall ImageStatic::lastSaveShortfall() const
 
 bool ImageStatic::writeFile(const QString &destPath, const QByteArray &bytes)
 {
-    return !destPath.isEmpty() && writeSafely(destPath, [&bytes](const QString &target) {
-        return writeFileKeepingIdentity(target, bytes);
-    });
+    return SavedFile(destPath).write(bytes) == SavedFile::Outcome::Written;
 }
 
 void ImageStatic::setBeforeWriting(std::function<void(const QString &path)> hook)

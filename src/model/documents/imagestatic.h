@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+class SavedFile;
+
 // A still image. Besides the picture as loaded (or as last saved over its own file) it may
 // hold an edit that has not been saved yet; currentImage() is the edit while there is one.
 // Pictures are shared and never changed in place, so a reader on another thread (the scaler)
@@ -56,7 +58,11 @@ public:
     // (a FIFO, a device, a folder, a link to nothing) and a file this user may not write are
     // refused. An edit becomes the document's picture only when it was written over the
     // document's own file; saved elsewhere, the document stays edited.
+    // A file another program changed, replaced or removed since the save began is left as it is
+    // (SavedFile), and changedDuringLastSave() says so.
     bool save(const QString &destPath) override;
+    // As save(destPath), over the file approved describes instead of the one the save finds.
+    bool save(const QString &destPath, const FileIdentity &approved) override;
     // What the last save could not do with the file's metadata (PhotoMetadata::carry): a JPEG
     // turned or mirrored without loss is written with what can be carried and never encoded
     // again instead, and one whose EXIF keeps an orientation that cannot be reset is not
@@ -91,15 +97,6 @@ public:
     // False when there is no edit to drop.
     bool discardEdits();
 
-    // The 32 lower-case hexadecimal digits of the MD5 of path in UTF-8; the copy of a file
-    // that a save overwrites is kept under path + "_" + this name while the save runs (with the
-    // end of a long file name cut to fit the name limit, as FileActions::asideName does).
-    static QString tempFileName(const QString &path);
-    // The name for the copy of destPath: the usual one when it is free, otherwise the first
-    // free one of the usual name followed by "_1", "_2", ...; empty when none is free. A file
-    // already there may be the only copy left by an interrupted save and is never touched.
-    static QString backupPathFor(const QString &destPath);
-
     // Writes image to path in format with quality; true when the file is in place. The path is
     // the file a save writes (a link at the save path resolved), and a file there has been
     // copied aside so that the writer may write over it in place.
@@ -109,8 +106,8 @@ public:
     // function restores the real one.
     static void setWriter(Writer writer);
 
-    // Writes bytes to destPath the way save does: the same refusals, the same care for a file
-    // written over (owner, group, mode and links kept, restored when the write fails).
+    // Writes bytes to destPath the way save does (SavedFile): the same refusals, the same care
+    // for a file written over.
     static bool writeFile(const QString &destPath, const QByteArray &bytes);
 
     // Called with the document's path when a save has read its file and made the bytes it is
@@ -118,15 +115,13 @@ public:
     // function removes it.
     static void setBeforeWriting(std::function<void(const QString &path)> hook);
 
-    // The last save found the document's file changed by another program after it had read it,
-    // and left it as that program left it; nothing was written.
+    // The last save found the file it was to write over changed, replaced or removed by another
+    // program since it began (or since the approval), and left it as that program left it;
+    // nothing was written.
     bool changedDuringLastSave() const override;
 
-    // What became of a write: done, failed (undone from the copy made before), or not begun,
-    // the file left as it is.
-    enum class Written { Yes, No, LeftAlone };
-
 private:
+    bool saveTo(const QString &destPath, SavedFile &file);
     // The document's file as a save finds it.
     struct Source {
         // The file whole, read once, when it holds the picture in memory, unedited: the file
@@ -141,8 +136,9 @@ private:
     // since it was read must still decode to for its data to stand in.
     Source readSource(const QImage &original) const;
     // The file to write for picture, edited by steps from original, with the data and metadata
-    // of source; kept gets the picture the file holds, shortfall what the file could not get of
-    // the metadata and whether the picture was encoded again. Empty when nothing may be written.
+    // of source and what its file holds after its picture (PhotoTrailer); kept gets the picture
+    // the file holds, shortfall what the file could not get of the metadata and of that data,
+    // and whether the picture was encoded again. Empty when nothing may be written.
     QByteArray encodeEdit(const Source &source, const std::shared_ptr<const QImage> &picture,
                           const QImage &original, const std::vector<EditGeometry::Step> &steps,
                           const QString &suffix, int quality, std::shared_ptr<const QImage> &kept,

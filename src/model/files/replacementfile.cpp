@@ -151,7 +151,7 @@ bool ReplacementFile::flush()
     return false;
 }
 
-bool ReplacementFile::commit(bool replace)
+bool ReplacementFile::commit(bool replace, const std::function<bool()> &mayRename)
 {
     if (m_fd < 0)
         return false;
@@ -160,6 +160,10 @@ bool ReplacementFile::commit(bool replace)
     m_fd = -1;
     if (!flushed || !closed) {
         qCWarning(lcModel, "Cannot write %s: %s", qUtf8Printable(m_destination), strerror(errno));
+        discard();
+        return false;
+    }
+    if (mayRename && !mayRename()) {
         discard();
         return false;
     }

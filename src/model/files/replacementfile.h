@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <sys/stat.h>
 
 // A new file written beside its destination and renamed onto it only once it is complete, so
@@ -41,7 +42,9 @@ public:
     // replace an existing destination stays and the commit fails; a file under a new name is not
     // flushed of its own (nothing is lost if it does not survive a crash), and a caller that is
     // about to remove something on the strength of the new file calls flush() first.
-    bool commit(bool replace);
+    // mayRename, when given, runs once the file is flushed and closed, right before the rename:
+    // false leaves the destination alone, and the file is removed.
+    bool commit(bool replace, const std::function<bool()> &mayRename = {});
     // Closes and removes the temporary file.
     void discard();
 

@@ -891,7 +891,7 @@ QByteArray JpegTransform::apply(const QByteArray &bytes, const Layout &layout, c
     char reason[JMSG_LENGTH_MAX] = {};
     QByteArray output;
     {
-        const JpegWarnings watch;
+        const JpegWarnings watch(bytes);
         const Refusal refusal = turnCoefficients(bytes, job, watch, &output, reason);
         if (refusal != Refusal::None) {
             qCWarning(lcModel, "Cannot turn the JPEG losslessly: %s%s", wordsFor(refusal, reason),
@@ -900,7 +900,7 @@ QByteArray JpegTransform::apply(const QByteArray &bytes, const Layout &layout, c
         }
     }
     // What is written must read back whole, as the picture planned, whatever the source was.
-    const JpegWarnings watch;
+    const JpegWarnings watch(output);
     Header header {};
     const Refusal refusal = readsWhole(output, written, watch, reason, &header);
     if (refusal != Refusal::None) {
@@ -948,7 +948,7 @@ QByteArray JpegTransform::encodeLike(const QByteArray &bytes, const QImage &pict
         const auto samples = std::make_unique_for_overwrite<unsigned char[]>(bytesPerLine * size_t(stored.height()));
         {
             // Data libjpeg would patch over is never encoded as picture.
-            const JpegWarnings watch;
+            const JpegWarnings watch(bytes);
             refusal = decodeSamples(bytes, stored.width(), stored.height(), samples.get(), bytesPerLine, reason);
             if (refusal == Refusal::None && (watch.damaged() || watch.nothingDecoded()))
                 refusal = Refusal::Damaged;
@@ -978,7 +978,7 @@ QByteArray JpegTransform::encodeLike(const QByteArray &bytes, const QImage &pict
         qCWarning(lcModel, "The JPEG's quantisation tables hold values its encoder cannot take: the picture is "
                            "encoded with the standard tables at quality %d", standard);
     // What is written must read back whole, as the edited picture in the file's colours.
-    const JpegWarnings watch;
+    const JpegWarnings watch(output);
     Header written {};
     refusal = readsWhole(output, size, watch, reason, &written);
     if (refusal == Refusal::None && (written.components != header.components || written.colours != header.colours))

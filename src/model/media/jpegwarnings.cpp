@@ -1,5 +1,6 @@
 #include "model/media/jpegwarnings.h"
 
+#include <QIODevice>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -13,6 +14,9 @@
 #include <jpeglib.h>
 // (kept apart so that the order stays)
 #include <jerror.h>
+// The marker reader's count of bytes skipped, which the library keeps where applications may
+// look (its own words), after jpeglib.h too.
+#include <jpegint.h>
 
 namespace {
 
@@ -38,11 +42,10 @@ void emitMessage(j_common_ptr info, int level)
         library(info, level);
 }
 
-// The warning means picture data filled in or skipped. Every other one leaves the data as the
-// file holds it: notes on the headers, and bytes skipped before a marker, which libjpeg reads
-// only once every block before the marker has decoded (a data segment that ran short warns
-// first that it did, a marker out of place that it was). The end of the data is damage only
-// where the picture is unfinished there or arithmetic-coded (noteMessage).
+// The warning means picture data filled in or skipped, whatever the file holds around it. Bytes
+// skipped before a marker are damage by where they lie and what they are, the end of the data
+// only where the picture is unfinished there or arithmetic-coded (noteMessage); notes on the
+// headers never.
 bool fillsInData(int code)
 {
     switch (code) {
@@ -85,9 +88,47 @@ bool everyCoefficientRefined(const jpeg_decompress_struct &decompress)
 // this number.
 constexpr int kNoScanForComponent = -1;
 
-bool isRestartMarker(int marker)
+// count bytes of device from at (fewer where it ends first), its position left where it was.
+QByteArray bytesOf(QIODevice &device, qint64 at, qint64 count)
 {
-    return marker >= JPEG_RST0 && marker <= JPEG_RST0 + 7;
+    const qint64 back = device.pos();
+    QByteArray bytes;
+    if (device.seek(at)) {
+        bytes.resize(count);
+        qint64 got = 0;
+        while (got < count) {
+            const qint64 step = device.read(bytes.data() + got, count - got);
+            if (step <= 0)
+                break;
+            got += step;
+        }
+        bytes.resize(got);
+    }
+    device.seek(back);
+    return bytes;
+}
+
+// The library's message code with the parameters given, formatted by info's error manager,
+// which is left with its own message as it was.
+template<typename Parameters>
+QString wordsOf(j_common_ptr info, int code, const Parameters &parameters)
+{
+    jpeg_error_mgr &err = *info->err;
+    const int ownCode = err.msg_code;
+    const Parameters ownParameters = err.msg_parm;
+    err.msg_code = code;
+    err.msg_parm = parameters;
+    char text[JMSG_LENGTH_MAX] = {};
+    err.format_message(info, text);
+    err.msg_code = ownCode;
+    err.msg_parm = ownParameters;
+    return QString::fromLocal8Bit(text);
+}
+
+// The first part of the rule for skipped bytes (JpegWarnings::isPadding), which needs no bytes.
+bool mayBePadding(int marker, qint64 count)
+{
+    return !JpegWarnings::isRestartMarker(marker) && count <= JpegWarnings::kMaxPaddingBytes;
 }
 
 } // namespace
@@ -98,9 +139,61 @@ JpegWarnings::JpegWarnings()
     t_watch = this;
 }
 
+JpegWarnings::JpegWarnings(QByteArrayView bytes)
+    : JpegWarnings()
+{
+    m_bytes = bytes;
+}
+
+JpegWarnings::JpegWarnings(QIODevice &device)
+    : JpegWarnings()
+{
+    m_device = &device;
+}
+
 JpegWarnings::~JpegWarnings()
 {
     t_watch = m_outer;
+}
+
+bool JpegWarnings::isPadding(int marker, QByteArrayView skipped)
+{
+    return mayBePadding(marker, skipped.size())
+           && std::all_of(skipped.begin(), skipped.end(), [](char byte) { return byte == 0; });
+}
+
+bool JpegWarnings::skippedArePadding(const void *decompressInfo, int marker, qint64 count) const
+{
+    // Nothing is read for bytes that cannot be padding.
+    if (!mayBePadding(marker, count))
+        return false;
+    const auto &decompress = *static_cast<const jpeg_decompress_struct *>(decompressInfo);
+    const jpeg_source_mgr &source = *decompress.src;
+    // The skipped bytes lie just before the marker's first 0xFF (fill bytes are not counted),
+    // where the source's next byte is while libjpeg warns.
+    qint64 markerAt = -1;
+    if (m_device) {
+        const qint64 read = m_device->pos();
+        markerAt = read - qint64(source.bytes_in_buffer);
+        // Where the data ends, Qt's reader puts in an end marker of its own: the file's own
+        // last bytes are then no end marker (a file that ends with one never gets there).
+        if (marker == JPEG_EOI && read == m_device->size() && source.bytes_in_buffer == 2
+            && bytesOf(*m_device, read - 2, 2) != QByteArrayView("\xff\xd9"))
+            markerAt = read;
+    } else if (!m_bytes.isNull()) {
+        const auto begin = reinterpret_cast<quintptr>(m_bytes.data());
+        const auto at = reinterpret_cast<quintptr>(source.next_input_byte);
+        if (at >= begin && at <= begin + quintptr(m_bytes.size()))
+            markerAt = qint64(at - begin);
+        else if (m_sourceEnded)
+            // The source's own end marker, put in where the bytes end.
+            markerAt = m_bytes.size();
+    }
+    if (markerAt < count)
+        return false;
+    if (m_device)
+        return isPadding(marker, bytesOf(*m_device, markerAt - count, count));
+    return isPadding(marker, m_bytes.sliced(markerAt - count, count));
 }
 
 void JpegWarnings::noteMessage(void *commonInfo, int level)
@@ -113,6 +206,7 @@ void JpegWarnings::noteMessage(void *commonInfo, int level)
     const int code = info->err->msg_code;
     bool damage = level < 0 && fillsInData(code);
     int words = code;
+    auto parameters = info->err->msg_parm;
     if (level < 0 && code == JWRN_HIT_MARKER && decompress.input_scan_number <= 1
         && decompress.input_iMCU_row == 0 && !isRestartMarker(decompress.unread_marker))
         // The data ended (a marker other than a restart marker, the end marker above all, came
@@ -126,6 +220,19 @@ void JpegWarnings::noteMessage(void *commonInfo, int level)
         // (the coding allows a scan to end so), and goes on with zeros: only the source tells.
         watch->m_sourceEnded = true;
         damage = decompress.arith_code != FALSE;
+    } else if (level < 0 && code == JWRN_EXTRANEOUS_DATA) {
+        // Stray bytes between the segments before the first scan hold no picture; after that,
+        // bytes skipped where a scan's data ends are data the decoder had no use for, unless
+        // an encoder padded with them.
+        damage = decompress.input_scan_number >= 1
+                 && !watch->skippedArePadding(&decompress, info->err->msg_parm.i[1], info->err->msg_parm.i[0]);
+    } else if (level >= 0 && code == JTRC_RST && decompress.marker && decompress.marker->discarded_bytes != 0) {
+        // The whole bytes left in libjpeg's bit buffer past an interval's last block: it counts
+        // them, and warns of them only before the next marker it has to look for.
+        damage = true;
+        words = JWRN_EXTRANEOUS_DATA;
+        parameters.i[0] = int(decompress.marker->discarded_bytes);
+        parameters.i[1] = JPEG_RST0 + info->err->msg_parm.i[0];
     } else if (level >= 0 && code == JTRC_EOI && decompress.input_scan_number >= 1) {
         if (!everyComponentScanned(decompress)) {
             // A picture is never whole without a part of its colours, end marker or none.
@@ -149,12 +256,7 @@ void JpegWarnings::noteMessage(void *commonInfo, int level)
         watch->m_message = QStringLiteral("Corrupt JPEG data: a component of the picture is in no scan");
         return;
     }
-    // The library formats the message its error manager holds.
-    char text[JMSG_LENGTH_MAX] = {};
-    info->err->msg_code = words;
-    info->err->format_message(info, text);
-    info->err->msg_code = code;
-    watch->m_message = QString::fromLocal8Bit(text);
+    watch->m_message = wordsOf(info, words, parameters);
 }
 
 // libjpeg's own entry point, defined here so that the library, and every reader built on it,

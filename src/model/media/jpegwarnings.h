@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
+
+class QIODevice;
 
 // libjpeg patches over picture data it cannot decode (a file cut short by an interrupted
 // download, a bad code, a missing restart marker), warns, and goes on: the rest of the picture
@@ -11,19 +14,32 @@
 //
 // A watch covers the libjpeg work its own thread does while it lives; watches nest, the inner
 // one taking the messages while it lives.
+//
+// Bytes libjpeg skips before a marker once picture data has begun are damage (the decoder went
+// out of step with the data and finished the picture's blocks early, the rows below garbled)
+// unless an encoder padded with them (isPadding). To tell, the watch looks at the skipped bytes
+// in the file being read: a watch made without the file counts any such bytes as damage.
 class JpegWarnings
 {
 public:
     JpegWarnings();
+    // libjpeg reads the file held in bytes from that memory itself (its memory source, or a
+    // source handing over slices of it): the skipped bytes are where its source points.
+    explicit JpegWarnings(QByteArrayView bytes);
+    // libjpeg reads the file, from its start, through device (seekable, outliving the watch), by a
+    // source that keeps what it read in a buffer of its own, as Qt's reader does: the skipped
+    // bytes are read again from the device, which is left where it was.
+    explicit JpegWarnings(QIODevice &device);
     ~JpegWarnings();
     JpegWarnings(const JpegWarnings &) = delete;
     JpegWarnings &operator=(const JpegWarnings &) = delete;
 
     // libjpeg had to fill in or skip picture data: a data segment that ends early, a bad code, a
     // restart marker missing or out of place, the data ending before the picture is complete or
-    // where an arithmetic-coded picture was still being read, a component in no scan.
+    // where an arithmetic-coded picture was still being read, a component in no scan, bytes
+    // skipped before a marker after picture data has begun that are no encoder's padding.
     // Notes on the headers (an unknown JFIF revision, a bad colour profile) and bytes skipped
-    // before a marker once every block before it has decoded do not count.
+    // between the segments before the first scan do not count.
     bool damaged() const { return m_damaged; }
     // The data ended before a row of blocks of the first scan was complete: the file holds no
     // picture.
@@ -38,10 +54,27 @@ public:
     // The words for the first damage: libjpeg's, or the program's where libjpeg has none.
     QString message() const { return m_message; }
 
+    // The most bytes an encoder pads the picture data with (see isPadding).
+    static constexpr qsizetype kMaxPaddingBytes = 64;
+    // The rule for bytes a decoder skips before marker (its code; the end marker where the data
+    // ends without one, as libjpeg's sources put one in there) after picture data has begun, on
+    // every path that judges a JPEG whole: they are an encoder's padding, and leave the picture
+    // whole, when marker is not a restart marker (the data of an interval ends exactly where its
+    // last block does) and they are zero bytes, kMaxPaddingBytes at most. Whatever else a
+    // decoder skips there is data it had no use for: it went out of step with the data and
+    // finished early.
+    static bool isPadding(int marker, QByteArrayView skipped);
+    static bool isRestartMarker(int marker) { return marker >= 0xd0 && marker <= 0xd7; }
+
     // For libjpeg's messages, at level (below zero a warning, else a trace); not for the program.
     static void noteMessage(void *commonInfo, int level);
 
 private:
+    // Whether the count bytes libjpeg skipped before the marker it just found are padding.
+    bool skippedArePadding(const void *decompress, int marker, qint64 count) const;
+
+    QByteArrayView m_bytes;
+    QIODevice *m_device = nullptr;
     JpegWarnings *m_outer = nullptr;
     bool m_damaged = false;
     bool m_nothingDecoded = false;

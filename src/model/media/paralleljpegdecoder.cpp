@@ -3,6 +3,7 @@
 #include "model/media/decodethreads.h"
 #include "model/media/imagebuffer.h"
 #include "model/media/imagereaderlimits.h"
+#include "model/media/jpegwarnings.h"
 
 #include <QColorSpace>
 #include <QtEndian>
@@ -650,21 +651,34 @@ inline int afterFill(const uint8_t *raw, size_t k, size_t end, size_t &at)
 
 // The next marker from raw[at] in raw[.., size), as libjpeg looks for one once a segment or the
 // data of a scan is over: up to an FF, past FF fill bytes, and on past an FF 00. The bytes it
-// passes over it skips with a warning, leaving the picture whole. The marker, with at just past
-// it, or -1 where the data ends first.
-int nextMarker(const uint8_t *raw, size_t size, size_t &at)
+// passes over it skips with a warning; skipped, where given, gets them (up to the marker's first
+// FF, or to where the data ends). The marker, with at just past it, or -1 where the data ends
+// first.
+int nextMarker(const uint8_t *raw, size_t size, size_t &at, QByteArrayView *skipped = nullptr)
 {
+    const size_t from = at;
+    const auto passed = [&](size_t to) {
+        if (skipped)
+            *skipped = QByteArrayView(raw + from, qsizetype(to - from));
+    };
     for (;;) {
         const auto *found
             = at < size ? static_cast<const uint8_t *>(std::memchr(raw + at, 0xff, size - at)) : nullptr;
-        if (found == nullptr)
+        if (found == nullptr) {
+            passed(std::max(from, size));
             return -1;
-        const int next = afterFill(raw, size_t(found - raw), size, at);
-        if (next < 0)
+        }
+        const auto ff = size_t(found - raw);
+        const int next = afterFill(raw, ff, size, at);
+        if (next < 0) {
+            passed(size);
             return -1;
+        }
         ++at;
-        if (next != 0)
+        if (next != 0) {
+            passed(ff);
             return next;
+        }
     }
 }
 
@@ -779,6 +793,9 @@ bool chooseScales(Header &header, int eighths)
 struct EntropyData {
     const uint8_t *bytes = nullptr; // with kPadding zeros after the data
     uint64_t bits = 0;
+    // The marker that ends the data: the end marker libjpeg's source puts in where the file
+    // ends first.
+    int endMarker = 0xd9;
     // Byte offsets where each restart interval after the first starts: never more entries than
     // the picture has intervals, whatever the file holds.
     std::vector<uint32_t> restarts;
@@ -880,35 +897,42 @@ bool unstuffPart(uint8_t *raw, RawPart &part, uint32_t *restarts)
     return inOrder;
 }
 
+enum class Trailer { Whole, Damaged, Refused };
+
 // Reads the markers from raw[at] (the one that ends the entropy-coded data) to the end of the
-// picture the way libjpeg does once the scan is decoded: false where it would fail, or might
+// picture the way libjpeg does once the scan is decoded: Refused where it would fail, or might
 // (markers it refuses, another frame or scan, tables it cannot read). Bytes before a marker that
-// make none (stray bytes, FF 00 among them) it skips with a warning, as libjpeg does: the
-// picture is whole all the same.
-bool trailerAsLibjpegReadsIt(const uint8_t *raw, size_t size, size_t at)
+// make none (stray bytes, FF 00 among them, the rest of the data after a restart marker that
+// ended it) it skips with a warning: Damaged unless they are an encoder's padding, by the rule
+// every reader of the program follows (JpegWarnings::isPadding).
+Trailer trailerAsLibjpegReadsIt(const uint8_t *raw, size_t size, size_t at)
 {
     const auto tables = std::make_unique<Header>();
     for (;;) {
-        // A file that ends without its end marker is only a warning.
-        const int found = nextMarker(raw, size, at);
+        QByteArrayView skipped;
+        const int found = nextMarker(raw, size, at, &skipped);
+        // A file that ends without its end marker is only a warning: libjpeg's source puts one
+        // in there.
+        if (!skipped.isEmpty() && !JpegWarnings::isPadding(found < 0 ? 0xd9 : found, skipped))
+            return Trailer::Damaged;
         if (found < 0)
-            return true;
+            return Trailer::Whole;
         const auto marker = uint8_t(found);
         if (marker == 0xd9)
-            return true;
+            return Trailer::Whole;
         if ((marker >= 0xd0 && marker <= 0xd7) || marker == 0x01)
             continue;
         const bool segment = marker == 0xdc || isTableOrNote(marker);
         if (!segment || at + 2 > size)
-            return false;
+            return Trailer::Refused;
         const size_t length = read16(raw + at);
         if (length < 2 || at + length > size)
-            return false;
+            return Trailer::Refused;
         const uint8_t *p = raw + at + 2;
         const size_t payload = length - 2;
         if ((marker == 0xc4 && !readHuffman(*tables, p, payload))
             || (marker == 0xdb && !readQuant(*tables, p, payload)) || (marker == 0xdd && payload != 2))
-            return false;
+            return Trailer::Refused;
         at += length;
     }
 }
@@ -947,8 +971,16 @@ Unstuffed unstuff(uint8_t *raw, size_t rawSize, int64_t intervals, int threads, 
         if (total > cap)
             return Unstuffed::Damaged;
         if (part.markerEnds) {
-            if (!trailerAsLibjpegReadsIt(raw, rawSize, part.markerAt))
+            switch (trailerAsLibjpegReadsIt(raw, rawSize, part.markerAt)) {
+            case Trailer::Whole:
+                break;
+            case Trailer::Damaged:
+                return Unstuffed::Damaged;
+            case Trailer::Refused:
                 return Unstuffed::Refused;
+            }
+            size_t at = 0;
+            result.endMarker = afterFill(raw, part.markerAt, rawSize, at);
             used = p + 1;
             break;
         }
@@ -990,6 +1022,7 @@ struct Layout {
     int64_t mcuCount = 0;
     const uint8_t *data = nullptr;
     uint64_t bits = 0;
+    int endMarker = 0xd9;
 };
 
 // Decodes the MCU at in.pos; with Store, its blocks go through the inverse DCT into the planes
@@ -1034,12 +1067,18 @@ bool decodeMcu(const Layout &layout, BitReader &in, Predictors &predictors, int6
 }
 
 // The blocks of an interval, or of the picture, decoded up to bit pos, lie whole in the data
-// before the marker at end. Bytes left between them and the marker libjpeg skips, and warns of,
-// leaving every block as decoded (encoders and cameras pad so); blocks that need bits past the
-// marker it fills in: damaged.
-bool endsBefore(uint64_t pos, uint64_t end)
+// before marker at bit end (a byte's start), and what is left between them is no more than an
+// encoder's padding. Blocks that need bits past the marker libjpeg fills in; whole bytes left
+// before it libjpeg skips, and they are data the decode had no use for, out of step with the
+// file, unless they are padding by the rule every reader of the program follows
+// (JpegWarnings::isPadding; before a restart marker never). Damaged either way.
+bool endsBefore(const Layout &layout, uint64_t pos, uint64_t end, int marker)
 {
-    return pos <= end;
+    if (pos > end)
+        return false;
+    const uint64_t used = (pos + 7) / 8;
+    const uint64_t left = end / 8 - used;
+    return left == 0 || JpegWarnings::isPadding(marker, QByteArrayView(layout.data + used, qsizetype(left)));
 }
 
 // A stretch of MCUs whose start in the data and predictors are known.
@@ -1075,8 +1114,9 @@ bool decodeInterval(const Layout &layout, const EntropyData &data, int interval,
         if (!decodeMcu<true>(layout, in, predictors, mcu))
             return false;
     }
-    return endsBefore(in.pos(), index + 1 == intervals ? layout.bits
-                                                       : uint64_t(data.restarts[size_t(index)]) * 8);
+    if (index + 1 == intervals)
+        return endsBefore(layout, in.pos(), layout.bits, layout.endMarker);
+    return endsBefore(layout, in.pos(), uint64_t(data.restarts[size_t(index)]) * 8, 0xd0 + int(index % 8));
 }
 
 // The first MCUs (count of them, ending at most at stop), decoded on their own before anything
@@ -1245,7 +1285,8 @@ public:
     // The segments, once the join is over; false when the stream did not hold the picture.
     bool finish()
     {
-        if (m_damaged || !complete() || !endsBefore(m_pos, m_layout.bits) || m_segments.empty())
+        if (m_damaged || !complete() || !endsBefore(m_layout, m_pos, m_layout.bits, m_layout.endMarker)
+            || m_segments.empty())
             return false;
         m_segments.back().endMcu = m_mcu;
         m_segments.back().end = m_pos;
@@ -1536,6 +1577,7 @@ ParallelJpegDecoder::Result ParallelJpegDecoder::decodeUnguarded(uint8_t *bytes,
     }
     layout.data = entropy.bytes;
     layout.bits = entropy.bits;
+    layout.endMarker = entropy.endMarker;
     if (leastBits > layout.bits || (intervals > 0 && int64_t(entropy.restarts.size()) != intervals - 1))
         return failed();
     const int64_t firstMcus = std::min(interval > 0 ? int64_t(interval) : layout.mcuCount,

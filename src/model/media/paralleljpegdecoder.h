@@ -20,10 +20,11 @@
 // otherwise (unknown markers, components named twice or scanned out of order, quantisation
 // values it takes as negative); damaged data as failed: every file whose picture data libjpeg
 // would fill in or skip (data that runs short of an interval's or the picture's blocks, a bad
-// code, a restart marker missing or out of place). Either way the caller reads the file with
-// Qt's reader instead, which decides about damage. Bytes left between an interval's or the
-// picture's last block and the marker after it are skipped, as libjpeg skips them with no more
-// than a warning: the picture is whole.
+// code, a restart marker missing or out of place, bytes left between an interval's or the
+// picture's last block and the marker after it, or skipped among the markers after the data,
+// that are no encoder's padding by JpegWarnings::isPadding). Either way the caller reads the
+// file with Qt's reader instead, which decides about damage. (Where libjpeg itself hears no
+// bytes left, those its bit buffer had read ahead, the decoder refuses all the same.)
 //
 // Whatever the file, a decode holds no more than the reduced picture (its planes and the image)
 // and kWorkingBudget: the restart markers kept are at most those the header allows, the

@@ -20,6 +20,23 @@ struct MetadataShortfall {
     };
     Q_DECLARE_FLAGS(Parts, Part)
 
+    // What a JPEG holds after its picture (PhotoTrailer).
+    enum class TrailerPart {
+        MotionVideo = 0x1,
+        // The pictures of its Multi-Picture Format index: a camera's large preview, the gain
+        // map of a photo with a high dynamic range, the other views of a panorama or of a
+        // stereo or multi-angle shot, and pictures of another or unknown kind.
+        Preview = 0x2,
+        GainMap = 0x4,
+        OtherViews = 0x8,
+        OtherPictures = 0x10,
+        // The index itself, where it did not hold together: the data it listed stays as data.
+        PictureIndex = 0x20,
+        // Bytes nothing in the file describes, a maker's own trailer among them.
+        Data = 0x40,
+    };
+    Q_DECLARE_FLAGS(TrailerParts, TrailerPart)
+
     // The source holds them, the written file does not: its format has no room for them, or
     // they could be neither read nor written.
     Parts left;
@@ -33,10 +50,22 @@ struct MetadataShortfall {
     // The picture was encoded again where its file's own data should have stood in for it
     // without loss (a JPEG turned or mirrored, saved as a JPEG): some of its quality is lost.
     bool encodedAgain = false;
+    // What the source holds after its picture that went into the written file as it stands,
+    // though the picture was turned, mirrored or cropped: it shows the scene as it was.
+    TrailerParts keptUnchanged;
+    // What the source holds after its picture that the written file lacks, with every pointer
+    // to it: a format that keeps nothing after its picture, or data that could not be carried
+    // soundly (a picture that cannot be read, an index that does not hold together, a pointer
+    // outside the file).
+    TrailerParts leftOut;
 
-    bool isEmpty() const { return !left && !unread && !staleOrientation && !encodedAgain; }
+    bool isEmpty() const
+    {
+        return !left && !unread && !staleOrientation && !encodedAgain && !keptUnchanged && !leftOut;
+    }
 };
 Q_DECLARE_OPERATORS_FOR_FLAGS(MetadataShortfall::Parts)
+Q_DECLARE_OPERATORS_FOR_FLAGS(MetadataShortfall::TrailerParts)
 
 // What a photograph's file holds besides its pixels: EXIF (capture date, camera, place), IPTC
 // and XMP (captions, keywords, rights), comments and the colour profile. A picture written anew

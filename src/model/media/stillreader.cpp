@@ -262,9 +262,6 @@ int jpegScale(QSize stored, bool quarterTurn, QSize box)
 Picture read(const QString &path, const MediaFileInfo &info, const Request &request)
 {
     ImageReaderLimits::apply();
-    // Under Qt's reader, libjpeg fills a damaged or cut-short JPEG grey from where its data ends
-    // and reports success: only its warnings tell.
-    const JpegWarnings jpegWarnings;
     Picture result;
     // Only a regular file is read: a FIFO named like a picture would hold the thread for ever,
     // a device would stream without end.
@@ -284,6 +281,13 @@ Picture read(const QString &path, const MediaFileInfo &info, const Request &requ
     if (namesJpeg(format))
         feed.emplace(file);
     QIODevice &device = feed ? static_cast<QIODevice &>(*feed) : file;
+    // Under Qt's reader, libjpeg fills a damaged or cut-short JPEG grey from where its data ends
+    // and reports success: only its warnings tell, and the bytes it skips, looked at in the file.
+    std::optional<JpegWarnings> jpegWarnings;
+    if (feed)
+        jpegWarnings.emplace(device);
+    else
+        jpegWarnings.emplace();
     auto reader = std::make_unique<QImageReader>(&device, format);
     // The orientation is applied below from the file information, exactly once.
     reader->setAutoTransform(false);
@@ -375,7 +379,7 @@ Picture read(const QString &path, const MediaFileInfo &info, const Request &requ
     }
     }
 
-    judgeJpegData(jpegWarnings, file, image, result);
+    judgeJpegData(*jpegWarnings, file, image, result);
     if (image.isNull()) {
         result.reduced = false;
         result.damaged = false;
@@ -395,7 +399,6 @@ Picture read(const QString &path, const MediaFileInfo &info, const Request &requ
 Picture readWhole(const QByteArray &bytes, const QString &path, const MediaFileInfo &info)
 {
     ImageReaderLimits::apply();
-    const JpegWarnings jpegWarnings;
     Picture result;
     QBuffer buffer;
     buffer.setData(bytes);
@@ -408,6 +411,11 @@ Picture readWhole(const QByteArray &bytes, const QString &path, const MediaFileI
     std::optional<JpegFeed> feed;
     if (namesJpeg(format))
         feed.emplace(bytes);
+    std::optional<JpegWarnings> jpegWarnings;
+    if (feed)
+        jpegWarnings.emplace(static_cast<QIODevice &>(*feed));
+    else
+        jpegWarnings.emplace();
     QImageReader reader(feed ? static_cast<QIODevice *>(&*feed) : &buffer, format);
     reader.setAutoTransform(false);
     if (!ImageReaderLimits::allowsDeclaredSize(reader, path)) {
@@ -419,7 +427,7 @@ Picture readWhole(const QByteArray &bytes, const QString &path, const MediaFileI
     result.storedSize = reader.size();
     QImage image;
     decodeInto(reader, result.storedSize, image, result.damaged, result.error);
-    judgeJpegData(jpegWarnings, buffer, image, result);
+    judgeJpegData(*jpegWarnings, buffer, image, result);
     if (image.isNull()) {
         result.damaged = false;
         if (result.error.isEmpty())

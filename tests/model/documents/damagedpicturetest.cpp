@@ -195,7 +195,9 @@ private slots:
     }
 
     // A whole JPEG opens whole and turns as jpegtran turns it, whatever stray bytes libjpeg
-    // skips before a marker and with no end marker at all, an arithmetic-coded one included. A
+    // skips between the segments before its first scan, with zero bytes of padding before its
+    // end marker and with no end marker at all, an arithmetic-coded one included. Bytes skipped
+    // before a restart marker are damage, zero bytes too. A
     // damaged one, a progressive picture cut between two scans, an arithmetic-coded one whose
     // data ends before its end marker and one with a component in no scan included, is neither
     // turned in the document nor by the lossless turn itself, and its file stays as it was.
@@ -206,7 +208,7 @@ private slots:
         QTest::addColumn<bool>("whole");
         for (const char *alteration :
              {"a byte before a table marker", "bytes between two segments", "a segment longer than its length",
-              "padded before its end", "padded before its restart markers", "data after its end", "no end marker"})
+              "padded before its end", "data after its end", "no end marker"})
             QTest::addRow("baseline, %s", alteration) << "baseline" << alteration << true;
         for (const char *alteration : {"padded before its end", "no end marker"})
             QTest::addRow("progressive, %s", alteration) << "progressive" << alteration << true;
@@ -215,7 +217,8 @@ private slots:
         QTest::newRow("arithmetic progressive, padded before its end")
             << "arithmetic progressive" << "padded before its end" << true;
         for (const char *alteration :
-             {"cut at 60 %", "cut after its headers", "a marker in its data", "a damaged restart interval"})
+             {"cut at 60 %", "cut after its headers", "a marker in its data", "a damaged restart interval",
+              "padded before its restart markers"})
             QTest::addRow("baseline, %s", alteration) << "baseline" << alteration << false;
         for (const char *alteration : {"cut at 60 %", "cut between two scans"})
             QTest::addRow("progressive, %s", alteration) << "progressive" << alteration << false;

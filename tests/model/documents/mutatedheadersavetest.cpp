@@ -185,9 +185,10 @@ private slots:
             QImage back;
             bool damaged = false;
             {
-                const JpegWarnings watch;
                 QBuffer buffer;
                 buffer.setData(written);
+                buffer.open(QIODevice::ReadOnly);
+                const JpegWarnings watch(buffer);
                 QImageReader reader(&buffer, "jpeg");
                 reader.setAutoTransform(false);
                 back = reader.read();

@@ -2,12 +2,14 @@
 #include "common/fixtures.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
+#include "common/trailerfixtures.h"
 #include "imageformats/formatfixtures.h"
 #include "model/documents/imagecreator.h"
 #include "model/documents/imagestatic.h"
 #include "model/media/exifblock.h"
 #include "model/media/imagetransforms.h"
 #include "model/media/jpegcoding.h"
+#include "model/media/jpegpictureend.h"
 #include "model/media/jpegsegments.h"
 #include "model/media/jpegtransform.h"
 #include "model/media/mediakinds.h"
@@ -183,6 +185,57 @@ QStringList validationWarnings(const QString &path)
             warnings << warning;
     }
     return warnings;
+}
+
+// The same, of the pictures embedded after the file's own too (exiftool -ee).
+QStringList embeddedValidationWarnings(const QString &path)
+{
+    QStringList warnings;
+    const QByteArray text = outputOf(QStringLiteral("exiftool"), {"-ee", "-api", "validate", "-warning", "-a", "-s3", path});
+    for (const QByteArray &line : text.split('\n')) {
+        const QString warning = QString::fromUtf8(line).trimmed();
+        if (!warning.isEmpty())
+            warnings << warning;
+    }
+    return warnings;
+}
+
+// The warnings of that check of a file that the check of another did not give (before).
+QStringList newEmbeddedWarnings(const QStringList &before, const QString &path)
+{
+    QStringList found;
+    for (const QString &warning : embeddedValidationWarnings(path)) {
+        if (!before.contains(warning))
+            found << warning;
+    }
+    return found;
+}
+
+// What exiftool prints of a tag, each value on its own line, as a list; duplicates kept.
+QStringList exiftoolValues(const QString &path, const QString &tag, const QStringList &options = {})
+{
+    const QString text = QString::fromUtf8(outputOf(QStringLiteral("exiftool"), options + QStringList{"-a", "-s3", "-" + tag, path}));
+    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// Whether the pictures exiftool finds by a JPEG's MPF index lie where it says, each a whole JPEG
+// of its length, the first the file's own picture; why not, where they do not.
+QString mpfPicturesHoldTrue(const QString &path)
+{
+    const QByteArray file = Fixtures::readFile(path);
+    const QStringList starts = exiftoolValues(path, QStringLiteral("MPImageStart"));
+    const QStringList lengths = exiftoolValues(path, QStringLiteral("MPImageLength"));
+    if (starts.isEmpty() || starts.size() != lengths.size())
+        return QStringLiteral("no index read: %1 starts, %2 lengths").arg(starts.size()).arg(lengths.size());
+    if (starts.front() != QLatin1String("0") || lengths.front().toLongLong() != JpegPictureEnd::of(file).value_or(-1))
+        return QStringLiteral("the first picture is not the file's own");
+    for (int i = 1; i < starts.size(); ++i) {
+        const qsizetype start = starts[i].toLongLong();
+        const qsizetype length = lengths[i].toLongLong();
+        if (start + length > file.size() || JpegPictureEnd::of(QByteArrayView(file).sliced(start, length)) != length)
+            return QStringLiteral("picture %1 is not whole at %2 (%3 bytes)").arg(i + 1).arg(start).arg(length);
+    }
+    return {};
 }
 
 // The JFIF header's unit and densities, as stored; nothing without one.
@@ -601,6 +654,21 @@ class PhotoSaveTest : public QObject
         const QMap<QString, QString> fields = fieldsOf(path(name));
         QFile::remove(path(name));
         return fields;
+    }
+
+    // photo.jpg opened, edited by the edit named and saved in the format to: over itself as a
+    // JPEG, else as "saved.<to>". The saved file's name, with the save's shortfall; empty where
+    // the edit or the save failed.
+    QString saveEdited(const QString &edit, const QString &to, MetadataShortfall &shortfall) const
+    {
+        auto document = open(QStringLiteral("photo.jpg"));
+        const Edit change = editNamed(edit);
+        const QString dest = to == QLatin1String("jpg") ? QStringLiteral("photo.jpg") : QStringLiteral("saved.") + to;
+        if (!document || !document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())), change.step)
+            || !document->save(path(dest)))
+            return {};
+        shortfall = document->lastSaveShortfall();
+        return dest;
     }
 
 private slots:
@@ -2087,6 +2155,422 @@ private slots:
         QVERIFY(!fieldsOf(path("photo.jpg")).contains("Exif.Image.Make"));
         QImageReader reader(path("photo.jpg"));
         QVERIFY(meanDifference(reader.read(), expected) <= 6);
+    }
+
+    // A motion photo turned, cropped or rescaled keeps its video at the file's end, byte for
+    // byte, where its offset counted back from the end (exiftool's GCamera tags) or its
+    // directory's lengths still find it, and ffprobe reads it there; exiftool finds no fault the
+    // source did not have. The save names the video where the picture moved. Saved as PNG, the
+    // video is left out, and nothing points at it or announces it.
+    void motionPhotoKeepsItsVideo_data()
+    {
+        QTest::addColumn<QString>("pointer"); // "offset" or "directory"
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("to");
+        for (const char *pointer : {"offset", "directory"}) {
+            for (const char *edit : {"turn", "crop 8,8,24,16", "resize"})
+                QTest::addRow("%s, %s", pointer, edit) << pointer << edit << "jpg";
+            QTest::addRow("%s, turn, as PNG", pointer) << pointer << "turn" << "png";
+        }
+    }
+    void motionPhotoKeepsItsVideo()
+    {
+        QFETCH(QString, pointer);
+        QFETCH(QString, edit);
+        QFETCH(QString, to);
+        REQUIRE_TOOL(QStringLiteral("exiftool"));
+        REQUIRE_TOOL(QStringLiteral("ffmpeg"));
+        REQUIRE_TOOL(QStringLiteral("ffprobe"));
+        QVERIFY(makePicture("photo.jpg", QSize(64, 48)));
+        const QByteArray video = TrailerFixtures::motionVideo(m_dir->path());
+        QVERIFY(!video.isEmpty());
+        if (pointer == QLatin1String("offset")) {
+            QVERIFY(Fixtures::runTool("exiftool", {"-q", "-overwrite_original", "-XMP-GCamera:MicroVideo=1",
+                                                   "-XMP-GCamera:MicroVideoVersion=1",
+                                                   "-XMP-GCamera:MicroVideoOffset=" + QString::number(video.size()),
+                                                   "-XMP-GCamera:MicroVideoPresentationTimestampUs=0", path("photo.jpg")}));
+        } else {
+            const QByteArray packet = TrailerFixtures::xmpPacket(
+                "GCamera:MotionPhoto=\"1\" GCamera:MotionPhotoVersion=\"1\"",
+                TrailerFixtures::directory({{"image/jpeg", "Primary", 0, 0}, {"video/mp4", "MotionPhoto", video.size(), 0}}));
+            QVERIFY(Fixtures::writeFile(path("photo.jpg"), TrailerFixtures::withXmp(Fixtures::readFile(path("photo.jpg")), packet)));
+        }
+        QVERIFY(Fixtures::writeFile(path("photo.jpg"), Fixtures::readFile(path("photo.jpg")) + video));
+        const QStringList before = validationWarnings(path("photo.jpg"));
+
+        auto document = open("photo.jpg");
+        QVERIFY(document);
+        const Edit change = editNamed(edit);
+        std::unique_ptr<QImage> edited(change.operation(document->currentImage()));
+        const QSize size = edited->size();
+        QVERIFY(document->setEditedImage(std::move(edited), change.step));
+        const QString dest = to == QLatin1String("jpg") ? QStringLiteral("photo.jpg") : QStringLiteral("saved.png");
+        QVERIFY(document->save(path(dest)));
+        const MetadataShortfall shortfall = document->lastSaveShortfall();
+        const QByteArray saved = Fixtures::readFile(path(dest));
+        QCOMPARE(QImageReader(path(dest)).size(), size);
+        if (to == QLatin1String("png")) {
+            QCOMPARE(shortfall.leftOut, MetadataShortfall::TrailerParts(MetadataShortfall::TrailerPart::MotionVideo));
+            QVERIFY(!saved.contains(video.left(64)));
+            QCOMPARE(outputOf("exiftool", {"-s3", "-XMP-GCamera:all", "-XMP-Container:all", path(dest)}), QByteArray());
+            return;
+        }
+        QVERIFY(saved.endsWith(video));
+        QCOMPARE(shortfall.leftOut, MetadataShortfall::TrailerParts());
+        QCOMPARE(shortfall.keptUnchanged, edit == QLatin1String("resize")
+                                              ? MetadataShortfall::TrailerParts()
+                                              : MetadataShortfall::TrailerParts(MetadataShortfall::TrailerPart::MotionVideo));
+        qint64 offset = 0;
+        if (pointer == QLatin1String("offset")) {
+            offset = exiftoolValues(path(dest), "XMP-GCamera:MicroVideoOffset").value(0).toLongLong();
+        } else {
+            QCOMPARE(exiftoolValues(path(dest), "XMP-GCamera:MotionPhoto"), QStringList{"1"});
+            const QStringList lengths = exiftoolValues(path(dest), "XMP-Container:DirectoryItemLength");
+            QCOMPARE(lengths.size(), 2);
+            offset = lengths.last().toLongLong();
+        }
+        QCOMPARE(offset, qint64(video.size()));
+        const QString extracted = path("extracted.mp4");
+        QVERIFY(Fixtures::writeFile(extracted, saved.right(offset)));
+        QCOMPARE(outputOf("ffprobe", {"-v", "error", "-show_entries", "stream=codec_type", "-of", "csv=p=0", extracted}).trimmed(),
+                 QByteArray("video"));
+        for (const QString &warning : validationWarnings(path(dest)))
+            QVERIFY2(before.contains(warning), qPrintable(warning));
+    }
+
+    // A camera's MPF preview turns, mirrors and crops with the picture (without loss where its
+    // blocks allow, encoded again as it was otherwise, in either byte order of the index), so
+    // that exiftool extracts it the right way round and whole, finds no fault in the file or
+    // the preview, and the index gives each picture's size and offset. The save has nothing to
+    // say of it. A preview of another shape than the picture's is turned with it, but a crop
+    // cannot tell which part of it to keep: it is left out, rather than show what the crop took
+    // away. Saved as PNG, the preview is left out.
+    void mpfPreviewMovesWithThePicture_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QSize>("preview");
+        QTest::addColumn<bool>("bigEndian");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QStringList>("jpegtran"); // its turn of the preview, where it goes without loss
+        const QSize blocks(48, 32);
+        const QSize offBlocks(30, 20);
+        QTest::newRow("turn") << "turn" << blocks << true << "jpg" << QStringList{"-rotate", "90"};
+        QTest::newRow("turn left, little-endian index") << "turn left" << blocks << false << "jpg" << QStringList{"-rotate", "270"};
+        QTest::newRow("flip") << "flip" << blocks << true << "jpg" << QStringList{"-flip", "horizontal"};
+        QTest::newRow("flip vertically, preview off the blocks")
+            << "flip vertically" << offBlocks << true << "jpg" << QStringList();
+        QTest::newRow("turn, preview off the blocks") << "turn" << offBlocks << true << "jpg" << QStringList();
+        QTest::newRow("crop") << "crop 16,16,48,32" << blocks << true << "jpg" << QStringList();
+        QTest::newRow("resize") << "resize" << blocks << true << "jpg" << QStringList();
+        QTest::newRow("turn, as PNG") << "turn" << blocks << true << "png" << QStringList();
+        QTest::newRow("turn, preview of another shape") << "turn" << QSize(48, 16) << true << "jpg" << QStringList();
+        QTest::newRow("crop, preview of another shape") << "crop 16,16,48,32" << QSize(48, 16) << true << "jpg"
+                                                       << QStringList();
+    }
+    void mpfPreviewMovesWithThePicture()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QSize, preview);
+        QFETCH(bool, bigEndian);
+        QFETCH(QString, to);
+        QFETCH(QStringList, jpegtran);
+        REQUIRE_TOOL(QStringLiteral("exiftool"));
+        const QSize size(96, 64);
+        QVERIFY(makePicture("photo.jpg", size));
+        QVERIFY(Fixtures::runTool("exiv2", {"-M", "set Exif.Image.Make Korvane Test", path("photo.jpg")}));
+        const QImage previewPicture = Fixtures::patternImage(preview.width(), preview.height());
+        const QByteArray previewJpeg = Fixtures::encoded(previewPicture, "jpg", 90);
+        const QImage previewStored = QImage::fromData(previewJpeg);
+        QVERIFY(Fixtures::writeFile(path("photo.jpg"), TrailerFixtures::withMpfPictures(Fixtures::readFile(path("photo.jpg")),
+                                                                                      {{TrailerFixtures::kLargeThumbnail, previewJpeg}},
+                                                                                      bigEndian)));
+        QCOMPARE(mpfPicturesHoldTrue(path("photo.jpg")), QString());
+        const QStringList before = embeddedValidationWarnings(path("photo.jpg"));
+
+        MetadataShortfall shortfall;
+        const QString dest = saveEdited(edit, to, shortfall);
+        QVERIFY(!dest.isEmpty());
+        const Edit change = editNamed(edit);
+        const bool shaped = preview.width() * size.height() == preview.height() * size.width();
+        if (to == QLatin1String("png") || (!shaped && edit.startsWith(QLatin1String("crop")))) {
+            QCOMPARE(shortfall.leftOut, MetadataShortfall::TrailerParts(MetadataShortfall::TrailerPart::Preview));
+            QVERIFY(!Fixtures::readFile(path(dest)).contains(previewJpeg.right(64)));
+            QCOMPARE(TrailerFixtures::mpfHeaderAt(Fixtures::readFile(path(dest))), qsizetype(-1));
+            return;
+        }
+        QVERIFY2(shortfall.isEmpty(), qPrintable(QString::number(int(shortfall.keptUnchanged | shortfall.leftOut))));
+        QCOMPARE(mpfPicturesHoldTrue(path(dest)), QString());
+        QCOMPARE(newEmbeddedWarnings(before, path(dest)), QStringList());
+        const QByteArray extracted = outputOf("exiftool", {"-b", "-PreviewImage", path(dest)});
+        // The preview shows what the picture shows, at its own scale; a rescale leaves it as it was.
+        QImage expected = previewStored;
+        if (edit.startsWith(QLatin1String("crop")))
+            expected = previewStored.copy(8, 8, 24, 16);
+        else if (edit != QLatin1String("resize"))
+            expected = *std::unique_ptr<QImage>(change.operation(std::make_shared<const QImage>(previewStored)));
+        const QImage moved = QImage::fromData(extracted);
+        QVERIFY2(meanDifference(moved, expected) <= 6, qPrintable(QString::number(meanDifference(moved, expected))));
+        if (edit == QLatin1String("resize"))
+            QVERIFY(Fixtures::readFile(path(dest)).endsWith(previewJpeg));
+        if (!jpegtran.isEmpty()) {
+            QVERIFY(Fixtures::writeFile(path("preview.jpg"), previewJpeg));
+            QVERIFY(Fixtures::runTool("jpegtran", jpegtran + QStringList{"-outfile", path("peer.jpg"), path("preview.jpg")}));
+            QVERIFY(samePixels(moved, QImage(path("peer.jpg"))));
+        }
+    }
+
+    // Pictures of the index that are not of the photo's scene go over as they stand, turned with
+    // nothing: the other view of a stereo pair, a picture of unknown kind. The index lists them
+    // where they now lie, and the save names them where the picture moved.
+    void otherViewsStayAsTheyAre_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<int>("kept");
+        using P = MetadataShortfall::TrailerPart;
+        QTest::newRow("turn") << "turn" << int(P::OtherViews | P::OtherPictures);
+        QTest::newRow("crop") << "crop 16,16,48,32" << int(P::OtherViews | P::OtherPictures);
+        QTest::newRow("resize") << "resize" << 0;
+    }
+    void otherViewsStayAsTheyAre()
+    {
+        QFETCH(QString, edit);
+        QFETCH(int, kept);
+        REQUIRE_TOOL(QStringLiteral("exiftool"));
+        QVERIFY(makePicture("photo.jpg", QSize(96, 64)));
+        const QByteArray view = Fixtures::encoded(Fixtures::patternImage(96, 64).mirrored(true, false), "jpg", 80);
+        const QByteArray other = Fixtures::encoded(Fixtures::solidImage(20, 20, Qt::red), "jpg", 80);
+        QVERIFY(Fixtures::writeFile(path("photo.jpg"),
+                                    TrailerFixtures::withMpfPictures(Fixtures::readFile(path("photo.jpg")),
+                                                                     {{TrailerFixtures::kDisparity, view},
+                                                                      {TrailerFixtures::kUndefined, other}})));
+        const QStringList before = embeddedValidationWarnings(path("photo.jpg"));
+        MetadataShortfall shortfall;
+        QCOMPARE(saveEdited(edit, "jpg", shortfall), QStringLiteral("photo.jpg"));
+        QCOMPARE(int(shortfall.keptUnchanged), kept);
+        QCOMPARE(int(shortfall.leftOut), 0);
+        QCOMPARE(mpfPicturesHoldTrue(path("photo.jpg")), QString());
+        QCOMPARE(newEmbeddedWarnings(before, path("photo.jpg")), QStringList());
+        QCOMPARE(outputOf("exiftool", {"-b", "-MPImage2", path("photo.jpg")}), view);
+        QCOMPARE(outputOf("exiftool", {"-b", "-MPImage3", path("photo.jpg")}), other);
+    }
+
+    // An Ultra HDR photo (hdrgm XMP with a directory that gives its gain map's length, the ISO
+    // gain map metadata's version, an MPF index, a grey gain map at a quarter of its size with
+    // hdrgm XMP and ISO metadata of its own) turned or cropped, on the blocks or off them: the
+    // gain map takes the same turn and the same part of the scene at its own scale (each edge
+    // at its nearest pixel), the directory and the index give its new length and place, and
+    // both pictures still say what it is. Saved as PNG, the gain map is left out and nothing
+    // announces it.
+    void gainMapMovesWithThePicture_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QRect>("part"); // of the gain map, under a crop
+        for (const char *edit : {"turn", "turn left", "resize"})
+            QTest::addRow("%s", edit) << edit << "jpg" << QRect();
+        QTest::newRow("crop") << "crop 16,16,48,32" << "jpg" << QRect(4, 4, 12, 8);
+        QTest::newRow("crop off the blocks") << "crop 3,5,40,20" << "jpg" << QRect(1, 1, 10, 5);
+        QTest::newRow("turn, as PNG") << "turn" << "png" << QRect();
+    }
+    void gainMapMovesWithThePicture()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, to);
+        QFETCH(QRect, part);
+        REQUIRE_TOOL(QStringLiteral("exiftool"));
+        const QSize size(96, 64);
+        QVERIFY(makePicture("photo.jpg", size));
+        const QByteArray iso("urn:iso:std:iso:ts:21496:-1\0", 28);
+        QImage grey = Fixtures::patternImage(24, 16).convertToFormat(QImage::Format_Grayscale8);
+        const QByteArray gainMap = TrailerFixtures::withXmp(
+            JpegSegments::withSegmentsAtHead(Fixtures::encoded(grey, "jpg", 90),
+                                             JpegSegments::make(JpegSegments::kApp2, iso + QByteArray("\0\0\0\0gain map metadata", 21))),
+            TrailerFixtures::xmpPacket("hdrgm:Version=\"1.0\" hdrgm:GainMapMax=\"2.5\""));
+        const QImage gainStored = QImage::fromData(gainMap);
+        QCOMPARE(gainStored.format(), QImage::Format_Grayscale8);
+        const QByteArray packet = TrailerFixtures::xmpPacket(
+            "hdrgm:Version=\"1.0\"",
+            TrailerFixtures::directory({{"image/jpeg", "Primary", -1, -1}, {"image/jpeg", "GainMap", gainMap.size(), -1}}));
+        const QByteArray announced = JpegSegments::withSegmentsAtHead(
+            TrailerFixtures::withXmp(Fixtures::readFile(path("photo.jpg")), packet),
+            JpegSegments::make(JpegSegments::kApp2, iso + QByteArray("\0\0\0\0", 4)));
+        QVERIFY(Fixtures::writeFile(path("photo.jpg"), TrailerFixtures::withMpfPictures(announced, {{TrailerFixtures::kUndefined, gainMap}})));
+        QCOMPARE(mpfPicturesHoldTrue(path("photo.jpg")), QString());
+        const QStringList before = embeddedValidationWarnings(path("photo.jpg"));
+
+        MetadataShortfall shortfall;
+        const QString dest = saveEdited(edit, to, shortfall);
+        QVERIFY(!dest.isEmpty());
+        const Edit change = editNamed(edit);
+        const QByteArray saved = Fixtures::readFile(path(dest));
+        if (to == QLatin1String("png")) {
+            QCOMPARE(shortfall.leftOut, MetadataShortfall::TrailerParts(MetadataShortfall::TrailerPart::GainMap));
+            QVERIFY(!saved.contains("hdr-gain-map"));
+            QVERIFY(!saved.contains(iso));
+            QCOMPARE(outputOf("exiftool", {"-s3", "-XMP-Container:all", path(dest)}), QByteArray());
+            return;
+        }
+        QVERIFY(shortfall.isEmpty());
+        QCOMPARE(mpfPicturesHoldTrue(path(dest)), QString());
+        QCOMPARE(newEmbeddedWarnings(before, path(dest)), QStringList());
+        const QByteArray extracted = outputOf("exiftool", {"-b", "-MPImage2", path(dest)});
+        // The directory gives the gain map's length, which follows the picture right away.
+        QCOMPARE(exiftoolValues(path(dest), "XMP-Container:DirectoryItemSemantic"), (QStringList{"Primary", "GainMap"}));
+        QCOMPARE(exiftoolValues(path(dest), "XMP-Container:DirectoryItemLength").value(0).toLongLong(), qint64(extracted.size()));
+        QCOMPARE(exiftoolValues(path(dest), "MPImageStart").value(1).toLongLong(), JpegPictureEnd::of(saved).value_or(-1));
+        QVERIFY(saved.left(JpegPictureEnd::of(saved).value_or(0)).contains("hdr-gain-map"));
+        QVERIFY(saved.left(JpegPictureEnd::of(saved).value_or(0)).contains(iso));
+        QVERIFY(extracted.contains("GainMapMax"));
+        QVERIFY(extracted.contains(iso + QByteArray("\0\0\0\0gain map metadata", 21)));
+        QImage expected = gainStored;
+        if (part.isValid())
+            expected = gainStored.copy(part);
+        else if (edit != QLatin1String("resize"))
+            expected = *std::unique_ptr<QImage>(change.operation(std::make_shared<const QImage>(gainStored)));
+        const QImage moved = QImage::fromData(extracted);
+        QCOMPARE(moved.size(), expected.size());
+        QVERIFY2(meanDifference(moved, expected) <= 6, qPrintable(QString::number(meanDifference(moved, expected))));
+    }
+
+    // A trailer nothing describes (a maker's own data) stays at the file's end byte for byte,
+    // and the save names it where the picture moved; saved as PNG it is left out, and said so.
+    // Padding after the picture stays too, without a word.
+    void unknownTrailerStaysAtTheEnd_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("padding");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<int>("leftOut");
+        const int data = int(MetadataShortfall::TrailerPart::Data);
+        QTest::newRow("turn") << "turn" << "jpg" << false << data << 0;
+        QTest::newRow("crop off the blocks") << "crop 3,5,40,20" << "jpg" << false << data << 0;
+        QTest::newRow("resize") << "resize" << "jpg" << false << 0 << 0;
+        QTest::newRow("turn, as PNG") << "turn" << "png" << false << 0 << data;
+        QTest::newRow("turn, padding") << "turn" << "jpg" << true << 0 << 0;
+    }
+    void unknownTrailerStaysAtTheEnd()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, to);
+        QFETCH(bool, padding);
+        QFETCH(int, kept);
+        QFETCH(int, leftOut);
+        QVERIFY(makePicture("photo.jpg", QSize(64, 48)));
+        QByteArray trailer("MAKER DATA");
+        for (int i = 0; i < 3000; ++i)
+            trailer += char(i * 7 % 251);
+        trailer += QByteArray("\0\0\0\x08QDIOBS", 10);
+        if (padding)
+            trailer = QByteArray(512, '\0');
+        QVERIFY(Fixtures::writeFile(path("photo.jpg"), Fixtures::readFile(path("photo.jpg")) + trailer));
+        MetadataShortfall shortfall;
+        const QString dest = saveEdited(edit, to, shortfall);
+        QVERIFY(!dest.isEmpty());
+        QCOMPARE(int(shortfall.keptUnchanged), kept);
+        QCOMPARE(int(shortfall.leftOut), leftOut);
+        const QByteArray saved = Fixtures::readFile(path(dest));
+        QCOMPARE(saved.endsWith(trailer), to == QLatin1String("jpg"));
+        if (to == QLatin1String("jpg"))
+            QCOMPARE(JpegPictureEnd::of(saved).value_or(-1), saved.size() - trailer.size());
+    }
+
+    // What cannot be carried soundly is left out with every pointer to it, and the save names
+    // it: an index that does not hold together (more pictures than entries), a preview that
+    // cannot be read (no JPEG where its entry points), an entry past the file's end, a video
+    // offset larger than the file, a directory item longer than the file. exiftool then finds no
+    // fault in the saved file, nor a picture it cannot read; the data nothing points at any more
+    // stays, and is named.
+    void leftOutLeavesNoPointer_data()
+    {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<int>("leftOut");
+        QTest::addColumn<int>("kept");
+        using P = MetadataShortfall::TrailerPart;
+        QTest::newRow("an index that does not hold together") << "broken index" << int(P::PictureIndex) << int(P::Data);
+        QTest::newRow("a preview that cannot be read") << "unreadable preview" << int(P::Preview) << 0;
+        QTest::newRow("an entry past the file's end") << "entry past the end" << int(P::Preview) << int(P::Data);
+        QTest::newRow("a video offset larger than the file") << "video offset past the file" << int(P::MotionVideo)
+                                                             << int(P::Data);
+        QTest::newRow("a directory item longer than the file") << "item past the file" << int(P::MotionVideo)
+                                                               << int(P::Data);
+    }
+    void leftOutLeavesNoPointer()
+    {
+        QFETCH(QString, shape);
+        QFETCH(int, leftOut);
+        QFETCH(int, kept);
+        REQUIRE_TOOL(QStringLiteral("exiftool"));
+        using namespace TrailerFixtures;
+        QVERIFY(makePicture("photo.jpg", QSize(64, 48)));
+        const QByteArray primary = Fixtures::readFile(path("photo.jpg"));
+        const QByteArray preview = Fixtures::encoded(Fixtures::patternImage(32, 24), "jpg", 90);
+        const QByteArray video = QByteArray("\0\0\0\x18", 4) + "ftypmp42" + QByteArray(200, 'v');
+        QByteArray source;
+        if (shape == QLatin1String("broken index"))
+            source = withMpfEntries(primary, {{kLargeThumbnail, 0, quint32(preview.size())}}, preview, 5);
+        else if (shape == QLatin1String("unreadable preview"))
+            source = withMpfEntries(primary, {{kLargeThumbnail, 0, 500}}, QByteArray(500, 'x'));
+        else if (shape == QLatin1String("entry past the end"))
+            source = withMpfEntries(primary, {{kLargeThumbnail, 0, quint32(preview.size()) + 100}}, preview);
+        else if (shape == QLatin1String("video offset past the file"))
+            source = withXmp(primary, xmpPacket("GCamera:MicroVideo=\"1\" GCamera:MicroVideoOffset=\"99999999\"")) + video;
+        else
+            source = withXmp(primary, xmpPacket("GCamera:MotionPhoto=\"1\"",
+                                                directory({{"image/jpeg", "Primary", 0, 0}, {"video/mp4", "MotionPhoto", 99999, 0}})))
+                     + video;
+        QVERIFY(Fixtures::writeFile(path("photo.jpg"), source));
+
+        MetadataShortfall shortfall;
+        QCOMPARE(saveEdited("turn", "jpg", shortfall), QStringLiteral("photo.jpg"));
+        QCOMPARE(int(shortfall.leftOut), leftOut);
+        QCOMPARE(int(shortfall.keptUnchanged), kept);
+        const QByteArray saved = Fixtures::readFile(path("photo.jpg"));
+        QCOMPARE(mpfHeaderAt(saved), qsizetype(-1));
+        QCOMPARE(outputOf("exiftool", {"-s3", "-XMP-GCamera:all", "-XMP-Container:all", path("photo.jpg")}), QByteArray());
+        QCOMPARE(embeddedValidationWarnings(path("photo.jpg")), QStringList());
+        QCOMPARE(QImageReader(path("photo.jpg")).size(), QSize(48, 64));
+    }
+
+    // The save's check that nothing in the written file still reads as turned holds with data
+    // after the picture: a photo whose orientation cannot be reset is still refused, its file as
+    // it was. A preview stored as the photo is, its own EXIF stating the photo's orientation, is
+    // written upright with it: exiftool reads it the right way round, turned by nothing.
+    void orientationWithATrailer()
+    {
+        REQUIRE_TOOL(QStringLiteral("exiftool"));
+        qsizetype end = 0;
+        const QByteArray block = Fixtures::exifBlock(6, &end);
+        QVERIFY(makeDamagedPhoto("stale.jpg", QSize(64, 48), {kExifHeader + block.left(end - 12), block.mid(end - 12)}));
+        QVERIFY(Fixtures::writeFile(path("stale.jpg"), Fixtures::readFile(path("stale.jpg")) + QByteArray(300, 't')));
+        const QByteArray before = Fixtures::readFile(path("stale.jpg"));
+        auto stale = open("stale.jpg");
+        const Edit turn = editNamed("turn");
+        QVERIFY(stale->setEditedImage(std::unique_ptr<QImage>(turn.operation(stale->currentImage())), turn.step));
+        QVERIFY(!stale->save());
+        QVERIFY(stale->lastSaveShortfall().staleOrientation);
+        QCOMPARE(Fixtures::readFile(path("stale.jpg")), before);
+
+        // Stored 96 x 64 and turned upright by its orientation (6), as is its 48 x 32 preview.
+        QVERIFY(makePicture("photo.jpg", QSize(96, 64)));
+        QVERIFY(Fixtures::runTool("exiv2", {"-M", "set Exif.Image.Orientation 6", path("photo.jpg")}));
+        const QImage previewStored = Fixtures::patternImage(48, 32);
+        QVERIFY(Fixtures::writeFile(path("preview.jpg"), Fixtures::encoded(previewStored, "jpg", 90)));
+        QVERIFY(Fixtures::runTool("exiv2", {"-M", "set Exif.Image.Orientation 6", path("preview.jpg")}));
+        const QByteArray previewJpeg = Fixtures::readFile(path("preview.jpg"));
+        QVERIFY(Fixtures::writeFile(path("photo.jpg"), TrailerFixtures::withMpfPictures(Fixtures::readFile(path("photo.jpg")),
+                                                                                      {{TrailerFixtures::kLargeThumbnail, previewJpeg}})));
+        auto document = open("photo.jpg");
+        QCOMPARE(document->size(), QSize(64, 96));
+        QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(turn.operation(document->currentImage())), turn.step));
+        QVERIFY(document->save());
+        QVERIFY(document->lastSaveShortfall().isEmpty());
+        QCOMPARE(mpfPicturesHoldTrue(path("photo.jpg")), QString());
+        const QStringList orientations = exiftoolValues(path("photo.jpg"), "Orientation", {"-ee", "-n"});
+        QCOMPARE(orientations, (QStringList{"1", "1"}));
+        // Shown turned by its orientation, then turned once more: turned half round as stored.
+        const QImage moved = QImage::fromData(outputOf("exiftool", {"-b", "-PreviewImage", path("photo.jpg")}));
+        QVERIFY(meanDifference(moved, QImage::fromData(previewJpeg).mirrored(true, true)) <= 6);
     }
 };
 

@@ -2,6 +2,7 @@
 #include "common/fixtures.h"
 #include "common/testregistry.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -12,7 +13,8 @@
 #include <unistd.h>
 
 // Copying from one descriptor to another: every byte arrives, in the kernel where it can and by
-// reading and writing where it cannot, from wherever the input stands.
+// reading and writing where it cannot, from wherever the input stands. And the commit's last
+// check before the rename.
 class ReplacementFileTest : public QObject
 {
     Q_OBJECT
@@ -79,6 +81,47 @@ private slots:
             QVERIFY(!out.isEmpty() && out.startsWith(bytes.left(bytes.indexOf('\n'))));
         else
             QVERIFY(out == bytes.mid(skip));
+    }
+
+    // The last word before the rename comes once the new file is complete on the disk and
+    // closed: a no leaves the destination as it is and takes the new file away.
+    void commitAsksRightBeforeTheRename_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("replacing, yes") << true << true;
+        QTest::newRow("replacing, no") << true << false;
+        QTest::newRow("new name, yes") << false << true;
+        QTest::newRow("new name, no") << false << false;
+    }
+    void commitAsksRightBeforeTheRename()
+    {
+        QFETCH(bool, replace);
+        QFETCH(bool, answer);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString dest = dir.filePath("photo.jpg");
+        if (replace)
+            QVERIFY(Fixtures::writeFile(dest, "old"));
+        ReplacementFile file(dest);
+        QVERIFY(file.open(0644));
+        QVERIFY(file.write("new content"));
+        int asked = 0;
+        const bool committed = file.commit(replace, [&] {
+            ++asked;
+            const QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+            const QStringList parts = names.filter(".part-");
+            [&] {
+                QCOMPARE(parts.size(), 1);
+                QCOMPARE(Fixtures::readFile(dir.filePath(parts.front())), QByteArray("new content"));
+            }();
+            return answer;
+        });
+        QCOMPARE(asked, 1);
+        QCOMPARE(committed, answer);
+        const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        QCOMPARE(left, (replace || answer) ? QStringList{"photo.jpg"} : QStringList());
+        QCOMPARE(Fixtures::readFile(dest), answer ? QByteArray("new content") : replace ? QByteArray("old") : QByteArray());
     }
 };
 

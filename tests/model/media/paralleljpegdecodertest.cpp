@@ -1,6 +1,7 @@
 #include "common/fixtures.h"
 #include "common/testregistry.h"
 #include "model/media/decodethreads.h"
+#include "model/media/jpegwarnings.h"
 #include "model/media/paralleljpegdecoder.h"
 
 #include <QBuffer>
@@ -261,6 +262,43 @@ QByteArray runOnJpeg(int width, int height, qint64 extra, bool damaged = false,
     if (damaged)
         data[0] = '\x80';
     return greyJpeg(width, height, data, segments);
+}
+
+// The entropy-coded data of the hand-made tables of handMadeFiles' "stuffed bytes where the data
+// is shared out" (codes 0, 10, 110 ... for DC and AC, the 9-bit DC code followed by a bit of
+// difference, every AC code the end of the block), cut after the byte where its blocks-th block
+// ends (and the zero that stuffs it): no whole byte is left over after it.
+QByteArray cutAfterBlocks(const QByteArray &data, qint64 blocks)
+{
+    qint64 bit = 0;
+    qsizetype raw = 0;
+    QByteArray unstuffed;
+    const auto next = [&]() -> int {
+        while (bit / 8 >= unstuffed.size()) {
+            if (raw >= data.size())
+                return -1;
+            unstuffed += data[raw];
+            // An FF is followed by the zero that stuffs it.
+            raw += uchar(data[raw]) == 0xff ? 2 : 1;
+        }
+        const int value = (uchar(unstuffed[bit / 8]) >> (7 - bit % 8)) & 1;
+        ++bit;
+        return value;
+    };
+    // The length of the code read: ones up to a zero.
+    const auto code = [&] {
+        int length = 1;
+        for (int value = next(); value == 1; value = next())
+            ++length;
+        return length;
+    };
+    for (qint64 block = 0; block < blocks; ++block) {
+        if (code() == 9)
+            next();
+        code();
+    }
+    // Bytes are taken only as the codes need them: the last taken holds the last block's end.
+    return data.left(raw);
 }
 
 // The most bytes of a colour profile one segment holds.
@@ -592,10 +630,13 @@ private slots:
         QTest::addColumn<QByteArray>("jpeg");
         QTest::addColumn<Outcome>("expected");
         QTest::newRow("two blocks") << greyJpeg(16, 8, QByteArray(1, '\x0f')) << Outcome::Decoded;
-        // After the last block: a bad code, then bits that decode as blocks again. libjpeg skips
-        // them before the end marker, and the picture is whole.
-        QTest::newRow("data after the last block")
+        // After the last block: a bad code in the rest of its byte, then a zero byte, which
+        // libjpeg skips before the end marker: an encoder's padding.
+        QTest::newRow("padding after the last block")
             << greyJpeg(16, 8, QByteArray("\x08\x00", 2)) << Outcome::Decoded;
+        // A byte that is no padding there is data the decode had no use for: damage.
+        QTest::newRow("data after the last block")
+            << greyJpeg(16, 8, QByteArray("\x08\x5a", 2)) << Outcome::Failed;
         {
             // Codes 0, 10, 110 ... fifteen bits long: any bits decode while no sixteen ones
             // follow each other, and each zero ends a code. All mean a DC difference of 0 or the
@@ -605,8 +646,8 @@ private slots:
             // values drift (within what libjpeg's inverse DCTs take alike) and shifted data
             // shows. The data is 230,049 bytes, shared
             // out on three threads in parts that each start just after an FF (at 76,683 and
-            // 153,366); it decodes to more than the 400,000 blocks the picture needs, and what
-            // is left over after them libjpeg skips before the end marker.
+            // 153,366); it decodes to more than the 400,000 blocks the picture needs, and is cut
+            // after the last of them.
             QByteArray dcSymbols(15, 0);
             dcSymbols[8] = 1;
             const std::vector<int> oneCodeEach(15, 1);
@@ -616,7 +657,7 @@ private slots:
             for (int i = 0; data.size() < 230000; ++i)
                 data += QByteArray("\xff\x00", 2) + ((i / 64) % 2 != 0 ? '\x40' : '\x00')
                         + QByteArray(i % 4, '\x80');
-            data += QByteArray(49, 0);
+            data = cutAfterBlocks(data, 640 * 625);
             QTest::newRow("stuffed bytes where the data is shared out")
                 << greyJpeg(640 * 8, 625 * 8, data, segment(0xc4, tables))
                 << Outcome::Decoded;
@@ -741,13 +782,17 @@ private slots:
             << greyJpeg(16, 8, data + segment(0xc4, huffmanTable(1, 2, {1}, QByteArray(1, 0)))
                                    + QByteArray("\xff\xd3", 2) + segment(0xfe, "x"))
             << true << Outcome::Decoded;
-        // libjpeg skips stray bytes before a marker wherever they stand, with a warning only.
+        // libjpeg skips stray bytes before a marker wherever they stand, with a warning only;
+        // after picture data has begun they are damage unless they are an encoder's padding
+        // (JpegWarnings::isPadding), and left to Qt's reader.
         QTest::newRow("stray bytes after the data")
             << greyJpeg(16, 8, data + segment(0xfe, "x") + QByteArray("\x12\x34", 2)) << true
-            << Outcome::Decoded;
+            << Outcome::Failed;
+        QTest::newRow("zero bytes after the data")
+            << greyJpeg(16, 8, data + segment(0xfe, "x") + QByteArray(2, 0)) << true << Outcome::Decoded;
         QTest::newRow("stray bytes and FF 00 after a restart marker after the data")
             << greyJpeg(16, 8, data + QByteArray("\xff\xd5\x12\xff\x00\x34", 6)) << true
-            << Outcome::Decoded;
+            << Outcome::Failed;
         QTest::newRow("16-bit quantisation 32768") << quantisedJpeg(32768) << true
                                                    << Outcome::NotHandled;
         QTest::newRow("16-bit quantisation 65535") << quantisedJpeg(65535) << true
@@ -851,11 +896,12 @@ private slots:
                                                      << Outcome::Failed << budget;
         QTest::newRow("restart marker every block") << restartEveryBlockJpeg(16384, 8192)
                                                     << Outcome::Decoded << budget;
-        // Whole, though its data runs on past the last block (libjpeg skips what is left before
-        // the end marker): the threads' guesses find blocks all over what runs on.
-        QTest::newRow("data running on, 1 MB") << runOnJpeg(8192, 8192, 1 << 20) << Outcome::Decoded
+        // Data that runs on past the last block (zeros, far more than any padding): the threads'
+        // guesses find blocks all over what runs on, and what is left after the picture's last
+        // block is damage.
+        QTest::newRow("data running on, 1 MB") << runOnJpeg(8192, 8192, 1 << 20) << Outcome::Failed
                                                << budget;
-        QTest::newRow("data running on, 2 MB") << runOnJpeg(8192, 8192, 2 << 20) << Outcome::Decoded
+        QTest::newRow("data running on, 2 MB") << runOnJpeg(8192, 8192, 2 << 20) << Outcome::Failed
                                                << budget;
         QTest::newRow("damaged at the first block")
             << runOnJpeg(8192, 8192, 1 << 20, true) << Outcome::Failed << qint64(1 << 20);
@@ -932,63 +978,93 @@ private slots:
         }
     }
 
-    // Bytes between the picture's last block and the end marker are bytes libjpeg skips (with a
-    // warning for those beyond the few it has read ahead) leaving the picture whole: they are
-    // skipped here too, however far they reach and however many threads share the data out, even
-    // where they decode as blocks from any bit (zeros) and the threads' guesses find blocks
-    // there. The picture is the file's without them, and libjpeg's.
-    void bytesBeforeTheEndMarkerAreSkipped_data()
+    // The decode of changed at 1/4 fails on 1, 2, 4 and 7 threads alike, leaving no picture.
+    void failsOnAnyThreads(const QByteArray &changed)
+    {
+        for (const int threads : {1, 2, 4, 7}) {
+            const ParallelJpegDecoder::Result result = ParallelJpegDecoder::decode(changed, 2, threads);
+            const QString where = QStringLiteral("%1 threads").arg(threads);
+            QVERIFY2(result.outcome == Outcome::Failed, qPrintable(where));
+            QVERIFY2(result.image.isNull(), qPrintable(where));
+        }
+    }
+
+    // Zero bytes between the picture's last block and the end marker, as an encoder pads with,
+    // libjpeg skips (with a warning for those beyond the few it has read ahead) leaving the
+    // picture whole: up to JpegWarnings::kMaxPaddingBytes of them are skipped here too, and the
+    // picture is the file's without them, and libjpeg's. Any more, or any other byte, is data
+    // the decode had no use for, however many threads share the data out, even where it decodes
+    // as blocks from any bit (zeros) and the threads' guesses find blocks there: damage.
+    void bytesBeforeTheEndMarker_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("times");
-        QTest::newRow("one byte more") << "large" << -1;
-        QTest::newRow("eight bytes more") << "large" << -8;
-        QTest::newRow("a tenth more") << "large" << 0;
-        QTest::newRow("three times the data more") << "large" << 3;
-        QTest::newRow("twenty times the data more") << "4:2:0" << 20;
-        QTest::newRow("restart intervals, one byte more") << "restart every 3 MCUs" << -1;
-        QTest::newRow("restart intervals, twice the data more") << "large, restart every row" << 2;
+        QTest::addColumn<char>("byte");
+        QTest::addColumn<Outcome>("expected");
+        constexpr int most = int(JpegWarnings::kMaxPaddingBytes);
+        QTest::newRow("one zero byte") << "large" << -1 << '\0' << Outcome::Decoded;
+        QTest::newRow("eight zero bytes") << "large" << -8 << '\0' << Outcome::Decoded;
+        QTest::newRow("as many zero bytes as padding takes") << "large" << -most << '\0' << Outcome::Decoded;
+        QTest::newRow("one zero byte more than padding takes")
+            << "large" << -(most + 1) << '\0' << Outcome::Failed;
+        QTest::newRow("one byte that is not zero") << "large" << -1 << '\x5a' << Outcome::Failed;
+        QTest::newRow("a tenth more zeros") << "large" << 0 << '\0' << Outcome::Failed;
+        QTest::newRow("three times the data more zeros") << "large" << 3 << '\0' << Outcome::Failed;
+        QTest::newRow("twenty times the data more zeros") << "4:2:0" << 20 << '\0' << Outcome::Failed;
+        QTest::newRow("restart intervals, one zero byte") << "restart every 3 MCUs" << -1 << '\0'
+                                                          << Outcome::Decoded;
+        QTest::newRow("restart intervals, twice the data more zeros")
+            << "large, restart every row" << 2 << '\0' << Outcome::Failed;
     }
-    void bytesBeforeTheEndMarkerAreSkipped()
+    void bytesBeforeTheEndMarker()
     {
         QFETCH(QString, name);
         QFETCH(int, times);
+        QFETCH(char, byte);
+        QFETCH(Outcome, expected);
         const QByteArray jpeg = fixture(name);
         const qsizetype start = Fixtures::jpegScanDataStart(jpeg);
         QVERIFY(start > 0 && jpeg.endsWith("\xff\xd9"));
         const qsizetype data = jpeg.size() - 2 - start;
         const qsizetype extra = times < 0 ? -times : times > 0 ? data * times : data / 10;
-        const QByteArray runOn = jpeg.left(jpeg.size() - 2) + QByteArray(extra, '\0') + "\xff\xd9";
-        decodesAsTheFileWithout(runOn, jpeg);
+        const QByteArray runOn = jpeg.left(jpeg.size() - 2) + QByteArray(extra, byte) + "\xff\xd9";
+        if (expected == Outcome::Decoded)
+            decodesAsTheFileWithout(runOn, jpeg);
+        else
+            failsOnAnyThreads(runOn);
     }
 
-    // Stray bytes between a restart interval's last block and its restart marker (as webcams and
-    // some phones write them), which libjpeg skips with a warning, are skipped alike: among them
-    // FF 00 pairs, and FF fill bytes that belong to the marker. The picture is the file's
-    // without them, and libjpeg's.
-    void bytesBeforeRestartMarkersAreSkipped_data()
+    // Bytes between a restart interval's last block and its restart marker, which libjpeg skips
+    // with a warning, are damage whatever they are, zeros too: an interval's data ends where its
+    // last block does. FF fill bytes belong to the marker: the picture is the file's without
+    // them, and libjpeg's.
+    void bytesBeforeRestartMarkers_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("stray");
         QTest::addColumn<int>("markers");
+        QTest::addColumn<Outcome>("expected");
         QTest::newRow("a zero byte before ten markers")
-            << "restart every 3 MCUs" << QByteArray(1, 0) << 10;
+            << "restart every 3 MCUs" << QByteArray(1, 0) << 10 << Outcome::Failed;
         QTest::newRow("two bytes before every marker")
-            << "restart every 3 MCUs" << QByteArray("\x12\x34", 2) << -1;
+            << "restart every 3 MCUs" << QByteArray("\x12\x34", 2) << -1 << Outcome::Failed;
         QTest::newRow("FF fill bytes before every marker")
-            << "restart every 3 MCUs" << QByteArray("\xff\xff", 2) << -1;
+            << "restart every 3 MCUs" << QByteArray("\xff\xff", 2) << -1 << Outcome::Decoded;
         QTest::newRow("a byte and FF fill bytes before ten markers")
-            << "restart every 3 MCUs" << QByteArray("\x00\xff\xff", 3) << 10;
+            << "restart every 3 MCUs" << QByteArray("\x00\xff\xff", 3) << 10 << Outcome::Failed;
         QTest::newRow("FF 00 among the bytes before ten markers")
-            << "restart every 3 MCUs" << QByteArray("\x12\xff\x00\x34", 4) << 10;
-        QTest::newRow("two bytes before every marker, shared out")
-            << "large, restart every row" << QByteArray("\x00\x00", 2) << -1;
+            << "restart every 3 MCUs" << QByteArray("\x12\xff\x00\x34", 4) << 10 << Outcome::Failed;
+        QTest::newRow("FF fill bytes before every marker, shared out")
+            << "large, restart every row" << QByteArray("\xff\xff\xff", 3) << -1 << Outcome::Decoded;
+        QTest::newRow("two zero bytes before every marker, shared out")
+            << "large, restart every row" << QByteArray("\x00\x00", 2) << -1 << Outcome::Failed;
     }
-    void bytesBeforeRestartMarkersAreSkipped()
+    void bytesBeforeRestartMarkers()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, stray);
         QFETCH(int, markers);
+        QFETCH(Outcome, expected);
         const QByteArray jpeg = fixture(name);
         const qsizetype start = Fixtures::jpegScanDataStart(jpeg);
         QVERIFY(start > 0);
@@ -1004,7 +1080,10 @@ private slots:
             at += stray.size() + 2;
         }
         QVERIFY(inserted >= 10);
-        decodesAsTheFileWithout(padded, jpeg);
+        if (expected == Outcome::Decoded)
+            decodesAsTheFileWithout(padded, jpeg);
+        else
+            failsOnAnyThreads(padded);
     }
 
     // libjpeg reads FF FF 00 in the data as a stuffed FF, but its fast decode (which it takes
@@ -1027,10 +1106,13 @@ private slots:
     }
 
     // Hand-made pictures with a restart marker after every block (each block 00, a byte of its
-    // own with 1s after it), with stray bytes where libjpeg skips them and the picture is whole,
-    // and where it has to fill in or skip picture data: there the decode fails, and Qt's reader
-    // decides. Each row states libjpeg's verdict (the warning of damage it gives, if any),
-    // checked against libjpeg itself; a decoded picture is libjpeg's.
+    // own with 1s after it), with bytes libjpeg skips and where it has to fill in or skip picture
+    // data. Bytes skipped before a restart marker, or before the end marker unless they are zero
+    // padding, are damage by the rule the program's readers follow (JpegWarnings::isPadding),
+    // though libjpeg itself only warns of them (or, those its bit buffer read ahead, not even
+    // that): the decode fails there as where libjpeg fills in, and Qt's reader decides. Each row
+    // states libjpeg's own warning of damage other than skipped bytes, if any, checked against
+    // libjpeg itself; a decoded picture is libjpeg's.
     void strayBytesAsLibjpegSkipsThem_data()
     {
         QTest::addColumn<QByteArray>("jpeg");
@@ -1044,22 +1126,24 @@ private slots:
         const QString shortData = "premature end of data segment";
         QTest::newRow("none") << blocks("\x3f\xff\xd0\x3f\xff\xd1\x3f", 7) << none << Outcome::Decoded;
         QTest::newRow("before a restart marker")
-            << blocks("\x3f\x12\x34\xff\xd0\x3f\xff\xd1\x3f", 9) << none << Outcome::Decoded;
+            << blocks("\x3f\x12\x34\xff\xd0\x3f\xff\xd1\x3f", 9) << none << Outcome::Failed;
         QTest::newRow("before every marker")
             << blocks("\x3f\x00\xff\xd0\x3f\x00\x00\xff\xd1\x3f\x00\x00\x00", 13) << none
-            << Outcome::Decoded;
+            << Outcome::Failed;
+        QTest::newRow("zero bytes before the end marker")
+            << blocks("\x3f\xff\xd0\x3f\xff\xd1\x3f\x00\x00\x00", 10) << none << Outcome::Decoded;
         QTest::newRow("FF fill bytes before a restart marker")
             << blocks("\x3f\xff\xff\xff\xd0\x3f\xff\xd1\x3f", 9) << none << Outcome::Decoded;
         QTest::newRow("stray and FF fill bytes before a restart marker")
-            << blocks("\x3f\x77\xff\xff\xd0\x3f\xff\xd1\x3f", 9) << none << Outcome::Decoded;
+            << blocks("\x3f\x77\xff\xff\xd0\x3f\xff\xd1\x3f", 9) << none << Outcome::Failed;
         QTest::newRow("FF 00 among stray bytes")
-            << blocks("\x3f\x12\xff\x00\x34\xff\xd0\x3f\xff\xd1\x3f", 11) << none << Outcome::Decoded;
+            << blocks("\x3f\x12\xff\x00\x34\xff\xd0\x3f\xff\xd1\x3f", 11) << none << Outcome::Failed;
         QTest::newRow("FF FF 00 among stray bytes before the end marker")
-            << blocks("\x3f\xff\xd0\x3f\xff\xd1\x3f\x12\xff\xff\x00", 11) << none << Outcome::Decoded;
+            << blocks("\x3f\xff\xd0\x3f\xff\xd1\x3f\x12\xff\xff\x00", 11) << none << Outcome::Failed;
         QTest::newRow("stray FF 00 and FF fill bytes before the end marker")
-            << blocks("\x3f\xff\xd0\x3f\xff\xd1\x3f\xff\x00\x00\xff", 11) << none << Outcome::Decoded;
+            << blocks("\x3f\xff\xd0\x3f\xff\xd1\x3f\xff\x00\x00\xff", 11) << none << Outcome::Failed;
         QTest::newRow("bytes that decode as blocks before a restart marker")
-            << blocks("\x3f\x00\x00\xff\xd0\x00\x00\xff\xd1\x00\x00", 11) << none << Outcome::Decoded;
+            << blocks("\x3f\x00\x00\xff\xd0\x00\x00\xff\xd1\x00\x00", 11) << none << Outcome::Failed;
         // FF FF 00 is left to libjpeg wherever it might be data (fillBeforeAStuffedByteIsLeftToLibjpeg).
         QTest::newRow("FF FF 00 among stray bytes before a restart marker")
             << blocks("\x3f\x12\xff\xff\x00\xff\xd0\x3f\xff\xd1\x3f", 11) << none << Outcome::Failed;

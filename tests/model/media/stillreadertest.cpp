@@ -198,10 +198,11 @@ private slots:
     // it, grey where the data ends, but marked damaged with libjpeg's reason, by every path:
     // Qt's reader whole, reduced or as a thumbnail, and the threaded decoder, which leaves such a
     // file to that reader. Cut before its picture data, it holds no picture at all; cut between
-    // two scans of a progressive picture, it is damaged though libjpeg meets no bad data. A whole
-    // picture is whole whatever stray bytes libjpeg skips before a marker (between segments,
-    // before restart markers, before the end marker) and with no end marker at all, and a note
-    // on the headers alone (an unknown JFIF revision) changes nothing. An arithmetic-coded
+    // two scans of a progressive picture, it is damaged though libjpeg meets no bad data, and so
+    // it is with bytes skipped before a restart marker, zero bytes too. A whole picture is whole
+    // whatever stray bytes libjpeg skips between the segments before its first scan, with zero
+    // bytes of padding before its end marker and with no end marker at all, and a note on the
+    // headers alone (an unknown JFIF revision) changes nothing. An arithmetic-coded
     // picture is damaged wherever its data ends before its end marker, though libjpeg says
     // nothing of it, and a picture with a component in no scan is damaged whatever its end.
     void damagedJpegOnEveryPath_data()
@@ -239,7 +240,7 @@ private slots:
             {"baseline", "bytes between two segments", "whole"},
             {"baseline", "a segment longer than its length", "whole"},
             {"baseline", "padded before its end", "whole"},
-            {"baseline", "padded before its restart markers", "whole"},
+            {"baseline", "padded before its restart markers", "damaged"},
             {"baseline", "data after its end", "whole"},
             {"baseline", "no end marker", "whole"},
             {"baseline", "JFIF revision 2", "whole"},

@@ -1,0 +1,624 @@
+#include "model/files/savedfile.h"
+#include "common/fixtures.h"
+#include "common/forkedchild.h"
+#include "common/testregistry.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+namespace {
+
+using Outcome = SavedFile::Outcome;
+using Moment = SavedFile::Moment;
+using Step = SavedFile::Step;
+
+constexpr int kNobody = int(ForkedChild::kNobody);
+// A group the unprivileged user is given as a supplementary group.
+constexpr int kGroup = 4242;
+
+// Each of a different length, so that a file holding one never passes for holding another.
+const QByteArray kOld = "the photo as it was";
+const QByteArray kNew = "the photo as this save writes it";
+const QByteArray kTheirs = "what another program wrote there instead";
+
+QByteArray outcomeName(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::Written:
+        return "Written";
+    case Outcome::Failed:
+        return "Failed";
+    case Outcome::LeftAlone:
+        return "LeftAlone";
+    case Outcome::BackupKept:
+        return "BackupKept";
+    }
+    return "?";
+}
+
+ino_t inodeOf(const QString &path)
+{
+    struct stat status {};
+    return lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+// Random bytes: a file that does not compress.
+QByteArray noise(int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char(QRandomGenerator::global()->bounded(256));
+    return bytes;
+}
+
+} // namespace
+
+// What the save of a file does to the disk: what it writes and how, what it refuses, and that
+// whatever another program does to the file meanwhile is never undone.
+class SavedFileTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    QStringList entries(const QString &folder = {}) const
+    {
+        return QDir(folder.isEmpty() ? m_dir->path() : folder)
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    }
+
+    // What another program does to the file at target: "written" (in place), "renamed over",
+    // "removed", "made" (a new file where none stood).
+    bool otherProgram(const QString &event, const QString &target) const
+    {
+        const QByteArray name = QFile::encodeName(target);
+        if (event == "written" || event == "made")
+            return Fixtures::writeFile(target, kTheirs);
+        if (event == "renamed over") {
+            const QString aside = path("theirs.tmp");
+            return Fixtures::writeFile(aside, kTheirs)
+                && ::rename(QFile::encodeName(aside).constData(), name.constData()) == 0;
+        }
+        if (event == "removed")
+            return ::unlink(name.constData()) == 0;
+        return event.isEmpty();
+    }
+
+    // Gives the folder to the group that the unprivileged user of the tests belongs to.
+    bool shareFolderWithGroup(const QString &folder) const
+    {
+        const QByteArray name = QFile::encodeName(folder);
+        return chown(name.constData(), 0, kGroup) == 0 && chmod(name.constData(), 0775) == 0;
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        QVERIFY(Fixtures::writeFile(path("photo.jpg"), kOld));
+    }
+
+    void cleanup()
+    {
+        SavedFile::setHook({});
+        SavedFile::setFailureInjector({});
+    }
+
+    void backupName()
+    {
+        const QString dest = QStringLiteral("C:/a/b.jpg");
+        const QString digits = QString::fromLatin1(QCryptographicHash::hash("C:/a/b.jpg", QCryptographicHash::Md5).toHex());
+        QCOMPARE(digits.size(), 32);
+        QCOMPARE(SavedFile::backupPathFor(dest), dest + "_" + digits);
+    }
+
+    void backupNameAvoidsLeftovers()
+    {
+        const QString dest = path("photo.jpg");
+        const QString usual = SavedFile::backupPathFor(dest);
+        QVERIFY(Fixtures::writeFile(usual, "left by an interrupted save"));
+        QVERIFY(QDir().mkdir(usual + "_1"));
+        QCOMPARE(SavedFile::backupPathFor(dest), usual + "_2");
+    }
+
+    // Every outcome of a write, for a file replaced by a new one (one link, this user can give
+    // the new file everything) and for one written over in place (two links; another user's
+    // file, whose owner this user cannot give). Another program that writes to the file,
+    // renames another over it or removes it, once the backup is made or at the last moment
+    // before the save would replace it or write into it, finds its result standing: nothing of
+    // the save is put back, and nothing is left beside it.
+    void outcomes_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<int>("moment"); // of the event; -1 for none
+        QTest::addColumn<QString>("failure"); // "write", "write and put back", or none
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QByteArray>("onDisk"); // "old", "new", "theirs", "empty" or "none"
+        const int backupMade = int(Moment::BackupMade);
+        const int beforeCommit = int(Moment::BeforeCommit);
+        for (const QString layout : {"one link", "two links", "another user's file"}) {
+            const QByteArray name = layout.toUtf8() + ": ";
+            const bool inPlace = layout != "one link";
+            QTest::newRow(name + "written") << layout << "" << -1 << "" << int(Outcome::Written) << QByteArray("new");
+            QTest::newRow(name + "write fails") << layout << "" << -1 << "write" << int(Outcome::Failed)
+                                                << QByteArray("old");
+            // A new file that never replaced the old one leaves nothing to put back.
+            QTest::newRow(name + "write and restore fail")
+                << layout << "" << -1 << "write and put back"
+                << int(inPlace ? Outcome::BackupKept : Outcome::Failed)
+                << QByteArray(inPlace ? "empty" : "old");
+            for (const int moment : {backupMade, beforeCommit}) {
+                const QByteArray when = moment == backupMade ? " after the backup" : " at the last moment";
+                for (const QString event : {"written", "renamed over", "removed"}) {
+                    QTest::newRow(name + event.toUtf8() + when)
+                        << layout << event << moment << "" << int(Outcome::LeftAlone)
+                        << QByteArray(event == "removed" ? "none" : "theirs");
+                }
+            }
+        }
+    }
+    void outcomes()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, event);
+        QFETCH(int, moment);
+        QFETCH(QString, failure);
+        QFETCH(int, outcome);
+        QFETCH(QByteArray, onDisk);
+        const bool asUser = layout == "another user's file";
+        if (asUser && !ForkedChild::canSwitchUser())
+            QSKIP("giving files to other users needs root");
+        const QString dest = path("photo.jpg");
+        const QString second = path("second link.jpg");
+        if (layout == "two links")
+            QCOMPARE(::link(QFile::encodeName(dest).constData(), QFile::encodeName(second).constData()), 0);
+        if (asUser) {
+            QVERIFY(shareFolderWithGroup(m_dir->path()));
+            QCOMPARE(chown(QFile::encodeName(dest).constData(), 0, kGroup), 0);
+            QCOMPARE(chmod(QFile::encodeName(dest).constData(), 0660), 0);
+        }
+        const ino_t inode = inodeOf(dest);
+        const QString backup = SavedFile::backupPathFor(dest);
+        const QStringList before = entries();
+
+        int calls = 0;
+        SavedFile::setHook([&](Moment at, const QString &target) {
+            if (int(at) == moment && calls++ == 0)
+                QVERIFY(otherProgram(event, target));
+        });
+        SavedFile::setFailureInjector([&](Step step, const QString &) {
+            return (step == Step::Write && failure.startsWith("write"))
+                || (step == Step::PutBack && failure.endsWith("put back"));
+        });
+        const auto save = [&]() -> QByteArray {
+            const Outcome got = SavedFile(dest).write(kNew);
+            return got == Outcome(outcome) ? QByteArray() : "outcome " + outcomeName(got);
+        };
+        QCOMPARE(asUser ? ForkedChild::runAs({kNobody, kNobody, {gid_t(kGroup)}}, save) : save(), QByteArray());
+
+        const QByteArray expected = onDisk == "old" ? kOld
+                                    : onDisk == "new" ? kNew
+                                    : onDisk == "theirs" ? kTheirs
+                                                         : QByteArray();
+        QCOMPARE(QFileInfo::exists(dest), onDisk != "none");
+        QCOMPARE(Fixtures::readFile(dest), expected);
+        // The file written in place, or left, is the same file; a replaced one is a new file.
+        if (onDisk == "old" || onDisk == "empty" || (onDisk == "new" && layout != "one link"))
+            QCOMPARE(inodeOf(dest), inode);
+        if (onDisk == "new" && layout == "one link")
+            QVERIFY(inodeOf(dest) != inode);
+        if (layout == "two links") {
+            // The other name of the file holds whatever the file the save wrote holds.
+            const bool sameFile = onDisk != "none" && event != "renamed over";
+            QCOMPARE(Fixtures::readFile(second), sameFile ? expected : kOld);
+        }
+        QStringList left = before;
+        if (onDisk == "none")
+            left.removeOne("photo.jpg");
+        if (outcome == int(Outcome::BackupKept)) {
+            QCOMPARE(Fixtures::readFile(backup), kOld);
+            left << QFileInfo(backup).fileName();
+            left.sort();
+        }
+        QCOMPARE(entries(), left);
+    }
+
+    // The file written is the one the user agreed to write over, as it was then: one changed,
+    // replaced or removed since (even before the save began), a link that leads elsewhere now,
+    // or a file where none stood when the user agreed, is left alone before any backup is made.
+    void approvalDecides_data()
+    {
+        QTest::addColumn<QString>("dest");
+        QTest::addColumn<QString>("event"); // after the approval
+        QTest::addColumn<int>("moment");    // -1: before the save begins
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QByteArray>("onDisk");
+        const int beforeCommit = int(Moment::BeforeCommit);
+        QTest::newRow("unchanged") << "photo.jpg" << "" << -1 << int(Outcome::Written) << kNew;
+        QTest::newRow("written") << "photo.jpg" << "written" << -1 << int(Outcome::LeftAlone) << kTheirs;
+        QTest::newRow("renamed over") << "photo.jpg" << "renamed over" << -1 << int(Outcome::LeftAlone) << kTheirs;
+        QTest::newRow("removed") << "photo.jpg" << "removed" << -1 << int(Outcome::LeftAlone) << QByteArray();
+        QTest::newRow("link now leads elsewhere") << "link.jpg" << "relinked" << -1 << int(Outcome::LeftAlone)
+                                                  << kOld;
+        QTest::newRow("no file, still none") << "new.jpg" << "" << -1 << int(Outcome::Written) << kNew;
+        QTest::newRow("no file, one made since") << "new.jpg" << "made" << -1 << int(Outcome::LeftAlone)
+                                                 << kTheirs;
+        QTest::newRow("no file, one made at the last moment")
+            << "new.jpg" << "made" << beforeCommit << int(Outcome::LeftAlone) << kTheirs;
+    }
+    void approvalDecides()
+    {
+        QFETCH(QString, dest);
+        QFETCH(QString, event);
+        QFETCH(int, moment);
+        QFETCH(int, outcome);
+        QFETCH(QByteArray, onDisk);
+        QVERIFY(QFile::link(path("photo.jpg"), path("link.jpg")));
+        QVERIFY(Fixtures::writeFile(path("elsewhere.jpg"), kOld));
+        const QString destPath = path(dest);
+        const FileIdentity approved = FileIdentity::of(destPath);
+        QCOMPARE(approved.isValid(), dest != "new.jpg");
+        const auto act = [&](const QString &target) {
+            if (event == "relinked") {
+                QVERIFY(QFile::remove(target));
+                QVERIFY(QFile::link(path("elsewhere.jpg"), target));
+            } else {
+                QVERIFY(otherProgram(event, target));
+            }
+        };
+        if (moment < 0)
+            act(destPath);
+        QList<Moment> reached;
+        SavedFile::setHook([&](Moment at, const QString &) {
+            reached << at;
+            if (int(at) == moment)
+                act(destPath);
+        });
+        const QStringList before = entries();
+
+        SavedFile file(destPath, approved);
+        QCOMPARE(outcomeName(file.write(kNew)), outcomeName(Outcome(outcome)));
+
+        QCOMPARE(Fixtures::readFile(destPath), onDisk);
+        QCOMPARE(QFileInfo(path("link.jpg")).isSymLink(), true);
+        // Neither the file the link led to nor the one it leads to now is written.
+        if (event == "relinked")
+            QCOMPARE(Fixtures::readFile(path("photo.jpg")), kOld);
+        QCOMPARE(Fixtures::readFile(path("elsewhere.jpg")), kOld);
+        QStringList names = before;
+        if (!names.contains(dest) && !onDisk.isEmpty()) {
+            names << dest;
+            names.sort();
+        }
+        QCOMPARE(entries(), names);
+        // A file left alone at once is not even copied.
+        if (outcome == int(Outcome::LeftAlone) && moment < 0)
+            QCOMPARE(reached, QList<Moment>());
+    }
+
+    // A writer that writes the file by its name: what it damaged is put back from the backup,
+    // into the same file; what it put in the file's place is not known to be ours to replace,
+    // and the backup stays.
+    void writerFailures_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QByteArray>("onDisk");
+        QTest::newRow("writes") << "writes" << int(Outcome::Written) << kNew;
+        QTest::newRow("fails without writing") << "fails" << int(Outcome::Failed) << kOld;
+        QTest::newRow("writes half and fails") << "half" << int(Outcome::Failed) << kOld;
+        QTest::newRow("puts a folder in its place and fails") << "folder" << int(Outcome::BackupKept) << QByteArray();
+    }
+    void writerFailures()
+    {
+        QFETCH(QString, writer);
+        QFETCH(int, outcome);
+        QFETCH(QByteArray, onDisk);
+        const QString dest = path("photo.jpg");
+        const ino_t inode = inodeOf(dest);
+        const QString backup = SavedFile::backupPathFor(dest);
+        SavedFile file(dest);
+        bool wrote = true;
+        const Outcome got = file.writeWith([&](const QString &target) {
+            if (writer == "writes" || writer == "half")
+                wrote = Fixtures::writeFile(target, writer == "half" ? kNew.left(5) : kNew);
+            else if (writer == "folder")
+                wrote = QFile::remove(target) && QDir().mkdir(target);
+            return wrote && writer == "writes";
+        });
+        QVERIFY(wrote);
+        QCOMPARE(outcomeName(got), outcomeName(Outcome(outcome)));
+        QCOMPARE(Fixtures::readFile(dest), onDisk);
+        if (got == Outcome::BackupKept) {
+            QCOMPARE(file.backupPath(), backup);
+            QCOMPARE(Fixtures::readFile(backup), kOld);
+            QCOMPARE(entries(), (QStringList{"photo.jpg", QFileInfo(backup).fileName()}));
+        } else {
+            QCOMPARE(inodeOf(dest), inode);
+            QVERIFY(file.backupPath().isEmpty());
+            QCOMPARE(entries(), QStringList{"photo.jpg"});
+        }
+    }
+
+    // A file written over keeps its owner, group, mode, extended attributes and links. A file
+    // this user can make again exactly is replaced by a new one; one with other links, or one
+    // whose owner this user cannot give a new file, is written over in place and keeps its inode.
+    void keepsOwnerGroupModeAndLinks_data()
+    {
+        QTest::addColumn<int>("owner");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("hardLink");
+        QTest::addColumn<bool>("asUser");
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("another user's file") << kNobody << kNobody << 0644 << false << false << false;
+        QTest::newRow("group-shared") << kNobody << kGroup << 0660 << false << false << false;
+        QTest::newRow("read-only") << 0 << 0 << 0444 << false << false << false;
+        QTest::newRow("private, set-group bit") << 0 << kGroup << 02600 << false << false << false;
+        QTest::newRow("two links") << kNobody << kGroup << 0640 << true << false << true;
+        QTest::newRow("as user, own file") << kNobody << kGroup << 0640 << false << true << false;
+        QTest::newRow("as user, own file with two links") << kNobody << kNobody << 0600 << true << true << true;
+        QTest::newRow("as user, another user's group-writable file") << 0 << kGroup << 0660 << false << true << true;
+    }
+    void keepsOwnerGroupModeAndLinks()
+    {
+        QFETCH(int, owner);
+        QFETCH(int, group);
+        QFETCH(int, mode);
+        QFETCH(bool, hardLink);
+        QFETCH(bool, asUser);
+        QFETCH(bool, inPlace);
+        if (!ForkedChild::canSwitchUser())
+            QSKIP("giving files to other users needs root");
+        const QString destPath = path("photo.jpg");
+        const QByteArray dest = QFile::encodeName(destPath);
+        QCOMPARE(chown(dest.constData(), uid_t(owner), gid_t(group)), 0);
+        QCOMPARE(chmod(dest.constData(), mode_t(mode)), 0);
+        if (hardLink)
+            QCOMPARE(link(dest.constData(), QFile::encodeName(path("other link.jpg")).constData()), 0);
+        QVERIFY(shareFolderWithGroup(m_dir->path()));
+        // An extended attribute (a tag, an access list) stays with the file too, where the file
+        // system has them.
+        const QByteArray tag = "kept";
+        const bool tagged = setxattr(dest.constData(), "user.lumeno.test", tag.constData(), tag.size(), 0) == 0;
+        struct stat before {};
+        QCOMPARE(lstat(dest.constData(), &before), 0);
+        const QStringList namesBefore = entries();
+
+        const auto save = [&]() -> QByteArray {
+            CHILD_VERIFY(SavedFile(destPath).write(kNew) == Outcome::Written);
+            return {};
+        };
+        QCOMPARE(asUser ? ForkedChild::runAs({kNobody, kNobody, {gid_t(kGroup)}}, save) : save(), QByteArray());
+
+        struct stat after {};
+        QCOMPARE(lstat(dest.constData(), &after), 0);
+        QCOMPARE(int(after.st_uid), owner);
+        QCOMPARE(int(after.st_gid), group);
+        QCOMPARE(int(after.st_mode & 07777), mode);
+        QCOMPARE(after.st_ino == before.st_ino, inPlace);
+        if (tagged) {
+            QByteArray value(16, '\0');
+            const ssize_t length = getxattr(dest.constData(), "user.lumeno.test", value.data(), value.size());
+            QCOMPARE(value.left(qMax<ssize_t>(length, 0)), tag);
+        }
+        QCOMPARE(int(after.st_nlink), hardLink ? 2 : 1);
+        QCOMPARE(Fixtures::readFile(destPath), kNew);
+        if (hardLink)
+            QCOMPARE(Fixtures::readFile(path("other link.jpg")), kNew);
+        QCOMPARE(entries(), namesBefore);
+    }
+
+    // Saving to a link saves the file it leads to: the link stays a link, the file keeps its
+    // place and mode, and nothing is left beside either.
+    void savesThroughLink_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("linkText");
+        QTest::newRow("same folder") << "photo.jpg" << "photo.jpg";
+        QTest::newRow("other folder") << "sub/real.jpg" << "sub/real.jpg";
+        QTest::newRow("absolute, through a second link") << "sub/real.jpg" << "";
+    }
+    void savesThroughLink()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, linkText);
+        if (target != "photo.jpg") {
+            QVERIFY(QDir().mkdir(path("sub")));
+            QVERIFY(Fixtures::writeFile(path(target), kOld));
+        }
+        QCOMPARE(chmod(QFile::encodeName(path(target)).constData(), 0640), 0);
+        if (linkText.isEmpty()) {
+            QVERIFY(QFile::link(path(target), path("middle.jpg")));
+            linkText = "middle.jpg";
+        }
+        QCOMPARE(symlink(QFile::encodeName(linkText).constData(), QFile::encodeName(path("link.jpg")).constData()), 0);
+        const QStringList before = entries();
+        const QStringList beforeSub = entries(path("sub"));
+
+        QCOMPARE(outcomeName(SavedFile(path("link.jpg")).write(kNew)), outcomeName(Outcome::Written));
+        QVERIFY(QFileInfo(path("link.jpg")).isSymLink());
+        QCOMPARE(QFile::symLinkTarget(path("link.jpg")), QFileInfo(path(linkText)).absoluteFilePath());
+        QCOMPARE(Fixtures::readFile(path(target)), kNew);
+        struct stat status {};
+        QCOMPARE(lstat(QFile::encodeName(path(target)).constData(), &status), 0);
+        QCOMPARE(int(status.st_mode & 07777), 0640);
+        QCOMPARE(entries(), before);
+        QCOMPARE(entries(path("sub")), beforeSub);
+    }
+
+    // Only a regular file or a free name is written. A FIFO (whose copy would wait for a writer
+    // for ever), a device, a folder, or a link to one of them or to nothing is refused at once,
+    // and nothing changes.
+    void refusesWhatIsNotARegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("link to a fifo") << "link to fifo";
+        QTest::newRow("link to a device") << "link to device";
+        QTest::newRow("link to nothing") << "dangling link";
+    }
+    void refusesWhatIsNotARegularFile()
+    {
+        QFETCH(QString, kind);
+        const QString destPath = path("out.png");
+        const QByteArray dest = QFile::encodeName(destPath);
+        if (kind == "fifo") {
+            QCOMPARE(mkfifo(dest.constData(), 0644), 0);
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkdir(destPath));
+        } else if (kind == "link to fifo") {
+            QCOMPARE(mkfifo(QFile::encodeName(path("fifo")).constData(), 0644), 0);
+            QVERIFY(QFile::link(path("fifo"), destPath));
+        } else if (kind == "link to device") {
+            // A device of the test's own, never a system one: a save that followed the link
+            // would replace it.
+            if (mknod(QFile::encodeName(path("null")).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                QSKIP("making a device node needs root");
+            QVERIFY(QFile::link(path("null"), destPath));
+        } else {
+            QVERIFY(QFile::link(path("missing/new.png"), destPath));
+        }
+        const QStringList before = entries();
+        const QByteArray outcome = ForkedChild::run(
+            [&]() -> QByteArray {
+                const Outcome got = SavedFile(destPath).write(kNew);
+                return got == Outcome::Failed ? QByteArray() : "outcome " + outcomeName(got);
+            },
+            10000);
+        QCOMPARE(outcome, QByteArray());
+        QCOMPARE(entries(), before);
+        QVERIFY(!QFileInfo::exists(path("missing")));
+        QCOMPARE(QFileInfo(destPath).isSymLink(), kind.startsWith("link") || kind == "dangling link");
+    }
+
+    // A write that cannot be completed (a full file system, a file size limit, a folder the
+    // user may not write, a read-only file) fails cleanly: the file is intact and nothing is
+    // left beside it.
+    void failsCleanly_data()
+    {
+        QTest::addColumn<QString>("condition");
+        QTest::addColumn<bool>("hardLink");
+        QTest::newRow("full tmpfs") << "tmpfs" << false;
+        QTest::newRow("full tmpfs, written in place") << "tmpfs" << true;
+        QTest::newRow("file size limit") << "limit" << false;
+        QTest::newRow("file size limit, written in place") << "limit" << true;
+        QTest::newRow("read-only folder, as user") << "read-only folder" << false;
+        QTest::newRow("read-only file, as its owner") << "read-only file" << false;
+    }
+    void failsCleanly()
+    {
+        QFETCH(QString, condition);
+        QFETCH(bool, hardLink);
+        if (!ForkedChild::canSwitchUser())
+            QSKIP("mounting a tmpfs, limiting file sizes and switching users need root");
+        QVERIFY(QDir().mkdir(path("folder")));
+        const QString dest = path("folder/photo.jpg");
+        const QString second = path("folder/second link.jpg");
+        const QByteArray original = noise(12 * 1024);
+        // Far more than the tmpfs and the size limit allow.
+        const QByteArray bytes = noise(256 * 1024);
+
+        const auto setUp = [&]() -> QByteArray {
+            CHILD_VERIFY(Fixtures::writeFile(dest, original));
+            if (hardLink)
+                CHILD_VERIFY(link(QFile::encodeName(dest).constData(), QFile::encodeName(second).constData()) == 0);
+            return {};
+        };
+        const auto saveAndCheck = [&]() -> QByteArray {
+            const Outcome got = SavedFile(dest).write(bytes);
+            if (got != Outcome::Failed)
+                return "outcome " + outcomeName(got);
+            CHILD_VERIFY(Fixtures::readFile(dest) == original);
+            const QStringList left = entries(path("folder"));
+            if (left != (hardLink ? QStringList{"photo.jpg", "second link.jpg"} : QStringList{"photo.jpg"}))
+                return "left in the folder: " + left.join(", ").toUtf8();
+            return {};
+        };
+        QByteArray outcome;
+        if (condition == "tmpfs") {
+            QByteArray whyNot;
+            outcome = ForkedChild::runOnTmpfs(
+                QFile::encodeName(path("folder")), 64 * 1024,
+                [&]() -> QByteArray {
+                    const QByteArray failed = setUp();
+                    return failed.isEmpty() ? saveAndCheck() : failed;
+                },
+                whyNot);
+            if (!whyNot.isEmpty())
+                QSKIP(("no tmpfs here: " + whyNot).constData());
+        } else if (condition == "limit") {
+            QCOMPARE(setUp(), QByteArray());
+            outcome = ForkedChild::run([&]() -> QByteArray {
+                // Writing past the limit then fails with EFBIG instead of ending the process.
+                signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{64 * 1024, 64 * 1024};
+                CHILD_VERIFY(setrlimit(RLIMIT_FSIZE, &limit) == 0);
+                return saveAndCheck();
+            });
+        } else {
+            QCOMPARE(setUp(), QByteArray());
+            QCOMPARE(chmod(QFile::encodeName(m_dir->path()).constData(), 0755), 0);
+            const QByteArray file = QFile::encodeName(dest);
+            QCOMPARE(chown(file.constData(), kNobody, kNobody), 0);
+            if (condition == "read-only file") {
+                QCOMPARE(chmod(file.constData(), 0444), 0);
+                QCOMPARE(chown(QFile::encodeName(path("folder")).constData(), kNobody, kNobody), 0);
+            }
+            outcome = ForkedChild::runAs({}, saveAndCheck);
+        }
+        QCOMPARE(outcome, QByteArray());
+    }
+
+    // A copy left by an earlier, interrupted save may be the only one: a save beside it, whether
+    // it succeeds or fails, never touches it.
+    void leftoverBackupIsNeverTouched_data()
+    {
+        QTest::addColumn<bool>("inPlace");
+        QTest::addColumn<bool>("writeFails");
+        QTest::newRow("replaced") << false << false;
+        QTest::newRow("replacement fails") << false << true;
+        QTest::newRow("written in place") << true << false;
+        QTest::newRow("write in place fails") << true << true;
+    }
+    void leftoverBackupIsNeverTouched()
+    {
+        QFETCH(bool, inPlace);
+        QFETCH(bool, writeFails);
+        const QString dest = path("photo.jpg");
+        if (inPlace)
+            QCOMPARE(::link(QFile::encodeName(dest).constData(), QFile::encodeName(path("second link.jpg")).constData()), 0);
+        const QString leftover = SavedFile::backupPathFor(dest);
+        const QByteArray leftoverContent = "copy kept by an earlier, interrupted save";
+        QVERIFY(Fixtures::writeFile(leftover, leftoverContent));
+        const QStringList before = entries();
+        SavedFile::setFailureInjector([&](Step step, const QString &) { return writeFails && step == Step::Write; });
+
+        QCOMPARE(outcomeName(SavedFile(dest).write(kNew)), outcomeName(writeFails ? Outcome::Failed : Outcome::Written));
+        QCOMPARE(Fixtures::readFile(leftover), leftoverContent);
+        QCOMPARE(Fixtures::readFile(dest), writeFails ? kOld : kNew);
+        QCOMPARE(entries(), before);
+    }
+};
+
+LUMENO_TEST(SavedFileTest)
+#include "savedfiletest.moc"
