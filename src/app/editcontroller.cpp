@@ -286,7 +286,7 @@ void EditController::saveCurrentFileAs(const QString &destPath)
         m_document->updateInfoString();
         break;
     case SaveOutcome::Refused:
-        m_prompts->showError(refusedText(path));
+        m_prompts->showError(refusedText(path, shortfall));
         break;
     case SaveOutcome::Failed:
         m_prompts->showError(tr("Could not save file."));
@@ -344,6 +344,8 @@ QString EditController::partNames(MetadataShortfall::Parts parts)
         names << tr("comment");
     if (parts & Part::ColourProfile)
         names << tr("colour profile");
+    if (parts & Part::OldPictureData)
+        names << tr("data made for the picture before the edit");
     return QLocale().createSeparatedList(names);
 }
 
@@ -371,7 +373,7 @@ QString EditController::trailerNames(MetadataShortfall::TrailerParts parts)
 QString EditController::noteOn(SaveOutcome outcome, const QString &path, const MetadataShortfall &shortfall)
 {
     if (outcome == SaveOutcome::Refused)
-        return refusedText(path);
+        return refusedText(path, shortfall);
     return outcome == SaveOutcome::Saved && !shortfall.isEmpty() ? savedText(shortfall) : QString();
 }
 
@@ -381,10 +383,18 @@ void EditController::addNote(QStringList &notes, const QString &note)
         notes << note;
 }
 
-QString EditController::refusedText(const QString &path)
+QString EditController::refusedText(const QString &path, const MetadataShortfall &shortfall)
 {
-    return tr("Cannot save %1: the orientation in its EXIF data cannot be brought up to date.")
-        .arg(QFileInfo(path).fileName());
+    using Part = MetadataShortfall::Part;
+    const QString name = QFileInfo(path).fileName();
+    const bool xmp = shortfall.staleOrientationIn & Part::Xmp;
+    // EXIF where the shortfall does not say.
+    const bool exif = (shortfall.staleOrientationIn & Part::Exif) || !xmp;
+    if (exif && xmp)
+        return tr("Cannot save %1: the orientation in its EXIF and XMP data cannot be brought up to date.").arg(name);
+    if (xmp)
+        return tr("Cannot save %1: the orientation in its XMP data cannot be brought up to date.").arg(name);
+    return tr("Cannot save %1: the orientation in its EXIF data cannot be brought up to date.").arg(name);
 }
 
 EditController::SaveOutcome EditController::writeDocument(const QString &path,

@@ -447,12 +447,15 @@ private slots:
 
     // A save that could not carry all of the file's metadata over says which, and one refused for
     // an orientation it could not bring up to date says so and writes nothing; a crop saved at
-    // once says so too. Here the JPEG's EXIF is cut short after its byte order, or goes on in a
-    // second segment that holds the orientation. The 40 x 30 picture is not whole blocks: turned,
-    // it is encoded again whole, and the save says that too.
+    // once says so too, and the refusal names the metadata that hold the orientation. Here the
+    // JPEG's EXIF is cut short after its byte order, or goes on in a second segment that holds
+    // the orientation, or its XMP states the orientation as a list, or it holds a JFIF thumbnail,
+    // made for the picture as it was. The 40 x 30 picture is not whole blocks: turned, it is
+    // encoded again whole, and the save says that too.
     void saveSaysWhatMetadataItCouldNotCarry_data()
     {
-        QTest::addColumn<QString>("exif"); // "cut" or "split"
+        // "cut", "split"; or none, and "xmp", an XMP orientation as a list, or "thumbnail", a JFIF thumbnail
+        QTest::addColumn<QString>("exif");
         QTest::addColumn<QStringList>("commands");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<bool>("written");
@@ -470,6 +473,15 @@ private slots:
             << "split" << QStringList{"rotateRight", "save"}
             << QStringList{"error: Cannot save a.jpg: the orientation in its EXIF data cannot be brought up to date."}
             << false;
+        QTest::newRow("turn, JFIF thumbnail")
+            << "thumbnail" << QStringList{"rotateRight", "save"}
+            << QStringList{"error: File saved. The picture was encoded again. Metadata not carried over: data made for the "
+                           "picture before the edit."}
+            << true;
+        QTest::newRow("turn, XMP orientation that cannot be reset")
+            << "xmp" << QStringList{"rotateRight", "save"}
+            << QStringList{"error: Cannot save a.jpg: the orientation in its XMP data cannot be brought up to date."}
+            << false;
     }
     void saveSaysWhatMetadataItCouldNotCarry()
     {
@@ -484,11 +496,19 @@ private slots:
         qsizetype end = 0;
         const QByteArray block = Fixtures::exifBlock(6, &end);
         const QByteArray header("Exif\0\0", 6);
+        // A packet that does not parse (a bare ampersand), its orientation a list.
+        const QByteArray xmp = QByteArray("http://ns.adobe.com/xap/1.0/\0", 29)
+                               + "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
+                                 "<rdf:Description xmlns:tiff=\"http://ns.adobe.com/tiff/1.0/\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\">"
+                                 "<tiff:Orientation><rdf:Seq><rdf:li>6</rdf:li></rdf:Seq></tiff:Orientation><dc:title>Salt & pepper</dc:title>"
+                                 "</rdf:Description></rdf:RDF></x:xmpmeta>";
         const QByteArray segments
-            = exif == QLatin1String("cut")
-                  ? JpegSegments::make(JpegSegments::kApp1, header + block.left(4))
-                  : JpegSegments::make(JpegSegments::kApp1, header + block.left(end - 12))
-                        + JpegSegments::make(JpegSegments::kApp1, block.mid(end - 12));
+            = exif == QLatin1String("cut")   ? JpegSegments::make(JpegSegments::kApp1, header + block.left(4))
+              : exif == QLatin1String("xmp") ? JpegSegments::make(JpegSegments::kApp1, xmp)
+              : exif == QLatin1String("thumbnail")
+                  ? JpegSegments::make(JpegSegments::kApp0, QByteArray("JFXX\0\x10", 6) + Fixtures::encoded(Fixtures::solidImage(8, 8, Qt::green), "jpg"))
+                                             : JpegSegments::make(JpegSegments::kApp1, header + block.left(end - 12))
+                                                   + JpegSegments::make(JpegSegments::kApp1, block.mid(end - 12));
         QVERIFY(Fixtures::writeFile(file, JpegSegments::withSegmentsAtHead(Fixtures::readFile(file), segments)));
         const QByteArray before = Fixtures::readFile(file);
         QVERIFY(controllers.show(folder, QStringLiteral("open:a.jpg")));

@@ -130,14 +130,26 @@ StillReader::Picture decodeStill(const QString &path, const MediaFileInfo &info,
     return result;
 }
 
-// The same pixels, whatever the two formats (a turn may hand back another one).
+// The pixels of image alone, shared: QImage's comparison also weighs the colour space, which a
+// quarter turn drops (QImage::transformed) while a mirror keeps it.
+QImage pixelsOf(const QImage &image)
+{
+    QImage pixels(image.constBits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+    pixels.setColorTable(image.colorTable());
+    return pixels;
+}
+
+// The same pixels, whatever the two formats (a turn may hand back another one) and the colour
+// spaces the pictures were read in.
 bool samePicture(const QImage &a, const QImage &b)
 {
     if (a.size() != b.size())
         return false;
+    if (a.isNull() || b.isNull())
+        return a.isNull() && b.isNull();
     if (a.format() == b.format())
-        return a == b;
-    return a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
+        return pixelsOf(a) == pixelsOf(b);
+    return pixelsOf(a).convertToFormat(QImage::Format_ARGB32) == pixelsOf(b).convertToFormat(QImage::Format_ARGB32);
 }
 
 // The picture as its file stores it, before orientation turned it upright
@@ -626,15 +638,17 @@ bool ImageStatic::saveTo(const QString &destPath, SavedFile &file)
         QByteArray bytes = encodeEdit(source, picture, original ? *original : QImage(), steps,
                                       suffix, quality, kept, shortfall);
         // The picture is written as shown: a file a reader would turn once more is not written.
-        if (!bytes.isEmpty() && PhotoMetadata::readsTurned(bytes)) {
+        const MetadataShortfall::Parts turned = bytes.isEmpty() ? MetadataShortfall::Parts() : PhotoMetadata::turnedIn(bytes);
+        if (turned) {
             qCWarning(lcModel, "Not saving %s: the written file would still be read as turned",
                       qUtf8Printable(destPath));
             bytes.clear();
             shortfall = {};
             shortfall.staleOrientation = true;
+            shortfall.staleOrientationIn = turned;
         }
         if (shortfall.staleOrientation)
-            qCWarning(lcModel, "Not saving %s: the orientation in the EXIF data of %s cannot be reset",
+            qCWarning(lcModel, "Not saving %s: an orientation in the metadata of %s cannot be reset",
                       qUtf8Printable(destPath), qUtf8Printable(m_path));
         if (!bytes.isEmpty() && beforeWriting())
             beforeWriting()(m_path);

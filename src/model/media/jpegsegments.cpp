@@ -188,12 +188,32 @@ QByteArray withData(const QByteArray &file, const Segment &segment, const QByteA
 
 QByteArray without(const QByteArray &file, const std::vector<Segment> &segments)
 {
-    std::vector<Segment> sorted = segments;
-    std::sort(sorted.begin(), sorted.end(),
-              [](const Segment &a, const Segment &b) { return a.offset > b.offset; });
-    QByteArray result = file;
-    for (const Segment &segment : sorted)
-        result.remove(segment.offset, segment.size);
+    std::vector<Change> changes;
+    changes.reserve(segments.size());
+    for (const Segment &segment : segments)
+        changes.emplace_back(segment, std::nullopt);
+    return withChanges(file, std::move(changes));
+}
+
+QByteArray withChanges(const QByteArray &file, std::vector<Change> changes)
+{
+    std::sort(changes.begin(), changes.end(),
+              [](const Change &a, const Change &b) { return a.first.offset < b.first.offset; });
+    QByteArray result;
+    result.reserve(file.size());
+    qsizetype copied = 0;
+    for (const auto &[segment, data] : changes) {
+        // A segment named twice is changed once.
+        if (segment.offset < copied)
+            continue;
+        result += QByteArrayView(file).sliced(copied, segment.offset - copied);
+        if (data) {
+            const QByteArray whole = make(segment.marker, *data);
+            result += whole.isEmpty() ? QByteArrayView(file).sliced(segment.offset, segment.size) : QByteArrayView(whole);
+        }
+        copied = segment.offset + segment.size;
+    }
+    result += QByteArrayView(file).sliced(copied);
     return result;
 }
 

@@ -6,6 +6,7 @@
 class QIODevice;
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 // The marker segments at the head of a JPEG file, before its first scan: where each lies, so
@@ -45,6 +46,12 @@ QByteArray withData(const QByteArray &file, const Segment &segment, const QByteA
 QByteArray make(quint8 marker, const QByteArray &data);
 // file without the given segments of its own.
 QByteArray without(const QByteArray &file, const std::vector<Segment> &segments);
+// A change of one of a file's segments: its data replaced, or the segment left out where no
+// data is given.
+using Change = std::pair<Segment, std::optional<QByteArray>>;
+// file with the changes made, in one pass however many there are; data that does not fit in a
+// segment leaves it as it was.
+QByteArray withChanges(const QByteArray &file, std::vector<Change> changes);
 // file with the whole segments put in after its start and the JFIF (APP0) segments that follow
 // it, where EXIF belongs; file itself when it does not start as a JPEG.
 QByteArray withSegmentsAtHead(const QByteArray &file, const QByteArray &segments);

@@ -3,6 +3,7 @@
 #include "model/logging.h"
 #include "model/media/exifblock.h"
 #include "model/media/exivsetup.h"
+#include "model/media/extendedxmp.h"
 #include "model/media/jpegsegments.h"
 #include "model/media/pngchunks.h"
 #include "model/media/xmptext.h"
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QSet>
 
 #include <exiv2/exiv2.hpp>
 
@@ -160,9 +162,14 @@ void updateExif(Exiv2::ExifData &exif, const QImage &picture, bool thumbnailKept
 
 void updateXmp(Exiv2::XmpData &xmp, const QImage &picture)
 {
+    // Each a plain value, whatever shape the source gave it: Exiv2 would add the value to a
+    // list (an rdf:Seq) as one more item, after the one readers take.
     const auto setIfPresent = [&xmp](const char *key, const std::string &value) {
-        if (xmp.findKey(Exiv2::XmpKey(key)) != xmp.end())
-            xmp[key] = value;
+        const auto it = xmp.findKey(Exiv2::XmpKey(key));
+        if (it != xmp.end()) {
+            const Exiv2::XmpTextValue plain(value);
+            it->setValue(&plain);
+        }
     };
     setIfPresent("Xmp.tiff.Orientation", "1");
     setIfPresent("Xmp.exif.PixelXDimension", std::to_string(picture.width()));
@@ -581,13 +588,14 @@ std::vector<std::pair<Segment, qsizetype>> readersExifOf(const QByteArray &file)
 // it can be.
 QByteArray withEveryExifUpright(const QByteArray &file)
 {
-    QByteArray result = file;
-    // Each block keeps its size: the segments stay where they are.
+    std::vector<JpegSegments::Change> changes;
     for (const auto &[segment, at] : readersExifOf(file)) {
         const QByteArray data = segment.data(file);
-        result = JpegSegments::withData(result, segment, data.left(at) + ExifBlock::withOrientationUpright(data.mid(at)));
+        const QByteArray upright = data.left(at) + ExifBlock::withOrientationUpright(data.mid(at));
+        if (upright != data)
+            changes.emplace_back(segment, upright);
     }
-    return result;
+    return changes.empty() ? file : JpegSegments::withChanges(file, std::move(changes));
 }
 
 // The APP1 segments of a JPEG that a reader takes for XMP: with XMP's signature, or with another
@@ -610,19 +618,18 @@ std::vector<Segment> readersXmpOf(const QByteArray &file)
     return found;
 }
 
-// file (a JPEG) with each orientation in the text of its XMP set upright where it stands alone.
+// file (a JPEG) with each orientation in the text of its XMP set upright where it stands alone,
+// in its packets and in the extensions of its packet.
 QByteArray withEveryXmpUpright(const QByteArray &file)
 {
-    QByteArray result = file;
-    const std::vector<Segment> xmp = readersXmpOf(file);
-    // From the last, as a segment may change its size.
-    for (auto it = xmp.crbegin(); it != xmp.crend(); ++it) {
-        const QByteArray data = it->data(file);
+    std::vector<JpegSegments::Change> changes;
+    for (const Segment &segment : readersXmpOf(file)) {
+        const QByteArray data = segment.data(file);
         const QByteArray upright = XmpText::withOrientationUpright(data);
         if (upright != data)
-            result = JpegSegments::withData(result, *it, upright);
+            changes.emplace_back(segment, upright);
     }
-    return result;
+    return ExtendedXmp::withOrientationUpright(changes.empty() ? file : JpegSegments::withChanges(file, std::move(changes)));
 }
 
 // Whether a reader takes a turning orientation from the XMP of an APP1 segment: the one Exiv2
@@ -667,21 +674,120 @@ QByteArray withLaterExifOf(const QByteArray &written, const QByteArray &source, 
     QByteArrayList later;
     for (auto it = exif.cbegin() + 1; it != exif.cend(); ++it)
         later << it->bytes(source);
+    const QSet<QByteArray> wanted(later.cbegin(), later.cend());
     std::vector<Segment> copied;
+    QSet<QByteArray> found;
     for (const Segment &segment : segmentsOf(written, SegmentKind::Exif)) {
-        if (later.contains(segment.bytes(written)))
+        QByteArray bytes = segment.bytes(written);
+        if (wanted.contains(bytes)) {
             copied.push_back(segment);
+            found.insert(std::move(bytes));
+        }
     }
-    QByteArrayList found;
-    for (const Segment &segment : copied)
-        found << segment.bytes(written);
-    if (std::all_of(later.cbegin(), later.cend(), [&found](const QByteArray &bytes) { return found.contains(bytes); }))
+    if (found.size() == wanted.size())
         return written;
     const QByteArray result = JpegSegments::without(written, copied);
     const std::vector<Segment> own = segmentsOf(result, SegmentKind::Exif);
     if (own.empty())
         return JpegSegments::withSegmentsAtHead(result, later.join());
     return QByteArray(result).insert(own.front().offset + own.front().size, later.join());
+}
+
+// What becomes of a JPEG source's application segment that holds none of the metadata carried
+// through Exiv2 or beside it (SegmentKind::Other) when the picture is encoded anew.
+enum class Passage {
+    // It goes over as it stands: data of its own (a vendor's notes, the quality and texts of a
+    // Ducky segment, EXIF or XMP under a signature Exiv2 does not take).
+    AsItStands,
+    // The written file states it anew, for the picture it holds: the JFIF and SPIFF headers, the
+    // colour transform of the Adobe segment, a Motion JPEG frame's field layout, the MPF index of
+    // the pictures after the picture (written with them).
+    Restated,
+    // It holds or describes the picture as it was: JFIF's thumbnail, FlashPix data (with its
+    // screen picture), JPEG XT and JUMBF boxes (layers of the picture, manifests bound to its
+    // bytes). Left out, and said.
+    OfOldPicture,
+};
+
+Passage passageOf(const QByteArray &file, const Segment &segment)
+{
+    const QByteArray data = segment.data(file);
+    switch (segment.marker) {
+    case JpegSegments::kApp0:
+        if (data.startsWith(QByteArrayView("JFXX\0", 5)))
+            return Passage::OfOldPicture;
+        return data.startsWith(QByteArrayView("JFIF\0", 5)) || data.startsWith("AVI1") ? Passage::Restated
+                                                                                        : Passage::AsItStands;
+    case JpegSegments::kApp2:
+        if (data.startsWith(QByteArrayView("FPXR\0", 5)))
+            return Passage::OfOldPicture;
+        return data.startsWith(QByteArrayView("MPF\0", 4)) ? Passage::Restated : Passage::AsItStands;
+    case JpegSegments::kApp0 + 8:
+        return data.startsWith(QByteArrayView("SPIFF\0", 6)) ? Passage::Restated : Passage::AsItStands;
+    case JpegSegments::kApp0 + 11:
+        return Passage::OfOldPicture;
+    case JpegSegments::kApp0 + 14:
+        return data.startsWith("Adobe") ? Passage::Restated : Passage::AsItStands;
+    default:
+        return Passage::AsItStands;
+    }
+}
+
+bool isApplicationSegment(const Segment &segment)
+{
+    return segment.marker >= JpegSegments::kApp0 && segment.marker <= JpegSegments::kApp0 + 15;
+}
+
+// The application segments of source that written (a JPEG made from it) lacks and that go
+// over as they stand, whole and in their order: those of no kind carried otherwise, and the
+// extensions of the XMP packet, which Exiv2 does not read. oldPictureLeft tells whether
+// segments made for the old picture were left out.
+QByteArray segmentsToCarry(const QByteArray &source, const QByteArray &written, bool &oldPictureLeft)
+{
+    oldPictureLeft = false;
+    QSet<QByteArray> present;
+    const std::optional<std::vector<Segment>> own = JpegSegments::list(written);
+    for (const Segment &segment : own.value_or(std::vector<Segment>())) {
+        if (isApplicationSegment(segment))
+            present.insert(segment.bytes(written));
+    }
+    QByteArray carried;
+    const std::optional<std::vector<Segment>> segments = JpegSegments::list(source);
+    for (const Segment &segment : segments.value_or(std::vector<Segment>())) {
+        if (!isApplicationSegment(segment) || present.contains(segment.bytes(source)))
+            continue;
+        const SegmentKind kind = kindOf(source, segment);
+        const bool extension = kind == SegmentKind::Xmp && startsWith(segment.data(source), kExtendedXmpSignature);
+        if (kind != SegmentKind::Other && !extension)
+            continue;
+        switch (extension ? Passage::AsItStands : passageOf(source, segment)) {
+        case Passage::AsItStands:
+            carried += segment.bytes(source);
+            break;
+        case Passage::OfOldPicture:
+            oldPictureLeft = true;
+            break;
+        case Passage::Restated:
+            break;
+        }
+    }
+    return carried;
+}
+
+// file (a JPEG) with the whole segments put in after the application segments and comments at
+// its head, before its tables and frame header.
+QByteArray withSegmentsBeforeTables(const QByteArray &file, const QByteArray &segments)
+{
+    const std::optional<std::vector<Segment>> listed = JpegSegments::list(file);
+    if (!listed || segments.isEmpty())
+        return file;
+    qsizetype at = 2;
+    for (const Segment &segment : *listed) {
+        if (segment.offset != at || !(isApplicationSegment(segment) || segment.marker == JpegSegments::kComment))
+            break;
+        at = segment.offset + segment.size;
+    }
+    return QByteArray(file).insert(at, segments);
 }
 
 // Whether QImageReader turns the picture of file by an orientation.
@@ -901,6 +1007,7 @@ MetadataShortfall PhotoMetadata::carry(const QByteArray &file, QByteArray &writt
             qCWarning(lcModel, "The orientation in an EXIF block that cannot be read cannot be reset");
             MetadataShortfall stale;
             stale.staleOrientation = true;
+            stale.staleOrientationIn = Part::Exif;
             return stale;
         }
         QByteArray segments;
@@ -918,6 +1025,15 @@ MetadataShortfall PhotoMetadata::carry(const QByteArray &file, QByteArray &writt
         to = withSegmentsAfterExif(to, segments);
         shortfall.unread |= Part::Xmp;
     }
+    // Application data Exiv2 does not know goes over as it stands where the written file lacks
+    // it (a picture encoded anew holds none of the source's segments), but for what the written
+    // file states anew and what was made for the old picture, which is said.
+    if (jpegSource && jpegWritten) {
+        bool oldPictureLeft = false;
+        to = withSegmentsBeforeTables(to, segmentsToCarry(source, to, oldPictureLeft));
+        if (oldPictureLeft)
+            shortfall.left |= Part::OldPictureData;
+    }
     // Whatever else a JPEG source holds and the written JPEG lacks was dropped on the way (Exiv2
     // drops an IPTC record it cannot read). EXIF that Exiv2 read whole is written without what
     // described the old file alone, which may be all of it.
@@ -932,36 +1048,45 @@ MetadataShortfall PhotoMetadata::carry(const QByteArray &file, QByteArray &writt
     return shortfall;
 }
 
-bool PhotoMetadata::readsTurned(const QByteArray &file)
+MetadataShortfall::Parts PhotoMetadata::turnedIn(const QByteArray &file)
 {
+    Parts turned;
     if (qtReadsTurned(file))
-        return true;
+        turned |= Part::Exif;
     // Other readers take other orientations than the first Qt finds: any of a JPEG's EXIF
     // blocks, wherever they take one to stand, a later entry or directory, the XMP's, parsed or
-    // read as it stands.
+    // read as it stands, in its packets and the extensions of its packet.
     for (const auto &[segment, at] : readersExifOf(file)) {
         if (ExifBlock::readsTurned(segment.data(file).mid(at)))
-            return true;
+            turned |= Part::Exif;
     }
     setUpExiv2();
     for (const Segment &segment : readersXmpOf(file)) {
         if (xmpSegmentReadsTurned(segment.data(file)))
-            return true;
+            turned |= Part::Xmp;
     }
+    if (ExtendedXmp::readsTurned(file))
+        turned |= Part::Xmp;
     try {
         auto image = openBytes(file);
         if (image.get() == nullptr)
-            return false;
+            return turned;
         image->readMetadata();
         for (const Exiv2::Exifdatum &datum : image->exifData()) {
             if (isOrientation(datum) && turns(datum))
-                return true;
+                turned |= Part::Exif;
         }
         const Exiv2::XmpData &xmp = image->xmpData();
         const auto orientation = xmp.findKey(Exiv2::XmpKey("Xmp.tiff.Orientation"));
-        return orientation != xmp.end() && turns(*orientation);
+        if (orientation != xmp.end() && turns(*orientation))
+            turned |= Part::Xmp;
     } catch (const std::exception &error) {
         qCInfo(lcModel, "Exiv2 cannot read the orientation: %s", error.what());
     }
-    return false;
+    return turned;
+}
+
+bool PhotoMetadata::readsTurned(const QByteArray &file)
+{
+    return turnedIn(file) != Parts();
 }

@@ -17,6 +17,9 @@ struct MetadataShortfall {
         // Metadata of kinds not known: of a file Exiv2 could not read, or of a file a save could
         // not use at all (gone, too large to read back, or holding another picture by now).
         Unknown = 0x20,
+        // Data a JPEG holds for its picture as it was, which a picture encoded anew no longer is:
+        // a JFIF thumbnail, FlashPix data with its screen picture, JPEG XT or JUMBF boxes.
+        OldPictureData = 0x40,
     };
     Q_DECLARE_FLAGS(Parts, Part)
 
@@ -43,10 +46,13 @@ struct MetadataShortfall {
     // They could not be read: the written file holds them as the source does, not brought up
     // to date (a thumbnail or pixel size in them may describe the picture before the edit).
     Parts unread;
-    // Nothing may be written: the source's EXIF could not be read and holds the orientation the
-    // picture was turned upright by, which could not be reset. The written picture would be
-    // shown turned once more.
+    // Nothing may be written: the source's metadata hold an orientation the picture was turned
+    // upright by (EXIF that could not be read, XMP whose orientation has a shape that cannot be
+    // set upright), which could not be reset. The written picture would be shown turned once
+    // more.
     bool staleOrientation = false;
+    // Where that orientation stands: EXIF, XMP or both; EXIF where it is not said.
+    Parts staleOrientationIn;
     // The picture was encoded again where its file's own data should have stood in for it
     // without loss (a JPEG turned or mirrored, saved as a JPEG): some of its quality is lost.
     bool encodedAgain = false;
@@ -92,13 +98,22 @@ public:
     // first EXIF segment alone: the later ones go into a written JPEG as they stand, and
     // another format lacks them (the shortfall names EXIF).
     //
+    // A JPEG's application segments of no kind above go into a written JPEG that lacks them as
+    // they stand (a vendor's notes, a Ducky segment, the extension of the XMP packet), but for
+    // those the written file states anew (JFIF, SPIFF, the Adobe segment's colour transform, a
+    // Motion JPEG's field layout, the MPF index, which is written with the pictures it indexes)
+    // and those made for the old picture (a JFIF thumbnail, FlashPix data, JPEG XT and JUMBF
+    // boxes), which the shortfall names (OldPictureData).
+    //
     // Every orientation a reader may take in a written JPEG is set upright, whatever the picture
     // was turned by when it was read: each entry of every EXIF block, as Exiv2 wrote it or as it
     // stands, wherever a reader takes one to start (a few bytes into its segment, its signature
-    // in other letters), and each orientation the text of an XMP packet states where it stands
-    // alone, its other bytes kept. Where a block that goes over as it stands keeps the source
-    // read as turned, nothing is carried and the shortfall says the orientation is stale; whether
-    // any other orientation is left is for the caller to ask (readsTurned) of the file it writes.
+    // in other letters), and each orientation readers take as the picture's that the text of an
+    // XMP packet or of its extension states where it stands alone, in the packet's encoding, its
+    // other bytes kept (XmpText, ExtendedXmp). Where a block that goes over as it stands keeps
+    // the source read as turned, nothing is carried and the shortfall says the orientation is
+    // stale; whether any other orientation is left is for the caller to ask (turnedIn) of the
+    // file it writes.
     //
     // The shortfall says what the written file lacks of the source's metadata and what it holds
     // unread; written is unchanged where nothing could be carried.
@@ -107,7 +122,9 @@ public:
     // Whether a reader would turn the picture of file (its bytes, in any format) by an
     // orientation its metadata give: QImageReader, or another that takes any orientation entry
     // of any EXIF block wherever it takes one to start (ExifBlock::readsTurned), or the XMP's:
-    // as Exiv2 parses it, or as the text of a packet that does not parse states it (one whose
-    // value cannot be told counts as turned).
+    // as Exiv2 parses it, or as the text of a packet, or of an extension of a packet, states it
+    // (XmpText::readsTurned; one whose value cannot be told counts as turned).
     static bool readsTurned(const QByteArray &file);
+    // The same, telling where such orientations stand: EXIF, XMP or both; empty where none does.
+    static MetadataShortfall::Parts turnedIn(const QByteArray &file);
 };

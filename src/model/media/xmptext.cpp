@@ -1,6 +1,7 @@
 #include "model/media/xmptext.h"
 
 #include <QByteArrayView>
+#include <QHash>
 
 #include <algorithm>
 #include <vector>
@@ -9,27 +10,304 @@ namespace XmpText {
 
 namespace {
 
-// An orientation the text states.
-struct Orientation {
-    // The value, the blanks around it left out, where it stands alone in the text (an
-    // attribute's, or an element's that holds nothing else); from == to where it does not.
-    qsizetype from = 0;
-    qsizetype to = 0;
-    // It says 2 to 8, or what it says cannot be told (markup inside the element, a value that
-    // does not end).
-    bool turns = false;
-};
+constexpr QByteArrayView kTiffNamespace("http://ns.adobe.com/tiff/1.0/");
+constexpr QByteArrayView kNoteNamespace("http://ns.adobe.com/xmp/note/");
+// A header before the packet is at most this long (the standard signature takes 29 bytes).
+constexpr qsizetype kMostHeader = 128;
+// What stands in the narrowed text for a character outside ASCII: no markup uses it.
+constexpr char kOtherCharacter = '\x80';
 
 bool isXmlBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-// Whether an XML name, its prefix left out, is an orientation's.
-bool namesOrientation(QByteArrayView name)
+// How the packet's characters are stored in the bytes of the text.
+struct Encoding {
+    // Where the packet starts, after the header.
+    qsizetype start = 0;
+    // Bytes to a code unit: 1 (UTF-8), 2 (UTF-16) or 4 (UTF-32).
+    int unit = 1;
+    bool bigEndian = false;
+
+    // The byte where the narrowed text's character at starts.
+    qsizetype byteAt(qsizetype at) const { return at <= start ? at : start + (at - start) * unit; }
+
+    QByteArray encoded(QByteArrayView ascii) const
+    {
+        if (unit == 1)
+            return ascii.toByteArray();
+        QByteArray bytes(ascii.size() * unit, '\0');
+        for (qsizetype i = 0; i < ascii.size(); ++i)
+            bytes[i * unit + (bigEndian ? unit - 1 : 0)] = ascii[i];
+        return bytes;
+    }
+};
+
+// The packet's encoding, told as exiftool tells it: by its byte-order mark, else by the zero
+// bytes around its first character (a packet starts with markup, an ASCII character).
+Encoding encodingOf(const QByteArray &text)
 {
-    const qsizetype colon = name.lastIndexOf(':');
-    return name.sliced(colon + 1).compare("orientation", Qt::CaseInsensitive) == 0;
+    Encoding encoding;
+    // A header: printable ASCII ended by a zero byte, as the signatures of segments are.
+    if (!text.isEmpty() && text[0] != '<') {
+        const qsizetype nul = text.left(kMostHeader).indexOf('\0');
+        const auto printable = [](char c) { return c >= 0x20 && c < 0x7f; };
+        if (nul > 0 && std::all_of(text.cbegin(), text.cbegin() + nul, printable))
+            encoding.start = nul + 1;
+    }
+    const auto byte = [&text, &encoding](qsizetype i) {
+        return encoding.start + i < text.size() ? int(uchar(text[encoding.start + i])) : -1;
+    };
+    const auto set = [&encoding](int unit, bool bigEndian) {
+        encoding.unit = unit;
+        encoding.bigEndian = bigEndian;
+    };
+    if (byte(0) == 0 && byte(1) == 0 && byte(2) == 0xfe && byte(3) == 0xff)
+        set(4, true);
+    else if (byte(0) == 0xff && byte(1) == 0xfe && byte(2) == 0 && byte(3) == 0)
+        set(4, false);
+    else if (byte(0) == 0xfe && byte(1) == 0xff)
+        set(2, true);
+    else if (byte(0) == 0xff && byte(1) == 0xfe)
+        set(2, false);
+    else if (byte(0) == 0 && byte(1) == 0 && byte(2) == 0 && byte(3) > 0)
+        set(4, true);
+    else if (byte(0) > 0 && byte(1) == 0 && byte(2) == 0 && byte(3) == 0)
+        set(4, false);
+    else if (byte(0) == 0 && byte(1) > 0)
+        set(2, true);
+    else if (byte(0) > 0 && byte(1) == 0)
+        set(2, false);
+    return encoding;
+}
+
+// The text one byte to a character: the header and ASCII as they stand, any other character
+// as kOtherCharacter. Bytes after the last whole code unit are left out.
+QByteArray narrowed(const QByteArray &text, const Encoding &encoding)
+{
+    if (encoding.unit == 1)
+        return text;
+    QByteArray narrow = text.left(encoding.start);
+    const qsizetype units = (text.size() - encoding.start) / encoding.unit;
+    narrow.reserve(narrow.size() + units);
+    const auto *bytes = reinterpret_cast<const uchar *>(text.constData()) + encoding.start;
+    for (qsizetype i = 0; i < units; ++i, bytes += encoding.unit) {
+        quint32 code = 0;
+        for (int b = 0; b < encoding.unit; ++b)
+            code |= quint32(bytes[encoding.bigEndian ? encoding.unit - 1 - b : b]) << (8 * b);
+        narrow += code < 0x80 ? char(code) : kOtherCharacter;
+    }
+    return narrow;
+}
+
+// The namespaces bound to prefixes where the scan stands: each element's declarations hold
+// for it and what it holds.
+class Scopes
+{
+public:
+    void open(const std::vector<std::pair<QByteArray, QByteArray>> &declared)
+    {
+        std::vector<QByteArray> prefixes;
+        prefixes.reserve(declared.size());
+        for (const auto &[prefix, uri] : declared) {
+            m_bound[prefix].push_back(uri);
+            prefixes.push_back(prefix);
+        }
+        m_opened.push_back(std::move(prefixes));
+    }
+
+    void close()
+    {
+        if (m_opened.empty())
+            return;
+        for (const QByteArray &prefix : m_opened.back()) {
+            auto it = m_bound.find(prefix);
+            it->pop_back();
+            if (it->empty())
+                m_bound.erase(it);
+        }
+        m_opened.pop_back();
+    }
+
+    // The namespace bound to prefix (the default one for an empty prefix); empty where none is.
+    QByteArray uriOf(QByteArrayView prefix) const
+    {
+        const auto it = m_bound.constFind(prefix.toByteArray());
+        return it == m_bound.cend() ? QByteArray() : it->back();
+    }
+
+private:
+    QHash<QByteArray, std::vector<QByteArray>> m_bound;
+    std::vector<std::vector<QByteArray>> m_opened;
+};
+
+// A name of the markup, an element's or an attribute's, as it stands where it is read.
+struct Name {
+    QByteArrayView prefix;
+    QByteArrayView local;
+    // The namespace it is in: bound to its prefix, or for an element without one, the default
+    // namespace; an attribute without a prefix is in none.
+    QByteArray uri;
+};
+
+Name nameOf(QByteArrayView qualified, bool attribute, const Scopes &scopes)
+{
+    const qsizetype colon = qualified.lastIndexOf(':');
+    Name name;
+    name.prefix = colon < 0 ? QByteArrayView() : qualified.first(colon);
+    name.local = qualified.sliced(colon + 1);
+    if (!attribute || colon >= 0)
+        name.uri = scopes.uriOf(name.prefix);
+    return name;
+}
+
+// A value the text states.
+struct Value {
+    // The value, the blanks around it left out, where it stands alone (an attribute's, or the
+    // text of an element that holds nothing else); from == to where it does not.
+    qsizetype from = 0;
+    qsizetype to = 0;
+    bool alone = false;
+};
+
+Value valueIn(const QByteArray &text, qsizetype from, qsizetype to)
+{
+    while (from < to && isXmlBlank(text[from]))
+        ++from;
+    while (to > from && isXmlBlank(text[to - 1]))
+        --to;
+    return {from, to, true};
+}
+
+// Calls visit(name, value) for every attribute and every element of the (narrowed) text,
+// found by reading its markup as far as it goes, parsed or not: comments, processing
+// instructions and character data passed over, each start tag's attributes and the text an
+// element holds read. Namespace declarations are followed from element to element; each
+// attribute's value and the text of each element is read once, so the work grows with the text.
+template <typename Visit>
+void scan(const QByteArray &text, Visit &&visit)
+{
+    const qsizetype size = text.size();
+    const auto skipPast = [&text](qsizetype from, const char *end) {
+        const qsizetype at = text.indexOf(end, from);
+        return at < 0 ? text.size() : at + qsizetype(qstrlen(end));
+    };
+    const auto isNameEnd = [](char c) { return isXmlBlank(c) || c == '/' || c == '>' || c == '='; };
+    const auto opens = [&text](qsizetype at, const char *markup) { return QByteArrayView(text).sliced(at).startsWith(markup); };
+    struct Attribute {
+        QByteArrayView name;
+        Value value;
+    };
+    std::vector<Attribute> attributes;
+    std::vector<std::pair<QByteArray, QByteArray>> declared;
+    Scopes scopes;
+    qsizetype at = 0;
+    while ((at = text.indexOf('<', at)) >= 0) {
+        if (opens(at, "<!--")) {
+            at = skipPast(at + 4, "-->");
+            continue;
+        }
+        if (opens(at, "<![CDATA[")) {
+            at = skipPast(at + 9, "]]>");
+            continue;
+        }
+        if (opens(at, "<?")) {
+            at = skipPast(at + 2, "?>");
+            continue;
+        }
+        if (opens(at, "<!")) {
+            at = skipPast(at + 2, ">");
+            continue;
+        }
+        if (opens(at, "</")) {
+            scopes.close();
+            at = skipPast(at + 2, ">");
+            continue;
+        }
+        // A start tag: its name, then its attributes up to its end.
+        qsizetype nameEnd = at + 1;
+        while (nameEnd < size && !isNameEnd(text[nameEnd]))
+            ++nameEnd;
+        const QByteArrayView elementName = QByteArrayView(text).sliced(at + 1, nameEnd - at - 1);
+        at = nameEnd;
+        attributes.clear();
+        bool closed = false;
+        bool empty = false;
+        while (at < size) {
+            if (isXmlBlank(text[at])) {
+                ++at;
+            } else if (text[at] == '>') {
+                closed = true;
+                ++at;
+                break;
+            } else if (text[at] == '/' || text[at] == '=') {
+                empty = text[at] == '/';
+                ++at;
+            } else {
+                qsizetype end = at;
+                while (end < size && !isNameEnd(text[end]))
+                    ++end;
+                const QByteArrayView name = QByteArrayView(text).sliced(at, end - at);
+                at = end;
+                while (at < size && isXmlBlank(text[at]))
+                    ++at;
+                if (at >= size || text[at] != '=') {
+                    // A name alone: no value to take.
+                    continue;
+                }
+                ++at;
+                while (at < size && isXmlBlank(text[at]))
+                    ++at;
+                if (at < size && (text[at] == '"' || text[at] == '\'')) {
+                    const qsizetype close = text.indexOf(text[at], at + 1);
+                    if (close < 0) {
+                        attributes.push_back({name, {at + 1, at + 1, false}});
+                        at = size;
+                        break;
+                    }
+                    attributes.push_back({name, valueIn(text, at + 1, close)});
+                    at = close + 1;
+                } else {
+                    // A value without quotes: what a reader makes of it cannot be told.
+                    attributes.push_back({name, {at, at, false}});
+                }
+            }
+        }
+        // The tag's own declarations hold for its name and its attributes, wherever they stand.
+        declared.clear();
+        for (const Attribute &attribute : attributes) {
+            if (attribute.value.alone && (attribute.name == "xmlns" || attribute.name.startsWith("xmlns:"))) {
+                declared.emplace_back(attribute.name.sliced(std::min<qsizetype>(6, attribute.name.size())).toByteArray(),
+                                      QByteArrayView(text).sliced(attribute.value.from, attribute.value.to - attribute.value.from).toByteArray());
+            }
+        }
+        scopes.open(declared);
+        for (const Attribute &attribute : attributes)
+            visit(nameOf(attribute.name, true, scopes), attribute.value);
+        if (closed && !empty) {
+            // The element's text, up to the markup that follows it: its end, or an element
+            // inside it, whose value cannot be told apart from the text.
+            const qsizetype next = text.indexOf('<', at);
+            const qsizetype end = next < 0 ? size : next;
+            visit(nameOf(elementName, false, scopes),
+                  next < 0 || opens(next, "</") ? valueIn(text, at, end) : Value{at, at, false});
+        } else {
+            scopes.close();
+        }
+    }
+}
+
+// Whether name is of an orientation readers take as the picture's.
+bool isPicturesOrientation(const Name &name)
+{
+    return name.local.compare("orientation", Qt::CaseInsensitive) == 0
+           && (name.prefix == "tiff" || name.uri == kTiffNamespace);
+}
+
+bool isExtendedXmpGuid(const Name &name)
+{
+    return name.local == "HasExtendedXMP" && (name.prefix == "xmpNote" || name.uri == kNoteNamespace);
 }
 
 // Whether the text of a value, blanks around it left out, says 2 to 8 as a reader that takes
@@ -62,129 +340,104 @@ bool saysTurned(QByteArrayView text)
     return at > (value.startsWith('+') ? 1 : 0) && number >= 2 && number <= 8;
 }
 
-// The value of text from..to, the blanks around it left out, as an orientation found there.
-Orientation orientationIn(const QByteArray &text, qsizetype from, qsizetype to)
+// A change of the narrowed text: from..to becomes replacement (ASCII).
+struct Edit {
+    qsizetype from = 0;
+    qsizetype to = 0;
+    QByteArray replacement;
+};
+
+// Where the packet's padding takes blanks: before its trailer, or after its markup where it has
+// none (blanks may follow the document's element); -1 where neither is found.
+qsizetype paddingAt(const QByteArray &narrow, const QByteArray &text, const Encoding &encoding)
 {
-    while (from < to && isXmlBlank(text[from]))
-        ++from;
-    while (to > from && isXmlBlank(text[to - 1]))
-        --to;
-    return {from, to, saysTurned(QByteArrayView(text).sliced(from, to - from))};
+    const qsizetype trailer = narrow.lastIndexOf("<?xpacket end");
+    if (trailer >= 0)
+        return trailer;
+    if (encoding.byteAt(narrow.size()) != text.size())
+        return -1;
+    qsizetype end = narrow.size();
+    while (end > 0 && isXmlBlank(narrow[end - 1]))
+        --end;
+    return end > 0 && narrow[end - 1] == '>' ? narrow.size() : -1;
 }
 
-// Every orientation in the text of an XMP packet (or of what holds one, its header before the
-// first markup), found by reading its markup as far as it goes, parsed or not: comments,
-// processing instructions and character data passed over, each start tag's attributes and the
-// text an element of that name holds read.
-std::vector<Orientation> orientationsIn(const QByteArray &text)
+// text (read as narrow) with the edits made, each in the text's own encoding, and the length
+// they change given back to the padding where it can be.
+QByteArray applied(const QByteArray &text, const QByteArray &narrow, const Encoding &encoding, std::vector<Edit> edits)
 {
-    std::vector<Orientation> found;
-    const qsizetype size = text.size();
-    const auto skipPast = [&text](qsizetype from, const char *end) {
-        const qsizetype at = text.indexOf(end, from);
-        return at < 0 ? text.size() : at + qsizetype(qstrlen(end));
-    };
-    const auto isNameEnd = [](char c) { return isXmlBlank(c) || c == '/' || c == '>' || c == '='; };
-    const auto opens = [&text](qsizetype at, const char *markup) { return QByteArrayView(text).sliced(at).startsWith(markup); };
-    qsizetype at = 0;
-    while ((at = text.indexOf('<', at)) >= 0) {
-        if (opens(at, "<!--")) {
-            at = skipPast(at + 4, "-->");
-            continue;
-        }
-        if (opens(at, "<![CDATA[")) {
-            at = skipPast(at + 9, "]]>");
-            continue;
-        }
-        if (opens(at, "<?")) {
-            at = skipPast(at + 2, "?>");
-            continue;
-        }
-        if (opens(at, "<!") || opens(at, "</")) {
-            at = skipPast(at + 2, ">");
-            continue;
-        }
-        // A start tag: its name, then its attributes up to its end.
-        qsizetype nameEnd = at + 1;
-        while (nameEnd < size && !isNameEnd(text[nameEnd]))
-            ++nameEnd;
-        const bool orientationElement = namesOrientation(QByteArrayView(text).sliced(at + 1, nameEnd - at - 1));
-        at = nameEnd;
-        bool closed = false;
-        bool empty = false;
-        while (at < size) {
-            if (isXmlBlank(text[at])) {
-                ++at;
-            } else if (text[at] == '>') {
-                closed = true;
-                ++at;
-                break;
-            } else if (text[at] == '/' || text[at] == '=') {
-                empty = text[at] == '/';
-                ++at;
-            } else {
-                qsizetype end = at;
-                while (end < size && !isNameEnd(text[end]))
-                    ++end;
-                const bool orientation = namesOrientation(QByteArrayView(text).sliced(at, end - at));
-                at = end;
-                while (at < size && isXmlBlank(text[at]))
-                    ++at;
-                if (at >= size || text[at] != '=') {
-                    // A name alone: no value to take.
-                    continue;
-                }
-                ++at;
-                while (at < size && isXmlBlank(text[at]))
-                    ++at;
-                if (at < size && (text[at] == '"' || text[at] == '\'')) {
-                    const qsizetype close = text.indexOf(text[at], at + 1);
-                    if (close < 0) {
-                        if (orientation)
-                            found.push_back({at + 1, at + 1, true});
-                        at = size;
-                        break;
-                    }
-                    if (orientation)
-                        found.push_back(orientationIn(text, at + 1, close));
-                    at = close + 1;
-                } else if (orientation) {
-                    // A value without quotes: what a reader makes of it cannot be told.
-                    found.push_back({at, at, true});
-                }
-            }
-        }
-        if (!orientationElement || !closed || empty)
-            continue;
-        // The element's text, up to the markup that follows it: its end, or an element
-        // inside it, whose value cannot be told apart from the text.
-        const qsizetype next = text.indexOf('<', at);
-        const qsizetype end = next < 0 ? size : next;
-        if (next < 0 || opens(next, "</"))
-            found.push_back(orientationIn(text, at, end));
-        else
-            found.push_back({at, at, true});
+    if (edits.empty())
+        return text;
+    qsizetype shorter = 0;
+    for (const Edit &edit : edits)
+        shorter += (edit.to - edit.from) - edit.replacement.size();
+    const qsizetype padding = shorter != 0 ? paddingAt(narrow, text, encoding) : -1;
+    if (padding >= 0 && shorter > 0) {
+        edits.push_back({padding, padding, QByteArray(shorter, ' ')});
+    } else if (padding >= 0) {
+        qsizetype blanks = 0;
+        while (blanks < -shorter && padding - blanks > 0 && isXmlBlank(narrow[padding - blanks - 1]))
+            ++blanks;
+        if (blanks == -shorter)
+            edits.push_back({padding - blanks, padding, {}});
     }
-    return found;
+    std::sort(edits.begin(), edits.end(), [](const Edit &a, const Edit &b) { return a.from > b.from; });
+    QByteArray result = text;
+    for (const Edit &edit : edits) {
+        const qsizetype from = encoding.byteAt(edit.from);
+        result.replace(from, encoding.byteAt(edit.to) - from, encoding.encoded(edit.replacement));
+    }
+    return result;
 }
 
 } // namespace
 
 QByteArray withOrientationUpright(const QByteArray &text)
 {
-    const std::vector<Orientation> orientations = orientationsIn(text);
-    QByteArray result = text;
-    for (auto it = orientations.crbegin(); it != orientations.crend(); ++it) {
-        if (it->turns && it->to > it->from)
-            result.replace(it->from, it->to - it->from, "1");
-    }
-    return result;
+    const Encoding encoding = encodingOf(text);
+    const QByteArray narrow = narrowed(text, encoding);
+    std::vector<Edit> edits;
+    scan(narrow, [&](const Name &name, const Value &value) {
+        if (value.alone && value.to > value.from && isPicturesOrientation(name)
+            && saysTurned(QByteArrayView(narrow).sliced(value.from, value.to - value.from)))
+            edits.push_back({value.from, value.to, "1"});
+    });
+    return applied(text, narrow, encoding, std::move(edits));
 }
 
 bool readsTurned(const QByteArray &text)
 {
-    const std::vector<Orientation> orientations = orientationsIn(text);
-    return std::any_of(orientations.cbegin(), orientations.cend(), [](const Orientation &o) { return o.turns; });
+    const QByteArray narrow = narrowed(text, encodingOf(text));
+    bool turned = false;
+    scan(narrow, [&](const Name &name, const Value &value) {
+        turned = turned
+                 || (isPicturesOrientation(name)
+                     && (!value.alone || saysTurned(QByteArrayView(narrow).sliced(value.from, value.to - value.from))));
+    });
+    return turned;
+}
+
+QByteArray extendedXmpGuid(const QByteArray &text)
+{
+    const QByteArray narrow = narrowed(text, encodingOf(text));
+    QByteArray guid;
+    scan(narrow, [&](const Name &name, const Value &value) {
+        if (guid.isEmpty() && value.alone && isExtendedXmpGuid(name))
+            guid = narrow.mid(value.from, value.to - value.from);
+    });
+    return guid;
+}
+
+QByteArray withExtendedXmpGuid(const QByteArray &text, const QByteArray &guid)
+{
+    const Encoding encoding = encodingOf(text);
+    const QByteArray narrow = narrowed(text, encoding);
+    std::vector<Edit> edits;
+    scan(narrow, [&](const Name &name, const Value &value) {
+        if (value.alone && value.to > value.from && isExtendedXmpGuid(name))
+            edits.push_back({value.from, value.to, guid});
+    });
+    return applied(text, narrow, encoding, std::move(edits));
 }
 
 } // namespace XmpText

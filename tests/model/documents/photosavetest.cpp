@@ -16,12 +16,14 @@
 #include "model/media/pngchunks.h"
 
 #include <QColorSpace>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QMap>
 #include <QProcess>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -475,6 +477,73 @@ QByteArray cmykProfile()
     qToBigEndian<quint32>(20, profile.data() + 140);
     profile.replace(144, 4, "XYZ ");
     return profile;
+}
+
+// An XMP packet whose description binds the TIFF, Dublin Core and a namespace of no reader's
+// ("my") and has the attributes and holds the elements given, with padding before its trailer.
+QString xmpPacketText(const QString &attributes, const QString &elements = {})
+{
+    return QStringLiteral("<?xpacket begin=\"\uFEFF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?><x:xmpmeta xmlns:x=\"adobe:ns:meta/\">"
+                          "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description rdf:about=\"\" "
+                          "xmlns:tiff=\"http://ns.adobe.com/tiff/1.0/\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
+                          "xmlns:my=\"http://example.com/my/\" xmlns:xmpNote=\"http://ns.adobe.com/xmp/note/\" ")
+           + attributes + QLatin1Char('>') + elements + QStringLiteral("</rdf:Description></rdf:RDF></x:xmpmeta>")
+           + QString(64, QLatin1Char(' ')) + QStringLiteral("<?xpacket end=\"w\"?>");
+}
+
+// text in an encoding of QStringConverter's, with a byte-order mark where asked.
+QByteArray encodedText(const QString &text, QStringConverter::Encoding encoding, bool mark)
+{
+    QStringEncoder encoder(encoding, mark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+    return encoder.encode(text);
+}
+
+const QByteArray kExtensionHeader("http://ns.adobe.com/xmp/extension/\0", 35);
+
+QByteArray md5Of(const QByteArray &text)
+{
+    return QCryptographicHash::hash(text, QCryptographicHash::Md5).toHex().toUpper();
+}
+
+// The data of the APP1 segments of an extension of a packet, its text cut in two halves, named
+// by guid (the digest of the text where none is given).
+QByteArrayList extensionChunks(const QByteArray &text, const QByteArray &guid = {})
+{
+    QByteArrayList chunks;
+    const qsizetype half = text.size() / 2;
+    for (const qsizetype offset : {qsizetype(0), half}) {
+        QByteArray chunk = kExtensionHeader + (guid.isEmpty() ? md5Of(text) : guid) + QByteArray(8, '\0');
+        qToBigEndian<quint32>(quint32(text.size()), chunk.data() + kExtensionHeader.size() + 32);
+        qToBigEndian<quint32>(quint32(offset), chunk.data() + kExtensionHeader.size() + 36);
+        chunks << chunk + text.mid(offset, offset == 0 ? half : -1);
+    }
+    return chunks;
+}
+
+// The text of the extension the chunks of a JPEG's APP1 data hold, joined by their offsets, and
+// whether each states the GUID and length of that text and the offset of its part.
+QByteArray joinedExtension(const QByteArrayList &app1, bool &consistent)
+{
+    QList<QPair<quint32, QByteArray>> parts;
+    QByteArrayList guids;
+    QList<quint32> lengths;
+    for (const QByteArray &data : app1) {
+        if (!data.startsWith(kExtensionHeader))
+            continue;
+        guids << data.mid(kExtensionHeader.size(), 32);
+        lengths << qFromBigEndian<quint32>(data.constData() + kExtensionHeader.size() + 32);
+        parts.append({qFromBigEndian<quint32>(data.constData() + kExtensionHeader.size() + 36), data.mid(kExtensionHeader.size() + 40)});
+    }
+    std::sort(parts.begin(), parts.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QByteArray text;
+    consistent = !parts.isEmpty();
+    for (const auto &[offset, part] : parts) {
+        consistent = consistent && offset == quint32(text.size());
+        text += part;
+    }
+    for (qsizetype i = 0; i < guids.size(); ++i)
+        consistent = consistent && guids[i] == md5Of(text) && lengths[i] == quint32(text.size());
+    return text;
 }
 
 struct Edit {
@@ -1299,8 +1368,9 @@ private slots:
     // Orientations that other readers take where the program reads none, in segments that go over
     // as they stand: EXIF that exiftool finds a few bytes into its segment or under its
     // signature in other letters, and XMP that does not parse, whose text still states an
-    // orientation. A turn writes each of them upright, every other byte as it stood; where the
-    // text cannot be set upright safely, nothing is written.
+    // orientation. A turn writes each of them upright, every other byte as it stood (a value
+    // written shorter gives its bytes to the packet's padding); where the text cannot be set
+    // upright safely, nothing is written.
     void orientationsOtherReadersTakeAreUpright_data()
     {
         QTest::addColumn<QByteArrayList>("segments"); // the data of APP1 segments put at the head
@@ -1325,8 +1395,12 @@ private slots:
         QTest::newRow("XMP that does not parse, orientation as an element")
             << QByteArrayList{head + "><tiff:Orientation> 6 </tiff:Orientation>" + tail}
             << QByteArrayList{head + "><tiff:Orientation> 1 </tiff:Orientation>" + tail};
+        // Written shorter, the value leaves the packet its length: the bytes it gave up go to the
+        // padding before the packet's trailer.
+        const qsizetype trailer = tail.indexOf("<?xpacket end");
         QTest::newRow("XMP that does not parse, orientation as a character reference")
-            << QByteArrayList{head + " tiff:Orientation='&#54;'>" + tail} << QByteArrayList{head + " tiff:Orientation='1'>" + tail};
+            << QByteArrayList{head + " tiff:Orientation='&#54;'>" + tail}
+            << QByteArrayList{head + " tiff:Orientation='1'>" + QByteArray(tail).insert(trailer, "    ")};
         QTest::newRow("XMP under another header")
             << QByteArrayList{QByteArray("XMP\0", 4) + head.mid(4) + " tiff:Orientation=\"6\">" + tail}
             << QByteArrayList{QByteArray("XMP\0", 4) + head.mid(4) + " tiff:Orientation=\"1\">" + tail};
@@ -1879,6 +1953,302 @@ private slots:
         QVERIFY(!shortfall.staleOrientation);
         QVERIFY2(!fields.contains("Exif.Image.Make"), qPrintable(fields.value("Exif.Image.Make")));
         QVERIFY(meanDifference(QImage(target), expected) <= 6);
+    }
+
+    // A photo with a colour profile (most camera and phone photos hold one), its orientation
+    // changed on disk by another program after it was read (as photo managers turn photos), then
+    // turned and saved: the picture the file stores is the one read, whatever the profile and
+    // however a quarter turn treats it in memory, so the turn is jpegtran's of the stored picture
+    // the user saw, and the file keeps every tag, its profile byte for byte and a thumbnail, with
+    // nothing to say. Every reader reads it upright.
+    void profiledPhotoWhoseOrientationChangedOnDisk_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QByteArray>("profile");
+        QTest::addColumn<bool>("thumbnail");
+        const QByteArray srgb = QColorSpace(QColorSpace::SRgb).iccProfile();
+        const QByteArray displayP3 = QColorSpace(QColorSpace::DisplayP3).iccProfile();
+        const QByteArray madeUp = QColorSpace(QPointF(0.3127, 0.3290), QPointF(0.66, 0.32), QPointF(0.28, 0.62),
+                                              QPointF(0.14, 0.07), QColorSpace::TransferFunction::Gamma, 2.1)
+                                      .iccProfile();
+        for (const int orientation : {3, 6, 8}) {
+            QTest::addRow("orientation %d, sRGB", orientation) << orientation << srgb << false;
+            QTest::addRow("orientation %d, Display P3", orientation) << orientation << displayP3 << false;
+            QTest::addRow("orientation %d, sRGB, thumbnail", orientation) << orientation << srgb << true;
+        }
+        QTest::newRow("orientation 8, made-up RGB, thumbnail") << 8 << madeUp << true;
+    }
+    void profiledPhotoWhoseOrientationChangedOnDisk()
+    {
+        QFETCH(int, orientation);
+        QFETCH(QByteArray, profile);
+        QFETCH(bool, thumbnail);
+        REQUIRE_TOOL(QStringLiteral("exiftool"));
+        QVERIFY(!profile.isEmpty());
+        const QSize size(1280, 960);
+        QVERIFY(makePicture("photo.jpg", size));
+        QStringList fields;
+        for (const auto &[key, value] : kFields)
+            fields << QStringLiteral("-M") << QStringLiteral("set %1 %2").arg(key, value);
+        QVERIFY(Fixtures::runTool("exiv2", fields << path("photo.jpg")));
+        QVERIFY(Fixtures::writeFile(path("photo.icc"), profile));
+        QVERIFY(Fixtures::runTool("exiv2", {"-iC", path("photo.jpg")}));
+        if (thumbnail) {
+            QVERIFY(Fixtures::solidImage(160, 120, Qt::green).save(path("photo-thumb.jpg"), "jpg"));
+            QVERIFY(Fixtures::runTool("exiv2", {"-it", path("photo.jpg")}));
+        }
+        const QMap<QString, QString> before = fieldsOf(path("photo.jpg"));
+        QCOMPARE(before.contains("Exif.Thumbnail.JPEGInterchangeFormat"), thumbnail);
+        QCOMPARE(iccOf(path("photo.jpg")), profile);
+        QVERIFY(Fixtures::runTool("jpegtran", {"-rotate", "90", "-outfile", path("peer.jpg"), path("photo.jpg")}));
+
+        auto document = open("photo.jpg");
+        QVERIFY(document && document->currentImage());
+        QCOMPARE(document->size(), size);
+        QVERIFY(Fixtures::runTool("exiftool", {"-q", "-overwrite_original", QStringLiteral("-Orientation#=%1").arg(orientation),
+                                               path("photo.jpg")}));
+        QCOMPARE(fieldsOf(path("photo.jpg")).contains("Exif.Image.Orientation"), true);
+        const Edit turn = editNamed("turn");
+        QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(turn.operation(document->currentImage())), turn.step));
+        QVERIFY(document->save());
+
+        const MetadataShortfall shortfall = document->lastSaveShortfall();
+        QVERIFY(shortfall.isEmpty());
+        QVERIFY(samePixels(storedPixels(path("photo.jpg")), storedPixels(path("peer.jpg"))));
+        const QMap<QString, QString> after = fieldsOf(path("photo.jpg"));
+        for (const auto &[key, value] : kFields)
+            QVERIFY2(after.value(key) == before.value(key), qPrintable(key + ": " + after.value(key)));
+        QCOMPARE(after.value("Exif.Image.Orientation"), QStringLiteral("top, left"));
+        QCOMPARE(after.contains("Exif.Thumbnail.JPEGInterchangeFormat"), thumbnail);
+        QCOMPARE(iccOf(path("photo.jpg")), profile);
+        for (const QByteArray &value : outputOf("exiftool", {"-a", "-s3", "-n", "-Orientation", path("photo.jpg")}).simplified().split(' '))
+            QVERIFY2(value == "1" || value.isEmpty(), value.constData());
+        QCOMPARE(QImageReader(path("photo.jpg")).transformation(), QImageIOHandler::TransformationNone);
+        QCOMPARE(QImageReader(path("photo.jpg")).size(), size.transposed());
+        QCOMPARE(document->size(), size.transposed());
+    }
+
+    // Edits that lead back to the picture as read leave no edit, whatever colour profile the
+    // photo holds (a quarter turn in memory drops the colour space a mirror keeps).
+    void editsBackToAProfiledPhotoLeaveNoEdit_data()
+    {
+        QTest::addColumn<QString>("edits");
+        QTest::newRow("right, then left") << "turn;turn left";
+        QTest::newRow("four turns") << "turn;turn;turn;turn";
+        QTest::newRow("mirrored twice") << "flip;flip";
+    }
+    void editsBackToAProfiledPhotoLeaveNoEdit()
+    {
+        QFETCH(QString, edits);
+        QVERIFY(makePicture("photo.jpg", QSize(64, 48)));
+        QVERIFY(Fixtures::writeFile(path("photo.icc"), QColorSpace(QColorSpace::SRgb).iccProfile()));
+        QVERIFY(Fixtures::runTool("exiv2", {"-iC", path("photo.jpg")}));
+        auto document = open("photo.jpg");
+        QVERIFY(document && document->currentImage());
+        QVERIFY(document->currentImage()->colorSpace().isValid());
+        for (const QString &name : edits.split(QLatin1Char(';'))) {
+            const Edit change = editNamed(name);
+            QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
+                                             change.step));
+        }
+        QVERIFY(!document->isEdited());
+    }
+
+    // The XMP orientation readers take as the picture's (tiff:Orientation, whatever the prefix)
+    // is upright in the saved file, as exiftool and Exiv2 read it, in every shape it can be set
+    // upright in: a packet Exiv2 parses (the orientation written as a list too, made a plain
+    // value), a packet in UTF-16 or UTF-32 of either byte order, with or without a byte-order
+    // mark (Exiv2 parses UTF-16 big-endian alone: the others go over as they stand, said unread),
+    // the extension of a packet, kept whole and named by its new digest. Another namespace's
+    // orientation stays as it was. Where the text cannot be set upright (a list in a packet or
+    // an extension that does not parse), nothing is written and the refusal names XMP.
+    void xmpOrientationIsUprightForEveryReader_data()
+    {
+        QTest::addColumn<QByteArrayList>("segments"); // the data of APP1 segments put at the head
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("outcome"); // "saved", "unread" (XMP said unread), "refused"
+        const QByteArray header("http://ns.adobe.com/xap/1.0/\0", 29);
+        const QString turned = QStringLiteral("my:Orientation=\"3\" tiff:Orientation=\"6\"");
+        const QString title = QStringLiteral("<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">A harbour \u00e4</rdf:li></rdf:Alt></dc:title>");
+        const QString list = QStringLiteral("<tiff:Orientation><rdf:Seq><rdf:li>6</rdf:li></rdf:Seq></tiff:Orientation>");
+        // A bare ampersand: Exiv2 parses nothing of the packet, exiftool reads on.
+        const QString brokenTitle = QStringLiteral("<dc:title>Salt & pepper</dc:title>");
+        for (const char *edit : {"turn", "resize"}) {
+            QTest::addRow("another namespace's orientation beside it, %s", edit)
+                << QByteArrayList{header + xmpPacketText(turned, title).toUtf8()} << edit << "saved";
+            QTest::addRow("UTF-16 little-endian with a mark, %s", edit)
+                << QByteArrayList{header + encodedText(xmpPacketText(turned, title), QStringConverter::Utf16LE, true)} << edit << "unread";
+        }
+        const QList<std::tuple<const char *, QStringConverter::Encoding, bool, const char *>> encodings{
+            {"UTF-16 little-endian", QStringConverter::Utf16LE, false, "unread"},
+            {"UTF-16 big-endian", QStringConverter::Utf16BE, false, "saved"},
+            {"UTF-16 big-endian with a mark", QStringConverter::Utf16BE, true, "saved"},
+            {"UTF-32 little-endian with a mark", QStringConverter::Utf32LE, true, "unread"},
+            {"UTF-32 big-endian", QStringConverter::Utf32BE, false, "unread"}};
+        for (const auto &[name, encoding, mark, outcome] : encodings) {
+            QTest::addRow("%s, turn", name) << QByteArrayList{header + encodedText(xmpPacketText(turned, title), encoding, mark)} << "turn"
+                                            << outcome;
+        }
+        QTest::newRow("a list, turn") << QByteArrayList{header + xmpPacketText({}, list + title).toUtf8()} << "turn" << "saved";
+        QTest::newRow("a list, in a packet that does not parse")
+            << QByteArrayList{header + xmpPacketText({}, list + brokenTitle).toUtf8()} << "turn" << "refused";
+        QTest::newRow("a list, UTF-16")
+            << QByteArrayList{header + encodedText(xmpPacketText({}, list + title), QStringConverter::Utf16LE, true)} << "turn" << "refused";
+        // The extension of a packet: a long description and the orientation.
+        const auto extension = [](const QString &attributes, const QString &elements) {
+            return xmpPacketText(attributes, elements + QStringLiteral("<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">")
+                                             + QStringLiteral("A long description. ").repeated(20)
+                                             + QStringLiteral("</rdf:li></rdf:Alt></dc:description>"))
+                .toUtf8();
+        };
+        const auto withExtension = [&](const QByteArray &text) {
+            return QByteArrayList{header + xmpPacketText("xmpNote:HasExtendedXMP=\"" + md5Of(text) + "\"", title).toUtf8()}
+                   + extensionChunks(text);
+        };
+        for (const char *edit : {"turn", "resize"})
+            QTest::addRow("extension, %s", edit) << withExtension(extension(turned, {})) << edit << "saved";
+        QTest::newRow("extension, value written shorter, turn") << withExtension(extension("tiff:Orientation=\"&#54;\"", {}))
+                                                                << "turn" << "saved";
+        QTest::newRow("extension, a list, turn") << withExtension(extension({}, list)) << "turn" << "refused";
+    }
+    void xmpOrientationIsUprightForEveryReader()
+    {
+        QFETCH(QByteArrayList, segments);
+        QFETCH(QString, edit);
+        QFETCH(QString, outcome);
+        REQUIRE_TOOL(QStringLiteral("exiftool"));
+        QVERIFY(makePicture("photo.jpg", QSize(64, 48)));
+        QByteArray whole;
+        for (const QByteArray &data : segments)
+            whole += JpegSegments::make(JpegSegments::kApp1, data);
+        QVERIFY(Fixtures::writeFile(path("photo.jpg"), JpegSegments::withSegmentsAtHead(Fixtures::readFile(path("photo.jpg")), whole)));
+        // What the test holds against: exiftool reads the picture as turned by its XMP.
+        QVERIFY(outputOf("exiftool", {"-s3", "-n", "-XMP-tiff:Orientation", path("photo.jpg")}).contains('6'));
+        const QByteArray before = Fixtures::readFile(path("photo.jpg"));
+        const QMap<QString, QString> tagsBefore = exiftoolTags(path("photo.jpg"), {"-XMP:all"});
+
+        auto document = open("photo.jpg");
+        QVERIFY(document);
+        // The program reads no orientation there: the picture is shown as stored.
+        QCOMPARE(document->size(), QSize(64, 48));
+        QVERIFY(Fixtures::runTool("jpegtran", {"-rotate", "90", "-outfile", path("peer.jpg"), path("photo.jpg")}));
+        const Edit change = editNamed(edit);
+        std::unique_ptr<QImage> edited(change.operation(document->currentImage()));
+        const QSize expectedSize = edited->size();
+        QVERIFY(document->setEditedImage(std::move(edited), change.step));
+        const bool saved = document->save();
+        const MetadataShortfall shortfall = document->lastSaveShortfall();
+        if (outcome == QLatin1String("refused")) {
+            QVERIFY(!saved);
+            QVERIFY(shortfall.staleOrientation);
+            QCOMPARE(shortfall.staleOrientationIn, MetadataShortfall::Parts(MetadataShortfall::Part::Xmp));
+            QCOMPARE(Fixtures::readFile(path("photo.jpg")), before);
+            return;
+        }
+        QVERIFY(saved);
+        QVERIFY(!shortfall.left && !shortfall.staleOrientation);
+        QCOMPARE(bool(shortfall.unread & MetadataShortfall::Part::Xmp), outcome == QLatin1String("unread"));
+        QCOMPARE(QImageReader(path("photo.jpg")).size(), expectedSize);
+        if (edit == QLatin1String("turn"))
+            QVERIFY(samePixels(storedPixels(path("photo.jpg")), storedPixels(path("peer.jpg"))));
+
+        // Upright for exiftool, which reads every packet, every encoding and the extension, and
+        // for Exiv2; the rest of what exiftool reads as it was.
+        const QMap<QString, QString> tags = exiftoolTags(path("photo.jpg"), {"-XMP:all", "-n"});
+        QVERIFY(tags.contains("XMP-tiff:Orientation"));
+        for (auto it = tags.cbegin(); it != tags.cend(); ++it) {
+            if (it.key() == QLatin1String("XMP-tiff:Orientation"))
+                QCOMPARE(it.value(), QStringLiteral("1"));
+            else if (it.key() != QLatin1String("XMP-xmpNote:HasExtendedXMP") && it.key() != QLatin1String("XMP-x:XMPToolkit"))
+                QVERIFY2(tagsBefore.value(it.key()) == it.value() || it.key() == QLatin1String("XMP-tiff:Orientation"),
+                         qPrintable(it.key() + ": " + it.value() + " instead of " + tagsBefore.value(it.key())));
+        }
+        for (auto it = tagsBefore.cbegin(); it != tagsBefore.cend(); ++it)
+            QVERIFY2(tags.contains(it.key()), qPrintable(it.key()));
+        QVERIFY(validationWarnings(path("photo.jpg")).filter(QStringLiteral("extended XMP"), Qt::CaseInsensitive).isEmpty());
+        const QByteArrayList exiv2 = outputOf("exiv2", {"-q", "-PXkv", path("photo.jpg")}).split('\n');
+        for (const QByteArray &line : exiv2) {
+            if (line.startsWith("Xmp.tiff.Orientation "))
+                QVERIFY2(line.simplified().endsWith(" 1"), line.constData());
+        }
+        // An extension is whole, named by its digest in its chunks and in the main packet.
+        const QByteArrayList app1 = segmentData(Fixtures::readFile(path("photo.jpg")), QByteArray());
+        if (std::any_of(segments.cbegin(), segments.cend(), [](const QByteArray &data) { return data.startsWith(kExtensionHeader); })) {
+            bool consistent = false;
+            const QByteArray text = joinedExtension(app1, consistent);
+            QVERIFY(consistent);
+            QCOMPARE(tags.value("XMP-xmpNote:HasExtendedXMP").toLatin1(), md5Of(text));
+        }
+    }
+
+    // Application segments Exiv2 does not know (a Ducky segment's quality and copyright, a
+    // vendor's APP4) go into a picture encoded anew as they stand, once, as a lossless turn
+    // keeps them. What the new encode states anew (the Adobe segment's colour transform) is not
+    // carried and not missed; what was made for the old picture (a JFIF thumbnail, FlashPix
+    // data, JPEG XT boxes) is left out, and the save says so.
+    void unknownSegmentsAreCarriedOrNamed_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<bool>("oldPicture"); // segments made for the old picture in the source
+        QTest::addColumn<bool>("encoded");
+        for (const bool oldPicture : {false, true}) {
+            const char *with = oldPicture ? ", with data of the old picture" : "";
+            QTest::addRow("resize%s", with) << QSize(64, 48) << "resize" << oldPicture << true;
+            QTest::addRow("crop off the blocks%s", with) << QSize(64, 48) << "crop 3,5,40,20" << oldPicture << true;
+            QTest::addRow("tiny, turned: encoded again%s", with) << QSize(200, 10) << "turn" << oldPicture << true;
+        }
+        QTest::newRow("turn") << QSize(64, 48) << "turn" << false << false;
+    }
+    void unknownSegmentsAreCarriedOrNamed()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, edit);
+        QFETCH(bool, oldPicture);
+        QFETCH(bool, encoded);
+        REQUIRE_TOOL(QStringLiteral("exiftool"));
+        QVERIFY(makePicture("photo.jpg", size));
+        QVERIFY(Fixtures::runTool("exiv2", {"-M", "set Exif.Image.Make Korvane Test", path("photo.jpg")}));
+        const QByteArray copyright = QByteArray("\0K\0o\0r\0v\0a\0n\0e", 14);
+        const QByteArray ducky = JpegSegments::make(0xec, "Ducky" + be16(1) + be16(4) + be32(80) + be16(3) + be16(quint16(copyright.size() + 4))
+                                                              + be32(quint32(copyright.size() / 2)) + copyright + QByteArray(2, '\0'));
+        const QByteArray vendor = JpegSegments::make(0xe4, QByteArray("Vendor\0notes", 13));
+        // A YCbCr picture's Adobe segment: version 100, no flags, transform 1.
+        const QByteArray adobe = JpegSegments::make(0xee, "Adobe" + be16(100) + be16(0) + be16(0) + QByteArray(1, '\1'));
+        QByteArray segments = ducky + vendor + adobe;
+        const QByteArray thumbnail = JpegSegments::make(JpegSegments::kApp0, QByteArray("JFXX\0\x10", 6)
+                                                                               + Fixtures::encoded(Fixtures::solidImage(8, 8, Qt::green), "jpg"));
+        const QByteArray flashPix = JpegSegments::make(JpegSegments::kApp2, QByteArray("FPXR\0\0\1", 7) + QByteArray(20, 'x'));
+        const QByteArray jpegXt = JpegSegments::make(0xeb, QByteArray("JP\0\x01\0\0\0\x01", 8) + QByteArray(20, 'y'));
+        if (oldPicture)
+            segments += thumbnail + flashPix + jpegXt;
+        QVERIFY(Fixtures::writeFile(path("photo.jpg"), JpegSegments::withSegmentsAtHead(Fixtures::readFile(path("photo.jpg")), segments)));
+        const QMap<QString, QString> duckyBefore = exiftoolTags(path("photo.jpg"), {"-Ducky:all"});
+        QCOMPARE(duckyBefore.value("Ducky:Quality"), QStringLiteral("80%"));
+
+        auto document = open("photo.jpg");
+        QVERIFY(document);
+        const Edit change = editNamed(edit);
+        std::unique_ptr<QImage> edited(change.operation(document->currentImage()));
+        const QImage shown = *edited;
+        QVERIFY(document->setEditedImage(std::move(edited), change.step));
+        QVERIFY(document->save());
+
+        const QByteArray saved = Fixtures::readFile(path("photo.jpg"));
+        const MetadataShortfall shortfall = document->lastSaveShortfall();
+        QCOMPARE(shortfall.left, oldPicture ? MetadataShortfall::Parts(MetadataShortfall::Part::OldPictureData) : MetadataShortfall::Parts());
+        QVERIFY(!shortfall.unread && !shortfall.staleOrientation);
+        QCOMPARE(shortfall.encodedAgain, encoded && edit == QLatin1String("turn"));
+        QCOMPARE(saved.count(ducky), 1);
+        QCOMPARE(saved.count(vendor), 1);
+        QCOMPARE(exiftoolTags(path("photo.jpg"), {"-Ducky:all"}), duckyBefore);
+        QCOMPARE(fieldsOf(path("photo.jpg")).value("Exif.Image.Make"), QStringLiteral("Korvane Test"));
+        if (encoded) {
+            QVERIFY(!saved.contains(adobe));
+            QVERIFY(!saved.contains(thumbnail) && !saved.contains(flashPix) && !saved.contains(jpegXt));
+        }
+        QCOMPARE(QImageReader(path("photo.jpg")).size(), shown.size());
+        QVERIFY(meanDifference(QImage(path("photo.jpg")), shown) <= 6);
     }
 
     // Plain success means lossless where the edit allows it. A turn or mirror that cannot be done
