@@ -2440,6 +2440,14 @@ private slots:
         QCOMPARE(after.value("IFD0:Make"), QStringLiteral("Korvane Test"));
         QVERIFY(iccOf(path("photo.jpg")) == cmykProfile());
         const QByteArray saved = Fixtures::readFile(path("photo.jpg"));
+        // One Adobe segment, as the source had.
+        const auto adobeSegments = [](const QByteArray &jpeg) {
+            int count = 0;
+            for (const JpegSegments::Segment &segment : JpegSegments::list(jpeg).value_or(std::vector<JpegSegments::Segment>()))
+                count += segment.marker == 0xee && segment.data(jpeg).startsWith("Adobe") ? 1 : 0;
+            return count;
+        };
+        QCOMPARE(adobeSegments(saved), adobeSegments(source));
         const QImage written = JpegCoding::decodeInks(saved);
         QCOMPARE(written.size(), expected.size());
         JpegCoding::Inks fresh;
