@@ -7,8 +7,8 @@
 //   coefficients moved block for block with its quantisation tables, turned where the turn makes
 //   rows of columns; a source libjpeg refuses, or finds damaged, is never turned;
 // - what encodeLike writes reads back whole in libjpeg, at the edited size, with the source's
-//   components and colour space; a CMYK or YCCK source whose rows libjpeg refuses, or patches
-//   over, is never encoded.
+//   components and colour space; a CMYK or YCCK source whose samples libjpeg refuses, or finds
+//   damaged, is never encoded.
 // Pictures above a megapixel are only inspected and planned: the work of a save grows with the
 // picture, and a few bytes may declare any size.
 #include "model/media/editgeometry.h"
@@ -67,8 +67,6 @@ struct Reference {
     bool header = false;
     // Every coefficient read, or every row decoded, and the end of the file reached.
     bool whole = false;
-    // Every row decoded with nothing patched over, whatever comes after the picture's data.
-    bool rowsWhole = false;
     int width = 0;
     int height = 0;
     int components = 0;
@@ -153,10 +151,9 @@ void readCoefficients(const uint8_t *data, size_t size, bool coefficients, Refer
     jpeg_destroy_decompress(&info);
 }
 
-// libjpeg decodes every row of data, in the colours it decodes the file's to by default, and
-// the watch tells whether it patched over any of them.
+// libjpeg decodes every row of data, in the colours it decodes the file's to by default.
 // Only plain C data lives in this frame: a libjpeg error comes back here through longjmp.
-void decodeRows(const uint8_t *data, size_t size, const JpegWarnings &watch, Reference &reference)
+void decodeRows(const uint8_t *data, size_t size, Reference &reference)
 {
     jpeg_decompress_struct info {};
     ErrorManager errors {};
@@ -174,7 +171,6 @@ void decodeRows(const uint8_t *data, size_t size, const JpegWarnings &watch, Ref
                                             info.output_width * JDIMENSION(info.output_components), 1);
     while (info.output_scanline < info.output_height)
         jpeg_read_scanlines(&info, row, 1);
-    reference.rowsWhole = !watch.damaged() && !watch.nothingDecoded();
     jpeg_finish_decompress(&info);
     reference.whole = true;
     jpeg_destroy_decompress(&info);
@@ -188,7 +184,7 @@ void readWhole(const QByteArray &bytes, bool coefficients, Reference &reference)
     if (coefficients)
         readCoefficients(data, size_t(bytes.size()), true, reference);
     else
-        decodeRows(data, size_t(bytes.size()), watch, reference);
+        decodeRows(data, size_t(bytes.size()), reference);
     if (watch.damaged() || watch.nothingDecoded())
         reference.whole = false;
 }
@@ -389,13 +385,10 @@ void saveEdited(const QByteArray &bytes, const JpegTransform::Layout &layout, co
     if (encoded.isEmpty())
         return;
     if (source.components == 4) {
-        // What follows the picture's data is judged by how a source hands over a segment that
-        // runs past the end of the file (skipped or kept, in slices or whole): the samples
-        // encoded are the rows.
         Reference samples;
         readWhole(bytes, false, samples);
-        if (!samples.rowsWhole)
-            fail("an encode like the file wrote the samples of one whose rows libjpeg does not decode whole");
+        if (!samples.whole)
+            fail("an encode like the file wrote the samples of one that libjpeg does not decode whole");
     }
     checkEncoded(source, encoded, geometry.size());
 }

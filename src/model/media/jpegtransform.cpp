@@ -250,12 +250,10 @@ void skipBytes(j_decompress_ptr info, long count)
         return;
     SliceSource &from = sourceOf(info);
     auto left = size_t(count);
+    // Past the end of the data the end markers put in are skipped too, as libjpeg's own sources
+    // (and Qt's reader) skip them: a segment that runs past the end of the file is read as they
+    // read it, and whatever libjpeg skips after it heard of as they hear of it.
     while (left > from.manager.bytes_in_buffer) {
-        // Past the end of the data: the end marker put in, once.
-        if (from.end >= from.size) {
-            nextSlice(info);
-            return;
-        }
         left -= from.manager.bytes_in_buffer;
         nextSlice(info);
     }

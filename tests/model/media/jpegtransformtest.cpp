@@ -393,8 +393,9 @@ private slots:
     // Picture data libjpeg would patch over is never turned, whatever its coding: an arithmetic
     // decoder that meets the end of the data says nothing and reads zeros, which a turn would
     // write out as garbage codes all over the picture; a progressive picture cut between two
-    // scans lacks the last bits of its coefficients, which libjpeg does not tell. The same file
-    // whole turns.
+    // scans lacks the last bits of its coefficients, which libjpeg does not tell; a segment
+    // running past the end of the file is read as libjpeg's own sources read it, and what
+    // libjpeg skips after it is damage as it is to the viewer. The same file whole turns.
     void damagedSourceIsNeverTurned_data()
     {
         QTest::addColumn<QStringList>("options");
@@ -408,6 +409,7 @@ private slots:
         QTest::newRow("Huffman, cut at 60 %") << QStringList() << "60 %";
         QTest::newRow("Huffman progressive, cut inside its last scan") << QStringList{"-progressive"} << "last scan";
         QTest::newRow("Huffman progressive, cut between two scans") << QStringList{"-progressive"} << "between scans";
+        QTest::newRow("Huffman, a marker running past the end") << QStringList() << "marker past the end";
     }
     void damagedSourceIsNeverTurned()
     {
@@ -425,7 +427,15 @@ private slots:
         else if (cut == QLatin1String("between scans"))
             end = lastScanStart(whole);
         QVERIFY(end > 0);
-        const QByteArray damaged = whole.left(end);
+        QByteArray damaged = whole.left(end);
+        if (cut == QLatin1String("marker past the end")) {
+            // Every block's data there, then a line count marker where the end marker was, its
+            // length beyond the file's end: libjpeg skips what it takes for the segment, and
+            // bytes it had no use for.
+            damaged = whole.chopped(2) + QByteArray("\xff\xdc", 2);
+            QVERIFY(Fixtures::writeFile(path("damaged.jpg"), damaged));
+            QVERIFY(djpegWarnings(path("damaged.jpg")).contains("Premature end of JPEG file"));
+        }
         const std::optional<JpegTransform::Layout> layout = JpegTransform::inspect(damaged);
         QVERIFY(layout);
         for (const Turn turn : {Turn::Rotate90, Turn::FlipHorizontal}) {
