@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes one image reader with libFuzzer (clang, address and undefined-behaviour checks).
 # Usage: scripts/fuzz.sh TARGET SECONDS [libFuzzer options...]
-#   TARGET: psd, apng, avif, heif, raw, paralleljpeg or exifblock. The corpus grows in
+#   TARGET: psd, apng, avif, heif, raw, paralleljpeg, exifblock or jpegsave. The corpus grows in
 #   build-fuzz/corpus/TARGET, starting from the seeds made at build time; crashes land in
 #   build-fuzz/crashes/TARGET. Keep a crash as a regression by copying it to
 #   fuzz/regressions/TARGET/ (the test suite replays those).
@@ -17,6 +17,13 @@
 #   judges any such block within a few times its bytes of work, so its inputs have tighter
 #   limits than the image readers': an input that takes 5 seconds, 1 GiB in all or 256 MiB at
 #   once is a finding (directories laid over one another, read over and over, took minutes).
+#   jpegsave is the JPEG work of a save (the header's layout, the plan of an edit, the lossless
+#   turn and the encode like the file), held against libjpeg: each input is turned whole and
+#   turned and cropped, by edits chosen from its bytes, and what is written must read back whole
+#   in libjpeg as planned (a turn holding the source's coefficients moved block for block). Its
+#   inputs go up to 16 KB; pictures above a megapixel are only inspected and planned. Small
+#   inputs of its corpus that add coverage are kept in fuzz/corpus/jpegsave/, and the test suite
+#   replays them with its regressions.
 #   JOBS (default 1) runs that many fuzzing processes in parallel.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -30,6 +37,9 @@ limits=(-rss_limit_mb=2048 -timeout=10)
 if [ "$target" = paralleljpeg ]; then
   options=(-DLUMENO_FUZZ_JPEG=ON)
   extra=(-max_len=262144)
+elif [ "$target" = jpegsave ]; then
+  options=(-DLUMENO_FUZZ_JPEGSAVE=ON)
+  extra=(-max_len=16384)
 elif [ "$target" = exifblock ]; then
   options=(-DLUMENO_FUZZ_EXIF=ON)
   extra=(-max_len=65536)
