@@ -2457,6 +2457,70 @@ private slots:
         QVERIFY2(ours >= again - 0.5, qPrintable(QStringLiteral("%1 dB, a fresh encode %2 dB").arg(ours).arg(again)));
     }
 
+    // A colour profile describes the colours a picture is stored in: a CMYK photo written in other
+    // colours (rescaled, which only Qt's encoder does, or saved as a PNG) leaves its CMYK profile
+    // behind, and says so, rather than have colour-managed readers show its RGB as inks. A
+    // profile of the written picture's own colours goes with it as ever.
+    void profileOfOtherColoursStaysBehind_data()
+    {
+        QTest::addColumn<QString>("inks");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("dest");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("profileKept");
+        QTest::newRow("CMYK, resized") << "CMYK" << "resize" << "photo.jpg" << "3" << false;
+        QTest::newRow("YCCK, resized") << "YCCK" << "resize" << "photo.jpg" << "3" << false;
+        QTest::newRow("CMYK, turned, saved as PNG") << "CMYK" << "turn" << "saved.png" << "" << false;
+        QTest::newRow("CMYK, saved as PNG") << "CMYK" << "" << "saved.png" << "" << false;
+        QTest::newRow("CMYK, turned: stays CMYK") << "CMYK" << "turn" << "photo.jpg" << "4" << true;
+        QTest::newRow("RGB, resized") << "RGB" << "resize" << "photo.jpg" << "3" << true;
+        QTest::newRow("RGB, saved as PNG") << "RGB" << "" << "saved.png" << "" << true;
+    }
+    void profileOfOtherColoursStaysBehind()
+    {
+        QFETCH(QString, inks);
+        QFETCH(QString, edit);
+        QFETCH(QString, dest);
+        QFETCH(QString, written);
+        QFETCH(bool, profileKept);
+        REQUIRE_TOOL(QStringLiteral("exiftool"));
+        const QSize size(101, 75);
+        QByteArray profile;
+        if (inks == QLatin1String("RGB")) {
+            QVERIFY(Fixtures::noisyImage(size.width(), size.height()).save(path("photo.jpg"), "jpeg", 90));
+            profile = QColorSpace(QColorSpace::SRgb).iccProfile();
+        } else {
+            JpegCoding::Inks how;
+            how.ycck = inks == QLatin1String("YCCK");
+            QVERIFY(Fixtures::writeFile(path("photo.jpg"), JpegCoding::encodeInks(JpegCoding::inkPicture(size), how)));
+            profile = cmykProfile();
+        }
+        QVERIFY(Fixtures::writeFile(path("photo.icc"), profile));
+        QVERIFY(Fixtures::runTool("exiv2", {"-iC", path("photo.jpg")}));
+        QVERIFY(Fixtures::runTool("exiv2", {"-M", "set Exif.Image.Make Korvane Test", path("photo.jpg")}));
+        QVERIFY(iccOf(path("photo.jpg")) == profile);
+
+        auto document = open("photo.jpg");
+        QVERIFY(document && document->currentImage() && !document->isDamaged());
+        if (!edit.isEmpty()) {
+            const Edit change = editNamed(edit);
+            QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
+                                             change.step));
+        }
+        QVERIFY(document->save(path(dest)));
+
+        const MetadataShortfall shortfall = document->lastSaveShortfall();
+        QCOMPARE(bool(shortfall.left & MetadataShortfall::Part::ColourProfile), !profileKept);
+        QVERIFY(!shortfall.staleOrientation);
+        const QMap<QString, QString> after = exiftoolTags(path(dest), {});
+        if (!written.isEmpty())
+            QCOMPARE(after.value("File:ColorComponents"), written);
+        QCOMPARE(after.value("IFD0:Make"), QStringLiteral("Korvane Test"));
+        QCOMPARE(iccOf(path(dest)) == profile, profileKept);
+        if (!profileKept)
+            QVERIFY2(!after.contains("ICC-header:ColorSpaceData"), qPrintable(after.value("ICC-header:ColorSpaceData")));
+    }
+
     // Exiv2 reads and writes a JPEG's first EXIF segment alone: the later ones go into a written
     // JPEG as they stand, their orientation upright, however the picture was written; a format
     // without room for them says EXIF is left out.
