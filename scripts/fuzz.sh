@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Fuzzes one image reader with libFuzzer (clang, address and undefined-behaviour checks).
 # Usage: scripts/fuzz.sh TARGET SECONDS [libFuzzer options...]
-#   TARGET: psd, apng, avif, heif, raw, paralleljpeg, exifblock, phototrailer or xmptext. The corpus grows in
-#   build-fuzz/corpus/TARGET, starting from the seeds made at build time; crashes land in
-#   build-fuzz/crashes/TARGET. Keep a crash as a regression by copying it to
-#   fuzz/regressions/TARGET/ (the test suite replays those).
+#   TARGET: psd, apng, avif, heif, raw, paralleljpeg, exifblock, jpegsave, phototrailer or
+#   xmptext. The corpus grows in build-fuzz/corpus/TARGET, starting from the seeds made at build
+#   time; crashes land in build-fuzz/crashes/TARGET. Keep a crash as a regression by copying it
+#   to fuzz/regressions/TARGET/ (the test suite replays those).
 #   paralleljpeg is the model layer's reduced-size JPEG decoder, built only for this: each input
 #   is decoded at every scale alone and on three threads, and what it decodes is held against
 #   libjpeg's decode. Its inputs go up to 256 KB (-max_len), so that its parallel unstuffing of
@@ -17,6 +17,13 @@
 #   judges any such block within a few times its bytes of work, so its inputs have tighter
 #   limits than the image readers': an input that takes 5 seconds, 1 GiB in all or 256 MiB at
 #   once is a finding (directories laid over one another, read over and over, took minutes).
+#   jpegsave is the JPEG work of a save (the header's layout, the plan of an edit, the lossless
+#   turn and the encode like the file), held against libjpeg: each input is turned whole and
+#   turned and cropped, by edits chosen from its bytes, and what is written must read back whole
+#   in libjpeg as planned (a turn holding the source's coefficients moved block for block). Its
+#   inputs go up to 16 KB; pictures above a megapixel are only inspected and planned. Small
+#   inputs of its corpus that add coverage are kept in fuzz/corpus/jpegsave/, and the test suite
+#   replays them with its regressions.
 #   phototrailer is what a save does with what a JPEG holds after its picture: its inputs are
 #   JPEG files (MPF previews and gain maps listed by the index in APP2 "MPF", a motion photo's
 #   video and the items its XMP points at, padding, a maker's data). Where the picture ends is
@@ -42,6 +49,9 @@ limits=(-rss_limit_mb=2048 -timeout=10)
 if [ "$target" = paralleljpeg ]; then
   options=(-DLUMENO_FUZZ_JPEG=ON)
   extra=(-max_len=262144)
+elif [ "$target" = jpegsave ]; then
+  options=(-DLUMENO_FUZZ_JPEGSAVE=ON)
+  extra=(-max_len=16384)
 elif [ "$target" = exifblock ]; then
   options=(-DLUMENO_FUZZ_EXIF=ON)
   extra=(-max_len=65536)

@@ -324,6 +324,49 @@ private slots:
         QVERIFY2(errors.contains("camera.jpg is encoded again") != lossless, errors.constData());
     }
 
+    // A photo whose quantisation table begins with 0, which the viewer shows without a word, and
+    // whose sides are not whole blocks: turned with Ctrl+R and saved with Ctrl+S, it is encoded
+    // again whole, with tables libjpeg's encoder can take, and the program lives on (the table
+    // once went to the encoder, which divided by zero and took the program down with the
+    // unsaved edits of every other picture).
+    void zeroQuantisationValueSaves()
+    {
+        REQUIRE_TOOL(QStringLiteral("cjpeg"));
+        REQUIRE_TOOL(QStringLiteral("djpeg"));
+        QVERIFY(m_root.isValid());
+        const QString pictures = m_root.filePath(QStringLiteral("zero-table"));
+        QVERIFY(QDir().mkpath(pictures));
+        const QString base = m_root.filePath(QStringLiteral("zero-table.ppm"));
+        const QString photo = pictures + QStringLiteral("/table.jpg");
+        const QImage noisy = Fixtures::noisyImage(101, 75);
+        QVERIFY(noisy.save(base));
+        QVERIFY(Fixtures::runTool("cjpeg", {"-quality", "90", "-sample", "2x2", "-outfile", photo, base}));
+        // cjpeg writes each table in a segment of its own, the luminance one first.
+        QByteArray bytes = Fixtures::readFile(photo);
+        const qsizetype table = bytes.indexOf(QByteArray("\xff\xdb", 2));
+        QVERIFY(table > 0);
+        bytes[table + 5] = 0;
+        QVERIFY(Fixtures::writeFile(photo, bytes));
+        QVERIFY(Fixtures::runTool("djpeg", {"-outfile", m_root.filePath(QStringLiteral("zero-table-read.ppm")), photo}));
+
+        ProgramRun::RunningProgram started;
+        QProcess &run = started.process();
+        const QString window = start(started, photo, QStringLiteral("table\\.jpg"));
+        QVERIFY(!window.isEmpty());
+        const auto title = [&] { return runXdotool({"getwindowname", window}); };
+        QVERIFY2(waitUntil([&] { return title().contains(QLatin1String(" x ")); }), qPrintable(title()));
+        runXdotool({"key", "ctrl+r"});
+        QVERIFY2(waitUntil([&] { return title().startsWith(QLatin1String("* ")); }), qPrintable(title()));
+        runXdotool({"key", "ctrl+s"});
+        QVERIFY(waitUntil([&] { return QImageReader(photo).size() == QSize(75, 101); }));
+        QVERIFY2(waitUntil([&] { return !title().startsWith(QLatin1String("* ")); }), qPrintable(title()));
+        QVERIFY(Fixtures::runTool("djpeg", {"-outfile", m_root.filePath(QStringLiteral("zero-table-saved.ppm")), photo}));
+
+        const QByteArray quit = quitCleanly(run);
+        QVERIFY2(quit.isEmpty(), quit.constData());
+        QVERIFY(QDir(pictures).entryList(QDir::Files) == QStringList{QStringLiteral("table.jpg")});
+    }
+
     // A motion photo (its video after the picture, found by the offset in its XMP) turned with
     // the key and saved: the video is still at the end of the file, byte for byte, where its
     // offset finds it, and the save names it as kept unchanged (as the program's log shows it;

@@ -423,6 +423,54 @@
         <source>%1 does not exist.</source>
         <translation>%1 غير موجود.</translation>
     </message>
+    <message>
+        <source>Kept unchanged: %1.</source>
+        <translation>أُبقي دون تغيير: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1.</source>
+        <translation>أُسقط: %1.</translation>
+    </message>
+    <message>
+        <source>data made for the picture before the edit</source>
+        <translation>بيانات صُنعت للصورة قبل التعديل</translation>
+    </message>
+    <message>
+        <source>the motion video</source>
+        <translation>الفيديو المتحرك</translation>
+    </message>
+    <message>
+        <source>the preview</source>
+        <translation>المعاينة</translation>
+    </message>
+    <message>
+        <source>the gain map</source>
+        <translation>خريطة الكسب</translation>
+    </message>
+    <message>
+        <source>the other views</source>
+        <translation>المشاهد الأخرى</translation>
+    </message>
+    <message>
+        <source>the other pictures</source>
+        <translation>الصور الأخرى</translation>
+    </message>
+    <message>
+        <source>the picture index</source>
+        <translation>فهرس الصور</translation>
+    </message>
+    <message>
+        <source>data after the picture</source>
+        <translation>بيانات بعد الصورة</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its EXIF and XMP data cannot be brought up to date.</source>
+        <translation>لا يمكن حفظ %1: تعذّر تحديث الاتجاه في بيانات EXIF وXMP الخاصة به.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its XMP data cannot be brought up to date.</source>
+        <translation>لا يمكن حفظ %1: تعذّر تحديث الاتجاه في بيانات XMP الخاصة به.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

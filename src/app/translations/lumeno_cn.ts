@@ -388,6 +388,54 @@
         <source>%1 does not exist.</source>
         <translation>%1 不存在。</translation>
     </message>
+    <message>
+        <source>Kept unchanged: %1.</source>
+        <translation>保持不變：%1。</translation>
+    </message>
+    <message>
+        <source>Left out: %1.</source>
+        <translation>已略去：%1。</translation>
+    </message>
+    <message>
+        <source>data made for the picture before the edit</source>
+        <translation>為編輯前的圖片製作的資料</translation>
+    </message>
+    <message>
+        <source>the motion video</source>
+        <translation>動態影片</translation>
+    </message>
+    <message>
+        <source>the preview</source>
+        <translation>預覽圖</translation>
+    </message>
+    <message>
+        <source>the gain map</source>
+        <translation>增益圖</translation>
+    </message>
+    <message>
+        <source>the other views</source>
+        <translation>其他視角</translation>
+    </message>
+    <message>
+        <source>the other pictures</source>
+        <translation>其他圖片</translation>
+    </message>
+    <message>
+        <source>the picture index</source>
+        <translation>圖片索引</translation>
+    </message>
+    <message>
+        <source>data after the picture</source>
+        <translation>圖片之後的資料</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its EXIF and XMP data cannot be brought up to date.</source>
+        <translation>無法儲存 %1：無法更新其 EXIF 和 XMP 資料中的方向。</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its XMP data cannot be brought up to date.</source>
+        <translation>無法儲存 %1：無法更新其 XMP 資料中的方向。</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -395,6 +395,54 @@
         <source>%1 does not exist.</source>
         <translation>%1 findes ikke.</translation>
     </message>
+    <message>
+        <source>Kept unchanged: %1.</source>
+        <translation>Bevaret uændret: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1.</source>
+        <translation>Udeladt: %1.</translation>
+    </message>
+    <message>
+        <source>data made for the picture before the edit</source>
+        <translation>data lavet til billedet før redigeringen</translation>
+    </message>
+    <message>
+        <source>the motion video</source>
+        <translation>bevægelsesvideoen</translation>
+    </message>
+    <message>
+        <source>the preview</source>
+        <translation>forhåndsvisningen</translation>
+    </message>
+    <message>
+        <source>the gain map</source>
+        <translation>gain-kortet</translation>
+    </message>
+    <message>
+        <source>the other views</source>
+        <translation>de andre visninger</translation>
+    </message>
+    <message>
+        <source>the other pictures</source>
+        <translation>de andre billeder</translation>
+    </message>
+    <message>
+        <source>the picture index</source>
+        <translation>billedindekset</translation>
+    </message>
+    <message>
+        <source>data after the picture</source>
+        <translation>data efter billedet</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its EXIF and XMP data cannot be brought up to date.</source>
+        <translation>Kan ikke gemme %1: retningen i dens EXIF- og XMP-data kan ikke opdateres.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its XMP data cannot be brought up to date.</source>
+        <translation>Kan ikke gemme %1: retningen i dens XMP-data kan ikke opdateres.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

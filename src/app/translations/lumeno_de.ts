@@ -395,6 +395,54 @@
         <source>%1 does not exist.</source>
         <translation>%1 existiert nicht.</translation>
     </message>
+    <message>
+        <source>Kept unchanged: %1.</source>
+        <translation>Unverändert übernommen: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1.</source>
+        <translation>Weggelassen: %1.</translation>
+    </message>
+    <message>
+        <source>data made for the picture before the edit</source>
+        <translation>Daten, die für das Bild vor der Bearbeitung erstellt wurden</translation>
+    </message>
+    <message>
+        <source>the motion video</source>
+        <translation>das Bewegungsvideo</translation>
+    </message>
+    <message>
+        <source>the preview</source>
+        <translation>die Vorschau</translation>
+    </message>
+    <message>
+        <source>the gain map</source>
+        <translation>die Gain-Map</translation>
+    </message>
+    <message>
+        <source>the other views</source>
+        <translation>die anderen Ansichten</translation>
+    </message>
+    <message>
+        <source>the other pictures</source>
+        <translation>die anderen Bilder</translation>
+    </message>
+    <message>
+        <source>the picture index</source>
+        <translation>der Bildindex</translation>
+    </message>
+    <message>
+        <source>data after the picture</source>
+        <translation>Daten nach dem Bild</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its EXIF and XMP data cannot be brought up to date.</source>
+        <translation>%1 kann nicht gespeichert werden: Die Ausrichtung in den EXIF- und XMP-Daten kann nicht aktualisiert werden.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its XMP data cannot be brought up to date.</source>
+        <translation>%1 kann nicht gespeichert werden: Die Ausrichtung in den XMP-Daten kann nicht aktualisiert werden.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

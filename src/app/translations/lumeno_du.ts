@@ -395,6 +395,54 @@
         <source>%1 does not exist.</source>
         <translation>%1 bestaat niet.</translation>
     </message>
+    <message>
+        <source>Kept unchanged: %1.</source>
+        <translation>Ongewijzigd behouden: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1.</source>
+        <translation>Weggelaten: %1.</translation>
+    </message>
+    <message>
+        <source>data made for the picture before the edit</source>
+        <translation>gegevens gemaakt voor de afbeelding vóór de bewerking</translation>
+    </message>
+    <message>
+        <source>the motion video</source>
+        <translation>de bewegende video</translation>
+    </message>
+    <message>
+        <source>the preview</source>
+        <translation>de voorvertoning</translation>
+    </message>
+    <message>
+        <source>the gain map</source>
+        <translation>de gain map</translation>
+    </message>
+    <message>
+        <source>the other views</source>
+        <translation>de andere aanzichten</translation>
+    </message>
+    <message>
+        <source>the other pictures</source>
+        <translation>de andere afbeeldingen</translation>
+    </message>
+    <message>
+        <source>the picture index</source>
+        <translation>de afbeeldingsindex</translation>
+    </message>
+    <message>
+        <source>data after the picture</source>
+        <translation>gegevens na de afbeelding</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its EXIF and XMP data cannot be brought up to date.</source>
+        <translation>Kan %1 niet opslaan: de oriëntatie in de EXIF- en XMP-gegevens kan niet worden bijgewerkt.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its XMP data cannot be brought up to date.</source>
+        <translation>Kan %1 niet opslaan: de oriëntatie in de XMP-gegevens kan niet worden bijgewerkt.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

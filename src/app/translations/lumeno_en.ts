@@ -395,6 +395,54 @@
         <source>%1 does not exist.</source>
         <translation>%1 does not exist.</translation>
     </message>
+    <message>
+        <source>Kept unchanged: %1.</source>
+        <translation>Kept unchanged: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1.</source>
+        <translation>Left out: %1.</translation>
+    </message>
+    <message>
+        <source>data made for the picture before the edit</source>
+        <translation>data made for the picture before the edit</translation>
+    </message>
+    <message>
+        <source>the motion video</source>
+        <translation>the motion video</translation>
+    </message>
+    <message>
+        <source>the preview</source>
+        <translation>the preview</translation>
+    </message>
+    <message>
+        <source>the gain map</source>
+        <translation>the gain map</translation>
+    </message>
+    <message>
+        <source>the other views</source>
+        <translation>the other views</translation>
+    </message>
+    <message>
+        <source>the other pictures</source>
+        <translation>the other pictures</translation>
+    </message>
+    <message>
+        <source>the picture index</source>
+        <translation>the picture index</translation>
+    </message>
+    <message>
+        <source>data after the picture</source>
+        <translation>data after the picture</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its EXIF and XMP data cannot be brought up to date.</source>
+        <translation>Cannot save %1: the orientation in its EXIF and XMP data cannot be brought up to date.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its XMP data cannot be brought up to date.</source>
+        <translation>Cannot save %1: the orientation in its XMP data cannot be brought up to date.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

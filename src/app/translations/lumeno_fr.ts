@@ -395,6 +395,54 @@
         <source>%1 does not exist.</source>
         <translation>%1 n&apos;existe pas.</translation>
     </message>
+    <message>
+        <source>Kept unchanged: %1.</source>
+        <translation>Conservé tel quel : %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1.</source>
+        <translation>Omis : %1.</translation>
+    </message>
+    <message>
+        <source>data made for the picture before the edit</source>
+        <translation>données faites pour l’image avant la modification</translation>
+    </message>
+    <message>
+        <source>the motion video</source>
+        <translation>la vidéo animée</translation>
+    </message>
+    <message>
+        <source>the preview</source>
+        <translation>l’aperçu</translation>
+    </message>
+    <message>
+        <source>the gain map</source>
+        <translation>la carte de gain</translation>
+    </message>
+    <message>
+        <source>the other views</source>
+        <translation>les autres vues</translation>
+    </message>
+    <message>
+        <source>the other pictures</source>
+        <translation>les autres images</translation>
+    </message>
+    <message>
+        <source>the picture index</source>
+        <translation>l’index des images</translation>
+    </message>
+    <message>
+        <source>data after the picture</source>
+        <translation>données après l’image</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its EXIF and XMP data cannot be brought up to date.</source>
+        <translation>Impossible d&apos;enregistrer %1 : l&apos;orientation de ses données EXIF et XMP ne peut pas être mise à jour.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its XMP data cannot be brought up to date.</source>
+        <translation>Impossible d&apos;enregistrer %1 : l&apos;orientation de ses données XMP ne peut pas être mise à jour.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -395,6 +395,54 @@
         <source>%1 does not exist.</source>
         <translation>Το %1 δεν υπάρχει.</translation>
     </message>
+    <message>
+        <source>Kept unchanged: %1.</source>
+        <translation>Διατηρήθηκαν αμετάβλητα: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1.</source>
+        <translation>Παραλείφθηκαν: %1.</translation>
+    </message>
+    <message>
+        <source>data made for the picture before the edit</source>
+        <translation>δεδομένα που φτιάχτηκαν για την εικόνα πριν από την επεξεργασία</translation>
+    </message>
+    <message>
+        <source>the motion video</source>
+        <translation>το βίντεο κίνησης</translation>
+    </message>
+    <message>
+        <source>the preview</source>
+        <translation>η προεπισκόπηση</translation>
+    </message>
+    <message>
+        <source>the gain map</source>
+        <translation>ο χάρτης ενίσχυσης</translation>
+    </message>
+    <message>
+        <source>the other views</source>
+        <translation>οι άλλες όψεις</translation>
+    </message>
+    <message>
+        <source>the other pictures</source>
+        <translation>οι άλλες εικόνες</translation>
+    </message>
+    <message>
+        <source>the picture index</source>
+        <translation>το ευρετήριο εικόνων</translation>
+    </message>
+    <message>
+        <source>data after the picture</source>
+        <translation>δεδομένα μετά την εικόνα</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its EXIF and XMP data cannot be brought up to date.</source>
+        <translation>Δεν είναι δυνατή η αποθήκευση του %1: ο προσανατολισμός στα δεδομένα EXIF και XMP του δεν μπορεί να ενημερωθεί.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its XMP data cannot be brought up to date.</source>
+        <translation>Δεν είναι δυνατή η αποθήκευση του %1: ο προσανατολισμός στα δεδομένα XMP του δεν μπορεί να ενημερωθεί.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

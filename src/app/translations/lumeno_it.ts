@@ -395,6 +395,54 @@
         <source>%1 does not exist.</source>
         <translation>%1 non esiste.</translation>
     </message>
+    <message>
+        <source>Kept unchanged: %1.</source>
+        <translation>Mantenuto invariato: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1.</source>
+        <translation>Omesso: %1.</translation>
+    </message>
+    <message>
+        <source>data made for the picture before the edit</source>
+        <translation>dati creati per l’immagine prima della modifica</translation>
+    </message>
+    <message>
+        <source>the motion video</source>
+        <translation>il video in movimento</translation>
+    </message>
+    <message>
+        <source>the preview</source>
+        <translation>l’anteprima</translation>
+    </message>
+    <message>
+        <source>the gain map</source>
+        <translation>la gain map</translation>
+    </message>
+    <message>
+        <source>the other views</source>
+        <translation>le altre viste</translation>
+    </message>
+    <message>
+        <source>the other pictures</source>
+        <translation>le altre immagini</translation>
+    </message>
+    <message>
+        <source>the picture index</source>
+        <translation>l’indice delle immagini</translation>
+    </message>
+    <message>
+        <source>data after the picture</source>
+        <translation>dati dopo l’immagine</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its EXIF and XMP data cannot be brought up to date.</source>
+        <translation>Impossibile salvare %1: l&apos;orientamento nei suoi dati EXIF e XMP non può essere aggiornato.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its XMP data cannot be brought up to date.</source>
+        <translation>Impossibile salvare %1: l&apos;orientamento nei suoi dati XMP non può essere aggiornato.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -388,6 +388,54 @@
         <source>%1 does not exist.</source>
         <translation>%1 は存在しません。</translation>
     </message>
+    <message>
+        <source>Kept unchanged: %1.</source>
+        <translation>変更せずに保持: %1。</translation>
+    </message>
+    <message>
+        <source>Left out: %1.</source>
+        <translation>省略: %1。</translation>
+    </message>
+    <message>
+        <source>data made for the picture before the edit</source>
+        <translation>編集前の画像用に作られたデータ</translation>
+    </message>
+    <message>
+        <source>the motion video</source>
+        <translation>モーション動画</translation>
+    </message>
+    <message>
+        <source>the preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>the gain map</source>
+        <translation>ゲインマップ</translation>
+    </message>
+    <message>
+        <source>the other views</source>
+        <translation>その他のビュー</translation>
+    </message>
+    <message>
+        <source>the other pictures</source>
+        <translation>その他の画像</translation>
+    </message>
+    <message>
+        <source>the picture index</source>
+        <translation>画像インデックス</translation>
+    </message>
+    <message>
+        <source>data after the picture</source>
+        <translation>画像の後のデータ</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its EXIF and XMP data cannot be brought up to date.</source>
+        <translation>%1 を保存できません: EXIF および XMP データの向きを更新できません。</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its XMP data cannot be brought up to date.</source>
+        <translation>%1 を保存できません: XMP データの向きを更新できません。</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

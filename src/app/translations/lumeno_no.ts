@@ -395,6 +395,54 @@
         <source>%1 does not exist.</source>
         <translation>%1 finnes ikke.</translation>
     </message>
+    <message>
+        <source>Kept unchanged: %1.</source>
+        <translation>Beholdt uendret: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1.</source>
+        <translation>Utelatt: %1.</translation>
+    </message>
+    <message>
+        <source>data made for the picture before the edit</source>
+        <translation>data laget for bildet før redigeringen</translation>
+    </message>
+    <message>
+        <source>the motion video</source>
+        <translation>bevegelsesvideoen</translation>
+    </message>
+    <message>
+        <source>the preview</source>
+        <translation>forhåndsvisningen</translation>
+    </message>
+    <message>
+        <source>the gain map</source>
+        <translation>gain-kartet</translation>
+    </message>
+    <message>
+        <source>the other views</source>
+        <translation>de andre visningene</translation>
+    </message>
+    <message>
+        <source>the other pictures</source>
+        <translation>de andre bildene</translation>
+    </message>
+    <message>
+        <source>the picture index</source>
+        <translation>bildeindeksen</translation>
+    </message>
+    <message>
+        <source>data after the picture</source>
+        <translation>data etter bildet</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its EXIF and XMP data cannot be brought up to date.</source>
+        <translation>Kan ikke lagre %1: retningen i EXIF- og XMP-dataene kan ikke oppdateres.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its XMP data cannot be brought up to date.</source>
+        <translation>Kan ikke lagre %1: retningen i XMP-dataene kan ikke oppdateres.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

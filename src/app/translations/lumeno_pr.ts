@@ -395,6 +395,54 @@
         <source>%1 does not exist.</source>
         <translation>%1 não existe.</translation>
     </message>
+    <message>
+        <source>Kept unchanged: %1.</source>
+        <translation>Mantido sem alterações: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1.</source>
+        <translation>Omitido: %1.</translation>
+    </message>
+    <message>
+        <source>data made for the picture before the edit</source>
+        <translation>dados feitos para a imagem antes da edição</translation>
+    </message>
+    <message>
+        <source>the motion video</source>
+        <translation>o vídeo em movimento</translation>
+    </message>
+    <message>
+        <source>the preview</source>
+        <translation>a pré-visualização</translation>
+    </message>
+    <message>
+        <source>the gain map</source>
+        <translation>o mapa de ganho</translation>
+    </message>
+    <message>
+        <source>the other views</source>
+        <translation>as outras vistas</translation>
+    </message>
+    <message>
+        <source>the other pictures</source>
+        <translation>as outras imagens</translation>
+    </message>
+    <message>
+        <source>the picture index</source>
+        <translation>o índice de imagens</translation>
+    </message>
+    <message>
+        <source>data after the picture</source>
+        <translation>dados depois da imagem</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its EXIF and XMP data cannot be brought up to date.</source>
+        <translation>Não é possível guardar %1: a orientação nos seus dados EXIF e XMP não pode ser atualizada.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its XMP data cannot be brought up to date.</source>
+        <translation>Não é possível guardar %1: a orientação nos seus dados XMP não pode ser atualizada.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -402,6 +402,54 @@
         <source>%1 does not exist.</source>
         <translation>%1 не существует.</translation>
     </message>
+    <message>
+        <source>Kept unchanged: %1.</source>
+        <translation>Сохранено без изменений: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1.</source>
+        <translation>Опущено: %1.</translation>
+    </message>
+    <message>
+        <source>data made for the picture before the edit</source>
+        <translation>данные, созданные для изображения до правки</translation>
+    </message>
+    <message>
+        <source>the motion video</source>
+        <translation>видео движения</translation>
+    </message>
+    <message>
+        <source>the preview</source>
+        <translation>эскиз</translation>
+    </message>
+    <message>
+        <source>the gain map</source>
+        <translation>карта усиления</translation>
+    </message>
+    <message>
+        <source>the other views</source>
+        <translation>другие ракурсы</translation>
+    </message>
+    <message>
+        <source>the other pictures</source>
+        <translation>другие изображения</translation>
+    </message>
+    <message>
+        <source>the picture index</source>
+        <translation>индекс изображений</translation>
+    </message>
+    <message>
+        <source>data after the picture</source>
+        <translation>данные после изображения</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its EXIF and XMP data cannot be brought up to date.</source>
+        <translation>Не удаётся сохранить %1: ориентацию в его данных EXIF и XMP невозможно обновить.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its XMP data cannot be brought up to date.</source>
+        <translation>Не удаётся сохранить %1: ориентацию в его данных XMP невозможно обновить.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -395,6 +395,54 @@
         <source>%1 does not exist.</source>
         <translation>%1 no existe.</translation>
     </message>
+    <message>
+        <source>Kept unchanged: %1.</source>
+        <translation>Conservado sin cambios: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1.</source>
+        <translation>Omitido: %1.</translation>
+    </message>
+    <message>
+        <source>data made for the picture before the edit</source>
+        <translation>datos hechos para la imagen antes de la edición</translation>
+    </message>
+    <message>
+        <source>the motion video</source>
+        <translation>el vídeo en movimiento</translation>
+    </message>
+    <message>
+        <source>the preview</source>
+        <translation>la vista previa</translation>
+    </message>
+    <message>
+        <source>the gain map</source>
+        <translation>el mapa de ganancia</translation>
+    </message>
+    <message>
+        <source>the other views</source>
+        <translation>las otras vistas</translation>
+    </message>
+    <message>
+        <source>the other pictures</source>
+        <translation>las otras imágenes</translation>
+    </message>
+    <message>
+        <source>the picture index</source>
+        <translation>el índice de imágenes</translation>
+    </message>
+    <message>
+        <source>data after the picture</source>
+        <translation>datos después de la imagen</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its EXIF and XMP data cannot be brought up to date.</source>
+        <translation>No se puede guardar %1: la orientación de sus datos EXIF y XMP no se puede actualizar.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its XMP data cannot be brought up to date.</source>
+        <translation>No se puede guardar %1: la orientación de sus datos XMP no se puede actualizar.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -395,6 +395,54 @@
         <source>%1 does not exist.</source>
         <translation>%1 finns inte.</translation>
     </message>
+    <message>
+        <source>Kept unchanged: %1.</source>
+        <translation>Behölls oförändrat: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1.</source>
+        <translation>Utelämnat: %1.</translation>
+    </message>
+    <message>
+        <source>data made for the picture before the edit</source>
+        <translation>data gjorda för bilden före redigeringen</translation>
+    </message>
+    <message>
+        <source>the motion video</source>
+        <translation>rörelsevideon</translation>
+    </message>
+    <message>
+        <source>the preview</source>
+        <translation>förhandsvisningen</translation>
+    </message>
+    <message>
+        <source>the gain map</source>
+        <translation>gain-kartan</translation>
+    </message>
+    <message>
+        <source>the other views</source>
+        <translation>de andra vyerna</translation>
+    </message>
+    <message>
+        <source>the other pictures</source>
+        <translation>de andra bilderna</translation>
+    </message>
+    <message>
+        <source>the picture index</source>
+        <translation>bildindexet</translation>
+    </message>
+    <message>
+        <source>data after the picture</source>
+        <translation>data efter bilden</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its EXIF and XMP data cannot be brought up to date.</source>
+        <translation>Kan inte spara %1: orienteringen i dess EXIF- och XMP-data kan inte uppdateras.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its XMP data cannot be brought up to date.</source>
+        <translation>Kan inte spara %1: orienteringen i dess XMP-data kan inte uppdateras.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -388,6 +388,54 @@
         <source>%1 does not exist.</source>
         <translation>%1 mevcut değil.</translation>
     </message>
+    <message>
+        <source>Kept unchanged: %1.</source>
+        <translation>Değiştirilmeden korundu: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1.</source>
+        <translation>Dışarıda bırakıldı: %1.</translation>
+    </message>
+    <message>
+        <source>data made for the picture before the edit</source>
+        <translation>düzenlemeden önceki resim için oluşturulan veriler</translation>
+    </message>
+    <message>
+        <source>the motion video</source>
+        <translation>hareketli video</translation>
+    </message>
+    <message>
+        <source>the preview</source>
+        <translation>önizleme</translation>
+    </message>
+    <message>
+        <source>the gain map</source>
+        <translation>kazanç haritası</translation>
+    </message>
+    <message>
+        <source>the other views</source>
+        <translation>diğer görünümler</translation>
+    </message>
+    <message>
+        <source>the other pictures</source>
+        <translation>diğer resimler</translation>
+    </message>
+    <message>
+        <source>the picture index</source>
+        <translation>resim dizini</translation>
+    </message>
+    <message>
+        <source>data after the picture</source>
+        <translation>resimden sonraki veriler</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its EXIF and XMP data cannot be brought up to date.</source>
+        <translation>%1 kaydedilemiyor: EXIF ve XMP verilerindeki yön güncellenemiyor.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the orientation in its XMP data cannot be brought up to date.</source>
+        <translation>%1 kaydedilemiyor: XMP verilerindeki yön güncellenemiyor.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -507,10 +507,10 @@ QByteArray ImageStatic::encodeEdit(const Source &source, const std::shared_ptr<c
                 return trailer.appendTo(bytes, shortfall);
             }
             // Pixels moved but not changed keep the quality they were encoded at: the file's own
-            // tables and sampling, or where its colours cannot be made from the picture (CMYK,
-            // YCCK), the quality its tables are nearest to.
+            // tables, sampling and colours (a CMYK or YCCK file's from its own samples), or where
+            // it cannot be encoded so, the quality its tables are nearest to.
             if (whole && geometry.keepsPixels()) {
-                moved = JpegTransform::encodeLike(source.bytes, *picture, geometry.turn());
+                moved = JpegTransform::encodeLike(source.bytes, *picture, geometry);
                 if (moved.isEmpty() && layout->quality > 0)
                     quality = layout->quality;
             }

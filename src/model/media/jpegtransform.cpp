@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 // jpeglib.h needs the standard I/O declarations first, and jerror.h comes after it.
@@ -38,8 +39,8 @@ constexpr std::array<int, 64> kZigzag = {
     41, 34, 27, 20, 13, 6,  7,  14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23,
     30, 37, 44, 51, 58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
 
-// The quality whose standard table is nearest to table; exact for files written by the usual
-// encoders.
+// The quality whose standard luminance table is nearest to table (row by row); exact for files
+// written by the usual encoders.
 int estimatedQuality(const std::array<int, 64> &table)
 {
     int best = 0;
@@ -48,8 +49,7 @@ int estimatedQuality(const std::array<int, 64> &table)
         const int scale = quality < 50 ? 5000 / quality : 200 - 2 * quality;
         long distance = 0;
         for (int i = 0; i < 64; ++i) {
-            const int expected
-                = std::clamp((kStandardLuminance[kZigzag[i]] * scale + 50) / 100, 1, 255);
+            const int expected = std::clamp((kStandardLuminance[i] * scale + 50) / 100, 1, 255);
             distance += std::abs(expected - table[i]);
         }
         if (bestDistance < 0 || distance < bestDistance) {
@@ -86,7 +86,7 @@ void readSegments(const QByteArray &bytes, JpegTransform::Layout &layout)
             if (id == 0) {
                 std::array<int, 64> table {};
                 for (int i = 0; i < 64; ++i)
-                    table[i] = wide ? (data[at + 1 + 2 * i] << 8) | data[at + 2 + 2 * i] : data[at + 1 + i];
+                    table[kZigzag[i]] = wide ? (data[at + 1 + 2 * i] << 8) | data[at + 2 + 2 * i] : data[at + 1 + i];
                 layout.quality = estimatedQuality(table);
             }
             at = tableEnd;
@@ -250,12 +250,10 @@ void skipBytes(j_decompress_ptr info, long count)
         return;
     SliceSource &from = sourceOf(info);
     auto left = size_t(count);
+    // Past the end of the data the end markers put in are skipped too, as libjpeg's own sources
+    // (and Qt's reader) skip them: a segment that runs past the end of the file is read as they
+    // read it, and whatever libjpeg skips after it heard of as they hear of it.
     while (left > from.manager.bytes_in_buffer) {
-        // Past the end of the data: the end marker put in, once.
-        if (from.end >= from.size) {
-            nextSlice(info);
-            return;
-        }
         left -= from.manager.bytes_in_buffer;
         nextSlice(info);
     }
@@ -530,9 +528,10 @@ Refusal turnCoefficients(const QByteArray &bytes, const TurnJob &job, const Jpeg
 }
 
 // libjpeg reads every coefficient of the file, as far as its end marker, and finds the picture
-// complete, of the given size, with nothing patched over or skipped.
+// complete, of the given size, with nothing patched over or skipped; header gets what its header
+// says.
 // Only plain C data lives in this frame: a libjpeg error comes back here through longjmp.
-Refusal readsWhole(const QByteArray &bytes, QSize size, const JpegWarnings &watch, char *reason)
+Refusal readsWhole(const QByteArray &bytes, QSize size, const JpegWarnings &watch, char *reason, Header *header)
 {
     jpeg_decompress_struct in {};
     SliceSource slices {};
@@ -547,6 +546,8 @@ Refusal readsWhole(const QByteArray &bytes, QSize size, const JpegWarnings &watc
     jpeg_create_decompress(&in);
     readFrom(&in, &slices, bytes);
     jpeg_read_header(&in, TRUE);
+    *header = {int(in.image_width), int(in.image_height), in.num_components, in.max_h_samp_factor,
+               in.max_v_samp_factor, int(in.jpeg_color_space)};
     const bool sized = int(in.image_width) == size.width() && int(in.image_height) == size.height();
     jpeg_read_coefficients(&in);
     jpeg_finish_decompress(&in);
@@ -560,25 +561,151 @@ Refusal readsWhole(const QByteArray &bytes, QSize size, const JpegWarnings &watc
     return Refusal::None;
 }
 
-// A picture in memory as libjpeg takes its rows.
+// Decodes the picture of bytes, a JPEG of four components (CMYK or YCCK) of width x height, into
+// pixels, rows of bytesPerLine, with its samples as they are stored: no colours are converted,
+// and whatever convention the file follows (inverted or not) stays.
+// Only plain C data lives in this frame: a libjpeg error comes back here through longjmp.
+Refusal decodeSamples(const QByteArray &bytes, int width, int height, unsigned char *pixels, size_t bytesPerLine,
+                      char *reason)
+{
+    jpeg_decompress_struct in {};
+    SliceSource slices {};
+    JpegErrors errors {};
+    setUp(errors);
+    in.err = &errors.manager;
+    if (setjmp(errors.jump) != 0) {
+        jpeg_destroy_decompress(&in);
+        std::memcpy(reason, errors.reason, JMSG_LENGTH_MAX);
+        return Refusal::Library;
+    }
+    jpeg_create_decompress(&in);
+    readFrom(&in, &slices, bytes);
+    jpeg_read_header(&in, TRUE);
+    if (int(in.image_width) != width || int(in.image_height) != height || in.num_components != 4
+        || (in.jpeg_color_space != JCS_CMYK && in.jpeg_color_space != JCS_YCCK)) {
+        jpeg_destroy_decompress(&in);
+        return Refusal::Header;
+    }
+    in.out_color_space = in.jpeg_color_space;
+    in.dct_method = JDCT_ISLOW;
+    jpeg_start_decompress(&in);
+    if (in.output_components != 4 || int(in.output_width) != width || int(in.output_height) != height) {
+        jpeg_destroy_decompress(&in);
+        return Refusal::Header;
+    }
+    while (in.output_scanline < in.output_height) {
+        JSAMPROW row = pixels + size_t(in.output_scanline) * bytesPerLine;
+        jpeg_read_scanlines(&in, &row, 1);
+    }
+    jpeg_finish_decompress(&in);
+    jpeg_destroy_decompress(&in);
+    return Refusal::None;
+}
+
+// The rows libjpeg is given: those of a picture in memory, or a file's stored samples read
+// through the moves of an edit.
 struct Rows {
     const unsigned char *bits;
     size_t bytesPerLine;
+    // The written picture.
     int width;
     int height;
-    // One byte a pixel; else four, as QImage::Format_RGB32 holds them.
-    bool grey;
+    // What a pixel of bits holds, and in how many bytes.
+    J_COLOR_SPACE space;
+    int samples;
+    // Written pixel (x, y) is pixel (a x + b y + c, d x + e y + f) of bits.
+    int a = 1, b = 0, c = 0;
+    int d = 0, e = 1, f = 0;
 };
+
+// Row y of rows: where it lies whole in bits, else gathered into scratch.
+JSAMPROW rowOf(const Rows &rows, int y, JSAMPROW scratch)
+{
+    const auto samples = size_t(rows.samples);
+    const long startX = long(rows.b) * y + rows.c;
+    const long startY = long(rows.e) * y + rows.f;
+    // libjpeg reads the rows it is given and never writes to them.
+    auto *bits = const_cast<JSAMPLE *>(rows.bits);
+    if (rows.a == 1 && rows.d == 0)
+        return bits + size_t(startY) * rows.bytesPerLine + size_t(startX) * samples;
+    for (int x = 0; x < rows.width; ++x) {
+        const size_t at = size_t(startY + long(rows.d) * x) * rows.bytesPerLine + size_t(startX + long(rows.a) * x) * samples;
+        std::memcpy(scratch + size_t(x) * samples, bits + at, samples);
+    }
+    return scratch;
+}
 
 // QImage::Format_RGB32's bytes in memory: 0xffRRGGBB in the machine's byte order.
 constexpr J_COLOR_SPACE kFourByteColours = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
 
+// The largest quantisation value libjpeg's encoder quantises by: its integer DCT divides by the
+// value times 8, held in 16 bits, so that 0 and every multiple of 8192 divide by zero and any
+// other value above this one quantises by a divisor the written table does not tell its readers.
+// (jpeg_add_quant_table lets values up to 32767 through.)
+constexpr UINT16 kMostQuantValue = 8191;
+
+// Every table a component of out is quantised with holds only values the encoder divides by.
+bool encodableTables(const jpeg_compress_struct &out)
+{
+    for (int c = 0; c < out.num_components; ++c) {
+        const JQUANT_TBL *table = out.quant_tbl_ptrs[out.comp_info[c].quant_tbl_no];
+        if (table == nullptr)
+            return false;
+        for (const UINT16 value : table->quantval) {
+            if (value == 0 || value > kMostQuantValue)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The quality the table of out's first component is nearest to.
+int tableQuality(const jpeg_compress_struct &out)
+{
+    const JQUANT_TBL *table = out.quant_tbl_ptrs[out.comp_info[0].quant_tbl_no];
+    std::array<int, 64> values {};
+    for (int i = 0; table != nullptr && i < DCTSIZE2; ++i)
+        values[size_t(i)] = table->quantval[i];
+    return estimatedQuality(values);
+}
+
+// out quantised with the standard tables at quality: the luminance one for brightness (and the
+// black of YCCK), the chrominance one for the colour differences, as libjpeg assigns them.
+void useStandardTables(jpeg_compress_struct &out, int quality)
+{
+    jpeg_set_quality(&out, quality, TRUE);
+    const bool differences = out.jpeg_color_space == JCS_YCbCr || out.jpeg_color_space == JCS_YCCK;
+    for (int c = 0; c < out.num_components; ++c)
+        out.comp_info[c].quant_tbl_no = differences && (c == 1 || c == 2) ? 1 : 0;
+}
+
+// Whether rows hold the colours the file of in stores, or ones libjpeg makes them of: grey for
+// grey, RGB for YCbCr or RGB, and the file's own samples for CMYK and YCCK.
+bool fitsColours(const jpeg_decompress_struct &in, const Rows &rows)
+{
+    switch (in.jpeg_color_space) {
+    case JCS_GRAYSCALE:
+        return in.num_components == 1 && rows.space == JCS_GRAYSCALE && rows.samples == 1;
+    case JCS_YCbCr:
+    case JCS_RGB:
+        return in.num_components == 3 && rows.space == kFourByteColours && rows.samples == 4;
+    case JCS_CMYK:
+    case JCS_YCCK:
+        return in.num_components == 4 && rows.space == in.jpeg_color_space && rows.samples == 4;
+    default:
+        return false;
+    }
+}
+
 // Writes rows to output coded as the file of bytes is: with its quantisation tables, the
 // sampling of each component and its colours, both tables and sampling turned with the picture
-// where transpose, progressive where it is, with Huffman tables made for the picture. The
-// file's colours must be those of rows: grey for grey, else YCbCr or RGB.
+// where transpose, progressive where it is, with Huffman tables made for the picture, and with
+// an Adobe segment where a CMYK or YCCK file has one. Tables the encoder cannot divide by give
+// way to the standard ones at the quality the file's first is nearest to, which standard gets;
+// else it gets 0.
 // Only plain C data lives in this frame: a libjpeg error comes back here through longjmp.
-Refusal encodeRows(const QByteArray &bytes, const Rows &rows, bool transpose, QByteArray *output, char *reason)
+Refusal encodeRows(const QByteArray &bytes, const Rows &rows, bool transpose, QByteArray *output, char *reason,
+                   int *standard)
 {
     jpeg_decompress_struct in {};
     jpeg_compress_struct out {};
@@ -592,6 +719,7 @@ Refusal encodeRows(const QByteArray &bytes, const Rows &rows, bool transpose, QB
     destination.bytes = output;
     in.err = &errors.manager;
     out.err = &errors.manager;
+    *standard = 0;
     if (setjmp(errors.jump) != 0) {
         jpeg_destroy_compress(&out);
         jpeg_destroy_decompress(&in);
@@ -602,9 +730,7 @@ Refusal encodeRows(const QByteArray &bytes, const Rows &rows, bool transpose, QB
     jpeg_create_compress(&out);
     readFrom(&in, &slices, bytes);
     jpeg_read_header(&in, TRUE);
-    const bool grey = in.jpeg_color_space == JCS_GRAYSCALE && in.num_components == 1;
-    const bool colours = (in.jpeg_color_space == JCS_YCbCr || in.jpeg_color_space == JCS_RGB) && in.num_components == 3;
-    if (grey != rows.grey || (!grey && !colours)) {
+    if (!fitsColours(in, rows)) {
         jpeg_destroy_compress(&out);
         jpeg_destroy_decompress(&in);
         return Refusal::Colours;
@@ -612,10 +738,19 @@ Refusal encodeRows(const QByteArray &bytes, const Rows &rows, bool transpose, QB
     jpeg_copy_critical_parameters(&in, &out);
     out.image_width = JDIMENSION(rows.width);
     out.image_height = JDIMENSION(rows.height);
-    out.input_components = grey ? 1 : 4;
-    out.in_color_space = grey ? JCS_GRAYSCALE : kFourByteColours;
+    out.input_components = rows.samples;
+    out.in_color_space = rows.space;
+    // A CMYK file keeps its Adobe segment, or its lack of one: readers take the segment for the
+    // sign of samples stored inverted, as Photoshop stores them.
+    if (in.jpeg_color_space == JCS_CMYK)
+        out.write_Adobe_marker = in.saw_Adobe_marker;
+    const int quality = tableQuality(out);
     if (transpose)
         transposeCoding(out);
+    if (!encodableTables(out)) {
+        useStandardTables(out, quality);
+        *standard = quality;
+    }
     out.dct_method = JDCT_ISLOW;
     out.optimize_coding = TRUE;
     // An arithmetic-coded file is written with Huffman tables, which every reader knows.
@@ -623,15 +758,41 @@ Refusal encodeRows(const QByteArray &bytes, const Rows &rows, bool transpose, QB
         jpeg_simple_progression(&out);
     out.dest = &destination.manager;
     jpeg_start_compress(&out, TRUE);
+    auto scratch = static_cast<JSAMPROW>(out.mem->alloc_large(reinterpret_cast<j_common_ptr>(&out), JPOOL_IMAGE,
+                                                                size_t(rows.width) * size_t(rows.samples)));
     while (out.next_scanline < out.image_height) {
-        // libjpeg reads the rows it is given and never writes to them.
-        auto *row = const_cast<JSAMPLE *>(rows.bits + size_t(out.next_scanline) * rows.bytesPerLine);
+        JSAMPROW row = rowOf(rows, int(out.next_scanline), scratch);
         jpeg_write_scanlines(&out, &row, 1);
     }
     jpeg_finish_compress(&out);
     jpeg_destroy_compress(&out);
     jpeg_destroy_decompress(&in);
     return Refusal::None;
+}
+
+// The stored samples of a file (rows of bytesPerLine, four bytes a pixel) read as the picture of
+// geometry, which must lie within them.
+Rows movedSamples(const unsigned char *bits, size_t bytesPerLine, J_COLOR_SPACE space, const EditGeometry &geometry)
+{
+    const Moves moves = movesOf(geometry.turn());
+    const QSize turned = geometry.turnedSize();
+    const QRect region = geometry.region();
+    // Written pixel (x, y) is pixel (x + left, y + top) of the stored picture turned whole, and
+    // that one is pixel (p, q) of the stored picture transposed where the turn transposes,
+    // before it is mirrored.
+    const int pStep = moves.flipX ? -1 : 1;
+    const int pStart = moves.flipX ? turned.width() - 1 - region.x() : region.x();
+    const int qStep = moves.flipY ? -1 : 1;
+    const int qStart = moves.flipY ? turned.height() - 1 - region.y() : region.y();
+    Rows rows {bits, bytesPerLine, region.width(), region.height(), space, 4};
+    if (moves.transpose) {
+        rows.a = 0, rows.b = qStep, rows.c = qStart;
+        rows.d = pStep, rows.e = 0, rows.f = pStart;
+    } else {
+        rows.a = pStep, rows.b = 0, rows.c = pStart;
+        rows.d = 0, rows.e = qStep, rows.f = qStart;
+    }
+    return rows;
 }
 
 // Why, in words; libjpeg's own follow where it gave any.
@@ -738,7 +899,8 @@ QByteArray JpegTransform::apply(const QByteArray &bytes, const Layout &layout, c
     }
     // What is written must read back whole, as the picture planned, whatever the source was.
     const JpegWarnings watch(output);
-    const Refusal refusal = readsWhole(output, written, watch, reason);
+    Header header {};
+    const Refusal refusal = readsWhole(output, written, watch, reason, &header);
     if (refusal != Refusal::None) {
         qCWarning(lcModel, "The losslessly turned JPEG does not read back whole, and is not written: %s%s",
                   wordsFor(refusal, reason), qPrintable(watch.message()));
@@ -747,26 +909,81 @@ QByteArray JpegTransform::apply(const QByteArray &bytes, const Layout &layout, c
     return output;
 }
 
-QByteArray JpegTransform::encodeLike(const QByteArray &bytes, const QImage &picture, EditGeometry::Turn turn)
+QByteArray JpegTransform::encodeLike(const QByteArray &bytes, const QImage &picture, const EditGeometry &geometry)
 {
     Header header {};
-    if (picture.isNull() || !readHeader(bytes, &header)) {
+    if (!readHeader(bytes, &header)) {
         qCWarning(lcModel, "Cannot encode the picture as its JPEG was: its header cannot be read");
         return {};
     }
-    const bool grey = header.colours == JCS_GRAYSCALE;
-    if (!grey && header.colours != JCS_YCbCr && header.colours != JCS_RGB) {
-        // CMYK and YCCK: a picture in memory holds no such colours to encode.
+    const QSize stored(header.width, header.height);
+    const QSize size = geometry.size();
+    const QSize turned = transposes(geometry.turn()) ? stored.transposed() : stored;
+    if (!geometry.keepsPixels() || geometry.storedSize() != stored || size.isEmpty() || geometry.turnedSize() != turned
+        || !QRect(QPoint(0, 0), turned).contains(geometry.region())) {
+        qCWarning(lcModel, "Cannot encode the picture as its JPEG was: the edit does not move the file's pixels");
+        return {};
+    }
+    const bool grey = header.colours == JCS_GRAYSCALE && header.components == 1;
+    const bool colours = (header.colours == JCS_YCbCr || header.colours == JCS_RGB) && header.components == 3;
+    const bool inks = (header.colours == JCS_CMYK || header.colours == JCS_YCCK) && header.components == 4;
+    if (!grey && !colours && !inks) {
         qCInfo(lcModel, "Cannot encode the picture as its JPEG was: the file's colours cannot be made from it");
         return {};
     }
-    const QImage pixels = picture.convertToFormat(grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
-    const Rows rows {pixels.constBits(), size_t(pixels.bytesPerLine()), pixels.width(), pixels.height(), grey};
     char reason[JMSG_LENGTH_MAX] = {};
     QByteArray output;
-    const Refusal refusal = encodeRows(bytes, rows, transposes(turn), &output, reason);
+    Refusal refusal = Refusal::None;
+    int standard = 0;
+    if (inks) {
+        // The stored samples are held whole: no more of them than the readers would decode.
+        if (!ImageReaderLimits::allowsDeclaredSize(stored)) {
+            qCWarning(lcModel, "Cannot encode the picture as its JPEG was: it declares more pixels than any picture "
+                               "is read at");
+            return {};
+        }
+        const size_t bytesPerLine = size_t(stored.width()) * 4;
+        const auto samples = std::make_unique_for_overwrite<unsigned char[]>(bytesPerLine * size_t(stored.height()));
+        {
+            // Data libjpeg would patch over is never encoded as picture.
+            const JpegWarnings watch(bytes);
+            refusal = decodeSamples(bytes, stored.width(), stored.height(), samples.get(), bytesPerLine, reason);
+            if (refusal == Refusal::None && (watch.damaged() || watch.nothingDecoded()))
+                refusal = Refusal::Damaged;
+            if (refusal != Refusal::None) {
+                qCWarning(lcModel, "Cannot encode the picture as its JPEG was: its samples do not decode whole: %s%s",
+                          wordsFor(refusal, reason), qPrintable(watch.message()));
+                return {};
+            }
+        }
+        const Rows rows = movedSamples(samples.get(), bytesPerLine, J_COLOR_SPACE(header.colours), geometry);
+        refusal = encodeRows(bytes, rows, transposes(geometry.turn()), &output, reason, &standard);
+    } else {
+        if (picture.size() != size) {
+            qCWarning(lcModel, "Cannot encode the picture as its JPEG was: the picture is not the edited one");
+            return {};
+        }
+        const QImage pixels = picture.convertToFormat(grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
+        const Rows rows {pixels.constBits(), size_t(pixels.bytesPerLine()), pixels.width(), pixels.height(),
+                         grey ? JCS_GRAYSCALE : kFourByteColours, grey ? 1 : 4};
+        refusal = encodeRows(bytes, rows, transposes(geometry.turn()), &output, reason, &standard);
+    }
     if (refusal != Refusal::None) {
         qCWarning(lcModel, "Cannot encode the picture as its JPEG was: %s", wordsFor(refusal, reason));
+        return {};
+    }
+    if (standard > 0)
+        qCWarning(lcModel, "The JPEG's quantisation tables hold values its encoder cannot take: the picture is "
+                           "encoded with the standard tables at quality %d", standard);
+    // What is written must read back whole, as the edited picture in the file's colours.
+    const JpegWarnings watch(output);
+    Header written {};
+    refusal = readsWhole(output, size, watch, reason, &written);
+    if (refusal == Refusal::None && (written.components != header.components || written.colours != header.colours))
+        refusal = Refusal::Colours;
+    if (refusal != Refusal::None) {
+        qCWarning(lcModel, "The JPEG encoded again does not read back whole, and is not written: %s%s",
+                  wordsFor(refusal, reason), qPrintable(watch.message()));
         return {};
     }
     return output;

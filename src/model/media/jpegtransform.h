@@ -68,12 +68,19 @@ public:
     // Nor is a result given that libjpeg does not read back whole, as the picture planned.
     static QByteArray apply(const QByteArray &bytes, const Layout &layout, const Plan &plan);
 
-    // The picture, the JPEG of bytes moved by turn (and perhaps cropped) where that cannot be
-    // done on its blocks, encoded again as the file was: with its quantisation tables and the
-    // sampling of each component, both turned with the picture where the turn makes rows of its
-    // columns, progressive where it was, and with Huffman tables made for the picture. It keeps
-    // the file's quality rather than a default's. Empty, with the reason logged, where the
-    // file's colours (CMYK, YCCK) cannot be made from a picture in memory, or its header cannot
-    // be read.
-    static QByteArray encodeLike(const QByteArray &bytes, const QImage &picture, EditGeometry::Turn turn);
+    // The picture of geometry (an edit of the stored picture of the JPEG of bytes: turns, mirrors,
+    // crops) encoded again as the file was, where that cannot be done on its blocks: with its
+    // quantisation tables and the sampling of each component, both turned with the picture where
+    // the turn makes rows of its columns, its colours, progressive where it was, and with
+    // Huffman tables made for the picture. It keeps the file's quality rather than a default's.
+    // A grey, YCbCr or RGB file is encoded from picture, the edited picture; a CMYK or YCCK one
+    // from its own samples, decoded as they are stored and moved by geometry, with an Adobe
+    // segment where it has one (which tells readers of its convention, inverted or not), so that
+    // its colours stay what its colour profile describes. Tables the encoder cannot divide by (a
+    // value of 0, or above 8191) give way to the standard ones at the quality the file's are
+    // nearest to. What is given reads back whole in libjpeg, at the edited size, with the
+    // file's components and colours. Empty, with the reason logged, where the header cannot be
+    // read, geometry is not an edit of its picture that keeps the pixels, the file's colours
+    // are none of these, or its samples do not decode whole.
+    static QByteArray encodeLike(const QByteArray &bytes, const QImage &picture, const EditGeometry &geometry);
 };

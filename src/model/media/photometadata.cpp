@@ -801,6 +801,76 @@ bool qtReadsTurned(const QByteArray &file)
     return reader.transformation() != QImageIOHandler::TransformationNone;
 }
 
+// The colours a colour profile, or a written file's picture data, is made of, as far as the two
+// must agree: grey, RGB (a JPEG's YCbCr among them) or CMYK (a JPEG's YCCK among them).
+enum class Colours { Unknown, Grey, Rgb, Cmyk };
+
+// As the profile's header names them (its data colour space).
+Colours profileColours(const QByteArray &profile)
+{
+    constexpr qsizetype kColourSpaceAt = 16;
+    const QByteArray space = profile.mid(kColourSpaceAt, 4);
+    if (space == "GRAY")
+        return Colours::Grey;
+    if (space == "RGB ")
+        return Colours::Rgb;
+    if (space == "CMYK")
+        return Colours::Cmyk;
+    return Colours::Unknown;
+}
+
+// As the header of a written JPEG (its frame's components) or PNG (its colour type) states them;
+// unknown for another format, whose writer keeps the picture's colours.
+Colours writtenColours(const QByteArray &written)
+{
+    if (const std::optional<std::vector<Segment>> segments = JpegSegments::list(written)) {
+        for (const Segment &segment : *segments) {
+            const quint8 marker = segment.marker;
+            const bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+            if (!frame)
+                continue;
+            // Precision, height and width come before the number of components.
+            const QByteArray data = segment.data(written);
+            const int components = data.size() > 5 ? uchar(data[5]) : 0;
+            return components == 1 ? Colours::Grey
+                   : components == 3 ? Colours::Rgb
+                   : components == 4 ? Colours::Cmyk
+                                     : Colours::Unknown;
+        }
+        return Colours::Unknown;
+    }
+    if (const std::optional<std::vector<PngChunks::Chunk>> chunks = PngChunks::list(written)) {
+        constexpr qsizetype kColourTypeAt = 9;
+        if (chunks->empty() || chunks->front().type != "IHDR")
+            return Colours::Unknown;
+        const QByteArray header = chunks->front().data(written);
+        if (header.size() <= kColourTypeAt)
+            return Colours::Unknown;
+        const int type = uchar(header[kColourTypeAt]);
+        return type == 0 || type == 4 ? Colours::Grey : Colours::Rgb;
+    }
+    return Colours::Unknown;
+}
+
+// Whether the profile may describe the written file's picture: a profile of other colours than
+// it is stored in (the CMYK profile of a CMYK photo rescaled and written in RGB) would have every
+// colour-managed reader show it wrong.
+bool profileFits(const QByteArray &profile, const QByteArray &written)
+{
+    const Colours of = profileColours(profile);
+    const Colours in = writtenColours(written);
+    return of == Colours::Unknown || in == Colours::Unknown || of == in;
+}
+
+// The profile a JPEG's first colour-profile segment starts, after its signature and the
+// segment's number and count.
+QByteArray jpegProfileStart(const QByteArray &file, const std::vector<Segment> &profile)
+{
+    constexpr qsizetype kNumberAndCount = 2;
+    return profile.empty() ? QByteArray()
+                           : profile.front().data(file).mid(qsizetype(kIccSignature.size()) + kNumberAndCount);
+}
+
 // Carries the metadata over through Exiv2, as PhotoMetadata::carry tells. False, with written
 // unchanged, where Exiv2 throws on reading or writing them. held gets what the source holds as
 // far as Exiv2 read it (Unknown where it could not); shortfall gets what the written format has
@@ -891,8 +961,14 @@ bool carryWithExiv2(const QByteArray &source, QByteArray &written, const QImage 
             shortfall.left |= Part::Comment;
         if (keepsComment && !comment.empty())
             to->setComment(comment);
+        // A profile of other colours than the written picture's stays behind.
+        const bool profileCarried = hasIcc && profileFits(bytesOf(*from->iccProfile()), withTexts);
+        if (hasIcc && !profileCarried) {
+            qCInfo(lcModel, "The colour profile describes other colours than the written picture's");
+            shortfall.left |= Part::ColourProfile;
+        }
         // Exiv2 lists the profile among no format's writable kinds; the formats it writes take it.
-        if (hasIcc && !webp) {
+        if (profileCarried && !webp) {
             Exiv2::DataBuf profile(from->iccProfile()->pData_, from->iccProfile()->size_);
             to->setIccProfile(profile, false);
         }
@@ -911,11 +987,11 @@ bool carryWithExiv2(const QByteArray &source, QByteArray &written, const QImage 
             if (const std::optional<JpegSegments::Density> density = densityFor(source, exif))
                 carried = JpegSegments::withJfifDensity(carried, *density);
         }
-        if (png && hasIcc)
+        if (png && profileCarried)
             carried = withNamedPngProfile(source, carried);
         if (textsCarried)
             carried = withPngTexts(source, carried, isDescription);
-        if (hasIcc && webp && !insertWebpProfile(carried, bytesOf(*from->iccProfile()), picture.size())) {
+        if (profileCarried && webp && !insertWebpProfile(carried, bytesOf(*from->iccProfile()), picture.size())) {
             qCWarning(lcModel, "The colour profile cannot be put into the WebP file");
             shortfall.left |= Part::ColourProfile;
         }
@@ -958,6 +1034,16 @@ MetadataShortfall PhotoMetadata::carry(const QByteArray &file, QByteArray &writt
         apart.insert(apart.end(), xmp.cbegin(), xmp.cend());
         const std::vector<Segment> there = segmentsOf(written, SegmentKind::Xmp);
         copied.insert(copied.end(), there.cbegin(), there.cend());
+    }
+    // A colour profile of other colours than the written picture's goes with nothing: neither
+    // through Exiv2 nor as the segments stand where Exiv2 can do nothing with them.
+    const std::vector<Segment> profile = jpegSource ? segmentsOf(source, SegmentKind::ColourProfile) : std::vector<Segment>();
+    if (!profile.empty() && !profileFits(jpegProfileStart(source, profile), written)) {
+        qCInfo(lcModel, "The colour profile describes other colours than the written picture's");
+        apart.insert(apart.end(), profile.cbegin(), profile.cend());
+        const std::vector<Segment> there = segmentsOf(written, SegmentKind::ColourProfile);
+        copied.insert(copied.end(), there.cbegin(), there.cend());
+        shortfall.left |= Part::ColourProfile;
     }
     QByteArray from = JpegSegments::without(source, apart);
     QByteArray to = JpegSegments::without(written, copied);

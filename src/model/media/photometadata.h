@@ -88,7 +88,9 @@ public:
     // file's layout (strips, tiles, sub-images) are left out. The rest comes back as the source
     // had it: EXIF in its byte order, the comment byte for byte, a JPEG's JFIF density, a PNG's
     // texts chunk for chunk and its colour profile under its name. Where the written format has
-    // no room for IPTC or a comment (WebP), they go as XMP.
+    // no room for IPTC or a comment (WebP), they go as XMP. A colour profile of other colours than
+    // the written picture is stored in (a CMYK photo's, its picture written in RGB) stays behind,
+    // and the shortfall says so: readers would show the picture's colours as the profile's.
     //
     // What cannot be read is not dropped where it can go over as it stands: a JPEG's EXIF block
     // that does not hold together (cut short, offsets outside it) or that Exiv2 would write

@@ -293,7 +293,7 @@ QImage storedPixels(const QByteArray &bytes)
 // the quality its tables are nearest to where its colours cannot be made from a picture.
 QByteArray encodedLike(const QByteArray &bytes, const QImage &picture, const EditGeometry &geometry, int quality)
 {
-    QByteArray encoded = JpegTransform::encodeLike(bytes, picture, geometry.turn());
+    QByteArray encoded = JpegTransform::encodeLike(bytes, picture, geometry);
     if (!encoded.isEmpty())
         return encoded;
     QBuffer buffer;

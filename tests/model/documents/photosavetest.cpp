@@ -8,6 +8,7 @@
 #include "model/documents/imagestatic.h"
 #include "model/media/exifblock.h"
 #include "model/media/imagetransforms.h"
+#include "model/media/jpegcoding.h"
 #include "model/media/jpegpictureend.h"
 #include "model/media/jpegsegments.h"
 #include "model/media/jpegtransform.h"
@@ -451,6 +452,31 @@ QByteArray withApp1Replaced(const QByteArray &jpeg, const QByteArray &signature,
         replacement += JpegSegments::make(JpegSegments::kApp1, each);
     QByteArray result = JpegSegments::without(jpeg, old);
     return result.insert(old.front().offset, replacement);
+}
+
+// A printer's colour profile of CMYK data, as small as one exiftool reads: its header and a
+// white point (what the test looks at is the colour model it names).
+QByteArray cmykProfile()
+{
+    QByteArray profile(164, '\0');
+    qToBigEndian<quint32>(quint32(profile.size()), profile.data());
+    qToBigEndian<quint32>(0x02100000, profile.data() + 8);
+    profile.replace(12, 4, "prtr");
+    profile.replace(16, 4, "CMYK");
+    profile.replace(20, 4, "Lab ");
+    profile.replace(36, 4, "acsp");
+    // The D50 illuminant, as the header's and the white point's value.
+    for (const qsizetype at : {68, 152}) {
+        qToBigEndian<quint32>(0x0000f6d6, profile.data() + at);
+        qToBigEndian<quint32>(0x00010000, profile.data() + at + 4);
+        qToBigEndian<quint32>(0x0000d32d, profile.data() + at + 8);
+    }
+    qToBigEndian<quint32>(1, profile.data() + 128);
+    profile.replace(132, 4, "wtpt");
+    qToBigEndian<quint32>(144, profile.data() + 136);
+    qToBigEndian<quint32>(20, profile.data() + 140);
+    profile.replace(144, 4, "XYZ ");
+    return profile;
 }
 
 // An XMP packet whose description binds the TIFF, Dublin Core and a namespace of no reader's
@@ -2289,6 +2315,210 @@ private slots:
             QVERIFY(!shortfall.encodedAgain);
             QVERIFY(lossless || expected == QLatin1String("silent"));
         }
+    }
+
+    // A photo whose quantisation table holds a value libjpeg's encoder cannot divide by (0, a
+    // multiple of 8192, any value above 8191), which the viewer reads without a word, turns and
+    // saves with its metadata: off its blocks it is encoded again at the standard tables of the
+    // quality its own are nearest to, decodes whole at the turned size, as close to the picture as a
+    // fresh encode at that quality, and the save says it was encoded again; on its blocks it
+    // turns as jpegtran turns it, its table kept.
+    void tableTheEncoderCannotTakeSaves_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("lossless");
+        for (const int value : {0, 8192, 8193, 65535})
+            QTest::addRow("101x75, first luminance value %d", value) << QSize(101, 75) << value << false;
+        QTest::newRow("96x48, first luminance value 0") << QSize(96, 48) << 0 << true;
+    }
+    void tableTheEncoderCannotTakeSaves()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, value);
+        QFETCH(bool, lossless);
+        REQUIRE_TOOL(QStringLiteral("cjpeg"));
+        REQUIRE_TOOL(QStringLiteral("djpeg"));
+        QVERIFY(Fixtures::noisyImage(size.width(), size.height()).save(path("base.ppm")));
+        QVERIFY(Fixtures::runTool("cjpeg", {"-quality", "90", "-sample", "2x2", "-outfile", path("made.jpg"),
+                                            path("base.ppm")}));
+        const QByteArray crafted = JpegCoding::withQuantValue(Fixtures::readFile(path("made.jpg")), 0, 0, value);
+        QVERIFY(Fixtures::writeFile(path("photo.jpg"), crafted));
+        QVERIFY(Fixtures::runTool("exiv2", {"-M", "set Exif.Image.Make Korvane Test", path("photo.jpg")}));
+        QVERIFY(Fixtures::runTool("jpegtran", {"-rotate", "90", "-outfile", path("peer.jpg"), path("photo.jpg")}));
+        auto document = open("photo.jpg");
+        QVERIFY(document && document->currentImage() && !document->isDamaged());
+        const Edit change = editNamed("turn");
+        QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
+                                         change.step));
+        const QImage turned = *document->currentImage();
+        QVERIFY(document->save());
+
+        const MetadataShortfall shortfall = document->lastSaveShortfall();
+        QCOMPARE(shortfall.encodedAgain, !lossless);
+        QVERIFY(!shortfall.left && !shortfall.unread && !shortfall.staleOrientation);
+        QCOMPARE(fieldsOf(path("photo.jpg")).value("Exif.Image.Make"), QStringLiteral("Korvane Test"));
+        // djpeg decodes it whole, without a warning.
+        QVERIFY(Fixtures::runTool("djpeg", {"-outfile", path("written.ppm"), path("photo.jpg")}));
+        const QImage written = storedPixels(path("photo.jpg"));
+        QCOMPARE(written.size(), turned.size());
+        if (lossless) {
+            QVERIFY(samePixels(written, storedPixels(path("peer.jpg"))));
+            QCOMPARE(JpegCoding::headerOf(Fixtures::readFile(path("photo.jpg")))->tables[0][0], value);
+            return;
+        }
+        QVERIFY(turned.save(path("turned.ppm")));
+        QVERIFY(Fixtures::runTool("cjpeg", {"-quality", "90", "-sample", "2x2", "-outfile", path("fresh.jpg"),
+                                            path("turned.ppm")}));
+        const double ours = psnr(written, turned);
+        const double fresh = psnr(QImage(path("fresh.jpg")), turned);
+        QVERIFY2(ours >= fresh - 1, qPrintable(QStringLiteral("%1 dB, a fresh encode %2 dB").arg(ours).arg(fresh)));
+    }
+
+    // A CMYK photo (as ImageMagick writes it, in YCCK; in plain CMYK; inverted in YCCK, as
+    // Photoshop writes it) with a CMYK colour profile, turned, mirrored or cropped off its
+    // blocks, stays what its profile describes: four components in its own colour transform,
+    // full size, with its Adobe segment and its profile, which exiftool finds as they were; its
+    // samples, decoded as CMYK by libjpeg, within a fresh encode's error of the source's moved in
+    // memory; and the save says it was encoded again.
+    void cmykPhotoStaysCmyk_data()
+    {
+        QTest::addColumn<QString>("maker");
+        QTest::addColumn<QString>("edits");
+        for (const char *maker : {"ImageMagick", "CMYK", "Photoshop"}) {
+            for (const char *edits : {"turn", "turn left", "flip vertically", "turn;crop 3,5,60,70"})
+                QTest::addRow("%s, %s", maker, edits) << maker << edits;
+        }
+    }
+    void cmykPhotoStaysCmyk()
+    {
+        QFETCH(QString, maker);
+        QFETCH(QString, edits);
+        const QSize size(101, 75);
+        JpegCoding::Inks how;
+        how.ycck = maker != QLatin1String("CMYK");
+        how.inverted = maker == QLatin1String("Photoshop");
+        if (maker == QLatin1String("ImageMagick")) {
+            QVERIFY(Fixtures::noisyImage(size.width(), size.height()).save(path("base.png")));
+            QVERIFY(Fixtures::runTool("convert", {path("base.png"), "-colorspace", "CMYK", "-sampling-factor", "1x1",
+                                                  "-quality", "90", path("photo.jpg")}));
+        } else {
+            QVERIFY(Fixtures::writeFile(path("photo.jpg"), JpegCoding::encodeInks(JpegCoding::inkPicture(size), how)));
+        }
+        QVERIFY(Fixtures::writeFile(path("photo.icc"), cmykProfile()));
+        QVERIFY(Fixtures::runTool("exiv2", {"-iC", path("photo.jpg")}));
+        QVERIFY(Fixtures::runTool("exiv2", {"-M", "set Exif.Image.Make Korvane Test", path("photo.jpg")}));
+        const QByteArray source = Fixtures::readFile(path("photo.jpg"));
+        const QMap<QString, QString> before = exiftoolTags(path("photo.jpg"), {});
+        QCOMPARE(before.value("File:ColorComponents"), QStringLiteral("4"));
+        QCOMPARE(before.value("ICC-header:ColorSpaceData"), QStringLiteral("CMYK"));
+        QVERIFY(before.contains("Adobe:ColorTransform"));
+        // The source's samples moved in memory as the picture is.
+        auto stored = std::make_shared<const QImage>(JpegCoding::decodeInks(source));
+        QVERIFY(!stored->isNull());
+
+        auto document = open("photo.jpg");
+        QVERIFY(document && document->currentImage() && !document->isDamaged());
+        for (const QString &name : edits.split(QLatin1Char(';'))) {
+            const Edit change = editNamed(name);
+            QVERIFY(document->setEditedImage(
+                std::unique_ptr<QImage>(change.operation(document->currentImage())), change.step));
+            stored.reset(change.operation(stored));
+        }
+        const QImage expected = *stored;
+        QVERIFY(document->save());
+
+        const MetadataShortfall shortfall = document->lastSaveShortfall();
+        QVERIFY(shortfall.encodedAgain);
+        QVERIFY(!shortfall.left && !shortfall.unread && !shortfall.staleOrientation);
+        const QMap<QString, QString> after = exiftoolTags(path("photo.jpg"), {});
+        QCOMPARE(after.value("File:ColorComponents"), QStringLiteral("4"));
+        QCOMPARE(after.value("File:ImageWidth"), QString::number(expected.width()));
+        QCOMPARE(after.value("File:ImageHeight"), QString::number(expected.height()));
+        QCOMPARE(after.value("ICC-header:ColorSpaceData"), QStringLiteral("CMYK"));
+        QCOMPARE(after.value("Adobe:ColorTransform"), before.value("Adobe:ColorTransform"));
+        QCOMPARE(after.value("IFD0:Make"), QStringLiteral("Korvane Test"));
+        QVERIFY(iccOf(path("photo.jpg")) == cmykProfile());
+        const QByteArray saved = Fixtures::readFile(path("photo.jpg"));
+        // One Adobe segment, as the source had.
+        const auto adobeSegments = [](const QByteArray &jpeg) {
+            int count = 0;
+            for (const JpegSegments::Segment &segment : JpegSegments::list(jpeg).value_or(std::vector<JpegSegments::Segment>()))
+                count += segment.marker == 0xee && segment.data(jpeg).startsWith("Adobe") ? 1 : 0;
+            return count;
+        };
+        QCOMPARE(adobeSegments(saved), adobeSegments(source));
+        const QImage written = JpegCoding::decodeInks(saved);
+        QCOMPARE(written.size(), expected.size());
+        JpegCoding::Inks fresh;
+        fresh.ycck = how.ycck;
+        const double ours = JpegCoding::psnr(expected, written);
+        const double again = JpegCoding::psnr(expected, JpegCoding::decodeInks(JpegCoding::encodeInks(expected, fresh)));
+        QVERIFY2(ours >= again - 0.5, qPrintable(QStringLiteral("%1 dB, a fresh encode %2 dB").arg(ours).arg(again)));
+    }
+
+    // A colour profile describes the colours a picture is stored in: a CMYK photo written in other
+    // colours (rescaled, which only Qt's encoder does, or saved as a PNG) leaves its CMYK profile
+    // behind, and says so, rather than have colour-managed readers show its RGB as inks. A
+    // profile of the written picture's own colours goes with it as ever.
+    void profileOfOtherColoursStaysBehind_data()
+    {
+        QTest::addColumn<QString>("inks");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("dest");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("profileKept");
+        QTest::newRow("CMYK, resized") << "CMYK" << "resize" << "photo.jpg" << "3" << false;
+        QTest::newRow("YCCK, resized") << "YCCK" << "resize" << "photo.jpg" << "3" << false;
+        QTest::newRow("CMYK, turned, saved as PNG") << "CMYK" << "turn" << "saved.png" << "" << false;
+        QTest::newRow("CMYK, saved as PNG") << "CMYK" << "" << "saved.png" << "" << false;
+        QTest::newRow("CMYK, turned: stays CMYK") << "CMYK" << "turn" << "photo.jpg" << "4" << true;
+        QTest::newRow("RGB, resized") << "RGB" << "resize" << "photo.jpg" << "3" << true;
+        QTest::newRow("RGB, saved as PNG") << "RGB" << "" << "saved.png" << "" << true;
+    }
+    void profileOfOtherColoursStaysBehind()
+    {
+        QFETCH(QString, inks);
+        QFETCH(QString, edit);
+        QFETCH(QString, dest);
+        QFETCH(QString, written);
+        QFETCH(bool, profileKept);
+        REQUIRE_TOOL(QStringLiteral("exiftool"));
+        const QSize size(101, 75);
+        QByteArray profile;
+        if (inks == QLatin1String("RGB")) {
+            QVERIFY(Fixtures::noisyImage(size.width(), size.height()).save(path("photo.jpg"), "jpeg", 90));
+            profile = QColorSpace(QColorSpace::SRgb).iccProfile();
+        } else {
+            JpegCoding::Inks how;
+            how.ycck = inks == QLatin1String("YCCK");
+            QVERIFY(Fixtures::writeFile(path("photo.jpg"), JpegCoding::encodeInks(JpegCoding::inkPicture(size), how)));
+            profile = cmykProfile();
+        }
+        QVERIFY(Fixtures::writeFile(path("photo.icc"), profile));
+        QVERIFY(Fixtures::runTool("exiv2", {"-iC", path("photo.jpg")}));
+        QVERIFY(Fixtures::runTool("exiv2", {"-M", "set Exif.Image.Make Korvane Test", path("photo.jpg")}));
+        QVERIFY(iccOf(path("photo.jpg")) == profile);
+
+        auto document = open("photo.jpg");
+        QVERIFY(document && document->currentImage() && !document->isDamaged());
+        if (!edit.isEmpty()) {
+            const Edit change = editNamed(edit);
+            QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
+                                             change.step));
+        }
+        QVERIFY(document->save(path(dest)));
+
+        const MetadataShortfall shortfall = document->lastSaveShortfall();
+        QCOMPARE(bool(shortfall.left & MetadataShortfall::Part::ColourProfile), !profileKept);
+        QVERIFY(!shortfall.staleOrientation);
+        const QMap<QString, QString> after = exiftoolTags(path(dest), {});
+        if (!written.isEmpty())
+            QCOMPARE(after.value("File:ColorComponents"), written);
+        QCOMPARE(after.value("IFD0:Make"), QStringLiteral("Korvane Test"));
+        QCOMPARE(iccOf(path(dest)) == profile, profileKept);
+        if (!profileKept)
+            QVERIFY2(!after.contains("ICC-header:ColorSpaceData"), qPrintable(after.value("ICC-header:ColorSpaceData")));
     }
 
     // Exiv2 reads and writes a JPEG's first EXIF segment alone: the later ones go into a written

@@ -1,9 +1,12 @@
 #include "common/fixtures.h"
 #include "common/testregistry.h"
+#include "model/media/jpegcoding.h"
 #include "model/media/jpegsegments.h"
 #include "model/media/jpegtransform.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QTransform>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +19,8 @@
 #include <optional>
 
 #include <jpeglib.h>
+
+Q_DECLARE_METATYPE(JpegCoding::Inks)
 
 namespace {
 
@@ -181,6 +186,53 @@ QByteArray djpegWarnings(const QString &path)
     return djpeg.readAllStandardError();
 }
 
+// picture turned and mirrored as turn moves a stored picture, pixels moved exactly.
+QImage moved(const QImage &picture, Turn turn)
+{
+    const QImage right = picture.transformed(QTransform().rotate(90));
+    switch (turn) {
+    case Turn::None:
+        return picture;
+    case Turn::FlipHorizontal:
+        return picture.mirrored(true, false);
+    case Turn::FlipVertical:
+        return picture.mirrored(false, true);
+    case Turn::Rotate180:
+        return picture.mirrored(true, true);
+    case Turn::Rotate90:
+        return right;
+    case Turn::Rotate270:
+        return picture.transformed(QTransform().rotate(270));
+    case Turn::Transpose:
+        return right.mirrored(true, false);
+    case Turn::Transverse:
+        return right.mirrored(false, true);
+    }
+    return {};
+}
+
+bool transposes(Turn turn)
+{
+    return turn == Turn::Transpose || turn == Turn::Transverse || turn == Turn::Rotate90 || turn == Turn::Rotate270;
+}
+
+// The edited picture of geometry made from the stored picture in memory.
+QImage edited(const QImage &stored, const EditGeometry &geometry)
+{
+    return moved(stored, geometry.turn()).copy(geometry.region());
+}
+
+// A table row by row, turned with a picture whose rows become columns.
+std::array<int, 64> transposed(const std::array<int, 64> &table)
+{
+    std::array<int, 64> result {};
+    for (int row = 0; row < DCTSIZE; ++row) {
+        for (int column = 0; column < DCTSIZE; ++column)
+            result[size_t(column * DCTSIZE + row)] = table[size_t(row * DCTSIZE + column)];
+    }
+    return result;
+}
+
 } // namespace
 
 class JpegTransformTest : public QObject
@@ -340,7 +392,10 @@ private slots:
 
     // Picture data libjpeg would patch over is never turned, whatever its coding: an arithmetic
     // decoder that meets the end of the data says nothing and reads zeros, which a turn would
-    // write out as garbage codes all over the picture. The same file whole turns.
+    // write out as garbage codes all over the picture; a progressive picture cut between two
+    // scans lacks the last bits of its coefficients, which libjpeg does not tell; a segment
+    // running past the end of the file is read as libjpeg's own sources read it, and what
+    // libjpeg skips after it is damage as it is to the viewer. The same file whole turns.
     void damagedSourceIsNeverTurned_data()
     {
         QTest::addColumn<QStringList>("options");
@@ -353,6 +408,8 @@ private slots:
         QTest::newRow("arithmetic progressive, cut inside its last scan") << progressive << "last scan";
         QTest::newRow("Huffman, cut at 60 %") << QStringList() << "60 %";
         QTest::newRow("Huffman progressive, cut inside its last scan") << QStringList{"-progressive"} << "last scan";
+        QTest::newRow("Huffman progressive, cut between two scans") << QStringList{"-progressive"} << "between scans";
+        QTest::newRow("Huffman, a marker running past the end") << QStringList() << "marker past the end";
     }
     void damagedSourceIsNeverTurned()
     {
@@ -367,8 +424,18 @@ private slots:
             end = whole.size() - 2 - 64;
         else if (cut == QLatin1String("last scan"))
             end = (lastScanStart(whole) + whole.size()) / 2;
+        else if (cut == QLatin1String("between scans"))
+            end = lastScanStart(whole);
         QVERIFY(end > 0);
-        const QByteArray damaged = whole.left(end);
+        QByteArray damaged = whole.left(end);
+        if (cut == QLatin1String("marker past the end")) {
+            // Every block's data there, then a line count marker where the end marker was, its
+            // length beyond the file's end: libjpeg skips what it takes for the segment, and
+            // bytes it had no use for.
+            damaged = whole.chopped(2) + QByteArray("\xff\xdc", 2);
+            QVERIFY(Fixtures::writeFile(path("damaged.jpg"), damaged));
+            QVERIFY(djpegWarnings(path("damaged.jpg")).contains("Premature end of JPEG file"));
+        }
         const std::optional<JpegTransform::Layout> layout = JpegTransform::inspect(damaged);
         QVERIFY(layout);
         for (const Turn turn : {Turn::Rotate90, Turn::FlipHorizontal}) {
@@ -533,7 +600,7 @@ private slots:
     // A picture moved where its blocks cannot be is encoded again as its file was: the file's
     // quantisation tables and each component's sampling, turned with the picture where its rows
     // become columns, progressive where the file is, Huffman-coded; its colours as the file's
-    // (YCbCr, RGB or grey). CMYK cannot be made from a picture in memory: nothing.
+    // (YCbCr, RGB, grey, or the YCCK ImageMagick writes for CMYK).
     void encodeLikeKeepsTheCoding_data()
     {
         QTest::addColumn<QStringList>("options");
@@ -550,7 +617,7 @@ private slots:
         QTest::newRow("arithmetic, mirrored") << QStringList{"-arithmetic"} << 1 << true;
         QTest::newRow("greyscale, turned right") << QStringList{"-grayscale"} << 4 << true;
         QTest::newRow("RGB, turned right") << QStringList{"-rgb"} << 4 << true;
-        QTest::newRow("CMYK, turned right") << QStringList{"cmyk"} << 4 << false;
+        QTest::newRow("CMYK, turned right") << QStringList{"cmyk"} << 4 << true;
     }
     void encodeLikeKeepsTheCoding()
     {
@@ -565,7 +632,7 @@ private slots:
         // A picture of the turned size; what counts here is how it is coded.
         const QImage picture = Fixtures::noisyImage(geometry.size().width(), geometry.size().height(),
                                                     options.contains(QStringLiteral("-grayscale")));
-        const QByteArray ours = JpegTransform::encodeLike(source, picture, geometry.turn());
+        const QByteArray ours = JpegTransform::encodeLike(source, picture, geometry);
         QCOMPARE(!ours.isEmpty(), encoded);
         if (!encoded)
             return;
@@ -590,6 +657,277 @@ private slots:
         QImage written;
         QVERIFY(written.loadFromData(ours, "JPEG"));
         QCOMPARE(written.size(), picture.size());
+    }
+
+    // No quantisation table reaches the encoder that it cannot divide by: libjpeg divides by the
+    // value times 8 held in 16 bits, so that 0 and every multiple of 8192 kill the program with a
+    // division by zero, and any other value above 8191 quantises by a divisor the written table
+    // does not give (a picture of noise). A file holding one, which every reader decodes without
+    // a word, is encoded again at the standard tables of the quality its own are nearest to, with
+    // a warning; tables of values the encoder takes, 16-bit ones among them, are the file's. What
+    // is written decodes whole, as close to the picture as a fresh encode at those tables.
+    void tablesTheEncoderCannotTake_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("table");    // the table id changed; -1: none
+        QTest::addColumn<int>("position"); // in the stored, zigzag order
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("standard");
+        const QStringList usual{"-sample", "2x2"};
+        QTest::newRow("4:2:0, first luminance value 0") << usual << 0 << 0 << 0 << true;
+        QTest::newRow("4:2:0, first luminance value 8192") << usual << 0 << 0 << 8192 << true;
+        QTest::newRow("4:2:0, last luminance value 16384") << usual << 0 << 63 << 16384 << true;
+        QTest::newRow("4:2:0, luminance value 8193") << usual << 0 << 5 << 8193 << true;
+        QTest::newRow("4:2:0, luminance value 65535") << usual << 0 << 1 << 65535 << true;
+        QTest::newRow("4:2:0, chrominance value 0") << usual << 1 << 9 << 0 << true;
+        QTest::newRow("4:2:0, luminance value 8191") << usual << 0 << 0 << 8191 << false;
+        QTest::newRow("4:2:0, 16-bit tables as cjpeg writes them")
+            << QStringList{"-sample", "2x2", "-quality", "1"} << -1 << 0 << 0 << false;
+        QTest::newRow("4:2:0, luminance value 1") << usual << 0 << 20 << 1 << false;
+        QTest::newRow("greyscale, first value 0") << QStringList{"-grayscale"} << 0 << 0 << 0 << true;
+        QTest::newRow("progressive, first luminance value 0") << QStringList{"-progressive"} << 0 << 0 << 0 << true;
+        QTest::newRow("arithmetic, first luminance value 0") << QStringList{"-arithmetic"} << 0 << 0 << 0 << true;
+        QTest::newRow("RGB, first value 8192") << QStringList{"-rgb"} << 0 << 0 << 8192 << true;
+        QTest::newRow("CMYK, first value 0") << QStringList{"cmyk"} << 0 << 0 << 0 << true;
+    }
+    void tablesTheEncoderCannotTake()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(int, table);
+        QFETCH(int, position);
+        QFETCH(int, value);
+        QFETCH(bool, standard);
+        const QSize size(101, 75);
+        QVERIFY(makeJpeg("made.jpg", size, options));
+        QByteArray source = Fixtures::readFile(path("made.jpg"));
+        if (table >= 0)
+            source = JpegCoding::withQuantValue(source, table, position, value);
+        QVERIFY(!source.isEmpty());
+        QVERIFY(Fixtures::writeFile(path("source.jpg"), source));
+        // Read without a word.
+        QVERIFY(!decoded(path("source.jpg")).isEmpty());
+        const std::optional<JpegCoding::Header> from = JpegCoding::headerOf(source);
+        QVERIFY(from);
+        const bool inks = from->components == 4;
+        // The picture as the viewer holds it, and as libjpeg stores it.
+        const QImage stored = inks ? JpegCoding::decodeInks(source) : QImage(path("source.jpg"));
+        QVERIFY(!stored.isNull());
+        for (const int orientation : {4, 1}) {
+            const EditGeometry geometry(size, orientation);
+            const QImage picture = edited(stored, geometry);
+            if (standard)
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression("quantisation tables hold values its encoder cannot take"));
+            const QByteArray ours = JpegTransform::encodeLike(source, picture, geometry);
+            QVERIFY(!ours.isEmpty());
+            QVERIFY(Fixtures::writeFile(path("ours.jpg"), ours));
+            QVERIFY(!decoded(path("ours.jpg")).isEmpty());
+            const std::optional<JpegCoding::Header> to = JpegCoding::headerOf(ours);
+            QVERIFY(to);
+            QCOMPARE(to->size, geometry.size());
+            QCOMPARE(to->components, from->components);
+            QCOMPARE(to->colours, from->colours);
+            const bool turned = geometry.size() != size;
+            for (int c = 0; c < to->components; ++c) {
+                for (const int each : to->tables[c])
+                    QVERIFY(each >= 1 && each <= 8191);
+                if (!standard) {
+                    QVERIFY(to->tables[c] == (turned ? transposed(from->tables[c]) : from->tables[c]));
+                    continue;
+                }
+                // The file's are nearest to quality 90: one value changed.
+                const bool differences = from->colours == JCS_YCbCr || from->colours == JCS_YCCK;
+                QVERIFY(to->tables[c] == JpegCoding::standardTable(differences && (c == 1 || c == 2), 90));
+            }
+            // A fresh encode of the picture at the tables written.
+            double fresh = 0;
+            double close = 0;
+            if (inks) {
+                JpegCoding::Inks how;
+                how.ycck = from->colours == JCS_YCCK;
+                const QByteArray again = JpegCoding::encodeInks(picture, how);
+                fresh = JpegCoding::psnr(picture, JpegCoding::decodeInks(again));
+                close = JpegCoding::psnr(picture, JpegCoding::decodeInks(ours));
+            } else {
+                const QImage::Format format = picture.format();
+                // cjpeg takes the tables as they are without a quality to scale them by.
+                QStringList fresher;
+                for (qsizetype i = 0; i < options.size(); ++i) {
+                    if (options[i] == QLatin1String("-quality"))
+                        ++i;
+                    else if (options[i] != QLatin1String("-arithmetic"))
+                        fresher << options[i];
+                }
+                QString tables;
+                for (const std::array<int, 64> &each : to->tables) {
+                    for (const int entry : each)
+                        tables += QString::number(entry) + QLatin1Char(' ');
+                    tables += QLatin1Char('\n');
+                }
+                QVERIFY(Fixtures::writeFile(path("tables.txt"), tables.toLatin1()));
+                QVERIFY(picture.save(path("picture.ppm")));
+                QVERIFY(Fixtures::runTool("cjpeg", fresher + QStringList{"-qtables", path("tables.txt"), "-qslots",
+                                                                          to->components == 1 ? "0" : "0,1,2",
+                                                                          "-outfile", path("fresh.jpg"),
+                                                                          path("picture.ppm")}));
+                fresh = JpegCoding::psnr(picture, QImage(path("fresh.jpg")).convertToFormat(format));
+                close = JpegCoding::psnr(picture, QImage(path("ours.jpg")).convertToFormat(format));
+            }
+            QVERIFY2(close >= fresh - 1, qPrintable(QStringLiteral("%1 dB, a fresh encode %2 dB").arg(close).arg(fresh)));
+        }
+    }
+
+    // A turn on the blocks keeps any table the file holds: it copies the coefficients and their
+    // tables, and divides by none. It is jpegtran's turn pixel for pixel.
+    void losslessTurnKeepsAnyTable_data()
+    {
+        QTest::addColumn<int>("value");
+        for (const int value : {0, 8192, 8193, 65535})
+            QTest::addRow("first luminance value %d", value) << value;
+    }
+    void losslessTurnKeepsAnyTable()
+    {
+        QFETCH(int, value);
+        QVERIFY(makeJpeg("made.jpg", QSize(96, 48), {"-sample", "2x2"}));
+        const QByteArray source = JpegCoding::withQuantValue(Fixtures::readFile(path("made.jpg")), 0, 0, value);
+        QVERIFY(Fixtures::writeFile(path("source.jpg"), source));
+        const std::optional<JpegTransform::Layout> layout = JpegTransform::inspect(source);
+        QVERIFY(layout);
+        const std::optional<JpegTransform::Plan> plan = planFor(source, Turn::Rotate90);
+        QVERIFY(plan);
+        const QByteArray ours = JpegTransform::apply(source, *layout, *plan);
+        QVERIFY(!ours.isEmpty());
+        QVERIFY(Fixtures::writeFile(path("ours.jpg"), ours));
+        QVERIFY(Fixtures::runTool("jpegtran", {"-rotate", "90", "-outfile", path("peer.jpg"), path("source.jpg")}));
+        const QByteArray theirs = decoded(path("peer.jpg"));
+        QVERIFY(!theirs.isEmpty());
+        QVERIFY(decoded(path("ours.jpg")) == theirs);
+        QCOMPARE(JpegCoding::headerOf(ours)->tables[0][0], value);
+    }
+
+    // A CMYK or YCCK file moved off its blocks stays so: four components in its own colour
+    // transform, full size, at its own tables and sampling (turned with the picture), with the
+    // Adobe segment it had or none, and its samples as stored, inverted or not: decoded as CMYK
+    // by libjpeg, within a fresh encode's error of the source's samples moved in memory.
+    void inksStayInks_data()
+    {
+        QTest::addColumn<JpegCoding::Inks>("how");
+        QTest::addColumn<bool>("imageMagick");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QRect>("crop"); // in the turned picture; empty: none
+        JpegCoding::Inks cmyk;
+        JpegCoding::Inks bare;
+        bare.adobe = false;
+        JpegCoding::Inks ycck;
+        ycck.ycck = true;
+        JpegCoding::Inks photoshop;
+        photoshop.ycck = true;
+        photoshop.inverted = true;
+        JpegCoding::Inks progressive;
+        progressive.progressive = true;
+        progressive.inverted = true;
+        JpegCoding::Inks sampled;
+        sampled.ycck = true;
+        sampled.sampling = {QSize(2, 2), QSize(1, 1), QSize(1, 1), QSize(2, 2)};
+        JpegCoding::Inks odd;
+        odd.sampling = {QSize(1, 2), QSize(2, 1), QSize(1, 1), QSize(1, 1)};
+        QTest::newRow("CMYK, turned right") << cmyk << false << 4 << QRect();
+        QTest::newRow("CMYK, turned right, cropped off the blocks") << cmyk << false << 4 << QRect(3, 5, 60, 70);
+        QTest::newRow("CMYK without an Adobe segment, turned left") << bare << false << 7 << QRect();
+        QTest::newRow("YCCK, mirrored") << ycck << false << 1 << QRect();
+        QTest::newRow("YCCK, inverted as Photoshop writes it, turned right") << photoshop << false << 4 << QRect();
+        QTest::newRow("CMYK inverted, progressive, turned 180") << progressive << false << 3 << QRect();
+        QTest::newRow("YCCK, 4:2:0 and black 2x2, turned left") << sampled << false << 7 << QRect();
+        QTest::newRow("CMYK, sampling 1x2,2x1,1x1,1x1, transverse") << odd << false << 5 << QRect();
+        QTest::newRow("ImageMagick's CMYK, turned right") << ycck << true << 4 << QRect();
+        QTest::newRow("ImageMagick's CMYK, mirrored vertically") << ycck << true << 2 << QRect();
+    }
+    void inksStayInks()
+    {
+        QFETCH(JpegCoding::Inks, how);
+        QFETCH(bool, imageMagick);
+        QFETCH(int, orientation);
+        QFETCH(QRect, crop);
+        const QSize size(101, 75);
+        QByteArray source;
+        if (imageMagick) {
+            QVERIFY(makeJpeg("source.jpg", size, {"cmyk"}));
+            source = Fixtures::readFile(path("source.jpg"));
+        } else {
+            source = JpegCoding::encodeInks(JpegCoding::inkPicture(size), how);
+        }
+        QVERIFY(!source.isEmpty());
+        const std::optional<JpegCoding::Header> from = JpegCoding::headerOf(source);
+        QVERIFY(from);
+        QCOMPARE(from->components, 4);
+        QCOMPARE(from->colours, int(how.ycck ? JCS_YCCK : JCS_CMYK));
+        EditGeometry geometry(size, orientation);
+        if (!crop.isEmpty())
+            geometry.apply(EditGeometry::Step::crop(crop));
+        const std::optional<JpegTransform::Layout> layout = JpegTransform::inspect(source);
+        QVERIFY(layout);
+        QVERIFY(!JpegTransform::plan(*layout, geometry));
+        const QImage stored = JpegCoding::decodeInks(source);
+        QVERIFY(!stored.isNull());
+        const QImage expected = edited(stored, geometry);
+        QCOMPARE(expected.size(), geometry.size());
+        // What the viewer holds goes unused: the file's own samples are encoded.
+        const QImage shown = QImage::fromData(source).transformed(QTransform().rotate(90));
+        const QByteArray ours = JpegTransform::encodeLike(source, shown, geometry);
+        QVERIFY(!ours.isEmpty());
+        const std::optional<JpegCoding::Header> to = JpegCoding::headerOf(ours);
+        QVERIFY(to);
+        QCOMPARE(to->size, geometry.size());
+        QCOMPARE(to->components, 4);
+        QCOMPARE(to->colours, from->colours);
+        QCOMPARE(to->adobe, from->adobe);
+        QCOMPARE(to->adobeTransform, from->adobeTransform);
+        QCOMPARE(to->progressive, from->progressive);
+        const bool turned = transposes(geometry.turn());
+        for (int c = 0; c < 4; ++c)
+            QVERIFY(to->tables[c] == (turned ? transposed(from->tables[c]) : from->tables[c]));
+        const QImage written = JpegCoding::decodeInks(ours);
+        QVERIFY(!written.isNull());
+        JpegCoding::Inks fresh = how;
+        // The fresh encode takes its sampling turned with the picture.
+        for (QSize &sampling : fresh.sampling)
+            sampling = turned ? sampling.transposed() : sampling;
+        // Stored as they are, whatever the convention.
+        fresh.inverted = false;
+        const QByteArray again = JpegCoding::encodeInks(expected, fresh);
+        const double freshError = JpegCoding::psnr(expected, JpegCoding::decodeInks(again));
+        const double ourError = JpegCoding::psnr(expected, written);
+        QVERIFY2(ourError >= freshError - 0.5,
+                 qPrintable(QStringLiteral("%1 dB, a fresh encode %2 dB").arg(ourError).arg(freshError)));
+    }
+
+    // The edit must be one of the file's picture that keeps its pixels, and the picture given
+    // the edited one: anything else is refused, with the reason logged, and nothing encoded.
+    void encodeLikeTakesOnlyItsOwnEdit_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("mismatch");
+        for (const char *mismatch : {"another stored size", "rescaled", "another picture size"}) {
+            QTest::addRow("4:2:0, %s", mismatch) << QStringList{"-sample", "2x2"} << QString::fromLatin1(mismatch);
+            QTest::addRow("CMYK, %s", mismatch) << QStringList{"cmyk"} << QString::fromLatin1(mismatch);
+        }
+    }
+    void encodeLikeTakesOnlyItsOwnEdit()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, mismatch);
+        QVERIFY(makeJpeg("source.jpg", QSize(101, 75), options));
+        const QByteArray source = Fixtures::readFile(path("source.jpg"));
+        EditGeometry geometry(mismatch == QLatin1String("another stored size") ? QSize(100, 75) : QSize(101, 75), 4);
+        if (mismatch == QLatin1String("rescaled"))
+            geometry.apply({EditGeometry::Step::Kind::Other, {}});
+        const QSize pictureSize = mismatch == QLatin1String("another picture size") ? QSize(75, 100) : geometry.size();
+        const QImage picture = Fixtures::noisyImage(pictureSize.width(), pictureSize.height());
+        const bool inks = options == QStringList{"cmyk"};
+        // The samples of a CMYK file are its own: only the edit can be wrong.
+        if (inks && mismatch == QLatin1String("another picture size"))
+            QVERIFY(!JpegTransform::encodeLike(source, picture, geometry).isEmpty());
+        else
+            QVERIFY(JpegTransform::encodeLike(source, picture, geometry).isEmpty());
     }
 
     // A header declaring more pixels than any picture is read at is not turned: the turn would
