@@ -11,6 +11,8 @@ constexpr qsizetype kEntrySize = 16;
 constexpr qsizetype kIdSize = 33;
 constexpr quint16 kLongType = 4;
 constexpr quint16 kUndefinedType = 7;
+// The byte order, the number 42 and the offset of the first directory.
+constexpr quint32 kTiffHeaderSize = 8;
 
 const QByteArrayView kSignature("MPF\0", 4);
 
@@ -111,13 +113,16 @@ std::optional<MpfIndex> MpfIndex::read(QByteArrayView data)
     const Reader in(tiff, index.m_bigEndian);
 
     // A directory's fields with their values, and the offset of the directory after it; false
-    // where any of it lies outside the data or names a type of value TIFF does not know.
+    // where any of it lies outside the data or names a type of value TIFF does not know, or
+    // where a value lies in the structure's header or over the fields of its own directory (no
+    // value of a sound structure does, and Exif readers take such a value for none).
     const auto readDirectory = [&in](quint32 at, std::vector<Field> &fields, quint32 &next) {
         if (!in.holds(at, 2))
             return false;
         const quint16 count = in.u16(at);
         if (!in.holds(qint64(at) + 2, qint64(count) * 12 + 4))
             return false;
+        const qint64 fieldsEnd = qint64(at) + 2 + 12 * qint64(count);
         for (quint16 i = 0; i < count; ++i) {
             const qsizetype entry = qsizetype(at) + 2 + 12 * qsizetype(i);
             Field field {in.u16(entry), in.u16(entry + 2), in.u32(entry + 4), {}};
@@ -129,7 +134,7 @@ std::optional<MpfIndex> MpfIndex::read(QByteArrayView data)
                 field.value = in.bytes(entry + 8, qsizetype(length));
             } else {
                 const quint32 valueAt = in.u32(entry + 8);
-                if (!in.holds(valueAt, length))
+                if (!in.holds(valueAt, length) || valueAt < kTiffHeaderSize || (valueAt < fieldsEnd && valueAt + length > at))
                     return false;
                 field.value = in.bytes(qsizetype(valueAt), qsizetype(length));
             }

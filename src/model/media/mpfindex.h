@@ -42,11 +42,12 @@ public:
     static bool isMpf(QByteArrayView data);
 
     // The index the data of an APP2 segment holds. Nothing where it is no MPF data, holds no
-    // index, or does not hold together: a directory or value outside the data, a type of value
-    // the format does not know, a number of pictures that the entries (16 bytes each) or the
-    // list of picture ids (33 bytes each) do not match, no picture at all. The work is bounded
-    // by the data: each directory is read once, and no chain of directories is followed
-    // beyond the attributes that follow the index.
+    // index, or does not hold together: a directory or value outside the data, a value in the
+    // structure's header or over its own directory's fields, a type of value the format does
+    // not know, a number of pictures that the entries (16 bytes each) or the list of picture
+    // ids (33 bytes each) do not match, no picture at all. The work is bounded by the data:
+    // each directory is read once, and no chain of directories is followed beyond the
+    // attributes that follow the index.
     static std::optional<MpfIndex> read(QByteArrayView data);
 
     const std::vector<Entry> &entries() const { return m_entries; }

@@ -184,6 +184,12 @@ private slots:
         // The index's second field made another: no number of pictures.
         qToBigEndian<quint16>(0xb101, attributesOnly.data() + 4 + 8 + 2 + 12);
         QTest::newRow("attributes alone") << attributesOnly << false;
+        // The entries' value placed in the structure's header, and over the index's own fields.
+        for (const auto &[name, at] : {std::pair("its entries in the header", 0), std::pair("its entries over its fields", 10)}) {
+            QByteArray misplaced = good;
+            qToBigEndian<quint32>(quint32(at), misplaced.data() + 4 + 8 + 2 + 2 * 12 + 8);
+            QTest::newRow(name) << misplaced << false;
+        }
         QByteArray looping = good;
         // The attributes' link to the next directory leads back to the index: read once as the
         // attributes, never followed round.
