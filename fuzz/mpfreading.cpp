@@ -11,8 +11,8 @@
 //              where it cannot read them);
 //   "jpegStart": whether the picture starts with a start marker and the 0xFF of a segment, as
 //              exiftool asks of a JPEG;
-//   "shortLength": whether a segment of its head before its MPF segment has a length too short
-//              to count itself (libjpeg reads on after it).
+//   "shortLength": whether a segment of its head has a length too short to count itself
+//              (libjpeg reads on after it, where exiftool stops reading the head).
 // "others" lists every other APP2 "MPF" segment in the file's bytes with its reading, so that a
 // disagreement can be told from a reading of another segment (after a scan, in a later picture).
 // Usage: fuzz_mpfreading FILE...
@@ -189,14 +189,15 @@ QJsonObject documentAt(const QByteArray &file, qint64 start, qint64 size = -1)
         document.insert("reading", QStringLiteral("unreadable head"));
         return document;
     }
+    bool found = false;
     for (const JpegSegments::Segment &segment : *segments) {
         if (qFromBigEndian<quint16>(picture.constData() + segment.offset + 2) < 2)
             document.insert("shortLength", true);
-        if (segment.marker != JpegSegments::kApp2 || !MpfIndex::isMpf(segment.data(picture)))
+        if (found || segment.marker != JpegSegments::kApp2 || !MpfIndex::isMpf(segment.data(picture)))
             continue;
         document.insert("at", start + segment.offset);
         document.insert("reading", readingOf(file, start + segment.offset + 4, segment.size - 4));
-        break;
+        found = true;
     }
     return document;
 }

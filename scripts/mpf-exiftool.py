@@ -25,6 +25,7 @@ Usage: scripts/mpf-exiftool.py [--reader PATH] [--fail] [FOLDER_OR_FILE...]
   --fail    exit with 1 where a disagreement is ours or unexplained
 """
 import argparse
+import hashlib
 import json
 import os
 import re
@@ -36,13 +37,20 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
 def files_of(paths):
+    """The files of the paths, each content once: the kept corpus is a part of the fuzzer's own."""
     found = []
+    seen = set()
     for path in paths:
         if os.path.isdir(path):
-            for folder, _, names in os.walk(path):
-                found.extend(os.path.join(folder, name) for name in sorted(names))
-        elif os.path.isfile(path):
-            found.append(path)
+            candidates = [os.path.join(folder, name) for folder, _, names in os.walk(path) for name in sorted(names)]
+        else:
+            candidates = [path] if os.path.isfile(path) else []
+        for candidate in candidates:
+            with open(candidate, "rb") as file:
+                digest = hashlib.sha1(file.read()).digest()
+            if digest not in seen:
+                seen.add(digest)
+                found.append(candidate)
     return found
 
 
@@ -172,8 +180,8 @@ def explain(kind, document, theirs, others, warnings):
             return ("exiftool", "exiftool takes the picture for no JPEG: stray bytes follow its start marker, "
                                 "which libjpeg skips", "")
         if document["shortLength"]:
-            return ("exiftool", "exiftool stops at a segment whose length is too short to count itself, "
-                                "where libjpeg reads on after it", "")
+            return ("exiftool", "exiftool stops at a segment of the head whose length is too short to count "
+                                "itself, where libjpeg reads on after it", "")
     if kind.startswith("exiftool reads an index in a head we cannot list"):
         return ("exiftool", "the picture's head does not read (libjpeg cannot read it either); exiftool "
                             "reads its segments up to the fault", "")
