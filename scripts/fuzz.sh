@@ -34,8 +34,11 @@
 #   encoding) and the extensions of a packet cut into chunks (the first byte or two of an input
 #   say how it is built: fuzz/xmptext_fuzzer.cpp), their orientations set upright held against
 #   Exiv2's parse of the text before and after. Both have exifblock's limits (5 seconds, 1 GiB in
-#   all, 256 MiB at once) and inputs of up to 64 KB; a small input of their corpus that adds
-#   coverage can be kept in fuzz/corpus/TARGET/, which the test suite replays.
+#   all, 256 MiB at once) and inputs of up to 64 KB. Small inputs of their corpora that add
+#   coverage to their seeds and regressions are kept in fuzz/corpus/phototrailer/ and
+#   fuzz/corpus/xmptext/ (libFuzzer's -merge=1 into a folder holding those picks them), and the
+#   test suite replays them with their regressions. scripts/mpf-exiftool.py holds the reading
+#   of the MPF indexes of phototrailer's corpus against exiftool's.
 #   JOBS (default 1) runs that many fuzzing processes in parallel.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
