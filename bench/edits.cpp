@@ -14,12 +14,17 @@
 //                                               after runs, run after each of ours (0 without)
 //   bench_edits resize <file.jpg> <runs>        the loaded picture rescaled smoothly to half its
 //                                               size; prints the median seconds
+//   bench_edits make-mpf <photo.jpg> <out.jpg>  writes the photo as a camera does with a large
+//                                               preview: an MPF index in an APP2 segment after
+//                                               its other application segments, and a 1920 x 1280
+//                                               JPEG of the picture after its end
 #include "benchsupport.h"
 #include "model/documents/imagecreator.h"
 #include "model/documents/imagestatic.h"
 #include "model/media/imagereaderlimits.h"
 #include "model/media/imagetransforms.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -128,6 +133,76 @@ int timeResize(const QString &source, int runs)
     return 0;
 }
 
+void appendBig(QByteArray &out, quint32 value, int bytes)
+{
+    for (int shift = (bytes - 1) * 8; shift >= 0; shift -= 8)
+        out.append(char((value >> shift) & 0xff));
+}
+
+// The data of an APP2 segment indexing two pictures in big-endian byte order: the photo, of
+// photoSize bytes at offset 0, and a large preview of previewSize bytes at previewOffset from
+// the index's header.
+QByteArray mpfIndexData(quint32 photoSize, quint32 previewSize, quint32 previewOffset)
+{
+    QByteArray data("MPF\0MM\0\x2a", 8);
+    appendBig(data, 8, 4); // the directory, right after the header
+    appendBig(data, 3, 2);
+    const auto field = [&data](quint32 tag, quint32 type, quint32 count) {
+        appendBig(data, tag, 2);
+        appendBig(data, type, 2);
+        appendBig(data, count, 4);
+    };
+    field(0xb000, 7, 4); // the version
+    data.append("0100", 4);
+    field(0xb001, 4, 1); // the number of pictures
+    appendBig(data, 2, 4);
+    field(0xb002, 7, 32); // the entries, stored after the directory
+    appendBig(data, 8 + 2 + 3 * 12 + 4, 4);
+    appendBig(data, 0, 4); // no further directory
+    const auto entry = [&data](quint32 attributes, quint32 size, quint32 offset) {
+        appendBig(data, attributes, 4);
+        appendBig(data, size, 4);
+        appendBig(data, offset, 4);
+        appendBig(data, 0, 4);
+    };
+    entry(0x20030000, photoSize, 0); // the photo, its representative picture
+    entry(0x010001, previewSize, previewOffset);
+    return data;
+}
+
+bool writeMpf(const QString &photoPath, const QString &outPath)
+{
+    QFile in(photoPath);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray photo = in.readAll();
+    QImage preview;
+    if (!preview.loadFromData(photo, "jpg"))
+        return false;
+    QByteArray previewJpeg;
+    {
+        QBuffer buffer(&previewJpeg);
+        buffer.open(QIODevice::WriteOnly);
+        if (!preview.scaled(1920, 1280, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(&buffer, "jpg", 90))
+            return false;
+    }
+    // After the start marker and every application segment.
+    qsizetype at = 2;
+    while (at + 4 <= photo.size() && quint8(photo[at]) == 0xff && (quint8(photo[at + 1]) & 0xf0) == 0xe0)
+        at += 2 + ((quint8(photo[at + 2]) << 8) | quint8(photo[at + 3]));
+    const qsizetype dataSize = mpfIndexData(0, 0, 0).size();
+    const quint32 photoSize = quint32(photo.size() + 4 + dataSize);
+    const quint32 header = quint32(at + 4 + 4); // the marker, the length, "MPF\0"
+    QByteArray out = photo.left(at);
+    out.append("\xff\xe2", 2);
+    appendBig(out, quint32(dataSize + 2), 2);
+    out.append(mpfIndexData(photoSize, quint32(previewJpeg.size()), photoSize - header));
+    out.append(photo.mid(at));
+    out.append(previewJpeg);
+    QFile file(outPath);
+    return file.open(QIODevice::WriteOnly) && file.write(out) == out.size();
+}
+
 bool writeHalves(const QString &path, const QString &left, const QString &right)
 {
     QImage image(6000, 4000, QImage::Format_RGB32);
@@ -151,9 +226,12 @@ int main(int argc, char *argv[])
         return writeHalves(args.at(2), args.at(3), args.at(4)) ? 0 : 1;
     if (args.size() >= 4 && args.at(1) == QLatin1String("rotate-save"))
         return timeRotateSave(args.at(2), qMax(1, args.at(3).toInt()), args.mid(4));
+    if (args.size() == 4 && args.at(1) == QLatin1String("make-mpf"))
+        return writeMpf(args.at(2), args.at(3)) ? 0 : 1;
     if (args.size() == 4 && args.at(1) == QLatin1String("resize"))
         return timeResize(args.at(2), qMax(1, args.at(3).toInt()));
     std::fprintf(stderr, "usage: bench_edits make <file.jpg> | halves <file.jpg> <left> <right>"
-                         " | rotate-save <file.jpg> <runs> [peer...] | resize <file.jpg> <runs>\n");
+                         " | rotate-save <file.jpg> <runs> [peer...] | resize <file.jpg> <runs>"
+                         " | make-mpf <photo.jpg> <out.jpg>\n");
     return 2;
 }

@@ -8,9 +8,13 @@
 #                 with its metadata), beside jpegtran -rotate 90 -copy all, exiftran -ai when
 #                 installed, and ImageMagick limited to one thread (decode, turn, encode); target
 #                 at or below jpegtran, and the file written within 1 % of the source's size
+#   rotate-save-mpf
+#                 the same, for the photo as a camera writes it with a 1920 x 1280 preview indexed
+#                 by MPF after its picture (the preview turned too, the index brought up to date),
+#                 beside jpegtran, which turns the photo and drops what follows it
 #   resize        the loaded picture rescaled smoothly to half size, beside vips resize of the
 #                 same picture held in vips' own format
-# Usage: BENCH_BIN=<bench build dir> bench/edits.sh [rotate-key|rotate-save|resize ...]
+# Usage: BENCH_BIN=<bench build dir> bench/edits.sh [rotate-key|rotate-save|rotate-save-mpf|resize ...]
 #   (runs itself under xvfb-run; RUNS, default 5; no part named runs them all). The rotate key's
 #   rounds alternate between the viewers, so that a change in the machine's load meets both;
 #   BASE_BIN=<another bench build dir> adds that build of ours to each round, as "base", and
@@ -20,9 +24,9 @@ bin="${BENCH_BIN:?set BENCH_BIN to the folder holding korvanelumeno and bench_ed
 base_bin="${BASE_BIN:-}"
 runs="${RUNS:-5}"
 parts=("$@")
-[ ${#parts[@]} -eq 0 ] && parts=(rotate-key rotate-save resize)
+[ ${#parts[@]} -eq 0 ] && parts=(rotate-key rotate-save rotate-save-mpf resize)
 for p in "${parts[@]}"; do
-  case "$p" in rotate-key|rotate-save|resize) ;; *) echo "edits.sh: no part named $p" >&2; exit 2 ;; esac
+  case "$p" in rotate-key|rotate-save|rotate-save-mpf|resize) ;; *) echo "edits.sh: no part named $p" >&2; exit 2 ;; esac
 done
 wanted() { local p; for p in "${parts[@]}"; do [ "$p" = "$1" ] && return 0; done; return 1; }
 if [ -z "${LUMENO_BENCH_IN_XVFB:-}" ]; then
@@ -89,7 +93,7 @@ timed() { # command... -> median seconds of $runs runs after one warm-up
     awk -v ns="$((e - s))" 'BEGIN { printf "%.6f\n", ns / 1e9 }'
   done | median
 }
-if wanted rotate-save || wanted resize; then
+if wanted rotate-save || wanted rotate-save-mpf || wanted resize; then
   QT_QPA_PLATFORM=offscreen "$bin/bench_edits" make "$work/photo.jpg"
   # A camera's metadata, which the save carries over (the orientation updated).
   exiv2 -M "set Exif.Image.Make Korvane Bench" -M "set Exif.Image.Model Twenty-four" \
@@ -127,6 +131,19 @@ else
 fi
 echo "bytes written: ours ${ours_bytes}, jpegtran ${peer_bytes}, source ${source_bytes}: ours/source" \
      "$(awk -v a="$ours_bytes" -v b="$source_bytes" 'BEGIN { printf "%.4f", a / b }') (target within 1 %)"
+fi
+
+# --- Rotate and save a photo with an MPF preview ------------------------------------------------
+if wanted rotate-save-mpf; then
+QT_QPA_PLATFORM=offscreen "$bin/bench_edits" make-mpf "$work/photo.jpg" "$work/mpf.jpg"
+read -r mpf_total mpf_save mpf_bytes mpf_source mpf_lossless \
+  < <(QT_QPA_PLATFORM=offscreen "$bin/bench_edits" rotate-save "$work/mpf.jpg" "$runs" \
+        jpegtran -rotate 90 -copy all -outfile "$work/jpegtran-mpf.jpg" "$work/mpf.jpg")
+echo "rotate and save, the same photo with an MPF preview of 1920 x 1280 after it, median s: ours ${mpf_save}"
+echo "  (the photo and its preview turned, the index brought up to date), ours ${mpf_total} with the turn"
+echo "  on screen; jpegtran -rotate 90 -copy all ${mpf_lossless} (the photo alone, the preview dropped)"
+echo "ratio ours/jpegtran: $(ratio "$mpf_save" "$mpf_lossless"); bytes written: ours ${mpf_bytes}," \
+     "source ${mpf_source}, jpegtran $(stat -c %s "$work/jpegtran-mpf.jpg")"
 fi
 
 # --- Resize to half --------------------------------------------------------------------------

@@ -89,6 +89,25 @@ class ProgramEditTest : public QObject
         return window;
     }
 
+    // Turns the shown picture with Ctrl+R once it is loaded and saves it with Ctrl+S: empty once
+    // the file holds a picture of the size turned and the title no longer marks an edit, else
+    // what went wrong.
+    QString turnAndSave(const QString &window, const QString &file, QSize turned)
+    {
+        const auto title = [&] { return runXdotool({"getwindowname", window}); };
+        if (!waitUntil([&] { return title().contains(QLatin1String(" x ")); }))
+            return QStringLiteral("no picture shown: ") + title();
+        runXdotool({"key", "ctrl+r"});
+        if (!waitUntil([&] { return title().startsWith(QLatin1String("* ")); }))
+            return QStringLiteral("no edit marked: ") + title();
+        runXdotool({"key", "ctrl+s"});
+        if (!waitUntil([&] { return QImageReader(file).size() == turned; }))
+            return QStringLiteral("the file was not turned");
+        if (!waitUntil([&] { return !title().startsWith(QLatin1String("* ")); }))
+            return QStringLiteral("still marked as edited: ") + title();
+        return {};
+    }
+
     // Quits with the key: empty where the program ended with exit code 0 and no word from the
     // sanitizers, else what went wrong.
     static QByteArray quitCleanly(QProcess &run)
@@ -293,14 +312,8 @@ private slots:
         QProcess &run = started.process();
         const QString window = start(started, photo, QStringLiteral("camera\\.jpg"));
         QVERIFY(!window.isEmpty());
-        const auto title = [&] { return runXdotool({"getwindowname", window}); };
-        runXdotool({"key", "ctrl+r"});
-        QVERIFY2(waitUntil([&] { return title().startsWith(QLatin1String("* ")); }),
-                 qPrintable(title()));
-        runXdotool({"key", "ctrl+s"});
-        QVERIFY(waitUntil([&] { return QImageReader(photo).size() == size.transposed(); }));
-        QVERIFY2(waitUntil([&] { return !title().startsWith(QLatin1String("* ")); }),
-                 qPrintable(title()));
+        const QString saved = turnAndSave(window, photo, size.transposed());
+        QVERIFY2(saved.isEmpty(), qPrintable(saved));
         QProcess exiv2;
         exiv2.start(QStringLiteral("exiv2"), {QStringLiteral("-PEIkt"), photo});
         QVERIFY(exiv2.waitForFinished(30000));
@@ -353,13 +366,8 @@ private slots:
         QProcess &run = started.process();
         const QString window = start(started, photo, QStringLiteral("table\\.jpg"));
         QVERIFY(!window.isEmpty());
-        const auto title = [&] { return runXdotool({"getwindowname", window}); };
-        QVERIFY2(waitUntil([&] { return title().contains(QLatin1String(" x ")); }), qPrintable(title()));
-        runXdotool({"key", "ctrl+r"});
-        QVERIFY2(waitUntil([&] { return title().startsWith(QLatin1String("* ")); }), qPrintable(title()));
-        runXdotool({"key", "ctrl+s"});
-        QVERIFY(waitUntil([&] { return QImageReader(photo).size() == QSize(75, 101); }));
-        QVERIFY2(waitUntil([&] { return !title().startsWith(QLatin1String("* ")); }), qPrintable(title()));
+        const QString saved = turnAndSave(window, photo, QSize(75, 101));
+        QVERIFY2(saved.isEmpty(), qPrintable(saved));
         QVERIFY(Fixtures::runTool("djpeg", {"-outfile", m_root.filePath(QStringLiteral("zero-table-saved.ppm")), photo}));
 
         const QByteArray quit = quitCleanly(run);
@@ -391,12 +399,8 @@ private slots:
         QProcess &run = started.process();
         const QString window = start(started, photo, QStringLiteral("motion\\.jpg"));
         QVERIFY(!window.isEmpty());
-        const auto title = [&] { return runXdotool({"getwindowname", window}); };
-        runXdotool({"key", "ctrl+r"});
-        QVERIFY2(waitUntil([&] { return title().startsWith(QLatin1String("* ")); }), qPrintable(title()));
-        runXdotool({"key", "ctrl+s"});
-        QVERIFY(waitUntil([&] { return QImageReader(photo).size() == QSize(240, 320); }));
-        QVERIFY2(waitUntil([&] { return !title().startsWith(QLatin1String("* ")); }), qPrintable(title()));
+        const QString turned = turnAndSave(window, photo, QSize(240, 320));
+        QVERIFY2(turned.isEmpty(), qPrintable(turned));
         const QByteArray saved = Fixtures::readFile(photo);
         QVERIFY(saved.endsWith(video));
         QProcess exiftool;
@@ -634,13 +638,8 @@ private slots:
         QProcess &run = started.process();
         const QString window = start(started, photo, QStringLiteral("stray\\.jpg"));
         QVERIFY(!window.isEmpty());
-        const auto title = [&] { return runXdotool({"getwindowname", window}); };
-        QVERIFY2(waitUntil([&] { return title().contains(QLatin1String(" x ")); }), qPrintable(title()));
-        runXdotool({"key", "ctrl+r"});
-        QVERIFY2(waitUntil([&] { return title().startsWith(QLatin1String("* ")); }), qPrintable(title()));
-        runXdotool({"key", "ctrl+s"});
-        QVERIFY(waitUntil([&] { return QImageReader(photo).size() == QSize(1200, 1600); }));
-        QVERIFY2(waitUntil([&] { return !title().startsWith(QLatin1String("* ")); }), qPrintable(title()));
+        const QString saved = turnAndSave(window, photo, QSize(1200, 1600));
+        QVERIFY2(saved.isEmpty(), qPrintable(saved));
         QVERIFY(samePixels(QImage(photo), QImage(peer)));
 
         const QByteArray quit = quitCleanly(run);

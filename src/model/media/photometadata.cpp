@@ -435,10 +435,11 @@ std::vector<Segment> segmentsOf(const QByteArray &file, SegmentKind kind)
     return found;
 }
 
-// Whether Photoshop resources (what follows the signature of their segment) hold an IPTC
-// record. Each is "8BIM", its number, a name padded to an even length, and its size and data,
-// padded likewise.
-bool holdsIptc(const QByteArray &resources)
+// Whether Photoshop resources (what follows the signature of their segment) hold one with data
+// whose number is wanted. Each is "8BIM", its number, a name padded to an even length, and its
+// size and data, padded likewise.
+template <typename Wanted>
+bool holdsResource(const QByteArray &resources, Wanted wanted)
 {
     const auto *data = reinterpret_cast<const uchar *>(resources.constData());
     const qsizetype size = resources.size();
@@ -449,11 +450,16 @@ bool holdsIptc(const QByteArray &resources)
         if (lengthAt + 4 > size)
             return false;
         const quint32 length = qFromBigEndian<quint32>(data + lengthAt);
-        if (id == kIptcResource && length > 0)
+        if (length > 0 && wanted(id))
             return true;
         at = lengthAt + 4 + qsizetype(length) + qsizetype(length % 2);
     }
     return false;
+}
+
+bool holdsIptc(const QByteArray &resources)
+{
+    return holdsResource(resources, [](quint16 id) { return id == kIptcResource; });
 }
 
 // The metadata a JPEG holds, told by its segments.
@@ -757,6 +763,15 @@ QByteArray segmentsToCarry(const QByteArray &source, const QByteArray &written, 
         if (!isApplicationSegment(segment) || present.contains(segment.bytes(source)))
             continue;
         const SegmentKind kind = kindOf(source, segment);
+        // Into a picture encoded anew Exiv2 writes the IPTC record alone: the other resources
+        // (Photoshop's thumbnail, paths, slices, print settings) were made for the picture
+        // before the edit.
+        if (kind == SegmentKind::Photoshop) {
+            if (holdsResource(segment.data(source).mid(qsizetype(kPhotoshopSignature.size())),
+                              [](quint16 id) { return id != kIptcResource; }))
+                oldPictureLeft = true;
+            continue;
+        }
         const bool extension = kind == SegmentKind::Xmp && startsWith(segment.data(source), kExtendedXmpSignature);
         if (kind != SegmentKind::Other && !extension)
             continue;

@@ -105,7 +105,8 @@ public:
     // those the written file states anew (JFIF, SPIFF, the Adobe segment's colour transform, a
     // Motion JPEG's field layout, the MPF index, which is written with the pictures it indexes)
     // and those made for the old picture (a JFIF thumbnail, FlashPix data, JPEG XT and JUMBF
-    // boxes), which the shortfall names (OldPictureData).
+    // boxes, Photoshop's resources besides the IPTC record), which the shortfall names
+    // (OldPictureData).
     //
     // Every orientation a reader may take in a written JPEG is set upright, whatever the picture
     // was turned by when it was read: each entry of every EXIF block, as Exiv2 wrote it or as it

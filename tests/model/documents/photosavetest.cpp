@@ -2251,6 +2251,60 @@ private slots:
         QVERIFY(meanDifference(QImage(path("photo.jpg")), shown) <= 6);
     }
 
+    // A Photoshop segment's IPTC record goes into a picture encoded anew; its other resources
+    // (here the print resolution) were made for the picture before the edit, and the save names
+    // them as left out. A lossless turn keeps the segment as it stands.
+    void photoshopResourcesAreKeptOrNamed_data()
+    {
+        QTest::addColumn<bool>("iptc");
+        QTest::addColumn<bool>("others");
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("IPTC alone, resized") << true << false << "resize";
+        QTest::newRow("IPTC and the print resolution, resized") << true << true << "resize";
+        QTest::newRow("the print resolution alone, resized") << false << true << "resize";
+        QTest::newRow("IPTC and the print resolution, cropped off the blocks") << true << true << "crop 3,5,40,20";
+        QTest::newRow("IPTC and the print resolution, turned") << true << true << "turn";
+    }
+    void photoshopResourcesAreKeptOrNamed()
+    {
+        QFETCH(bool, iptc);
+        QFETCH(bool, others);
+        QFETCH(QString, edit);
+        QVERIFY(makePicture("photo.jpg", QSize(64, 48)));
+        const auto resource = [](quint16 id, const QByteArray &data) {
+            return "8BIM" + be16(id) + QByteArray(2, '\0') + be32(quint32(data.size())) + data
+                   + QByteArray(data.size() % 2, '\0');
+        };
+        const QByteArray caption("A harbour at dawn");
+        QByteArray resources;
+        if (iptc)
+            resources += resource(0x0404, QByteArray("\x1c\x02\x78", 3) + be16(quint16(caption.size())) + caption);
+        if (others)
+            resources += resource(0x03ed, be32(300 << 16) + be16(1) + be16(1) + be32(300 << 16) + be16(1) + be16(1));
+        const QByteArray photoshop = JpegSegments::make(JpegSegments::kApp13, QByteArray("Photoshop 3.0\0", 14) + resources);
+        QVERIFY(Fixtures::writeFile(path("photo.jpg"),
+                                    JpegSegments::withSegmentsAtHead(Fixtures::readFile(path("photo.jpg")), photoshop)));
+        if (iptc)
+            QCOMPARE(fieldsOf(path("photo.jpg")).value("Iptc.Application2.Caption"), QString::fromLatin1(caption));
+
+        auto document = open("photo.jpg");
+        QVERIFY(document);
+        const Edit change = editNamed(edit);
+        std::unique_ptr<QImage> edited(change.operation(document->currentImage()));
+        QVERIFY(document->setEditedImage(std::move(edited), change.step));
+        QVERIFY(document->save());
+
+        const bool lossless = edit == QLatin1String("turn");
+        const MetadataShortfall shortfall = document->lastSaveShortfall();
+        QCOMPARE(shortfall.left, others && !lossless ? MetadataShortfall::Parts(MetadataShortfall::Part::OldPictureData)
+                                                     : MetadataShortfall::Parts());
+        QVERIFY(!shortfall.unread);
+        if (iptc)
+            QCOMPARE(fieldsOf(path("photo.jpg")).value("Iptc.Application2.Caption"), QString::fromLatin1(caption));
+        if (lossless)
+            QCOMPARE(Fixtures::readFile(path("photo.jpg")).count(photoshop), 1);
+    }
+
     // Plain success means lossless where the edit allows it. A turn or mirror that cannot be done
     // on the blocks without trimming the picture (one not of whole blocks in the direction the
     // trim takes) is encoded again and the shortfall says so; one of whole blocks is jpegtran's,

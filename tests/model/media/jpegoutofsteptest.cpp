@@ -3,9 +3,8 @@
 #include "model/media/editgeometry.h"
 #include "model/media/jpegtransform.h"
 #include "model/media/jpegwarnings.h"
-#include "model/media/mediafileinfo.h"
-#include "model/media/mediakinds.h"
 #include "model/media/paralleljpegdecoder.h"
+#include "model/media/readingpaths.h"
 #include "model/media/stillreader.h"
 
 #include <QBuffer>
@@ -302,23 +301,7 @@ class JpegOutOfStepTest : public QObject
         const QString file = m_dir.filePath(QStringLiteral("judged.jpg"));
         if (!Fixtures::writeFile(file, bytes))
             return {QStringLiteral("unwritten"), {}};
-        const MediaFileInfo info(file, MediaKinds());
-        StillReader::Picture picture;
-        if (path == QLatin1String("bytes read earlier")) {
-            picture = StillReader::readWhole(bytes, file, info);
-        } else {
-            StillReader::Request request;
-            request.threaded = true;
-            if (path == QLatin1String("reduced")) {
-                request.reduction = StillReader::Reduction::Cover;
-                request.box = QSize(100, 100);
-            } else if (path != QLatin1String("whole")) {
-                request.reduction = StillReader::Reduction::Thumbnail;
-                request.box = QSize(64, 64);
-                request.crop = path == QLatin1String("square thumbnail");
-            }
-            picture = StillReader::read(file, info, request);
-        }
+        const StillReader::Picture picture = ReadingPaths::read(path, file, bytes);
         if (picture.image.isNull())
             return {QStringLiteral("no picture"), picture.error};
         return {picture.damaged ? QStringLiteral("damaged") : QStringLiteral("whole"), picture.error};

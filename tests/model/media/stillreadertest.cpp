@@ -6,6 +6,7 @@
 #include "model/media/mediafileinfo.h"
 #include "model/media/mediakinds.h"
 #include "model/media/paralleljpegdecoder.h"
+#include "model/media/readingpaths.h"
 #include "model/media/stillreader.h"
 
 #include <QBuffer>
@@ -377,24 +378,9 @@ private slots:
             bytes = JpegSegments::withSegmentsAtHead(bytes, comment);
             QVERIFY(Fixtures::writeFile(file, bytes));
         }
-        const MediaFileInfo info(file, MediaKinds());
-        StillReader::Picture picture;
-        if (path == QLatin1String("bytes read earlier")) {
-            picture = StillReader::readWhole(bytes, file, info);
-        } else {
-            StillReader::Request request;
-            request.threaded = true;
-            if (path == QLatin1String("reduced")) {
-                request.reduction = StillReader::Reduction::Cover;
-                request.box = QSize(100, 100);
-            } else if (path != QLatin1String("whole")) {
-                request.reduction = StillReader::Reduction::Thumbnail;
-                request.box = QSize(64, 64);
-                request.crop = path == QLatin1String("square thumbnail");
-            }
-            picture = StillReader::read(file, info, request);
-            QCOMPARE(picture.reduced, request.reduction != StillReader::Reduction::None);
-        }
+        const StillReader::Picture picture = ReadingPaths::read(path, file, bytes);
+        if (path != QLatin1String("bytes read earlier"))
+            QCOMPARE(picture.reduced, path != QLatin1String("whole"));
         QVERIFY2(!picture.image.isNull(), qPrintable(picture.error));
         QVERIFY(picture.damaged);
         QVERIFY2(picture.error.contains(QStringLiteral("Corrupt JPEG data: bad Huffman code")), qPrintable(picture.error));
