@@ -197,6 +197,10 @@ QByteArray without(const QByteArray &file, const std::vector<Segment> &segments)
 
 QByteArray withChanges(const QByteArray &file, std::vector<Change> changes)
 {
+    // Nothing to change: the file itself, shared rather than copied (a photo's bytes are
+    // megabytes, and a save asks this of them several times).
+    if (changes.empty())
+        return file;
     std::sort(changes.begin(), changes.end(),
               [](const Change &a, const Change &b) { return a.first.offset < b.first.offset; });
     QByteArray result;
