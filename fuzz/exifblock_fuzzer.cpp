@@ -531,11 +531,8 @@ void checkRewrite(const QByteArray &tiff, const Exiv2::ExifData &exif, bool intr
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const bool ready = [] {
-        setUpExiv2();
-        return true;
-    }();
-    Q_UNUSED(ready);
+    // Once per process; later calls return at once.
+    setUpExiv2();
     const QByteArray tiff = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     const bool whole = ExifBlock::isWhole(tiff);
     const QByteArray upright = ExifBlock::withOrientationUpright(tiff);

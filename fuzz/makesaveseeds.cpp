@@ -17,7 +17,6 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 #include <cstdio>
 
@@ -40,15 +39,6 @@ QByteArray jpegOf(int width, int height, bool progressive = false)
     return Fixtures::encoded(Fixtures::patternImage(width, height), "jpg", 85, progressive);
 }
 
-QByteArray segment(quint8 marker, const QByteArray &data)
-{
-    QByteArray bytes(4, '\0');
-    bytes[0] = char(0xff);
-    bytes[1] = char(marker);
-    qToBigEndian<quint16>(quint16(data.size() + 2), bytes.data() + 2);
-    return bytes + data;
-}
-
 // jpeg with a segment put in right after its start marker.
 QByteArray withSegmentFirst(const QByteArray &jpeg, quint8 marker, const QByteArray &data)
 {
@@ -68,16 +58,7 @@ QByteArray gainMapPicture()
 // index (its value after the directory), a signed rational and a text of odd length.
 QByteArray richIndexData(const QList<std::pair<quint32, QByteArray>> &pictures, qint64 pictureEnd, qint64 header)
 {
-    const auto u16 = [](quint16 value) {
-        QByteArray bytes(2, '\0');
-        qToBigEndian(value, bytes.data());
-        return bytes;
-    };
-    const auto u32 = [](quint32 value) {
-        QByteArray bytes(4, '\0');
-        qToBigEndian(value, bytes.data());
-        return bytes;
-    };
+    const Numbers n {true};
     const quint32 count = quint32(pictures.size() + 1);
     // The header, the index of four fields, the attributes of four, then the values.
     constexpr quint32 kIndexAt = 8;
@@ -87,32 +68,28 @@ QByteArray richIndexData(const QList<std::pair<quint32, QByteArray>> &pictures, 
     const quint32 rationalAt = idsAt + 33 * count;
     const quint32 signedAt = rationalAt + 8;
     const quint32 textAt = signedAt + 8;
-    QByteArray entries = u32(0x20030000) + u32(quint32(pictureEnd)) + u32(0) + u16(0) + u16(0);
+    QByteArray entries = n.u32(0x20030000) + n.u32(quint32(pictureEnd)) + n.u32(0) + n.u16(0) + n.u16(0);
     QByteArray ids = QByteArray(33, 'P');
     qint64 at = pictureEnd;
     for (const auto &[type, jpeg] : pictures) {
-        entries += u32(type) + u32(quint32(jpeg.size())) + u32(quint32(at - header)) + u16(1) + u16(0);
+        entries += n.u32(type) + n.u32(quint32(jpeg.size())) + n.u32(quint32(at - header)) + n.u16(1) + n.u16(0);
         ids += QByteArray(33, char('a' + ids.size() / 33));
         at += jpeg.size();
     }
-    const auto field = [&](quint16 tag, quint16 type, quint32 fieldCount, const QByteArray &value) {
-        return u16(tag) + u16(type) + u32(fieldCount) + value;
-    };
-    QByteArray tiff = QByteArray("MM\0*", 4) + u32(kIndexAt);
-    tiff += u16(4) + field(0xb000, 7, 4, "0100") + field(0xb001, 4, 1, u32(count)) + field(0xb002, 7, 16 * count, u32(entriesAt))
-            + field(0xb003, 7, 33 * count, u32(idsAt)) + u32(kAttributesAt);
-    tiff += u16(4) + field(0xb101, 4, 1, u32(1)) + field(0xb202, 5, 1, u32(rationalAt)) + field(0xb205, 10, 1, u32(signedAt))
-            + field(0xb206, 2, 5, u32(textAt)) + u32(0);
-    tiff += entries + ids + u32(3) + u32(2) + u32(0xfffffffd) + u32(2) + QByteArray("odd\0\0", 5);
+    QByteArray tiff = QByteArray("MM\0*", 4) + n.u32(kIndexAt);
+    tiff += n.u16(4) + n.field(0xb000, 7, 4, "0100") + n.field(0xb001, 4, 1, n.u32(count))
+            + n.field(0xb002, 7, 16 * count, n.u32(entriesAt)) + n.field(0xb003, 7, 33 * count, n.u32(idsAt))
+            + n.u32(kAttributesAt);
+    tiff += n.u16(4) + n.field(0xb101, 4, 1, n.u32(1)) + n.field(0xb202, 5, 1, n.u32(rationalAt))
+            + n.field(0xb205, 10, 1, n.u32(signedAt)) + n.field(0xb206, 2, 5, n.u32(textAt)) + n.u32(0);
+    tiff += entries + ids + n.u32(3) + n.u32(2) + n.u32(0xfffffffd) + n.u32(2) + QByteArray("odd\0\0", 5);
     return QByteArray("MPF\0", 4) + tiff;
 }
 
 // primary with such an index after its application segments, and the pictures after it.
 QByteArray withRichIndex(const QByteArray &primary, const QList<std::pair<quint32, QByteArray>> &pictures)
 {
-    qsizetype at = 2;
-    while (at + 4 <= primary.size() && uchar(primary[at]) == 0xff && (uchar(primary[at + 1]) & 0xf0) == 0xe0)
-        at += 2 + qFromBigEndian<quint16>(primary.constData() + at + 2);
+    const qsizetype at = afterApplicationSegments(primary);
     const qint64 size = segment(0xe2, richIndexData(pictures, 0, 0)).size();
     const QByteArray index = segment(0xe2, richIndexData(pictures, primary.size() + size, at + 8));
     QByteArray file = QByteArray(primary).insert(at, index);

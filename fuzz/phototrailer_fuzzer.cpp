@@ -624,11 +624,8 @@ bool quantisesByZero(const QByteArray &file)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const bool ready = [] {
-        setUpExiv2();
-        return true;
-    }();
-    Q_UNUSED(ready);
+    // Once per process; later calls return at once.
+    setUpExiv2();
     const QByteArray source(reinterpret_cast<const char *>(data), qsizetype(size));
 
     checkPictureEnd(source, "source");

@@ -630,11 +630,8 @@ void checkExtension(const TextInput &input, const ChunkInput &chunkInput, const 
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const bool ready = [] {
-        setUpExiv2();
-        return true;
-    }();
-    Q_UNUSED(ready);
+    // Once per process; later calls return at once.
+    setUpExiv2();
     if (size < 2)
         return 0;
     const TextInput input(data[0]);

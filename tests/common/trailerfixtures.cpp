@@ -7,31 +7,25 @@
 
 namespace TrailerFixtures {
 
-namespace {
+QByteArray Numbers::u16(quint16 value) const
+{
+    QByteArray bytes(2, '\0');
+    bigEndian ? qToBigEndian(value, bytes.data()) : qToLittleEndian(value, bytes.data());
+    return bytes;
+}
 
-// Numbers written in the index's byte order.
-struct Numbers {
-    bool bigEndian = true;
+QByteArray Numbers::u32(quint32 value) const
+{
+    QByteArray bytes(4, '\0');
+    bigEndian ? qToBigEndian(value, bytes.data()) : qToLittleEndian(value, bytes.data());
+    return bytes;
+}
 
-    QByteArray u16(quint16 value) const
-    {
-        QByteArray bytes(2, '\0');
-        bigEndian ? qToBigEndian(value, bytes.data()) : qToLittleEndian(value, bytes.data());
-        return bytes;
-    }
-    QByteArray u32(quint32 value) const
-    {
-        QByteArray bytes(4, '\0');
-        bigEndian ? qToBigEndian(value, bytes.data()) : qToLittleEndian(value, bytes.data());
-        return bytes;
-    }
-    QByteArray field(quint16 tag, quint16 type, quint32 count, const QByteArray &value) const
-    {
-        return u16(tag) + u16(type) + u32(count) + value;
-    }
-};
+QByteArray Numbers::field(quint16 tag, quint16 type, quint32 count, const QByteArray &value) const
+{
+    return u16(tag) + u16(type) + u32(count) + value;
+}
 
-// Where a segment goes after the application segments at a JPEG's head.
 qsizetype afterApplicationSegments(const QByteArray &jpeg)
 {
     qsizetype at = 2;
@@ -48,8 +42,6 @@ QByteArray segment(quint8 marker, const QByteArray &data)
     qToBigEndian<quint16>(quint16(data.size() + 2), bytes.data() + 2);
     return bytes + data;
 }
-
-} // namespace
 
 QByteArray mpfData(const QList<MpfEntry> &entries, bool bigEndian, int count)
 {

@@ -9,6 +9,22 @@
 // photo's video announced in its XMP, a maker's own trailer.
 namespace TrailerFixtures {
 
+// Numbers as a TIFF structure in the given byte order writes them, and its fields (tag, type,
+// count and value or offset).
+struct Numbers {
+    bool bigEndian = true;
+
+    QByteArray u16(quint16 value) const;
+    QByteArray u32(quint32 value) const;
+    QByteArray field(quint16 tag, quint16 type, quint32 count, const QByteArray &value) const;
+};
+
+// A JPEG segment of marker holding data.
+QByteArray segment(quint8 marker, const QByteArray &data);
+
+// Where a segment goes after the application segments at a JPEG's head.
+qsizetype afterApplicationSegments(const QByteArray &jpeg);
+
 // The kinds of picture an MPF entry names.
 constexpr quint32 kPrimary = 0x030000;
 constexpr quint32 kLargeThumbnail = 0x010001;

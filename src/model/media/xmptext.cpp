@@ -192,8 +192,9 @@ Value valueIn(const QByteArray &text, qsizetype from, qsizetype to)
 // Calls visit(name, value) for every attribute and every element of the (narrowed) text,
 // found by reading its markup as far as it goes, parsed or not: comments, processing
 // instructions and character data passed over, each start tag's attributes and the text an
-// element holds (or its rdf:resource or rdf:value attribute) read. Namespace declarations are followed from element to element; each
-// attribute's value and the text of each element is read once, so the work grows with the text.
+// element holds (or its rdf:resource or rdf:value attribute) read. Namespace declarations are
+// followed from element to element; each attribute's value and the text of each element is read
+// once, so the work grows with the text.
 template <typename Visit>
 void scan(const QByteArray &text, Visit &&visit)
 {
