@@ -16,7 +16,7 @@ build_packages=(
   qt6-image-formats-plugins qt6-translations-l10n
   libgl-dev libgl1-mesa-dri libvulkan-dev
   libmpv-dev libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
-  libexiv2-dev libjpeg62-turbo-dev libheif-dev libraw-dev libpng-dev libavif-dev zlib1g-dev libyuv-dev
+  libexiv2-dev libjpeg62-turbo-dev libtiff-dev libheif-dev libraw-dev libpng-dev libavif-dev zlib1g-dev libyuv-dev
   fonts-dejavu-core
   # the X11 client library the platform layer asks whether a compositor runs
   libxcb1-dev
@@ -34,6 +34,8 @@ test_packages=(
   libimage-exiftool-perl
   # one more encoder whose JPEG files the damage tests read (tests/model/media/jpegoutofsteptest.cpp)
   python3-pil
+  # read back what a save kept of TIFF pages, icons and WebP files
+  libtiff-tools icoutils icnsutils webp
 )
 bench_packages=(
   libjpeg-turbo-progs libvips-tools eog geeqie

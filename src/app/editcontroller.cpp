@@ -327,6 +327,8 @@ QString EditController::savedText(const MetadataShortfall &shortfall)
         text += QLatin1Char(' ') + tr("Kept unchanged: %1.").arg(trailerNames(shortfall.keptUnchanged));
     if (shortfall.leftOut)
         text += QLatin1Char(' ') + tr("Left out: %1.").arg(trailerNames(shortfall.leftOut));
+    if (shortfall.notConverted)
+        text += QLatin1Char(' ') + tr("Not kept in the new format: %1.").arg(heldNames(shortfall, shortfall.notConverted));
     return text;
 }
 
@@ -346,6 +348,10 @@ QString EditController::partNames(MetadataShortfall::Parts parts)
         names << tr("colour profile");
     if (parts & Part::OldPictureData)
         names << tr("data made for the picture before the edit");
+    if (parts & Part::Thumbnail)
+        names << tr("thumbnail");
+    if (parts & Part::Georeferencing)
+        names << tr("georeferencing");
     return QLocale().createSeparatedList(names);
 }
 
@@ -370,6 +376,27 @@ QString EditController::trailerNames(MetadataShortfall::TrailerParts parts)
     return QLocale().createSeparatedList(names);
 }
 
+QString EditController::heldNames(const MetadataShortfall &shortfall, MetadataShortfall::Helds held)
+{
+    using Held = MetadataShortfall::Held;
+    QStringList names;
+    if (held & Held::Pages)
+        names << tr("%n pages", nullptr, shortfall.heldPages);
+    if (held & Held::Sizes)
+        names << tr("%n icon sizes", nullptr, shortfall.heldSizes);
+    if (held & Held::Images)
+        names << tr("%n images", nullptr, shortfall.heldImages);
+    if (held & Held::BitDepth)
+        names << tr("%n bits per sample", nullptr, shortfall.heldBits);
+    if (held & Held::ColourModel)
+        names << tr("CMYK colours");
+    if (held & Held::Alpha)
+        names << tr("transparency");
+    if (held & Held::Compression)
+        names << tr("its own compression");
+    return QLocale().createSeparatedList(names);
+}
+
 QString EditController::noteOn(SaveOutcome outcome, const QString &path, const MetadataShortfall &shortfall)
 {
     if (outcome == SaveOutcome::Refused)
@@ -387,6 +414,10 @@ QString EditController::refusedText(const QString &path, const MetadataShortfall
 {
     using Part = MetadataShortfall::Part;
     const QString name = QFileInfo(path).fileName();
+    if (shortfall.unkept)
+        return tr("Cannot save %1: it holds %2, which cannot be written back in its format. Save As can "
+                  "write a copy in another format.")
+            .arg(name, heldNames(shortfall, shortfall.unkept));
     const bool xmp = shortfall.staleOrientationIn & Part::Xmp;
     // EXIF where the shortfall does not say.
     const bool exif = (shortfall.staleOrientationIn & Part::Exif) || !xmp;
@@ -441,7 +472,7 @@ EditController::SaveOutcome EditController::writeDocument(const QString &path,
         // The full picture, made for the write, may be the first to find the file damaged.
         if (document && document->isDamaged())
             return SaveOutcome::NothingToSave;
-        if (shortfall.staleOrientation)
+        if (shortfall.staleOrientation || shortfall.unkept)
             return SaveOutcome::Refused;
         qCWarning(lcApp) << "Could not save" << path << "to" << destPath;
         return SaveOutcome::Failed;

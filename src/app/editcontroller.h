@@ -109,8 +109,9 @@ private:
     // wrote without or copied unread, and what of the data after the picture it kept unchanged
     // or left out.
     static QString savedText(const MetadataShortfall &shortfall);
-    // What it says of a save of the file at path that was refused, naming the metadata whose
-    // orientation the shortfall says could not be brought up to date.
+    // What it says of a save of the file at path that was refused, naming what the file holds
+    // that its format's writer could not keep, or the metadata whose orientation could not be
+    // brought up to date.
     static QString refusedText(const QString &path, const MetadataShortfall &shortfall);
     // What a save of several files (one edit on each, or the saves before a quit) says of the
     // file at path beyond success: its refusal, or the metadata it could not carry; empty
@@ -118,6 +119,8 @@ private:
     static QString noteOn(SaveOutcome outcome, const QString &path, const MetadataShortfall &shortfall);
     // Adds note to notes, each note once.
     static void addNote(QStringList &notes, const QString &note);
+    // The names of what a file holds beyond one plain picture, with the shortfall's counts.
+    static QString heldNames(const MetadataShortfall &shortfall, MetadataShortfall::Helds held);
     // The names of the kinds of metadata, as a list in the interface language.
     static QString partNames(MetadataShortfall::Parts parts);
     // The names of what lies after a photo's picture, as a list in the interface language.

@@ -1,6 +1,7 @@
 #include "model/documents/imagestatic.h"
 
 #include "model/files/savedfile.h"
+#include "model/media/formatkeeping.h"
 #include "model/logging.h"
 #include "model/media/imagereaderlimits.h"
 #include "model/media/imagetransforms.h"
@@ -34,14 +35,9 @@ const QString kIconMimeType = QStringLiteral("image/vnd.microsoft.icon");
 constexpr qint64 kMaxSourceBytes = qint64(1) << 30;
 
 // One name per format, whatever the suffix or reader calls it.
-QString formatName(QString name)
+QString formatName(const QString &name)
 {
-    name = name.toLower();
-    if (name == QLatin1String("jpg") || name == QLatin1String("jpe"))
-        return QStringLiteral("jpeg");
-    if (name == QLatin1String("tif"))
-        return QStringLiteral("tiff");
-    return name;
+    return QString::fromLatin1(FormatKeeping::formatName(name.toLatin1()));
 }
 
 ImageStatic::Writer &injectedWriter()
@@ -54,21 +50,6 @@ std::function<void(const QString &)> &beforeWriting()
 {
     static std::function<void(const QString &)> hook;
     return hook;
-}
-
-// The picture in format, in memory: a picture that cannot be encoded touches no file.
-QByteArray encodeImage(const QImage &image, const QByteArray &format, int quality)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    writer.setQuality(quality);
-    if (!writer.write(image)) {
-        qCWarning(lcModel, "Cannot encode the picture as %s: %s", format.constData(),
-                  qUtf8Printable(writer.errorString()));
-        return {};
-    }
-    return buffer.data();
 }
 
 // The picture with its pixels shared and without the texts a reader kept beside it that are
@@ -470,8 +451,8 @@ QByteArray ImageStatic::encodeEdit(const Source &source, const std::shared_ptr<c
                                    MetadataShortfall &shortfall) const
 {
     kept = picture;
-    const QByteArray format = suffix.toUtf8();
-    const bool jpeg = formatName(suffix) == QLatin1String("jpeg");
+    const QByteArray format = formatName(suffix).toLatin1();
+    const bool jpeg = format == "jpeg";
     // What the file holds after its picture goes after the written one, moved with it where it
     // shows the same scene; the metadata carried point at what the written file holds there.
     const PhotoTrailer trailer(source.bytes, source.orientation, original.size(), steps, jpeg);
@@ -522,19 +503,45 @@ QByteArray ImageStatic::encodeEdit(const Source &source, const std::shared_ptr<c
     const QByteArray &from = source.bytes;
     const bool textsCarried = PngChunks::isPng(from);
     QByteArray bytes = moved;
+    bool metadataCarried = false;
     if (bytes.isEmpty()) {
-        const bool keepTexts = formatName(suffix) == QLatin1String("png") && !textsCarried;
-        bytes = encodeImage(from.isEmpty() ? *picture : withoutMetadataTexts(*picture, keepTexts), format, quality);
+        // Each format's writer keeps what the file holds beyond one plain picture (its pages,
+        // sizes, depth, inks, compression) or refuses, naming it.
+        const bool keepTexts = format == "png" && !textsCarried;
+        FormatKeeping::Request request;
+        request.source = from;
+        request.sourceFormat = m_info->format().toLatin1();
+        request.format = format;
+        request.picture = from.isEmpty() ? *picture : withoutMetadataTexts(*picture, keepTexts);
+        request.original = original;
+        request.orientation = source.orientation;
+        request.steps = steps;
+        request.quality = quality;
+        FormatKeeping::Written written = FormatKeeping::write(request);
+        if (written.shortfall.unkept) {
+            shortfall = written.shortfall;
+            return {};
+        }
+        bytes = std::move(written.bytes);
+        shortfall = written.shortfall;
+        metadataCarried = written.metadataCarried;
     }
     if (bytes.isEmpty())
         return bytes;
     if (from.isEmpty()) {
         // Whatever the file held beside its picture is not known, and none of it is carried.
         shortfall.left = MetadataShortfall::Part::Unknown;
-    } else {
+    } else if (!metadataCarried) {
+        const MetadataShortfall written = shortfall;
         shortfall = PhotoMetadata::carry(trailer.metadataSource(), bytes, *picture);
         if (shortfall.staleOrientation)
             return {};
+        shortfall.left |= written.left;
+        shortfall.notConverted = written.notConverted;
+        shortfall.heldPages = written.heldPages;
+        shortfall.heldSizes = written.heldSizes;
+        shortfall.heldImages = written.heldImages;
+        shortfall.heldBits = written.heldBits;
     }
     // Quality is lost where the file's own data should have stood in: a JPEG turned or mirrored,
     // or one whose data could not be used at all. A crop alone that does not start on a block,
@@ -612,10 +619,9 @@ bool ImageStatic::saveTo(const QString &destPath, SavedFile &file)
 
     const QString suffix = QFileInfo(destPath).suffix();
     int quality = 95;
-    if (suffix.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
+    if (formatName(suffix) == QLatin1String("png"))
         quality = 30;
-    else if (suffix.compare(QLatin1String("jpg"), Qt::CaseInsensitive) == 0
-             || suffix.compare(QLatin1String("jpeg"), Qt::CaseInsensitive) == 0)
+    else if (formatName(suffix) == QLatin1String("jpeg"))
         quality = Settings::instance()->jpegSaveQuality();
 
     std::shared_ptr<const QImage> kept = picture;

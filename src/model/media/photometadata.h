@@ -20,6 +20,10 @@ struct MetadataShortfall {
         // Data a JPEG holds for its picture as it was, which a picture encoded anew no longer is:
         // a JFIF thumbnail, FlashPix data with its screen picture, JPEG XT or JUMBF boxes.
         OldPictureData = 0x40,
+        // A small picture the file holds beside its own for quick showing (a HEIF's).
+        Thumbnail = 0x80,
+        // Where a map puts the picture (a GeoTIFF's tie points, scale and transformation).
+        Georeferencing = 0x100,
     };
     Q_DECLARE_FLAGS(Parts, Part)
 
@@ -39,6 +43,23 @@ struct MetadataShortfall {
         Data = 0x40,
     };
     Q_DECLARE_FLAGS(TrailerParts, TrailerPart)
+
+    // What a file holds beyond one plain picture (FormatKeeping).
+    enum class Held {
+        Pages = 0x1,
+        // The sizes of an icon.
+        Sizes = 0x2,
+        // The images of a HEIF or AVIF file besides the one shown.
+        Images = 0x4,
+        // A raster deeper than 8 bits per sample, or one of 1 bit.
+        BitDepth = 0x8,
+        // CMYK inks.
+        ColourModel = 0x10,
+        Alpha = 0x20,
+        // The file's own compression (a TIFF's, a lossless WebP's).
+        Compression = 0x40,
+    };
+    Q_DECLARE_FLAGS(Helds, Held)
 
     // The source holds them, the written file does not: its format has no room for them, or
     // they could be neither read nor written.
@@ -65,13 +86,27 @@ struct MetadataShortfall {
     // outside the file).
     TrailerParts leftOut;
 
+    // Nothing was written: the file holds these in its own format, and the save could not write
+    // them back.
+    Helds unkept;
+    // Written in another format, which lacks these.
+    Helds notConverted;
+    // The counts their names take: the pages, icon sizes or images the file holds, and the bits
+    // per sample of its picture.
+    int heldPages = 0;
+    int heldSizes = 0;
+    int heldImages = 0;
+    int heldBits = 0;
+
     bool isEmpty() const
     {
-        return !left && !unread && !staleOrientation && !encodedAgain && !keptUnchanged && !leftOut;
+        return !left && !unread && !staleOrientation && !encodedAgain && !keptUnchanged && !leftOut
+               && !unkept && !notConverted;
     }
 };
 Q_DECLARE_OPERATORS_FOR_FLAGS(MetadataShortfall::Parts)
 Q_DECLARE_OPERATORS_FOR_FLAGS(MetadataShortfall::TrailerParts)
+Q_DECLARE_OPERATORS_FOR_FLAGS(MetadataShortfall::Helds)
 
 // What a photograph's file holds besides its pixels: EXIF (capture date, camera, place), IPTC
 // and XMP (captions, keywords, rights), comments and the colour profile. A picture written anew

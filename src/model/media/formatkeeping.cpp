@@ -1,0 +1,292 @@
+#include "model/media/formatkeeping.h"
+
+#include "model/logging.h"
+#include "model/media/tiffmemory.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QtEndian>
+
+#include <libheif/heif.h>
+
+#include <memory>
+
+namespace FormatKeeping {
+
+namespace {
+
+using Held = MetadataShortfall::Held;
+using Helds = MetadataShortfall::Helds;
+
+quint32 le32(const QByteArray &bytes, qsizetype at)
+{
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
+
+quint16 le16(const QByteArray &bytes, qsizetype at)
+{
+    return qFromLittleEndian<quint16>(bytes.constData() + at);
+}
+
+Holdings tiffHoldings(const QByteArray &file)
+{
+    Holdings held;
+    TiffMemory tiff(file);
+    if (!tiff.tiff())
+        return held;
+    held.pages = tiff.directoryCount();
+    TIFF *t = tiff.tiff();
+    uint16_t bits = 1, samples = 1, photometric = PHOTOMETRIC_MINISBLACK, compression = COMPRESSION_NONE;
+    TIFFGetFieldDefaulted(t, TIFFTAG_BITSPERSAMPLE, &bits);
+    TIFFGetFieldDefaulted(t, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetFieldDefaulted(t, TIFFTAG_COMPRESSION, &compression);
+    TIFFGetField(t, TIFFTAG_PHOTOMETRIC, &photometric);
+    uint16_t extraCount = 0;
+    uint16_t *extra = nullptr;
+    TIFFGetFieldDefaulted(t, TIFFTAG_EXTRASAMPLES, &extraCount, &extra);
+    held.bitsPerSample = bits;
+    held.cmyk = photometric == PHOTOMETRIC_SEPARATED;
+    held.alpha = extraCount > 0;
+    held.ownCompression = compression != COMPRESSION_NONE;
+    return held;
+}
+
+// ICO and CUR: a directory of entries after a six-byte header.
+Holdings iconHoldings(const QByteArray &file)
+{
+    Holdings held;
+    if (file.size() >= 6 && le16(file, 0) == 0 && (le16(file, 2) == 1 || le16(file, 2) == 2))
+        held.sizes = qMax(1, int(le16(file, 4)));
+    return held;
+}
+
+// ICNS: a list of typed entries; the masks, the table of contents and the names are no sizes.
+Holdings icnsHoldings(const QByteArray &file)
+{
+    Holdings held;
+    if (file.size() < 8 || !file.startsWith("icns"))
+        return held;
+    const qsizetype length = qMin<qsizetype>(file.size(), qFromBigEndian<quint32>(file.constData() + 4));
+    int sizes = 0;
+    for (qsizetype at = 8; at + 8 <= length;) {
+        const QByteArray type = file.mid(at, 4);
+        const quint32 entry = qFromBigEndian<quint32>(file.constData() + at + 4);
+        if (entry < 8 || entry > quint64(length - at))
+            break;
+        static const QList<QByteArray> notSizes = {"TOC ", "icnV", "name", "info", "s8mk", "l8mk",
+                                                    "h8mk", "t8mk", "sbtp", "slct"};
+        if (!notSizes.contains(type))
+            ++sizes;
+        at += entry;
+    }
+    held.sizes = qMax(1, sizes);
+    return held;
+}
+
+Holdings heifHoldings(const QByteArray &file)
+{
+    Holdings held;
+    std::unique_ptr<heif_context, decltype(&heif_context_free)> context(heif_context_alloc(), &heif_context_free);
+    if (!context
+        || heif_context_read_from_memory_without_copy(context.get(), file.constData(), size_t(file.size()), nullptr).code
+               != heif_error_Ok)
+        return held;
+    held.images = qMax(1, heif_context_get_number_of_top_level_images(context.get()));
+    heif_image_handle *handle = nullptr;
+    if (heif_context_get_primary_image_handle(context.get(), &handle).code == heif_error_Ok) {
+        const int bits = heif_image_handle_get_luma_bits_per_pixel(handle);
+        if (bits > 0)
+            held.bitsPerSample = bits;
+        held.alpha = heif_image_handle_has_alpha_channel(handle);
+        heif_image_handle_release(handle);
+    }
+    return held;
+}
+
+// WebP: a RIFF file whose first picture chunk says lossy (VP8) or lossless (VP8L).
+Holdings webpHoldings(const QByteArray &file)
+{
+    Holdings held;
+    if (file.size() < 12 || !file.startsWith("RIFF") || file.mid(8, 4) != "WEBP")
+        return held;
+    for (qsizetype at = 12; at + 8 <= file.size();) {
+        const QByteArray type = file.mid(at, 4);
+        const quint32 size = le32(file, at + 4);
+        if (type == "VP8X" && size >= 1 && at + 9 <= file.size())
+            held.alpha = held.alpha || (file.at(at + 8) & 0x10);
+        if (type == "ALPH")
+            held.alpha = true;
+        if (type == "VP8L") {
+            held.ownCompression = true;
+            // The lossless bit stream says in its header whether its alpha is used.
+            if (at + 13 <= file.size())
+                held.alpha = held.alpha || (le32(file, at + 9) >> 28 & 1);
+            break;
+        }
+        if (type == "VP8 ")
+            break;
+        at += 8 + qsizetype(size) + (size & 1);
+    }
+    return held;
+}
+
+// BMP: a picture of 32 bits whose header gives an alpha mask.
+Holdings bmpHoldings(const QByteArray &file)
+{
+    Holdings held;
+    if (file.size() < 54 || !file.startsWith("BM"))
+        return held;
+    const quint32 header = le32(file, 14);
+    const quint16 bits = le16(file, 28);
+    const quint32 compression = le32(file, 30);
+    // BI_BITFIELDS or BI_ALPHABITFIELDS with a header that holds the alpha mask (56 bytes and up).
+    if (bits == 32 && header >= 56 && (compression == 3 || compression == 6) && file.size() >= 14 + 56)
+        held.alpha = le32(file, 14 + 52) != 0;
+    return held;
+}
+
+using Inspector = Holdings (*)(const QByteArray &);
+using Writer = Written (*)(const Request &);
+
+Written qtWriter(const Request &request);
+
+// What each format's file may hold, and what its writer keeps of it.
+struct Entry {
+    const char *format;
+    Inspector inspect;
+    Helds keeps;
+    Writer writer;
+};
+
+const Entry kEntries[] = {
+    {"jpeg", nullptr, {}, qtWriter},
+    {"png", nullptr, Helds(Held::Alpha) | Held::BitDepth, qtWriter},
+    {"tiff", tiffHoldings, {}, qtWriter},
+    {"webp", webpHoldings, Held::Alpha, qtWriter},
+    {"bmp", bmpHoldings, {}, qtWriter},
+    {"ico", iconHoldings, Held::Alpha, qtWriter},
+    {"cur", iconHoldings, Held::Alpha, qtWriter},
+    {"icns", icnsHoldings, Held::Alpha, qtWriter},
+    {"heif", heifHoldings, Held::Alpha, qtWriter},
+    {"avif", heifHoldings, Held::Alpha, qtWriter},
+};
+
+const Entry *entryOf(const QByteArray &format)
+{
+    const QByteArray name = formatName(format);
+    for (const Entry &entry : kEntries) {
+        if (name == entry.format)
+            return &entry;
+    }
+    return nullptr;
+}
+
+Written qtWriter(const Request &request)
+{
+    Written written;
+    written.bytes = encode(request.picture, formatName(request.format), request.quality);
+    return written;
+}
+
+void countHeld(const Holdings &held, MetadataShortfall &shortfall)
+{
+    shortfall.heldPages = held.pages;
+    shortfall.heldSizes = held.sizes;
+    shortfall.heldImages = held.images;
+    shortfall.heldBits = held.bitsPerSample;
+}
+
+} // namespace
+
+QByteArray formatName(const QByteArray &name)
+{
+    const QByteArray lower = name.toLower();
+    if (lower == "jpg" || lower == "jpe" || lower == "jfif" || lower == "mpo")
+        return QByteArrayLiteral("jpeg");
+    if (lower == "tif")
+        return QByteArrayLiteral("tiff");
+    if (lower == "heic" || lower == "hif" || lower == "heics" || lower == "heifs")
+        return QByteArrayLiteral("heif");
+    return lower;
+}
+
+Holdings holdingsOf(const QByteArray &file, const QByteArray &format)
+{
+    const Entry *entry = entryOf(format);
+    return entry && entry->inspect && !file.isEmpty() ? entry->inspect(file) : Holdings();
+}
+
+Helds keptBy(const QByteArray &format)
+{
+    const Entry *entry = entryOf(format);
+    return entry ? entry->keeps : Helds();
+}
+
+Helds notKept(const Holdings &holdings, Helds kept)
+{
+    Helds lost;
+    if (holdings.pages > 1)
+        lost |= Held::Pages;
+    if (holdings.sizes > 1)
+        lost |= Held::Sizes;
+    if (holdings.images > 1)
+        lost |= Held::Images;
+    if (holdings.bitsPerSample != 8)
+        lost |= Held::BitDepth;
+    if (holdings.cmyk)
+        lost |= Held::ColourModel;
+    if (holdings.alpha)
+        lost |= Held::Alpha;
+    if (holdings.ownCompression)
+        lost |= Held::Compression;
+    return lost & ~kept;
+}
+
+QByteArray encode(const QImage &image, const QByteArray &format, int quality)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(quality);
+    if (!writer.write(image)) {
+        qCWarning(lcModel, "Cannot encode the picture as %s: %s", format.constData(),
+                  qUtf8Printable(writer.errorString()));
+        return {};
+    }
+    return buffer.data();
+}
+
+Written write(const Request &request)
+{
+    const Entry *entry = entryOf(request.format);
+    MetadataShortfall judged;
+    if (!request.source.isEmpty()) {
+        const Holdings held = holdingsOf(request.source, request.sourceFormat);
+        const Helds lost = notKept(held, entry ? entry->keeps : Helds());
+        if (lost) {
+            countHeld(held, judged);
+            if (formatName(request.sourceFormat) == formatName(request.format)) {
+                qCWarning(lcModel, "Not saving: the %s writer cannot keep what the file holds (0x%x)",
+                          formatName(request.format).constData(), unsigned(lost.toInt()));
+                judged.unkept = lost;
+                return {QByteArray(), judged, false};
+            }
+            judged.notConverted = lost;
+        }
+    }
+    Written written = entry ? entry->writer(request) : qtWriter(request);
+    if (written.shortfall.unkept) {
+        written.bytes.clear();
+        return written;
+    }
+    if (judged.notConverted) {
+        written.shortfall.notConverted |= judged.notConverted;
+        written.shortfall.heldPages = judged.heldPages;
+        written.shortfall.heldSizes = judged.heldSizes;
+        written.shortfall.heldImages = judged.heldImages;
+        written.shortfall.heldBits = judged.heldBits;
+    }
+    return written;
+}
+
+} // namespace FormatKeeping

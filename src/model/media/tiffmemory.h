@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <tiffio.h>
+
+// libtiff over bytes in memory: a file read from a QByteArray, or written into one. libtiff's
+// warnings and errors go to the model's log rather than to the terminal, and an error makes
+// failed() true.
+class TiffMemory
+{
+public:
+    // Reads bytes, which must outlive the object.
+    explicit TiffMemory(const QByteArray &bytes);
+    // Writes a new file into *out (emptied first), complete once close() or the destructor ran.
+    explicit TiffMemory(QByteArray *out);
+    ~TiffMemory();
+    TiffMemory(const TiffMemory &) = delete;
+    TiffMemory &operator=(const TiffMemory &) = delete;
+
+    // The open file; null when libtiff refused it.
+    TIFF *tiff() const { return m_tiff; }
+    // Finishes a written file; false when libtiff could not.
+    bool close();
+    // libtiff reported an error since the file was opened.
+    bool failed() const { return m_failed; }
+
+    // The directories of a file read, each counted once: a chain that loops or points outside
+    // the file ends there. At most limit are counted.
+    int directoryCount(int limit = 65536);
+
+private:
+    friend struct TiffMemoryAccess;
+    const QByteArray *m_in = nullptr;
+    QByteArray *m_out = nullptr;
+    toff_t m_position = 0;
+    TIFF *m_tiff = nullptr;
+    bool m_failed = false;
+};
