@@ -419,6 +419,61 @@ private slots:
         QVERIFY2(errors.contains("Kept unchanged after the picture: the motion video"), errors.constData());
     }
 
+    // A scan of three pages in LZW: Ctrl+R, Ctrl+S turns the page shown and keeps the others as
+    // they stand, every page in the file's own compression, and libtiff reads the file whole.
+    void threePageTiffKeepsItsPages()
+    {
+        REQUIRE_TOOL(QStringLiteral("convert"));
+        REQUIRE_TOOL(QStringLiteral("tiffinfo"));
+        QVERIFY(m_root.isValid());
+        const QString pictures = m_root.filePath(QStringLiteral("scan"));
+        QVERIFY(QDir().mkpath(pictures));
+        QStringList pages;
+        for (int page = 0; page < 3; ++page) {
+            const QString path = pictures + QStringLiteral("/page%1.png").arg(page);
+            QVERIFY(Fixtures::patternImage(96 + 8 * page, 64).save(path));
+            pages << path;
+        }
+        const QString scan = pictures + QStringLiteral("/scan.tif");
+        QVERIFY(Fixtures::runTool("convert", QStringList(pages) << "-compress" << "lzw" << scan));
+        for (const QString &page : std::as_const(pages))
+            QVERIFY(QFile::remove(page));
+        const auto readPages = [&] {
+            QList<QImage> read;
+            QImageReader reader(scan);
+            for (int page = 0; page < reader.imageCount(); ++page) {
+                if (page > 0 && !reader.jumpToImage(page))
+                    break;
+                read << reader.read().convertToFormat(QImage::Format_RGB32);
+            }
+            return read;
+        };
+        const QList<QImage> before = readPages();
+        QCOMPARE(before.size(), 3);
+
+        ProgramRun::RunningProgram started;
+        QProcess &run = started.process();
+        const QString window = start(started, scan, QStringLiteral("scan\\.tif"));
+        QVERIFY(!window.isEmpty());
+        const QString turned = turnAndSave(window, scan, QSize(64, 96));
+        QVERIFY2(turned.isEmpty(), qPrintable(turned));
+        const QByteArray quit = quitCleanly(run);
+        QVERIFY2(quit.isEmpty(), quit.constData());
+
+        const QList<QImage> after = readPages();
+        QCOMPARE(after.size(), 3);
+        QCOMPARE(after.at(0), before.at(0).transformed(QTransform().rotate(90)));
+        QCOMPARE(after.at(1), before.at(1));
+        QCOMPARE(after.at(2), before.at(2));
+        QProcess tiffinfo;
+        tiffinfo.start(QStringLiteral("tiffinfo"), {scan});
+        QVERIFY(tiffinfo.waitForFinished(30000));
+        QCOMPARE(tiffinfo.exitCode(), 0);
+        const QByteArray info = tiffinfo.readAllStandardOutput();
+        QCOMPARE(info.count("TIFF Directory at offset"), 3);
+        QCOMPARE(info.count("Compression Scheme: LZW"), 3);
+    }
+
     // A photo whose metadata another program changed while it was shown turned (a tag added
     // with exiftool): Ctrl+S asks whether to write over the changed file, and Yes writes
     // jpegtran's turn of it with all of its metadata, the new tag included.
