@@ -418,6 +418,10 @@ QString EditController::refusedText(const QString &path, const MetadataShortfall
         return tr("Cannot save %1: it holds %2, which cannot be written back in its format. Save As can "
                   "write a copy in another format.")
             .arg(name, heldNames(shortfall, shortfall.unkept));
+    if (shortfall.sourceTooLarge)
+        return tr("Cannot save %1: the file is too large to be read back whole, and what it holds beside its "
+                  "picture could not be kept. Save As can write a copy in another format.")
+            .arg(name);
     const bool xmp = shortfall.staleOrientationIn & Part::Xmp;
     // EXIF where the shortfall does not say.
     const bool exif = (shortfall.staleOrientationIn & Part::Exif) || !xmp;
@@ -472,7 +476,7 @@ EditController::SaveOutcome EditController::writeDocument(const QString &path,
         // The full picture, made for the write, may be the first to find the file damaged.
         if (document && document->isDamaged())
             return SaveOutcome::NothingToSave;
-        if (shortfall.staleOrientation || shortfall.unkept)
+        if (shortfall.staleOrientation || shortfall.unkept || shortfall.sourceTooLarge)
             return SaveOutcome::Refused;
         qCWarning(lcApp) << "Could not save" << path << "to" << destPath;
         return SaveOutcome::Failed;

@@ -617,6 +617,57 @@ private slots:
         QCOMPARE(controllers.prompts.messages, messages);
     }
 
+    // A save that cannot write back what the file holds says what, and writes nothing over it; a
+    // copy in another format says what the new file lacks. Here a scan of three pages saved as a
+    // PNG, and a photo too large to be read back (a hole after its picture, as a long video).
+    void saveNamesWhatTheFileHoldsThatCannotBeKept_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("commands");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("three pages, turn, save as PNG")
+            << "a.tif" << QStringList{"rotateRight", "save as:b.png"}
+            << QStringList{"error: File saved. Not kept in the new format: 3 pages."} << false;
+        QTest::newRow("too large to read back, turn, save")
+            << "a.jpg" << QStringList{"rotateRight", "save"}
+            << QStringList{"error: Cannot save a.jpg: the file is too large to be read back whole, and what it holds "
+                           "beside its picture could not be kept. Save As can write a copy in another format."}
+            << false;
+    }
+    void saveNamesWhatTheFileHoldsThatCannotBeKept()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, commands);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, written);
+        ScopedSettings settings;
+        Controllers controllers;
+        const QString folder = makeFolder({});
+        const QString path = folder + QLatin1Char('/') + file;
+        if (file.endsWith(QLatin1String(".tif"))) {
+            const QString page = folder + QStringLiteral("/page.png");
+            QVERIFY(Fixtures::patternImage(40, 30).save(page));
+            QVERIFY(Fixtures::runTool("convert", {page, page, page, "-compress", "none", path}));
+            QVERIFY(QFile::remove(page));
+        } else {
+            QVERIFY(Fixtures::patternImage(40, 30).save(path, "jpg", 90));
+            QFile grown(path);
+            QVERIFY(grown.open(QIODevice::ReadWrite));
+            QVERIFY(grown.resize((qint64(1) << 30) + 1));
+        }
+        QFile read(path);
+        QVERIFY(read.open(QIODevice::ReadOnly));
+        const QByteArray before = read.read(1 << 20);
+        read.close();
+        QVERIFY(controllers.show(folder, QStringLiteral("open:") + file));
+        for (const QString &command : std::as_const(commands))
+            controllers.runSave(command, folder);
+        QCOMPARE(controllers.prompts.messages, messages);
+        QVERIFY(read.open(QIODevice::ReadOnly));
+        QCOMPARE(read.read(1 << 20) != before, written);
+    }
+
     // The saves before the window closes say what they have to say in a note the user dismisses
     // before the window goes, once for several files; before another folder opens they say it as
     // a message over the window, and a save with nothing to say holds nothing up.

@@ -421,9 +421,12 @@ ImageStatic::Source ImageStatic::readSource(const QImage &original) const
     // The same file, unchanged, before and after the read: the bytes are the ones decoded.
     const bool unchanged = FileIdentity::of(m_path).sameAs(loaded);
     if (!readRegularFile(m_path, kMaxSourceBytes, source.bytes)) {
+        const int error = errno;
         qCWarning(lcModel, "Cannot read %s back, its data and metadata are not used: %s",
-                  qUtf8Printable(m_path), strerror(errno));
-        return {};
+                  qUtf8Printable(m_path), strerror(error));
+        Source unread;
+        unread.tooLarge = error == EFBIG;
+        return unread;
     }
     if (unchanged && loaded.isRegularFile() && FileIdentity::of(m_path).sameAs(loaded))
         return source;
@@ -639,6 +642,14 @@ bool ImageStatic::saveTo(const QString &destPath, SavedFile &file)
         outcome = file.writeWith([&](const QString &target) {
             return writer(*picture, target, suffix.toUtf8(), quality);
         });
+    } else if (!copied && source.tooLarge && formatName(suffix) == formatName(m_info->format())) {
+        // What the file holds beside its picture is not known, and a save in its own format
+        // would drop it unseen: a motion video of minutes after a photo, the other pages of a
+        // scan. A copy in another format is a conversion, which says that it carried nothing.
+        qCWarning(lcModel, "Not saving %s: %s is too large to be read back whole", qUtf8Printable(destPath),
+                  qUtf8Printable(m_path));
+        QMutexLocker locker(&m_mutex);
+        m_lastShortfall.sourceTooLarge = true;
     } else if (!copied) {
         MetadataShortfall shortfall;
         QByteArray bytes = encodeEdit(source, picture, original ? *original : QImage(), steps,

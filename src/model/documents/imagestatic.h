@@ -131,6 +131,8 @@ private:
         QByteArray bytes;
         // How the pixels of bytes are turned upright (QImageIOHandler::Transformations).
         int orientation = 0;
+        // The file is larger than a save reads back: bytes is empty.
+        bool tooLarge = false;
     };
     // Reads the document's file; original is the unedited full picture, which a file changed
     // since it was read must still decode to for its data to stand in.

@@ -74,6 +74,9 @@ struct MetadataShortfall {
     bool staleOrientation = false;
     // Where that orientation stands: EXIF, XMP or both; EXIF where it is not said.
     Parts staleOrientationIn;
+    // Nothing was written: the file is larger than a save reads back, so what it holds beside
+    // its picture (a long motion video after a photo, the pages of a scan) could not be kept.
+    bool sourceTooLarge = false;
     // The picture was encoded again where its file's own data should have stood in for it
     // without loss (a JPEG turned or mirrored, saved as a JPEG): some of its quality is lost.
     bool encodedAgain = false;
@@ -101,7 +104,7 @@ struct MetadataShortfall {
     bool isEmpty() const
     {
         return !left && !unread && !staleOrientation && !encodedAgain && !keptUnchanged && !leftOut
-               && !unkept && !notConverted;
+               && !unkept && !notConverted && !sourceTooLarge;
     }
 };
 Q_DECLARE_OPERATORS_FOR_FLAGS(MetadataShortfall::Parts)

@@ -294,6 +294,47 @@ private slots:
         QCOMPARE(entries(), QStringList{"photo.jpg"});
     }
 
+    // A photo whose file is larger than a save reads back (a long motion video after it, here a
+    // hole of zeros): what follows its picture cannot be seen, so a save in its own format
+    // writes nothing and says why, while a copy in another format is written.
+    void fileTooLargeToReadBackIsNotWrittenOver()
+    {
+        const QString photo = path("photo.jpg");
+        const qint64 size = (qint64(1) << 30) + 4096;
+        {
+            QFile file(photo);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.resize(size));
+        }
+        struct stat before {};
+        QCOMPARE(::stat(QFile::encodeName(photo).constData(), &before), 0);
+        QFile read(photo);
+        QVERIFY(read.open(QIODevice::ReadOnly));
+        const QByteArray start = read.read(65536);
+        read.close();
+        auto document = open("photo.jpg");
+        QVERIFY(document);
+        QVERIFY(document->setEditedImage(std::make_unique<QImage>(
+                                             document->currentImage()->transformed(QTransform().rotate(90))),
+                                         {EditGeometry::Step::Kind::RotateRight, {}}));
+        QVERIFY(!document->save());
+        QVERIFY(document->lastSaveShortfall().sourceTooLarge);
+        QVERIFY(!document->changedDuringLastSave());
+        QVERIFY(document->isEdited());
+        struct stat after {};
+        QCOMPARE(::stat(QFile::encodeName(photo).constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_size, before.st_size);
+        QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+        QVERIFY(read.open(QIODevice::ReadOnly));
+        QCOMPARE(read.read(65536), start);
+        QCOMPARE(entries(), QStringList{"photo.jpg"});
+
+        QVERIFY(document->save(path("copy.png")));
+        QCOMPARE(QImageReader(path("copy.png")).size(), QSize(48, 64));
+        QVERIFY(!document->lastSaveShortfall().sourceTooLarge);
+    }
+
     void undecodedPictureIsNotSaved()
     {
         QVERIFY(Fixtures::writeFile(path("broken.png"), "not a picture"));
