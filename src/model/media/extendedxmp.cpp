@@ -18,8 +18,7 @@ namespace {
 
 using Segment = JpegSegments::Segment;
 
-constexpr QByteArrayView kSignature("http://ns.adobe.com/xmp/extension/\0", 35);
-constexpr QByteArrayView kXmpSignature("http://ns.adobe.com/xap/1.0/\0", 29);
+constexpr QByteArrayView kSignature = JpegSegments::kExtendedXmpSignature;
 constexpr qsizetype kGuidSize = 32;
 // The signature, the GUID, the extension's length and the chunk's offset.
 constexpr qsizetype kHeaderSize = kSignature.size() + kGuidSize + 8;
@@ -84,17 +83,6 @@ QByteArray bigEndian32(quint32 value)
     return bytes;
 }
 
-// The segment of the main packet (the first with its signature); nothing without one.
-std::optional<Segment> mainPacketOf(const QByteArray &file)
-{
-    const std::optional<std::vector<Segment>> segments = JpegSegments::list(file);
-    for (const Segment &segment : segments.value_or(std::vector<Segment>())) {
-        if (segment.marker == JpegSegments::kApp1 && segment.data(file).startsWith(kXmpSignature))
-            return segment;
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 QByteArray withOrientationUpright(const QByteArray &file)
@@ -129,7 +117,8 @@ QByteArray withOrientationUpright(const QByteArray &file)
     }
     if (changes.empty())
         return file;
-    if (const std::optional<Segment> main = mainPacketOf(file)) {
+    const std::vector<Segment> segments = JpegSegments::list(file).value_or(std::vector<Segment>());
+    if (const std::optional<Segment> main = JpegSegments::mainXmp(file, segments)) {
         const QByteArray data = main->data(file);
         const QByteArray named = XmpText::extendedXmpGuid(data);
         for (const auto &[old, guid] : renamed) {

@@ -23,10 +23,8 @@ std::optional<Segment> jfifSegment(const QByteArray &file)
     if (!segments)
         return std::nullopt;
     for (const Segment &segment : *segments) {
-        if (segment.marker == kApp0 && segment.size - 4 >= kJfifMinimumSize
-            && segment.data(file).startsWith(QByteArray("JFIF\0", 5))) {
+        if (isJfif(file, segment))
             return segment;
-        }
     }
     return std::nullopt;
 }
@@ -35,7 +33,7 @@ std::optional<Segment> jfifSegment(const QByteArray &file)
 // line count) and so takes a length too short to count itself for nothing to skip.
 bool isSkipped(quint8 marker)
 {
-    return (marker >= kApp0 && marker <= kApp0 + 15) || marker == kComment || marker == kLineCount;
+    return isApplication(marker) || marker == kComment || marker == kLineCount;
 }
 
 // A device's bytes, read through a buffer.
@@ -167,6 +165,16 @@ std::optional<std::vector<Segment>> list(const QByteArray &file)
     }
 }
 
+std::optional<Segment> mainXmp(const QByteArray &file, const std::vector<Segment> &segments)
+{
+    for (const Segment &segment : segments) {
+        const QByteArrayView data = QByteArrayView(file).sliced(segment.offset + 4, segment.size - 4);
+        if (segment.marker == kApp1 && data.startsWith(kXmpSignature))
+            return segment;
+    }
+    return std::nullopt;
+}
+
 QByteArray make(quint8 marker, const QByteArray &data)
 {
     if (data.size() + 2 > 0xffff)
@@ -234,6 +242,12 @@ QByteArray withSegmentsAtHead(const QByteArray &file, const QByteArray &segments
     }
     QByteArray result = file;
     return result.insert(at, segments);
+}
+
+bool isJfif(const QByteArray &file, const Segment &segment)
+{
+    return segment.marker == kApp0 && segment.size - 4 >= kJfifMinimumSize
+           && QByteArrayView(file).sliced(segment.offset + 4, segment.size - 4).startsWith(kJfifSignature);
 }
 
 std::optional<Density> jfifDensity(const QByteArray &file)

@@ -17,7 +17,23 @@ constexpr quint8 kApp0 = 0xe0;
 constexpr quint8 kApp1 = 0xe1;
 constexpr quint8 kApp2 = 0xe2;
 constexpr quint8 kApp13 = 0xed;
+constexpr quint8 kApp14 = 0xee;
 constexpr quint8 kComment = 0xfe;
+
+// What the data of an APP1 segment starts with where it holds XMP: the main packet, or a chunk
+// of the packet's extension.
+constexpr QByteArrayView kXmpSignature("http://ns.adobe.com/xap/1.0/\0", 29);
+constexpr QByteArrayView kExtendedXmpSignature("http://ns.adobe.com/xmp/extension/\0", 35);
+// What the data of an APP1 segment starts with where it holds EXIF, as Exiv2 and Qt read it.
+constexpr QByteArrayView kExifSignature("Exif\0\0", 6);
+// What the data of an APP0 segment starts with where it is a JFIF header.
+constexpr QByteArrayView kJfifSignature("JFIF\0", 5);
+
+// An application segment's marker: APP0 to APP15.
+constexpr bool isApplication(quint8 marker)
+{
+    return marker >= kApp0 && marker <= kApp0 + 15;
+}
 
 struct Segment {
     quint8 marker = 0;
@@ -39,6 +55,10 @@ struct Segment {
 // a segment runs past its end, or another segment's length is too short.
 std::optional<std::vector<Segment>> list(const QByteArray &file);
 
+// The segment of the main XMP packet among segments (file's): the first APP1 segment with its
+// signature, as readers take it; nothing without one.
+std::optional<Segment> mainXmp(const QByteArray &file, const std::vector<Segment> &segments);
+
 // file with the data of segment (one of its segments) replaced by data.
 QByteArray withData(const QByteArray &file, const Segment &segment, const QByteArray &data);
 
@@ -55,6 +75,10 @@ QByteArray withChanges(const QByteArray &file, std::vector<Change> changes);
 // file with the whole segments put in after its start and the JFIF (APP0) segments that follow
 // it, where EXIF belongs; file itself when it does not start as a JPEG.
 QByteArray withSegmentsAtHead(const QByteArray &file, const QByteArray &segments);
+
+// Whether segment (one of file's) is a JFIF header as libjpeg takes one: an APP0 segment with
+// JFIF's signature, long enough to state the density.
+bool isJfif(const QByteArray &file, const Segment &segment);
 
 // The JFIF segment's density, as stored: the unit (0 none, 1 per inch, 2 per centimetre) and the
 // horizontal and vertical values.

@@ -331,6 +331,10 @@ void transposeCoding(jpeg_compress_struct &out)
 // the alignment.
 constexpr size_t kAllocationOverhead = 64;
 
+// The data of a JFIF header without a thumbnail: "JFIF", a zero, the version, the unit, the two
+// densities and a thumbnail of 0 by 0 pixels.
+constexpr unsigned int kJfifSize = 14;
+
 // The room libjpeg holds a component's coefficients in: whole rows and columns of its blocks in
 // each row and column of blocks of the picture (of factor blocks each).
 size_t arrayBlocks(int pixels, int factor, int maxFactor)
@@ -508,16 +512,32 @@ Refusal turnCoefficients(const QByteArray &bytes, const TurnJob &job, const Jpeg
     if (in.progressive_mode)
         jpeg_simple_progression(&out);
     out.dest = &destination.manager;
+    // libjpeg would put a JFIF header and an Adobe segment of its own first, the JFIF header
+    // whether the source had one or not: the source's go in their places instead, so that EXIF
+    // stays where the source has it (right after the start, as Exif asks) and the picture gains
+    // no header that tells readers another thing of its colours. The Adobe segment goes as it
+    // stands (it describes the same coefficients); the JFIF header as libjpeg states it, from
+    // the source's version and density, without the thumbnail of the picture before the turn.
+    const bool restateJfif = out.write_JFIF_header && in.saw_JFIF_marker;
+    const bool ownJfif = out.write_JFIF_header;
+    out.write_JFIF_header = FALSE;
+    out.write_Adobe_marker = FALSE;
     jpeg_write_coefficients(&out, turned);
-    // The source's segments in their order, but for the JFIF and Adobe ones libjpeg writes
-    // itself from the same values.
+    bool jfifWritten = false;
     for (jpeg_saved_marker_ptr marker = in.marker_list; marker != nullptr; marker = marker->next) {
         const auto *data = reinterpret_cast<const char *>(marker->data);
         const bool jfif = marker->marker == JPEG_APP0 && marker->data_length >= 5 && std::memcmp(data, "JFIF", 5) == 0;
-        const bool adobe = marker->marker == JPEG_APP0 + 14 && marker->data_length >= 5
-                           && std::memcmp(data, "Adobe", 5) == 0;
-        if ((jfif && out.write_JFIF_header) || (adobe && out.write_Adobe_marker))
+        if (jfif && ownJfif) {
+            if (restateJfif && !jfifWritten && marker->data_length >= kJfifSize) {
+                const JOCTET header[kJfifSize] = {'J', 'F', 'I', 'F', 0,
+                                                  out.JFIF_major_version, out.JFIF_minor_version, out.density_unit,
+                                                  JOCTET(out.X_density >> 8), JOCTET(out.X_density & 0xff),
+                                                  JOCTET(out.Y_density >> 8), JOCTET(out.Y_density & 0xff), 0, 0};
+                jpeg_write_marker(&out, JPEG_APP0, header, kJfifSize);
+                jfifWritten = true;
+            }
             continue;
+        }
         jpeg_write_marker(&out, int(marker->marker), marker->data, marker->data_length);
     }
     jpeg_finish_compress(&out);
@@ -744,6 +764,9 @@ Refusal encodeRows(const QByteArray &bytes, const Rows &rows, bool transpose, QB
     // sign of samples stored inverted, as Photoshop stores them.
     if (in.jpeg_color_space == JCS_CMYK)
         out.write_Adobe_marker = in.saw_Adobe_marker;
+    // Nor does it gain a JFIF header the file lacked: Exif asks its segment right after the
+    // start, and a reader of a Multi-Picture file takes a picture's size from it there.
+    out.write_JFIF_header = out.write_JFIF_header && in.saw_JFIF_marker;
     const int quality = tableQuality(out);
     if (transpose)
         transposeCoding(out);

@@ -60,7 +60,8 @@ public:
 
     // The file of bytes transformed by plan (one made here, or one that trims the partial edge
     // blocks of the whole turned picture, as jpegtran -trim does), with every marker segment of
-    // the source copied (metadata, comments, colour profile) and Huffman tables made for the
+    // the source copied in its order (metadata, comments, colour profile; the JFIF header in its
+    // place, without a thumbnail, and none where the source has none) and Huffman tables made for the
     // written picture, so that a turn keeps the size of a file whose encoder optimised them; a
     // progressive file stays progressive. Empty on failure, with the reason logged. Data
     // libjpeg would patch over (a file cut short, a bad code, arithmetic-coded data that ends
@@ -76,7 +77,8 @@ public:
     // A grey, YCbCr or RGB file is encoded from picture, the edited picture; a CMYK or YCCK one
     // from its own samples, decoded as they are stored and moved by geometry, with an Adobe
     // segment where it has one (which tells readers of its convention, inverted or not), so that
-    // its colours stay what its colour profile describes. Tables the encoder cannot divide by (a
+    // its colours stay what its colour profile describes; a JFIF header only where the file has
+    // one. Tables the encoder cannot divide by (a
     // value of 0, or above 8191) give way to the standard ones at the quality the file's are
     // nearest to. What is given reads back whole in libjpeg, at the edited size, with the
     // file's components and colours. Empty, with the reason logged, where the header cannot be

@@ -5,6 +5,7 @@
 #include "model/media/exivsetup.h"
 #include "model/media/extendedxmp.h"
 #include "model/media/jpegsegments.h"
+#include "model/media/mpfindex.h"
 #include "model/media/pngchunks.h"
 #include "model/media/xmptext.h"
 
@@ -22,7 +23,6 @@
 #include <cctype>
 #include <cmath>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -379,11 +379,11 @@ using Segment = JpegSegments::Segment;
 // What a JPEG segment holds, told by its marker and the signature its data starts with.
 enum class SegmentKind { Other, Exif, Xmp, ColourProfile, Photoshop, Comment };
 
-constexpr std::string_view kExifSignature("Exif\0\0", 6);
-constexpr std::string_view kXmpSignature("http://ns.adobe.com/xap/1.0/\0", 29);
-constexpr std::string_view kExtendedXmpSignature("http://ns.adobe.com/xmp/extension/\0", 35);
-constexpr std::string_view kIccSignature("ICC_PROFILE\0", 12);
-constexpr std::string_view kPhotoshopSignature("Photoshop 3.0\0", 14);
+using JpegSegments::kExifSignature;
+using JpegSegments::kExtendedXmpSignature;
+using JpegSegments::kXmpSignature;
+constexpr QByteArrayView kIccSignature("ICC_PROFILE\0", 12);
+constexpr QByteArrayView kPhotoshopSignature("Photoshop 3.0\0", 14);
 // The Photoshop resource that holds the IPTC record.
 constexpr quint16 kIptcResource = 0x0404;
 
@@ -396,24 +396,19 @@ bool turns(const Exiv2::Metadatum &datum)
     return value >= 2 && value <= 8;
 }
 
-bool startsWith(const QByteArray &data, std::string_view signature)
-{
-    return data.startsWith(QByteArrayView(signature.data(), qsizetype(signature.size())));
-}
-
 SegmentKind kindOf(const QByteArray &file, const Segment &segment)
 {
     if (segment.marker == JpegSegments::kComment)
         return SegmentKind::Comment;
     const QByteArray data = segment.data(file);
-    if (segment.marker == JpegSegments::kApp1 && startsWith(data, kExifSignature))
+    if (segment.marker == JpegSegments::kApp1 && data.startsWith(kExifSignature))
         return SegmentKind::Exif;
     if (segment.marker == JpegSegments::kApp1
-        && (startsWith(data, kXmpSignature) || startsWith(data, kExtendedXmpSignature)))
+        && (data.startsWith(kXmpSignature) || data.startsWith(kExtendedXmpSignature)))
         return SegmentKind::Xmp;
-    if (segment.marker == JpegSegments::kApp2 && startsWith(data, kIccSignature))
+    if (segment.marker == JpegSegments::kApp2 && data.startsWith(kIccSignature))
         return SegmentKind::ColourProfile;
-    if (segment.marker == JpegSegments::kApp13 && startsWith(data, kPhotoshopSignature))
+    if (segment.marker == JpegSegments::kApp13 && data.startsWith(kPhotoshopSignature))
         return SegmentKind::Photoshop;
     return SegmentKind::Other;
 }
@@ -421,7 +416,7 @@ SegmentKind kindOf(const QByteArray &file, const Segment &segment)
 // The TIFF structure an EXIF segment holds.
 QByteArray tiffOf(const QByteArray &file, const Segment &segment)
 {
-    return segment.data(file).mid(qsizetype(kExifSignature.size()));
+    return segment.data(file).mid(kExifSignature.size());
 }
 
 std::vector<Segment> segmentsOf(const QByteArray &file, SegmentKind kind)
@@ -479,7 +474,7 @@ Parts jpegParts(const QByteArray &file)
             parts |= Part::ColourProfile;
             break;
         case SegmentKind::Photoshop:
-            if (holdsIptc(segment.data(file).mid(qsizetype(kPhotoshopSignature.size()))))
+            if (holdsIptc(segment.data(file).mid(kPhotoshopSignature.size())))
                 parts |= Part::Iptc;
             break;
         case SegmentKind::Comment:
@@ -527,18 +522,14 @@ bool xmpParses(const std::string &packet)
     }
 }
 
-// Whether the XMP of a JPEG, whose segments these are, parses; the packet is the data of the
-// first that is no extension.
+// Whether the XMP of a JPEG, whose segments these are, parses: its main packet.
 bool jpegXmpParses(const QByteArray &file, const std::vector<Segment> &xmp)
 {
-    for (const Segment &segment : xmp) {
-        const QByteArray data = segment.data(file);
-        if (startsWith(data, kXmpSignature)) {
-            const QByteArray packet = data.mid(qsizetype(kXmpSignature.size()));
-            return xmpParses(std::string(packet.constData(), size_t(packet.size())));
-        }
-    }
-    return true;
+    const std::optional<Segment> main = JpegSegments::mainXmp(file, xmp);
+    if (!main)
+        return true;
+    const QByteArray packet = main->data(file).mid(kXmpSignature.size());
+    return xmpParses(std::string(packet.constData(), size_t(packet.size())));
 }
 
 // file (a JPEG) with the whole segments put in after the JFIF and EXIF segments at its head,
@@ -569,7 +560,7 @@ qsizetype readersTiffAt(const QByteArray &data)
     for (qsizetype before = kMostBefore; before >= 0; --before) {
         if (data.size() >= before + 5 && QByteArrayView(data).sliced(before, 4).compare("exif", Qt::CaseInsensitive) == 0
             && data[before + 4] == '\0') {
-            return before + qsizetype(kExifSignature.size());
+            return before + kExifSignature.size();
         }
     }
     return -1;
@@ -615,7 +606,7 @@ std::vector<Segment> readersXmpOf(const QByteArray &file)
         if (segment.marker != JpegSegments::kApp1)
             continue;
         const QByteArray data = segment.data(file);
-        if (readersTiffAt(data) >= 0 || startsWith(data, kExtendedXmpSignature))
+        if (readersTiffAt(data) >= 0 || data.startsWith(kExtendedXmpSignature))
             continue;
         if (data.startsWith("http") || data.startsWith(QByteArrayView("XMP\0", 4)) || data.contains("<exif:")
             || data.contains("<?xpacket"))
@@ -642,7 +633,7 @@ QByteArray withEveryXmpUpright(const QByteArray &file)
 // parses out of a packet it can parse, else one found in the text as it stands.
 bool xmpSegmentReadsTurned(const QByteArray &data)
 {
-    const qsizetype header = startsWith(data, kXmpSignature) ? qsizetype(kXmpSignature.size()) : 0;
+    const qsizetype header = data.startsWith(kXmpSignature) ? kXmpSignature.size() : 0;
     const QByteArray packet = data.mid(header);
     const std::string text(packet.constData(), size_t(packet.size()));
     if (header > 0 && xmpParses(text)) {
@@ -703,11 +694,13 @@ QByteArray withLaterExifOf(const QByteArray &written, const QByteArray &source, 
 // through Exiv2 or beside it (SegmentKind::Other) when the picture is encoded anew.
 enum class Passage {
     // It goes over as it stands: data of its own (a vendor's notes, the quality and texts of a
-    // Ducky segment, EXIF or XMP under a signature Exiv2 does not take).
+    // Ducky segment, EXIF or XMP under a signature Exiv2 does not take, the ISO gain map
+    // metadata, the MPF attributes of a picture after the photo, which hold no index).
     AsItStands,
-    // The written file states it anew, for the picture it holds: the JFIF and SPIFF headers, the
-    // colour transform of the Adobe segment, a Motion JPEG frame's field layout, the MPF index of
-    // the pictures after the picture (written with them).
+    // The written file states it anew, for the picture it holds: the JFIF and SPIFF headers
+    // (where the source has them: see withHeadOf), the colour transform of the Adobe segment, a
+    // Motion JPEG frame's field layout, the MPF index of the pictures after the picture
+    // (written with them).
     Restated,
     // It holds or describes the picture as it was: JFIF's thumbnail, FlashPix data (with its
     // screen picture), JPEG XT and JUMBF boxes (layers of the picture, manifests bound to its
@@ -722,12 +715,12 @@ Passage passageOf(const QByteArray &file, const Segment &segment)
     case JpegSegments::kApp0:
         if (data.startsWith(QByteArrayView("JFXX\0", 5)))
             return Passage::OfOldPicture;
-        return data.startsWith(QByteArrayView("JFIF\0", 5)) || data.startsWith("AVI1") ? Passage::Restated
-                                                                                        : Passage::AsItStands;
+        return data.startsWith(JpegSegments::kJfifSignature) || data.startsWith("AVI1") ? Passage::Restated
+                                                                                         : Passage::AsItStands;
     case JpegSegments::kApp2:
         if (data.startsWith(QByteArrayView("FPXR\0", 5)))
             return Passage::OfOldPicture;
-        return data.startsWith(QByteArrayView("MPF\0", 4)) ? Passage::Restated : Passage::AsItStands;
+        return MpfIndex::read(data).has_value() ? Passage::Restated : Passage::AsItStands;
     case JpegSegments::kApp0 + 8:
         return data.startsWith(QByteArrayView("SPIFF\0", 6)) ? Passage::Restated : Passage::AsItStands;
     case JpegSegments::kApp0 + 11:
@@ -737,11 +730,6 @@ Passage passageOf(const QByteArray &file, const Segment &segment)
     default:
         return Passage::AsItStands;
     }
-}
-
-bool isApplicationSegment(const Segment &segment)
-{
-    return segment.marker >= JpegSegments::kApp0 && segment.marker <= JpegSegments::kApp0 + 15;
 }
 
 // The application segments of source that written (a JPEG made from it) lacks and that go
@@ -754,25 +742,25 @@ QByteArray segmentsToCarry(const QByteArray &source, const QByteArray &written, 
     QSet<QByteArray> present;
     const std::optional<std::vector<Segment>> own = JpegSegments::list(written);
     for (const Segment &segment : own.value_or(std::vector<Segment>())) {
-        if (isApplicationSegment(segment))
+        if (JpegSegments::isApplication(segment.marker))
             present.insert(segment.bytes(written));
     }
     QByteArray carried;
     const std::optional<std::vector<Segment>> segments = JpegSegments::list(source);
     for (const Segment &segment : segments.value_or(std::vector<Segment>())) {
-        if (!isApplicationSegment(segment) || present.contains(segment.bytes(source)))
+        if (!JpegSegments::isApplication(segment.marker) || present.contains(segment.bytes(source)))
             continue;
         const SegmentKind kind = kindOf(source, segment);
         // Into a picture encoded anew Exiv2 writes the IPTC record alone: the other resources
         // (Photoshop's thumbnail, paths, slices, print settings) were made for the picture
         // before the edit.
         if (kind == SegmentKind::Photoshop) {
-            if (holdsResource(segment.data(source).mid(qsizetype(kPhotoshopSignature.size())),
+            if (holdsResource(segment.data(source).mid(kPhotoshopSignature.size()),
                               [](quint16 id) { return id != kIptcResource; }))
                 oldPictureLeft = true;
             continue;
         }
-        const bool extension = kind == SegmentKind::Xmp && startsWith(segment.data(source), kExtendedXmpSignature);
+        const bool extension = kind == SegmentKind::Xmp && segment.data(source).startsWith(kExtendedXmpSignature);
         if (kind != SegmentKind::Other && !extension)
             continue;
         switch (extension ? Passage::AsItStands : passageOf(source, segment)) {
@@ -798,11 +786,54 @@ QByteArray withSegmentsBeforeTables(const QByteArray &file, const QByteArray &se
         return file;
     qsizetype at = 2;
     for (const Segment &segment : *listed) {
-        if (segment.offset != at || !(isApplicationSegment(segment) || segment.marker == JpegSegments::kComment))
+        if (segment.offset != at
+            || !(JpegSegments::isApplication(segment.marker) || segment.marker == JpegSegments::kComment))
             break;
         at = segment.offset + segment.size;
     }
     return QByteArray(file).insert(at, segments);
+}
+
+// written (a JPEG made from source, a JPEG) with the JFIF header and the EXIF in the order the
+// source has them: no JFIF header where the source has none (the encoders and Qt's writer write
+// one of their own), and the EXIF segments right after the file's start, as Exif asks, where
+// the source's EXIF comes before any JFIF header (readers of a Multi-Picture file take a
+// picture's size from the EXIF found there). written itself where its head is so already.
+QByteArray withHeadOf(const QByteArray &written, const QByteArray &source)
+{
+    const std::vector<Segment> from = JpegSegments::list(source).value_or(std::vector<Segment>());
+    const auto jfif = std::find_if(from.cbegin(), from.cend(),
+                                   [&](const Segment &segment) { return JpegSegments::isJfif(source, segment); });
+    const auto exif = std::find_if(from.cbegin(), from.cend(), [&](const Segment &segment) {
+        return kindOf(source, segment) == SegmentKind::Exif;
+    });
+    const bool exifFirst = exif < jfif;
+    std::vector<Segment> moved;
+    std::vector<Segment> gone;
+    bool exifLeads = true; // the first segment written keeps is EXIF
+    bool first = true;
+    const std::optional<std::vector<Segment>> to = JpegSegments::list(written);
+    for (const Segment &segment : to.value_or(std::vector<Segment>())) {
+        if (jfif == from.cend() && JpegSegments::isJfif(written, segment)) {
+            gone.push_back(segment);
+            continue;
+        }
+        const bool isExif = kindOf(written, segment) == SegmentKind::Exif;
+        if (first)
+            exifLeads = isExif;
+        first = false;
+        if (isExif)
+            moved.push_back(segment);
+    }
+    if (!exifFirst || exifLeads)
+        moved.clear();
+    if (gone.empty() && moved.empty())
+        return written;
+    QByteArray segments;
+    for (const Segment &segment : moved)
+        segments += segment.bytes(written);
+    gone.insert(gone.end(), moved.cbegin(), moved.cend());
+    return JpegSegments::without(written, gone).insert(2, segments);
 }
 
 // Whether QImageReader turns the picture of file by an orientation.
@@ -883,7 +914,7 @@ QByteArray jpegProfileStart(const QByteArray &file, const std::vector<Segment> &
 {
     constexpr qsizetype kNumberAndCount = 2;
     return profile.empty() ? QByteArray()
-                           : profile.front().data(file).mid(qsizetype(kIccSignature.size()) + kNumberAndCount);
+                           : profile.front().data(file).mid(kIccSignature.size() + kNumberAndCount);
 }
 
 // Carries the metadata over through Exiv2, as PhotoMetadata::carry tells. False, with written
@@ -1145,6 +1176,8 @@ MetadataShortfall PhotoMetadata::carry(const QByteArray &file, QByteArray &writt
     // picture as shown.
     if (jpegWritten)
         to = withEveryXmpUpright(withEveryExifUpright(to));
+    if (jpegSource && jpegWritten)
+        to = withHeadOf(to, source);
     written = to;
     return shortfall;
 }

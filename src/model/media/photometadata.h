@@ -144,7 +144,12 @@ public:
     // Motion JPEG's field layout, the MPF index, which is written with the pictures it indexes)
     // and those made for the old picture (a JFIF thumbnail, FlashPix data, JPEG XT and JUMBF
     // boxes, Photoshop's resources besides the IPTC record), which the shortfall names
-    // (OldPictureData).
+    // (OldPictureData). The same rule holds for each picture after the photo that a save encodes
+    // again (PhotoTrailer), whose MPF attributes, holding no index, go as they stand.
+    //
+    // A written JPEG's head is the source JPEG's: it holds a JFIF header only where the source
+    // holds one, and its EXIF right after its start where the source's comes before any JFIF
+    // header, as Exif asks (whatever wrote the picture put a JFIF header of its own first).
     //
     // Every orientation a reader may take in a written JPEG is set upright, whatever the picture
     // was turned by when it was read: each entry of every EXIF block, as Exiv2 wrote it or as it

@@ -14,7 +14,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSet>
 #include <QTransform>
 
 #include <algorithm>
@@ -29,18 +28,13 @@ using Segment = JpegSegments::Segment;
 using Step = EditGeometry::Step;
 using Turn = EditGeometry::Turn;
 
-const QByteArrayView kXmpSignature("http://ns.adobe.com/xap/1.0/\0", 29);
-const QByteArrayView kExtendedXmpSignature("http://ns.adobe.com/xmp/extension/\0", 35);
-const QByteArrayView kExifSignature("Exif\0\0", 6);
-const QByteArrayView kIccSignature("ICC_PROFILE\0", 12);
-const QByteArrayView kPhotoshopSignature("Photoshop 3.0\0", 14);
+using JpegSegments::kXmpSignature;
 const QByteArrayView kIsoGainMapSignature("urn:iso:std:iso:ts:21496:-1\0", 28);
 const QByteArrayView kGainMapNamespace("http://ns.adobe.com/hdr-gain-map/1.0/");
 const QByteArrayView kAppleGainMapNamespace("http://ns.apple.com/HDRGainMap/1.0/");
 // The words a packet holds where it may point after the picture; one without them is not parsed.
 const QByteArrayView kPointerWords[] = {"MicroVideo", "MotionPhoto", "Directory", "hdr-gain-map"};
 
-constexpr quint8 kApp14 = 0xee;
 // The largest data a segment holds.
 constexpr qsizetype kMostSegmentData = 0xffff - 2;
 
@@ -170,37 +164,12 @@ Kind kindOfItem(const TrailerXmp::Item &item)
     return Kind::Data;
 }
 
-// Segments of a JPEG that its encoder or PhotoMetadata::carry write themselves.
-bool isWrittenAnew(const QByteArray &file, const Segment &segment)
-{
-    const QByteArray data = segment.data(file);
-    switch (segment.marker) {
-    case JpegSegments::kApp0:
-    case kApp14:
-    case JpegSegments::kComment:
-        return true;
-    case JpegSegments::kApp1:
-        return data.startsWith(kExifSignature) || data.startsWith(kXmpSignature) || data.startsWith(kExtendedXmpSignature);
-    case JpegSegments::kApp2:
-        return data.startsWith(kIccSignature);
-    case JpegSegments::kApp13:
-        return data.startsWith(kPhotoshopSignature);
-    default:
-        return false;
-    }
-}
-
-bool isApplication(quint8 marker)
-{
-    return marker >= JpegSegments::kApp0 && marker <= 0xef;
-}
-
 // Where a segment goes into a JPEG among its own: after the application segments at its head.
 qsizetype afterApplicationSegments(const std::vector<Segment> &segments)
 {
     qsizetype at = 2;
     for (const Segment &segment : segments) {
-        if (!isApplication(segment.marker))
+        if (!JpegSegments::isApplication(segment.marker))
             break;
         at = segment.offset + segment.size;
     }
@@ -218,30 +187,6 @@ QByteArray withoutOwnIndex(const QByteArray &picture)
             indexes.push_back(segment);
     }
     return indexes.empty() ? picture : JpegSegments::without(picture, indexes);
-}
-
-// written (a picture of the index encoded again) with the segments of source that neither its
-// encoder nor PhotoMetadata::carry write (the ISO gain map metadata, a picture's MPF attributes,
-// a maker's own), where written lacks them.
-QByteArray withOtherSegmentsOf(const QByteArray &written, const QByteArray &source)
-{
-    const std::optional<std::vector<Segment>> from = JpegSegments::list(source);
-    const std::optional<std::vector<Segment>> to = JpegSegments::list(written);
-    if (!from || !to)
-        return written;
-    // Looked up by their bytes: a picture of many segments is not read over for each of them.
-    QSet<QByteArray> present;
-    present.reserve(qsizetype(to->size()));
-    for (const Segment &segment : *to)
-        present.insert(segment.bytes(written));
-    QByteArray missing;
-    for (const Segment &segment : *from) {
-        if (isApplication(segment.marker) && !isWrittenAnew(source, segment) && !present.contains(segment.bytes(source)))
-            missing += segment.bytes(source);
-    }
-    if (missing.isEmpty())
-        return written;
-    return QByteArray(written).insert(afterApplicationSegments(*to), missing);
 }
 
 QImage turned(const QImage &stored, Turn turn)
@@ -357,6 +302,10 @@ public:
     // The picture is turned, mirrored or cropped where it is stored.
     bool changed() const { return m_changed; }
 
+    // What the pictures moved so far lack of their sources' metadata: the data made for their
+    // pictures as they were.
+    MetadataShortfall::Parts left() const { return m_left; }
+
     // The picture of the scene in bytes, moved as the photo is; empty where it cannot be read,
     // has another shape under a crop, goes beyond the pixels allowed, or would still be read
     // as turned.
@@ -401,12 +350,18 @@ public:
             qCInfo(lcModel, "A picture after the photo's own cannot be turned with it");
             return {};
         }
+        // Its segments go as the photo's go: the save names those made for the picture as it
+        // was, which the encode leaves out.
         const MetadataShortfall shortfall = PhotoMetadata::carry(bytes, written, picture);
         if (shortfall.staleOrientation || PhotoMetadata::readsTurned(written)) {
             qCInfo(lcModel, "A picture after the photo's own would still be read as turned");
             return {};
         }
-        return withoutOwnIndex(withOtherSegmentsOf(written, bytes));
+        if (shortfall.left & MetadataShortfall::Part::OldPictureData) {
+            qCInfo(lcModel, "A picture after the photo's own is written without the data made for it as it was");
+            m_left |= MetadataShortfall::Part::OldPictureData;
+        }
+        return withoutOwnIndex(written);
     }
 
 private:
@@ -457,6 +412,7 @@ private:
     qint64 m_pixelBudget = 0;
     qint64 m_pixelsSpent = 0;
     bool m_overBudgetSaid = false;
+    MetadataShortfall::Parts m_left;
 };
 
 } // namespace
@@ -625,6 +581,7 @@ PhotoTrailer::PhotoTrailer(const QByteArray &source, int orientation, QSize show
         }
         ++it;
     }
+    m_left = scene.left();
     // A motion photo is one whole: where any pointer to its video fails, none is kept, and its
     // bytes stay as data.
     if (motionStated && !motionWhole) {
@@ -751,6 +708,7 @@ QByteArray PhotoTrailer::appendTo(const QByteArray &written, MetadataShortfall &
 {
     shortfall.keptUnchanged |= m_keptUnchanged;
     shortfall.leftOut |= m_leftOut;
+    shortfall.left |= m_left;
     if (!m_active)
         return written;
     if (m_failed)

@@ -86,4 +86,6 @@ private:
     bool m_gainMapKept = false;
     MetadataShortfall::TrailerParts m_keptUnchanged;
     MetadataShortfall::TrailerParts m_leftOut;
+    // What the pictures moved with the photo lack of their own metadata, as the photo's is said.
+    MetadataShortfall::Parts m_left;
 };

@@ -36,6 +36,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include <sys/stat.h>
 
@@ -238,6 +239,17 @@ QString mpfPicturesHoldTrue(const QString &path)
             return QStringLiteral("picture %1 is not whole at %2 (%3 bytes)").arg(i + 1).arg(start).arg(length);
     }
     return {};
+}
+
+// The bytes of the picture a JPEG's MPF index lists at index (counted from 0, the file's own),
+// where exiftool finds it; empty where it finds none.
+QByteArray mpfPicture(const QString &path, int index)
+{
+    const QStringList starts = exiftoolValues(path, QStringLiteral("MPImageStart"));
+    const QStringList lengths = exiftoolValues(path, QStringLiteral("MPImageLength"));
+    if (index >= starts.size() || index >= lengths.size())
+        return {};
+    return Fixtures::readFile(path).mid(starts[index].toLongLong(), lengths[index].toLongLong());
 }
 
 // The JFIF header's unit and densities, as stored; nothing without one.
@@ -578,6 +590,60 @@ Edit editNamed(const QString &name)
             {Step::Kind::Other, {}}};
 }
 
+// jpeg with its JFIF header and EXIF segments right after its start, in the order given
+// ("JFIF", "EXIF"); one order does not name is left out.
+QByteArray withHead(const QByteArray &jpeg, const QStringList &order)
+{
+    std::vector<JpegSegments::Segment> moved;
+    QByteArray jfif;
+    QByteArray exif;
+    for (const JpegSegments::Segment &segment : JpegSegments::list(jpeg).value_or(std::vector<JpegSegments::Segment>())) {
+        const bool isExif = segment.marker == JpegSegments::kApp1 && segment.data(jpeg).startsWith(kExifHeader);
+        if (!JpegSegments::isJfif(jpeg, segment) && !isExif)
+            continue;
+        (isExif ? exif : jfif) += segment.bytes(jpeg);
+        moved.push_back(segment);
+    }
+    QByteArray head;
+    for (const QString &name : order)
+        head += name == QLatin1String("JFIF") ? jfif : exif;
+    return JpegSegments::without(jpeg, moved).insert(2, head);
+}
+
+// The size of each frame Pillow reads in a file, loaded one after another ("96x64"); Pillow's
+// error last where it fails.
+QStringList pillowFrames(const QString &path)
+{
+    const char *script = "import sys\n"
+                         "from PIL import Image\n"
+                         "im = Image.open(sys.argv[1])\n"
+                         "for i in range(getattr(im, 'n_frames', 1)):\n"
+                         "    im.seek(i)\n"
+                         "    im.load()\n"
+                         "    print('%dx%d' % im.size, flush=True)\n";
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(script), path});
+    QStringList frames;
+    if (!python.waitForFinished(Deadlines::kProcess))
+        return {QStringLiteral("python3 did not finish: ") + python.errorString()};
+    frames = QString::fromLatin1(python.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
+        frames << QString::fromLocal8Bit(python.readAllStandardError()).trimmed().split(QLatin1Char('\n')).last();
+    return frames;
+}
+
+// The application segments of a JPEG but its EXIF, whole, in their order.
+QByteArrayList segmentsBesideExif(const QByteArray &jpeg)
+{
+    QByteArrayList found;
+    for (const JpegSegments::Segment &segment : JpegSegments::list(jpeg).value_or(std::vector<JpegSegments::Segment>())) {
+        if (JpegSegments::isApplication(segment.marker)
+            && !(segment.marker == JpegSegments::kApp1 && segment.data(jpeg).startsWith(kExifHeader)))
+            found << segment.bytes(jpeg);
+    }
+    return found;
+}
+
 } // namespace
 
 // Saving an edited photograph keeps what its file held besides the pixels, turns and mirrors of
@@ -723,6 +789,22 @@ class PhotoSaveTest : public QObject
         const QMap<QString, QString> fields = fieldsOf(path(name));
         QFile::remove(path(name));
         return fields;
+    }
+
+    // picture encoded by Qt as a camera writes a picture: EXIF right after its start, stating a
+    // make and the pixel size, and no JFIF header; empty where exiv2 fails.
+    QByteArray cameraPicture(const QImage &picture) const
+    {
+        const QString name = path(QStringLiteral("camera-picture.jpg"));
+        if (!Fixtures::writeFile(name, Fixtures::encoded(picture, "jpg", 90))
+            || !Fixtures::runTool("exiv2", {"-M", "set Exif.Image.Make Korvane Test",
+                                            "-M", QStringLiteral("set Exif.Photo.PixelXDimension %1").arg(picture.width()),
+                                            "-M", QStringLiteral("set Exif.Photo.PixelYDimension %1").arg(picture.height()),
+                                            name}))
+            return {};
+        const QByteArray bytes = withHead(Fixtures::readFile(name), {QStringLiteral("EXIF")});
+        QFile::remove(name);
+        return bytes;
     }
 
     // photo.jpg opened, edited by the edit named and saved in the format to: over itself as a
@@ -1684,8 +1766,8 @@ private slots:
     }
 
     // What a save changes of a JPEG besides the picture: nothing else. The comment keeps its
-    // bytes, EXIF its byte order, the JFIF header its density (or, without one in the source,
-    // the density IFD0 states), and the thumbnail made anew is the bare picture.
+    // bytes, EXIF its byte order, the JFIF header its density (none is written where the source
+    // has none), and the thumbnail made anew is the bare picture.
     void jpegSaveKeepsTheRest_data()
     {
         QTest::addColumn<QString>("edit");
@@ -1726,8 +1808,8 @@ private slots:
         const auto density = jfifDensity(saved);
         if (jfif)
             QCOMPARE(density, jfifDensity(source));
-        else if (density)
-            QCOMPARE(*density, (std::array<int, 3>{1, 72, 72}));
+        else
+            QVERIFY(!density);
         QVERIFY(QDir().mkpath(path("thumbs")));
         Fixtures::runTool("exiv2", {"-et", "-l", path("thumbs"), path("photo.jpg")});
         const QByteArray thumbnail = Fixtures::readFile(path("thumbs/photo-thumb.jpg"));
@@ -3067,6 +3149,176 @@ private slots:
         // Shown turned by its orientation, then turned once more: turned half round as stored.
         const QImage moved = QImage::fromData(outputOf("exiftool", {"-b", "-PreviewImage", path("photo.jpg")}));
         QVERIFY(meanDifference(moved, QImage::fromData(previewJpeg).mirrored(true, true)) <= 6);
+    }
+    // A save keeps the order of a JPEG's JFIF header and EXIF, whichever way it writes the
+    // picture (losslessly turned, encoded again as the file was, or by Qt's writer): no JFIF
+    // header where the source had none, and the EXIF right after the start where the source
+    // had it there, as Exif asks.
+    void jpegHeadKeepsItsOrder_data()
+    {
+        QTest::addColumn<QStringList>("head");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("edit");
+        const QList<QPair<const char *, QStringList>> heads = {
+            {"EXIF alone", {"EXIF"}}, {"JFIF, then EXIF", {"JFIF", "EXIF"}}, {"EXIF, then JFIF", {"EXIF", "JFIF"}}};
+        const QList<std::tuple<const char *, QSize, const char *>> edits = {
+            {"turned losslessly", QSize(64, 48), "turn"},
+            {"turned off the blocks", QSize(77, 43), "turn"},
+            {"cropped off the blocks", QSize(64, 48), "crop 3,5,40,20"},
+            {"resized", QSize(64, 48), "resize"}};
+        for (const auto &[name, head] : heads) {
+            for (const auto &[how, size, edit] : edits)
+                QTest::addRow("%s, %s", name, how) << head << size << edit;
+        }
+    }
+    void jpegHeadKeepsItsOrder()
+    {
+        QFETCH(QStringList, head);
+        QFETCH(QSize, size);
+        QFETCH(QString, edit);
+        QVERIFY(makePicture("photo.jpg", size));
+        QVERIFY(Fixtures::runTool("exiv2", {"-M", "set Exif.Image.Make Korvane Test", path("photo.jpg")}));
+        const QByteArray source = withHead(JpegSegments::withJfifDensity(Fixtures::readFile(path("photo.jpg")), {1, 300, 300}),
+                                           head);
+        QVERIFY(Fixtures::writeFile(path("photo.jpg"), source));
+        const QStringList before = JpegCoding::headOf(source);
+        QCOMPARE(before.size(), head.size());
+        MetadataShortfall shortfall;
+        QCOMPARE(saveEdited(edit, "jpg", shortfall), QStringLiteral("photo.jpg"));
+        QCOMPARE(shortfall.left, MetadataShortfall::Parts());
+        const QByteArray saved = Fixtures::readFile(path("photo.jpg"));
+        QCOMPARE(JpegCoding::headOf(saved), before);
+        QCOMPARE(JpegSegments::jfifDensity(saved).has_value(), head.contains(QStringLiteral("JFIF")));
+        if (head.contains(QStringLiteral("JFIF")))
+            QCOMPARE(JpegSegments::jfifDensity(saved)->x, quint16(300));
+        QCOMPARE(fieldsOf(path("photo.jpg")).value("Exif.Image.Make"), QStringLiteral("Korvane Test"));
+    }
+
+    // Every picture a save writes of a Multi-Picture file whose pictures have their EXIF first
+    // and no JFIF header, as cameras write them (the photo, and its large preview or its gain map
+    // moved with it), has them so after the save, losslessly turned or encoded again. Pillow
+    // takes a large preview's size from the EXIF right after its start, and reads each frame of
+    // the saved file whole at its size.
+    void mpfPicturesKeepExifFirst_data()
+    {
+        QTest::addColumn<QString>("picture"); // after the photo: "preview" or "gain map"
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("after"); // the size of the picture after the photo
+        const QList<std::tuple<const char *, const char *, QSize, QSize>> edits = {
+            {"turned losslessly", "turn", QSize(96, 64), QSize(48, 32)},
+            {"turned off the blocks", "turn", QSize(90, 60), QSize(30, 20)},
+            {"cropped off the blocks", "crop 3,5,40,20", QSize(96, 64), QSize(48, 32)},
+            {"resized", "resize", QSize(96, 64), QSize(48, 32)},
+        };
+        for (const char *picture : {"preview", "gain map"}) {
+            for (const auto &[name, edit, size, after] : edits)
+                QTest::addRow("%s, %s", picture, name) << picture << edit << size << after;
+        }
+    }
+    void mpfPicturesKeepExifFirst()
+    {
+        QFETCH(QString, picture);
+        QFETCH(QString, edit);
+        QFETCH(QSize, size);
+        QFETCH(QSize, after);
+        REQUIRE_TOOL(QStringLiteral("exiftool"));
+        const bool gainMap = picture == QLatin1String("gain map");
+        QByteArray photo = cameraPicture(Fixtures::patternImage(size.width(), size.height()));
+        QByteArray next = cameraPicture(gainMap ? Fixtures::patternImage(after.width(), after.height())
+                                                      .convertToFormat(QImage::Format_Grayscale8)
+                                                : Fixtures::patternImage(after.width(), after.height()));
+        QVERIFY(!photo.isEmpty() && !next.isEmpty());
+        if (gainMap) {
+            const QByteArray iso("urn:iso:std:iso:ts:21496:-1\0", 28);
+            next = TrailerFixtures::withXmp(next, TrailerFixtures::xmpPacket("hdrgm:Version=\"1.0\" hdrgm:GainMapMax=\"2.5\""));
+            photo = TrailerFixtures::withXmp(photo, TrailerFixtures::xmpPacket("hdrgm:Version=\"1.0\""));
+            photo.insert(TrailerFixtures::afterApplicationSegments(photo),
+                         JpegSegments::make(JpegSegments::kApp2, iso + QByteArray("\0\0\0\0", 4)));
+        }
+        QCOMPARE(JpegCoding::headOf(photo), QStringList{"EXIF first"});
+        QCOMPARE(JpegCoding::headOf(next), QStringList{"EXIF first"});
+        QVERIFY(Fixtures::writeFile(path("photo.jpg"),
+                                    TrailerFixtures::withMpfPictures(photo, {{gainMap ? TrailerFixtures::kUndefined
+                                                                                      : TrailerFixtures::kLargeThumbnail,
+                                                                              next}})));
+        QCOMPARE(mpfPicturesHoldTrue(path("photo.jpg")), QString());
+
+        MetadataShortfall shortfall;
+        QCOMPARE(saveEdited(edit, "jpg", shortfall), QStringLiteral("photo.jpg"));
+        QVERIFY(!shortfall.left && !shortfall.leftOut);
+        QCOMPARE(mpfPicturesHoldTrue(path("photo.jpg")), QString());
+        const QByteArray saved = Fixtures::readFile(path("photo.jpg"));
+        const QByteArray moved = mpfPicture(path("photo.jpg"), 1);
+        QCOMPARE(JpegCoding::headOf(saved), QStringList{"EXIF first"});
+        QCOMPARE(JpegCoding::headOf(moved), QStringList{"EXIF first"});
+        if (edit == QLatin1String("resize"))
+            QCOMPARE(moved, next);
+        const QSize photoSize = QImageReader(path("photo.jpg")).size();
+        const QSize movedSize = QImage::fromData(moved).size();
+        QVERIFY(!movedSize.isEmpty());
+        // The preview's EXIF states the size it has now.
+        if (!gainMap) {
+            QCOMPARE(exiftoolValues(path("photo.jpg"), "ExifImageWidth", {"-ee"}),
+                     (QStringList{QString::number(photoSize.width()), QString::number(movedSize.width())}));
+            QCOMPARE(pillowFrames(path("photo.jpg")),
+                     (QStringList{QStringLiteral("%1x%2").arg(photoSize.width()).arg(photoSize.height()),
+                                  QStringLiteral("%1x%2").arg(movedSize.width()).arg(movedSize.height())}));
+        }
+    }
+
+    // A picture after the photo that a save encodes again keeps or loses its segments as the
+    // same JPEG saved alone does: a vendor's APP4 and a Ducky segment go over, FlashPix data and
+    // JPEG XT boxes made for the picture as it was are left out and named; a lossless turn keeps
+    // them all in both.
+    void previewSegmentsGoAsTheJpegAlone_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("preview");
+        QTest::addColumn<bool>("encoded");
+        QTest::newRow("turned off the blocks") << "turn" << QSize(90, 60) << QSize(30, 20) << true;
+        QTest::newRow("cropped off the blocks") << "crop 3,5,40,20" << QSize(96, 64) << QSize(48, 32) << true;
+        QTest::newRow("turned losslessly") << "turn" << QSize(96, 64) << QSize(48, 32) << false;
+    }
+    void previewSegmentsGoAsTheJpegAlone()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QSize, size);
+        QFETCH(QSize, preview);
+        QFETCH(bool, encoded);
+        REQUIRE_TOOL(QStringLiteral("exiftool"));
+        const QByteArray vendor = JpegSegments::make(0xe4, QByteArray("Vendor\0notes", 13));
+        const QByteArray ducky = JpegSegments::make(0xec, "Ducky" + be16(1) + be16(4) + be32(80) + be16(0));
+        const QByteArray flashPix = JpegSegments::make(JpegSegments::kApp2, QByteArray("FPXR\0\0\1", 7) + QByteArray(20, 'x'));
+        const QByteArray jpegXt = JpegSegments::make(0xeb, QByteArray("JP\0\x01\0\0\0\x01", 8) + QByteArray(20, 'y'));
+        QByteArray previewJpeg = cameraPicture(Fixtures::patternImage(preview.width(), preview.height()));
+        QVERIFY(!previewJpeg.isEmpty());
+        previewJpeg.insert(TrailerFixtures::afterApplicationSegments(previewJpeg), vendor + ducky + flashPix + jpegXt);
+
+        // The preview alone.
+        QVERIFY(Fixtures::writeFile(path("photo.jpg"), previewJpeg));
+        MetadataShortfall alone;
+        QCOMPARE(saveEdited(edit, "jpg", alone), QStringLiteral("photo.jpg"));
+        const QByteArrayList aloneSegments = segmentsBesideExif(Fixtures::readFile(path("photo.jpg")));
+
+        // The same JPEG after a photo.
+        const QByteArray photo = cameraPicture(Fixtures::patternImage(size.width(), size.height()));
+        QVERIFY(Fixtures::writeFile(path("photo.jpg"), TrailerFixtures::withMpfPictures(photo, {{TrailerFixtures::kLargeThumbnail,
+                                                                                                previewJpeg}})));
+        MetadataShortfall shortfall;
+        QCOMPARE(saveEdited(edit, "jpg", shortfall), QStringLiteral("photo.jpg"));
+        QVERIFY(!shortfall.leftOut);
+        const QByteArray moved = mpfPicture(path("photo.jpg"), 1);
+        QVERIFY(!moved.isEmpty());
+        QCOMPARE(segmentsBesideExif(moved), aloneSegments);
+        const MetadataShortfall::Parts oldPicture = encoded ? MetadataShortfall::Parts(MetadataShortfall::Part::OldPictureData)
+                                                            : MetadataShortfall::Parts();
+        QCOMPARE(alone.left, oldPicture);
+        QCOMPARE(shortfall.left, oldPicture);
+        QVERIFY(aloneSegments.contains(vendor) && aloneSegments.contains(ducky));
+        QCOMPARE(aloneSegments.contains(flashPix), !encoded);
+        QCOMPARE(aloneSegments.contains(jpegXt), !encoded);
     }
 };
 

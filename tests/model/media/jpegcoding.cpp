@@ -273,4 +273,22 @@ double psnr(const QImage &a, const QImage &b)
     return mean == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mean);
 }
 
+QStringList headOf(const QByteArray &jpeg)
+{
+    QStringList head;
+    for (const JpegSegments::Segment &segment : JpegSegments::list(jpeg).value_or(std::vector<JpegSegments::Segment>())) {
+        QString kind;
+        if (JpegSegments::isJfif(jpeg, segment))
+            kind = QStringLiteral("JFIF");
+        else if (segment.marker == JpegSegments::kApp0)
+            kind = QStringLiteral("APP0");
+        else if (segment.marker == JpegSegments::kApp1 && segment.data(jpeg).startsWith(JpegSegments::kExifSignature))
+            kind = QStringLiteral("EXIF");
+        else
+            continue;
+        head << (segment.offset == 2 ? kind + QStringLiteral(" first") : kind);
+    }
+    return head;
+}
+
 } // namespace JpegCoding

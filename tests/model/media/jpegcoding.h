@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QList>
 #include <QSize>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -63,5 +64,9 @@ std::array<int, 64> standardTable(bool chrominance, int quality);
 // The peak signal-to-noise ratio of b against a, in dB, over every byte of their pixels: two
 // pictures of the same size and format.
 double psnr(const QImage &a, const QImage &b);
+
+// The JFIF headers, other APP0 segments and EXIF segments at a JPEG's head, in their order
+// ("JFIF", "APP0", "EXIF"), the one that starts right after the file's start marked "first".
+QStringList headOf(const QByteArray &jpeg);
 
 } // namespace JpegCoding

@@ -1,3 +1,4 @@
+#include "common/craftedexif.h"
 #include "common/fixtures.h"
 #include "common/testregistry.h"
 #include "model/media/jpegcoding.h"
@@ -898,6 +899,95 @@ private slots:
         const double ourError = JpegCoding::psnr(expected, written);
         QVERIFY2(ourError >= freshError - 0.5,
                  qPrintable(QStringLiteral("%1 dB, a fresh encode %2 dB").arg(ourError).arg(freshError)));
+    }
+
+    // A turn on the blocks and an encode of the picture again as its file was keep the file's
+    // head: a JFIF header only where the file has one, stating its version and density (the
+    // thumbnail of the picture before the turn left out), in its place among the segments, so
+    // that EXIF stays right after the start where the file has it there; an Adobe segment only
+    // where the file has one.
+    void headStaysAsTheFileHasIt_data()
+    {
+        QTest::addColumn<QString>("kind"); // "YCbCr", "CMYK", "CMYK without an Adobe segment"
+        QTest::addColumn<QStringList>("head");
+        QTest::addColumn<bool>("lossless");
+        const QList<QPair<const char *, QStringList>> heads = {
+            {"no header", {}}, {"JFIF", {"JFIF"}}, {"EXIF", {"EXIF"}},
+            {"JFIF, then EXIF", {"JFIF", "EXIF"}}, {"EXIF, then JFIF", {"EXIF", "JFIF"}}};
+        for (const bool lossless : {true, false}) {
+            const char *how = lossless ? "turned losslessly" : "encoded again";
+            for (const auto &[name, head] : heads)
+                QTest::addRow("%s, %s", name, how) << "YCbCr" << head << lossless;
+            QTest::addRow("CMYK, %s", how) << "CMYK" << QStringList() << lossless;
+            QTest::addRow("CMYK without an Adobe segment, %s", how) << "CMYK without an Adobe segment"
+                                                                     << QStringList() << lossless;
+        }
+    }
+    void headStaysAsTheFileHasIt()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, head);
+        QFETCH(bool, lossless);
+        const QSize size = lossless ? QSize(96, 48) : QSize(77, 43);
+        // Version 1.2, 300 pixels an inch, and a thumbnail of one pixel.
+        const QByteArray jfif = JpegSegments::make(JpegSegments::kApp0, QByteArray("JFIF\0\1\2\1\1\x2c\1\x2c\1\1", 14)
+                                                                          + QByteArray("\xff\0\0", 3));
+        const QByteArray exif = JpegSegments::make(JpegSegments::kApp1, JpegSegments::kExifSignature.toByteArray()
+                                                                          + CraftedExif::ordinary(QSysInfo::BigEndian, 0, 200));
+        QByteArray source;
+        if (kind == QLatin1String("YCbCr")) {
+            QVERIFY(makeJpeg("source.jpg", size, {"-sample", "2x2"}));
+            const QByteArray plain = Fixtures::readFile(path("source.jpg"));
+            std::vector<JpegSegments::Segment> cjpegs;
+            for (const JpegSegments::Segment &segment : JpegSegments::list(plain).value_or(std::vector<JpegSegments::Segment>())) {
+                if (segment.marker == JpegSegments::kApp0)
+                    cjpegs.push_back(segment);
+            }
+            QByteArray segments;
+            for (const QString &name : head)
+                segments += name == QLatin1String("JFIF") ? jfif : exif;
+            source = JpegSegments::without(plain, cjpegs).insert(2, segments);
+        } else {
+            JpegCoding::Inks inks;
+            inks.adobe = kind == QLatin1String("CMYK");
+            source = JpegCoding::encodeInks(JpegCoding::inkPicture(size), inks);
+        }
+        QStringList expected;
+        for (qsizetype i = 0; i < head.size(); ++i)
+            expected << (i == 0 ? head[i] + QStringLiteral(" first") : head[i]);
+        QCOMPARE(JpegCoding::headOf(source), expected);
+
+        const std::optional<JpegTransform::Layout> layout = JpegTransform::inspect(source);
+        QVERIFY(layout);
+        const EditGeometry geometry(size, 4); // stored turned right
+        const std::optional<JpegTransform::Plan> plan = JpegTransform::plan(*layout, geometry);
+        QCOMPARE(bool(plan), lossless);
+        const QByteArray ours = lossless ? JpegTransform::apply(source, *layout, *plan)
+                                         : JpegTransform::encodeLike(source, Fixtures::noisyImage(43, 77), geometry);
+        QVERIFY(!ours.isEmpty());
+        // An encode writes no metadata of its own: only the JFIF header, where the file has one.
+        if (!lossless) {
+            expected.clear();
+            if (head.contains(QStringLiteral("JFIF")))
+                expected << QStringLiteral("JFIF first");
+        }
+        QCOMPARE(JpegCoding::headOf(ours), expected);
+        if (lossless && head.contains(QStringLiteral("EXIF")))
+            QCOMPARE(ours.count(exif), 1);
+        if (head.contains(QStringLiteral("JFIF"))) {
+            const std::optional<JpegSegments::Density> density = JpegSegments::jfifDensity(ours);
+            QVERIFY(density);
+            QCOMPARE(density->unit, quint8(1));
+            QCOMPARE(density->x, quint16(300));
+            QVERIFY(!ours.contains(jfif));
+            QCOMPARE(ours.count(JpegSegments::make(JpegSegments::kApp0, jfif.mid(4, 12) + QByteArray(2, '\0'))), 1);
+        }
+        const std::optional<JpegCoding::Header> from = JpegCoding::headerOf(source);
+        const std::optional<JpegCoding::Header> to = JpegCoding::headerOf(ours);
+        QVERIFY(from && to);
+        QCOMPARE(to->adobe, from->adobe);
+        QCOMPARE(to->adobeTransform, from->adobeTransform);
+        QCOMPARE(to->size, geometry.size());
     }
 
     // The edit must be one of the file's picture that keeps its pixels, and the picture given
