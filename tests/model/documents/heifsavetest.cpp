@@ -351,6 +351,12 @@ private slots:
         const QByteArray before = Fixtures::readFile(path(name));
         const HeifRead source = heifRead(before);
         QVERIFY(source.read);
+        // The fixture holds what its kind says.
+        QCOMPARE(source.images(), kind.contains(QLatin1String("two images")) ? 2 : 1);
+        QCOMPARE(source.bits[source.primary], kind.contains(QLatin1String("10-bit")) ? 10 : 8);
+        QCOMPARE(source.thumbnails[source.primary].isEmpty(), !kind.contains(QLatin1String("thumbnail")));
+        QCOMPARE(source.alpha[source.primary], kind.contains(QLatin1String("alpha")));
+        QCOMPARE(source.profiles[source.primary].isEmpty(), !kind.contains(QLatin1String("profile")));
         QImage shown;
         {
             auto document = open(name);
