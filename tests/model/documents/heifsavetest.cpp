@@ -527,7 +527,8 @@ private slots:
 
     // HEIF and AVIF files with some bytes of their boxes changed, turned and saved over
     // themselves. LUMENO_SAVE_MUTANTS sets how many (60 in the suite), LUMENO_SAVE_MUTANTS_SEED
-    // which.
+    // which; a thousand take about five minutes here, QtTest's limit for one test function, which
+    // QTEST_FUNCTION_TIMEOUT (in milliseconds) raises.
     void mutatedFilesSave()
     {
         const int count = qEnvironmentVariableIsSet("LUMENO_SAVE_MUTANTS") ? qEnvironmentVariableIntValue("LUMENO_SAVE_MUTANTS")
