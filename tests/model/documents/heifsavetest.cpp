@@ -1,3 +1,4 @@
+#include "common/documentedits.h"
 #include "common/fixtures.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
@@ -9,7 +10,6 @@
 #include <QColorSpace>
 #include <QLoggingCategory>
 #include <QMap>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -18,7 +18,6 @@
 
 #include <libheif/heif.h>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -146,51 +145,10 @@ QList<QList<int>> primarySamples(const QByteArray &file)
     return rows;
 }
 
-// What exiftool prints of a file, tag by tag ("Group:Tag" keys).
-QMap<QString, QString> exiftoolTags(const QString &path)
+// The edits of the tests: a rescale goes to half the fixtures' size.
+DocumentEdits::Edit editNamed(const QString &name)
 {
-    QMap<QString, QString> tags;
-    QProcess process;
-    process.start(QStringLiteral("exiftool"), {"-a", "-G1", "-s", "-charset", "UTF8", path});
-    if (!process.waitForFinished(Deadlines::kProcess))
-        return tags;
-    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
-        const QString entry = QString::fromUtf8(line);
-        const int colon = entry.indexOf(QLatin1String(": "));
-        if (colon > 0)
-            tags.insert(entry.left(colon).simplified().remove(QLatin1Char(' ')).replace(QLatin1String("]"), QLatin1String(":")).remove(QLatin1Char('[')),
-                        entry.mid(colon + 2));
-    }
-    return tags;
-}
-
-// An edit as the program makes it: the new picture and the step it records.
-struct Edit {
-    std::function<QImage *(std::shared_ptr<const QImage>)> operation;
-    Step step;
-};
-
-Edit editNamed(const QString &name)
-{
-    if (name == QLatin1String("turn"))
-        return {[](std::shared_ptr<const QImage> image) { return ImageTransforms::rotateImage(std::move(image), 90); },
-                {Step::Kind::RotateRight, {}}};
-    if (name == QLatin1String("turn left"))
-        return {[](std::shared_ptr<const QImage> image) { return ImageTransforms::rotateImage(std::move(image), -90); },
-                {Step::Kind::RotateLeft, {}}};
-    if (name == QLatin1String("flip"))
-        return {[](std::shared_ptr<const QImage> image) { return ImageTransforms::flipHorizontal(std::move(image)); },
-                {Step::Kind::FlipHorizontal, {}}};
-    if (name == QLatin1String("crop")) {
-        const QRect rect(8, 6, 40, 30);
-        return {[rect](std::shared_ptr<const QImage> image) { return ImageTransforms::cropImage(std::move(image), rect); },
-                Step::crop(rect)};
-    }
-    // A rescale to half the size: new pixels.
-    return {[](std::shared_ptr<const QImage> image) {
-                return ImageTransforms::scaleShared(image, image->size() / 2, FilterBilinear);
-            },
-            {Step::Kind::Other, {}}};
+    return DocumentEdits::named(name, QSize(32, 24));
 }
 
 // What the same edits make of picture.
@@ -290,7 +248,7 @@ class HeifSaveTest : public QObject
         if (!document || !document->currentImage() || document->currentImage()->isNull())
             return false;
         for (const QString &each : edits) {
-            const Edit change = editNamed(each);
+            const DocumentEdits::Edit change = editNamed(each);
             if (!document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())), change.step))
                 return false;
         }
@@ -325,7 +283,7 @@ private slots:
         QTest::addColumn<int>("left");
         QTest::newRow("heic") << "heic" << "turn" << 0;
         QTest::newRow("heic, two images") << "heic two images" << "turn" << 0;
-        QTest::newRow("heic, two images, cropped") << "heic two images" << "crop" << 0;
+        QTest::newRow("heic, two images, cropped") << "heic two images" << "crop 8,6,40,30" << 0;
         QTest::newRow("heic, 10-bit") << "heic 10-bit" << "turn left" << 0;
         QTest::newRow("heic, 10-bit, two images") << "heic 10-bit two images" << "flip" << 0;
         QTest::newRow("heic, 10-bit, resized") << "heic 10-bit" << "resize" << 0;
@@ -335,7 +293,7 @@ private slots:
         QTest::newRow("avif") << "avif" << "turn" << 0;
         QTest::newRow("avif, alpha") << "avif alpha" << "flip" << 0;
         QTest::newRow("avif, two images") << "avif two images" << "turn" << 0;
-        QTest::newRow("avif, thumbnail") << "avif thumbnail" << "crop" << 0;
+        QTest::newRow("avif, thumbnail") << "avif thumbnail" << "crop 8,6,40,30" << 0;
         QTest::newRow("avif, 10-bit") << "avif 10-bit" << "turn" << 0;
         QTest::newRow("avif, 10-bit, resized") << "avif 10-bit" << "resize" << 0;
         // libavif, the writer of 10-bit AVIF, writes no thumbnail: it is named.
@@ -408,10 +366,10 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("edits");
         QTest::newRow("heic, turned") << "heic 10-bit" << "turn";
-        QTest::newRow("heic, cropped and turned") << "heic 10-bit" << "crop;turn left";
+        QTest::newRow("heic, cropped and turned") << "heic 10-bit" << "crop 8,6,40,30;turn left";
         QTest::newRow("heic, two images, mirrored") << "heic 10-bit two images" << "flip";
         QTest::newRow("avif, turned") << "avif 10-bit" << "turn";
-        QTest::newRow("avif, cropped and mirrored") << "avif 10-bit" << "crop;flip";
+        QTest::newRow("avif, cropped and mirrored") << "avif 10-bit" << "crop 8,6,40,30;flip";
     }
     void deepSamplesKept()
     {
@@ -459,13 +417,13 @@ private slots:
         const QString kind = name.endsWith(QLatin1String("avif")) ? QStringLiteral("avif two images metadata")
                                                                   : QStringLiteral("heic metadata");
         QVERIFY(makeFixture(kind, name));
-        const QMap<QString, QString> before = exiftoolTags(path(name));
+        const QMap<QString, QString> before = DocumentEdits::exiftoolTags(path(name));
         QCOMPARE(before.value("IFD0:Make"), QStringLiteral("Korvane Test"));
         MetadataShortfall shortfall;
         QVERIFY(editAndSave(name, {"turn"}, shortfall));
         QVERIFY(!shortfall.left);
         QVERIFY(!shortfall.unread);
-        const QMap<QString, QString> after = exiftoolTags(path(name));
+        const QMap<QString, QString> after = DocumentEdits::exiftoolTags(path(name));
         QCOMPARE(after.value("IFD0:Make"), QStringLiteral("Korvane Test"));
         QCOMPARE(after.value("ExifIFD:DateTimeOriginal"), QStringLiteral("2021:05:06 07:08:09"));
         QCOMPARE(after.value("XMP-dc:Title"), QStringLiteral("A title"));
@@ -581,7 +539,7 @@ private slots:
                 ++unread;
                 continue;
             }
-            const Edit change = editNamed(QStringLiteral("turn"));
+            const DocumentEdits::Edit change = editNamed(QStringLiteral("turn"));
             QVERIFY2(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())), change.step),
                      qPrintable(which));
             const QSize size = document->currentImage()->size();
