@@ -258,14 +258,15 @@ Picture describe(const heif_image_handle *handle)
     std::vector<heif_item_id> ids(size_t(std::max(0, blocks)));
     ids.resize(size_t(std::max(0, heif_image_handle_get_list_of_metadata_block_IDs(handle, nullptr, ids.data(), blocks))));
     for (const heif_item_id id : ids) {
+        // An empty item says nothing, and libheif would refuse to write it.
         const size_t size = heif_image_handle_get_metadata_size(handle, id);
-        if (size > size_t(std::numeric_limits<int>::max()) - 64)
+        if (size == 0 || size > size_t(std::numeric_limits<int>::max()) - 64)
             continue;
         Metadata item;
         item.type = heif_image_handle_get_metadata_type(handle, id);
         item.contentType = heif_image_handle_get_metadata_content_type(handle, id);
         item.data.resize(qsizetype(size));
-        if (size > 0 && !succeeded(heif_image_handle_get_metadata(handle, id, item.data.data())))
+        if (!succeeded(heif_image_handle_get_metadata(handle, id, item.data.data())))
             continue;
         picture.metadata.push_back(std::move(item));
     }
