@@ -1,15 +1,12 @@
 #include "model/media/formatkeeping.h"
 
 #include "model/logging.h"
+#include "model/media/heifsave.h"
 #include "model/media/tiffmemory.h"
 
 #include <QBuffer>
 #include <QImageWriter>
 #include <QtEndian>
-
-#include <libheif/heif.h>
-
-#include <memory>
 
 namespace FormatKeeping {
 
@@ -83,26 +80,6 @@ Holdings icnsHoldings(const QByteArray &file)
     return held;
 }
 
-Holdings heifHoldings(const QByteArray &file)
-{
-    Holdings held;
-    std::unique_ptr<heif_context, decltype(&heif_context_free)> context(heif_context_alloc(), &heif_context_free);
-    if (!context
-        || heif_context_read_from_memory_without_copy(context.get(), file.constData(), size_t(file.size()), nullptr).code
-               != heif_error_Ok)
-        return held;
-    held.images = qMax(1, heif_context_get_number_of_top_level_images(context.get()));
-    heif_image_handle *handle = nullptr;
-    if (heif_context_get_primary_image_handle(context.get(), &handle).code == heif_error_Ok) {
-        const int bits = heif_image_handle_get_luma_bits_per_pixel(handle);
-        if (bits > 0)
-            held.bitsPerSample = bits;
-        held.alpha = heif_image_handle_has_alpha_channel(handle);
-        heif_image_handle_release(handle);
-    }
-    return held;
-}
-
 // WebP: a RIFF file whose first picture chunk says lossy (VP8) or lossless (VP8L).
 Holdings webpHoldings(const QByteArray &file)
 {
@@ -167,8 +144,8 @@ const Entry kEntries[] = {
     {"ico", iconHoldings, Held::Alpha, qtWriter},
     {"cur", iconHoldings, Held::Alpha, qtWriter},
     {"icns", icnsHoldings, Held::Alpha, qtWriter},
-    {"heif", heifHoldings, Held::Alpha, qtWriter},
-    {"avif", heifHoldings, Held::Alpha, qtWriter},
+    {"heif", HeifSave::holdings, Helds(Held::Alpha) | Held::BitDepth | Held::Images, HeifSave::write},
+    {"avif", HeifSave::holdings, Helds(Held::Alpha) | Held::BitDepth | Held::Images, HeifSave::write},
 };
 
 const Entry *entryOf(const QByteArray &format)

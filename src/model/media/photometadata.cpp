@@ -1224,3 +1224,55 @@ bool PhotoMetadata::readsTurned(const QByteArray &file)
 {
     return turnedIn(file) != Parts();
 }
+
+QByteArray PhotoMetadata::exifBlockFor(const QByteArray &tiff, const QImage &picture, bool &unread)
+{
+    setUpExiv2();
+    unread = true;
+    if (ExifBlock::isWhole(tiff)) {
+        try {
+            Exiv2::ExifData exif;
+            const Exiv2::ByteOrder order = Exiv2::ExifParser::decode(
+                exif, reinterpret_cast<const Exiv2::byte *>(tiff.constData()), uint32_t(tiff.size()));
+            if (order != Exiv2::invalidByteOrder) {
+                updateExif(exif, picture, true);
+                Exiv2::Blob blob;
+                Exiv2::ExifParser::encode(blob, order, exif);
+                const QByteArray rewritten(reinterpret_cast<const char *>(blob.data()), qsizetype(blob.size()));
+                if (ExifBlock::keepsAll(tiff, rewritten)) {
+                    unread = false;
+                    return ExifBlock::withOrientationUpright(rewritten);
+                }
+                qCInfo(lcModel, "Exiv2 would write the EXIF block without some of what readers find in it");
+            }
+        } catch (const std::exception &error) {
+            qCWarning(lcModel, "Exiv2 cannot bring the EXIF block up to date: %s", error.what());
+        }
+    }
+    return ExifBlock::withOrientationUpright(tiff);
+}
+
+QByteArray PhotoMetadata::xmpPacketFor(const QByteArray &packet, const QImage &picture, bool &unread)
+{
+    setUpExiv2();
+    unread = true;
+    try {
+        Exiv2::XmpData xmp;
+        std::string text;
+        if (Exiv2::XmpParser::decode(xmp, std::string(packet.constData(), size_t(packet.size()))) == 0) {
+            // A packet of no properties has nothing to bring up to date.
+            if (xmp.empty()) {
+                unread = false;
+                return packet;
+            }
+            updateXmp(xmp, picture);
+            if (Exiv2::XmpParser::encode(text, xmp, Exiv2::XmpParser::useCompactFormat) == 0) {
+                unread = false;
+                return XmpText::withOrientationUpright(QByteArray::fromStdString(text));
+            }
+        }
+    } catch (const std::exception &error) {
+        qCWarning(lcModel, "Exiv2 cannot bring the XMP packet up to date: %s", error.what());
+    }
+    return XmpText::withOrientationUpright(packet);
+}

@@ -173,4 +173,15 @@ public:
     static bool readsTurned(const QByteArray &file);
     // The same, telling where such orientations stand: EXIF, XMP or both; empty where none does.
     static MetadataShortfall::Parts turnedIn(const QByteArray &file);
+
+    // For a format whose metadata a writer of its own stores (a HEIF file's EXIF and XMP items):
+    // the EXIF block tiff (TIFF-structured, as it follows "Exif\0\0" in a JPEG) brought up to
+    // date for picture as carry does (the orientation upright, the pixel size the picture's, a
+    // thumbnail in it made anew). Where Exiv2 cannot read the block whole, or would write it
+    // without some of what readers find in it, the block as it stands with every orientation set
+    // upright, and unread is set.
+    static QByteArray exifBlockFor(const QByteArray &tiff, const QImage &picture, bool &unread);
+    // The same for an XMP packet: the orientation upright and the pixel size the picture's; a
+    // packet Exiv2 cannot parse goes as it stands with its orientations set upright (unread).
+    static QByteArray xmpPacketFor(const QByteArray &packet, const QImage &picture, bool &unread);
 };

@@ -1,4 +1,5 @@
 #include "common/craftedexif.h"
+#include "common/documentedits.h"
 #include "common/fixtures.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
@@ -159,22 +160,6 @@ QImage storedPixels(const QString &path)
     QImageReader reader(path);
     reader.setAutoTransform(false);
     return reader.read();
-}
-
-// What exiftool says of a file, tag by tag ("Group:Tag" keys, values as printed).
-QMap<QString, QString> exiftoolTags(const QString &path, const QStringList &options)
-{
-    QMap<QString, QString> tags;
-    const QByteArray text = outputOf(QStringLiteral("exiftool"),
-                                     QStringList{"-a", "-G1", "-s", "-charset", "UTF8"} + options << path);
-    for (const QByteArray &line : text.split('\n')) {
-        const QString entry = QString::fromUtf8(line);
-        const int colon = entry.indexOf(QLatin1String(": "));
-        if (colon > 0)
-            tags.insert(entry.left(colon).simplified().remove(QLatin1Char(' ')).replace(QLatin1String("]"), QLatin1String(":")).remove(QLatin1Char('[')),
-                        entry.mid(colon + 2));
-    }
-    return tags;
 }
 
 // The warnings of exiftool's check of a file's structure and metadata, the file's name left out.
@@ -558,38 +543,6 @@ QByteArray joinedExtension(const QByteArrayList &app1, bool &consistent)
     return text;
 }
 
-struct Edit {
-    std::function<QImage *(std::shared_ptr<const QImage>)> operation;
-    Step step;
-};
-
-Edit editNamed(const QString &name)
-{
-    if (name == QLatin1String("turn"))
-        return {[](auto image) { return ImageTransforms::rotateImage(std::move(image), 90); },
-                {Step::Kind::RotateRight, {}}};
-    if (name == QLatin1String("turn left"))
-        return {[](auto image) { return ImageTransforms::rotateImage(std::move(image), -90); },
-                {Step::Kind::RotateLeft, {}}};
-    if (name == QLatin1String("flip"))
-        return {[](auto image) { return ImageTransforms::flipHorizontal(std::move(image)); },
-                {Step::Kind::FlipHorizontal, {}}};
-    if (name == QLatin1String("flip vertically"))
-        return {[](auto image) { return ImageTransforms::flipVertical(std::move(image)); },
-                {Step::Kind::FlipVertical, {}}};
-    if (name.startsWith(QLatin1String("crop "))) {
-        const QStringList n = name.mid(5).split(QLatin1Char(','));
-        const QRect rect(n.value(0).toInt(), n.value(1).toInt(), n.value(2).toInt(), n.value(3).toInt());
-        return {[rect](auto image) { return ImageTransforms::cropImage(std::move(image), rect); },
-                Step::crop(rect)};
-    }
-    // "resize": new pixels
-    return {[](auto image) {
-                return ImageTransforms::scaleShared(std::move(image), QSize(30, 20), FilterBilinear);
-            },
-            {Step::Kind::Other, {}}};
-}
-
 // jpeg with its JFIF header and EXIF segments right after its start, in the order given
 // ("JFIF", "EXIF"); one order does not name is left out.
 QByteArray withHead(const QByteArray &jpeg, const QStringList &order)
@@ -813,7 +766,7 @@ class PhotoSaveTest : public QObject
     QString saveEdited(const QString &edit, const QString &to, MetadataShortfall &shortfall) const
     {
         auto document = open(QStringLiteral("photo.jpg"));
-        const Edit change = editNamed(edit);
+        const DocumentEdits::Edit change = DocumentEdits::named(edit);
         const QString dest = to == QLatin1String("jpg") ? QStringLiteral("photo.jpg") : QStringLiteral("saved.") + to;
         if (!document || !document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())), change.step)
             || !document->save(path(dest)))
@@ -882,7 +835,7 @@ private slots:
         const bool turnedOnLoad = document->size() == QSize(48, 64);
         QVERIFY(turnedOnLoad || document->size() == QSize(64, 48));
         QVERIFY(turnedOnLoad || from == QLatin1String("png") || from == QLatin1String("webp"));
-        const Edit change = editNamed(edit);
+        const DocumentEdits::Edit change = DocumentEdits::named(edit);
         std::unique_ptr<QImage> edited(change.operation(document->currentImage()));
         const QImage expected = *edited;
         QVERIFY(document->setEditedImage(std::move(edited), change.step));
@@ -932,7 +885,7 @@ private slots:
         QVERIFY(makePhoto("photo.jpg", QSize(64, 48), true));
         QVERIFY(fieldsOf(path("photo.jpg")).contains("Exif.Thumbnail.JPEGInterchangeFormat"));
         auto document = open("photo.jpg");
-        const Edit change = editNamed("crop 0,0,48,16");
+        const DocumentEdits::Edit change = DocumentEdits::named("crop 0,0,48,16");
         QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
                                          change.step));
         QVERIFY(document->save());
@@ -954,7 +907,7 @@ private slots:
         const QImage original = storedPixels(path("photo.jpg"));
         for (int turn = 0; turn < 4; ++turn) {
             auto document = open("photo.jpg");
-            const Edit change = editNamed("turn");
+            const DocumentEdits::Edit change = DocumentEdits::named("turn");
             QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
                                              change.step));
             QVERIFY(document->save());
@@ -990,7 +943,7 @@ private slots:
         QVERIFY(Fixtures::runTool("jpegtran", peer << "-outfile" << path("peer.jpg") << path("photo.jpg")));
         auto document = open("photo.jpg");
         for (const QString &name : edits.split(QLatin1Char(';'))) {
-            const Edit change = editNamed(name);
+            const DocumentEdits::Edit change = DocumentEdits::named(name);
             QVERIFY(document->setEditedImage(
                 std::unique_ptr<QImage>(change.operation(document->currentImage())), change.step));
         }
@@ -1042,7 +995,7 @@ private slots:
         auto document = open("photo.jpg");
         QVERIFY(document && document->currentImage());
         for (const QString &name : edits.split(QLatin1Char(';'))) {
-            const Edit change = editNamed(name);
+            const DocumentEdits::Edit change = DocumentEdits::named(name);
             QVERIFY(document->setEditedImage(
                 std::unique_ptr<QImage>(change.operation(document->currentImage())), change.step));
         }
@@ -1086,7 +1039,7 @@ private slots:
         QVERIFY(Fixtures::writeFile(path("photo.jpg"), noted));
         auto document = open("photo.jpg");
         QVERIFY(document && !document->isDamaged());
-        const Edit change = editNamed("turn");
+        const DocumentEdits::Edit change = DocumentEdits::named("turn");
         QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
                                          change.step));
         QVERIFY(document->save());
@@ -1190,7 +1143,7 @@ private slots:
 
         auto document = open("photo.jpg");
         QVERIFY(document);
-        const Edit change = editNamed(edit);
+        const DocumentEdits::Edit change = DocumentEdits::named(edit);
         QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
                                          change.step));
         const QImage expected = *document->currentImage();
@@ -1346,7 +1299,7 @@ private slots:
             QVERIFY(Fixtures::writeFile(path("photo.jpg"),
                                         JpegSegments::withSegmentsAtHead(Fixtures::readFile(path("photo.jpg")), segments)));
         }
-        const QMap<QString, QString> before = exiftoolTags(path("photo.jpg"), {"-EXIF:all", "-MakerNotes:all"});
+        const QMap<QString, QString> before = DocumentEdits::exiftoolTags(path("photo.jpg"), {"-EXIF:all", "-MakerNotes:all"});
         QVERIFY(!before.isEmpty());
 
         auto document = open("photo.jpg");
@@ -1355,7 +1308,7 @@ private slots:
         const bool shownTurned = document->size() == size.transposed();
         QVERIFY(Fixtures::runTool("jpegtran", {"-rotate", shownTurned ? "180" : "90", "-outfile", path("peer.jpg"),
                                                path("photo.jpg")}));
-        const Edit change = editNamed("turn");
+        const DocumentEdits::Edit change = DocumentEdits::named("turn");
         QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
                                          change.step));
         QVERIFY(document->save());
@@ -1364,7 +1317,7 @@ private slots:
         QVERIFY(!shortfall.left);
         QVERIFY(samePixels(storedPixels(path("photo.jpg")), storedPixels(path("peer.jpg"))));
 
-        const QMap<QString, QString> after = exiftoolTags(path("photo.jpg"), {"-EXIF:all", "-MakerNotes:all"});
+        const QMap<QString, QString> after = DocumentEdits::exiftoolTags(path("photo.jpg"), {"-EXIF:all", "-MakerNotes:all"});
         // The thumbnail is made anew with its place, size and resolution; the rest of its
         // directory stays.
         const QStringList thumbnailFields{"IFD1:Compression", "IFD1:XResolution", "IFD1:YResolution", "IFD1:ResolutionUnit",
@@ -1432,7 +1385,7 @@ private slots:
         QVERIFY(document);
         // Turned upright by the orientation where the first EXIF segment holds it.
         QCOMPARE(document->size(), shown);
-        const Edit change = editNamed(edit);
+        const DocumentEdits::Edit change = DocumentEdits::named(edit);
         QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
                                          change.step));
         QVERIFY(!document->save());
@@ -1509,7 +1462,7 @@ private slots:
         // The program reads no orientation there: the picture is shown as stored.
         QCOMPARE(document->size(), QSize(64, 48));
         QVERIFY(Fixtures::runTool("jpegtran", {"-rotate", "90", "-outfile", path("peer.jpg"), path("photo.jpg")}));
-        const Edit change = editNamed("turn");
+        const DocumentEdits::Edit change = DocumentEdits::named("turn");
         QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
                                          change.step));
         if (saved.isEmpty()) {
@@ -1565,7 +1518,7 @@ private slots:
 
         auto document = open("photo.jpg");
         QVERIFY(document);
-        const Edit change = editNamed("turn");
+        const DocumentEdits::Edit change = DocumentEdits::named("turn");
         QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
                                          change.step));
         if (!document->save()) {
@@ -1615,7 +1568,7 @@ private slots:
         QVERIFY(document);
         QCOMPARE(document->size(), refused ? size.transposed() : size);
         QVERIFY(Fixtures::runTool("jpegtran", {"-rotate", "90", "-trim", "-outfile", path("peer.jpg"), path("photo.jpg")}));
-        const Edit change = editNamed("turn");
+        const DocumentEdits::Edit change = DocumentEdits::named("turn");
         QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
                                          change.step));
         const bool saved = document->save();
@@ -1656,7 +1609,7 @@ private slots:
         QVERIFY(Fixtures::writeFile(path("photo.jpg"), Fixtures::readFile(path("photo.jpg")).insert(2, hollow)));
         auto document = reduced ? openReduced("photo.jpg", QSize(48, 64)) : open("photo.jpg");
         QVERIFY(document);
-        const Edit change = editNamed("turn");
+        const DocumentEdits::Edit change = DocumentEdits::named("turn");
         QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
                                          change.step));
         QVERIFY(document->save());
@@ -1683,7 +1636,7 @@ private slots:
         QVERIFY(layout);
         QCOMPARE(layout->quality, 70);
         auto document = open("photo.jpg");
-        const Edit change = editNamed(edit);
+        const DocumentEdits::Edit change = DocumentEdits::named(edit);
         std::unique_ptr<QImage> edited(change.operation(document->currentImage()));
         const QImage expected = *edited;
         QVERIFY(document->setEditedImage(std::move(edited), change.step));
@@ -1747,7 +1700,7 @@ private slots:
 
         auto document = open("photo.jpg");
         QVERIFY(document);
-        const Edit change = editNamed("turn");
+        const DocumentEdits::Edit change = DocumentEdits::named("turn");
         QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
                                          change.step));
         QVERIFY(document->save());
@@ -1791,11 +1744,11 @@ private slots:
         const QByteArray source = Fixtures::readFile(path("photo.jpg"));
         QVERIFY(source.contains(commentSegment(kComment)));
         QCOMPARE(jfifDensity(source).has_value(), jfif);
-        QCOMPARE(exiftoolTags(path("photo.jpg"), {"-ExifByteOrder"}).value("File:ExifByteOrder").left(10),
+        QCOMPARE(DocumentEdits::exiftoolTags(path("photo.jpg"), {"-ExifByteOrder"}).value("File:ExifByteOrder").left(10),
                  QStringLiteral("Big-endian"));
 
         auto document = open("photo.jpg");
-        const Edit change = editNamed(edit);
+        const DocumentEdits::Edit change = DocumentEdits::named(edit);
         QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
                                          change.step));
         QVERIFY(document->save());
@@ -1803,7 +1756,7 @@ private slots:
 
         const QByteArray saved = Fixtures::readFile(path("photo.jpg"));
         QVERIFY2(saved.contains(commentSegment(kComment)), qPrintable(commentOf(path("photo.jpg"))));
-        QCOMPARE(exiftoolTags(path("photo.jpg"), {"-ExifByteOrder"}).value("File:ExifByteOrder").left(10),
+        QCOMPARE(DocumentEdits::exiftoolTags(path("photo.jpg"), {"-ExifByteOrder"}).value("File:ExifByteOrder").left(10),
                  QStringLiteral("Big-endian"));
         const auto density = jfifDensity(saved);
         if (jfif)
@@ -1849,7 +1802,7 @@ private slots:
                                                    "-Copyright=" + QString("Rights reserved. ").repeated(8), path(source)}));
             QVERIFY(Fixtures::runTool("exiftool", {"-q", "-overwrite_original", "-PNG:Title-de=Ein Titel \u00e4", path(source)}));
         }
-        const QMap<QString, QString> sourceTags = exiftoolTags(path(source), {"-PNG:all"});
+        const QMap<QString, QString> sourceTags = DocumentEdits::exiftoolTags(path(source), {"-PNG:all"});
         for (const QString &text : texts)
             QVERIFY2(sourceTags.contains(text), qPrintable(text));
         if (from == QLatin1String("png")) {
@@ -1859,7 +1812,7 @@ private slots:
 
         auto document = open(source);
         QVERIFY(document);
-        const Edit change = editNamed(edit);
+        const DocumentEdits::Edit change = DocumentEdits::named(edit);
         QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
                                          change.step));
         // Turned and saved in place, or saved under another name.
@@ -1870,7 +1823,7 @@ private slots:
         // ImageMagick takes the profile: it gives it back byte for byte.
         QVERIFY(Fixtures::runTool("convert", {path(dest), path("back.icc")}));
         QCOMPARE(Fixtures::readFile(path("back.icc")), m_icc);
-        const QMap<QString, QString> tags = exiftoolTags(path(dest), {"-PNG:all"});
+        const QMap<QString, QString> tags = DocumentEdits::exiftoolTags(path(dest), {"-PNG:all"});
         for (const QString &text : texts) {
             const QString key = text;
             QCOMPARE(tags.value(key), sourceTags.value(key));
@@ -1927,7 +1880,7 @@ private slots:
         auto document = open("photo.png");
         QVERIFY(document);
         if (!edit.isEmpty()) {
-            const Edit change = editNamed(edit);
+            const DocumentEdits::Edit change = DocumentEdits::named(edit);
             QVERIFY(document->setEditedImage(
                 std::unique_ptr<QImage>(change.operation(document->currentImage())), change.step));
         }
@@ -1953,7 +1906,7 @@ private slots:
                                             "add Iptc.Application2.Keywords dawn", "-M",
                                             "set Exif.Image.Artist ICCP and friends", path("photo.jpg")}));
         auto document = open("photo.jpg");
-        const Edit change = editNamed("flip");
+        const DocumentEdits::Edit change = DocumentEdits::named("flip");
         QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
                                          change.step));
         QVERIFY(document->save(path("saved.webp")));
@@ -2009,7 +1962,7 @@ private slots:
         } else {
             QVERIFY(QFile::remove(path("photo.jpg")));
         }
-        const Edit turn = editNamed("turn");
+        const DocumentEdits::Edit turn = DocumentEdits::named("turn");
         std::unique_ptr<QImage> edited(turn.operation(document->currentImage()));
         const QImage expected = *edited;
         QVERIFY(document->setEditedImage(std::move(edited), turn.step));
@@ -2090,7 +2043,7 @@ private slots:
         QVERIFY(Fixtures::runTool("exiftool", {"-q", "-overwrite_original", QStringLiteral("-Orientation#=%1").arg(orientation),
                                                path("photo.jpg")}));
         QCOMPARE(fieldsOf(path("photo.jpg")).contains("Exif.Image.Orientation"), true);
-        const Edit turn = editNamed("turn");
+        const DocumentEdits::Edit turn = DocumentEdits::named("turn");
         QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(turn.operation(document->currentImage())), turn.step));
         QVERIFY(document->save());
 
@@ -2129,7 +2082,7 @@ private slots:
         QVERIFY(document && document->currentImage());
         QVERIFY(document->currentImage()->colorSpace().isValid());
         for (const QString &name : edits.split(QLatin1Char(';'))) {
-            const Edit change = editNamed(name);
+            const DocumentEdits::Edit change = DocumentEdits::named(name);
             QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
                                              change.step));
         }
@@ -2207,14 +2160,14 @@ private slots:
         // What the test holds against: exiftool reads the picture as turned by its XMP.
         QVERIFY(outputOf("exiftool", {"-s3", "-n", "-XMP-tiff:Orientation", path("photo.jpg")}).contains('6'));
         const QByteArray before = Fixtures::readFile(path("photo.jpg"));
-        const QMap<QString, QString> tagsBefore = exiftoolTags(path("photo.jpg"), {"-XMP:all"});
+        const QMap<QString, QString> tagsBefore = DocumentEdits::exiftoolTags(path("photo.jpg"), {"-XMP:all"});
 
         auto document = open("photo.jpg");
         QVERIFY(document);
         // The program reads no orientation there: the picture is shown as stored.
         QCOMPARE(document->size(), QSize(64, 48));
         QVERIFY(Fixtures::runTool("jpegtran", {"-rotate", "90", "-outfile", path("peer.jpg"), path("photo.jpg")}));
-        const Edit change = editNamed(edit);
+        const DocumentEdits::Edit change = DocumentEdits::named(edit);
         std::unique_ptr<QImage> edited(change.operation(document->currentImage()));
         const QSize expectedSize = edited->size();
         QVERIFY(document->setEditedImage(std::move(edited), change.step));
@@ -2236,7 +2189,7 @@ private slots:
 
         // Upright for exiftool, which reads every packet, every encoding and the extension, and
         // for Exiv2; the rest of what exiftool reads as it was.
-        const QMap<QString, QString> tags = exiftoolTags(path("photo.jpg"), {"-XMP:all", "-n"});
+        const QMap<QString, QString> tags = DocumentEdits::exiftoolTags(path("photo.jpg"), {"-XMP:all", "-n"});
         QVERIFY(tags.contains("XMP-tiff:Orientation"));
         for (auto it = tags.cbegin(); it != tags.cend(); ++it) {
             if (it.key() == QLatin1String("XMP-tiff:Orientation"))
@@ -2305,12 +2258,12 @@ private slots:
         if (oldPicture)
             segments += thumbnail + flashPix + jpegXt;
         QVERIFY(Fixtures::writeFile(path("photo.jpg"), JpegSegments::withSegmentsAtHead(Fixtures::readFile(path("photo.jpg")), segments)));
-        const QMap<QString, QString> duckyBefore = exiftoolTags(path("photo.jpg"), {"-Ducky:all"});
+        const QMap<QString, QString> duckyBefore = DocumentEdits::exiftoolTags(path("photo.jpg"), {"-Ducky:all"});
         QCOMPARE(duckyBefore.value("Ducky:Quality"), QStringLiteral("80%"));
 
         auto document = open("photo.jpg");
         QVERIFY(document);
-        const Edit change = editNamed(edit);
+        const DocumentEdits::Edit change = DocumentEdits::named(edit);
         std::unique_ptr<QImage> edited(change.operation(document->currentImage()));
         const QImage shown = *edited;
         QVERIFY(document->setEditedImage(std::move(edited), change.step));
@@ -2323,7 +2276,7 @@ private slots:
         QCOMPARE(shortfall.encodedAgain, encoded && edit == QLatin1String("turn"));
         QCOMPARE(saved.count(ducky), 1);
         QCOMPARE(saved.count(vendor), 1);
-        QCOMPARE(exiftoolTags(path("photo.jpg"), {"-Ducky:all"}), duckyBefore);
+        QCOMPARE(DocumentEdits::exiftoolTags(path("photo.jpg"), {"-Ducky:all"}), duckyBefore);
         QCOMPARE(fieldsOf(path("photo.jpg")).value("Exif.Image.Make"), QStringLiteral("Korvane Test"));
         if (encoded) {
             QVERIFY(!saved.contains(adobe));
@@ -2371,7 +2324,7 @@ private slots:
 
         auto document = open("photo.jpg");
         QVERIFY(document);
-        const Edit change = editNamed(edit);
+        const DocumentEdits::Edit change = DocumentEdits::named(edit);
         std::unique_ptr<QImage> edited(change.operation(document->currentImage()));
         QVERIFY(document->setEditedImage(std::move(edited), change.step));
         QVERIFY(document->save());
@@ -2433,7 +2386,7 @@ private slots:
         auto document = open("photo.jpg");
         QVERIFY(document && document->currentImage());
         for (const QString &name : edits.split(QLatin1Char(';'))) {
-            const Edit change = editNamed(name);
+            const DocumentEdits::Edit change = DocumentEdits::named(name);
             QVERIFY(document->setEditedImage(
                 std::unique_ptr<QImage>(change.operation(document->currentImage())), change.step));
         }
@@ -2484,7 +2437,7 @@ private slots:
         QVERIFY(Fixtures::runTool("jpegtran", {"-rotate", "90", "-outfile", path("peer.jpg"), path("photo.jpg")}));
         auto document = open("photo.jpg");
         QVERIFY(document && document->currentImage() && !document->isDamaged());
-        const Edit change = editNamed("turn");
+        const DocumentEdits::Edit change = DocumentEdits::named("turn");
         QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
                                          change.step));
         const QImage turned = *document->currentImage();
@@ -2545,7 +2498,7 @@ private slots:
         QVERIFY(Fixtures::runTool("exiv2", {"-iC", path("photo.jpg")}));
         QVERIFY(Fixtures::runTool("exiv2", {"-M", "set Exif.Image.Make Korvane Test", path("photo.jpg")}));
         const QByteArray source = Fixtures::readFile(path("photo.jpg"));
-        const QMap<QString, QString> before = exiftoolTags(path("photo.jpg"), {});
+        const QMap<QString, QString> before = DocumentEdits::exiftoolTags(path("photo.jpg"), {});
         QCOMPARE(before.value("File:ColorComponents"), QStringLiteral("4"));
         QCOMPARE(before.value("ICC-header:ColorSpaceData"), QStringLiteral("CMYK"));
         QVERIFY(before.contains("Adobe:ColorTransform"));
@@ -2556,7 +2509,7 @@ private slots:
         auto document = open("photo.jpg");
         QVERIFY(document && document->currentImage() && !document->isDamaged());
         for (const QString &name : edits.split(QLatin1Char(';'))) {
-            const Edit change = editNamed(name);
+            const DocumentEdits::Edit change = DocumentEdits::named(name);
             QVERIFY(document->setEditedImage(
                 std::unique_ptr<QImage>(change.operation(document->currentImage())), change.step));
             stored.reset(change.operation(stored));
@@ -2567,7 +2520,7 @@ private slots:
         const MetadataShortfall shortfall = document->lastSaveShortfall();
         QVERIFY(shortfall.encodedAgain);
         QVERIFY(!shortfall.left && !shortfall.unread && !shortfall.staleOrientation);
-        const QMap<QString, QString> after = exiftoolTags(path("photo.jpg"), {});
+        const QMap<QString, QString> after = DocumentEdits::exiftoolTags(path("photo.jpg"), {});
         QCOMPARE(after.value("File:ColorComponents"), QStringLiteral("4"));
         QCOMPARE(after.value("File:ImageWidth"), QString::number(expected.width()));
         QCOMPARE(after.value("File:ImageHeight"), QString::number(expected.height()));
@@ -2639,7 +2592,7 @@ private slots:
         auto document = open("photo.jpg");
         QVERIFY(document && document->currentImage() && !document->isDamaged());
         if (!edit.isEmpty()) {
-            const Edit change = editNamed(edit);
+            const DocumentEdits::Edit change = DocumentEdits::named(edit);
             QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
                                              change.step));
         }
@@ -2648,7 +2601,7 @@ private slots:
         const MetadataShortfall shortfall = document->lastSaveShortfall();
         QCOMPARE(bool(shortfall.left & MetadataShortfall::Part::ColourProfile), !profileKept);
         QVERIFY(!shortfall.staleOrientation);
-        const QMap<QString, QString> after = exiftoolTags(path(dest), {});
+        const QMap<QString, QString> after = DocumentEdits::exiftoolTags(path(dest), {});
         if (!written.isEmpty())
             QCOMPARE(after.value("File:ColorComponents"), written);
         QCOMPARE(after.value("IFD0:Make"), QStringLiteral("Korvane Test"));
@@ -2689,14 +2642,14 @@ private slots:
         auto document = open("photo.jpg");
         QVERIFY(document);
         QCOMPARE(document->size(), size);
-        const Edit change = editNamed(edit);
+        const DocumentEdits::Edit change = DocumentEdits::named(edit);
         QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
                                          change.step));
         const QImage shown = *document->currentImage();
         QVERIFY(document->save(path(dest)));
         const MetadataShortfall shortfall = document->lastSaveShortfall();
         QVERIFY(!shortfall.unread && !shortfall.staleOrientation);
-        const QMap<QString, QString> tags = exiftoolTags(path(dest), {"-EXIF:all"});
+        const QMap<QString, QString> tags = DocumentEdits::exiftoolTags(path(dest), {"-EXIF:all"});
         QCOMPARE(tags.value("IFD0:Make"), QStringLiteral("Korvane Test"));
         if (dest.endsWith(QLatin1String(".jpg"))) {
             QVERIFY(!shortfall.left);
@@ -2725,7 +2678,7 @@ private slots:
         QVERIFY(Fixtures::runTool("exiv2", {"-M", "set Exif.Image.Make Someone Else", path("other.jpg")}));
         QVERIFY(QFile::remove(path("photo.jpg")));
         QVERIFY(QFile::rename(path("other.jpg"), path("photo.jpg")));
-        const Edit change = editNamed("turn");
+        const DocumentEdits::Edit change = DocumentEdits::named("turn");
         std::unique_ptr<QImage> edited(change.operation(document->currentImage()));
         const QImage expected = *edited;
         QVERIFY(document->setEditedImage(std::move(edited), change.step));
@@ -2778,7 +2731,7 @@ private slots:
 
         auto document = open("photo.jpg");
         QVERIFY(document);
-        const Edit change = editNamed(edit);
+        const DocumentEdits::Edit change = DocumentEdits::named(edit);
         std::unique_ptr<QImage> edited(change.operation(document->currentImage()));
         const QSize size = edited->size();
         QVERIFY(document->setEditedImage(std::move(edited), change.step));
@@ -2868,7 +2821,7 @@ private slots:
         MetadataShortfall shortfall;
         const QString dest = saveEdited(edit, to, shortfall);
         QVERIFY(!dest.isEmpty());
-        const Edit change = editNamed(edit);
+        const DocumentEdits::Edit change = DocumentEdits::named(edit);
         const bool shaped = preview.width() * size.height() == preview.height() * size.width();
         if (to == QLatin1String("png") || (!shaped && edit.startsWith(QLatin1String("crop")))) {
             QCOMPARE(shortfall.leftOut, MetadataShortfall::TrailerParts(MetadataShortfall::TrailerPart::Preview));
@@ -2979,7 +2932,7 @@ private slots:
         MetadataShortfall shortfall;
         const QString dest = saveEdited(edit, to, shortfall);
         QVERIFY(!dest.isEmpty());
-        const Edit change = editNamed(edit);
+        const DocumentEdits::Edit change = DocumentEdits::named(edit);
         const QByteArray saved = Fixtures::readFile(path(dest));
         if (to == QLatin1String("png")) {
             QCOMPARE(shortfall.leftOut, MetadataShortfall::TrailerParts(MetadataShortfall::TrailerPart::GainMap));
@@ -3123,7 +3076,7 @@ private slots:
         QVERIFY(Fixtures::writeFile(path("stale.jpg"), Fixtures::readFile(path("stale.jpg")) + QByteArray(300, 't')));
         const QByteArray before = Fixtures::readFile(path("stale.jpg"));
         auto stale = open("stale.jpg");
-        const Edit turn = editNamed("turn");
+        const DocumentEdits::Edit turn = DocumentEdits::named("turn");
         QVERIFY(stale->setEditedImage(std::unique_ptr<QImage>(turn.operation(stale->currentImage())), turn.step));
         QVERIFY(!stale->save());
         QVERIFY(stale->lastSaveShortfall().staleOrientation);

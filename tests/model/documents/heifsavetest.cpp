@@ -1,0 +1,562 @@
+#include "common/documentedits.h"
+#include "common/fixtures.h"
+#include "common/scopedsettings.h"
+#include "common/testregistry.h"
+#include "imageformats/formatfixtures.h"
+#include "model/documents/imagecreator.h"
+#include "model/documents/imagestatic.h"
+#include "model/media/imagetransforms.h"
+
+#include <QColorSpace>
+#include <QLoggingCategory>
+#include <QMap>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <libheif/heif.h>
+
+#include <memory>
+
+namespace {
+
+using Step = EditGeometry::Step;
+using Held = MetadataShortfall::Held;
+using Part = MetadataShortfall::Part;
+
+// The grey levels of a deep fixture's quarters, light to dark (top left, top right, bottom left,
+// bottom right), in 10 bits: each lies two steps from every value an 8-bit picture widens to, so
+// a save that went through 8 bits shows.
+constexpr int kDeepLevels[] = {889, 636, 383, 130};
+
+// A 10-bit sample as a 16-bit PNG holds it (the encoders take its top bits).
+quint16 widened(int sample)
+{
+    return quint16(sample << 6 | sample >> 4);
+}
+
+// A picture of four grey quarters at the deep levels, 16 bits per sample.
+QImage deepQuarters(QSize size)
+{
+    QImage image(size, QImage::Format_RGBX64);
+    for (int y = 0; y < size.height(); ++y) {
+        auto *line = reinterpret_cast<QRgba64 *>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const quint16 level = widened(kDeepLevels[(y < size.height() / 2 ? 0 : 2) + (x < size.width() / 2 ? 0 : 1)]);
+            line[x] = QRgba64::fromRgba64(level, level, level, 0xffff);
+        }
+    }
+    return image;
+}
+
+struct ContextFree {
+    void operator()(heif_context *context) const { heif_context_free(context); }
+};
+struct HandleRelease {
+    void operator()(const heif_image_handle *handle) const { heif_image_handle_release(handle); }
+};
+using Handle = std::unique_ptr<heif_image_handle, HandleRelease>;
+
+// What libheif reads in a HEIF or AVIF file, image by image in the file's order.
+struct HeifRead {
+    bool read = false;
+    int primary = -1;
+    QList<QSize> sizes;
+    QList<int> bits;
+    QList<bool> alpha;
+    // The sizes of each image's thumbnails.
+    QList<QList<QSize>> thumbnails;
+    QList<QByteArray> profiles;
+    int images() const { return int(sizes.size()); }
+};
+
+HeifRead heifRead(const QByteArray &file)
+{
+    HeifRead read;
+    std::unique_ptr<heif_context, ContextFree> context(heif_context_alloc());
+    if (heif_context_read_from_memory_without_copy(context.get(), file.constData(), size_t(file.size()), nullptr).code
+        != heif_error_Ok)
+        return read;
+    const int count = heif_context_get_number_of_top_level_images(context.get());
+    QList<heif_item_id> ids(qMax(0, count));
+    heif_context_get_list_of_top_level_image_IDs(context.get(), ids.data(), count);
+    heif_item_id primary = 0;
+    heif_context_get_primary_image_ID(context.get(), &primary);
+    for (const heif_item_id id : ids) {
+        heif_image_handle *raw = nullptr;
+        if (heif_context_get_image_handle(context.get(), id, &raw).code != heif_error_Ok)
+            return read;
+        const Handle handle(raw);
+        if (id == primary)
+            read.primary = int(read.sizes.size());
+        read.sizes << QSize(heif_image_handle_get_width(raw), heif_image_handle_get_height(raw));
+        read.bits << heif_image_handle_get_luma_bits_per_pixel(raw);
+        read.alpha << bool(heif_image_handle_has_alpha_channel(raw));
+        QByteArray profile(qsizetype(heif_image_handle_get_raw_color_profile_size(raw)), '\0');
+        if (!profile.isEmpty())
+            heif_image_handle_get_raw_color_profile(raw, profile.data());
+        read.profiles << profile;
+        QList<QSize> thumbnails;
+        const int thumbnailCount = heif_image_handle_get_number_of_thumbnails(raw);
+        QList<heif_item_id> thumbnailIds(qMax(0, thumbnailCount));
+        heif_image_handle_get_list_of_thumbnail_IDs(raw, thumbnailIds.data(), thumbnailCount);
+        for (const heif_item_id thumbnailId : thumbnailIds) {
+            heif_image_handle *thumbnail = nullptr;
+            if (heif_image_handle_get_thumbnail(raw, thumbnailId, &thumbnail).code == heif_error_Ok) {
+                thumbnails << QSize(heif_image_handle_get_width(thumbnail), heif_image_handle_get_height(thumbnail));
+                heif_image_handle_release(thumbnail);
+            }
+        }
+        read.thumbnails << thumbnails;
+    }
+    read.read = true;
+    return read;
+}
+
+// The grey samples (the green channel) of the primary image of file at its own depth, row by row;
+// empty where libheif cannot decode it.
+QList<QList<int>> primarySamples(const QByteArray &file)
+{
+    QList<QList<int>> rows;
+    std::unique_ptr<heif_context, ContextFree> context(heif_context_alloc());
+    heif_image_handle *raw = nullptr;
+    if (heif_context_read_from_memory_without_copy(context.get(), file.constData(), size_t(file.size()), nullptr).code
+            != heif_error_Ok
+        || heif_context_get_primary_image_handle(context.get(), &raw).code != heif_error_Ok)
+        return rows;
+    const Handle handle(raw);
+    heif_image *image = nullptr;
+    if (heif_decode_image(raw, &image, heif_colorspace_RGB, heif_chroma_interleaved_RRGGBB_LE, nullptr).code
+        != heif_error_Ok)
+        return rows;
+    int stride = 0;
+    const uint8_t *plane = heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride);
+    const int width = heif_image_get_width(image, heif_channel_interleaved);
+    const int height = heif_image_get_height(image, heif_channel_interleaved);
+    for (int y = 0; y < height; ++y) {
+        QList<int> row;
+        for (int x = 0; x < width; ++x)
+            row << qFromLittleEndian<quint16>(plane + qsizetype(y) * stride + 6 * x + 2);
+        rows << row;
+    }
+    heif_image_release(image);
+    return rows;
+}
+
+// The edits of the tests: a rescale goes to half the fixtures' size.
+DocumentEdits::Edit editNamed(const QString &name)
+{
+    return DocumentEdits::named(name, QSize(32, 24));
+}
+
+// What the same edits make of picture.
+QImage edited(const QImage &picture, const QStringList &edits)
+{
+    auto image = std::make_shared<const QImage>(picture);
+    for (const QString &name : edits)
+        image = std::shared_ptr<const QImage>(editNamed(name).operation(image));
+    return *image;
+}
+
+} // namespace
+
+// A HEIF (HEVC) or AVIF file edited and saved over itself keeps every top-level image, each at
+// its depth, its transparency, thumbnails, colour profile, EXIF and XMP; a deep primary keeps the
+// samples of its file where the edit only moves them. What cannot be written back (a 10-bit AVIF
+// of several images) is refused, the file left as it was. Files made by heif-enc and avifenc,
+// read back by libheif and exiftool. Mutated files go through the same save without a sanitizer
+// report or a hang, a failed save leaving its file unchanged.
+class HeifSaveTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScopedSettings> m_settings;
+
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    std::shared_ptr<ImageStatic> open(const QString &name) const
+    {
+        return std::dynamic_pointer_cast<ImageStatic>(ImageCreator::createImage(path(name)));
+    }
+
+    // A PNG of picture in the test's folder, by its name.
+    QString png(const QString &name, const QImage &picture) const
+    {
+        const QString file = path(name + QStringLiteral(".png"));
+        return picture.save(file, "PNG") ? file : QString();
+    }
+
+    // A fixture of the kind named, written as name: "heic" or "avif" (8 bits), then any of
+    // "10-bit", "two images", "thumbnail", "alpha", "profile", "metadata" (from a JPEG with
+    // EXIF and XMP).
+    bool makeFixture(const QString &kind, const QString &name)
+    {
+        const bool avif = kind.startsWith(QLatin1String("avif"));
+        const bool deep = kind.contains(QLatin1String("10-bit"));
+        const QString target = path(name);
+        QImage first = deep ? deepQuarters(QSize(64, 48)) : FormatFixtures::quarters(QSize(64, 48));
+        if (kind.contains(QLatin1String("alpha"))) {
+            first = first.convertToFormat(QImage::Format_ARGB32);
+            for (int x = 0; x < first.width(); ++x)
+                first.setPixel(x, 0, qRgba(10, 20, 30, x * 4));
+        }
+        if (kind.contains(QLatin1String("profile")))
+            first.setColorSpace(QColorSpace(QColorSpace::DisplayP3));
+        QStringList inputs{png(QStringLiteral("first"), first)};
+        if (kind.contains(QLatin1String("metadata"))) {
+            const QString jpeg = path(QStringLiteral("first.jpg"));
+            if (!first.save(jpeg, "JPEG", 95)
+                || !Fixtures::runTool("exiv2", {"-M", "set Exif.Image.Make Korvane Test", "-M", "set Exif.Image.Orientation 6",
+                                                "-M", "set Exif.Photo.DateTimeOriginal 2021:05:06 07:08:09",
+                                                "-M", "set Xmp.dc.title A title", jpeg}))
+                return false;
+            inputs = {jpeg};
+        }
+        if (kind.contains(QLatin1String("two images")))
+            inputs << png(QStringLiteral("second"), deep ? deepQuarters(QSize(40, 30)) : Fixtures::patternImage(40, 30));
+        if (inputs.contains(QString()))
+            return false;
+        // libheif's AV1 writer makes 10-bit pictures only with colour at half width.
+        if (avif && (deep || kind.contains(QLatin1String("two images")) || kind.contains(QLatin1String("thumbnail")))) {
+            QStringList arguments{"-A", "-q", "90"};
+            if (deep)
+                arguments << "-b" << "10" << "-p" << "chroma=422";
+            if (kind.contains(QLatin1String("thumbnail")))
+                arguments << "-t" << "32";
+            if (!kind.contains(QLatin1String("thumbnail")) && !kind.contains(QLatin1String("two images")))
+                return Fixtures::runTool("avifenc", QStringList{"-d", "10"} + inputs << target);
+            return Fixtures::runTool("heif-enc", arguments + inputs + QStringList{"-o", target});
+        }
+        if (avif)
+            return Fixtures::runTool("avifenc", inputs << target);
+        QStringList arguments{"-q", "90"};
+        if (deep)
+            arguments << "-b" << "10";
+        if (kind.contains(QLatin1String("thumbnail")))
+            arguments << "-t" << "32";
+        return Fixtures::runTool("heif-enc", arguments + inputs + QStringList{"-o", target});
+    }
+
+    // Opens name, applies the edits and saves it (to saveAs where given); the document's shortfall.
+    bool editAndSave(const QString &name, const QStringList &edits, MetadataShortfall &shortfall,
+                     const QString &saveAs = QString())
+    {
+        auto document = open(name);
+        if (!document || !document->currentImage() || document->currentImage()->isNull())
+            return false;
+        for (const QString &each : edits) {
+            const DocumentEdits::Edit change = editNamed(each);
+            if (!document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())), change.step))
+                return false;
+        }
+        const bool saved = saveAs.isEmpty() ? document->save() : document->save(path(saveAs));
+        shortfall = document->lastSaveShortfall();
+        return saved;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        for (const char *tool : {"heif-enc", "avifenc", "exiftool", "exiv2"})
+            REQUIRE_TOOL(QString::fromLatin1(tool));
+        m_settings = std::make_unique<ScopedSettings>();
+    }
+
+    void cleanupTestCase() { m_settings.reset(); }
+
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+    }
+
+    // Every top-level image, in its order with the same primary, at its depth and with its
+    // transparency and thumbnails: the primary edited, the others as they were.
+    void savedKeepsEveryImage_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("edits");
+        // What the save names as not written.
+        QTest::addColumn<int>("left");
+        QTest::newRow("heic") << "heic" << "turn" << 0;
+        QTest::newRow("heic, two images") << "heic two images" << "turn" << 0;
+        QTest::newRow("heic, two images, cropped") << "heic two images" << "crop 8,6,40,30" << 0;
+        QTest::newRow("heic, 10-bit") << "heic 10-bit" << "turn left" << 0;
+        QTest::newRow("heic, 10-bit, two images") << "heic 10-bit two images" << "flip" << 0;
+        QTest::newRow("heic, 10-bit, resized") << "heic 10-bit" << "resize" << 0;
+        QTest::newRow("heic, thumbnail") << "heic thumbnail" << "turn" << 0;
+        QTest::newRow("heic, alpha") << "heic alpha" << "turn" << 0;
+        QTest::newRow("heic, colour profile") << "heic profile" << "turn" << 0;
+        QTest::newRow("avif") << "avif" << "turn" << 0;
+        QTest::newRow("avif, alpha") << "avif alpha" << "flip" << 0;
+        QTest::newRow("avif, two images") << "avif two images" << "turn" << 0;
+        QTest::newRow("avif, thumbnail") << "avif thumbnail" << "crop 8,6,40,30" << 0;
+        QTest::newRow("avif, 10-bit") << "avif 10-bit" << "turn" << 0;
+        QTest::newRow("avif, 10-bit, resized") << "avif 10-bit" << "resize" << 0;
+        // libavif, the writer of 10-bit AVIF, writes no thumbnail: it is named.
+        QTest::newRow("avif, 10-bit, thumbnail") << "avif 10-bit thumbnail" << "turn" << int(Part::Thumbnail);
+    }
+    void savedKeepsEveryImage()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, edits);
+        QFETCH(int, left);
+        const QString name = kind.startsWith(QLatin1String("avif")) ? QStringLiteral("picture.avif") : QStringLiteral("picture.heic");
+        QVERIFY(makeFixture(kind, name));
+        const QByteArray before = Fixtures::readFile(path(name));
+        const HeifRead source = heifRead(before);
+        QVERIFY(source.read);
+        // The fixture holds what its kind says.
+        QCOMPARE(source.images(), kind.contains(QLatin1String("two images")) ? 2 : 1);
+        QCOMPARE(source.bits[source.primary], kind.contains(QLatin1String("10-bit")) ? 10 : 8);
+        QCOMPARE(source.thumbnails[source.primary].isEmpty(), !kind.contains(QLatin1String("thumbnail")));
+        QCOMPARE(source.alpha[source.primary], kind.contains(QLatin1String("alpha")));
+        QCOMPARE(source.profiles[source.primary].isEmpty(), !kind.contains(QLatin1String("profile")));
+        QImage shown;
+        {
+            auto document = open(name);
+            QVERIFY(document && document->currentImage());
+            shown = *document->currentImage();
+        }
+        const QImage expected = edited(shown, edits.split(QLatin1Char(';')));
+        MetadataShortfall shortfall;
+        QVERIFY(editAndSave(name, edits.split(QLatin1Char(';')), shortfall));
+        QCOMPARE(int(shortfall.unkept.toInt()), 0);
+        QCOMPARE(int(shortfall.left.toInt()), left);
+        QVERIFY(!shortfall.unread);
+
+        const QByteArray after = Fixtures::readFile(path(name));
+        QVERIFY(after != before);
+        const HeifRead saved = heifRead(after);
+        QVERIFY(saved.read);
+        QCOMPARE(saved.images(), source.images());
+        QCOMPARE(saved.primary, source.primary);
+        QCOMPARE(saved.bits, source.bits);
+        QCOMPARE(saved.alpha, source.alpha);
+        QCOMPARE(saved.profiles, source.profiles);
+        for (int i = 0; i < saved.images(); ++i) {
+            QCOMPARE(saved.sizes[i], i == saved.primary ? expected.size() : source.sizes[i]);
+            // A thumbnail is made again in the shape of its image; where libavif wrote the file
+            // there is none, and the shortfall said so.
+            QCOMPARE(saved.thumbnails[i].size(), left & int(Part::Thumbnail) ? 0 : source.thumbnails[i].size());
+            for (const QSize &thumbnail : saved.thumbnails[i])
+                QCOMPARE(thumbnail.width() > thumbnail.height(), saved.sizes[i].width() > saved.sizes[i].height());
+        }
+        // The picture read back is the edited one, encoded again.
+        auto reread = open(name);
+        QVERIFY(reread && reread->currentImage());
+        const QImage back = reread->currentImage()->convertToFormat(QImage::Format_ARGB32);
+        const QImage wanted = expected.convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(back.size(), wanted.size());
+        double sum = 0;
+        for (int y = 0; y < back.height(); ++y) {
+            for (int x = 0; x < back.width(); ++x)
+                sum += qAbs(qGray(back.pixel(x, y)) - qGray(wanted.pixel(x, y))) + qAbs(qAlpha(back.pixel(x, y)) - qAlpha(wanted.pixel(x, y)));
+        }
+        QVERIFY2(sum / (back.width() * back.height()) < 3.0, qPrintable(QString::number(sum / (back.width() * back.height()))));
+    }
+
+    // A deep primary turned, mirrored or cropped keeps the samples of its file: the grey levels
+    // come back within a step of 10 bits, where 8 bits would be two or more steps off.
+    void deepSamplesKept_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("edits");
+        QTest::newRow("heic, turned") << "heic 10-bit" << "turn";
+        QTest::newRow("heic, cropped and turned") << "heic 10-bit" << "crop 8,6,40,30;turn left";
+        QTest::newRow("heic, two images, mirrored") << "heic 10-bit two images" << "flip";
+        QTest::newRow("avif, turned") << "avif 10-bit" << "turn";
+        QTest::newRow("avif, cropped and mirrored") << "avif 10-bit" << "crop 8,6,40,30;flip";
+    }
+    void deepSamplesKept()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, edits);
+        const QString name = kind.startsWith(QLatin1String("avif")) ? QStringLiteral("deep.avif") : QStringLiteral("deep.heic");
+        QVERIFY(makeFixture(kind, name));
+        MetadataShortfall shortfall;
+        QVERIFY(editAndSave(name, edits.split(QLatin1Char(';')), shortfall));
+        // The fixture's samples, edited as the document was; compared where a sample and its
+        // neighbours two pixels around are of one level (clear of the edges the coding blurs).
+        const QImage expected = edited(deepQuarters(QSize(64, 48)), edits.split(QLatin1Char(';')));
+        const QList<QList<int>> samples = primarySamples(Fixtures::readFile(path(name)));
+        QCOMPARE(samples.size(), expected.height());
+        const auto levelAt = [&expected](int x, int y) { return qRound(expected.pixelColor(x, y).greenF() * 1023); };
+        int compared = 0;
+        for (int y = 2; y < expected.height() - 2; ++y) {
+            QCOMPARE(samples[y].size(), expected.width());
+            for (int x = 2; x < expected.width() - 2; ++x) {
+                bool flat = true;
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx)
+                        flat = flat && levelAt(x + dx, y + dy) == levelAt(x, y);
+                if (!flat)
+                    continue;
+                ++compared;
+                QVERIFY2(qAbs(samples[y][x] - levelAt(x, y)) <= 1,
+                         qPrintable(QStringLiteral("(%1, %2): %3, not %4").arg(x).arg(y).arg(samples[y][x]).arg(levelAt(x, y))));
+            }
+        }
+        QVERIFY(compared > expected.width() * expected.height() / 3);
+    }
+
+    // The EXIF and XMP of the primary go with it, brought up to date: the orientation upright,
+    // everything else as it was; nothing is named as left behind.
+    void metadataCarried_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("heic") << "photo.heic";
+        QTest::newRow("avif") << "photo.avif";
+    }
+    void metadataCarried()
+    {
+        QFETCH(QString, name);
+        const QString kind = name.endsWith(QLatin1String("avif")) ? QStringLiteral("avif two images metadata")
+                                                                  : QStringLiteral("heic metadata");
+        QVERIFY(makeFixture(kind, name));
+        const QMap<QString, QString> before = DocumentEdits::exiftoolTags(path(name));
+        QCOMPARE(before.value("IFD0:Make"), QStringLiteral("Korvane Test"));
+        MetadataShortfall shortfall;
+        QVERIFY(editAndSave(name, {"turn"}, shortfall));
+        QVERIFY(!shortfall.left);
+        QVERIFY(!shortfall.unread);
+        const QMap<QString, QString> after = DocumentEdits::exiftoolTags(path(name));
+        QCOMPARE(after.value("IFD0:Make"), QStringLiteral("Korvane Test"));
+        QCOMPARE(after.value("ExifIFD:DateTimeOriginal"), QStringLiteral("2021:05:06 07:08:09"));
+        QCOMPARE(after.value("XMP-dc:Title"), QStringLiteral("A title"));
+        QCOMPARE(after.value("IFD0:Orientation"), QStringLiteral("Horizontal (normal)"));
+    }
+
+    // What cannot be written back refuses the save: nothing is written, and the shortfall names
+    // what the file holds.
+    void refusedLeavesFileAsItWas_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("edits");
+        QTest::newRow("avif, 10-bit, two images, turned") << "avif 10-bit two images" << "turn";
+        QTest::newRow("avif, 10-bit, two images, resized") << "avif 10-bit two images" << "resize";
+    }
+    void refusedLeavesFileAsItWas()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, edits);
+        QVERIFY(makeFixture(kind, "picture.avif"));
+        const QByteArray before = Fixtures::readFile(path("picture.avif"));
+        MetadataShortfall shortfall;
+        QVERIFY(!editAndSave("picture.avif", edits.split(QLatin1Char(';')), shortfall));
+        QCOMPARE(Fixtures::readFile(path("picture.avif")), before);
+        QCOMPARE(shortfall.unkept, MetadataShortfall::Helds(Held::Images) | Held::BitDepth);
+        QCOMPARE(shortfall.heldImages, 2);
+        QCOMPARE(shortfall.heldBits, 10);
+    }
+
+    // A copy in the other coding keeps what that coding can hold, and names the rest.
+    void copyInTheOtherCoding_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("images");
+        QTest::addColumn<int>("notConverted");
+        QTest::newRow("heic of two images as avif") << "heic two images" << "copy.avif" << 2 << 0;
+        QTest::newRow("10-bit heic of two images as avif") << "heic 10-bit two images" << "copy.avif" << 1 << int(Held::Images);
+        QTest::newRow("10-bit avif as heic") << "avif 10-bit" << "copy.heic" << 1 << 0;
+    }
+    void copyInTheOtherCoding()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, target);
+        QFETCH(int, images);
+        QFETCH(int, notConverted);
+        const QString name = kind.startsWith(QLatin1String("avif")) ? QStringLiteral("picture.avif") : QStringLiteral("picture.heic");
+        QVERIFY(makeFixture(kind, name));
+        const HeifRead source = heifRead(Fixtures::readFile(path(name)));
+        MetadataShortfall shortfall;
+        QVERIFY(editAndSave(name, {"turn"}, shortfall, target));
+        QCOMPARE(int(shortfall.notConverted.toInt()), notConverted);
+        const QByteArray copy = Fixtures::readFile(path(target));
+        QCOMPARE(copy.mid(8, 4), target.endsWith(QLatin1String("avif")) ? QByteArray("avif") : QByteArray("heic"));
+        const HeifRead saved = heifRead(copy);
+        QCOMPARE(saved.images(), images);
+        QCOMPARE(saved.bits[saved.primary], source.bits[source.primary]);
+    }
+
+    // HEIF and AVIF files with some bytes of their boxes changed, turned and saved over
+    // themselves. LUMENO_SAVE_MUTANTS sets how many (60 in the suite), LUMENO_SAVE_MUTANTS_SEED
+    // which; a thousand take about five minutes here, QtTest's limit for one test function, which
+    // QTEST_FUNCTION_TIMEOUT (in milliseconds) raises.
+    void mutatedFilesSave()
+    {
+        const int count = qEnvironmentVariableIsSet("LUMENO_SAVE_MUTANTS") ? qEnvironmentVariableIntValue("LUMENO_SAVE_MUTANTS")
+                                                                            : 60;
+        const auto seed = quint32(qEnvironmentVariableIntValue("LUMENO_SAVE_MUTANTS_SEED"));
+        QList<QByteArray> bases;
+        for (const QString &kind : {QStringLiteral("heic two images thumbnail metadata"), QStringLiteral("avif 10-bit"),
+                                    QStringLiteral("avif two images")}) {
+            QVERIFY(makeFixture(kind, "base"));
+            bases << Fixtures::readFile(path("base"));
+        }
+        if (!qEnvironmentVariableIsSet("LUMENO_SAVE_MUTANTS_LOG"))
+            QLoggingCategory::setFilterRules(QStringLiteral("lumeno.*=false\nqt.gui.imageio*=false"));
+        const auto restoreLogs = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+        int unread = 0;
+        int saved = 0;
+        int refused = 0;
+        for (int index = 0; index < count; ++index) {
+            const QByteArray &base = bases[index % bases.size()];
+            const bool avif = index % bases.size() != 0;
+            const QString name = avif ? QStringLiteral("mutant.avif") : QStringLiteral("mutant.heic");
+            // The boxes that describe the images lie before the coded data.
+            const qsizetype boxes = qMax<qsizetype>(16, base.indexOf("mdat"));
+            QRandomGenerator random(seed * 7919u + quint32(index));
+            QByteArray mutant = base;
+            const int changes = 1 + int(random.bounded(3));
+            for (int i = 0; i < changes; ++i) {
+                const qsizetype at = 8 + qsizetype(random.bounded(quint32(boxes - 8)));
+                switch (random.bounded(4)) {
+                case 0: // a byte of any value
+                    mutant[at] = char(random.bounded(256));
+                    break;
+                case 1: // a count or size of 2^31
+                    mutant.replace(at, 4, QByteArray("\x80\x00\x00\x00", 4));
+                    break;
+                case 2: // an offset or size past the end
+                    mutant.replace(at, 4, QByteArray("\xff\xff\xff\xf0", 4));
+                    break;
+                default: // a size or reference that leads back to itself
+                    mutant.replace(at, 4, QByteArray("\x00\x00\x00\x01", 4));
+                    break;
+                }
+            }
+            mutant.truncate(base.size());
+            const QString which = QStringLiteral("mutant %1 (seed %2)").arg(index).arg(seed);
+            QVERIFY2(Fixtures::writeFile(path(name), mutant), qPrintable(which));
+            MetadataShortfall shortfall;
+            auto document = open(name);
+            if (!document || !document->currentImage() || document->currentImage()->isNull() || document->isDamaged()) {
+                ++unread;
+                continue;
+            }
+            const DocumentEdits::Edit change = editNamed(QStringLiteral("turn"));
+            QVERIFY2(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())), change.step),
+                     qPrintable(which));
+            const QSize size = document->currentImage()->size();
+            if (!document->save()) {
+                ++refused;
+                QVERIFY2(Fixtures::readFile(path(name)) == mutant, qPrintable(which + QStringLiteral(": a failed save changed the file")));
+                continue;
+            }
+            ++saved;
+            const HeifRead back = heifRead(Fixtures::readFile(path(name)));
+            QVERIFY2(back.read && back.primary >= 0 && back.sizes[back.primary] == size,
+                     qPrintable(which + QStringLiteral(": the saved file does not hold the edited picture")));
+        }
+        qInfo("%d mutants: %d not read, %d saved, %d saves refused", count, unread, saved, refused);
+    }
+};
+
+LUMENO_TEST(HeifSaveTest)
+
+#include "heifsavetest.moc"
