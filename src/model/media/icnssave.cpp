@@ -79,26 +79,58 @@ struct Entry {
     QByteArray data;
 };
 
-// The entries of an ICNS file; nothing where it is none or its entries do not fill it exactly
-// as its header says.
+// An entry's type and length, before its data.
+QByteArray entryHeader(const QByteArray &type, qsizetype dataSize)
+{
+    QByteArray bytes = type;
+    bytes.resize(kHeaderBytes);
+    qToBigEndian(quint32(dataSize + kHeaderBytes), bytes.data() + 4);
+    return bytes;
+}
+
+QByteArray entryBytes(const QByteArray &type, const QByteArray &data)
+{
+    return entryHeader(type, data.size()) + data;
+}
+
+// The table of contents at entries[at] of count entries after it.
+QByteArray contents(const std::vector<Entry> &entries, size_t at, size_t count)
+{
+    QByteArray out;
+    for (size_t i = at + 1; i <= at + count && i < entries.size(); ++i)
+        out += entryHeader(entries[i].type, entries[i].data.size());
+    return out;
+}
+
+size_t listedCount(const Entry &contents)
+{
+    return size_t(contents.data.size() / kHeaderBytes);
+}
+
+// The entries of an ICNS file; nothing where it is none, where they do not fill it exactly as
+// its header says, or where its table of contents does not list the entries after it as they
+// are: readers find the pictures by either, and the file would show other pictures by each.
 std::optional<std::vector<Entry>> entriesOf(const QByteArray &file)
 {
-    if (file.size() < kHeaderBytes || !file.startsWith("icns"))
-        return std::nullopt;
-    const qsizetype length = qFromBigEndian<quint32>(file.constData() + 4);
-    if (length < kHeaderBytes || length > file.size())
+    if (file.size() < kHeaderBytes || !file.startsWith("icns")
+        || qFromBigEndian<quint32>(file.constData() + 4) != quint64(file.size()))
         return std::nullopt;
     std::vector<Entry> entries;
-    qsizetype at = kHeaderBytes;
-    while (at < length) {
-        if (length - at < kHeaderBytes)
+    for (qsizetype at = kHeaderBytes; at < file.size();) {
+        if (file.size() - at < kHeaderBytes)
             return std::nullopt;
         const qsizetype size = qFromBigEndian<quint32>(file.constData() + at + 4);
-        if (size < kHeaderBytes || size > length - at)
+        if (size < kHeaderBytes || size > file.size() - at)
             return std::nullopt;
         entries.push_back({file.mid(at, 4), file.mid(at + kHeaderBytes, size - kHeaderBytes)});
         at += size;
     }
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].type == "TOC " && contents(entries, i, listedCount(entries[i])) != entries[i].data)
+            return std::nullopt;
+    }
+    if (entries.empty())
+        return std::nullopt;
     return entries;
 }
 
@@ -197,32 +229,6 @@ QByteArray moved(const Type &type, const QByteArray &data, const IconEdit &edit,
     return {};
 }
 
-QByteArray entryBytes(const QByteArray &type, const QByteArray &data)
-{
-    QByteArray bytes = type;
-    bytes.resize(kHeaderBytes);
-    qToBigEndian(quint32(data.size() + kHeaderBytes), bytes.data() + 4);
-    return bytes + data;
-}
-
-// The table of contents for the entries written: the types it listed, with their new lengths.
-QByteArray contents(const QByteArray &old, const std::vector<Entry> &entries)
-{
-    std::vector<bool> listed(entries.size(), false);
-    QByteArray out;
-    for (qsizetype at = 0; at + kHeaderBytes <= old.size(); at += kHeaderBytes) {
-        const QByteArray type = old.mid(at, 4);
-        for (size_t i = 0; i < entries.size(); ++i) {
-            if (!listed[i] && entries[i].type == type) {
-                listed[i] = true;
-                out += entryBytes(type, entries[i].data).left(kHeaderBytes);
-                break;
-            }
-        }
-    }
-    return out;
-}
-
 // The file of the entries moved by the edit; empty where one of them cannot be.
 QByteArray written(const std::vector<Entry> &entries, const IconEdit &edit, int depth)
 {
@@ -238,8 +244,8 @@ QByteArray written(const std::vector<Entry> &entries, const IconEdit &edit, int 
         out.push_back({entry.type, std::move(data)});
     }
     QByteArray body;
-    for (const Entry &entry : out)
-        body += entryBytes(entry.type, entry.type == "TOC " ? contents(entry.data, out) : entry.data);
+    for (size_t i = 0; i < out.size(); ++i)
+        body += entryBytes(out[i].type, out[i].type == "TOC " ? contents(out, i, listedCount(out[i])) : out[i].data);
     if (body.size() > qsizetype(0xffffffffu) - kHeaderBytes)
         return {};
     return entryBytes("icns", body);

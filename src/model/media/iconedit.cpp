@@ -31,6 +31,7 @@ IconEdit::IconEdit(const FormatKeeping::Request &request)
     m_keepsPixels = shown.keepsPixels();
     // Crops leave the picture whole only where each took all of it.
     m_movesOnly = m_keepsPixels && shown.size() == shown.turnedSize();
+    m_movesNothing = m_movesOnly && shown.turn() == EditGeometry::Turn::None;
 }
 
 EditGeometry IconEdit::geometryOf(QSize size) const

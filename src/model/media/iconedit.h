@@ -22,6 +22,8 @@ public:
     bool movesOnly() const { return m_movesOnly; }
     // Turns, mirrors and crops: the pixels of the one size are moved, not made anew.
     bool keepsPixels() const { return m_keepsPixels; }
+    // No edit (a copy in another kind of icon): every size's data is written as it stands.
+    bool movesNothing() const { return m_movesNothing; }
 
     // Where the pixels of a picture of size (as the file stores it) go: the turn and mirror
     // alone where the edit moves only, every step otherwise.
@@ -43,4 +45,5 @@ private:
     int m_orientation = 0;
     bool m_movesOnly = true;
     bool m_keepsPixels = true;
+    bool m_movesNothing = false;
 };

@@ -218,8 +218,31 @@ Moved movedBitmap(const QByteArray &data, const IconEdit &edit)
     return moved;
 }
 
+// The sides of a size as its data gives them; invalid where it gives none.
+QSize sidesOf(const QByteArray &data)
+{
+    if (isPng(data)) {
+        // The header chunk comes first.
+        if (data.size() < 24 || data.mid(12, 4) != "IHDR")
+            return {};
+        return {int(qFromBigEndian<quint32>(data.constData() + 16)), int(qFromBigEndian<quint32>(data.constData() + 20))};
+    }
+    const std::optional<Bitmap> bitmap = bitmapOf(data);
+    return bitmap ? QSize(bitmap->colours.width, bitmap->colours.height) : QSize();
+}
+
+// The directory gives the sides of the size's data (0 for 256 and more): readers size the
+// picture by either, and a turn written for one would show another picture by the other.
+bool sidesAgree(const Entry &entry, QSize sides)
+{
+    const auto agrees = [](quint8 side, int actual) { return side == 0 ? actual >= kLargestBitmap : side == actual; };
+    return sides.isValid() && agrees(quint8(entry.fields[0]), sides.width()) && agrees(quint8(entry.fields[1]), sides.height());
+}
+
 Moved movedSize(const QByteArray &data, const IconEdit &edit)
 {
+    if (edit.movesNothing())
+        return {data, sidesOf(data), sidesOf(data)};
     if (!isPng(data))
         return movedBitmap(data, edit);
     Moved moved;
@@ -344,44 +367,52 @@ Written write(const Request &request, quint16 type)
         return refused("a crop or a rescale cannot be applied to each of its sizes", count);
     if (!edit.keepsPixels() && directory->type == kCursorType)
         return refused("a rescaled cursor's hotspot would be a guess", count);
-    // Each size's data once, however many entries share it.
+    // A file written under its own kind's name stays of its kind (a cursor named as an icon).
+    const quint16 kind = FormatKeeping::formatName(request.format) == FormatKeeping::formatName(request.sourceFormat)
+                                ? directory->type
+                                : type;
+    // Each size's data moved once, however many entries share it.
     std::map<std::pair<qsizetype, qsizetype>, int> indexOf;
-    std::vector<QByteArray> data;
+    std::vector<Moved> moves;
     std::vector<int> dataOf;
     std::vector<QByteArray> fields;
     for (const Entry &entry : directory->entries) {
-        const QByteArray bytes = request.source.mid(entry.offset, entry.size);
-        Moved moved;
-        if (edit.keepsPixels()) {
-            moved = movedSize(bytes, edit);
-        } else {
-            // The one size of the file made anew, in its own encoding where that keeps the picture.
-            const bool bitmap = !isPng(bytes) && request.picture.width() <= kLargestBitmap
-                                && request.picture.height() <= kLargestBitmap;
-            moved.data = bitmap ? bitmapOf(request.picture) : IconEdit::png(request.picture);
-            moved.stored = request.original.size();
-            moved.size = request.picture.size();
-        }
-        if (moved.data.isEmpty())
-            return refused("one of its sizes cannot be read or written", count);
         const auto span = std::make_pair(entry.offset, entry.size);
-        const auto found = indexOf.find(span);
+        auto found = indexOf.find(span);
         if (found == indexOf.end()) {
-            indexOf.emplace(span, int(data.size()));
-            dataOf.push_back(int(data.size()));
-            data.push_back(moved.data);
-        } else {
-            dataOf.push_back(found->second);
+            const QByteArray bytes = request.source.mid(entry.offset, entry.size);
+            Moved moved;
+            if (edit.keepsPixels()) {
+                moved = movedSize(bytes, edit);
+            } else {
+                // The one size of the file made anew, in its own encoding where that keeps the
+                // picture.
+                const bool bitmap = !isPng(bytes) && request.picture.width() <= kLargestBitmap
+                                    && request.picture.height() <= kLargestBitmap;
+                moved = {bitmap ? bitmapOf(request.picture) : IconEdit::png(request.picture), sidesOf(bytes),
+                         request.picture.size()};
+            }
+            if (moved.data.isEmpty())
+                return refused("one of its sizes cannot be read or written", count);
+            found = indexOf.emplace(span, int(moves.size())).first;
+            moves.push_back(std::move(moved));
         }
-        fields.push_back(fieldsOf(entry, directory->type, type, moved, edit));
+        const Moved &moved = moves[size_t(found->second)];
+        if (!sidesAgree(entry, moved.stored))
+            return refused("its directory does not give the sides of its pictures", count);
+        dataOf.push_back(found->second);
+        fields.push_back(fieldsOf(entry, directory->type, kind, moved, edit));
     }
-    Written written;
-    written.bytes = assembled(type, fields, dataOf, data);
-    if (written.bytes.isEmpty())
+    std::vector<QByteArray> data;
+    for (const Moved &moved : moves)
+        data.push_back(moved.data);
+    Written out;
+    out.bytes = assembled(kind, fields, dataOf, data);
+    if (out.bytes.isEmpty())
         return refused("it would grow past what its directory can place", count);
     // An icon holds no metadata beside its pictures: all it held is written.
-    written.metadataCarried = true;
-    return written;
+    out.metadataCarried = true;
+    return out;
 }
 
 } // namespace

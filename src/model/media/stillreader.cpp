@@ -210,12 +210,16 @@ bool namesIcon(const QByteArray &format)
     return format == "ico" || format == "cur" || format == "icns";
 }
 
+// No icon holds nearly as many sizes; a damaged directory may claim 65535, each of them the
+// same picture to decode again.
+constexpr int kMostIconSizes = 256;
+
 // An icon's picture: of the pictures its file holds, one per size, the widest, the first of
 // equal widths. Null, with the reason, when none decodes.
 QImage largestIcon(QImageReader &reader, const QString &path, QString &error)
 {
     QImage largest;
-    const int count = qMax(1, reader.imageCount());
+    const int count = qBound(1, reader.imageCount(), kMostIconSizes);
     for (int i = 0; i < count; ++i) {
         if (i > 0 && !reader.jumpToImage(i))
             break;

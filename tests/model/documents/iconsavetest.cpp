@@ -3,11 +3,13 @@
 #include "common/testregistry.h"
 #include "model/documents/imagecreator.h"
 #include "model/documents/imagestatic.h"
+#include "model/media/icnsrle.h"
 #include "model/media/imagetransforms.h"
 #include "model/media/mediafileinfo.h"
 #include "model/media/stillreader.h"
 
 #include <QDir>
+#include <QImageReader>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QProcess>
@@ -148,7 +150,73 @@ QList<QImage> picturesOf(const QString &file, const QString &folder)
     return pictures;
 }
 
+// Values that mean something in an icon's fields: none, one, the largest of each width, the
+// highest bit, sizes and places near the file's end and on its directory.
+QList<quint32> tellingValues(const QByteArray &file)
+{
+    return {0, 1, 2, 6, 8, 22, 0xff, 0xffff, 0x7fffffff, 0x80000000, 0xffffffff, quint32(file.size()),
+            quint32(file.size() - 1), quint32(file.size() / 2)};
+}
+
+// Where an icon's fields lie, each with its width in bytes: an ICO's or CUR's count, each
+// entry's sides, hotspot, data size and place, and each bitmap's sides, depth, compression and
+// palette size; an ICNS file's length, each entry's length and the first bytes of its data.
+QList<QPair<qsizetype, int>> fieldsOf(const QByteArray &file, bool icns)
+{
+    QList<QPair<qsizetype, int>> fields;
+    if (icns) {
+        fields << qMakePair(qsizetype(4), 4);
+        for (qsizetype at = 8; at + 8 <= file.size();) {
+            fields << qMakePair(at + 4, 4) << qMakePair(at + 8, 1) << qMakePair(at + 12, 4) << qMakePair(at + 24, 4);
+            const qsizetype size = qFromBigEndian<quint32>(file.constData() + at + 4);
+            if (size < 8)
+                break;
+            at += size;
+        }
+        return fields;
+    }
+    fields << qMakePair(qsizetype(4), 2);
+    const int count = qFromLittleEndian<quint16>(file.constData() + 4);
+    for (int i = 0; i < count; ++i) {
+        const qsizetype entry = 6 + 16 * i;
+        fields << qMakePair(entry, 1) << qMakePair(entry + 1, 1) << qMakePair(entry + 4, 2) << qMakePair(entry + 8, 4)
+               << qMakePair(entry + 12, 4);
+        const qsizetype data = qFromLittleEndian<quint32>(file.constData() + entry + 12);
+        for (const qsizetype field : {4, 8, 14, 16, 32})
+            fields << qMakePair(data + field, field == 14 ? 2 : 4);
+    }
+    return fields;
+}
+
+// The mutant number index of base: one to four of its fields set to a telling value or to one at
+// random, or bytes anywhere changed; the same for the same seed and index.
+QByteArray mutantOf(const QByteArray &base, bool icns, quint32 seed, int index)
+{
+    QRandomGenerator random(seed * 7919u + quint32(index));
+    QByteArray mutant = base;
+    const QList<QPair<qsizetype, int>> fields = fieldsOf(base, icns);
+    const QList<quint32> telling = tellingValues(base);
+    const int changes = 1 + int(random.bounded(4));
+    for (int i = 0; i < changes; ++i) {
+        if (random.bounded(4) == 0) {
+            mutant[qsizetype(random.bounded(quint32(mutant.size())))] = char(random.bounded(256));
+            continue;
+        }
+        const auto [at, width] = fields[qsizetype(random.bounded(quint32(fields.size())))];
+        if (at + width > mutant.size())
+            continue;
+        const quint32 value = random.bounded(2) != 0 ? random.generate() : telling[qsizetype(random.bounded(quint32(telling.size())))];
+        for (int byte = 0; byte < width; ++byte) {
+            // ICNS numbers are big-endian, an icon's little-endian.
+            const int shift = 8 * (icns ? width - 1 - byte : byte);
+            mutant[at + byte] = char(value >> shift);
+        }
+    }
+    return mutant;
+}
+
 } // namespace
+
 // Icons, cursors and Apple icons made by icotool, png2icns and Pillow, turned, mirrored, cropped
 // or rescaled through the document's save over themselves: every size the file holds comes back
 // moved the same way, in its own depth and encoding (read back by icotool, icns2png and Pillow,
@@ -189,6 +257,8 @@ class IconSaveTest : public QObject
             return icotool({"-b", "4", png("f32", fewColours({32, 32}, 16)), png("f16", fewColours({16, 16}, 8))});
         if (kind == QLatin1String("ico 8-bit 48x32"))
             return icotool({png("f48x32", fewColours({48, 32}, 4))});
+        if (kind == QLatin1String("ico 4-bit 32"))
+            return icotool({"-b", "4", png("f32", fewColours({32, 32}, 16))});
         if (kind == QLatin1String("ico 32"))
             return icotool({png("p32", iconPicture(32, 32))});
         if (kind == QLatin1String("cur 32 48"))
@@ -204,6 +274,8 @@ class IconSaveTest : public QObject
             icns = withEntry(icns, "slct", Fixtures::readFile(path("selected.icns")));
             return Fixtures::writeFile(file, icns);
         }
+        if (kind == QLatin1String("icns 16 32 48 128"))
+            return png2icns({16, 32, 48, 128});
         if (kind == QLatin1String("icns 16 32 128 256"))
             return png2icns({16, 32, 128, 256});
         if (kind == QLatin1String("icns png")) {
@@ -388,6 +460,272 @@ private slots:
         }
         // What the document shows now is what it wrote.
         QCOMPARE(open(file)->size(), document->size());
+    }
+
+    void refusedLeavesTheFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<int>("sizes");
+        QTest::newRow("ICO of four sizes, cropped") << "ico 16 32 48 256" << "ico" << "cropped" << 4;
+        QTest::newRow("ICO of four sizes, rescaled") << "ico 16 32 48 256" << "ico" << "rescaled" << 4;
+        QTest::newRow("CUR of one size, rescaled") << "cur 32" << "cur" << "rescaled" << 1;
+        QTest::newRow("ICNS, cropped") << "icns 16 32 48 128" << "icns" << "cropped" << 4;
+        QTest::newRow("ICNS with a size in JPEG 2000, turned") << "icns 16 32 128 256" << "icns" << "turned right" << 4;
+    }
+    void refusedLeavesTheFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, suffix);
+        QFETCH(QString, edit);
+        QFETCH(int, sizes);
+        const QString file = path(QStringLiteral("icon.") + suffix);
+        QVERIFY(make(kind, file));
+        const QByteArray before = Fixtures::readFile(file);
+        auto document = open(file);
+        QVERIFY(document);
+        QVERIFY(IconSaveTest::edit(*document, edit));
+        QVERIFY(!document->save());
+        QCOMPARE(Fixtures::readFile(file), before);
+        const MetadataShortfall shortfall = document->lastSaveShortfall();
+        QCOMPARE(shortfall.unkept, MetadataShortfall::Helds(MetadataShortfall::Held::Sizes));
+        QCOMPARE(shortfall.heldSizes, sizes);
+        // The edit stays, for Save As.
+        QVERIFY(document->isEdited());
+    }
+
+    // An icon of one size rescaled is written anew: a bitmap of 32 bits, whatever its depth was.
+    void rescaledIconOfOneSize()
+    {
+        const QString file = path(QStringLiteral("icon.ico"));
+        QVERIFY(make(QStringLiteral("ico 4-bit 32"), file));
+        auto document = open(file);
+        QVERIFY(document);
+        QVERIFY(edit(*document, QStringLiteral("rescaled")));
+        const QImage picture = document->currentImage()->convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(document->save());
+        QCOMPARE(listedSizes(file), QStringList{"--icon --index=1 --width=20 --height=20 --bit-depth=32 --palette-size=0"});
+        const QList<QImage> written = picturesOf(file, path(QStringLiteral("after")));
+        QCOMPARE(written.size(), 1);
+        QCOMPARE(written.first(), picture);
+    }
+
+    void savedAsAnotherKind_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QStringList>("listing");
+        const QString cursor = QStringLiteral("--cursor --index=%1 --width=%2 --height=%2 --bit-depth=32 --palette-size=0 --hotspot-x=0 --hotspot-y=0");
+        const QString icon = QStringLiteral("--icon --index=%1 --width=%2 --height=%2 --bit-depth=32 --palette-size=0");
+        QTest::newRow("ICO as a cursor, every size") << "ico 16 32 48 256" << "ico" << "copy.cur"
+                                                     << QStringList{cursor.arg(1).arg(16), cursor.arg(2).arg(32), cursor.arg(3).arg(48),
+                                                                    cursor.arg(4).arg(256)};
+        QTest::newRow("CUR as an icon, every size") << "cur 32 48" << "cur" << "copy.ico"
+                                                    << QStringList{icon.arg(1).arg(32), icon.arg(2).arg(48)};
+        QTest::newRow("PNG as a cursor") << "png" << "png" << "copy.cur" << QStringList{cursor.arg(1).arg(40)};
+    }
+    void savedAsAnotherKind()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, suffix);
+        QFETCH(QString, target);
+        QFETCH(QStringList, listing);
+        const QString file = path(QStringLiteral("icon.") + suffix);
+        QVERIFY(kind == QLatin1String("png") ? iconPicture(40, 40).save(file) : make(kind, file));
+        const QList<QImage> pictures = kind == QLatin1String("png") ? QList<QImage>{iconPicture(40, 40)}
+                                                                    : picturesOf(file, path(QStringLiteral("before")));
+        auto document = open(file);
+        QVERIFY(document);
+        QVERIFY(document->save(path(target)));
+        QCOMPARE(listedSizes(path(target)), listing);
+        QCOMPARE(picturesOf(path(target), path(QStringLiteral("after"))), pictures);
+        QVERIFY(!document->lastSaveShortfall().notConverted);
+    }
+
+    // A copy in another format that keeps one size says what the icon held.
+    void copyOfOneSizeNamesTheSizes()
+    {
+        const QString file = path(QStringLiteral("icon.ico"));
+        QVERIFY(make(QStringLiteral("ico 16 32 48 256"), file));
+        auto document = open(file);
+        QVERIFY(document);
+        QVERIFY(document->save(path(QStringLiteral("copy.icns"))));
+        QCOMPARE(document->lastSaveShortfall().notConverted, MetadataShortfall::Helds(MetadataShortfall::Held::Sizes));
+        QCOMPARE(document->lastSaveShortfall().heldSizes, 4);
+    }
+
+    void largestSizeShown_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QList<int>>("sides");
+        QTest::newRow("ICO") << "ico" << QList<int>{16, 48, 32};
+        QTest::newRow("CUR") << "cur" << QList<int>{32, 48};
+        QTest::newRow("ICNS") << "icns" << QList<int>{16, 128, 32};
+    }
+    // The largest size, here the blue one among red ones, is the document's picture and the
+    // thumbnail's, wherever it lies in the file.
+    void largestSizeShown()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(QList<int>, sides);
+        const int largest = *std::max_element(sides.cbegin(), sides.cend());
+        const QString file = path(QStringLiteral("icon.") + suffix);
+        QStringList arguments;
+        for (const int side : sides)
+            arguments << png(QString::number(side), Fixtures::solidImage(side, side, side == largest ? Qt::blue : Qt::red));
+        QVERIFY(suffix == QLatin1String("icns")
+                    ? Fixtures::runTool(QStringLiteral("png2icns"), QStringList{file} + arguments)
+                    : Fixtures::runTool(QStringLiteral("icotool"),
+                                        QStringList{"-c", "-o", file} + (suffix == QLatin1String("cur") ? QStringList{"--cursor"} : QStringList()) + arguments));
+        auto document = open(file);
+        QVERIFY(document);
+        QCOMPARE(document->size(), QSize(largest, largest));
+        QCOMPARE(QColor(document->currentImage()->pixel(largest / 2, largest / 2)), QColor(Qt::blue));
+
+        StillReader::Request request;
+        request.reduction = StillReader::Reduction::Thumbnail;
+        request.box = QSize(24, 24);
+        const StillReader::Picture thumbnail = StillReader::read(file, MediaFileInfo(file), request);
+        QCOMPARE(thumbnail.image.size(), QSize(24, 24));
+        QCOMPARE(thumbnail.fullSize, QSize(largest, largest));
+        QCOMPARE(QColor(thumbnail.image.pixel(12, 12)), QColor(Qt::blue));
+    }
+
+    void oldEntriesTurned_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("turned") << "turned right";
+        QTest::newRow("mirrored") << "mirrored";
+    }
+    // The kinds of entries no tool here makes, made by hand: palette sizes of 8 and 4 bits,
+    // 1-bit sizes with their masks, run-length coded RGB with its mask and ARGB. Each comes back
+    // moved, in its own kind, read by Qt's reader (which shows all but the ARGB one) and, for
+    // the ARGB one, by its coding.
+    void oldEntriesTurned()
+    {
+        QFETCH(QString, edit);
+        // A byte of every value in turn, so that each pixel differs from its neighbours.
+        const auto cells = [](int count, int step) {
+            QByteArray bytes(count, '\0');
+            for (int i = 0; i < count; ++i)
+                bytes[i] = char(i * step % 251);
+            return bytes;
+        };
+        // Channels coded as bytes as they are, 128 at most at a time.
+        const auto coded = [](const QByteArray &channels) {
+            QByteArray out;
+            for (qsizetype at = 0; at < channels.size(); at += 128) {
+                const QByteArray part = channels.mid(at, 128);
+                out += char(part.size() - 1) + part;
+            }
+            return out;
+        };
+        const QByteArray argb = cells(4 * 256, 7);
+        QByteArray icns("icns\0\0\0\x08", 8);
+        icns = withEntry(icns, "icl8", cells(1024, 3));
+        icns = withEntry(icns, "ICN#", cells(256, 37));
+        icns = withEntry(icns, "ics4", cells(128, 13));
+        icns = withEntry(icns, "ics#", cells(64, 5));
+        icns = withEntry(icns, "is32", coded(cells(3 * 256, 11)));
+        icns = withEntry(icns, "s8mk", cells(256, 17));
+        icns = withEntry(icns, "ic04", "ARGB" + coded(argb));
+        const QString file = path(QStringLiteral("old.icns"));
+        QVERIFY(Fixtures::writeFile(file, icns));
+        const QStringList types = listedTypes(file);
+        QCOMPARE(types, QStringList({"icl8", "ICN#", "ics4", "ics#", "is32", "s8mk", "ic04"}));
+        const auto pictures = [&file] {
+            QImageReader reader(file, "icns");
+            QList<QImage> read;
+            for (int i = 0; i < reader.imageCount(); ++i) {
+                if (reader.jumpToImage(i))
+                    read << reader.read().convertToFormat(QImage::Format_ARGB32);
+            }
+            return read;
+        };
+        const QList<QImage> before = pictures();
+        QCOMPARE(before.size(), 5);
+
+        auto document = open(file);
+        QVERIFY(document);
+        QVERIFY(IconSaveTest::edit(*document, edit));
+        QVERIFY(document->save());
+        QCOMPARE(listedTypes(file), types);
+        const QList<QImage> after = pictures();
+        QCOMPARE(after.size(), before.size());
+        for (qsizetype i = 0; i < after.size(); ++i)
+            QVERIFY2(after[i] == edited(before[i], edit), qPrintable(types[i]));
+        const QByteArray written = entryData(Fixtures::readFile(file), "ic04");
+        QVERIFY(written.startsWith("ARGB"));
+        const std::optional<QByteArray> channels = IcnsRle::decode(written.constData() + 4, written.size() - 4, argb.size());
+        QVERIFY(channels);
+        for (int channel = 0; channel < 4; ++channel) {
+            const QImage plane(reinterpret_cast<const uchar *>(argb.constData()) + channel * 256, 16, 16, 16, QImage::Format_Grayscale8);
+            const QImage moved(reinterpret_cast<const uchar *>(channels->constData()) + channel * 256, 16, 16, 16, QImage::Format_Grayscale8);
+            QCOMPARE(moved, edited(plane, edit));
+        }
+    }
+
+    // Icons with damaged directories, headers and data through the save: each mutant, an icon,
+    // a cursor or an Apple icon with one to four of its fields or bytes changed, is opened,
+    // turned and saved over itself. Nothing crashes or hangs (the sanitizers watch), a failed
+    // save leaves the file as it was, and a written file shows the turned picture. The suite
+    // runs 300 mutants; LUMENO_SAVE_MUTANTS sets how many, LUMENO_SAVE_MUTANTS_SEED which.
+    void mutatedIconsSave()
+    {
+        const int count = qEnvironmentVariableIsSet("LUMENO_SAVE_MUTANTS") ? qEnvironmentVariableIntValue("LUMENO_SAVE_MUTANTS") : 300;
+        const auto seed = quint32(qEnvironmentVariableIntValue("LUMENO_SAVE_MUTANTS_SEED"));
+        if (!qEnvironmentVariableIsSet("LUMENO_SAVE_MUTANTS_LOG"))
+            QLoggingCategory::setFilterRules(QStringLiteral("lumeno.*=false\nqt.gui.imageio*=false"));
+        const auto restoreLogs = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+        QList<QPair<QString, QByteArray>> bases;
+        const auto addBase = [&](const QString &kind, const QString &suffix, const std::function<QByteArray(QByteArray)> &more = {}) {
+            const QString file = path(QStringLiteral("base.") + suffix);
+            if (!make(kind, file))
+                return false;
+            const QByteArray bytes = Fixtures::readFile(file);
+            bases.append({suffix, more ? more(bytes) : bytes});
+            return true;
+        };
+        QVERIFY(addBase(QStringLiteral("ico 4-bit 32 16"), QStringLiteral("ico")));
+        QVERIFY(addBase(QStringLiteral("cur 32 48"), QStringLiteral("cur")));
+        QVERIFY(addBase(QStringLiteral("ico 16 32 48 256"), QStringLiteral("ico")));
+        // Run-length coded sizes, a PNG one and a name.
+        const QByteArray pngSize = Fixtures::encoded(iconPicture(32, 32), "png");
+        QVERIFY(addBase(QStringLiteral("icns 16 32 48 128"), QStringLiteral("icns"), [&](QByteArray icns) {
+            return withEntry(withEntry(icns, "ic11", pngSize), "name", "mutant");
+        }));
+        int unread = 0;
+        int saved = 0;
+        int refused = 0;
+        for (int index = 0; index < count; ++index) {
+            const auto &[suffix, base] = bases[index % bases.size()];
+            const QByteArray mutant = mutantOf(base, suffix == QLatin1String("icns"), seed, index);
+            const QString which = QStringLiteral("mutant %1 of the %2 (seed %3)").arg(index).arg(suffix).arg(seed);
+            const QString file = path(QStringLiteral("mutant.") + suffix);
+            QVERIFY2(Fixtures::writeFile(file, mutant), qPrintable(which));
+            auto document = open(file);
+            const std::shared_ptr<const QImage> shown = document ? document->currentImage() : nullptr;
+            if (!shown || shown->isNull()) {
+                ++unread;
+                continue;
+            }
+            QImage turned = shown->transformed(QTransform().rotate(90));
+            QVERIFY2(document->setEditedImage(std::make_unique<QImage>(turned), {Step::Kind::RotateRight, {}}), qPrintable(which));
+            if (!document->save()) {
+                ++refused;
+                QVERIFY2(Fixtures::readFile(file) == mutant, qPrintable(which + QStringLiteral(": a failed save changed the file")));
+                continue;
+            }
+            ++saved;
+            const auto reopened = open(file);
+            QVERIFY2(reopened && reopened->currentImage() && reopened->size() == turned.size(),
+                     qPrintable(which + QStringLiteral(": the saved file does not show the turned picture")));
+        }
+        qInfo("%d mutants: %d did not open, %d saved, %d refused", count, unread, saved, refused);
+        QVERIFY(saved > 0);
+        QVERIFY(refused > 0);
     }
 };
 
