@@ -10,26 +10,26 @@ constexpr int kLongestRun = 130;
 
 } // namespace
 
-std::optional<QByteArray> decode(const char *data, qsizetype size, qsizetype total)
+std::optional<QByteArray> decode(const char *data, qsizetype size, qsizetype channelBytes, int channels)
 {
     QByteArray out;
-    out.reserve(total);
+    out.reserve(channelBytes * channels);
     qsizetype at = 0;
-    while (out.size() < total) {
-        if (at >= size)
-            return std::nullopt;
-        const auto control = quint8(data[at++]);
-        if (control < 0x80) {
-            const qsizetype count = control + 1;
-            if (count > size - at || count > total - out.size())
+    for (int channel = 0; channel < channels; ++channel) {
+        const qsizetype end = out.size() + channelBytes;
+        while (out.size() < end) {
+            if (at >= size)
                 return std::nullopt;
-            out.append(data + at, count);
-            at += count;
-        } else {
-            const qsizetype count = control - 0x80 + kShortestRun;
-            if (at >= size || count > total - out.size())
+            const auto control = quint8(data[at++]);
+            const bool literal = control < 0x80;
+            const qsizetype count = literal ? control + 1 : control - 0x80 + kShortestRun;
+            if (count > end - out.size() || (literal ? count > size - at : at >= size))
                 return std::nullopt;
-            out.append(count, data[at++]);
+            if (literal)
+                out.append(data + at, count);
+            else
+                out.append(count, data[at]);
+            at += literal ? count : 1;
         }
     }
     return out;

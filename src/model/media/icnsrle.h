@@ -10,9 +10,10 @@
 // another.
 namespace IcnsRle {
 
-// The total bytes of the channels coded in data, one after another; nothing where data ends
-// first or codes more than total. Bytes after the last channel are no picture and are passed by.
-std::optional<QByteArray> decode(const char *data, qsizetype size, qsizetype total);
+// The channels coded in data, of channelBytes each, one after another; nothing where data
+// ends first or a run goes on past the end of its channel (readers differ in where they take
+// the rest of it). Bytes after the last channel are no picture and are passed by.
+std::optional<QByteArray> decode(const char *data, qsizetype size, qsizetype channelBytes, int channels);
 
 // One channel, coded.
 QByteArray encode(const char *channel, qsizetype size);

@@ -167,7 +167,7 @@ QByteArray movedChannels(const char *data, qsizetype size, const PixelGrid::Layo
 QByteArray movedCoded(const char *data, qsizetype size, const Type &type, int channels, const EditGeometry &geometry)
 {
     const PixelGrid::Layout layout = channel(type);
-    const std::optional<QByteArray> planes = IcnsRle::decode(data, size, layout.bytes() * channels);
+    const std::optional<QByteArray> planes = IcnsRle::decode(data, size, layout.bytes(), channels);
     if (!planes)
         return {};
     const QByteArray moved = movedChannels(planes->constData(), planes->size(), layout, channels, geometry);
@@ -208,7 +208,7 @@ QByteArray moved(const Type &type, const QByteArray &data, const IconEdit &edit,
             PixelGrid::Layout to;
             return PixelGrid::turned(data.constData(), data.size(), pixels, geometry.turn(), geometry.region(), to);
         }
-        // The largest is coded after four zero bytes.
+        // The largest is coded after four zero bytes, which readers pass by where they are zeros.
         const qsizetype prefix = type.width == 128 && data.startsWith(QByteArray(4, '\0')) ? 4 : 0;
         const QByteArray coded = movedCoded(data.constData() + prefix, data.size() - prefix, type, 3, geometry);
         return coded.isEmpty() ? coded : data.left(prefix) + coded;

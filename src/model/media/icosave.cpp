@@ -114,7 +114,6 @@ struct Bitmap {
     qsizetype prefix = 0;
     PixelGrid::Layout colours;
     PixelGrid::Layout mask;
-    bool masked = false;
 };
 
 std::optional<Bitmap> bitmapOf(const QByteArray &data)
@@ -140,11 +139,12 @@ std::optional<Bitmap> bitmapOf(const QByteArray &data)
     bitmap.prefix = qsizetype(header) + masks + palette * 4;
     bitmap.colours = {width, height / 2, bits, 4, true};
     bitmap.mask = {width, height / 2, 1, 4, true};
+    // Readers take the mask from after the colours whatever the entry's length says: one cut
+    // short is read from the bytes after it, which a file written anew does not keep.
     const qsizetype colourBytes = bitmap.colours.bytes();
-    if (colourBytes < 0 || bitmap.prefix > data.size() || colourBytes > data.size() - bitmap.prefix)
+    if (colourBytes < 0 || bitmap.prefix > data.size() || colourBytes > data.size() - bitmap.prefix
+        || bitmap.mask.bytes() > data.size() - bitmap.prefix - colourBytes)
         return std::nullopt;
-    // A size written without its mask keeps none.
-    bitmap.masked = bitmap.mask.bytes() <= data.size() - bitmap.prefix - colourBytes;
     return bitmap;
 }
 
@@ -199,9 +199,8 @@ Moved movedBitmap(const QByteArray &data, const IconEdit &edit)
     const QByteArray colourRows = PixelGrid::turned(rows, rowsSize, bitmap->colours, geometry.turn(), geometry.region(), colours);
     PixelGrid::Layout mask;
     const qsizetype maskAt = bitmap->colours.bytes();
-    const QByteArray maskRows = bitmap->masked ? PixelGrid::turned(rows + maskAt, rowsSize - maskAt, bitmap->mask, geometry.turn(), geometry.region(), mask)
-                                               : QByteArray();
-    if (colourRows.isEmpty() || (bitmap->masked && maskRows.isEmpty()))
+    const QByteArray maskRows = PixelGrid::turned(rows + maskAt, rowsSize - maskAt, bitmap->mask, geometry.turn(), geometry.region(), mask);
+    if (colourRows.isEmpty() || maskRows.isEmpty())
         return {};
     moved.size = QSize(colours.width, colours.height);
     QByteArray out = data.left(bitmap->prefix);

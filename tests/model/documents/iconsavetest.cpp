@@ -658,7 +658,7 @@ private slots:
             QVERIFY2(after[i] == edited(before[i], edit), qPrintable(types[i]));
         const QByteArray written = entryData(Fixtures::readFile(file), "ic04");
         QVERIFY(written.startsWith("ARGB"));
-        const std::optional<QByteArray> channels = IcnsRle::decode(written.constData() + 4, written.size() - 4, argb.size());
+        const std::optional<QByteArray> channels = IcnsRle::decode(written.constData() + 4, written.size() - 4, 256, 4);
         QVERIFY(channels);
         for (int channel = 0; channel < 4; ++channel) {
             const QImage plane(reinterpret_cast<const uchar *>(argb.constData()) + channel * 256, 16, 16, 16, QImage::Format_Grayscale8);
@@ -720,7 +720,8 @@ private slots:
             }
             ++saved;
             const auto reopened = open(file);
-            QVERIFY2(reopened && reopened->currentImage() && reopened->size() == turned.size(),
+            const std::shared_ptr<const QImage> written = reopened ? reopened->currentImage() : nullptr;
+            QVERIFY2(written && written->convertToFormat(QImage::Format_ARGB32) == turned.convertToFormat(QImage::Format_ARGB32),
                      qPrintable(which + QStringLiteral(": the saved file does not show the turned picture")));
         }
         qInfo("%d mutants: %d did not open, %d saved, %d refused", count, unread, saved, refused);
