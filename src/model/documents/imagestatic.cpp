@@ -3,7 +3,6 @@
 #include "model/files/savedfile.h"
 #include "model/media/formatkeeping.h"
 #include "model/logging.h"
-#include "model/media/imagereaderlimits.h"
 #include "model/media/imagetransforms.h"
 #include "model/media/jpegtransform.h"
 #include "model/media/photometadata.h"
@@ -27,8 +26,6 @@
 #include <mutex>
 
 namespace {
-
-const QString kIconMimeType = QStringLiteral("image/vnd.microsoft.icon");
 
 // The largest file a save reads back for its data and metadata; a larger one is encoded from
 // memory.
@@ -177,10 +174,8 @@ void ImageStatic::load()
 {
     if (m_loaded)
         return;
-    if (m_info->mimeType().name() == kIconMimeType)
-        loadIcon();
-    else
-        loadImage();
+    // An icon's picture is its largest size, which the reader gives (StillReader).
+    loadImage();
 }
 
 void ImageStatic::setShownBox(QSize box)
@@ -267,36 +262,6 @@ bool ImageStatic::dropFull()
         return false;
     m_image.reset();
     return true;
-}
-
-void ImageStatic::loadIcon()
-{
-    // An icon file holds one picture per size; the widest is shown, the first of equal widths.
-    ImageReaderLimits::apply();
-    auto best = std::make_unique<QImage>();
-    QFile file;
-    if (openRegularFile(file, m_path)) {
-        const FileIdentity identity = FileIdentity::ofOpened(m_path, file.handle());
-        {
-            QMutexLocker locker(&m_mutex);
-            m_identity = identity;
-        }
-        QImageReader reader(&file, m_info->format().toUtf8());
-        const int count = qMax(1, reader.imageCount());
-        for (int i = 0; i < count; ++i) {
-            if (i > 0 && !reader.jumpToImage(i))
-                break;
-            QImage picture;
-            if (ImageReaderLimits::allowsDeclaredSize(reader, m_path) && reader.read(&picture)
-                && picture.width() > best->width())
-                *best = std::move(picture);
-        }
-    }
-    QMutexLocker locker(&m_mutex);
-    if (best->isNull())
-        m_loadError = QStringLiteral("no picture in the icon file could be read");
-    m_image = std::move(best);
-    m_loaded = true;
 }
 
 std::shared_ptr<const QImage> ImageStatic::currentImage() const

@@ -146,7 +146,6 @@ private:
                           const QString &suffix, int quality, std::shared_ptr<const QImage> &kept,
                           MetadataShortfall &shortfall) const;
     void loadImage();
-    void loadIcon();
     // The full picture, made first when only the reduced one is there.
     std::shared_ptr<const QImage> fullImage() const;
 

@@ -2,6 +2,8 @@
 
 #include "model/logging.h"
 #include "model/media/heifsave.h"
+#include "model/media/icnssave.h"
+#include "model/media/icosave.h"
 #include "model/media/tiffmemory.h"
 
 #include <QBuffer>
@@ -45,38 +47,6 @@ Holdings tiffHoldings(const QByteArray &file)
     held.cmyk = photometric == PHOTOMETRIC_SEPARATED;
     held.alpha = extraCount > 0;
     held.ownCompression = compression != COMPRESSION_NONE;
-    return held;
-}
-
-// ICO and CUR: a directory of entries after a six-byte header.
-Holdings iconHoldings(const QByteArray &file)
-{
-    Holdings held;
-    if (file.size() >= 6 && le16(file, 0) == 0 && (le16(file, 2) == 1 || le16(file, 2) == 2))
-        held.sizes = qMax(1, int(le16(file, 4)));
-    return held;
-}
-
-// ICNS: a list of typed entries; the masks, the table of contents and the names are no sizes.
-Holdings icnsHoldings(const QByteArray &file)
-{
-    Holdings held;
-    if (file.size() < 8 || !file.startsWith("icns"))
-        return held;
-    const qsizetype length = qMin<qsizetype>(file.size(), qFromBigEndian<quint32>(file.constData() + 4));
-    int sizes = 0;
-    for (qsizetype at = 8; at + 8 <= length;) {
-        const QByteArray type = file.mid(at, 4);
-        const quint32 entry = qFromBigEndian<quint32>(file.constData() + at + 4);
-        if (entry < 8 || entry > quint64(length - at))
-            break;
-        static const QList<QByteArray> notSizes = {"TOC ", "icnV", "name", "info", "s8mk", "l8mk",
-                                                    "h8mk", "t8mk", "sbtp", "slct"};
-        if (!notSizes.contains(type))
-            ++sizes;
-        at += entry;
-    }
-    held.sizes = qMax(1, sizes);
     return held;
 }
 
@@ -141,9 +111,9 @@ const Entry kEntries[] = {
     {"tiff", tiffHoldings, {}, qtWriter},
     {"webp", webpHoldings, Held::Alpha, qtWriter},
     {"bmp", bmpHoldings, {}, qtWriter},
-    {"ico", iconHoldings, Held::Alpha, qtWriter},
-    {"cur", iconHoldings, Held::Alpha, qtWriter},
-    {"icns", icnsHoldings, Held::Alpha, qtWriter},
+    {"ico", IcoSave::holdings, Helds(Held::Alpha) | Held::Sizes, IcoSave::writeIcon},
+    {"cur", IcoSave::holdings, Helds(Held::Alpha) | Held::Sizes, IcoSave::writeCursor},
+    {"icns", IcnsSave::holdings, Helds(Held::Alpha) | Held::Sizes, IcnsSave::write},
     {"heif", HeifSave::holdings, Helds(Held::Alpha) | Held::BitDepth | Held::Images, HeifSave::write},
     {"avif", HeifSave::holdings, Helds(Held::Alpha) | Held::BitDepth | Held::Images, HeifSave::write},
 };

@@ -204,6 +204,49 @@ bool decodeInto(QImageReader &reader, QSize size, QImage &image, bool &damaged, 
     return false;
 }
 
+// The reader named format reads icons: a picture per size.
+bool namesIcon(const QByteArray &format)
+{
+    return format == "ico" || format == "cur" || format == "icns";
+}
+
+// No icon holds nearly as many sizes; a damaged directory may claim 65535, each of them the
+// same picture to decode again.
+constexpr int kMostIconSizes = 256;
+
+// An icon's picture: of the pictures its file holds, one per size, the widest, the first of
+// equal widths. Null, with the reason, when none decodes.
+QImage largestIcon(QImageReader &reader, const QString &path, QString &error)
+{
+    QImage largest;
+    const int count = qBound(1, reader.imageCount(), kMostIconSizes);
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && !reader.jumpToImage(i))
+            break;
+        QImage picture;
+        if (ImageReaderLimits::allowsDeclaredSize(reader, path) && reader.read(&picture)
+            && picture.width() > largest.width())
+            largest = std::move(picture);
+    }
+    if (largest.isNull())
+        error = QStringLiteral("no picture in the icon file could be read");
+    return largest;
+}
+
+// The thumbnail of a whole picture: scaled smoothly to size (covering it where cropped, to the
+// centred square).
+QImage thumbnailOf(const QImage &full, int size, bool crop)
+{
+    const QSize target = full.size().scaled(size, size, crop ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio)
+                             .expandedTo(QSize(1, 1));
+    QImage image = ImageTransforms::smoothlyScaled(full, target);
+    if (crop) {
+        const std::unique_ptr<QImage> square(ImageTransforms::cropImage(image, centredSquare(target, size)));
+        image = *square;
+    }
+    return image;
+}
+
 // The reader a file's information names, by content where that tells and by suffix otherwise.
 QByteArray readerFormat(const QString &path, const MediaFileInfo &info)
 {
@@ -301,7 +344,16 @@ Picture read(const QString &path, const MediaFileInfo &info, const Request &requ
     QSize stored = reader->size();
     QImage &image = result.image;
 
-    switch (request.reduction) {
+    // An icon shows its largest size, whatever was asked; its thumbnail is made from that.
+    const bool icon = namesIcon(format);
+    if (icon) {
+        image = largestIcon(*reader, path, result.error);
+        stored = image.size();
+        if (request.reduction == Reduction::Thumbnail && !image.isNull()) {
+            image = thumbnailOf(image, request.box.width(), request.crop);
+            result.reduced = true;
+        }
+    } else switch (request.reduction) {
     case Reduction::None:
         decodeInto(*reader, stored, image, result.damaged, result.error);
         break;
@@ -366,13 +418,7 @@ Picture read(const QString &path, const MediaFileInfo &info, const Request &requ
                 return result;
             }
             stored = full.size();
-            const QSize target = stored.scaled(size, size, aspectMode).expandedTo(QSize(1, 1));
-            image = ImageTransforms::smoothlyScaled(full, target);
-            if (request.crop) {
-                const std::unique_ptr<QImage> square(
-                    ImageTransforms::cropImage(image, centredSquare(target, size)));
-                image = *square;
-            }
+            image = thumbnailOf(full, size, request.crop);
         }
         result.reduced = !image.isNull();
         break;
@@ -426,7 +472,13 @@ Picture readWhole(const QByteArray &bytes, const QString &path, const MediaFileI
     result.orientation = JpegOrientation::ofPicture(reader, bytes);
     result.storedSize = reader.size();
     QImage image;
-    decodeInto(reader, result.storedSize, image, result.damaged, result.error);
+    if (namesIcon(format)) {
+        // The picture an icon's file was shown by.
+        image = largestIcon(reader, path, result.error);
+        result.storedSize = image.size();
+    } else {
+        decodeInto(reader, result.storedSize, image, result.damaged, result.error);
+    }
     judgeJpegData(*jpegWarnings, buffer, image, result);
     if (image.isNull()) {
         result.damaged = false;
