@@ -1096,63 +1096,49 @@ private slots:
             failsOnAnyThreads(runOn);
     }
 
-    // Zero bytes before the end marker are padding however many there are, to the threaded
-    // decoder and to the still-picture reader alike: libjpeg, under the reader, leaves those its
-    // bit buffer read ahead (up to 7) out of its count, which the decoder counts, so that a
-    // limit on the count would part the two around it. Where the data ends without an end marker
-    // (a download cut short may be filled with zeros, which decode as blocks) the limit holds,
-    // and any byte that is not zero is damage to both.
-    void zeroPaddingIsJudgedAlike_data()
+    // What follows the picture's last block, judged alike by the threaded decoder and the
+    // still-picture reader. Zero bytes before the end marker are padding however many there are:
+    // libjpeg, under the reader, leaves those its bit buffer read ahead (up to 7) out of its
+    // count, which the decoder counts, so that a limit on the count would part the two around
+    // it. Where the data ends without an end marker (a download cut short may be filled with
+    // zeros, which decode as blocks) the limit holds, and any byte that is not zero is damage to
+    // both. A restart marker after the picture's last interval (the next in turn or another, one
+    // or more, zero padding after them) libjpeg passes over without a word, done with the
+    // picture's blocks; bytes before it are left over from the last interval, and bytes after it
+    // that are no padding are skipped on the way to the end marker: damage to both.
+    void whatFollowsTheDataIsJudgedAlike_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QByteArray>("tail"); // in place of the end marker
+        // In place of the end marker; R stands for the next restart marker, O for one out of turn.
+        QTest::addColumn<QByteArray>("tail");
         QTest::addColumn<bool>("whole");
+        const QByteArray end("\xff\xd9");
         for (const char *name : {"large", "large, restart every row"}) {
             for (const int zeros : {0, 20, 64, 65, 71, 72, 200}) {
                 QTest::addRow("%s, %d zero bytes before the end marker", name, zeros)
-                    << name << QByteArray(zeros, '\0') + "\xff\xd9" << true;
+                    << name << QByteArray(zeros, '\0') + end << true;
             }
             QTest::addRow("%s, 71 zero bytes and one that is not", name)
-                << name << QByteArray(71, '\0') + "\x01\xff\xd9" << false;
+                << name << QByteArray(71, '\0') + "\x01" + end << false;
             QTest::addRow("%s, 20 zero bytes in place of the end marker", name)
                 << name << QByteArray(20, '\0') << true;
             QTest::addRow("%s, 200 zero bytes in place of the end marker", name)
                 << name << QByteArray(200, '\0') << false;
         }
+        QTest::newRow("the next restart marker") << "restart every 3 MCUs" << "R" + end << true;
+        QTest::newRow("the next restart marker, shared out") << "large, restart every row" << "R" + end << true;
+        QTest::newRow("a restart marker out of turn") << "restart every 3 MCUs" << "O" + end << true;
+        QTest::newRow("two restart markers") << "restart every 3 MCUs" << "RO" + end << true;
+        QTest::newRow("a restart marker without restart intervals") << "large" << "R" + end << true;
+        QTest::newRow("zero padding after a restart marker")
+            << "restart every 3 MCUs" << "R" + QByteArray(100, '\0') + end << true;
+        QTest::newRow("zero bytes before a restart marker")
+            << "restart every 3 MCUs" << QByteArray(16, '\0') + "R" + end << false;
+        QTest::newRow("data after a restart marker") << "restart every 3 MCUs" << "R\x12\x34" + end << false;
+        QTest::newRow("data after a restart marker, shared out")
+            << "large, restart every row" << "R\x12\x34" + end << false;
     }
-    void zeroPaddingIsJudgedAlike()
-    {
-        QFETCH(QString, name);
-        QFETCH(QByteArray, tail);
-        QFETCH(bool, whole);
-        const QByteArray jpeg = fixture(name);
-        QVERIFY(jpeg.endsWith("\xff\xd9"));
-        judgedAlike(jpeg.left(jpeg.size() - 2) + tail, jpeg, whole);
-    }
-
-    // A restart marker after the picture's last interval, right before the end marker (the next
-    // in turn or another, one or more, zero padding after them): libjpeg, done with the
-    // picture's blocks, passes over it without a word, and the threaded decoder decodes the
-    // picture of the file without it. Bytes before it are left over from the last interval, and
-    // bytes after it that are no padding are skipped on the way to the end marker: damage to both.
-    void restartMarkerBeforeTheEndMarker_data()
-    {
-        QTest::addColumn<QString>("name");
-        // Before the end marker; R stands for the next restart marker, O for one out of turn.
-        QTest::addColumn<QByteArray>("tail");
-        QTest::addColumn<bool>("whole");
-        QTest::newRow("the next") << "restart every 3 MCUs" << QByteArray("R") << true;
-        QTest::newRow("the next, shared out") << "large, restart every row" << QByteArray("R") << true;
-        QTest::newRow("one out of turn") << "restart every 3 MCUs" << QByteArray("O") << true;
-        QTest::newRow("two") << "restart every 3 MCUs" << QByteArray("RO") << true;
-        QTest::newRow("without restart intervals") << "large" << QByteArray("R") << true;
-        QTest::newRow("zero padding after it") << "restart every 3 MCUs" << QByteArray("R") + QByteArray(100, '\0')
-                                               << true;
-        QTest::newRow("zero bytes before it") << "restart every 3 MCUs" << QByteArray(16, '\0') + "R" << false;
-        QTest::newRow("data after it") << "restart every 3 MCUs" << QByteArray("R\x12\x34") << false;
-        QTest::newRow("data after it, shared out") << "large, restart every row" << QByteArray("R\x12\x34") << false;
-    }
-    void restartMarkerBeforeTheEndMarker()
+    void whatFollowsTheDataIsJudgedAlike()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, tail);
@@ -1166,10 +1152,10 @@ private slots:
             if (uchar(jpeg[at]) == 0xff && (uchar(jpeg[at + 1]) & 0xf8) == 0xd0)
                 ++markers;
         }
-        QVERIFY(name == QLatin1String("large") ? markers == 0 : markers >= 10);
+        QVERIFY(name.contains(QLatin1String("restart")) == (markers >= 10));
         tail.replace('R', QByteArray("\xff") + char(0xd0 + markers % 8));
         tail.replace('O', QByteArray("\xff") + char(0xd0 + (markers + 4) % 8));
-        judgedAlike(jpeg.left(jpeg.size() - 2) + tail + "\xff\xd9", jpeg, whole);
+        judgedAlike(jpeg.left(jpeg.size() - 2) + tail, jpeg, whole);
     }
 
     // Bytes between a restart interval's last block and its restart marker, which libjpeg skips
