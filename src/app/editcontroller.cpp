@@ -387,6 +387,10 @@ QString EditController::refusedText(const QString &path, const MetadataShortfall
 {
     using Part = MetadataShortfall::Part;
     const QString name = QFileInfo(path).fileName();
+    if (shortfall.pointersTooLarge)
+        return tr("Cannot save %1: the XMP data that points at what follows the picture would grow past the 64 KB "
+                  "a JPEG segment holds.")
+            .arg(name);
     const bool xmp = shortfall.staleOrientationIn & Part::Xmp;
     // EXIF where the shortfall does not say.
     const bool exif = (shortfall.staleOrientationIn & Part::Exif) || !xmp;
@@ -441,7 +445,7 @@ EditController::SaveOutcome EditController::writeDocument(const QString &path,
         // The full picture, made for the write, may be the first to find the file damaged.
         if (document && document->isDamaged())
             return SaveOutcome::NothingToSave;
-        if (shortfall.staleOrientation)
+        if (shortfall.staleOrientation || shortfall.pointersTooLarge)
             return SaveOutcome::Refused;
         qCWarning(lcApp) << "Could not save" << path << "to" << destPath;
         return SaveOutcome::Failed;

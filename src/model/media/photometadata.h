@@ -53,6 +53,10 @@ struct MetadataShortfall {
     bool staleOrientation = false;
     // Where that orientation stands: EXIF, XMP or both; EXIF where it is not said.
     Parts staleOrientationIn;
+    // Nothing may be written: the XMP that points at what the file holds after its picture (a
+    // motion photo's video, the items of its directory) would grow past what a JPEG segment
+    // holds (64 KB) stating where that lies now, and the written file would point at it wrongly.
+    bool pointersTooLarge = false;
     // The picture was encoded again where its file's own data should have stood in for it
     // without loss (a JPEG turned or mirrored, saved as a JPEG): some of its quality is lost.
     bool encodedAgain = false;
@@ -67,7 +71,8 @@ struct MetadataShortfall {
 
     bool isEmpty() const
     {
-        return !left && !unread && !staleOrientation && !encodedAgain && !keptUnchanged && !leftOut;
+        return !left && !unread && !staleOrientation && !pointersTooLarge && !encodedAgain && !keptUnchanged
+               && !leftOut;
     }
 };
 Q_DECLARE_OPERATORS_FOR_FLAGS(MetadataShortfall::Parts)
