@@ -422,6 +422,10 @@ QString EditController::refusedText(const QString &path, const MetadataShortfall
         return tr("Cannot save %1: the file is too large to be read back whole, and what it holds beside its "
                   "picture could not be kept. Save As can write a copy in another format.")
             .arg(name);
+    if (shortfall.pointersTooLarge)
+        return tr("Cannot save %1: the XMP data that points at what follows the picture would grow past the 64 KB "
+                  "a JPEG segment holds.")
+            .arg(name);
     const bool xmp = shortfall.staleOrientationIn & Part::Xmp;
     // EXIF where the shortfall does not say.
     const bool exif = (shortfall.staleOrientationIn & Part::Exif) || !xmp;
@@ -476,7 +480,7 @@ EditController::SaveOutcome EditController::writeDocument(const QString &path,
         // The full picture, made for the write, may be the first to find the file damaged.
         if (document && document->isDamaged())
             return SaveOutcome::NothingToSave;
-        if (shortfall.staleOrientation || shortfall.unkept || shortfall.sourceTooLarge)
+        if (shortfall.staleOrientation || shortfall.unkept || shortfall.sourceTooLarge || shortfall.pointersTooLarge)
             return SaveOutcome::Refused;
         qCWarning(lcApp) << "Could not save" << path << "to" << destPath;
         return SaveOutcome::Failed;

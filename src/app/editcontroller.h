@@ -86,8 +86,9 @@ private:
     // file that did not decode, or only in part.
     static bool hasWholePicture(const Image &document);
     // NothingToSave: the file could not be read, or only in part; nothing was written.
-    // Refused: the file's EXIF or XMP holds an orientation the save could not bring up to date;
-    // nothing was written.
+    // Refused: the file's EXIF or XMP holds an orientation the save could not bring up to date,
+    // or its XMP could not point at what follows the picture within its segment; nothing was
+    // written.
     enum class SaveOutcome { Saved, Failed, Declined, NothingToSave, Refused };
 
     // The checks of the rotate and mirror commands, then the edit; refusal is the message for a
@@ -109,9 +110,9 @@ private:
     // wrote without or copied unread, and what of the data after the picture it kept unchanged
     // or left out.
     static QString savedText(const MetadataShortfall &shortfall);
-    // What it says of a save of the file at path that was refused, naming what the file holds
-    // that its format's writer could not keep, or the metadata whose orientation could not be
-    // brought up to date.
+    // What it says of a save of the file at path that was refused: what the file holds that its
+    // format's writer could not keep, a file too large to read back, the XMP that grew too large,
+    // or the metadata whose orientation could not be brought up to date.
     static QString refusedText(const QString &path, const MetadataShortfall &shortfall);
     // What a save of several files (one edit on each, or the saves before a quit) says of the
     // file at path beyond success: its refusal, or the metadata it could not carry; empty

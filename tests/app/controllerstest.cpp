@@ -583,10 +583,13 @@ private slots:
     // A save says what of the data after a JPEG's picture it kept unchanged while the picture
     // turned, and what it left out: a maker's trailer stays, saved as PNG it goes, a rescale
     // has nothing to say of it, and a motion video whose offset does not fit the file loses
-    // its pointers while its bytes stay.
+    // its pointers while its bytes stay. Where the XMP stating that would grow past its segment
+    // (a text of many lines, each line break written as a character reference), the save is
+    // refused with that reason, and the file stays as it was.
     void saveNamesWhatFollowsThePicture_data()
     {
-        QTest::addColumn<QString>("trailer"); // "data", or "video offset past the file"
+        // "data", "video offset past the file", or that and "with many lines"
+        QTest::addColumn<QString>("trailer");
         QTest::addColumn<QStringList>("commands");
         QTest::addColumn<QStringList>("messages");
         QTest::newRow("turn, save") << "data" << QStringList{"rotateRight", "save"}
@@ -597,6 +600,10 @@ private slots:
         QTest::newRow("video offset past the file, turn, save")
             << "video offset past the file" << QStringList{"rotateRight", "save"}
             << QStringList{"error: File saved. Kept unchanged: data after the picture. Left out: the motion video."};
+        QTest::newRow("video offset past the file, XMP past its segment, turn, save")
+            << "video offset past the file, with many lines" << QStringList{"rotateRight", "save"}
+            << QStringList{"error: Cannot save a.jpg: the XMP data that points at what follows the picture would grow "
+                           "past the 64 KB a JPEG segment holds."};
     }
     void saveNamesWhatFollowsThePicture()
     {
@@ -608,13 +615,22 @@ private slots:
         const QString folder = makeFolder({});
         const QString file = folder + QStringLiteral("/a.jpg");
         QByteArray bytes = Fixtures::encoded(Fixtures::patternImage(64, 48), "jpg", 90);
+        const QByteArray lines = trailer.endsWith(QLatin1String("with many lines"))
+                                     ? "<xmp:Label>" + QByteArray("a\n").repeated(12000) + "</xmp:Label>"
+                                     : QByteArray();
         if (trailer != QLatin1String("data"))
-            bytes = TrailerFixtures::withXmp(bytes, TrailerFixtures::xmpPacket("GCamera:MicroVideo=\"1\" GCamera:MicroVideoOffset=\"99999\""));
+            bytes = TrailerFixtures::withXmp(
+                bytes, TrailerFixtures::xmpPacket("GCamera:MicroVideo=\"1\" GCamera:MicroVideoOffset=\"99999\" "
+                                                  "xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\"",
+                                                  lines));
         QVERIFY(Fixtures::writeFile(file, bytes + QByteArray(400, 'd')));
+        const QByteArray before = Fixtures::readFile(file);
         QVERIFY(controllers.show(folder, QStringLiteral("open:a.jpg")));
         for (const QString &command : std::as_const(commands))
             controllers.runSave(command, folder);
         QCOMPARE(controllers.prompts.messages, messages);
+        if (messages.value(0).startsWith(QLatin1String("error: Cannot save")))
+            QCOMPARE(Fixtures::readFile(file), before);
     }
 
     // A save that cannot write back what the file holds says what, and writes nothing over it; a

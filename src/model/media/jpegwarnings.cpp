@@ -128,7 +128,28 @@ QString wordsOf(j_common_ptr info, int code, const Parameters &parameters)
 // The first part of the rule for skipped bytes (JpegWarnings::isPadding), which needs no bytes.
 bool mayBePadding(int marker, qint64 count)
 {
-    return !JpegWarnings::isRestartMarker(marker) && count <= JpegWarnings::kMaxPaddingBytes;
+    return !JpegWarnings::isRestartMarker(marker)
+           && (marker == JPEG_EOI || count <= JpegWarnings::kMaxPaddingBytes);
+}
+
+bool allZero(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char byte) { return byte == 0; });
+}
+
+// count bytes of device from at are there and all zero, its position left where it was. Read a
+// piece at a time: zero padding before the end marker may be as long as the file.
+bool zeroBytesIn(QIODevice &device, qint64 at, qint64 count)
+{
+    constexpr qint64 kPiece = 64 * 1024;
+    for (qint64 done = 0; done < count;) {
+        const qint64 step = std::min(kPiece, count - done);
+        const QByteArray piece = bytesOf(device, at + done, step);
+        if (piece.size() != step || !allZero(piece))
+            return false;
+        done += step;
+    }
+    return true;
 }
 
 } // namespace
@@ -158,13 +179,12 @@ JpegWarnings::~JpegWarnings()
 
 bool JpegWarnings::isPadding(int marker, QByteArrayView skipped)
 {
-    return mayBePadding(marker, skipped.size())
-           && std::all_of(skipped.begin(), skipped.end(), [](char byte) { return byte == 0; });
+    return mayBePadding(marker, skipped.size()) && allZero(skipped);
 }
 
 bool JpegWarnings::skippedArePadding(const void *decompressInfo, int marker, qint64 count) const
 {
-    // Nothing is read for bytes that cannot be padding.
+    // Nothing is read for bytes that cannot be padding, whether the marker is the file's or not.
     if (!mayBePadding(marker, count))
         return false;
     const auto &decompress = *static_cast<const jpeg_decompress_struct *>(decompressInfo);
@@ -178,21 +198,25 @@ bool JpegWarnings::skippedArePadding(const void *decompressInfo, int marker, qin
         // Where the data ends, Qt's reader puts in an end marker of its own: the file's own
         // last bytes are then no end marker (a file that ends with one never gets there).
         if (marker == JPEG_EOI && read == m_device->size() && source.bytes_in_buffer == 2
-            && bytesOf(*m_device, read - 2, 2) != QByteArrayView("\xff\xd9"))
+            && bytesOf(*m_device, read - 2, 2) != QByteArrayView("\xff\xd9")) {
             markerAt = read;
+            marker = kDataEnd;
+        }
     } else if (!m_bytes.isNull()) {
         const auto begin = reinterpret_cast<quintptr>(m_bytes.data());
         const auto at = reinterpret_cast<quintptr>(source.next_input_byte);
-        if (at >= begin && at <= begin + quintptr(m_bytes.size()))
+        if (at >= begin && at <= begin + quintptr(m_bytes.size())) {
             markerAt = qint64(at - begin);
-        else if (m_sourceEnded)
+        } else if (m_sourceEnded) {
             // The source's own end marker, put in where the bytes end.
             markerAt = m_bytes.size();
+            marker = kDataEnd;
+        }
     }
-    if (markerAt < count)
+    if (markerAt < count || !mayBePadding(marker, count))
         return false;
     if (m_device)
-        return isPadding(marker, bytesOf(*m_device, markerAt - count, count));
+        return zeroBytesIn(*m_device, markerAt - count, count);
     return isPadding(marker, m_bytes.sliced(markerAt - count, count));
 }
 

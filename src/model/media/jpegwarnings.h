@@ -54,15 +54,25 @@ public:
     // The words for the first damage: libjpeg's, or the program's where libjpeg has none.
     QString message() const { return m_message; }
 
-    // The most bytes an encoder pads the picture data with (see isPadding).
+    // The most bytes an encoder pads the picture data with before a marker other than the end
+    // marker (see isPadding).
     static constexpr qsizetype kMaxPaddingBytes = 64;
-    // The rule for bytes a decoder skips before marker (its code; the end marker where the data
-    // ends without one, as libjpeg's sources put one in there) after picture data has begun, on
-    // every path that judges a JPEG whole: they are an encoder's padding, and leave the picture
-    // whole, when marker is not a restart marker (the data of an interval ends exactly where its
-    // last block does) and they are zero bytes, kMaxPaddingBytes at most. Whatever else a
-    // decoder skips there is data it had no use for: it went out of step with the data and
-    // finished early.
+    // Where the data ends without an end marker of its own: a decoder's source puts one in
+    // there, which says nothing of the file.
+    static constexpr int kDataEnd = -1;
+    // The rule for bytes a decoder skips before marker (its code, or kDataEnd) after picture
+    // data has begun, on every path that judges a JPEG whole: they are an encoder's padding, and
+    // leave the picture whole, when they are zero bytes, however many before the file's own end
+    // marker (every block of the picture has decoded by then), kMaxPaddingBytes at most before
+    // any other marker or where the data ends, none before a restart marker (the data of an
+    // interval ends exactly where its last block does). Whatever else a decoder skips there is
+    // data it had no use for: it went out of step with the data and finished early.
+    //
+    // Before the end marker no count is taken: libjpeg leaves out of its own the bytes its bit
+    // buffer had read ahead (up to 7), which the threaded decoder counts, and with a limit the
+    // two would judge alike only where they counted alike. Where the data ends without one, the
+    // file may be a download cut short and filled with zeros (which decode as blocks): there
+    // the limit stays.
     static bool isPadding(int marker, QByteArrayView skipped);
     static bool isRestartMarker(int marker) { return marker >= 0xd0 && marker <= 0xd7; }
 

@@ -793,9 +793,8 @@ bool chooseScales(Header &header, int eighths)
 struct EntropyData {
     const uint8_t *bytes = nullptr; // with kPadding zeros after the data
     uint64_t bits = 0;
-    // The marker that ends the data: the end marker libjpeg's source puts in where the file
-    // ends first.
-    int endMarker = 0xd9;
+    // The marker that ends the data; JpegWarnings::kDataEnd where the file ends first.
+    int endMarker = JpegWarnings::kDataEnd;
     // Byte offsets where each restart interval after the first starts: never more entries than
     // the picture has intervals, whatever the file holds.
     std::vector<uint32_t> restarts;
@@ -832,19 +831,23 @@ inline bool isStuffed(int next, size_t k, size_t at)
 }
 
 // Finds the marker that ends the data in raw[part.begin, part.end), counting the restart markers
-// before it when restarts (without, a restart marker ends the data too), and stops at the first
-// beyond cap: a part that alone holds more than the picture allows needs no more.
-void findEnd(const uint8_t *raw, RawPart &part, bool restarts, size_t cap)
+// before it when restarts, at most most of them: the one after those ends the data as any other
+// marker does (without restarts, every restart marker does). The picture's last interval ends
+// before a restart marker beyond those it has room for, and libjpeg, done with its blocks, passes
+// over it on its way to the end marker as over any marker without a segment.
+void findEnd(const uint8_t *raw, RawPart &part, bool restarts, size_t most)
 {
+    part.restartCount = 0;
+    part.markerEnds = false;
     size_t i = part.begin;
-    while (i < part.end && part.restartCount <= cap) {
+    while (i < part.end) {
         const uint8_t *found = nextFF(raw, i, part.end);
         if (found == nullptr)
             return;
         const size_t k = size_t(found - raw);
         size_t at = 0;
         const int next = afterFill(raw, k, part.end, at);
-        if (restarts && next >= 0xd0 && next <= 0xd7) {
+        if (restarts && next >= 0xd0 && next <= 0xd7 && part.restartCount < most) {
             ++part.restartCount;
         } else if (!isStuffed(next, k, at)) {
             part.markerEnds = true;
@@ -913,7 +916,7 @@ Trailer trailerAsLibjpegReadsIt(const uint8_t *raw, size_t size, size_t at)
         const int found = nextMarker(raw, size, at, &skipped);
         // A file that ends without its end marker is only a warning: libjpeg's source puts one
         // in there.
-        if (!skipped.isEmpty() && !JpegWarnings::isPadding(found < 0 ? 0xd9 : found, skipped))
+        if (!skipped.isEmpty() && !JpegWarnings::isPadding(found < 0 ? JpegWarnings::kDataEnd : found, skipped))
             return Trailer::Damaged;
         if (found < 0)
             return Trailer::Whole;
@@ -940,9 +943,10 @@ Trailer trailerAsLibjpegReadsIt(const uint8_t *raw, size_t size, size_t at)
 // Unstuffs the entropy-coded data raw[0, rawSize) (less than 4 GiB) in place, in parts on several
 // threads that are then closed up; kPadding bytes after rawSize are the decoder's to clear. With
 // intervals (the restart intervals of the picture, 0 without restart markers) nothing is kept
-// for restart markers beyond those the picture has room for: damaged then, and when they are out
-// of order. Where the data ends, and what libjpeg would make of the markers after it, is found
-// before anything is moved.
+// for restart markers beyond those the picture has room for: the first of those ends the data,
+// and what follows it is read as libjpeg reads on to the end marker. Damaged where the restart
+// markers are out of order. Where the data ends, and what libjpeg would make of the markers
+// after it, is found before anything is moved.
 Unstuffed unstuff(uint8_t *raw, size_t rawSize, int64_t intervals, int threads, EntropyData &result)
 {
     const int partCount = std::max(1, std::min<int>(threads, int(rawSize >> 16)));
@@ -967,9 +971,11 @@ Unstuffed unstuff(uint8_t *raw, size_t rawSize, int64_t intervals, int threads, 
     for (int p = 0; p < partCount; ++p) {
         RawPart &part = parts[size_t(p)];
         part.firstRestart = total;
+        // The parts before hold restart markers too: the data ends in this one, at the first
+        // beyond the picture's.
+        if (part.restartCount > cap - total)
+            findEnd(raw, part, restarts, cap - total);
         total += part.restartCount;
-        if (total > cap)
-            return Unstuffed::Damaged;
         if (part.markerEnds) {
             switch (trailerAsLibjpegReadsIt(raw, rawSize, part.markerAt)) {
             case Trailer::Whole:
@@ -1022,7 +1028,7 @@ struct Layout {
     int64_t mcuCount = 0;
     const uint8_t *data = nullptr;
     uint64_t bits = 0;
-    int endMarker = 0xd9;
+    int endMarker = JpegWarnings::kDataEnd;
 };
 
 // Decodes the MCU at in.pos; with Store, its blocks go through the inverse DCT into the planes

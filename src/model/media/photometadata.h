@@ -77,6 +77,10 @@ struct MetadataShortfall {
     // Nothing was written: the file is larger than a save reads back, so what it holds beside
     // its picture (a long motion video after a photo, the pages of a scan) could not be kept.
     bool sourceTooLarge = false;
+    // Nothing may be written: the XMP that points at what the file holds after its picture (a
+    // motion photo's video, the items of its directory) would grow past what a JPEG segment
+    // holds (64 KB) stating where that lies now, and the written file would point at it wrongly.
+    bool pointersTooLarge = false;
     // The picture was encoded again where its file's own data should have stood in for it
     // without loss (a JPEG turned or mirrored, saved as a JPEG): some of its quality is lost.
     bool encodedAgain = false;
@@ -103,8 +107,8 @@ struct MetadataShortfall {
 
     bool isEmpty() const
     {
-        return !left && !unread && !staleOrientation && !encodedAgain && !keptUnchanged && !leftOut
-               && !unkept && !notConverted && !sourceTooLarge;
+        return !left && !unread && !staleOrientation && !pointersTooLarge && !encodedAgain && !keptUnchanged
+               && !leftOut && !unkept && !notConverted && !sourceTooLarge;
     }
 };
 Q_DECLARE_OPERATORS_FOR_FLAGS(MetadataShortfall::Parts)

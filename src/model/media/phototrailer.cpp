@@ -692,6 +692,7 @@ PhotoTrailer::PhotoTrailer(const QByteArray &source, int orientation, QSize show
     if (!rewritten || data.size() > kMostSegmentData) {
         qCWarning(lcModel, "The XMP cannot state anew what follows the picture: nothing is written");
         m_failed = true;
+        m_pointersTooLarge = rewritten.has_value();
         return;
     }
     // A packet that said nothing else goes whole, but where another packet follows it: readers
@@ -711,8 +712,10 @@ QByteArray PhotoTrailer::appendTo(const QByteArray &written, MetadataShortfall &
     shortfall.left |= m_left;
     if (!m_active)
         return written;
-    if (m_failed)
+    if (m_failed) {
+        shortfall.pointersTooLarge = m_pointersTooLarge;
         return {};
+    }
     if (m_keptUnchanged)
         qCWarning(lcModel, "Kept unchanged after the picture: %s", namesOf(m_keptUnchanged).constData());
     if (m_leftOut)

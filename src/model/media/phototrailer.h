@@ -62,7 +62,7 @@ public:
     // after its picture and its MPF index listing each picture where it now lies; written
     // itself when it is no JPEG. shortfall gets what went over unchanged and what was left
     // out. Empty where the pointers could not be stated anew (an XMP packet that no longer fits
-    // its segment): nothing is written then.
+    // its segment, which shortfall then says): nothing is written then.
     QByteArray appendTo(const QByteArray &written, MetadataShortfall &shortfall) const;
 
 private:
@@ -77,6 +77,8 @@ private:
     // Whether the source holds anything after its picture or points at anything there.
     bool m_active = false;
     bool m_failed = false;
+    // Why: the XMP stating the pointers anew would not fit its segment.
+    bool m_pointersTooLarge = false;
     QByteArray m_trailer;
     std::optional<MpfIndex> m_index;
     std::vector<Picture> m_pictures;

@@ -207,9 +207,10 @@ const char *const kPaths[] = {"whole",           "reduced",          "thumbnail"
 // Such a file is damaged on every path that reads or writes a JPEG, and whatever decoder runs:
 // the still-picture reader whole, reduced, as a thumbnail and from bytes read earlier (Qt's
 // reader under the libjpeg watch), the threaded decoder (which leaves it to that reader), and the
-// lossless turn (which writes nothing). An encoder's padding (zero bytes up to
-// JpegWarnings::kMaxPaddingBytes where a scan's data ends, 0xFF fill bytes before any marker,
-// stray bytes between the segments before the first scan) leaves a file whole on every path.
+// lossless turn (which writes nothing). An encoder's padding (zero bytes where a scan's data ends,
+// however many before the end marker, up to JpegWarnings::kMaxPaddingBytes before another, 0xFF
+// fill bytes before any marker, stray bytes between the segments before the first scan) leaves a
+// file whole on every path.
 // Checked against djpeg: the one-byte changes are found by its warnings, a sample of changes at
 // random gets its verdict, and the files of every encoder at hand are whole.
 class JpegOutOfStepTest : public QObject
@@ -262,12 +263,18 @@ class JpegOutOfStepTest : public QObject
             return jpeg.left(end.to) + QByteArray(16, '\0');
         if (change == QLatin1String("200 zero bytes before its end marker"))
             return inserted(jpeg, end.to, QByteArray(200, '\0'));
+        if (change == QLatin1String("200 zero bytes before the next scan"))
+            return inserted(jpeg, next.to, QByteArray(200, '\0'));
+        if (change == QLatin1String("200 zero bytes in place of its end marker"))
+            return jpeg.left(end.to) + QByteArray(200, '\0');
         if (change == QLatin1String("a zero byte before every restart marker"))
             return beforeEveryRestart(jpeg, QByteArray(1, '\0'));
         if (change == QLatin1String("a zero byte before its end marker"))
             return inserted(jpeg, end.to, QByteArray(1, '\0'));
         if (change == QLatin1String("as many zero bytes as padding takes before its end marker"))
             return inserted(jpeg, end.to, QByteArray(JpegWarnings::kMaxPaddingBytes, '\0'));
+        if (change == QLatin1String("as many zero bytes as padding takes before the next scan"))
+            return inserted(jpeg, next.to, QByteArray(JpegWarnings::kMaxPaddingBytes, '\0'));
         if (change == QLatin1String("16 zero bytes before its end marker"))
             return inserted(jpeg, end.to, QByteArray(16, '\0'));
         if (change == QLatin1String("fill bytes before its end marker"))
@@ -333,9 +340,10 @@ private slots:
         // Beyond what libjpeg's bit buffer reads ahead, so that it says so.
         addRows("baseline", "16 bytes of data before its end marker");
         addRows("progressive", "16 bytes of data before the next scan");
-        addRows("baseline", "200 zero bytes before its end marker");
+        addRows("progressive", "200 zero bytes before the next scan");
         // Where the data ends, the readers' sources put an end marker in.
         addRows("baseline", "16 bytes of data in place of its end marker");
+        addRows("baseline", "200 zero bytes in place of its end marker");
         // Those its bit buffer read ahead, which it never warns of, too.
         addRows("restart markers", "a zero byte before every restart marker");
     }
@@ -366,11 +374,13 @@ private slots:
         QTest::addColumn<QString>("path");
         addRows("baseline", "a zero byte before its end marker");
         addRows("baseline", "as many zero bytes as padding takes before its end marker");
+        addRows("baseline", "200 zero bytes before its end marker");
         addRows("baseline", "fill bytes before its end marker");
         addRows("baseline", "16 zero bytes in place of its end marker");
         addRows("baseline", "stray bytes between the segments before the first scan");
         addRows("restart markers", "fill bytes before every restart marker");
         addRows("progressive", "zero bytes before the next scan");
+        addRows("progressive", "as many zero bytes as padding takes before the next scan");
         addRows("progressive", "16 zero bytes before its end marker");
         addRows("grey", "16 zero bytes before its end marker");
     }
@@ -439,8 +449,8 @@ private slots:
                 if (says.exitCode != 0) {
                     // Zero bytes before a marker that ends a scan's data are padding to the
                     // program, though djpeg warns of them.
-                    const bool padding = skipped && !isRestart(marker) && count <= JpegWarnings::kMaxPaddingBytes
-                                         && changed.mid(markersOfData(changed, at).end.to - count, count).count('\0') == count;
+                    const bool padding = skipped
+                                         && JpegWarnings::isPadding(marker, changed.mid(markersOfData(changed, at).end.to - count, count));
                     QVERIFY2(padding || ours != QLatin1String("whole"), qPrintable(both));
                 } else if (ours != QLatin1String("whole")) {
                     const bool unheard = words.contains(QStringLiteral("bad Huffman code"))

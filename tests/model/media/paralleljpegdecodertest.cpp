@@ -3,6 +3,8 @@
 #include "model/media/decodethreads.h"
 #include "model/media/jpegwarnings.h"
 #include "model/media/paralleljpegdecoder.h"
+#include "model/media/readingpaths.h"
+#include "model/media/stillreader.h"
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -264,6 +266,14 @@ QByteArray runOnJpeg(int width, int height, qint64 extra, bool damaged = false,
     return greyJpeg(width, height, data, segments);
 }
 
+// jpeg (ending in its end marker) with the byte before its end marker set to one that is no
+// padding.
+QByteArray notZeroAtTheEnd(QByteArray jpeg)
+{
+    jpeg[jpeg.size() - 3] = '\x01';
+    return jpeg;
+}
+
 // The entropy-coded data of the hand-made tables of handMadeFiles' "stuffed bytes where the data
 // is shared out" (codes 0, 10, 110 ... for DC and AC, the 9-bit DC code followed by a bit of
 // difference, every AC code the end of the block), cut after the byte where its blocks-th block
@@ -435,6 +445,48 @@ class ParallelJpegDecoderTest : public QObject
             const QString where = QStringLiteral("%1 threads").arg(threads);
             QVERIFY2(result.outcome == Outcome::Decoded, qPrintable(where));
             QVERIFY2(result.image == clean.image, qPrintable(where));
+        }
+    }
+
+    // The still-picture reader's verdict on bytes (Qt's reader under the libjpeg watch) read
+    // whole from a file and from bytes read earlier, which agree: "whole", "damaged" or "no
+    // picture", with the reader's words.
+    std::pair<QString, QString> readersVerdict(const QByteArray &bytes)
+    {
+        QString file = QString::fromLatin1(QTest::currentDataTag());
+        file.replace(QRegularExpression("[^A-Za-z0-9]"), "_");
+        file = path(file + ".read.jpg");
+        if (!Fixtures::writeFile(file, bytes))
+            return {QStringLiteral("unwritten"), {}};
+        std::pair<QString, QString> verdicts[2];
+        const char *const ways[] = {"whole", "bytes read earlier"};
+        for (int i = 0; i < 2; ++i) {
+            const StillReader::Picture picture = ReadingPaths::read(QString::fromLatin1(ways[i]), file, bytes);
+            verdicts[i] = {picture.image.isNull() ? QStringLiteral("no picture")
+                           : picture.damaged      ? QStringLiteral("damaged")
+                                                  : QStringLiteral("whole"),
+                           picture.error};
+        }
+        if (verdicts[0] != verdicts[1])
+            return {QStringLiteral("%1 whole, %2 from bytes read earlier").arg(verdicts[0].first, verdicts[1].first), {}};
+        return verdicts[0];
+    }
+
+    // Both readers of the program judge changed (original with bytes before its end marker)
+    // alike: whole, the picture of the file without them, which is libjpeg's too, with nothing
+    // said of damage; or damaged, the threaded decoder leaving it to the still-picture reader,
+    // which says what libjpeg skipped.
+    void judgedAlike(const QByteArray &changed, const QByteArray &original, bool whole)
+    {
+        const auto [verdict, words] = readersVerdict(changed);
+        if (whole) {
+            decodesAsTheFileWithout(changed, original);
+            QCOMPARE(verdict, QStringLiteral("whole"));
+            QVERIFY2(words.isEmpty(), qPrintable(words));
+        } else {
+            failsOnAnyThreads(changed);
+            QCOMPARE(verdict, QStringLiteral("damaged"));
+            QVERIFY2(words.contains(QStringLiteral("extraneous bytes before marker")), qPrintable(words));
         }
     }
 
@@ -896,13 +948,18 @@ private slots:
                                                      << Outcome::Failed << budget;
         QTest::newRow("restart marker every block") << restartEveryBlockJpeg(16384, 8192)
                                                     << Outcome::Decoded << budget;
-        // Data that runs on past the last block (zeros, far more than any padding): the threads'
-        // guesses find blocks all over what runs on, and what is left after the picture's last
-        // block is damage.
-        QTest::newRow("data running on, 1 MB") << runOnJpeg(8192, 8192, 1 << 20) << Outcome::Failed
+        // Data that runs on past the last block (zeros, far more than any padding elsewhere): the
+        // threads' guesses find blocks all over what runs on, and what is left after the
+        // picture's last block is padding before its end marker.
+        QTest::newRow("data running on, 1 MB") << runOnJpeg(8192, 8192, 1 << 20) << Outcome::Decoded
                                                << budget;
-        QTest::newRow("data running on, 2 MB") << runOnJpeg(8192, 8192, 2 << 20) << Outcome::Failed
+        QTest::newRow("data running on, 2 MB") << runOnJpeg(8192, 8192, 2 << 20) << Outcome::Decoded
                                                << budget;
+        // The same, its last byte before the end marker no code: not padding, damage.
+        QTest::newRow("data running on, 1 MB, not zero at its end")
+            << notZeroAtTheEnd(runOnJpeg(8192, 8192, 1 << 20)) << Outcome::Failed << budget;
+        QTest::newRow("data running on, 2 MB, not zero at its end")
+            << notZeroAtTheEnd(runOnJpeg(8192, 8192, 2 << 20)) << Outcome::Failed << budget;
         QTest::newRow("damaged at the first block")
             << runOnJpeg(8192, 8192, 1 << 20, true) << Outcome::Failed << qint64(1 << 20);
         const QByteArray piece(kIccPieceBytes, 'p');
@@ -991,10 +1048,10 @@ private slots:
 
     // Zero bytes between the picture's last block and the end marker, as an encoder pads with,
     // libjpeg skips (with a warning for those beyond the few it has read ahead) leaving the
-    // picture whole: up to JpegWarnings::kMaxPaddingBytes of them are skipped here too, and the
-    // picture is the file's without them, and libjpeg's. Any more, or any other byte, is data
-    // the decode had no use for, however many threads share the data out, even where it decodes
-    // as blocks from any bit (zeros) and the threads' guesses find blocks there: damage.
+    // picture whole: however many there are, they are skipped here too, and the picture is the
+    // file's without them, and libjpeg's, however many threads share the data out, even where
+    // the threads' guesses find blocks all over them (zeros decode as blocks from any bit). Any
+    // other byte is data the decode had no use for: damage.
     void bytesBeforeTheEndMarker_data()
     {
         QTest::addColumn<QString>("name");
@@ -1004,17 +1061,22 @@ private slots:
         constexpr int most = int(JpegWarnings::kMaxPaddingBytes);
         QTest::newRow("one zero byte") << "large" << -1 << '\0' << Outcome::Decoded;
         QTest::newRow("eight zero bytes") << "large" << -8 << '\0' << Outcome::Decoded;
-        QTest::newRow("as many zero bytes as padding takes") << "large" << -most << '\0' << Outcome::Decoded;
-        QTest::newRow("one zero byte more than padding takes")
-            << "large" << -(most + 1) << '\0' << Outcome::Failed;
+        QTest::newRow("as many zero bytes as padding takes elsewhere") << "large" << -most << '\0' << Outcome::Decoded;
+        QTest::newRow("one zero byte more than padding takes elsewhere")
+            << "large" << -(most + 1) << '\0' << Outcome::Decoded;
         QTest::newRow("one byte that is not zero") << "large" << -1 << '\x5a' << Outcome::Failed;
-        QTest::newRow("a tenth more zeros") << "large" << 0 << '\0' << Outcome::Failed;
-        QTest::newRow("three times the data more zeros") << "large" << 3 << '\0' << Outcome::Failed;
-        QTest::newRow("twenty times the data more zeros") << "4:2:0" << 20 << '\0' << Outcome::Failed;
+        QTest::newRow("a tenth more zeros") << "large" << 0 << '\0' << Outcome::Decoded;
+        QTest::newRow("a tenth more bytes that are not zero") << "large" << 0 << '\x5a' << Outcome::Failed;
+        QTest::newRow("three times the data more zeros") << "large" << 3 << '\0' << Outcome::Decoded;
+        QTest::newRow("twenty times the data more zeros") << "4:2:0" << 20 << '\0' << Outcome::Decoded;
+        QTest::newRow("twenty times the data more bytes that are not zero")
+            << "4:2:0" << 20 << '\x01' << Outcome::Failed;
         QTest::newRow("restart intervals, one zero byte") << "restart every 3 MCUs" << -1 << '\0'
                                                           << Outcome::Decoded;
         QTest::newRow("restart intervals, twice the data more zeros")
-            << "large, restart every row" << 2 << '\0' << Outcome::Failed;
+            << "large, restart every row" << 2 << '\0' << Outcome::Decoded;
+        QTest::newRow("restart intervals, twice the data more bytes that are not zero")
+            << "large, restart every row" << 2 << '\x5a' << Outcome::Failed;
     }
     void bytesBeforeTheEndMarker()
     {
@@ -1032,6 +1094,68 @@ private slots:
             decodesAsTheFileWithout(runOn, jpeg);
         else
             failsOnAnyThreads(runOn);
+    }
+
+    // What follows the picture's last block, judged alike by the threaded decoder and the
+    // still-picture reader. Zero bytes before the end marker are padding however many there are:
+    // libjpeg, under the reader, leaves those its bit buffer read ahead (up to 7) out of its
+    // count, which the decoder counts, so that a limit on the count would part the two around
+    // it. Where the data ends without an end marker (a download cut short may be filled with
+    // zeros, which decode as blocks) the limit holds, and any byte that is not zero is damage to
+    // both. A restart marker after the picture's last interval (the next in turn or another, one
+    // or more, zero padding after them) libjpeg passes over without a word, done with the
+    // picture's blocks; bytes before it are left over from the last interval, and bytes after it
+    // that are no padding are skipped on the way to the end marker: damage to both.
+    void whatFollowsTheDataIsJudgedAlike_data()
+    {
+        QTest::addColumn<QString>("name");
+        // In place of the end marker; R stands for the next restart marker, O for one out of turn.
+        QTest::addColumn<QByteArray>("tail");
+        QTest::addColumn<bool>("whole");
+        const QByteArray end("\xff\xd9");
+        for (const char *name : {"large", "large, restart every row"}) {
+            for (const int zeros : {0, 20, 64, 65, 71, 72, 200}) {
+                QTest::addRow("%s, %d zero bytes before the end marker", name, zeros)
+                    << name << QByteArray(zeros, '\0') + end << true;
+            }
+            QTest::addRow("%s, 71 zero bytes and one that is not", name)
+                << name << QByteArray(71, '\0') + "\x01" + end << false;
+            QTest::addRow("%s, 20 zero bytes in place of the end marker", name)
+                << name << QByteArray(20, '\0') << true;
+            QTest::addRow("%s, 200 zero bytes in place of the end marker", name)
+                << name << QByteArray(200, '\0') << false;
+        }
+        QTest::newRow("the next restart marker") << "restart every 3 MCUs" << "R" + end << true;
+        QTest::newRow("the next restart marker, shared out") << "large, restart every row" << "R" + end << true;
+        QTest::newRow("a restart marker out of turn") << "restart every 3 MCUs" << "O" + end << true;
+        QTest::newRow("two restart markers") << "restart every 3 MCUs" << "RO" + end << true;
+        QTest::newRow("a restart marker without restart intervals") << "large" << "R" + end << true;
+        QTest::newRow("zero padding after a restart marker")
+            << "restart every 3 MCUs" << "R" + QByteArray(100, '\0') + end << true;
+        QTest::newRow("zero bytes before a restart marker")
+            << "restart every 3 MCUs" << QByteArray(16, '\0') + "R" + end << false;
+        QTest::newRow("data after a restart marker") << "restart every 3 MCUs" << "R\x12\x34" + end << false;
+        QTest::newRow("data after a restart marker, shared out")
+            << "large, restart every row" << "R\x12\x34" + end << false;
+    }
+    void whatFollowsTheDataIsJudgedAlike()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, tail);
+        QFETCH(bool, whole);
+        const QByteArray jpeg = fixture(name);
+        const qsizetype start = Fixtures::jpegScanDataStart(jpeg);
+        QVERIFY(start > 0 && jpeg.endsWith("\xff\xd9"));
+        // The restart markers of the data count on from RST0.
+        int markers = 0;
+        for (qsizetype at = start; at + 1 < jpeg.size() - 2; ++at) {
+            if (uchar(jpeg[at]) == 0xff && (uchar(jpeg[at + 1]) & 0xf8) == 0xd0)
+                ++markers;
+        }
+        QVERIFY(name.contains(QLatin1String("restart")) == (markers >= 10));
+        tail.replace('R', QByteArray("\xff") + char(0xd0 + markers % 8));
+        tail.replace('O', QByteArray("\xff") + char(0xd0 + (markers + 4) % 8));
+        judgedAlike(jpeg.left(jpeg.size() - 2) + tail, jpeg, whole);
     }
 
     // Bytes between a restart interval's last block and its restart marker, which libjpeg skips

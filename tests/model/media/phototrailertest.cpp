@@ -294,6 +294,32 @@ private slots:
         QCOMPARE(packets, expected);
     }
 
+    // Where the packet stated anew would not fit its segment (here it drops a motion video's
+    // pointers, and a text of many lines grows as Exiv2 writes each line break as a character
+    // reference), nothing is written, and the shortfall says why; a packet that fits is written.
+    void packetThatOutgrowsItsSegment_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("fits") << 1000 << true;
+        QTest::newRow("grows past its segment") << 12000 << false;
+    }
+    void packetThatOutgrowsItsSegment()
+    {
+        QFETCH(int, lines);
+        QFETCH(bool, written);
+        const QByteArray packet
+            = xmpPacket("GCamera:MicroVideo=\"1\" GCamera:MicroVideoOffset=\"1000000\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\"",
+                        "<xmp:Label>" + QByteArray("a\n").repeated(lines) + "</xmp:Label>");
+        QVERIFY(kXmpSignature.size() + packet.size() <= 0xffff - 2);
+        const PhotoTrailer trailer(withXmp(jpegOf(QSize(32, 32)), packet), 0, QSize(32, 32),
+                                   {{Step::Kind::RotateRight, {}}}, true);
+        MetadataShortfall shortfall;
+        const QByteArray saved = trailer.appendTo(jpegOf(QSize(32, 32)), shortfall);
+        QCOMPARE(!saved.isEmpty(), written);
+        QCOMPARE(shortfall.pointersTooLarge, !written);
+    }
+
     // Hostile indexes and offsets are judged before any work is spent on them, and the written
     // file never points at data it does not hold: thousands of entries, entries that overlap,
     // point into the picture or outside the file, a picture that declares a huge size, holds an
