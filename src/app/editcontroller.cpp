@@ -6,6 +6,7 @@
 #include "model/currentdocument.h"
 #include "model/documents/image.h"
 #include "model/documents/imagestatic.h"
+#include "model/media/formatkeeping.h"
 #include "model/media/imagetransforms.h"
 #include "platform/fileidentity.h"
 #include "window/resizesizes.h"
@@ -274,6 +275,14 @@ void EditController::saveCurrentFileAs(const QString &destPath)
 {
     if (m_model->isEmpty())
         return;
+    // A name in a format no writer takes (a PSD's) is said before anything is tried.
+    const QFileInfo dest(destPath);
+    if (!dest.suffix().isEmpty() && !FormatKeeping::canWrite(dest.suffix().toLatin1())) {
+        m_prompts->showError(tr("Cannot save %1: files in the %2 format cannot be written. Choose another format, "
+                                "such as JPEG or PNG.")
+                                 .arg(dest.fileName(), dest.suffix().toUpper()));
+        return;
+    }
     const QString path = m_document->selectedOrCurrentPath();
     MetadataShortfall shortfall;
     switch (saveDocument(path, destPath, shortfall)) {
@@ -352,6 +361,10 @@ QString EditController::partNames(MetadataShortfall::Parts parts)
         names << tr("thumbnail");
     if (parts & Part::Georeferencing)
         names << tr("georeferencing");
+    if (parts & Part::SignificantBits)
+        names << tr("significant bits");
+    if (parts & Part::BackgroundColour)
+        names << tr("background colour");
     return QLocale().createSeparatedList(names);
 }
 
