@@ -198,16 +198,16 @@ class FormatHoldingsSaveTest : public QObject
         return saved;
     }
 
-    // A PNG made by Pillow from a 24 x 16 picture in mode, with an eXIf chunk (a camera's make
-    // and orientation 1) where exif, and the raw chunks given as Python expressions of type
-    // and data.
+    // A PNG made by Pillow from a 24 x 16 picture in mode ("P" with a palette of 16 colours), with
+    // an eXIf chunk (a camera's make and orientation 1) where exif, and the raw chunks given as
+    // Python expressions of type and data.
     bool makePng(const QString &name, const QString &mode, bool exif, const QStringList &chunks) const
     {
         QString script = QStringLiteral("import sys, struct\n"
                                         "from PIL import Image, PngImagePlugin\n"
                                         "im = Image.new('RGBA', (24, 16))\n"
                                         "im.putdata([(x * 10, y * 15, (x * y) % 256, 60 + x * 8) for y in range(16) for x in range(24)])\n"
-                                        "im = im.convert('%1')\n"
+                                        "im = im.convert('RGB').quantize(16) if '%1' == 'P' else im.convert('%1')\n"
                                         "info = PngImagePlugin.PngInfo()\n")
                              .arg(mode);
         for (const QString &chunk : chunks)
@@ -369,6 +369,8 @@ private slots:
             << "LA" << false
             << QStringList{gama, "b'sBIT', bytes([7, 5])", "b'bKGD', struct.pack('>H', 200)", time} << "turn"
             << QStringList{gamaHex, "sBIT=07070705", "bKGD=00c800c800c8", "iCCP=-"} << 0;
+        QTest::newRow("palette, turn") << "P" << false << QStringList{"b'sBIT', bytes([4, 4, 4])", "b'bKGD', bytes([3])"}
+                                       << "turn" << QStringList{"sBIT=040404", "bKGD=03"} << 0;
         QTest::newRow("sRGB intent, turn") << "RGB" << false << QStringList{"b'sRGB', bytes([0])", time} << "turn"
                                            << QStringList{"sRGB=00", "iCCP=-"} << 0;
         // Three significant bits for a grey picture with alpha, which has two samples.
