@@ -275,15 +275,21 @@ void EditController::saveCurrentFileAs(const QString &destPath)
 {
     if (m_model->isEmpty())
         return;
-    // A name in a format no writer takes (a PSD's) is said before anything is tried.
+    const QString path = m_document->selectedOrCurrentPath();
+    // A still picture whose save encodes it (an edit, or a copy in another format) needs a writer
+    // of its name's format: a name no writer takes (a PSD's) is said before anything is tried.
     const QFileInfo dest(destPath);
-    if (!dest.suffix().isEmpty() && !FormatKeeping::canWrite(dest.suffix().toLatin1())) {
+    const QByteArray format = FormatKeeping::formatName(dest.suffix().toLatin1());
+    const std::shared_ptr<ImageStatic> still = m_model->isCached(path) ? stillImageOf(path) : nullptr;
+    const bool encodes = still
+                         && (still->isEdited()
+                             || format != FormatKeeping::formatName(QFileInfo(path).suffix().toLatin1()));
+    if (encodes && !format.isEmpty() && !FormatKeeping::canWrite(format)) {
         m_prompts->showError(tr("Cannot save %1: files in the %2 format cannot be written. Choose another format, "
                                 "such as JPEG or PNG.")
                                  .arg(dest.fileName(), dest.suffix().toUpper()));
         return;
     }
-    const QString path = m_document->selectedOrCurrentPath();
     MetadataShortfall shortfall;
     switch (saveDocument(path, destPath, shortfall)) {
     case SaveOutcome::Saved:

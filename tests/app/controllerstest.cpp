@@ -646,6 +646,14 @@ private slots:
                                                << QStringList{"a.mpo"};
         QTest::newRow("turn, save as a 3D photo") << "a.png" << QStringList{"rotateRight", "save as:b.mpo"} << saved
                                                   << QStringList{"a.png", "b.mpo"};
+        // What is not encoded needs no writer: a copy of the file as it stands.
+        QTest::newRow("save as a PSD without an edit") << "a.png" << QStringList{"save as:b.psd"} << cannot("b.psd")
+                                                       << QStringList{"a.png"};
+        QTest::newRow("copy a PSD without an edit") << "a.psd" << QStringList{"save as:b.psd"} << saved
+                                                    << QStringList{"a.psd", "b.psd"};
+        QTest::newRow("save a PSD without an edit") << "a.psd" << QStringList{"save"} << saved << QStringList{"a.psd"};
+        QTest::newRow("copy a moving GIF") << "a.gif" << QStringList{"save as:b.gif"} << saved
+                                           << QStringList{"a.gif", "b.gif"};
     }
     void saveInFormatsByTheirNames()
     {
@@ -659,7 +667,9 @@ private slots:
         const QString folder = makeFolder({});
         const QString file = folder + QLatin1Char('/') + name;
         const QImage picture = Fixtures::patternImage(64, 48);
-        if (name.endsWith(QLatin1String(".psd"))) {
+        if (name.endsWith(QLatin1String(".gif"))) {
+            QVERIFY(Fixtures::makeGif(file, QSize(16, 16), {QStringLiteral("red"), QStringLiteral("green")}));
+        } else if (name.endsWith(QLatin1String(".psd"))) {
             QVERIFY(picture.save(folder + QStringLiteral("/base.png")));
             QVERIFY(Fixtures::runTool("convert", {folder + QStringLiteral("/base.png"), file}));
             QVERIFY(QFile::remove(folder + QStringLiteral("/base.png")));
@@ -675,15 +685,16 @@ private slots:
             controllers.runSave(command, folder);
         QCOMPARE(controllers.prompts.messages, messages);
         QCOMPARE(entriesOf(folder), entries);
-        const bool savedOver = messages == QStringList{"success: File saved."} && commands.last() == QLatin1String("save");
+        const bool turned = commands.contains(QStringLiteral("rotateRight"));
+        const bool savedOver = turned && messages == QStringList{"success: File saved."} && commands.last() == QLatin1String("save");
         QCOMPARE(Fixtures::readFile(file) != before, savedOver);
         for (const QString &entry : std::as_const(entries)) {
             QImageReader written(folder + QLatin1Char('/') + entry);
-            if (entry != name || savedOver) {
+            QVERIFY2(written.canRead(), qPrintable(entry));
+            if (turned && (entry != name || savedOver))
                 QCOMPARE(written.size(), QSize(48, 64));
-                if (entry.endsWith(QLatin1String(".mpo")))
-                    QCOMPARE(written.format(), QByteArray("jpeg"));
-            }
+            if (entry.endsWith(QLatin1String(".mpo")))
+                QCOMPARE(written.format(), QByteArray("jpeg"));
         }
     }
 

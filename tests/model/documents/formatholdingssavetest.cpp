@@ -175,6 +175,9 @@ class FormatHoldingsSaveTest : public QObject
         const QString png = path(QStringLiteral("base.png"));
         if (!picture.save(png))
             return false;
+        if (kind == QLatin1String("lossless webp with metadata"))
+            return Fixtures::runTool("cwebp", {"-quiet", "-lossless", "-exact", png, "-o", path(name)})
+                   && Fixtures::runTool("exiftool", {"-q", "-overwrite_original", "-Artist=Korvane", path(name)});
         if (kind.startsWith(QLatin1String("lossless webp")))
             return Fixtures::runTool("cwebp", {"-quiet", "-lossless", "-exact", png, "-o", path(name)});
         if (kind == QLatin1String("lossy webp"))
@@ -261,6 +264,7 @@ private slots:
         }
         QTest::newRow("lossless webp with alpha, turn") << "lossless webp alpha" << "picture.webp" << "turn";
         QTest::newRow("lossless webp, resize") << "lossless webp" << "picture.webp" << "resize";
+        QTest::newRow("lossless webp with EXIF, turn") << "lossless webp with metadata" << "picture.webp" << "turn";
         QTest::newRow("bmp with alpha, resize") << "bmp alpha" << "picture.bmp" << "resize";
     }
     void losslessFilesKeepEveryPixel()
@@ -289,6 +293,8 @@ private slots:
         QCOMPARE(mode, alpha ? QStringLiteral("RGBA") : QStringLiteral("RGB"));
         if (name.endsWith(QLatin1String(".webp")))
             QCOMPARE(webpKind(path(name)), QStringLiteral("Lossless"));
+        if (kind.contains(QLatin1String("metadata")))
+            QCOMPARE(toolOutput(QStringLiteral("exiftool"), {"-s3", "-Artist", path(name)}).trimmed(), QByteArray("Korvane"));
     }
 
     // A lossy WebP can only be encoded again: a save that made no new pixels of its own (a
