@@ -6,6 +6,7 @@
 #include "model/currentdocument.h"
 #include "model/documents/image.h"
 #include "model/documents/imagestatic.h"
+#include "model/media/formatkeeping.h"
 #include "model/media/imagetransforms.h"
 #include "platform/fileidentity.h"
 #include "window/resizesizes.h"
@@ -275,6 +276,20 @@ void EditController::saveCurrentFileAs(const QString &destPath)
     if (m_model->isEmpty())
         return;
     const QString path = m_document->selectedOrCurrentPath();
+    // A still picture whose save encodes it (an edit, or a copy in another format) needs a writer
+    // of its name's format: a name no writer takes (a PSD's) is said before anything is tried.
+    const QFileInfo dest(destPath);
+    const QByteArray format = FormatKeeping::formatName(dest.suffix().toLatin1());
+    const std::shared_ptr<ImageStatic> still = m_model->isCached(path) ? stillImageOf(path) : nullptr;
+    const bool encodes = still
+                         && (still->isEdited()
+                             || format != FormatKeeping::formatName(QFileInfo(path).suffix().toLatin1()));
+    if (encodes && !format.isEmpty() && !FormatKeeping::canWrite(format)) {
+        m_prompts->showError(tr("Cannot save %1: files in the %2 format cannot be written. Choose another format, "
+                                "such as JPEG or PNG.")
+                                 .arg(dest.fileName(), dest.suffix().toUpper()));
+        return;
+    }
     MetadataShortfall shortfall;
     switch (saveDocument(path, destPath, shortfall)) {
     case SaveOutcome::Saved:
@@ -352,6 +367,10 @@ QString EditController::partNames(MetadataShortfall::Parts parts)
         names << tr("thumbnail");
     if (parts & Part::Georeferencing)
         names << tr("georeferencing");
+    if (parts & Part::SignificantBits)
+        names << tr("significant bits");
+    if (parts & Part::BackgroundColour)
+        names << tr("background colour");
     return QLocale().createSeparatedList(names);
 }
 

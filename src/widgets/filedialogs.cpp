@@ -1,8 +1,12 @@
 #include "widgets/filedialogs.h"
 
+#include "model/media/formatkeeping.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImageReader>
+#include <QRegularExpression>
 
 namespace {
 
@@ -43,7 +47,18 @@ QString suffixForFilter(const QString &filter)
         return QStringLiteral("jpg");
     if (filter == gifFilter())
         return QStringLiteral("gif");
-    return QString();
+    // A filter of a file's own format: the suffix of its first pattern.
+    const qsizetype at = filter.indexOf(QLatin1String("(*."));
+    if (at < 0)
+        return QString();
+    const qsizetype from = at + 3;
+    const qsizetype end = filter.indexOf(QRegularExpression(QStringLiteral("[ )]")), from);
+    return end < 0 ? QString() : filter.mid(from, end - from);
+}
+
+QStringList saveFilters()
+{
+    return {jpegFilter(), pngFilter(), bmpFilter()};
 }
 
 QString openFileFilter()
@@ -73,11 +88,29 @@ QString openFileFilter()
 
 } // namespace
 
+QString saveFilterFor(const QString &filePath)
+{
+    const QString suffix = QFileInfo(filePath).suffix().toLower();
+    const QByteArray format = FormatKeeping::formatName(suffix.toLatin1());
+    if (!FormatKeeping::canWrite(format) || format == "jpeg")
+        return jpegFilter();
+    if (format == "png")
+        return pngFilter();
+    if (format == "bmp")
+        return bmpFilter();
+    QString patterns = QStringLiteral("*.") + suffix;
+    if (QString::fromLatin1(format) != suffix)
+        patterns += QStringLiteral(" *.") + QString::fromLatin1(format);
+    return QCoreApplication::translate("FileDialogs", "%1 image").arg(QString::fromLatin1(format.toUpper()))
+           + QStringLiteral(" (") + patterns + QLatin1Char(')');
+}
+
 int showSaveFileDialog(QWidget *parent, QString &path, QString directory, QString selectedFilter)
 {
-    const QString filters = jpegFilter() + QStringLiteral(";;") + pngFilter() + QStringLiteral(";;")
-                            + bmpFilter();
-    QFileDialog dialog(parent, QObject::tr("Save File"), QString(), filters);
+    QStringList filters = saveFilters();
+    if (!selectedFilter.isEmpty() && !filters.contains(selectedFilter))
+        filters << selectedFilter;
+    QFileDialog dialog(parent, QObject::tr("Save File"), QString(), filters.join(QStringLiteral(";;")));
     if (!directory.isEmpty())
         dialog.setDirectory(directory);
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -834,7 +834,8 @@ void MW::showSaveDialog(const QString &filePath)
 {
     m_viewerWidget->hidePanel();
     QString path;
-    const int result = showSaveFileDialog(this, path, QFileInfo(filePath).dir().absolutePath(), QString());
+    const int result = showSaveFileDialog(this, path, QFileInfo(filePath).dir().absolutePath(),
+                                          saveFilterFor(filePath));
     if (result == QDialog::Accepted && !path.isEmpty())
         emit saveAsRequested(path);
 }

@@ -21,6 +21,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QDrag>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -682,6 +683,86 @@ private slots:
         QCOMPARE(controllers.prompts.messages, messages);
         QVERIFY(read.open(QIODevice::ReadOnly));
         QCOMPARE(read.read(1 << 20) != before, written);
+    }
+
+    // A name in a format no writer takes (a PSD's) is said before anything is tried, whether
+    // Save As was given it or the file itself holds that format, and nothing is written; a 3D
+    // photo named .mpo is the JPEG it holds (listed by its contents) and saves as one, over
+    // itself or as a copy.
+    void saveInFormatsByTheirNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("commands");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("entries"); // the folder's, after
+        const auto cannot = [](const char *name) {
+            return QStringList{QStringLiteral("error: Cannot save %1: files in the PSD format cannot be written. Choose "
+                                              "another format, such as JPEG or PNG.")
+                                   .arg(QLatin1String(name))};
+        };
+        const QStringList saved{"success: File saved."};
+        QTest::newRow("turn, save as a PSD") << "a.png" << QStringList{"rotateRight", "save as:b.psd"} << cannot("b.psd")
+                                             << QStringList{"a.png"};
+        QTest::newRow("save as a PSD, upper case") << "a.png" << QStringList{"rotateRight", "save as:b.PSD"}
+                                                   << cannot("b.PSD") << QStringList{"a.png"};
+        QTest::newRow("turn a PSD, save") << "a.psd" << QStringList{"rotateRight", "save"} << cannot("a.psd")
+                                          << QStringList{"a.psd"};
+        QTest::newRow("turn a PSD, save as PNG") << "a.psd" << QStringList{"rotateRight", "save as:b.png"} << saved
+                                                 << QStringList{"a.psd", "b.png"};
+        QTest::newRow("turn a 3D photo, save") << "a.mpo" << QStringList{"rotateRight", "save"} << saved
+                                               << QStringList{"a.mpo"};
+        QTest::newRow("turn, save as a 3D photo") << "a.png" << QStringList{"rotateRight", "save as:b.mpo"} << saved
+                                                  << QStringList{"a.png", "b.mpo"};
+        // What is not encoded needs no writer: a copy of the file as it stands.
+        QTest::newRow("save as a PSD without an edit") << "a.png" << QStringList{"save as:b.psd"} << cannot("b.psd")
+                                                       << QStringList{"a.png"};
+        QTest::newRow("copy a PSD without an edit") << "a.psd" << QStringList{"save as:b.psd"} << saved
+                                                    << QStringList{"a.psd", "b.psd"};
+        QTest::newRow("save a PSD without an edit") << "a.psd" << QStringList{"save"} << saved << QStringList{"a.psd"};
+        QTest::newRow("copy a moving GIF") << "a.gif" << QStringList{"save as:b.gif"} << saved
+                                           << QStringList{"a.gif", "b.gif"};
+    }
+    void saveInFormatsByTheirNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, commands);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, entries);
+        REQUIRE_TOOL(QStringLiteral("convert"));
+        ScopedSettings settings;
+        Controllers controllers;
+        const QString folder = makeFolder({});
+        const QString file = folder + QLatin1Char('/') + name;
+        const QImage picture = Fixtures::patternImage(64, 48);
+        if (name.endsWith(QLatin1String(".gif"))) {
+            QVERIFY(Fixtures::makeGif(file, QSize(16, 16), {QStringLiteral("red"), QStringLiteral("green")}));
+        } else if (name.endsWith(QLatin1String(".psd"))) {
+            QVERIFY(picture.save(folder + QStringLiteral("/base.png")));
+            QVERIFY(Fixtures::runTool("convert", {folder + QStringLiteral("/base.png"), file}));
+            QVERIFY(QFile::remove(folder + QStringLiteral("/base.png")));
+        } else {
+            QVERIFY(Fixtures::writeFile(file, Fixtures::encoded(picture, name.endsWith(QLatin1String(".png")) ? "png" : "jpg", 90)));
+        }
+        const QByteArray before = Fixtures::readFile(file);
+        QVERIFY(controllers.model.openDirectory(folder));
+        if (!controllers.model.containsFile(file))
+            QVERIFY(controllers.model.addFile(file));
+        QVERIFY(controllers.show(folder, QStringLiteral("open:") + name));
+        for (const QString &command : std::as_const(commands))
+            controllers.runSave(command, folder);
+        QCOMPARE(controllers.prompts.messages, messages);
+        QCOMPARE(entriesOf(folder), entries);
+        const bool turned = commands.contains(QStringLiteral("rotateRight"));
+        const bool savedOver = turned && messages == QStringList{"success: File saved."} && commands.last() == QLatin1String("save");
+        QCOMPARE(Fixtures::readFile(file) != before, savedOver);
+        for (const QString &entry : std::as_const(entries)) {
+            QImageReader written(folder + QLatin1Char('/') + entry);
+            QVERIFY2(written.canRead(), qPrintable(entry));
+            if (turned && (entry != name || savedOver))
+                QCOMPARE(written.size(), QSize(48, 64));
+            if (entry.endsWith(QLatin1String(".mpo")))
+                QCOMPARE(written.format(), QByteArray("jpeg"));
+        }
     }
 
     // The saves before the window closes say what they have to say in a note the user dismisses

@@ -71,6 +71,8 @@ private slots:
         QTest::newRow("typed suffix kept") << "" << "PNG image (*.png)" << "shot.bmp"
                                            << "shot.bmp";
         QTest::newRow("typed other suffix kept") << "" << "" << "shot.webp" << "shot.webp";
+        QTest::newRow("a file's own format preselected") << "WEBP image (*.webp)" << "" << "shot" << "shot.webp";
+        QTest::newRow("a file's own format of two names") << "TIFF image (*.tif *.tiff)" << "" << "shot" << "shot.tif";
     }
     void saveDialogSuffix()
     {
@@ -99,8 +101,34 @@ private slots:
         QCOMPARE(path, dir.filePath(expected));
         QCOMPARE(title, QStringLiteral("Save File"));
         QCOMPARE(shownDirectory, QDir(dir.path()).absolutePath());
-        QCOMPARE(filters, (QStringList{"JPEG Image (*.jpeg *.jpg)", "PNG image (*.png)",
-                                       "Windows BMP image (*.bmp)"}));
+        // A format of its own is offered beside the three.
+        QStringList offered{"JPEG Image (*.jpeg *.jpg)", "PNG image (*.png)", "Windows BMP image (*.bmp)"};
+        if (!preselected.isEmpty() && !offered.contains(preselected))
+            offered << preselected;
+        QCOMPARE(filters, offered);
+    }
+
+    // Save As offers a copy first in the file's own format where it can be written, in JPEG
+    // where it cannot (a PSD), or where its name says JPEG (a 3D photo is one).
+    void saveFilterFollowsTheFile_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("filter");
+        const QString jpeg = QStringLiteral("JPEG Image (*.jpeg *.jpg)");
+        QTest::newRow("jpeg") << "/p/a.jpg" << jpeg;
+        QTest::newRow("3D photo") << "/p/a.MPO" << jpeg;
+        QTest::newRow("png") << "/p/a.png" << "PNG image (*.png)";
+        QTest::newRow("bmp") << "/p/a.BMP" << "Windows BMP image (*.bmp)";
+        QTest::newRow("webp") << "/p/a.webp" << "WEBP image (*.webp)";
+        QTest::newRow("tiff") << "/p/a.tif" << "TIFF image (*.tif *.tiff)";
+        QTest::newRow("psd") << "/p/a.psd" << jpeg;
+        QTest::newRow("no suffix") << "/p/a" << jpeg;
+    }
+    void saveFilterFollowsTheFile()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, filter);
+        QCOMPARE(saveFilterFor(file), filter);
     }
 
     void saveDialogCancelLeavesPath()

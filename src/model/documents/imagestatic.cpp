@@ -472,6 +472,8 @@ QByteArray ImageStatic::encodeEdit(const Source &source, const std::shared_ptr<c
     const bool textsCarried = PngChunks::isPng(from);
     QByteArray bytes = moved;
     bool metadataCarried = false;
+    // The format's writer encoded anew, with loss, a picture the edit only moved (a lossy WebP's).
+    bool writerEncodedAgain = false;
     if (bytes.isEmpty()) {
         // Each format's writer keeps what the file holds beyond one plain picture (its pages,
         // sizes, depth, inks, compression) or refuses, naming it.
@@ -493,6 +495,7 @@ QByteArray ImageStatic::encodeEdit(const Source &source, const std::shared_ptr<c
         bytes = std::move(written.bytes);
         shortfall = written.shortfall;
         metadataCarried = written.metadataCarried;
+        writerEncodedAgain = written.shortfall.encodedAgain;
     }
     if (bytes.isEmpty())
         return bytes;
@@ -512,10 +515,12 @@ QByteArray ImageStatic::encodeEdit(const Source &source, const std::shared_ptr<c
         shortfall.heldBits = written.heldBits;
     }
     // Quality is lost where the file's own data should have stood in: a JPEG turned or mirrored,
-    // or one whose data could not be used at all. A crop alone that does not start on a block,
-    // a rescale or another format is an encode whatever the file.
-    shortfall.encodedAgain = jpeg && formatName(m_info->format()) == QLatin1String("jpeg")
-                             && movesPixelsOnly(steps) && (turnsOrMirrors(steps) || from.isEmpty());
+    // or one whose data could not be used at all; and where a lossy file's writer encoded its
+    // pixels anew (a WebP's). A crop alone that does not start on a block, a rescale or another
+    // format is an encode whatever the file.
+    shortfall.encodedAgain = writerEncodedAgain
+                             || (jpeg && formatName(m_info->format()) == QLatin1String("jpeg")
+                                 && movesPixelsOnly(steps) && (turnsOrMirrors(steps) || from.isEmpty()));
     if (shortfall.left || shortfall.unread)
         qCWarning(lcModel, "%s is written without some of the metadata of %s, or with some unread",
                   qUtf8Printable(suffix), qUtf8Printable(m_path));

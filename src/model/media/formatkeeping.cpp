@@ -4,7 +4,10 @@
 #include "model/media/heifsave.h"
 #include "model/media/icnssave.h"
 #include "model/media/icosave.h"
+#include "model/media/bmpsave.h"
+#include "model/media/pngsave.h"
 #include "model/media/tiffmemory.h"
+#include "model/media/webpsave.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -107,10 +110,10 @@ struct Entry {
 
 const Entry kEntries[] = {
     {"jpeg", nullptr, {}, qtWriter},
-    {"png", nullptr, Helds(Held::Alpha) | Held::BitDepth, qtWriter},
+    {"png", nullptr, Helds(Held::Alpha) | Held::BitDepth, PngSave::write},
     {"tiff", tiffHoldings, {}, qtWriter},
-    {"webp", webpHoldings, Held::Alpha, qtWriter},
-    {"bmp", bmpHoldings, {}, qtWriter},
+    {"webp", webpHoldings, Helds(Held::Alpha) | Held::Compression, WebpSave::write},
+    {"bmp", bmpHoldings, Held::Alpha, BmpSave::write},
     {"ico", IcoSave::holdings, Helds(Held::Alpha) | Held::Sizes, IcoSave::writeIcon},
     {"cur", IcoSave::holdings, Helds(Held::Alpha) | Held::Sizes, IcoSave::writeCursor},
     {"icns", IcnsSave::holdings, Helds(Held::Alpha) | Held::Sizes, IcnsSave::write},
@@ -161,6 +164,12 @@ Holdings holdingsOf(const QByteArray &file, const QByteArray &format)
 {
     const Entry *entry = entryOf(format);
     return entry && entry->inspect && !file.isEmpty() ? entry->inspect(file) : Holdings();
+}
+
+bool canWrite(const QByteArray &format)
+{
+    const QByteArray name = formatName(format);
+    return !name.isEmpty() && QImageWriter::supportedImageFormats().contains(name);
 }
 
 Helds keptBy(const QByteArray &format)

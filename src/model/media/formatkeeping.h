@@ -72,6 +72,10 @@ Written write(const Request &request);
 // file. Empty when the writer refused it.
 QByteArray encode(const QImage &image, const QByteArray &format, int quality);
 
+// Whether a save can write a file in format (a suffix or a format's name): Qt's writers and the
+// program's own formats take it.
+bool canWrite(const QByteArray &format);
+
 // What a writer of format keeps of what a file holds.
 MetadataShortfall::Helds keptBy(const QByteArray &format);
 

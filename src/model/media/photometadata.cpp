@@ -332,6 +332,34 @@ QByteArray withNamedPngProfile(const QByteArray &source, const QByteArray &writt
     return copied == 0 ? written : result + written.mid(copied);
 }
 
+// Whether file is a PNG that holds a chunk of type.
+bool hasPngChunk(const QByteArray &file, const char *type)
+{
+    const std::optional<std::vector<PngChunks::Chunk>> chunks = PngChunks::list(file);
+    return chunks && std::any_of(chunks->cbegin(), chunks->cend(),
+                                 [type](const PngChunks::Chunk &chunk) { return chunk.type == type; });
+}
+
+// The PNG written with exif in an eXIf chunk before its picture data, where browsers and
+// desktop shells look for it (Exiv2 writes a PNG's EXIF as a text, which they do not read).
+// Nothing where the block cannot be made.
+std::optional<QByteArray> withPngExif(const QByteArray &written, const Exiv2::ExifData &exif,
+                                      Exiv2::ByteOrder byteOrder)
+{
+    const std::optional<std::vector<PngChunks::Chunk>> chunks = PngChunks::list(written);
+    if (!chunks)
+        return std::nullopt;
+    Exiv2::Blob block;
+    Exiv2::ExifParser::encode(block, byteOrder, exif);
+    const auto data = std::find_if(chunks->cbegin(), chunks->cend(),
+                                   [](const PngChunks::Chunk &chunk) { return chunk.type == "IDAT"; });
+    if (block.empty() || data == chunks->cend())
+        return std::nullopt;
+    const QByteArray chunk = PngChunks::make("eXIf", QByteArray(reinterpret_cast<const char *>(block.data()),
+                                                                 qsizetype(block.size())));
+    return QByteArray(written).insert(data->offset, chunk);
+}
+
 // The JPEG written with the comment as the source holds it: Exiv2 ends the comment segment it
 // writes with a zero byte that was never part of the comment.
 QByteArray withExactJpegComment(const QByteArray &written, const std::string &comment)
@@ -969,10 +997,15 @@ bool carryWithExiv2(const QByteArray &source, QByteArray &written, const QImage 
         if (mimeType != "image/tiff" && from->byteOrder() != Exiv2::invalidByteOrder)
             to->setByteOrder(from->byteOrder());
         Exiv2::ExifData exif = from->exifData();
+        // A PNG's EXIF in the chunk made for it stays there; Exiv2 would make a text of it.
+        const bool exifChunk = png && hasPngChunk(source, "eXIf");
+        const Exiv2::ByteOrder byteOrder = from->byteOrder() != Exiv2::invalidByteOrder ? from->byteOrder()
+                                                                                         : Exiv2::littleEndian;
         if (writes(*to, Exiv2::mdExif)) {
             // A TIFF keeps a thumbnail as a second picture of its own; that is not made here.
             updateExif(exif, picture, mimeType != "image/tiff");
-            to->setExifData(exif);
+            if (!exifChunk)
+                to->setExifData(exif);
         } else if (held & Part::Exif) {
             shortfall.left |= Part::Exif;
         }
@@ -1035,6 +1068,12 @@ bool carryWithExiv2(const QByteArray &source, QByteArray &written, const QImage 
         }
         if (png && profileCarried)
             carried = withNamedPngProfile(source, carried);
+        if (exifChunk && !exif.empty()) {
+            if (const std::optional<QByteArray> withExif = withPngExif(carried, exif, byteOrder))
+                carried = *withExif;
+            else
+                shortfall.left |= Part::Exif;
+        }
         if (textsCarried)
             carried = withPngTexts(source, carried, isDescription);
         if (profileCarried && webp && !insertWebpProfile(carried, bytesOf(*from->iccProfile()), picture.size())) {

@@ -24,6 +24,10 @@ struct MetadataShortfall {
         Thumbnail = 0x80,
         // Where a map puts the picture (a GeoTIFF's tie points, scale and transformation).
         Georeferencing = 0x100,
+        // How many bits of each sample the picture was made with (a PNG's sBIT), and the colour
+        // to show it on (its bKGD), where the written picture's colours cannot state them.
+        SignificantBits = 0x200,
+        BackgroundColour = 0x400,
     };
     Q_DECLARE_FLAGS(Parts, Part)
 

@@ -1,0 +1,517 @@
+#include "common/fixtures.h"
+#include "common/scopedsettings.h"
+#include "common/testregistry.h"
+#include "common/trailerfixtures.h"
+#include "model/documents/imagecreator.h"
+#include "model/documents/imagestatic.h"
+#include "model/media/imagetransforms.h"
+#include "model/media/pngchunks.h"
+
+#include <QDateTime>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <cstring>
+#include <memory>
+#include <optional>
+
+namespace {
+
+using Step = EditGeometry::Step;
+using Part = MetadataShortfall::Part;
+
+// Pillow is the system's own: the interpreter first on the path may be another.
+const QString kPython = QStringLiteral("/usr/bin/python3");
+
+// What a program printed on its standard output; empty when it failed.
+QByteArray toolOutput(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(Deadlines::kProcess) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0) {
+        qWarning("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
+        return {};
+    }
+    return process.readAllStandardOutput();
+}
+
+// The picture of the file at path as Pillow reads it, unpremultiplied, with Pillow's name for
+// its mode; a null picture where Pillow cannot read it.
+QImage pillowPicture(const QString &path, QString *mode = nullptr)
+{
+    const QByteArray out = toolOutput(kPython, {"-c",
+                                                "import sys; from PIL import Image\n"
+                                                "im = Image.open(sys.argv[1]); im.load()\n"
+                                                "sys.stdout.write('%d %d %s\\n' % (im.width, im.height, im.mode))\n"
+                                                "sys.stdout.flush()\n"
+                                                "sys.stdout.buffer.write(im.convert('RGBA').tobytes())",
+                                                path});
+    const qsizetype line = out.indexOf('\n');
+    const QList<QByteArray> header = out.left(line).split(' ');
+    if (line < 0 || header.size() != 3)
+        return {};
+    if (mode)
+        *mode = QString::fromLatin1(header[2]);
+    const int width = header[0].toInt();
+    const int height = header[1].toInt();
+    const QByteArray pixels = out.mid(line + 1);
+    if (pixels.size() != qsizetype(width) * height * 4)
+        return {};
+    QImage picture(width, height, QImage::Format_RGBA8888);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(picture.scanLine(y), pixels.constData() + qsizetype(y) * width * 4, size_t(width) * 4);
+    return picture.convertToFormat(QImage::Format_ARGB32);
+}
+
+// The same pixels, unpremultiplied; the colour of a pixel that is wholly transparent does not
+// count.
+bool samePixels(const QImage &a, const QImage &b)
+{
+    const QImage left = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage right = b.convertToFormat(QImage::Format_ARGB32);
+    if (left.size() != right.size())
+        return false;
+    for (int y = 0; y < left.height(); ++y) {
+        for (int x = 0; x < left.width(); ++x) {
+            const QRgb p = left.pixel(x, y);
+            const QRgb q = right.pixel(x, y);
+            if (p != q && (qAlpha(p) != 0 || qAlpha(q) != 0))
+                return false;
+        }
+    }
+    return true;
+}
+
+// A picture with an alpha of its own in every pixel (never wholly transparent), over the
+// pattern's colours.
+QImage translucentPattern(int width, int height)
+{
+    QImage picture = Fixtures::patternImage(width, height).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            line[x] = qRgba(qRed(line[x]), qGreen(line[x]), qBlue(line[x]), 40 + (x * 7 + y * 5) % 216);
+    }
+    return picture;
+}
+
+struct Edit {
+    std::unique_ptr<QImage> picture;
+    Step step;
+};
+
+// The edit named ("turn", "flip", "crop X,Y,W,H", "resize") applied to picture.
+Edit edited(const std::shared_ptr<const QImage> &picture, const QString &name)
+{
+    if (name == QLatin1String("turn"))
+        return {std::unique_ptr<QImage>(ImageTransforms::rotateImage(picture, 90)), {Step::Kind::RotateRight, {}}};
+    if (name == QLatin1String("flip"))
+        return {std::unique_ptr<QImage>(ImageTransforms::flipHorizontal(picture)), {Step::Kind::FlipHorizontal, {}}};
+    if (name.startsWith(QLatin1String("crop "))) {
+        const QStringList n = name.mid(5).split(QLatin1Char(','));
+        const QRect rect(n.value(0).toInt(), n.value(1).toInt(), n.value(2).toInt(), n.value(3).toInt());
+        return {std::unique_ptr<QImage>(ImageTransforms::cropImage(picture, rect)), Step::crop(rect)};
+    }
+    return {std::unique_ptr<QImage>(ImageTransforms::scaleShared(picture, picture->size() / 2, FilterBilinear)),
+            {Step::Kind::Other, {}}};
+}
+
+// What webpinfo says of the picture's bit stream: "Lossless" or "Lossy"; empty where it read
+// none.
+QString webpKind(const QString &path)
+{
+    const QString text = QString::fromUtf8(toolOutput(QStringLiteral("webpinfo"), {path}));
+    const qsizetype at = text.indexOf(QLatin1String("Format: "));
+    return at < 0 ? QString() : text.mid(at + 8).section(QLatin1Char(' '), 0, 0);
+}
+
+// The data of the first chunk of type in a PNG; nothing where it has none.
+std::optional<QByteArray> pngChunk(const QByteArray &png, const char *type)
+{
+    const std::optional<std::vector<PngChunks::Chunk>> chunks = PngChunks::list(png);
+    for (const PngChunks::Chunk &chunk : chunks.value_or(std::vector<PngChunks::Chunk>())) {
+        if (chunk.type == type)
+            return chunk.data(png);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+// What a file of WebP, BMP, PNG or MPO holds beyond one plain picture survives its save: a
+// lossless WebP stays lossless with every pixel as edited, a lossy one is said to be encoded
+// again, a BMP keeps its alpha, a PNG keeps its EXIF in its eXIf chunk and its gamma,
+// chromaticities, significant bits, background colour and modification time (or names what
+// cannot be stated for the written picture), and a 3D photo named .mpo saves as the JPEG it is,
+// its other view with it. Each file is made by the standard tools, turned (cropped, mirrored,
+// resized) through a document save and read back by the reference tools (webpinfo, Pillow,
+// exiftool). Mutated WebP and BMP headers go through the same save.
+class FormatHoldingsSaveTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScopedSettings> m_settings;
+
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    std::shared_ptr<ImageStatic> open(const QString &name) const
+    {
+        return std::dynamic_pointer_cast<ImageStatic>(ImageCreator::createImage(path(name)));
+    }
+
+    // The file name made as kind says, from a 48 x 32 picture (translucent where the kind says
+    // alpha); picture gets that picture.
+    bool make(const QString &kind, const QString &name, QImage &picture) const
+    {
+        const bool alpha = kind.contains(QLatin1String("alpha"));
+        picture = alpha ? translucentPattern(48, 32) : Fixtures::patternImage(48, 32);
+        const QString png = path(QStringLiteral("base.png"));
+        if (!picture.save(png))
+            return false;
+        if (kind == QLatin1String("lossless webp with metadata"))
+            return Fixtures::runTool("cwebp", {"-quiet", "-lossless", "-exact", png, "-o", path(name)})
+                   && Fixtures::runTool("exiftool", {"-q", "-overwrite_original", "-Artist=Korvane", path(name)});
+        if (kind.startsWith(QLatin1String("lossless webp")))
+            return Fixtures::runTool("cwebp", {"-quiet", "-lossless", "-exact", png, "-o", path(name)});
+        if (kind == QLatin1String("lossy webp"))
+            return Fixtures::runTool("cwebp", {"-quiet", "-q", "80", png, "-o", path(name)});
+        if (kind.startsWith(QLatin1String("bmp")))
+            return Fixtures::runTool("convert", {png, path(name)});
+        return false;
+    }
+
+    // name opened, edited as edit says and saved over itself; the save's shortfall.
+    bool saveEdited(const QString &name, const QString &edit, MetadataShortfall &shortfall) const
+    {
+        auto document = open(name);
+        if (!document || !document->currentImage())
+            return false;
+        Edit change = edited(document->currentImage(), edit);
+        if (!change.picture || !document->setEditedImage(std::move(change.picture), change.step))
+            return false;
+        const bool saved = document->save();
+        shortfall = document->lastSaveShortfall();
+        return saved;
+    }
+
+    // A PNG made by Pillow from a 24 x 16 picture in mode ("P" with a palette of 16 colours), with
+    // an eXIf chunk (a camera's make and orientation 1) where exif, and the raw chunks given as
+    // Python expressions of type and data.
+    bool makePng(const QString &name, const QString &mode, bool exif, const QStringList &chunks) const
+    {
+        QString script = QStringLiteral("import sys, struct\n"
+                                        "from PIL import Image, PngImagePlugin\n"
+                                        "im = Image.new('RGBA', (24, 16))\n"
+                                        "im.putdata([(x * 10, y * 15, (x * y) % 256, 60 + x * 8) for y in range(16) for x in range(24)])\n"
+                                        "im = im.convert('RGB').quantize(16) if '%1' == 'P' else im.convert('%1')\n"
+                                        "info = PngImagePlugin.PngInfo()\n")
+                             .arg(mode);
+        for (const QString &chunk : chunks)
+            script += QStringLiteral("info.add(%1)\n").arg(chunk);
+        script += exif ? QStringLiteral("e = Image.Exif(); e[0x010f] = 'Korvane'; e[0x0112] = 1\n"
+                                        "im.save(sys.argv[1], pnginfo=info, exif=e.tobytes())\n")
+                       : QStringLiteral("im.save(sys.argv[1], pnginfo=info)\n");
+        return Fixtures::runTool(kPython, {"-c", script, path(name)});
+    }
+
+    // What Pillow reads of a PNG's EXIF: "make orientation"; empty without.
+    QString pillowExif(const QString &name) const
+    {
+        return QString::fromUtf8(toolOutput(kPython, {"-c",
+                                                      "import sys; from PIL import Image\n"
+                                                      "e = Image.open(sys.argv[1]).getexif()\n"
+                                                      "print(e.get(0x010f, ''), e.get(0x0112, ''))",
+                                                      path(name)}))
+            .trimmed();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        for (const char *tool : {"cwebp", "webpinfo", "convert", "exiftool"})
+            REQUIRE_TOOL(QString::fromLatin1(tool));
+        REQUIRE_TOOL(kPython);
+        QVERIFY2(QProcess::execute(kPython, {"-c", "from PIL import Image, features; assert features.check('webp')"}) == 0,
+                 "Pillow with WebP is missing (scripts/install-deps.sh installs python3-pil)");
+        m_settings = std::make_unique<ScopedSettings>();
+    }
+    void cleanupTestCase() { m_settings.reset(); }
+
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+    }
+
+    // A lossless file saved over itself holds every pixel of the edited picture, in its own
+    // kind: a lossless WebP stays lossless (with its alpha), a BMP with alpha keeps 32 bits and
+    // its alpha, and nothing is said to be lost or encoded again.
+    void losslessFilesKeepEveryPixel_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("edit");
+        for (const char *edit : {"turn", "flip", "crop 5,3,30,20"}) {
+            QTest::addRow("lossless webp, %s", edit) << "lossless webp" << "picture.webp" << edit;
+            QTest::addRow("bmp with alpha, %s", edit) << "bmp alpha" << "picture.bmp" << edit;
+        }
+        QTest::newRow("lossless webp with alpha, turn") << "lossless webp alpha" << "picture.webp" << "turn";
+        QTest::newRow("lossless webp, resize") << "lossless webp" << "picture.webp" << "resize";
+        QTest::newRow("lossless webp with EXIF, turn") << "lossless webp with metadata" << "picture.webp" << "turn";
+        QTest::newRow("bmp with alpha, resize") << "bmp alpha" << "picture.bmp" << "resize";
+    }
+    void losslessFilesKeepEveryPixel()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        QFETCH(QString, edit);
+        QImage original;
+        QVERIFY(make(kind, name, original));
+        QString mode;
+        QVERIFY(samePixels(pillowPicture(path(name), &mode), original));
+        const bool alpha = kind.contains(QLatin1String("alpha"));
+        QCOMPARE(mode, alpha ? QStringLiteral("RGBA") : QStringLiteral("RGB"));
+
+        std::shared_ptr<const QImage> expected;
+        {
+            auto document = open(name);
+            QVERIFY(document);
+            expected = std::shared_ptr<const QImage>(edited(document->currentImage(), edit).picture.release());
+        }
+        MetadataShortfall shortfall;
+        QVERIFY(saveEdited(name, edit, shortfall));
+        QCOMPARE(int(shortfall.unkept), 0);
+        QVERIFY(!shortfall.encodedAgain);
+        QVERIFY(samePixels(pillowPicture(path(name), &mode), *expected));
+        QCOMPARE(mode, alpha ? QStringLiteral("RGBA") : QStringLiteral("RGB"));
+        if (name.endsWith(QLatin1String(".webp")))
+            QCOMPARE(webpKind(path(name)), QStringLiteral("Lossless"));
+        if (kind.contains(QLatin1String("metadata")))
+            QCOMPARE(toolOutput(QStringLiteral("exiftool"), {"-s3", "-Artist", path(name)}).trimmed(), QByteArray("Korvane"));
+    }
+
+    // A lossy WebP can only be encoded again: a save that made no new pixels of its own (a
+    // turn, a mirror, a crop) says so; a rescale is an encode whatever the file.
+    void lossyWebpSaysItWasEncodedAgain_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<bool>("again");
+        QTest::newRow("turn") << "turn" << true;
+        QTest::newRow("flip") << "flip" << true;
+        QTest::newRow("crop") << "crop 5,3,30,20" << true;
+        QTest::newRow("resize") << "resize" << false;
+    }
+    void lossyWebpSaysItWasEncodedAgain()
+    {
+        QFETCH(QString, edit);
+        QFETCH(bool, again);
+        QImage original;
+        QVERIFY(make(QStringLiteral("lossy webp"), QStringLiteral("picture.webp"), original));
+        QCOMPARE(webpKind(path("picture.webp")), QStringLiteral("Lossy"));
+        MetadataShortfall shortfall;
+        QVERIFY(saveEdited(QStringLiteral("picture.webp"), edit, shortfall));
+        QCOMPARE(shortfall.encodedAgain, again);
+        QCOMPARE(int(shortfall.unkept), 0);
+        QCOMPARE(webpKind(path("picture.webp")), QStringLiteral("Lossy"));
+        QVERIFY(!pillowPicture(path("picture.webp")).isNull());
+    }
+
+    // An opaque BMP stays as Qt writes it (24 bits), and a translucent picture from another
+    // format saved as a BMP keeps its alpha.
+    void bmpBitsFollowTheAlpha()
+    {
+        QImage original;
+        QVERIFY(make(QStringLiteral("bmp"), QStringLiteral("opaque.bmp"), original));
+        MetadataShortfall shortfall;
+        QVERIFY(saveEdited(QStringLiteral("opaque.bmp"), QStringLiteral("turn"), shortfall));
+        const QByteArray opaque = Fixtures::readFile(path("opaque.bmp"));
+        QCOMPARE(qFromLittleEndian<quint16>(opaque.constData() + 28), quint16(24));
+
+        QVERIFY(translucentPattern(40, 30).save(path("translucent.png")));
+        auto document = open(QStringLiteral("translucent.png"));
+        QVERIFY(document);
+        Edit change = edited(document->currentImage(), QStringLiteral("flip"));
+        const QImage expected = *change.picture;
+        QVERIFY(document->setEditedImage(std::move(change.picture), change.step));
+        QVERIFY(document->save(path("copy.bmp")));
+        QString mode;
+        QVERIFY(samePixels(pillowPicture(path("copy.bmp"), &mode), expected));
+        QCOMPARE(mode, QStringLiteral("RGBA"));
+    }
+
+    // A PNG's EXIF stays in its eXIf chunk (brought up to date, never as a text readers skip),
+    // its gamma, chromaticities and sRGB intent go over as they stand, its significant bits and
+    // background colour as the written picture's colour type states them (a grey picture with
+    // alpha is written as RGBA), its modification time becomes the save's; one that cannot be
+    // stated for the written picture is left out and named. No colour profile is added where
+    // the file held none.
+    void pngChunksKept_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("exif");
+        QTest::addColumn<QStringList>("chunks");
+        QTest::addColumn<QString>("edit");
+        // Expected data by chunk type, hex; "-" for none.
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<int>("named");
+        const QString gama = QStringLiteral("b'gAMA', struct.pack('>I', 45455)");
+        const QString chrm = QStringLiteral("b'cHRM', struct.pack('>8I', 31270, 32900, 64000, 33000, 30000, 60000, 15000, 6000)");
+        const QString time = QStringLiteral("b'tIME', struct.pack('>HBBBBB', 2020, 1, 2, 3, 4, 5)");
+        const QString gamaHex = QStringLiteral("gAMA=0000b18f");
+        const QString chrmHex = QStringLiteral("cHRM=00007a26000080840000fa00000080e8000075300000ea6000003a9800001770");
+        const QStringList rgb{gama, chrm, "b'sBIT', bytes([5, 6, 5])", "b'bKGD', struct.pack('>3H', 10, 20, 30)", time};
+        for (const char *edit : {"turn", "crop 2,2,12,10", "resize"}) {
+            QTest::addRow("rgb, %s", edit) << "RGB" << true << rgb << edit
+                                           << QStringList{gamaHex, chrmHex, "sBIT=050605", "bKGD=000a0014001e", "iCCP=-"} << 0;
+        }
+        QTest::newRow("grey with alpha, turn")
+            << "LA" << false
+            << QStringList{gama, "b'sBIT', bytes([7, 5])", "b'bKGD', struct.pack('>H', 200)", time} << "turn"
+            << QStringList{gamaHex, "sBIT=07070705", "bKGD=00c800c800c8", "iCCP=-"} << 0;
+        QTest::newRow("palette, turn") << "P" << false << QStringList{"b'sBIT', bytes([4, 4, 4])", "b'bKGD', bytes([3])"}
+                                       << "turn" << QStringList{"sBIT=040404", "bKGD=03"} << 0;
+        QTest::newRow("sRGB intent, turn") << "RGB" << false << QStringList{"b'sRGB', bytes([0])", time} << "turn"
+                                           << QStringList{"sRGB=00", "iCCP=-"} << 0;
+        // Three significant bits for a grey picture with alpha, which has two samples.
+        QTest::newRow("significant bits of another colour type")
+            << "LA" << false << QStringList{gama, "b'sBIT', bytes([7, 7, 7])"} << "turn"
+            << QStringList{gamaHex, "sBIT=-"} << int(Part::SignificantBits);
+        // A background colour of a sixteen-bit level, which eight bits cannot state.
+        QTest::newRow("background colour of another depth")
+            << "RGB" << false << QStringList{"b'bKGD', struct.pack('>3H', 300, 20, 30)"} << "turn"
+            << QStringList{"bKGD=-"} << int(Part::BackgroundColour);
+    }
+    void pngChunksKept()
+    {
+        QFETCH(QString, mode);
+        QFETCH(bool, exif);
+        QFETCH(QStringList, chunks);
+        QFETCH(QString, edit);
+        QFETCH(QStringList, expected);
+        QFETCH(int, named);
+        QVERIFY(makePng(QStringLiteral("picture.png"), mode, exif, chunks));
+        const QByteArray before = Fixtures::readFile(path("picture.png"));
+        const std::optional<QByteArray> time = pngChunk(before, "tIME");
+        const QDateTime start = QDateTime::currentDateTimeUtc().addSecs(-1);
+
+        MetadataShortfall shortfall;
+        QVERIFY(saveEdited(QStringLiteral("picture.png"), edit, shortfall));
+        QCOMPARE(int(shortfall.left), named);
+        const QByteArray after = Fixtures::readFile(path("picture.png"));
+        QVERIFY(PngChunks::list(after));
+        for (const QString &chunk : std::as_const(expected)) {
+            const QByteArray type = chunk.section(QLatin1Char('='), 0, 0).toLatin1();
+            const QString data = chunk.section(QLatin1Char('='), 1);
+            const std::optional<QByteArray> found = pngChunk(after, type.constData());
+            if (data == QLatin1String("-"))
+                QVERIFY2(!found, type.constData());
+            else
+                QCOMPARE(found.value_or("none").toHex(), data.toLatin1());
+        }
+        // The modification time is the save's.
+        QCOMPARE(pngChunk(after, "tIME").has_value(), time.has_value());
+        if (time) {
+            const QByteArray t = *pngChunk(after, "tIME");
+            const QDateTime stated(QDate(qFromBigEndian<quint16>(t.constData()), uchar(t[2]), uchar(t[3])),
+                                   QTime(uchar(t[4]), uchar(t[5]), uchar(t[6])),
+                                   Qt::UTC);
+            QVERIFY2(stated >= start && stated <= QDateTime::currentDateTimeUtc(), qPrintable(stated.toString(Qt::ISODate)));
+        }
+        // The EXIF stays where readers look for it, set upright, and goes nowhere else.
+        QCOMPARE(pngChunk(after, "eXIf").has_value(), exif);
+        QVERIFY(!after.contains("Raw profile type exif"));
+        if (exif)
+            QCOMPARE(pillowExif(QStringLiteral("picture.png")), QStringLiteral("Korvane 1"));
+        QVERIFY(!pillowPicture(path("picture.png")).isNull());
+    }
+
+    // A 3D photo named .mpo is the JPEG it holds, with the other view after it: turned and
+    // saved, it is written as that JPEG, its other view unchanged after it where the index says.
+    void mpoSavesAsItsJpeg()
+    {
+        const QByteArray primary = Fixtures::encoded(Fixtures::patternImage(64, 48), "jpg", 85);
+        const QByteArray view = Fixtures::encoded(Fixtures::patternImage(64, 48).mirrored(true, false), "jpg", 85);
+        QVERIFY(Fixtures::writeFile(path("stereo.mpo"),
+                                    TrailerFixtures::withMpfPictures(primary, {{TrailerFixtures::kDisparity, view}})));
+        MetadataShortfall shortfall;
+        QVERIFY(saveEdited(QStringLiteral("stereo.mpo"), QStringLiteral("turn"), shortfall));
+        QVERIFY(shortfall.keptUnchanged & MetadataShortfall::TrailerPart::OtherViews);
+        const QByteArray saved = Fixtures::readFile(path("stereo.mpo"));
+        QVERIFY(saved.startsWith("\xff\xd8"));
+        QVERIFY(TrailerFixtures::mpfHeaderAt(saved) > 0);
+        QCOMPARE(toolOutput(QStringLiteral("exiftool"), {"-b", "-MPImage2", path("stereo.mpo")}), view);
+        QCOMPARE(pillowPicture(path("stereo.mpo")).size(), QSize(48, 64));
+    }
+
+    // A format no writer takes is never written: a PSD turned and saved over itself stays as it
+    // was.
+    void psdIsNotWritten()
+    {
+        QVERIFY(Fixtures::patternImage(40, 30).save(path("base.png")));
+        QVERIFY(Fixtures::runTool("convert", {path("base.png"), path("picture.psd")}));
+        const QByteArray before = Fixtures::readFile(path("picture.psd"));
+        MetadataShortfall shortfall;
+        QVERIFY(!saveEdited(QStringLiteral("picture.psd"), QStringLiteral("turn"), shortfall));
+        QCOMPARE(Fixtures::readFile(path("picture.psd")), before);
+    }
+
+    // WebP and BMP files with hostile headers (chunk sizes and counts of 2^31 and more, offsets
+    // past the end, lengths that loop) through the save: the program never crashes (the test
+    // build has address and undefined-behaviour checks) nor hangs, and a save that fails leaves
+    // the file as it was. LUMENO_SAVE_MUTANTS sets how many (200 here), LUMENO_SAVE_MUTANTS_SEED
+    // which.
+    void mutatedHeadersSave()
+    {
+        const int count = qEnvironmentVariableIsSet("LUMENO_SAVE_MUTANTS")
+                              ? qEnvironmentVariableIntValue("LUMENO_SAVE_MUTANTS") : 200;
+        const auto seed = quint32(qEnvironmentVariableIntValue("LUMENO_SAVE_MUTANTS_SEED"));
+        QLoggingCategory::setFilterRules(QStringLiteral("lumeno.*=false\nqt.gui.imageio*=false"));
+        const auto restoreLogs = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+        QList<QPair<QString, QByteArray>> bases;
+        for (const auto &[kind, name] : {std::pair{"lossless webp alpha", "base.webp"}, {"lossy webp", "base.webp"},
+                                         {"bmp alpha", "base.bmp"}, {"bmp", "base.bmp"}}) {
+            QImage picture;
+            QVERIFY(make(QString::fromLatin1(kind), QString::fromLatin1(name), picture));
+            bases.append({QString::fromLatin1(name), Fixtures::readFile(path(QString::fromLatin1(name)))});
+        }
+        // Values that mean something in a header: none, one, the high bytes of 2^31 and of
+        // every bit set, a chunk's or a header's size.
+        constexpr quint8 telling[] = {0x00, 0x01, 0x02, 0x7f, 0x80, 0xfe, 0xff, 0x10, 0x20, 0x28, 0x38, 0x7c};
+        int saved = 0;
+        int failed = 0;
+        for (int index = 0; index < count; ++index) {
+            const auto &[name, base] = bases[index % bases.size()];
+            QRandomGenerator random(seed * 7919u + quint32(index));
+            QByteArray mutant = base;
+            // The headers: a WebP's RIFF header and first chunks, a BMP's file and info headers.
+            const int span = qMin(int(base.size()), name.endsWith(QLatin1String(".bmp")) ? 138 : 48);
+            for (int i = 1 + int(random.bounded(4)); i > 0; --i) {
+                mutant[random.bounded(span)] = char(random.bounded(2) ? random.bounded(256)
+                                                                      : telling[random.bounded(int(sizeof telling))]);
+            }
+            const QString file = path(QStringLiteral("mutant-") + name);
+            const QString which = QStringLiteral("mutant %1 of %2 (seed %3)").arg(index).arg(name).arg(seed);
+            QVERIFY2(Fixtures::writeFile(file, mutant), qPrintable(which));
+            MetadataShortfall shortfall;
+            if (saveEdited(QFileInfo(file).fileName(), index % 2 ? QStringLiteral("turn") : QStringLiteral("crop 1,1,20,20"),
+                           shortfall)) {
+                ++saved;
+                continue;
+            }
+            ++failed;
+            QVERIFY2(Fixtures::readFile(file) == mutant, qPrintable(which + QStringLiteral(": a failed save changed the file")));
+        }
+        qInfo("%d mutants: %d saved, %d not read or not saved", count, saved, failed);
+    }
+};
+
+LUMENO_TEST(FormatHoldingsSaveTest)
+
+#include "formatholdingssavetest.moc"
