@@ -93,11 +93,9 @@ bool isPicture(Kind kind)
     return kind != Kind::Video && kind != Kind::Data;
 }
 
-// A pointer's claim on what follows the picture: an entry of the MPF index, the motion video's
-// offset, an item of the XMP's directory.
-struct Claim {
-    // In the source. Where the claim is not placed: the bytes after the picture a reader that
-    // takes the pointer as it stands may still find there; none where start is not below end.
+// A part of what follows the picture: where it lies in the source, what it is, and what points
+// at it.
+struct Place {
     qint64 start = 0;
     qint64 end = 0;
     Kind kind = Kind::Data;
@@ -106,19 +104,19 @@ struct Claim {
     int item = -1;
     // GCamera:MicroVideoOffset points at it.
     bool microVideo = false;
+};
+
+// A pointer's claim on what follows the picture: an entry of the MPF index, the motion video's
+// offset, an item of the XMP's directory. Where the claim is not placed, its place holds the
+// bytes after the picture a reader that takes the pointer as it stands may still find there;
+// none where it starts at its end.
+struct Claim : Place {
     // It lies wholly after the picture, inside the file, where its pointer puts it.
     bool placed = false;
 };
 
-// A part of what follows the picture the saved file keeps: where it lies in the source, what it
-// is, what points at it, and what the saved file holds of it.
-struct Piece {
-    qsizetype start = 0;
-    qsizetype end = 0;
-    Kind kind = Kind::Data;
-    int entry = -1;
-    int item = -1;
-    bool microVideo = false;
+// A part the saved file keeps, with the bytes it holds in its place.
+struct Piece : Place {
     QByteArray bytes;
 };
 
@@ -528,8 +526,8 @@ private:
     Claim claim(qint64 start, qint64 end, Kind kind) const
     {
         if (inTrailer(start, end))
-            return {start, end, kind, -1, -1, false, true};
-        return {std::max<qint64>(start, pictureEnd), std::min<qint64>(end, fileSize), kind, -1, -1, false, false};
+            return {{.start = start, .end = end, .kind = kind}, true};
+        return {{.start = std::max<qint64>(start, pictureEnd), .end = std::min<qint64>(end, fileSize), .kind = kind}, false};
     }
     void readIndex(const QByteArray &source, const Segment &mpf);
     void readDirectory();
@@ -622,21 +620,24 @@ void PhotoTrailer::Reading::readDirectory()
     if (!directoryWhole)
         qCWarning(lcModel, "The directory of the items after the picture does not hold together: it is left out");
     qint64 at = pictureEnd + pointers->items.front().padding;
-    bool placed = directoryWhole;
+    // Each item starts where the one before ends: none after one that does not fit the file is
+    // where the directory puts it.
+    bool fits = directoryWhole;
     bool misplaced = false;
     for (size_t i = 1; i < pointers->items.size(); ++i) {
         const TrailerXmp::Item &item = pointers->items[i];
         const qint64 start = at;
         const qint64 end = start + std::max<qint64>(item.length, 0);
-        placed = placed && item.length >= 0 && inTrailer(start, end);
+        fits = fits && item.length >= 0 && end <= fileSize;
         at = end + item.padding;
+        // An item of no bytes claims none.
         Claim claimed = claim(start, end, kindOfItem(item));
-        if (!placed) {
+        if (!fits) {
             const qint64 fromEnd = item.length >= 0 ? fileSize - item.length : pictureEnd;
             claimed = claim(directoryWhole ? std::min(start, fromEnd) : pictureEnd, fileSize, claimed.kind);
             claimed.placed = false;
-            misplaced = true;
         }
+        misplaced = misplaced || !claimed.placed;
         claimed.item = int(i);
         claims.push_back(claimed);
     }
@@ -730,7 +731,7 @@ PhotoTrailer::Plan PhotoTrailer::Plan::of(const QByteArray &source, const Readin
                 plan.leave(claim->kind, toJpeg);
             continue;
         }
-        Piece piece {qsizetype(group.start), qsizetype(group.end), Kind::Data, -1, -1, false, {}};
+        Piece piece {{.start = group.start, .end = group.end}, {}};
         piece.bytes = source.mid(piece.start, piece.end - piece.start);
         for (const Claim *claim : group.claims) {
             if (claim->entry > 0 && piece.entry > 0) {
@@ -783,10 +784,16 @@ PhotoTrailer::Plan PhotoTrailer::Plan::of(const QByteArray &source, const Readin
     if (reading.motionStated() && !plan.motionWhole)
         plan.leftOut |= Part::MotionVideo;
 
-    // A picture left out takes its bytes with it where nothing else may claim them.
-    const auto reachedByOthers = [&reading](const Piece &piece) {
-        return std::any_of(reading.claims.cbegin(), reading.claims.cend(), [&](const Claim &claim) {
-            return !claim.placed && claim.start < piece.end && piece.start < claim.end;
+    // A picture left out takes its bytes with it where nothing else may claim them: the claims
+    // placed lie on no other part, those not placed may reach anywhere.
+    std::vector<const Claim *> unplaced;
+    for (const Claim &claim : reading.claims) {
+        if (!claim.placed && claim.start < claim.end)
+            unplaced.push_back(&claim);
+    }
+    const auto reachedByOthers = [&unplaced](const Piece &piece) {
+        return std::any_of(unplaced.cbegin(), unplaced.cend(), [&](const Claim *claim) {
+            return claim->start < piece.end && piece.start < claim->end;
         });
     };
     plan.changed = scene.changed();

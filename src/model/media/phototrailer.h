@@ -24,11 +24,11 @@
 // upright (PhotoMetadata::carry). Each is taken to be stored as the photo is, or as its own
 // orientation says, whichever gives it the photo's shape. A crop after a rescale is counted in
 // the rescaled picture, whose size its step gives. One of another shape is only turned: under a
-// crop, or a crop after a rescale of a size not given, it is left out rather than show what the
-// crop took away. Everything else goes over as it stands, in its
-// place, so that an offset counted from the file's end stays true: the motion video, the other
-// views of a panorama or of a stereo or multi-angle shot (their own scenes, which a turn or
-// crop of this one does not describe), pictures of unknown kind and data nothing describes.
+// crop it is left out rather than show what the crop took away, as is every one under a crop
+// after a rescale of a size not given. Everything else goes over as it stands, in its place, so that an offset
+// counted from the file's end stays true: the motion video, the other views of a panorama or
+// of a stereo or multi-angle shot (their own scenes, which a turn or crop of this one does not
+// describe), pictures of unknown kind and data nothing describes.
 // What goes over as it stands while the picture changed (but padding), and what is left out,
 // the save says.
 //
