@@ -20,8 +20,8 @@
 //   of the scene; Exiv2 parses the XMP the step writes (and the one saved) wherever it parsed
 //   the source's. A photo stored upright and left as it is, whose index holds together (each
 //   entry a JPEG whose header libjpeg reads, inside what follows the picture, on no other, with
-//   no index of its own) and whose XMP lists no items, keeps what follows its picture byte for
-//   byte, each entry where it was after the picture.
+//   no index of its own), whose XMP lists no items and whose video lies on none of its pictures,
+//   keeps what follows its picture byte for byte, each entry where it was after the picture.
 // A photo of more than a million pixels is not saved (nor decoded by libjpeg here): the save
 // works on the picture the program decoded, and the step's work follows from the photo's size.
 #include "model/media/editgeometry.h"
@@ -410,6 +410,20 @@ bool indexHoldsTogether(const QByteArray &source, qsizetype pictureEnd)
     return true;
 }
 
+// Whether the source's video, counted back from its end, starts after its picture on a picture
+// of its index: the two claims disagree, and neither pointer is kept.
+bool videoOverIndex(const QByteArray &source, qsizetype pictureEnd, const std::optional<TrailerXmp::Pointers> &pointers)
+{
+    const std::optional<Index> index = indexOf(source);
+    if (!index || !pointers || !pointers->microVideoOffset || *pointers->microVideoOffset <= 0)
+        return false;
+    const qint64 start = source.size() - *pointers->microVideoOffset;
+    if (start < pictureEnd)
+        return false;
+    const std::vector<Placed> places = placesOf(*index);
+    return std::any_of(places.cbegin(), places.cend(), [&](const Placed &place) { return place.end > start; });
+}
+
 struct Saved {
     QByteArray file;
     QByteArray metadataSource;
@@ -648,9 +662,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QSize shown = EditGeometry(layout->size, orientation).size();
         const qsizetype pictureEnd = JpegPictureEnd::of(source).value_or(source.size());
         // A photo stored upright, without an index that reads or with one that holds together,
-        // and without items: no picture is moved or left out, and nothing is.
+        // without items, and whose video lies on none of its pictures: no picture is moved or
+        // left out, and nothing is.
         const bool keepsTrailer = orientation == 0 && (!indexOf(source) || indexHoldsTogether(source, pictureEnd))
-                                  && !(pointers && !pointers->items.empty());
+                                  && !(pointers && !pointers->items.empty()) && !videoOverIndex(source, pictureEnd, pointers);
         checkSave(source, *layout, orientation, {}, "left as it is", keepsTrailer);
         // A quarter turn or a mirror, by the input's size.
         constexpr Step::Kind kTurns[] = {Step::Kind::RotateRight, Step::Kind::FlipHorizontal, Step::Kind::RotateLeft,

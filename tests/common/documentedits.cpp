@@ -29,7 +29,11 @@ Edit named(const QString &name, QSize resizeTo)
         return {[rect](auto image) { return ImageTransforms::cropImage(std::move(image), rect); },
                 Step::crop(rect)};
     }
-    // "resize": new pixels
+    // "resize" (to resizeTo) or "resize WxH": new pixels
+    if (name.startsWith(QLatin1String("resize "))) {
+        const QStringList n = name.mid(7).split(QLatin1Char('x'));
+        resizeTo = QSize(n.value(0).toInt(), n.value(1).toInt());
+    }
     return {[resizeTo](auto image) {
                 return ImageTransforms::scaleShared(std::move(image), resizeTo, FilterBilinear);
             },

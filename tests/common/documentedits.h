@@ -21,8 +21,8 @@ struct Edit {
     EditGeometry::Step step;
 };
 
-// "turn", "turn left", "flip", "flip vertically", "crop X,Y,W,H", or "resize" (new pixels, at
-// resizeTo).
+// "turn", "turn left", "flip", "flip vertically", "crop X,Y,W,H", "resize" (new pixels, at
+// resizeTo) or "resize WxH".
 Edit named(const QString &name, QSize resizeTo = QSize(30, 20));
 
 // What exiftool prints of a file with options, tag by tag ("Group:Tag" keys, values as printed).

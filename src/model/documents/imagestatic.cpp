@@ -347,6 +347,9 @@ bool ImageStatic::setEditedImage(std::unique_ptr<QImage> image, EditGeometry::St
     }
     if (!m_editedImage)
         m_steps.clear();
+    // A rescale's step keeps the size it made: the rectangle of a crop after it is counted in it.
+    if (step.kind == EditGeometry::Step::Kind::Other && step.rect.isEmpty())
+        step.rect = QRect(QPoint(0, 0), image->size());
     m_editedImage = std::move(image);
     m_steps.push_back(step);
     m_edited = true;

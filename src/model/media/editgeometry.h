@@ -16,7 +16,9 @@ public:
     struct Step {
         enum class Kind { RotateRight, RotateLeft, FlipHorizontal, FlipVertical, Crop, Other };
         Kind kind = Kind::Other;
-        // The crop's rectangle in the picture as it was before the step.
+        // The crop's rectangle in the picture as it was before the step; for another edit (a
+        // rescale), the picture's size after it, at (0, 0), where known: a crop after it is
+        // counted in that picture.
         QRect rect;
 
         static Step crop(QRect rect) { return {Kind::Crop, rect}; }

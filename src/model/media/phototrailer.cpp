@@ -3,6 +3,7 @@
 #include "model/logging.h"
 #include "model/media/exivsetup.h"
 #include "model/media/imagereaderlimits.h"
+#include "model/media/jpegfeed.h"
 #include "model/media/jpegorientation.h"
 #include "model/media/jpegpictureend.h"
 #include "model/media/jpegsegments.h"
@@ -86,26 +87,32 @@ bool isPicture(Kind kind)
     return kind != Kind::Video && kind != Kind::Data;
 }
 
-// A part of what follows the picture: where it lies in the source, what it is, what points at
-// it, and what the saved file holds of it.
-struct Piece {
-    qsizetype start = 0;
-    qsizetype end = 0;
+// A part of what follows the picture: where it lies in the source, what it is, and what points
+// at it.
+struct Place {
+    qint64 start = 0;
+    qint64 end = 0;
     Kind kind = Kind::Data;
     // Its entry in the MPF index, its item in the XMP directory; -1 for none.
     int entry = -1;
     int item = -1;
     // GCamera:MicroVideoOffset points at it.
     bool microVideo = false;
-    QByteArray bytes;
-    // In the saved trailer.
-    qsizetype at = 0;
 };
 
-bool overlaps(const Piece &piece, qsizetype start, qsizetype end)
-{
-    return start < piece.end && piece.start < end;
-}
+// A pointer's claim on what follows the picture: an entry of the MPF index, the motion video's
+// offset, an item of the XMP's directory. Where the claim is not placed, its place holds the
+// bytes after the picture a reader that takes the pointer as it stands may still find there;
+// none where it starts at its end.
+struct Claim : Place {
+    // It lies wholly after the picture, inside the file, where its pointer puts it.
+    bool placed = false;
+};
+
+// A part the saved file keeps, with the bytes it holds in its place.
+struct Piece : Place {
+    QByteArray bytes;
+};
 
 std::optional<Segment> firstSegment(const QByteArray &file, const std::vector<Segment> &segments, quint8 marker,
                                     const std::function<bool(QByteArrayView)> &matches)
@@ -212,15 +219,16 @@ QImage turned(const QImage &stored, Turn turn)
     return stored;
 }
 
-// The stored pixels of a JPEG, or a null picture where libjpeg had to patch over its data.
+// The stored pixels of a JPEG, or a null picture where libjpeg had to patch over its data. It
+// is fed and watched as the photo's own file is read (StillReader): the watch looks at the bytes
+// libjpeg skips, so that an encoder's padding before the end marker is no damage here either.
 QImage storedPixels(const QByteArray &bytes)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    if (!buffer.open(QIODevice::ReadOnly))
+    JpegFeed feed(bytes);
+    if (!feed.isOpen())
         return {};
-    const JpegWarnings watch;
-    QImageReader reader(&buffer, "jpeg");
+    const JpegWarnings watch(static_cast<QIODevice &>(feed));
+    QImageReader reader(&feed, "jpeg");
     reader.setAutoTransform(false);
     const QImage picture = reader.read();
     if (watch.damaged() || watch.nothingDecoded())
@@ -269,33 +277,62 @@ QRect scaledRect(QRect rect, QSize from, QSize to)
     return QRect(left, top, right - left, bottom - top);
 }
 
+// geometry, of a picture of the photo's scene (the photo's own among them), edited by steps as
+// the photo shown at shown was: turned and mirrored as it was, each crop taking the same part of
+// the scene at the picture's own scale. A crop after a rescale is counted in the rescaled
+// picture, whose size its step gives: nothing where it gives none.
+std::optional<EditGeometry> followed(EditGeometry geometry, QSize shown, const std::vector<Step> &steps)
+{
+    for (const Step &step : steps) {
+        switch (step.kind) {
+        case Step::Kind::Other:
+            shown = step.rect.size();
+            break;
+        case Step::Kind::Crop:
+            if (shown.isEmpty())
+                return std::nullopt;
+            geometry.apply(shown == geometry.size() ? step : Step::crop(scaledRect(step.rect, shown, geometry.size())));
+            shown = step.rect.size();
+            break;
+        case Step::Kind::RotateRight:
+        case Step::Kind::RotateLeft:
+            geometry.apply(step);
+            shown.transpose();
+            break;
+        case Step::Kind::FlipHorizontal:
+        case Step::Kind::FlipVertical:
+            geometry.apply(step);
+            break;
+        }
+    }
+    return geometry;
+}
+
 // The edit of the photo and what it asks of the pictures of its scene.
 class Scene
 {
 public:
     Scene(const QByteArray &source, int orientation, QSize shownSize, const std::vector<Step> &steps)
         : m_orientation(orientation)
+        , m_shown(shownSize)
         , m_steps(steps)
     {
         const std::optional<JpegTransform::Layout> layout = JpegTransform::inspect(source);
         m_stored = layout ? layout->size : QSize();
-        EditGeometry geometry(m_stored, orientation);
-        m_cropsMap = layout.has_value() && geometry.size() == shownSize;
-        bool rescaled = false;
+        const EditGeometry photo(m_stored, orientation);
+        // The crops tell the part of the scene kept where the picture edited is the file's whole.
+        const std::optional<EditGeometry> edited
+            = layout && photo.size() == shownSize ? followed(photo, shownSize, steps) : std::nullopt;
+        m_cropsMap = edited.has_value();
+        EditGeometry turned = photo;
         for (const Step &step : steps) {
-            if (step.kind == Step::Kind::Other) {
-                rescaled = true;
-                continue;
-            }
-            // A crop of the rescaled picture is of a size the edit does not record.
-            if (step.kind == Step::Kind::Crop && rescaled)
-                m_cropsMap = false;
             if (step.kind == Step::Kind::Crop)
                 m_cropped = true;
-            geometry.apply(step);
+            else
+                turned.apply(step);
         }
-        m_changed = !layout || (m_cropped && !m_cropsMap) || geometry.turn() != Turn::None
-                    || geometry.region() != QRect(QPoint(0, 0), geometry.turnedSize());
+        m_changed = !layout || (m_cropped && !m_cropsMap) || turned.turn() != Turn::None
+                    || (edited && edited->region() != QRect(QPoint(0, 0), edited->turnedSize()));
         m_pixelBudget = 2 * qint64(m_stored.width()) * m_stored.height();
     }
 
@@ -317,10 +354,8 @@ public:
             return {};
         }
         const std::optional<EditGeometry> geometry = geometryFor(layout->size, bytes);
-        if (!geometry) {
-            qCInfo(lcModel, "A picture of the photo's scene has another shape: the crop does not tell its part");
+        if (!geometry)
             return {};
-        }
         if (geometry->turn() == Turn::None && geometry->region() == QRect(QPoint(0, 0), geometry->turnedSize()))
             return withoutOwnIndex(bytes);
         const qint64 pixels = qint64(layout->size.width()) * layout->size.height();
@@ -367,7 +402,8 @@ public:
 private:
     // How the picture of the scene stored at size in bytes becomes the edited one: as the photo
     // is, from its own orientation where it states one, else the photo's, or upright as stored,
-    // whichever shows the photo's shape; nothing where none does and the edit crops.
+    // whichever shows the photo's shape; nothing where none does and the edit crops, or where
+    // the crops' place in the picture is not known.
     std::optional<EditGeometry> geometryFor(QSize size, const QByteArray &bytes) const
     {
         QBuffer buffer;
@@ -387,24 +423,20 @@ private:
                 break;
             }
         }
-        if (m_cropped && (!shaped || !m_cropsMap))
+        if (m_cropped && !m_cropsMap) {
+            qCInfo(lcModel, "The part of the scene a crop keeps is not known: a picture of the scene cannot follow it");
             return std::nullopt;
-        EditGeometry edited(m_stored, m_orientation);
-        EditGeometry geometry(size, chosen);
-        for (const Step &step : m_steps) {
-            if (step.kind == Step::Kind::Other)
-                continue;
-            if (step.kind == Step::Kind::Crop)
-                geometry.apply(Step::crop(scaledRect(step.rect, edited.size(), geometry.size())));
-            else
-                geometry.apply(step);
-            edited.apply(step);
         }
-        return geometry;
+        if (m_cropped && !shaped) {
+            qCInfo(lcModel, "A picture of the photo's scene has another shape: the crop does not tell its part");
+            return std::nullopt;
+        }
+        return followed(EditGeometry(size, chosen), m_shown, m_steps);
     }
 
     QSize m_stored;
     int m_orientation = 0;
+    QSize m_shown;
     std::vector<Step> m_steps;
     bool m_cropsMap = false;
     bool m_cropped = false;
@@ -417,193 +449,392 @@ private:
 
 } // namespace
 
+struct PhotoTrailer::Reading {
+    qsizetype fileSize = 0;
+    // What follows it is the trailer.
+    qsizetype pictureEnd = 0;
+    std::vector<Segment> segments;
+    std::optional<Segment> xmp;
+    std::optional<Segment> iso;
+    QByteArray packet;
+    std::optional<TrailerXmp::Pointers> pointers;
+    // The packet points after the picture, but Exiv2 cannot parse it.
+    bool pointersUnread = false;
+    std::optional<MpfIndex> index;
+    // The directory names the picture first, and its items one after another.
+    bool directoryWhole = false;
+    std::vector<Claim> claims;
+    // Pointers that do not hold together whatever the file holds.
+    Parts broken;
+
+    // The source's pointers and what they claim, each judged once before any byte is copied or
+    // decoded; nothing where the source is no JPEG, or holds and points at nothing after its
+    // picture.
+    static std::optional<Reading> of(const QByteArray &source);
+
+    bool motionStated() const { return pointers && (pointers->motionPhoto || pointers->microVideoOffset); }
+    bool gainMapAnnounced() const { return iso || (pointers && pointers->gainMap); }
+
+private:
+    bool inTrailer(qint64 start, qint64 end) const { return start >= pictureEnd && start < end && end <= fileSize; }
+    // A claim of start to end, placed where it lies wholly in the trailer, else holding what it
+    // may claim there.
+    Claim claim(qint64 start, qint64 end, Kind kind) const
+    {
+        if (inTrailer(start, end))
+            return {{.start = start, .end = end, .kind = kind}, true};
+        return {{.start = std::max<qint64>(start, pictureEnd), .end = std::min<qint64>(end, fileSize), .kind = kind}, false};
+    }
+    void readIndex(const QByteArray &source, const Segment &mpf);
+    void readDirectory();
+};
+
+std::optional<PhotoTrailer::Reading> PhotoTrailer::Reading::of(const QByteArray &source)
+{
+    Reading reading;
+    std::optional<std::vector<Segment>> segments = JpegSegments::list(source);
+    if (!segments)
+        return std::nullopt;
+    reading.segments = std::move(*segments);
+    reading.fileSize = source.size();
+    // A picture without an end marker runs to the file's end: nothing follows it.
+    reading.pictureEnd = JpegPictureEnd::of(source).value_or(reading.fileSize);
+    const std::optional<Segment> mpf = firstSegment(source, reading.segments, JpegSegments::kApp2, [](QByteArrayView data) {
+        return MpfIndex::isMpf(data);
+    });
+    reading.xmp = firstSegment(source, reading.segments, JpegSegments::kApp1, [](QByteArrayView data) {
+        return data.startsWith(kXmpSignature);
+    });
+    reading.iso = firstSegment(source, reading.segments, JpegSegments::kApp2, [](QByteArrayView data) {
+        return data.startsWith(kIsoGainMapSignature);
+    });
+    reading.packet = reading.xmp ? reading.xmp->data(source).mid(kXmpSignature.size()) : QByteArray();
+    if (std::any_of(std::cbegin(kPointerWords), std::cend(kPointerWords),
+                    [&](QByteArrayView word) { return reading.packet.contains(word); })) {
+        setUpExiv2();
+        reading.pointers = TrailerXmp::read(reading.packet);
+        reading.pointersUnread = !reading.pointers;
+    }
+    if (reading.pictureEnd == reading.fileSize && !mpf && !reading.iso && !(reading.pointers && reading.pointers->any()))
+        return std::nullopt;
+    if (mpf)
+        reading.readIndex(source, *mpf);
+
+    // The motion video, counted back from the file's end: where its offset does not fit, a
+    // reader may still find it anywhere up to there.
+    if (reading.pointers && reading.pointers->microVideoOffset) {
+        const qint64 offset = *reading.pointers->microVideoOffset;
+        Claim video = reading.claim(reading.fileSize - offset, reading.fileSize, Kind::Video);
+        if (offset <= 0)
+            video = reading.claim(reading.pictureEnd, reading.fileSize, Kind::Video);
+        video.placed = video.placed && offset > 0;
+        video.microVideo = true;
+        if (!video.placed)
+            qCWarning(lcModel, "The motion video's offset does not fit the file: it is left out");
+        reading.claims.push_back(video);
+    }
+    reading.readDirectory();
+    return reading;
+}
+
+// Each entry but the first (the photo itself, at offset 0) claims its picture.
+void PhotoTrailer::Reading::readIndex(const QByteArray &source, const Segment &mpf)
+{
+    index = MpfIndex::read(mpf.data(source));
+    if (!index || index->entries().front().offset != 0) {
+        qCWarning(lcModel, "The MPF index does not hold together: it is left out");
+        broken |= Part::PictureIndex;
+        index.reset();
+        return;
+    }
+    // Where the index's offsets count from.
+    const qint64 indexHeader = mpf.offset + 4 + MpfIndex::kHeaderAt;
+    const std::vector<MpfIndex::Entry> &entries = index->entries();
+    size_t misplaced = 0;
+    for (size_t i = 1; i < entries.size(); ++i) {
+        const qint64 start = indexHeader + entries[i].offset;
+        // The kind its type tells: its bytes are looked at once the claims are judged.
+        Claim entry = claim(start, start + entries[i].size, kindOfEntry(entries[i], {}));
+        entry.entry = int(i);
+        entry.placed = entry.placed && entries[i].offset != 0;
+        if (!entry.placed)
+            ++misplaced;
+        claims.push_back(entry);
+    }
+    if (misplaced > 0)
+        qCWarning(lcModel, "%zu entries of the MPF index point outside the data after the picture: they are left out", misplaced);
+}
+
+// The directory's items, one after another from the picture's end. Where it does not hold
+// together, or an item does not fit the file, the item may lie anywhere after the picture that a
+// reader counting from the file's end, or from the picture's, finds it.
+void PhotoTrailer::Reading::readDirectory()
+{
+    if (!pointers || pointers->items.empty())
+        return;
+    directoryWhole = !pointers->directoryBroken && pointers->items.front().semantic == QLatin1String("Primary");
+    if (!directoryWhole)
+        qCWarning(lcModel, "The directory of the items after the picture does not hold together: it is left out");
+    qint64 at = pictureEnd + pointers->items.front().padding;
+    // Each item starts where the one before ends: none after one that does not fit the file is
+    // where the directory puts it.
+    bool fits = directoryWhole;
+    bool misplaced = false;
+    for (size_t i = 1; i < pointers->items.size(); ++i) {
+        const TrailerXmp::Item &item = pointers->items[i];
+        const qint64 start = at;
+        const qint64 end = start + std::max<qint64>(item.length, 0);
+        fits = fits && item.length >= 0 && end <= fileSize;
+        at = end + item.padding;
+        // An item of no bytes claims none.
+        Claim claimed = claim(start, end, kindOfItem(item));
+        if (!fits) {
+            const qint64 fromEnd = item.length >= 0 ? fileSize - item.length : pictureEnd;
+            claimed = claim(directoryWhole ? std::min(start, fromEnd) : pictureEnd, fileSize, claimed.kind);
+            claimed.placed = false;
+        }
+        misplaced = misplaced || !claimed.placed;
+        claimed.item = int(i);
+        claims.push_back(claimed);
+    }
+    if (misplaced && directoryWhole)
+        qCWarning(lcModel, "An item after the picture is not where its directory puts it: it is left out");
+}
+
+struct PhotoTrailer::Plan {
+    // The parts the saved trailer holds, in their order, each with the bytes it holds there.
+    std::vector<Piece> pieces;
+    // Ranges of the source left out with pictures that could not be carried.
+    std::vector<std::pair<qsizetype, qsizetype>> dropped;
+    // What follows the picture goes over as it stands: no picture is moved or dropped.
+    bool asItStands = false;
+    // Every pointer to the motion video holds.
+    bool motionWhole = true;
+    Parts keptUnchanged;
+    Parts leftOut;
+    // The photo is turned, mirrored or cropped: what goes over unchanged shows the scene as it was.
+    bool changed = false;
+
+    // What the save makes of reading, its pictures of the scene moved by scene unless asItStands.
+    static Plan of(const QByteArray &source, const Reading &reading, Scene &scene, bool toJpeg, bool asItStands);
+
+private:
+    // Claims of one range that agree on what lies there.
+    struct Group {
+        qint64 start = 0;
+        qint64 end = 0;
+        std::vector<const Claim *> claims;
+        // It lies over another group's range, or its claims say both a picture and a video.
+        bool disagrees = false;
+    };
+    static std::vector<Group> groupsOf(const std::vector<Claim> &claims);
+    void leave(Kind kind, bool toJpeg)
+    {
+        // Data nothing describes stays as data wherever the saved file keeps what follows its
+        // picture: only its pointer goes.
+        if (kind != Kind::Data || !toJpeg)
+            leftOut |= partOf(kind);
+    }
+};
+
+std::vector<PhotoTrailer::Plan::Group> PhotoTrailer::Plan::groupsOf(const std::vector<Claim> &claims)
+{
+    std::vector<const Claim *> placed;
+    for (const Claim &claim : claims) {
+        if (claim.placed)
+            placed.push_back(&claim);
+    }
+    // In the order read within a range: the entries first, in the index's order.
+    std::stable_sort(placed.begin(), placed.end(), [](const Claim *a, const Claim *b) {
+        return std::pair(a->start, a->end) < std::pair(b->start, b->end);
+    });
+    std::vector<Group> groups;
+    for (const Claim *claim : placed) {
+        if (groups.empty() || groups.back().start != claim->start || groups.back().end != claim->end)
+            groups.push_back({claim->start, claim->end, {}, false});
+        groups.back().claims.push_back(claim);
+    }
+    qint64 reached = 0;
+    for (size_t i = 0; i < groups.size(); ++i) {
+        Group &group = groups[i];
+        const bool video = std::any_of(group.claims.cbegin(), group.claims.cend(), [](const Claim *c) { return c->kind == Kind::Video; });
+        const bool picture = std::any_of(group.claims.cbegin(), group.claims.cend(), [](const Claim *c) { return isPicture(c->kind); });
+        // The ranges are in order of their starts: one lies over another before it where one of
+        // those reaches past its start, over one after it where the next starts before its end.
+        group.disagrees = (video && picture) || (i > 0 && reached > group.start)
+                          || (i + 1 < groups.size() && groups[i + 1].start < group.end);
+        reached = std::max(reached, group.end);
+    }
+    return groups;
+}
+
+PhotoTrailer::Plan PhotoTrailer::Plan::of(const QByteArray &source, const Reading &reading, Scene &scene, bool toJpeg,
+                                          bool asItStands)
+{
+    Plan plan;
+    plan.leftOut = reading.broken;
+    std::vector<Group> groups = groupsOf(reading.claims);
+    plan.asItStands = asItStands || std::any_of(groups.cbegin(), groups.cend(), [](const Group &group) { return group.disagrees; });
+    if (plan.asItStands && !asItStands)
+        qCWarning(lcModel, "Pointers after the picture lie over one another: what follows it goes over as it stands, without them");
+
+    // Each range that is no part of a disagreement is one part, of its first entry's picture,
+    // named by the item or the offset where no entry points there.
+    std::vector<Piece> parts;
+    for (Group &group : groups) {
+        if (group.disagrees) {
+            for (const Claim *claim : group.claims)
+                plan.leave(claim->kind, toJpeg);
+            continue;
+        }
+        Piece piece {{.start = group.start, .end = group.end}, {}};
+        piece.bytes = source.mid(piece.start, piece.end - piece.start);
+        for (const Claim *claim : group.claims) {
+            if (claim->entry > 0 && piece.entry > 0) {
+                // Another entry of the same picture: the index lists it once.
+                plan.leave(claim->kind, toJpeg);
+            } else if (claim->entry > 0) {
+                piece.entry = claim->entry;
+                piece.kind = kindOfEntry(reading.index->entries()[size_t(claim->entry)], piece.bytes);
+            } else if (claim->microVideo) {
+                piece.microVideo = true;
+                piece.kind = Kind::Video;
+            } else {
+                piece.item = claim->item;
+                if (piece.entry < 0 && !piece.microVideo)
+                    piece.kind = claim->kind;
+                else if (claim->kind == Kind::GainMap && piece.kind == Kind::OtherPicture)
+                    piece.kind = Kind::GainMap;
+            }
+        }
+        parts.push_back(std::move(piece));
+    }
+    // A photo that announces a gain map has it among the pictures of no other kind, where the
+    // gain map's own metadata do not say which: the first the index lists.
+    if (reading.gainMapAnnounced()
+        && std::none_of(parts.cbegin(), parts.cend(), [](const Piece &piece) { return piece.kind == Kind::GainMap; })) {
+        Piece *unknown = nullptr;
+        for (Piece &piece : parts) {
+            if (piece.kind == Kind::OtherPicture && piece.entry > 0 && reading.index->entries()[size_t(piece.entry)].type() == 0
+                && (!unknown || piece.entry < unknown->entry))
+                unknown = &piece;
+        }
+        if (unknown)
+            unknown->kind = Kind::GainMap;
+    }
+
+    // A motion photo is one whole: where any pointer to its video fails, none is kept, and its
+    // bytes stay as data.
+    for (const Claim &claim : reading.claims) {
+        if (!claim.placed) {
+            plan.leave(claim.kind, toJpeg);
+            plan.motionWhole = plan.motionWhole && claim.kind != Kind::Video;
+        }
+    }
+    for (const Group &group : groups) {
+        plan.motionWhole = plan.motionWhole
+                           && !(group.disagrees && std::any_of(group.claims.cbegin(), group.claims.cend(), [](const Claim *c) {
+                                    return c->kind == Kind::Video;
+                                }));
+    }
+    if (reading.motionStated() && !plan.motionWhole)
+        plan.leftOut |= Part::MotionVideo;
+
+    // A picture left out takes its bytes with it where nothing else may claim them: the claims
+    // placed lie on no other part, those not placed may reach anywhere.
+    std::vector<const Claim *> unplaced;
+    for (const Claim &claim : reading.claims) {
+        if (!claim.placed && claim.start < claim.end)
+            unplaced.push_back(&claim);
+    }
+    const auto reachedByOthers = [&unplaced](const Piece &piece) {
+        return std::any_of(unplaced.cbegin(), unplaced.cend(), [&](const Claim *claim) {
+            return claim->start < piece.end && piece.start < claim->end;
+        });
+    };
+    plan.changed = scene.changed();
+    for (Piece &piece : parts) {
+        if (!toJpeg) {
+            plan.leave(piece.kind, toJpeg);
+            plan.dropped.emplace_back(piece.start, piece.end);
+            continue;
+        }
+        if (piece.kind == Kind::Video && reading.motionStated() && !plan.motionWhole)
+            continue;
+        const bool readable = piece.bytes.startsWith("\xff\xd8") && JpegTransform::inspect(piece.bytes);
+        if (plan.asItStands) {
+            if (isPicture(piece.kind) && !readable) {
+                plan.leave(piece.kind, toJpeg);
+                continue;
+            }
+        } else if (ofTheScene(piece.kind)) {
+            piece.bytes = scene.moved(piece.bytes);
+        } else if (isPicture(piece.kind)) {
+            piece.bytes = readable ? withoutOwnIndex(piece.bytes) : QByteArray();
+        }
+        if (piece.bytes.isEmpty()) {
+            plan.leave(piece.kind, toJpeg);
+            if (!reachedByOthers(piece))
+                plan.dropped.emplace_back(piece.start, piece.end);
+            continue;
+        }
+        if (plan.changed && (!ofTheScene(piece.kind) || plan.asItStands))
+            plan.keptUnchanged |= partOf(piece.kind);
+        plan.pieces.push_back(std::move(piece));
+    }
+    return plan;
+}
+
 PhotoTrailer::PhotoTrailer(const QByteArray &source, int orientation, QSize shownSize,
                            const std::vector<EditGeometry::Step> &steps, bool toJpeg)
     : m_metadataSource(source)
 {
-    const std::optional<std::vector<Segment>> segments = JpegSegments::list(source);
-    if (!segments)
-        return;
-    const qsizetype fileSize = source.size();
-    // A picture without an end marker runs to the file's end: nothing follows it.
-    const qsizetype pictureEnd = JpegPictureEnd::of(source).value_or(fileSize);
-    const std::optional<Segment> mpf = firstSegment(source, *segments, JpegSegments::kApp2, [](QByteArrayView data) {
-        return MpfIndex::isMpf(data);
-    });
-    const std::optional<Segment> xmp = firstSegment(source, *segments, JpegSegments::kApp1, [](QByteArrayView data) {
-        return data.startsWith(kXmpSignature);
-    });
-    const std::optional<Segment> iso = firstSegment(source, *segments, JpegSegments::kApp2, [](QByteArrayView data) {
-        return data.startsWith(kIsoGainMapSignature);
-    });
-    const QByteArray packet = xmp ? xmp->data(source).mid(kXmpSignature.size()) : QByteArray();
-    std::optional<TrailerXmp::Pointers> pointers;
-    if (std::any_of(std::cbegin(kPointerWords), std::cend(kPointerWords),
-                    [&packet](QByteArrayView word) { return packet.contains(word); })) {
-        setUpExiv2();
-        pointers = TrailerXmp::read(packet);
-    }
-    if (pictureEnd == fileSize && !mpf && !iso && !(pointers && pointers->any()))
+    const std::optional<Reading> reading = Reading::of(source);
+    if (!reading)
         return;
     m_active = true;
-    if (iso)
-        m_gainMapAnnouncement = iso->bytes(source);
-
-    std::vector<Piece> pieces;
-    // Ranges the saved file leaves out with a picture that could not be carried.
-    std::vector<std::pair<qsizetype, qsizetype>> dropped;
-    const auto claimed = [&pieces](qsizetype start, qsizetype end) {
-        return std::any_of(pieces.cbegin(), pieces.cend(), [&](const Piece &piece) { return overlaps(piece, start, end); });
-    };
-    const auto inTrailer = [&](qint64 start, qint64 end) { return start >= pictureEnd && start < end && end <= fileSize; };
-
-    // The MPF index: each entry is judged in its order, the first (the photo itself) at offset 0.
-    if (mpf) {
-        m_index = MpfIndex::read(mpf->data(source));
-        if (!m_index || m_index->entries().front().offset != 0) {
-            qCWarning(lcModel, "The MPF index does not hold together: it is left out");
-            m_leftOut |= Part::PictureIndex;
-            m_index.reset();
-        }
-    }
-    if (m_index) {
-        const qint64 header = mpf->offset + 4 + MpfIndex::kHeaderAt;
-        const std::vector<MpfIndex::Entry> &entries = m_index->entries();
-        size_t misplaced = 0;
-        for (size_t i = 1; i < entries.size(); ++i) {
-            const MpfIndex::Entry &entry = entries[i];
-            const qint64 start = header + entry.offset;
-            const qint64 end = start + entry.size;
-            // Judged before a byte is copied: entries laid over one another are not read again
-            // and again.
-            if (entry.offset == 0 || !inTrailer(start, end) || claimed(start, end)) {
-                m_leftOut |= partOf(kindOfEntry(entry, {}));
-                ++misplaced;
-                continue;
-            }
-            const QByteArray bytes = source.mid(start, end - start);
-            pieces.push_back({qsizetype(start), qsizetype(end), kindOfEntry(entry, bytes), int(i), -1, false, bytes, 0});
-        }
-        if (misplaced > 0)
-            qCWarning(lcModel, "%zu entries of the MPF index point outside the data after the picture, or at another "
-                      "entry's picture: they are left out", misplaced);
-    }
-    // A photo that announces a gain map has it among the pictures of no other kind, where the
-    // gain map's own metadata do not say which.
-    if ((iso || (pointers && pointers->gainMap))
-        && std::none_of(pieces.cbegin(), pieces.cend(), [](const Piece &piece) { return piece.kind == Kind::GainMap; })) {
-        const auto unknown = std::find_if(pieces.begin(), pieces.end(), [&](const Piece &piece) {
-            return piece.kind == Kind::OtherPicture && piece.entry > 0 && m_index
-                   && m_index->entries()[size_t(piece.entry)].type() == 0;
-        });
-        if (unknown != pieces.end())
-            unknown->kind = Kind::GainMap;
-    }
-
-    // The motion video, counted back from the file's end.
-    const bool motionStated = pointers && (pointers->motionPhoto || pointers->microVideoOffset);
-    bool motionWhole = true;
-    if (pointers && pointers->microVideoOffset) {
-        const qint64 offset = *pointers->microVideoOffset;
-        const qint64 start = fileSize - offset;
-        if (offset > 0 && inTrailer(start, fileSize) && !claimed(start, fileSize)) {
-            pieces.push_back({qsizetype(start), fileSize, Kind::Video, -1, -1, true, source.mid(start), 0});
-        } else {
-            qCWarning(lcModel, "The motion video's offset does not fit the file: it is left out");
-            motionWhole = false;
-        }
-    }
-
-    // The directory's items, one after another from the picture's end.
-    std::vector<std::optional<TrailerXmp::Item>> items;
-    const bool directoryWhole = pointers && !pointers->items.empty() && !pointers->directoryBroken
-                          && pointers->items.front().semantic == QLatin1String("Primary");
-    if (pointers && !pointers->items.empty() && !directoryWhole) {
-        qCWarning(lcModel, "The directory of the items after the picture does not hold together: it is left out");
-        for (size_t i = 1; i < pointers->items.size(); ++i) {
-            const Kind kind = kindOfItem(pointers->items[i]);
-            m_leftOut |= partOf(kind);
-            if (kind == Kind::Video)
-                motionWhole = false;
-        }
-    }
-    if (pointers)
-        items.assign(pointers->items.size(), std::nullopt);
-    if (directoryWhole) {
-        qint64 at = pictureEnd + pointers->items.front().padding;
-        bool placed = true;
-        for (size_t i = 1; i < pointers->items.size(); ++i) {
-            const TrailerXmp::Item &item = pointers->items[i];
-            const Kind kind = kindOfItem(item);
-            const qint64 start = at;
-            const qint64 end = start + item.length;
-            placed = placed && item.length >= 0 && end <= fileSize;
-            at = end + item.padding;
-            const auto same = std::find_if(pieces.begin(), pieces.end(), [&](const Piece &piece) {
-                return piece.start == start && piece.end == end && piece.item < 0;
-            });
-            if (placed && same != pieces.end()) {
-                same->item = int(i);
-                if (kind == Kind::GainMap && same->kind == Kind::OtherPicture)
-                    same->kind = Kind::GainMap;
-            } else if (placed && start < end && !claimed(start, end)) {
-                pieces.push_back({qsizetype(start), qsizetype(end), kind, -1, int(i), false, source.mid(start, end - start), 0});
-            } else {
-                qCWarning(lcModel, "An item after the picture is not where its directory puts it: it is left out");
-                m_leftOut |= partOf(kind);
-                if (kind == Kind::Video)
-                    motionWhole = false;
-            }
-        }
-    }
-
+    if (reading->iso)
+        m_gainMapAnnouncement = reading->iso->bytes(source);
     Scene scene(source, orientation, shownSize, steps);
-    const bool changed = scene.changed();
-    for (auto it = pieces.begin(); it != pieces.end();) {
-        QByteArray &bytes = it->bytes;
-        if (!toJpeg) {
-            bytes.clear();
-        } else if (ofTheScene(it->kind)) {
-            bytes = scene.moved(bytes);
-        } else if (isPicture(it->kind)) {
-            if (bytes.startsWith("\xff\xd8") && JpegTransform::inspect(bytes))
-                bytes = withoutOwnIndex(bytes);
-            else
-                bytes.clear();
-        }
-        if (bytes.isEmpty()) {
-            m_leftOut |= partOf(it->kind);
-            if (it->kind == Kind::Video)
-                motionWhole = false;
-            dropped.emplace_back(it->start, it->end);
-            it = pieces.erase(it);
-            continue;
-        }
-        ++it;
-    }
+    // Pointers that cannot be read cannot be stated anew: what they point at stays where it is.
+    if (reading->pointersUnread)
+        qCWarning(lcModel, "The XMP that points after the picture does not parse: what follows it goes over as it stands");
+    const Plan plan = Plan::of(source, *reading, scene, toJpeg, reading->pointersUnread);
+    // What the pictures moved with the photo dropped of their segments, by the photo's rule.
     m_left = scene.left();
-    // A motion photo is one whole: where any pointer to its video fails, none is kept, and its
-    // bytes stay as data.
-    if (motionStated && !motionWhole) {
-        m_leftOut |= Part::MotionVideo;
-        pieces.erase(std::remove_if(pieces.begin(), pieces.end(), [](const Piece &piece) { return piece.kind == Kind::Video; }),
-                     pieces.end());
+    if (write(source, *reading, plan, toJpeg))
+        return;
+    if (!plan.asItStands) {
+        qCWarning(lcModel, "The XMP cannot state anew what follows the picture: it goes over as it stands");
+        // Nothing is moved then, and nothing of a picture dropped.
+        m_left = {};
+        if (write(source, *reading, Plan::of(source, *reading, scene, toJpeg, true), toJpeg))
+            return;
     }
-    for (const Piece &piece : pieces) {
-        if (changed && !ofTheScene(piece.kind))
-            m_keptUnchanged |= partOf(piece.kind);
-    }
+    qCWarning(lcModel, "The XMP cannot state anew what follows the picture: nothing is written");
+    m_failed = true;
+}
+
+bool PhotoTrailer::write(const QByteArray &source, const Reading &reading, const Plan &plan, bool toJpeg)
+{
+    m_metadataSource = source;
+    m_index = reading.index;
+    m_trailer.clear();
+    m_pictures.clear();
+    m_gainMapKept = false;
+    m_pointersTooLarge = false;
+    m_keptUnchanged = plan.keptUnchanged;
+    m_leftOut = plan.leftOut;
 
     // The saved trailer: the pieces in their order, what lies between them as it stands but for
     // the bytes of pictures left out.
-    std::sort(pieces.begin(), pieces.end(), [](const Piece &a, const Piece &b) { return a.start < b.start; });
     bool dataKept = false;
     const auto between = [&](qsizetype from, qsizetype to) {
         qsizetype at = from;
         while (at < to) {
             qsizetype next = to;
             bool skipped = false;
-            for (const auto &[start, end] : dropped) {
+            for (const auto &[start, end] : plan.dropped) {
                 if (start <= at && at < end) {
                     at = std::min(end, to);
                     skipped = true;
@@ -621,88 +852,98 @@ PhotoTrailer::PhotoTrailer(const QByteArray &source, int orientation, QSize show
             at = next;
         }
     };
-    qsizetype at = pictureEnd;
-    for (Piece &piece : pieces) {
+    // Where each piece lies in the saved trailer.
+    std::vector<qsizetype> places;
+    qsizetype at = reading.pictureEnd;
+    for (const Piece &piece : plan.pieces) {
         between(at, piece.start);
-        piece.at = m_trailer.size();
+        places.push_back(m_trailer.size());
         m_trailer += piece.bytes;
         at = piece.end;
         if (piece.entry > 0)
-            m_pictures.push_back({piece.entry, piece.at, piece.bytes.size()});
+            m_pictures.push_back({piece.entry, places.back(), piece.bytes.size()});
         if (piece.kind == Kind::GainMap)
             m_gainMapKept = true;
     }
-    between(at, fileSize);
+    between(at, reading.fileSize);
     if (!toJpeg && dataKept)
         m_leftOut |= Part::Data;
-    else if (dataKept && changed)
+    else if (dataKept && plan.changed)
         m_keptUnchanged |= Part::Data;
     if (!toJpeg)
         m_trailer.clear();
     // An announcement of a gain map the saved file does not hold goes.
-    if ((iso || (pointers && pointers->gainMap)) && !m_gainMapKept)
+    if (reading.gainMapAnnounced() && !m_gainMapKept)
         m_leftOut |= Part::GainMap;
 
     // The XMP states the video's offset and each item's length and padding as they are now, and
     // nothing that is gone.
+    const std::optional<TrailerXmp::Pointers> &pointers = reading.pointers;
     if (!pointers || !pointers->any())
-        return;
+        return true;
+    const std::vector<Piece> &pieces = plan.pieces;
     TrailerXmp::Update update;
+    update.keepMotionPhoto = toJpeg && plan.motionWhole && std::any_of(pieces.cbegin(), pieces.cend(), [](const Piece &piece) {
+                                 return piece.kind == Kind::Video && (piece.microVideo || piece.item >= 0);
+                             });
+    // The motion photo's properties go where its video is not held, and the save says so.
+    if (reading.motionStated() && !update.keepMotionPhoto)
+        m_leftOut |= Part::MotionVideo;
     const auto video = std::find_if(pieces.cbegin(), pieces.cend(), [](const Piece &piece) { return piece.microVideo; });
-    update.keepMotionPhoto = toJpeg && motionWhole
-                             && std::any_of(pieces.cbegin(), pieces.cend(), [](const Piece &piece) {
-                                    return piece.kind == Kind::Video && (piece.microVideo || piece.item >= 0);
-                                });
-    update.microVideoOffset = video != pieces.cend() ? m_trailer.size() - video->at : 0;
+    update.microVideoOffset = video != pieces.cend() ? m_trailer.size() - places[size_t(video - pieces.cbegin())] : 0;
     update.keepGainMap = m_gainMapKept;
-    if (directoryWhole && toJpeg) {
+    std::vector<std::optional<TrailerXmp::Item>> items(pointers->items.size());
+    if (reading.directoryWhole && toJpeg) {
         items.front() = pointers->items.front();
         // Each item kept ends where the next begins, after its padding.
-        std::vector<const Piece *> listed(pointers->items.size(), nullptr);
-        for (const Piece &piece : pieces) {
-            if (piece.item > 0 && (piece.kind != Kind::Video || update.keepMotionPhoto))
-                listed[size_t(piece.item)] = &piece;
+        std::vector<std::optional<size_t>> listed(pointers->items.size());
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            if (pieces[i].item > 0 && (pieces[i].kind != Kind::Video || update.keepMotionPhoto))
+                listed[size_t(pieces[i].item)] = i;
         }
         qsizetype end = 0;
         std::optional<TrailerXmp::Item> *previous = &items.front();
         for (size_t i = 1; i < listed.size(); ++i) {
             if (!listed[i])
                 continue;
-            (*previous)->padding = listed[i]->at - end;
+            const qsizetype place = places[*listed[i]];
+            const qsizetype length = pieces[*listed[i]].bytes.size();
+            (*previous)->padding = place - end;
             items[i] = pointers->items[i];
-            items[i]->length = listed[i]->bytes.size();
-            end = listed[i]->at + listed[i]->bytes.size();
+            items[i]->length = length;
+            end = place + length;
             previous = &items[i];
         }
     }
     update.items = items;
     const bool directorySame
         = pointers->items.empty()
-          || (directoryWhole && std::equal(items.cbegin(), items.cend(), pointers->items.cbegin(), pointers->items.cend(),
-                                           [](const std::optional<TrailerXmp::Item> &now, const TrailerXmp::Item &was) {
-                                               return now && now->length == was.length && now->padding == was.padding;
-                                           }));
-    const bool same = (!motionStated || update.keepMotionPhoto)
+          || (reading.directoryWhole
+              && std::equal(items.cbegin(), items.cend(), pointers->items.cbegin(), pointers->items.cend(),
+                            [](const std::optional<TrailerXmp::Item> &now, const TrailerXmp::Item &was) {
+                                return now && now->length == was.length && now->padding == was.padding;
+                            }));
+    const bool same = (!reading.motionStated() || update.keepMotionPhoto)
                       && (!pointers->microVideoOffset || *pointers->microVideoOffset == update.microVideoOffset)
                       && (!pointers->gainMap || update.keepGainMap) && directorySame;
     if (same)
-        return;
-    const std::optional<QByteArray> rewritten = TrailerXmp::written(packet, *pointers, update);
+        return true;
+    const std::optional<QByteArray> rewritten = TrailerXmp::written(reading.packet, *pointers, update);
     const QByteArray data = kXmpSignature.toByteArray() + rewritten.value_or(QByteArray());
     if (!rewritten || data.size() > kMostSegmentData) {
-        qCWarning(lcModel, "The XMP cannot state anew what follows the picture: nothing is written");
-        m_failed = true;
+        // Said where no plan can be written: the packet would outgrow its segment.
         m_pointersTooLarge = rewritten.has_value();
-        return;
+        return false;
     }
     // A packet that said nothing else goes whole, but where another packet follows it: readers
     // take the first for the photo's, and would take that one instead. It stays, empty.
-    const bool followed = std::any_of(segments->cbegin(), segments->cend(), [&](const Segment &segment) {
-        return segment.offset > xmp->offset && segment.marker == JpegSegments::kApp1
+    const bool followed = std::any_of(reading.segments.cbegin(), reading.segments.cend(), [&](const Segment &segment) {
+        return segment.offset > reading.xmp->offset && segment.marker == JpegSegments::kApp1
                && segment.data(source).startsWith(kXmpSignature);
     });
-    m_metadataSource = rewritten->isEmpty() && !followed ? JpegSegments::without(source, {*xmp})
-                                                         : JpegSegments::withData(source, *xmp, data);
+    m_metadataSource = rewritten->isEmpty() && !followed ? JpegSegments::without(source, {*reading.xmp})
+                                                         : JpegSegments::withData(source, *reading.xmp, data);
+    return true;
 }
 
 QByteArray PhotoTrailer::appendTo(const QByteArray &written, MetadataShortfall &shortfall) const

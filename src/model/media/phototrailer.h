@@ -22,23 +22,33 @@
 // their nearest pixel; without loss where their blocks allow (JpegTransform::apply), else
 // encoded again as their file was (JpegTransform::encodeLike), their own metadata brought
 // upright (PhotoMetadata::carry). Each is taken to be stored as the photo is, or as its own
-// orientation says, whichever gives it the photo's shape. One of another shape is only turned:
-// under a crop, or a crop after a rescale (whose scale the edit does not record), it is left out
-// rather than show what the crop took away. Everything else goes over as it stands, in its
-// place, so that an offset counted from the file's end stays true: the motion video, the other
-// views of a panorama or of a stereo or multi-angle shot (their own scenes, which a turn or
-// crop of this one does not describe), pictures of unknown kind and data nothing describes.
+// orientation says, whichever gives it the photo's shape. A crop after a rescale is counted in
+// the rescaled picture, whose size its step gives. One of another shape is only turned: under a
+// crop it is left out rather than show what the crop took away, as is every one under a crop
+// after a rescale of a size not given. Everything else goes over as it stands, in its place, so that an offset
+// counted from the file's end stays true: the motion video, the other views of a panorama or
+// of a stereo or multi-angle shot (their own scenes, which a turn or crop of this one does not
+// describe), pictures of unknown kind and data nothing describes.
 // What goes over as it stands while the picture changed (but padding), and what is left out,
 // the save says.
 //
 // Nothing the saved file holds is pointed at wrongly, and nothing is pointed at that it does not
 // hold: the MPF index lists each picture at its size and offset, the XMP states the video's
 // offset and each item's length anew, and what is left out (a picture that cannot be read, an
-// entry that overlaps another, lies in the picture or outside the file, a pointer that does not
-// fit the file, everything when the saved format keeps nothing after its picture) loses every
-// pointer to it: its entry, the index where it does not hold together, the motion photo's or
-// the gain map's properties, its item of the directory. Bytes are left out only with the
-// picture whose entry covers them wholly and alone; whatever else lies after the picture stays.
+// entry that lies in the picture or outside the file, a pointer that does not fit the file,
+// everything when the saved format keeps nothing after its picture) loses every pointer to it:
+// its entry, the index where it does not hold together, the motion photo's or the gain map's
+// properties, its item of the directory.
+//
+// Each pointer claims the bytes it points at; one that does not fit the file may still claim
+// those a reader would take it to, where it lies in the file (a video counted back from the
+// file's end, whatever its item's place). A picture left out takes its bytes with it only where
+// no other claim, kept or not, reaches into them: they stay as data otherwise. Where the claims
+// of two pointers lie over one another (a picture where a video is said to start, an entry over
+// another's picture), the file does not tell which is true: what follows the picture goes over
+// as it stands, every pointer of those left out. So it does too where the XMP's pointers cannot
+// be stated anew (a packet Exiv2 cannot parse, one that no longer fits its segment): every
+// pointer stays true of bytes that stay where and as they are, its pictures unchanged.
 //
 // The work is bounded by the file: each entry and item is judged once, before anything is
 // decoded; the pictures moved with the photo may hold as many pixels as the photo each, twice
@@ -61,11 +71,19 @@ public:
     // written (the edited picture, its metadata carried from metadataSource()) with the trailer
     // after its picture and its MPF index listing each picture where it now lies; written
     // itself when it is no JPEG. shortfall gets what went over unchanged and what was left
-    // out. Empty where the pointers could not be stated anew (an XMP packet that no longer fits
-    // its segment, which shortfall then says): nothing is written then.
+    // out. Empty where the pointers could not be stated anew even of the trailer as it stands
+    // (an XMP packet that no longer fits its segment without a pointer that must go): nothing
+    // is written then.
     QByteArray appendTo(const QByteArray &written, MetadataShortfall &shortfall) const;
 
 private:
+    // What the source holds after its picture and points at there; what the save makes of it.
+    struct Reading;
+    struct Plan;
+
+    // The trailer and the metadata of plan; false where the XMP cannot state what it points at.
+    bool write(const QByteArray &source, const Reading &reading, const Plan &plan, bool toJpeg);
+
     struct Picture {
         int entry = 0;
         // In m_trailer.

@@ -67,18 +67,33 @@ struct Names {
         }
     }
 
-    // The field of its item a key of the directory names ("Length"), with the prefix the
-    // packet gives the fields ("Item:"); empty for any other key.
+    // The field of its item a key of the directory names ("Length"), with the path to it after
+    // the item's number ("/Container:Item/Item:"); empty for any other key. An item written as
+    // a node of the type Container:Item, rather than one holding a Container:Item (its rdf:li
+    // without rdf:parseType="Resource"), has its fields right under its number ("/Item:"):
+    // readers that read on past the form (exiftool) take them so, and so are they taken here.
     std::pair<std::string, std::string> fieldOf(const std::string &key) const
     {
-        const size_t close = key.find(']', directory.size());
-        if (close == std::string::npos || key.compare(close + 1, item.size(), item) != 0)
+        if (!startsWith(key, directory + "["))
             return {};
-        const std::string field = key.substr(close + 1 + item.size());
+        const size_t close = key.find(']', directory.size());
+        if (close == std::string::npos)
+            return {};
+        size_t from = close + 1;
+        if (key.compare(from, item.size(), item) == 0)
+            from += item.size();
+        else if (key.compare(from, 1, "/") == 0)
+            from += 1;
+        else
+            return {};
+        const std::string field = key.substr(from);
         const size_t colon = field.find(':');
         if (colon == std::string::npos || field.find('/') != std::string::npos)
             return {};
-        return {field.substr(colon + 1), field.substr(0, colon + 1)};
+        const std::string name = field.substr(colon + 1);
+        if (name != "Mime" && name != "Semantic" && name != "Length" && name != "Padding")
+            return {};
+        return {name, key.substr(close + 1, from - close - 1) + field.substr(0, colon + 1)};
     }
 
     bool isMotion(const std::string &key) const
@@ -162,10 +177,10 @@ std::optional<QByteArray> restated(const QByteArray &packet, const Pointers &poi
             const std::string to = names.directory + "[" + std::to_string(kept.size() + 1) + "]";
             std::vector<Exiv2::Xmpdatum> moved;
             bool paddingStated = false;
-            std::string fieldPrefix;
+            std::string fieldPath;
             for (const Exiv2::Xmpdatum &datum : found->second) {
                 const std::string rest = datum.key().substr(from.size());
-                const auto [field, prefix] = names.fieldOf(datum.key());
+                const auto [field, path] = names.fieldOf(datum.key());
                 Exiv2::Xmpdatum renamed(Exiv2::XmpKey(to + rest), &datum.value());
                 if (field == "Length" && item->length >= 0)
                     renamed.setValue(std::to_string(item->length));
@@ -174,13 +189,13 @@ std::optional<QByteArray> restated(const QByteArray &packet, const Pointers &poi
                     paddingStated = true;
                 }
                 if (!field.empty())
-                    fieldPrefix = prefix;
+                    fieldPath = path;
                 moved.push_back(renamed);
             }
-            if (!paddingStated && item->padding != 0 && !fieldPrefix.empty()) {
+            if (!paddingStated && item->padding != 0 && !fieldPath.empty()) {
                 // Stated as text: Exiv2 knows no type for a field of a namespace it was not told of.
                 const Exiv2::XmpTextValue padding(std::to_string(item->padding));
-                moved.emplace_back(Exiv2::XmpKey(to + names.item + fieldPrefix + "Padding"), &padding);
+                moved.emplace_back(Exiv2::XmpKey(to + fieldPath + "Padding"), &padding);
             }
             kept.push_back(std::move(moved));
         }

@@ -2963,6 +2963,147 @@ private slots:
         QVERIFY2(meanDifference(moved, expected) <= 6, qPrintable(QString::number(meanDifference(moved, expected))));
     }
 
+    // A preview is judged, and follows the edit, as the photo does: one its encoder padded
+    // before its end marker (20 zero bytes) is whole, and encoded again under a turn its blocks
+    // do not allow; a crop after a rescale takes the same part of it as of the photo, of 3:2 or
+    // of 4:3, as a crop alone does. The save has nothing to say of it.
+    void previewFollowsAsThePhotoDoes_data()
+    {
+        QTest::addColumn<QSize>("photo");
+        QTest::addColumn<QSize>("preview");
+        QTest::addColumn<bool>("padded");
+        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<QRect>("part"); // of the preview as stored, under a crop; else it is turned
+        QTest::newRow("a padded preview off the blocks, turned")
+            << QSize(96, 64) << QSize(30, 20) << true << QStringList{"turn"} << QRect();
+        QTest::newRow("resized, then cropped, 3:2")
+            << QSize(96, 64) << QSize(48, 32) << false << QStringList{"resize", "crop 5,5,15,10"} << QRect(8, 8, 24, 16);
+        QTest::newRow("resized, then cropped, 4:3")
+            << QSize(96, 72) << QSize(32, 24) << false << QStringList{"resize 48x36", "crop 12,9,24,18"} << QRect(8, 6, 16, 12);
+        QTest::newRow("cropped, 4:3") << QSize(96, 72) << QSize(32, 24) << false << QStringList{"crop 24,18,48,36"}
+                                      << QRect(8, 6, 16, 12);
+    }
+    void previewFollowsAsThePhotoDoes()
+    {
+        QFETCH(QSize, photo);
+        QFETCH(QSize, preview);
+        QFETCH(bool, padded);
+        QFETCH(QStringList, edits);
+        QFETCH(QRect, part);
+        REQUIRE_TOOL(QStringLiteral("exiftool"));
+        QVERIFY(makePicture("photo.jpg", photo));
+        QByteArray previewJpeg = Fixtures::encoded(Fixtures::patternImage(preview.width(), preview.height()), "jpg", 90);
+        if (padded)
+            previewJpeg.insert(previewJpeg.size() - 2, QByteArray(20, '\0'));
+        const QImage previewStored = QImage::fromData(previewJpeg);
+        QVERIFY(Fixtures::writeFile(path("photo.jpg"), TrailerFixtures::withMpfPictures(Fixtures::readFile(path("photo.jpg")),
+                                                                                      {{TrailerFixtures::kLargeThumbnail, previewJpeg}})));
+        auto document = open("photo.jpg");
+        QVERIFY(document);
+        for (const QString &edit : edits) {
+            const DocumentEdits::Edit change = DocumentEdits::named(edit);
+            QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())), change.step));
+        }
+        QVERIFY(document->save());
+        const MetadataShortfall shortfall = document->lastSaveShortfall();
+        QVERIFY2(shortfall.isEmpty(), qPrintable(QString::number(int(shortfall.keptUnchanged | shortfall.leftOut))));
+        QCOMPARE(mpfPicturesHoldTrue(path("photo.jpg")), QString());
+        const QImage moved = QImage::fromData(outputOf("exiftool", {"-b", "-PreviewImage", path("photo.jpg")}));
+        const QImage expected = part.isValid() ? previewStored.copy(part) : previewStored.transformed(QTransform().rotate(90));
+        QCOMPARE(moved.size(), expected.size());
+        QVERIFY2(meanDifference(moved, expected) <= 6, qPrintable(QString::number(meanDifference(moved, expected))));
+    }
+
+    // A picture left out never takes a motion video's bytes with it: a motion photo whose gain
+    // map another program stripped (its directory still lists it, before the video), or whose
+    // MPF entry lies over the start of the video its offset finds, turned, ends with the whole
+    // video, which ffprobe reads. The pointers that disagree are gone, and named: exiftool finds
+    // none of them.
+    void motionVideoOutlivesAPictureLeftOut_data()
+    {
+        QTest::addColumn<QString>("pointer"); // "directory" or "offset"
+        QTest::addColumn<int>("leftOut");
+        using P = MetadataShortfall::TrailerPart;
+        QTest::newRow("a gain map stripped before the video") << "directory" << int(P::GainMap | P::MotionVideo);
+        QTest::newRow("an entry over the start of the video") << "offset" << int(P::Preview | P::MotionVideo);
+    }
+    void motionVideoOutlivesAPictureLeftOut()
+    {
+        QFETCH(QString, pointer);
+        QFETCH(int, leftOut);
+        REQUIRE_TOOL(QStringLiteral("exiftool"));
+        REQUIRE_TOOL(QStringLiteral("ffprobe"));
+        using namespace TrailerFixtures;
+        QVERIFY(makePicture("photo.jpg", QSize(64, 48)));
+        const QByteArray video = motionVideo(m_dir->path());
+        QVERIFY(video.size() > 300);
+        const QByteArray primary = Fixtures::readFile(path("photo.jpg"));
+        QByteArray source;
+        if (pointer == QLatin1String("directory")) {
+            source = withXmp(primary, xmpPacket("GCamera:MotionPhoto=\"1\" GCamera:MotionPhotoVersion=\"1\"",
+                                                directory({{"image/jpeg", "Primary", 0, 0},
+                                                           {"image/jpeg", "GainMap", video.size() / 3, 0},
+                                                           {"video/mp4", "MotionPhoto", video.size(), 0}})))
+                     + video;
+        } else {
+            source = withMpfEntries(withXmp(primary, xmpPacket("GCamera:MicroVideo=\"1\" GCamera:MicroVideoOffset=\""
+                                                               + QByteArray::number(video.size()) + "\"")),
+                                    {{kLargeThumbnail, 0, quint32(video.size() / 3)}}, video);
+        }
+        QVERIFY(Fixtures::writeFile(path("photo.jpg"), source));
+        MetadataShortfall shortfall;
+        QCOMPARE(saveEdited("turn", "jpg", shortfall), QStringLiteral("photo.jpg"));
+        QCOMPARE(int(shortfall.leftOut), leftOut);
+        QCOMPARE(shortfall.keptUnchanged, MetadataShortfall::TrailerParts(MetadataShortfall::TrailerPart::Data));
+        const QByteArray saved = Fixtures::readFile(path("photo.jpg"));
+        QCOMPARE(saved.mid(JpegPictureEnd::of(saved).value_or(0)), video);
+        QVERIFY(Fixtures::writeFile(path("extracted.mp4"), video));
+        QCOMPARE(outputOf("ffprobe", {"-v", "error", "-show_entries", "stream=codec_type", "-of", "csv=p=0", path("extracted.mp4")}).trimmed(),
+                 QByteArray("video"));
+        QCOMPARE(mpfHeaderAt(saved), qsizetype(-1));
+        QCOMPARE(outputOf("exiftool", {"-s3", "-XMP-GCamera:all", "-XMP-Container:all", path("photo.jpg")}), QByteArray());
+    }
+
+    // An Ultra HDR motion photo whose XMP Exiv2 cannot parse (a prefix it does not declare),
+    // which exiftool still reads, turned: what follows the picture stays where and as it is, so
+    // that the directory exiftool reads finds the gain map where the index does and the whole
+    // video after it. The save says the XMP went over unread, and what stayed unchanged.
+    void unreadPointersLeaveTheTrailerAsItStands()
+    {
+        REQUIRE_TOOL(QStringLiteral("exiftool"));
+        using namespace TrailerFixtures;
+        QVERIFY(makePicture("photo.jpg", QSize(96, 64)));
+        const QImage grey = Fixtures::patternImage(24, 16).convertToFormat(QImage::Format_Grayscale8);
+        const QByteArray gainMap = withXmp(Fixtures::encoded(grey, "jpg", 90), xmpPacket("hdrgm:Version=\"1.0\""));
+        const QByteArray video = motionVideo(m_dir->path());
+        QVERIFY(!video.isEmpty());
+        QByteArray packet = xmpPacket("GCamera:MotionPhoto=\"1\" hdrgm:Version=\"1.0\"",
+                                      directory({{"image/jpeg", "Primary", 0, 0},
+                                                 {"image/jpeg", "GainMap", gainMap.size(), 0},
+                                                 {"video/mp4", "MotionPhoto", video.size(), 0}}));
+        const qsizetype declaration = packet.indexOf("xmlns:hdrgm=");
+        packet.remove(declaration, packet.indexOf('\n', declaration) + 1 - declaration);
+        QVERIFY(Fixtures::writeFile(path("photo.jpg"),
+                                    withMpfPictures(withXmp(Fixtures::readFile(path("photo.jpg")), packet), {{kUndefined, gainMap}}) + video));
+        QCOMPARE(exiftoolValues(path("photo.jpg"), "XMP-Container:DirectoryItemLength").size(), 3);
+
+        MetadataShortfall shortfall;
+        QCOMPARE(saveEdited("turn", "jpg", shortfall), QStringLiteral("photo.jpg"));
+        QVERIFY(shortfall.unread & MetadataShortfall::Part::Xmp);
+        using P = MetadataShortfall::TrailerPart;
+        QCOMPARE(shortfall.keptUnchanged, P::GainMap | P::Data);
+        QCOMPARE(shortfall.leftOut, MetadataShortfall::TrailerParts());
+        const QByteArray saved = Fixtures::readFile(path("photo.jpg"));
+        const qsizetype end = JpegPictureEnd::of(saved).value_or(0);
+        QCOMPARE(saved.mid(end), gainMap + video);
+        QCOMPARE(mpfPicturesHoldTrue(path("photo.jpg")), QString());
+        QCOMPARE(exiftoolValues(path("photo.jpg"), "MPImageStart").value(1).toLongLong(), end);
+        const QStringList lengths = exiftoolValues(path("photo.jpg"), "XMP-Container:DirectoryItemLength");
+        QCOMPARE(lengths.size(), 3);
+        QCOMPARE(lengths[1].toLongLong(), qint64(gainMap.size()));
+        QCOMPARE(saved.mid(end + lengths[1].toLongLong(), lengths[2].toLongLong()), video);
+    }
+
     // A trailer nothing describes (a maker's own data) stays at the file's end byte for byte,
     // and the save names it where the picture moved; saved as PNG it is left out, and said so.
     // Padding after the picture stays too, without a word.

@@ -63,6 +63,68 @@ bool indexHoldsTrue(const QByteArray &file, QString *why)
     return true;
 }
 
+
+// The packets of a JPEG's XMP segments, in order.
+QByteArrayList xmpPacketsOf(const QByteArray &jpeg)
+{
+    QByteArrayList packets;
+    for (const JpegSegments::Segment &segment : JpegSegments::list(jpeg).value_or(std::vector<JpegSegments::Segment>())) {
+        const QByteArray data = segment.data(jpeg);
+        if (segment.marker == JpegSegments::kApp1 && data.startsWith(kXmpSignature))
+            packets << data.mid(kXmpSignature.size());
+    }
+    return packets;
+}
+
+// The start of an MP4 file and bytes of its own, size in all.
+QByteArray videoBytes(qsizetype size)
+{
+    QByteArray video = QByteArray("\0\0\0\x18", 4) + "ftypmp42";
+    for (int i = 0; video.size() < size; ++i)
+        video += char(i * 13 % 251);
+    return video;
+}
+
+// A grey gain map of size, announced by its own hdrgm XMP.
+QByteArray gainMapOf(QSize size)
+{
+    const QImage grey = Fixtures::patternImage(size.width(), size.height()).convertToFormat(QImage::Format_Grayscale8);
+    return withXmp(Fixtures::encoded(grey, "jpg", 90), xmpPacket("hdrgm:Version=\"1.0\""));
+}
+
+// directory with its last item written as a node of the type Container:Item: its rdf:li
+// without rdf:parseType="Resource".
+QByteArray withLastItemTyped(QByteArray directory)
+{
+    const QByteArray resource = "<rdf:li rdf:parseType=\"Resource\">";
+    return directory.replace(directory.lastIndexOf(resource), resource.size(), "<rdf:li>");
+}
+
+// Why the video the XMP of metadata points at (by its offset from the end, or as the last item
+// of its directory, counted from the picture's end) is not video in saved; empty where it is,
+// or where the XMP points at none.
+QString videoFoundWrongly(const QByteArray &metadata, const QByteArray &saved, const QByteArray &video)
+{
+    const QByteArrayList packets = xmpPacketsOf(metadata);
+    const std::optional<TrailerXmp::Pointers> pointers = packets.isEmpty() ? std::nullopt : TrailerXmp::read(packets.front());
+    if (!packets.isEmpty() && !pointers)
+        return QStringLiteral("the XMP does not parse");
+    if (pointers && pointers->microVideoOffset && saved.right(*pointers->microVideoOffset) != video)
+        return QStringLiteral("the offset finds no video");
+    if (pointers && !pointers->items.empty()) {
+        qint64 at = JpegPictureEnd::of(saved).value_or(-1);
+        for (const TrailerXmp::Item &item : pointers->items) {
+            if (&item != &pointers->items.front())
+                at += item.length;
+            at += item.padding;
+        }
+        const TrailerXmp::Item &last = pointers->items.back();
+        if (last.semantic == QLatin1String("MotionPhoto")
+            && (at != saved.size() || saved.mid(at - last.length, last.length) != video))
+            return QStringLiteral("the directory finds no video");
+    }
+    return {};
+}
 } // namespace
 
 // What a JPEG holds after its picture is found, read and bounded as libjpeg and the readers of
@@ -283,13 +345,7 @@ private slots:
         if (followed)
             source = withXmp(source, other);
         const PhotoTrailer trailer(source, 0, QSize(32, 32), {{Step::Kind::RotateRight, {}}}, true);
-        QByteArrayList packets;
-        const QByteArray metadata = trailer.metadataSource();
-        for (const JpegSegments::Segment &segment : JpegSegments::list(metadata).value_or(std::vector<JpegSegments::Segment>())) {
-            const QByteArray data = segment.data(metadata);
-            if (segment.marker == JpegSegments::kApp1 && data.startsWith(kXmpSignature))
-                packets << data.mid(kXmpSignature.size());
-        }
+        const QByteArrayList packets = xmpPacketsOf(trailer.metadataSource());
         const QByteArrayList expected = followed ? QByteArrayList{QByteArray(), other} : QByteArrayList();
         QCOMPARE(packets, expected);
     }
@@ -318,6 +374,158 @@ private slots:
         const QByteArray saved = trailer.appendTo(jpegOf(QSize(32, 32)), shortfall);
         QCOMPARE(!saved.isEmpty(), written);
         QCOMPARE(shortfall.pointersTooLarge, !written);
+    }
+
+    // A picture left out takes with it only bytes no other pointer may claim: a motion photo
+    // whose gain map another program stripped (its directory still lists it before the video,
+    // which now follows the picture alone), an MPF entry over the start of the video its offset
+    // finds, two entries over one another. Where the claims disagree, what follows the picture
+    // goes over as it stands, without the pointers that disagree; a picture no other pointer
+    // may claim still goes with its bytes.
+    void leftOutPictureTakesOnlyItsOwnBytes_data()
+    {
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QByteArray>("trailer"); // what follows the saved picture
+        QTest::addColumn<int>("leftOut");
+        QTest::addColumn<int>("kept"); // kept unchanged
+        QTest::addColumn<int>("pictures"); // listed by the saved index, the photo's own included; 0: none
+        const auto parts = [](MetadataShortfall::TrailerParts flags) { return int(flags); };
+        const QByteArray primary = jpegOf(QSize(64, 64));
+        const QByteArray preview = jpegOf(QSize(16, 16));
+        const QByteArray video = videoBytes(5000);
+        const QByteArray junk(3000, 'g');
+        const auto motion = [&](qint64 gainMap) {
+            return withXmp(primary, xmpPacket("GCamera:MotionPhoto=\"1\"",
+                                              directory({{"image/jpeg", "Primary", 0, 0},
+                                                         {"image/jpeg", "GainMap", gainMap, 0},
+                                                         {"video/mp4", "MotionPhoto", video.size(), 0}})));
+        };
+        const auto withOffset = [&](qint64 offset) {
+            return withXmp(primary, xmpPacket("GCamera:MicroVideo=\"1\" GCamera:MicroVideoOffset=\"" + QByteArray::number(offset) + "\""));
+        };
+        QTest::newRow("a gain map stripped before the video")
+            << motion(junk.size()) + video << video << parts(Part::GainMap | Part::MotionVideo) << parts(Part::Data) << 0;
+        QTest::newRow("an entry over the start of the video")
+            << withMpfEntries(withOffset(video.size()), {{kLargeThumbnail, 0, 1000}}, video) << video
+            << parts(Part::Preview | Part::MotionVideo) << parts(Part::Data) << 0;
+        QTest::newRow("two entries over one another")
+            << withMpfEntries(primary, {{kLargeThumbnail, 0, quint32(preview.size())}, {kUndefined, preview.size() - 10, quint32(preview.size())}},
+                              preview + preview)
+            << preview + preview << parts(Part::Preview | Part::OtherPictures) << parts(Part::Data) << 0;
+        QTest::newRow("an entry a video offset out of the file may claim")
+            << withMpfEntries(withOffset(99999), {{kLargeThumbnail, 0, 1000}}, junk.left(1000) + video) << junk.left(1000) + video
+            << parts(Part::Preview | Part::MotionVideo) << parts(Part::Data) << 0;
+        QTest::newRow("a gain map nothing else claims")
+            << motion(junk.size()) + junk + video << video << parts(Part::GainMap) << parts(Part::MotionVideo) << 0;
+        QTest::newRow("an entry nothing else claims, beside a video")
+            << withMpfEntries(withOffset(video.size()), {{kLargeThumbnail, 0, 1000}}, junk.left(1000) + video) << video
+            << parts(Part::Preview) << parts(Part::MotionVideo) << 0;
+    }
+    void leftOutPictureTakesOnlyItsOwnBytes()
+    {
+        QFETCH(QByteArray, source);
+        QFETCH(QByteArray, trailer);
+        QFETCH(int, leftOut);
+        QFETCH(int, kept);
+        QFETCH(int, pictures);
+        const PhotoTrailer step(source, 0, QSize(64, 64), {{Step::Kind::RotateRight, {}}}, true);
+        MetadataShortfall shortfall;
+        const QByteArray saved = step.appendTo(jpegOf(QSize(64, 64)), shortfall);
+        QVERIFY(!saved.isEmpty());
+        QCOMPARE(saved.mid(JpegPictureEnd::of(saved).value_or(0)), trailer);
+        QCOMPARE(int(shortfall.leftOut), leftOut);
+        QCOMPARE(int(shortfall.keptUnchanged), kept);
+        const std::optional<MpfIndex> index = indexOf(saved);
+        QCOMPARE(index ? int(index->entries().size()) : 0, pictures);
+        const QString wrongly = videoFoundWrongly(step.metadataSource(), saved, videoBytes(5000));
+        QVERIFY2(wrongly.isEmpty(), qPrintable(wrongly));
+        // Where the video is left out, nothing points at it.
+        if (leftOut & int(Part::MotionVideo)) {
+            const std::optional<TrailerXmp::Pointers> pointers = TrailerXmp::read(xmpPacketsOf(step.metadataSource()).value(0));
+            QVERIFY(!pointers || (!pointers->motionPhoto && !pointers->microVideoOffset && pointers->items.empty()));
+        }
+    }
+
+    // Where the XMP's pointers cannot be stated anew (a packet Exiv2 cannot parse, for a prefix
+    // it does not declare; one that would no longer fit its segment once written again), what
+    // follows the picture stays where and as it is, its gain map unchanged though the photo
+    // turned, so that every pointer of the packet, which goes over as it was, stays true. The
+    // index lists the gain map where it now lies, and the save names what it kept unchanged.
+    void trailerStaysWherePointersCannotBeStated_data()
+    {
+        QTest::addColumn<QByteArray>("undeclared"); // a declaration left out of the packet
+        QTest::addColumn<int>("attributes"); // of a namespace of their own, each on no line of its own
+        QTest::addColumn<int>("kept");
+        QTest::newRow("a packet Exiv2 cannot parse") << QByteArray("xmlns:Item=") << 0 << int(Part::GainMap | Part::Data);
+        QTest::newRow("a packet too large once written again") << QByteArray() << 4600 << int(Part::GainMap | Part::MotionVideo);
+    }
+    void trailerStaysWherePointersCannotBeStated()
+    {
+        QFETCH(QByteArray, undeclared);
+        QFETCH(int, attributes);
+        QFETCH(int, kept);
+        const QByteArray gainMap = gainMapOf(QSize(16, 16));
+        const QByteArray video = videoBytes(5000);
+        QByteArray many = "xmlns:k=\"http://example.com/k/\"";
+        for (int i = 0; i < attributes; ++i)
+            many += " k:a" + QByteArray::number(i) + "=\"1\"";
+        QByteArray packet = xmpPacket("GCamera:MotionPhoto=\"1\" hdrgm:Version=\"1.0\" " + many,
+                                      directory({{"image/jpeg", "Primary", 0, 0},
+                                                 {"image/jpeg", "GainMap", gainMap.size(), 0},
+                                                 {"video/mp4", "MotionPhoto", video.size(), 0}}));
+        if (!undeclared.isEmpty()) {
+            const qsizetype at = packet.indexOf(undeclared);
+            packet.remove(at, packet.indexOf('\n', at) + 1 - at);
+        }
+        QCOMPARE(TrailerXmp::read(packet).has_value(), undeclared.isEmpty());
+        const QByteArray source = withMpfPictures(withXmp(jpegOf(QSize(64, 64)), packet), {{kUndefined, gainMap}}) + video;
+        const PhotoTrailer step(source, 0, QSize(64, 64), {{Step::Kind::FlipHorizontal, {}}}, true);
+        MetadataShortfall shortfall;
+        const QByteArray saved = step.appendTo(jpegOf(QSize(64, 64)), shortfall);
+        QVERIFY(!saved.isEmpty());
+        QCOMPARE(step.metadataSource(), source);
+        QCOMPARE(saved.mid(JpegPictureEnd::of(saved).value_or(0)), gainMap + video);
+        QCOMPARE(int(shortfall.keptUnchanged), kept);
+        QCOMPARE(int(shortfall.leftOut), 0);
+        QString why;
+        QVERIFY2(indexHoldsTrue(saved, &why), qPrintable(why));
+        QCOMPARE(indexOf(saved)->entries().size(), size_t(2));
+    }
+
+    // An item of the directory written as a node of its type (its rdf:li without
+    // rdf:parseType="Resource"), which exiftool reads on past, is read as an item: the video it
+    // lists stays where it is and the packet with it, the save naming the video alone; where a
+    // gain map before it is turned, the packet states its length anew, in its own form.
+    void directoryItemAsTypedNode_data()
+    {
+        QTest::addColumn<bool>("withGainMap");
+        QTest::newRow("a video") << false;
+        QTest::newRow("a gain map and a video") << true;
+    }
+    void directoryItemAsTypedNode()
+    {
+        QFETCH(bool, withGainMap);
+        const QByteArray gainMap = withGainMap ? gainMapOf(QSize(16, 16)) : QByteArray();
+        const QByteArray video = videoBytes(5000);
+        QList<Item> items {{"image/jpeg", "Primary", 0, 0}, {"video/mp4", "MotionPhoto", video.size(), 0}};
+        if (withGainMap)
+            items.insert(1, {"image/jpeg", "GainMap", gainMap.size(), 0});
+        const QByteArray packet = xmpPacket("GCamera:MotionPhoto=\"1\"", withLastItemTyped(directory(items)));
+        const QByteArray source = withXmp(jpegOf(QSize(64, 64)), packet) + gainMap + video;
+        const PhotoTrailer step(source, 0, QSize(64, 64), {{Step::Kind::RotateRight, {}}}, true);
+        MetadataShortfall shortfall;
+        const QByteArray saved = step.appendTo(jpegOf(QSize(64, 64)), shortfall);
+        QCOMPARE(int(shortfall.leftOut), 0);
+        QCOMPARE(int(shortfall.keptUnchanged), int(Part::MotionVideo));
+        QVERIFY(saved.endsWith(video));
+        const std::optional<TrailerXmp::Pointers> pointers = TrailerXmp::read(xmpPacketsOf(step.metadataSource()).value(0));
+        QVERIFY(pointers);
+        QVERIFY(pointers->motionPhoto);
+        QCOMPARE(pointers->items.size(), size_t(items.size()));
+        const QString wrongly = videoFoundWrongly(step.metadataSource(), saved, video);
+        QVERIFY2(wrongly.isEmpty(), qPrintable(wrongly));
+        if (!withGainMap)
+            QCOMPARE(step.metadataSource(), source);
     }
 
     // Hostile indexes and offsets are judged before any work is spent on them, and the written
