@@ -34,6 +34,8 @@ test_packages=(
   libimage-exiftool-perl
   # one more encoder whose JPEG files the damage tests read (tests/model/media/jpegoutofsteptest.cpp)
   python3-pil
+  # sets and reads the access lists of saved files and their folders (setfacl, getfacl)
+  acl
 )
 bench_packages=(
   libjpeg-turbo-progs libvips-tools eog geeqie

@@ -112,6 +112,10 @@ private:
     // What it says of a save of the file at path that was refused, naming the metadata whose
     // orientation the shortfall says could not be brought up to date.
     static QString refusedText(const QString &path, const MetadataShortfall &shortfall);
+    // What the window says of a save of the document of path to destPath that wrote nothing
+    // (SaveOutcome::Failed): why, as far as the document knows, and where the former content of
+    // a file the save could not put back is kept.
+    QString failedText(const QString &path, const QString &destPath) const;
     // What a save of several files (one edit on each, or the saves before a quit) says of the
     // file at path beyond success: its refusal, or the metadata it could not carry; empty
     // otherwise.

@@ -383,7 +383,7 @@ std::unique_ptr<QPixmap> ImageStatic::createPixmap() const
 FileIdentity ImageStatic::identityAtLoad() const
 {
     QMutexLocker locker(&m_mutex);
-    return m_identity;
+    return m_leftBySave.isValid() ? m_leftBySave : m_identity;
 }
 
 bool ImageStatic::setEditedImage(std::unique_ptr<QImage> image, EditGeometry::Step step)
@@ -575,6 +575,7 @@ bool ImageStatic::saveTo(const QString &destPath, SavedFile &file)
     {
         QMutexLocker locker(&m_mutex);
         m_lastShortfall = {};
+        m_lastFailure = {};
         m_changedDuringSave = false;
     }
     if (damaged())
@@ -633,6 +634,12 @@ bool ImageStatic::saveTo(const QString &destPath, SavedFile &file)
         outcome = file.writeWith([&](const QString &target) {
             return writer(*picture, target, suffix.toUtf8(), quality);
         });
+    } else if (!copied && !QImageWriter::supportedImageFormats().contains(suffix.toLower().toUtf8())) {
+        // Nothing can encode the picture in the format the name asks for: no file is touched.
+        qCWarning(lcModel, "Not saving %s: pictures cannot be written as \"%s\"", qUtf8Printable(destPath),
+                  qUtf8Printable(suffix));
+        QMutexLocker locker(&m_mutex);
+        m_lastFailure.reason = SaveFailure::Reason::UnwritableFormat;
     } else if (!copied) {
         MetadataShortfall shortfall;
         QByteArray bytes = encodeEdit(source, picture, original ? *original : QImage(), steps,
@@ -661,6 +668,12 @@ bool ImageStatic::saveTo(const QString &destPath, SavedFile &file)
     {
         QMutexLocker locker(&m_mutex);
         m_changedDuringSave = outcome == SavedFile::Outcome::LeftAlone;
+        if (outcome == SavedFile::Outcome::Failed || outcome == SavedFile::Outcome::BackupKept)
+            m_lastFailure = m_lastFailure.reason == SaveFailure::Reason::Unknown ? file.failure() : m_lastFailure;
+        // A write that failed may have changed the file (emptied, then put back or not): that
+        // change is this program's own, and the next save does not take it for another's.
+        if (!written && destPath == m_path && file.writtenIdentity().isValid())
+            m_leftBySave = file.writtenIdentity();
     }
 
     if (written && destPath == m_path) {
@@ -675,9 +688,11 @@ bool ImageStatic::saveTo(const QString &destPath, SavedFile &file)
             m_edited = false;
         }
         // The file now holds upright pixels (a lossless turn writes the orientation as upright,
-        // and a picture encoded anew has none or that), and is a new file.
+        // and a picture encoded anew has none or that), and is a new file: the one written, as
+        // it was written, whatever another program does at its path from then on.
         m_orientation = 0;
-        m_identity = FileIdentity::of(m_path);
+        m_identity = file.writtenIdentity().isValid() ? file.writtenIdentity() : FileIdentity::of(m_path);
+        m_leftBySave = {};
         m_info->refresh();
     }
     return written;
@@ -697,6 +712,12 @@ bool ImageStatic::writeFile(const QString &destPath, const QByteArray &bytes)
 void ImageStatic::setBeforeWriting(std::function<void(const QString &path)> hook)
 {
     beforeWriting() = std::move(hook);
+}
+
+SaveFailure ImageStatic::lastSaveFailure() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_lastFailure;
 }
 
 bool ImageStatic::changedDuringLastSave() const
