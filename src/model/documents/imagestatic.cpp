@@ -704,9 +704,13 @@ MetadataShortfall ImageStatic::lastSaveShortfall() const
     return m_lastShortfall;
 }
 
-bool ImageStatic::writeFile(const QString &destPath, const QByteArray &bytes)
+bool ImageStatic::writeFile(const QString &destPath, const QByteArray &bytes, SaveFailure *failure)
 {
-    return SavedFile(destPath).write(bytes) == SavedFile::Outcome::Written;
+    SavedFile file(destPath);
+    const bool written = file.write(bytes) == SavedFile::Outcome::Written;
+    if (failure)
+        *failure = written ? SaveFailure() : file.failure();
+    return written;
 }
 
 void ImageStatic::setBeforeWriting(std::function<void(const QString &path)> hook)

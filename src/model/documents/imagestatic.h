@@ -107,8 +107,9 @@ public:
     static void setWriter(Writer writer);
 
     // Writes bytes to destPath the way save does (SavedFile): the same refusals, the same care
-    // for a file written over.
-    static bool writeFile(const QString &destPath, const QByteArray &bytes);
+    // for a file written over. failure, when given, gets why nothing was written and the copy
+    // kept of a file that could not be put back.
+    static bool writeFile(const QString &destPath, const QByteArray &bytes, SaveFailure *failure = nullptr);
 
     // Called with the document's path when a save has read its file and made the bytes it is
     // to write, right before it writes them (tests stand in for another program there); an empty
