@@ -192,6 +192,24 @@ class ControllersTest : public QObject
         return folder;
     }
 
+    // A fresh folder holding name, a 64 x 48 noisy picture (a JPEG for a ".jpg" name), and,
+    // with twoLinks, a second link to it that lives outside the folder, so that the listing is
+    // the file alone and a save writes the file in place. The file's path, or empty.
+    QString makeNoisyFile(const QString &name, bool twoLinks)
+    {
+        const QString folder = makeFolder({});
+        const QString file = folder + QLatin1Char('/') + name;
+        const QImage picture = Fixtures::noisyImage(64, 48);
+        const bool made = name.endsWith(QLatin1String(".jpg"))
+                              ? Fixtures::writeFile(file, Fixtures::encoded(picture, "jpg", 90))
+                              : picture.save(file);
+        if (!made || (twoLinks && ::link(QFile::encodeName(file).constData(), QFile::encodeName(secondLink()).constData()) != 0))
+            return {};
+        return file;
+    }
+    // Where makeNoisyFile puts the second link of the folder made last.
+    QString secondLink() const { return m_dir.filePath(QStringLiteral("second%1").arg(m_serial)); }
+
 private slots:
     void initTestCase()
     {
@@ -804,16 +822,12 @@ private slots:
         ScopedSettings settings;
         Controllers controllers;
         FakePrompts &prompts = controllers.prompts;
-        const QString folder = makeFolder({});
-        const QString file = folder + QLatin1Char('/') + name;
         const bool jpeg = name.endsWith(QLatin1String(".jpg"));
         const bool twoLinks = event.endsWith(QLatin1String(", two links"));
-        const QImage picture = Fixtures::noisyImage(64, 48);
-        QVERIFY(jpeg ? Fixtures::writeFile(file, Fixtures::encoded(picture, "jpg", 90)) : picture.save(file));
-        // The second link lives outside the folder, so that the listing is the file alone.
-        const QString second = m_dir.filePath(QStringLiteral("second%1").arg(m_serial));
-        if (twoLinks)
-            QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(second).constData()), 0);
+        const QString file = makeNoisyFile(name, twoLinks);
+        QVERIFY(!file.isEmpty());
+        const QString folder = QFileInfo(file).path();
+        const QString second = secondLink();
         const QByteArray before = Fixtures::readFile(file);
         QVERIFY(controllers.show(folder, QStringLiteral("open:") + name));
         const QImage shown = QImage(file);
@@ -989,13 +1003,9 @@ private slots:
         ScopedSettings settings;
         Controllers controllers;
         FakePrompts &prompts = controllers.prompts;
-        const QString folder = makeFolder({QStringLiteral("a.png")});
-        const QString file = folder + QStringLiteral("/a.png");
-        // The second link lives outside the folder, so that the listing is the file alone.
-        if (twoLinks)
-            QCOMPARE(::link(QFile::encodeName(file).constData(),
-                            QFile::encodeName(m_dir.filePath(QStringLiteral("second%1").arg(m_serial))).constData()),
-                     0);
+        const QString file = makeNoisyFile(QStringLiteral("a.png"), twoLinks);
+        QVERIFY(!file.isEmpty());
+        const QString folder = QFileInfo(file).path();
         QVERIFY(controllers.show(folder, QStringLiteral("open:a.png")));
         controllers.run(QStringLiteral("resize:20x15"));
         const QByteArray before = Fixtures::readFile(file);
@@ -1061,15 +1071,10 @@ private slots:
         ScopedSettings settings;
         Controllers controllers;
         FakePrompts &prompts = controllers.prompts;
-        const QString folder = makeFolder({});
-        const QString file = folder + QLatin1Char('/') + name;
         const bool jpeg = name.endsWith(QLatin1String(".jpg"));
-        const QImage picture = Fixtures::noisyImage(64, 48);
-        QVERIFY(jpeg ? Fixtures::writeFile(file, Fixtures::encoded(picture, "jpg", 90)) : picture.save(file));
-        if (twoLinks)
-            QCOMPARE(::link(QFile::encodeName(file).constData(),
-                            QFile::encodeName(m_dir.filePath(QStringLiteral("second%1").arg(m_serial))).constData()),
-                     0);
+        const QString file = makeNoisyFile(name, twoLinks);
+        QVERIFY(!file.isEmpty());
+        const QString folder = QFileInfo(file).path();
         QVERIFY(controllers.show(folder, QStringLiteral("open:") + name));
         controllers.run(QStringLiteral("rotateRight"));
         QByteArray theirs;

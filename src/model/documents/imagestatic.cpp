@@ -668,8 +668,11 @@ bool ImageStatic::saveTo(const QString &destPath, SavedFile &file)
     {
         QMutexLocker locker(&m_mutex);
         m_changedDuringSave = outcome == SavedFile::Outcome::LeftAlone;
-        if (outcome == SavedFile::Outcome::Failed || outcome == SavedFile::Outcome::BackupKept)
-            m_lastFailure = m_lastFailure.reason == SaveFailure::Reason::Unknown ? file.failure() : m_lastFailure;
+        // A format no writer knows is found before the file is touched; any other failure is
+        // the file's.
+        const bool fileFailed = outcome == SavedFile::Outcome::Failed || outcome == SavedFile::Outcome::BackupKept;
+        if (fileFailed && m_lastFailure.reason != SaveFailure::Reason::UnwritableFormat)
+            m_lastFailure = file.failure();
         // A write that failed may have changed the file (emptied, then put back or not): that
         // change is this program's own, and the next save does not take it for another's.
         if (!written && destPath == m_path && file.writtenIdentity().isValid())

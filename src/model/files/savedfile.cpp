@@ -520,6 +520,8 @@ void SavedFile::recordWritten(const struct stat &status)
     reach(Moment::Committed, m_target);
     // The rename moved the file's change time on, and nothing else: a file that differs in
     // anything else was written by another program since, and is not taken for this save's.
+    // (A write of the same size within the same tick of the file system's clock cannot be told
+    // from none.)
     const FileIdentity written = FileIdentity::ofStatus(status, m_throughLink);
     const FileIdentity now = FileIdentity::of(m_destPath);
     if (now.sameContentAs(written)) {
