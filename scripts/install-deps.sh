@@ -36,6 +36,8 @@ test_packages=(
   python3-pil
   # read back what a save kept of TIFF pages, icons and WebP files
   libtiff-tools icoutils icnsutils webp
+  # sets and reads the access lists of saved files and their folders (setfacl, getfacl)
+  acl
 )
 bench_packages=(
   libjpeg-turbo-progs libvips-tools eog geeqie

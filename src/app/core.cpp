@@ -14,6 +14,7 @@
 #include "model/directorymodel.h"
 #include "model/documents/image.h"
 #include "model/documents/imageanimated.h"
+#include "model/files/savedfile.h"
 #include "model/loading/scaler.h"
 #include "model/loading/scalerrequest.h"
 #include "platform/memoryreturn.h"
@@ -25,6 +26,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMimeDatabase>
 #include <QWindow>
 
@@ -422,7 +424,20 @@ bool Core::openFolder(const QString &dirPath)
         return false;
     }
     m_mw->setDirectoryPath(dirPath);
+    nameKeptCopies(m_model->directoryPath());
     return true;
+}
+
+void Core::nameKeptCopies(const QString &folder)
+{
+    const QStringList copies = SavedFile::keptCopiesIn(folder);
+    if (copies.isEmpty())
+        return;
+    qCWarning(lcApp) << "Saves that were interrupted left copies in" << folder << ":" << copies;
+    m_mw->showError(copies.size() == 1
+                        ? tr("A save that was interrupted left a copy of the file it was saving: %1").arg(copies.front())
+                        : tr("Saves that were interrupted left copies of the files they were saving: %1")
+                              .arg(QLocale().createSeparatedList(copies)));
 }
 
 void Core::refreshFolder(const QString &path)

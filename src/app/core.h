@@ -177,6 +177,9 @@ private:
     void wireEdits(ActionManager *actions);
     void wireFileCommands(ActionManager *actions);
     bool openFolder(const QString &dirPath);
+    // Names the copies that saves which were interrupted left in folder (SavedFile), the only
+    // good copies of their files where a save was writing over one in place.
+    void nameKeptCopies(const QString &folder);
     void refreshFolder(const QString &path);
     void resetFolder();
     void displayImage(const std::shared_ptr<Image> &image) override;

@@ -159,7 +159,6 @@ void EditController::editCurrentImage(bool save, const Operation &operation, con
     const QString currentPath = m_document->currentFilePath();
     int unsaved = m_model->editedFiles().size();
     bool refusedForRoom = false;
-    bool saveFailed = false;
     // What the saves have to say beyond success, each once.
     QStringList notes;
     for (const QString &path : m_document->targetPaths()) {
@@ -181,9 +180,9 @@ void EditController::editCurrentImage(bool save, const Operation &operation, con
         if (save) {
             MetadataShortfall shortfall;
             const SaveOutcome outcome = saveDocument(path, path, shortfall);
-            if (outcome == SaveOutcome::Failed)
-                saveFailed = true;
             addNote(notes, noteOn(outcome, path, shortfall));
+            if (outcome == SaveOutcome::Failed)
+                addNote(notes, failedText(path, path));
             if (path != currentPath)
                 m_model->unload(path);
         }
@@ -191,8 +190,6 @@ void EditController::editCurrentImage(bool save, const Operation &operation, con
     m_document->updateInfoString();
     if (!notes.isEmpty())
         m_prompts->showError(notes.join(QLatin1Char(' ')));
-    if (saveFailed)
-        m_prompts->showError(tr("Could not save file."));
     if (refusedForRoom)
         m_prompts->showError(tr("%n pictures have unsaved edits: save or discard some of them first.",
                            nullptr, maxUnsavedDocuments));
@@ -304,7 +301,7 @@ void EditController::saveCurrentFileAs(const QString &destPath)
         m_prompts->showError(refusedText(path, shortfall));
         break;
     case SaveOutcome::Failed:
-        m_prompts->showError(tr("Could not save file."));
+        m_prompts->showError(failedText(path, destPath));
         break;
     case SaveOutcome::NothingToSave:
         m_prompts->showError(tr("Nothing to save: the file could not be read whole."));
@@ -453,6 +450,45 @@ QString EditController::refusedText(const QString &path, const MetadataShortfall
     if (xmp)
         return tr("Cannot save %1: the orientation in its XMP data cannot be brought up to date.").arg(name);
     return tr("Cannot save %1: the orientation in its EXIF data cannot be brought up to date.").arg(name);
+}
+
+QString EditController::failedText(const QString &path, const QString &destPath) const
+{
+    using Reason = SaveFailure::Reason;
+    const std::shared_ptr<Image> document = m_model->isCached(path) ? m_model->fetchImage(path) : nullptr;
+    const SaveFailure failure = document ? document->lastSaveFailure() : SaveFailure();
+    const QFileInfo dest(destPath);
+    const QString name = dest.fileName();
+    QString text;
+    switch (failure.reason) {
+    case Reason::DiskFull:
+        text = tr("Could not save %1: the disk is full.").arg(name);
+        break;
+    case Reason::TooLarge:
+        text = tr("Could not save %1: the file would be larger than its disk or the system allows.").arg(name);
+        break;
+    case Reason::ReadOnlyFolder:
+        text = tr("Could not save %1: its folder is read-only.").arg(name);
+        break;
+    case Reason::NotPermitted:
+        text = tr("Could not save %1: you are not permitted to change it.").arg(name);
+        break;
+    case Reason::NotAFile:
+        text = tr("Could not save %1: it is not a regular file.").arg(name);
+        break;
+    case Reason::UnwritableFormat:
+        text = dest.suffix().isEmpty()
+                   ? tr("Could not save %1: its name has no suffix to say which format to write.").arg(name)
+                   : tr("Could not save %1: pictures cannot be written as %2.").arg(name, dest.suffix().toUpper());
+        break;
+    case Reason::Unknown:
+        text = tr("Could not save file.");
+        break;
+    }
+    // The only good copy left: the user must know where it is before anything else happens.
+    if (!failure.keptCopy.isEmpty())
+        text += QLatin1Char(' ') + tr("What %1 held could not be put back; it is kept in %2.").arg(name, failure.keptCopy);
+    return text;
 }
 
 EditController::SaveOutcome EditController::writeDocument(const QString &path,
@@ -612,6 +648,7 @@ bool EditController::settle(QStringList paths, bool closing)
             break;
         case SaveOutcome::Failed:
             failed = true;
+            addNote(notes, failedText(path, path));
             break;
         case SaveOutcome::Declined:
             declined = true;
@@ -639,7 +676,5 @@ bool EditController::settle(QStringList paths, bool closing)
         else
             m_prompts->showError(notes.join(QLatin1Char(' ')));
     }
-    if (failed)
-        m_prompts->showError(tr("Could not save file."));
     return settled;
 }

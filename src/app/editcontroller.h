@@ -114,6 +114,10 @@ private:
     // format's writer could not keep, a file too large to read back, the XMP that grew too large,
     // or the metadata whose orientation could not be brought up to date.
     static QString refusedText(const QString &path, const MetadataShortfall &shortfall);
+    // What the window says of a save of the document of path to destPath that wrote nothing
+    // (SaveOutcome::Failed): why, as far as the document knows, and where the former content of
+    // a file the save could not put back is kept.
+    QString failedText(const QString &path, const QString &destPath) const;
     // What a save of several files (one edit on each, or the saves before a quit) says of the
     // file at path beyond success: its refusal, or the metadata it could not carry; empty
     // otherwise.

@@ -25,8 +25,12 @@ FileDescriptor &FileDescriptor::operator=(FileDescriptor &&other) noexcept
 
 FileDescriptor FileDescriptor::openRegular(const QString &path, int flags, struct stat &status)
 {
-    FileDescriptor file(
-        ::open(QFile::encodeName(path).constData(), flags | O_NONBLOCK | O_CLOEXEC));
+    return openRegular(AT_FDCWD, QFile::encodeName(path).constData(), flags, status);
+}
+
+FileDescriptor FileDescriptor::openRegular(int folder, const char *name, int flags, struct stat &status)
+{
+    FileDescriptor file(::openat(folder, name, flags | O_NONBLOCK | O_CLOEXEC));
     if (!file.isValid() || fstat(file.get(), &status) != 0)
         return FileDescriptor();
     if (!S_ISREG(status.st_mode)) {

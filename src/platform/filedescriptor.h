@@ -36,6 +36,8 @@ public:
     // not a regular file gives an invalid descriptor: not blocking, a FIFO is refused before
     // it could wait for a writer, and a device is never read or written. errno tells why.
     static FileDescriptor openRegular(const QString &path, int flags, struct stat &status);
+    // The same for name in the folder open at folder.
+    static FileDescriptor openRegular(int folder, const char *name, int flags, struct stat &status);
 
     // Opens a folder for reading its entries or for calls relative to it: never through a link
     // put in its place, never waiting on a FIFO or device (either gives ENOTDIR). name is

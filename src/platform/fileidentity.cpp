@@ -11,7 +11,7 @@ bool sameTime(const struct timespec &a, const struct timespec &b)
 
 } // namespace
 
-FileIdentity FileIdentity::fromStatus(bool link, const struct stat &status)
+FileIdentity FileIdentity::ofStatus(const struct stat &status, bool link)
 {
     FileIdentity identity;
     identity.m_valid = true;
@@ -32,11 +32,11 @@ FileIdentity FileIdentity::of(const QString &path)
     if (name.isEmpty() || lstat(name.constData(), &own) != 0)
         return {};
     if (!S_ISLNK(own.st_mode))
-        return fromStatus(false, own);
+        return ofStatus(own, false);
     struct stat target {};
     if (stat(name.constData(), &target) != 0)
         return {};
-    return fromStatus(true, target);
+    return ofStatus(target, true);
 }
 
 FileIdentity FileIdentity::ofOpened(const QString &path, int fd)
@@ -46,13 +46,18 @@ FileIdentity FileIdentity::ofOpened(const QString &path, int fd)
     struct stat opened {};
     if (name.isEmpty() || fd < 0 || lstat(name.constData(), &own) != 0 || fstat(fd, &opened) != 0)
         return {};
-    return fromStatus(S_ISLNK(own.st_mode), opened);
+    return ofStatus(opened, S_ISLNK(own.st_mode));
 }
 
 bool FileIdentity::sameAs(const FileIdentity &other) const
 {
+    return sameContentAs(other) && sameTime(m_changed, other.m_changed);
+}
+
+bool FileIdentity::sameContentAs(const FileIdentity &other) const
+{
     return m_valid && other.m_valid && m_link == other.m_link
            && (m_mode & S_IFMT) == (other.m_mode & S_IFMT) && m_device == other.m_device
            && m_inode == other.m_inode && m_size == other.m_size
-           && sameTime(m_modified, other.m_modified) && sameTime(m_changed, other.m_changed);
+           && sameTime(m_modified, other.m_modified);
 }

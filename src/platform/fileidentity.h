@@ -22,6 +22,9 @@ public:
     // The path, and the file open at fd, which was opened through it: the facts are those of the
     // file actually read, whatever took the path's place since.
     static FileIdentity ofOpened(const QString &path, int fd);
+    // The facts of a file as status holds them (fstat of a file this program wrote); link says
+    // whether the path it is saved under is a symbolic link to it.
+    static FileIdentity ofStatus(const struct stat &status, bool link);
 
     bool isValid() const { return m_valid; }
     // The path itself is a symbolic link (to the file described).
@@ -33,10 +36,11 @@ public:
     // Both valid, the same kind of path, and the same file with the same size, modification
     // time and change time.
     bool sameAs(const FileIdentity &other) const;
+    // The same but for the change time, which a rename of the file moves on with no change of
+    // its content (the file a save renamed into place, compared with itself before the rename).
+    bool sameContentAs(const FileIdentity &other) const;
 
 private:
-    static FileIdentity fromStatus(bool link, const struct stat &status);
-
     bool m_valid = false;
     bool m_link = false;
     mode_t m_mode = 0;

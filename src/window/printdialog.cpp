@@ -208,9 +208,13 @@ void PrintDialog::exportPdf()
         if (done) {
             QFile file(draft);
             const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-            done = !bytes.isEmpty() && ImageStatic::writeFile(path, bytes);
+            SaveFailure failure;
+            done = !bytes.isEmpty() && ImageStatic::writeFile(path, bytes, &failure);
             if (!done)
                 reason = tr("%1 cannot be written").arg(path);
+            // The only good copy of what the file held: the user must know where it is.
+            if (!failure.keptCopy.isEmpty())
+                reason += QLatin1String("; ") + tr("what it held could not be put back and is kept in %1").arg(failure.keptCopy);
         }
     }
     if (done)

@@ -37,6 +37,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -191,6 +192,24 @@ class ControllersTest : public QObject
                 return {};
         return folder;
     }
+
+    // A fresh folder holding name, a 64 x 48 noisy picture (a JPEG for a ".jpg" name), and,
+    // with twoLinks, a second link to it that lives outside the folder, so that the listing is
+    // the file alone and a save writes the file in place. The file's path, or empty.
+    QString makeNoisyFile(const QString &name, bool twoLinks)
+    {
+        const QString folder = makeFolder({});
+        const QString file = folder + QLatin1Char('/') + name;
+        const QImage picture = Fixtures::noisyImage(64, 48);
+        const bool made = name.endsWith(QLatin1String(".jpg"))
+                              ? Fixtures::writeFile(file, Fixtures::encoded(picture, "jpg", 90))
+                              : picture.save(file);
+        if (!made || (twoLinks && ::link(QFile::encodeName(file).constData(), QFile::encodeName(secondLink()).constData()) != 0))
+            return {};
+        return file;
+    }
+    // Where makeNoisyFile puts the second link of the folder made last.
+    QString secondLink() const { return m_dir.filePath(QStringLiteral("second%1").arg(m_serial)); }
 
 private slots:
     void initTestCase()
@@ -951,16 +970,12 @@ private slots:
         ScopedSettings settings;
         Controllers controllers;
         FakePrompts &prompts = controllers.prompts;
-        const QString folder = makeFolder({});
-        const QString file = folder + QLatin1Char('/') + name;
         const bool jpeg = name.endsWith(QLatin1String(".jpg"));
         const bool twoLinks = event.endsWith(QLatin1String(", two links"));
-        const QImage picture = Fixtures::noisyImage(64, 48);
-        QVERIFY(jpeg ? Fixtures::writeFile(file, Fixtures::encoded(picture, "jpg", 90)) : picture.save(file));
-        // The second link lives outside the folder, so that the listing is the file alone.
-        const QString second = m_dir.filePath(QStringLiteral("second%1").arg(m_serial));
-        if (twoLinks)
-            QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(second).constData()), 0);
+        const QString file = makeNoisyFile(name, twoLinks);
+        QVERIFY(!file.isEmpty());
+        const QString folder = QFileInfo(file).path();
+        const QString second = secondLink();
         const QByteArray before = Fixtures::readFile(file);
         QVERIFY(controllers.show(folder, QStringLiteral("open:") + name));
         const QImage shown = QImage(file);
@@ -1085,6 +1100,161 @@ private slots:
         QVERIFY(samePixels(QImage(file), shown.transformed(QTransform().rotate(90))));
         QVERIFY(!controllers.stillOf(file)->isEdited());
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.png")});
+    }
+
+    // A save that writes nothing says why: no room on the disk, a size limit, a read-only file
+    // system, a file the user may not change, a format nothing writes. Where the file was being
+    // written in place and could not be put back, the message names the copy that holds what it
+    // held. The edit is held, and the next save writes without asking about the change the
+    // failed one made: that change was the program's own.
+    void failedSaveSaysWhy_data()
+    {
+        QTest::addColumn<bool>("twoLinks"); // written in place
+        QTest::addColumn<int>("error");     // the write fails with it; 0 for none
+        QTest::addColumn<bool>("putBackFails");
+        QTest::addColumn<QString>("saveAs"); // the name saved to, or "" to save over the file
+        QTest::addColumn<QString>("message"); // "@" stands for the copy kept
+        for (const bool twoLinks : {false, true}) {
+            const QByteArray layout = twoLinks ? "in place: " : "replaced: ";
+            QTest::newRow(layout + "no room") << twoLinks << ENOSPC << false << ""
+                                              << "Could not save a.png: the disk is full.";
+            QTest::newRow(layout + "size limit")
+                << twoLinks << EFBIG << false << ""
+                << "Could not save a.png: the file would be larger than its disk or the system allows.";
+            QTest::newRow(layout + "read-only file system") << twoLinks << EROFS << false << ""
+                                                            << "Could not save a.png: its folder is read-only.";
+            QTest::newRow(layout + "refused") << twoLinks << EACCES << false << ""
+                                              << "Could not save a.png: you are not permitted to change it.";
+            QTest::newRow(layout + "not permitted") << twoLinks << EPERM << false << ""
+                                                    << "Could not save a.png: you are not permitted to change it.";
+            QTest::newRow(layout + "input or output error") << twoLinks << EIO << false << ""
+                                                            << "Could not save file.";
+        }
+        QTest::newRow("in place: no room, nothing put back")
+            << true << ENOSPC << true << ""
+            << "Could not save a.png: the disk is full. What a.png held could not be put back; it is kept in @.";
+        QTest::newRow("in place: input or output error, nothing put back")
+            << true << EIO << true << ""
+            << "Could not save file. What a.png held could not be put back; it is kept in @.";
+        QTest::newRow("as PSD") << false << 0 << false << "b.psd"
+                                << "Could not save b.psd: pictures cannot be written as PSD.";
+        QTest::newRow("as a name without a suffix")
+            << false << 0 << false << "b" << "Could not save b: its name has no suffix to say which format to write.";
+    }
+    void failedSaveSaysWhy()
+    {
+        QFETCH(bool, twoLinks);
+        QFETCH(int, error);
+        QFETCH(bool, putBackFails);
+        QFETCH(QString, saveAs);
+        QFETCH(QString, message);
+        ScopedSettings settings;
+        Controllers controllers;
+        FakePrompts &prompts = controllers.prompts;
+        const QString file = makeNoisyFile(QStringLiteral("a.png"), twoLinks);
+        QVERIFY(!file.isEmpty());
+        const QString folder = QFileInfo(file).path();
+        QVERIFY(controllers.show(folder, QStringLiteral("open:a.png")));
+        controllers.run(QStringLiteral("resize:20x15"));
+        const QByteArray before = Fixtures::readFile(file);
+        const QString kept = SavedFile::backupPathFor(file);
+        SavedFile::setFailureInjector(
+            [&](SavedFile::Step step, const QString &) {
+                return error != 0 && (step == SavedFile::Step::Write || putBackFails);
+            },
+            error);
+        const auto noInjector = qScopeGuard([] { SavedFile::setFailureInjector({}); });
+        if (saveAs.isEmpty())
+            controllers.run(QStringLiteral("save"));
+        else
+            controllers.runSave(QStringLiteral("save as:") + saveAs, folder);
+
+        QCOMPARE(prompts.messages, QStringList{QStringLiteral("error: ") + message.replace(QLatin1Char('@'), kept)});
+        QCOMPARE(prompts.asked, QStringList());
+        QVERIFY(controllers.stillOf(file)->isEdited());
+        QCOMPARE(Fixtures::readFile(file), putBackFails ? QByteArray() : before);
+        QStringList names{QStringLiteral("a.png")};
+        if (putBackFails) {
+            QCOMPARE(Fixtures::readFile(kept), before);
+            names << QFileInfo(kept).fileName();
+        }
+        QCOMPARE(entriesOf(folder), names);
+        if (!saveAs.isEmpty())
+            return;
+
+        // Once the write can go through, the next save writes, and asks nothing.
+        SavedFile::setFailureInjector({});
+        prompts.messages.clear();
+        controllers.run(QStringLiteral("save"));
+        QCOMPARE(prompts.asked, QStringList());
+        // A file emptied by the failed write holds no picture to carry metadata from.
+        QCOMPARE(prompts.messages, QStringList{putBackFails ? QStringLiteral("error: File saved. Metadata not carried over.")
+                                                            : QStringLiteral("success: File saved.")});
+        QCOMPARE(QImage(file).size(), QSize(20, 15));
+        QVERIFY(!controllers.stillOf(file)->isEdited());
+        // The copy kept is the user's to deal with: no save removes it.
+        QCOMPARE(entriesOf(folder), names);
+    }
+
+    // Another program that writes to the file right after a save put it in place changed it:
+    // the next save of a new edit asks first, as for any change by another program, and "No"
+    // leaves that program's file.
+    void changeRightAfterTheSaveAsks_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("twoLinks");
+        QTest::addColumn<bool>("written"); // by another program right after the first save
+        for (const bool written : {false, true}) {
+            const QByteArray then = written ? ", written right after" : ", left alone";
+            QTest::newRow("png" + then) << "a.png" << false << written;
+            QTest::newRow("png in place" + then) << "a.png" << true << written;
+            QTest::newRow("jpeg" + then) << "a.jpg" << false << written;
+        }
+    }
+    void changeRightAfterTheSaveAsks()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, twoLinks);
+        QFETCH(bool, written);
+        ScopedSettings settings;
+        Controllers controllers;
+        FakePrompts &prompts = controllers.prompts;
+        const bool jpeg = name.endsWith(QLatin1String(".jpg"));
+        const QString file = makeNoisyFile(name, twoLinks);
+        QVERIFY(!file.isEmpty());
+        const QString folder = QFileInfo(file).path();
+        QVERIFY(controllers.show(folder, QStringLiteral("open:") + name));
+        controllers.run(QStringLiteral("rotateRight"));
+        QByteArray theirs;
+        int calls = 0;
+        SavedFile::setHook([&](SavedFile::Moment at, const QString &target) {
+            if (at != SavedFile::Moment::Committed || !written || calls++ > 0)
+                return;
+            QVERIFY(Fixtures::solidImage(12, 12, Qt::red).save(target, jpeg ? "jpg" : "png"));
+            theirs = Fixtures::readFile(target);
+        });
+        const auto noHook = qScopeGuard([] { SavedFile::setHook({}); });
+        controllers.run(QStringLiteral("save"));
+        QCOMPARE(prompts.asked, QStringList());
+        QCOMPARE(prompts.messages, QStringList{QStringLiteral("success: File saved.")});
+        QCOMPARE(calls, written ? 1 : 0);
+
+        prompts.messages.clear();
+        prompts.confirmAnswer = false;
+        controllers.run(QStringLiteral("rotateRight"));
+        controllers.run(QStringLiteral("save"));
+        QCOMPARE(prompts.asked, written ? QStringList{QStringLiteral("confirm: File changed: %1 was changed by another "
+                                                                     "program after it was opened. Overwrite it with the "
+                                                                     "edited picture?")
+                                                          .arg(name)}
+                                        : QStringList());
+        if (written) {
+            QCOMPARE(Fixtures::readFile(file), theirs);
+            QVERIFY(controllers.stillOf(file)->isEdited());
+        } else {
+            QCOMPARE(prompts.messages, QStringList{QStringLiteral("success: File saved.")});
+            QCOMPARE(QImageReader(file).size(), QSize(64, 48));
+        }
     }
 
     // Before held edits would be dropped the user is asked once about all of them, by name:

@@ -1,6 +1,7 @@
 #include "app/core.h"
 #include "core/actionmanager.h"
 #include "model/directorymodel.h"
+#include "model/files/savedfile.h"
 #include "viewing/overlays/floatingmessage.h"
 #include "viewing/imageviewerv2.h"
 #include "viewing/pdfviewer.h"
@@ -129,6 +130,50 @@ private slots:
             ++checked;
         }
         QVERIFY(checked >= 58);
+    }
+
+    // The copies that saves which were interrupted left beside their files are named, by their
+    // paths, when such a file or its folder is opened; a folder without any says nothing of
+    // them.
+    void namesCopiesLeftByInterruptedSaves_data()
+    {
+        QTest::addColumn<QString>("open"); // "file" or "folder"
+        QTest::addColumn<int>("copies");
+        QTest::newRow("the file") << "file" << 1;
+        QTest::newRow("its folder") << "folder" << 1;
+        QTest::newRow("a folder with two") << "folder" << 2;
+        QTest::newRow("a folder with none") << "file" << 0;
+    }
+    void namesCopiesLeftByInterruptedSaves()
+    {
+        QFETCH(QString, open);
+        QFETCH(int, copies);
+        ScopedSettings settings;
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QStringList kept;
+        for (const char *name : {"a.png", "b.png"}) {
+            const QString file = dir.filePath(QString::fromLatin1(name));
+            makeStill(file);
+            if (kept.size() < copies) {
+                kept << SavedFile::backupPathFor(file);
+                QVERIFY(Fixtures::writeFile(kept.constLast(), Fixtures::readFile(file)));
+            }
+        }
+        CountingActionManager actions;
+        Core core(&actions);
+        core.loadPath(open == QLatin1String("file") ? dir.filePath(QStringLiteral("a.png")) : dir.path());
+        QCOMPARE(core.model()->directoryPath(), dir.path());
+
+        const QString shown = shownMessages(*core.mainWindow());
+        if (copies == 0)
+            QVERIFY2(!shown.contains(QStringLiteral("interrupted")), qPrintable(shown));
+        else if (copies == 1)
+            QVERIFY2(shown.contains(QStringLiteral("A save that was interrupted left a copy of the file it was saving: ")
+                                    + kept.front()),
+                     qPrintable(shown));
+        for (const QString &copy : std::as_const(kept))
+            QVERIFY2(shown.contains(copy), qPrintable(shown));
     }
 
     // The crop key opens the crop tool over a still picture and closes it again; over an

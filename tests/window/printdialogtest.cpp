@@ -1,4 +1,5 @@
 #include "window/printdialog.h"
+#include "model/files/savedfile.h"
 #include "common/fixtures.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
@@ -15,10 +16,12 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -333,6 +336,30 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), before);
         QVERIFY(QDir(folder.filePath(QStringLiteral("elsewhere"))).isEmpty());
         QVERIFY(!settings->printPdfDefault());
+    }
+
+    // An export written over a file in place (one with a second link) that fails and cannot put
+    // the file back says where its former content is kept.
+    void keptCopyOfAFailedExportIsNamed()
+    {
+        ScopedSettings settings;
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString pdf = folder.filePath(QStringLiteral("out.pdf"));
+        QVERIFY(Fixtures::writeFile(pdf, "old content"));
+        QCOMPARE(::link(QFile::encodeName(pdf).constData(), QFile::encodeName(folder.filePath("second.pdf")).constData()), 0);
+        const QString kept = SavedFile::backupPathFor(pdf);
+        SavedFile::setFailureInjector([](SavedFile::Step, const QString &) { return true; }, ENOSPC);
+        const auto noInjector = qScopeGuard([] { SavedFile::setFailureInjector({}); });
+        PrintDialog dialog(nullptr);
+        dialog.setImage(halves(QSize(40, 20)));
+        QSignalSpy failures(&dialog, &PrintDialog::failed);
+        exportTo(dialog, pdf);
+        QCOMPARE(failures.size(), 1);
+        QCOMPARE(failures.first().first().toString(),
+                 QStringLiteral("Could not print: %1 cannot be written; what it held could not be put back and is kept in %2")
+                     .arg(pdf, kept));
+        QCOMPARE(Fixtures::readFile(kept), QByteArray("old content"));
     }
 
     // A painter that cannot start on the printer (here, a PDF file that cannot be created) is a

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/files/savefailure.h"
 #include "model/media/documentkind.h"
 #include "model/media/mediafileinfo.h"
 #include "model/media/photometadata.h"
@@ -63,6 +64,9 @@ public:
     // program since it began or was approved, and wrote nothing: whether to write over that file
     // is for the user to say again.
     virtual bool changedDuringLastSave() const { return false; }
+    // Why the last save of this document wrote nothing, as far as is known, and where the
+    // former content of a file it could not put back is kept.
+    virtual SaveFailure lastSaveFailure() const { return {}; }
     // The one load attempt; does nothing once the document is loaded. Not from a constructor:
     // there an override of a subclass would not run.
     virtual void load() = 0;
@@ -82,8 +86,9 @@ public:
     qint64 fileSize() const { return m_info->fileSize(); }
     QDateTime lastModified() const { return m_info->lastModified(); }
     QList<QPair<QString, QString>> exifSummary() { return m_info->exifSummary(); }
-    // The file the picture was read from (or last saved to) as it was then; invalid for a
-    // document that records none. A save over the file compares it with what is there now.
+    // The file the picture was read from (or last saved to) as it was then, or as a save of
+    // this document that failed left it; invalid for a document that records none. A save over
+    // the file compares it with what is there now.
     virtual FileIdentity identityAtLoad() const { return {}; }
     // destPath names the document's own file: the same path however it is spelled, or a path
     // that leads to the same file.

@@ -329,7 +329,7 @@ std::unique_ptr<QPixmap> ImageStatic::createPixmap() const
 FileIdentity ImageStatic::identityAtLoad() const
 {
     QMutexLocker locker(&m_mutex);
-    return m_identity;
+    return m_leftBySave.isValid() ? m_leftBySave : m_identity;
 }
 
 bool ImageStatic::setEditedImage(std::unique_ptr<QImage> image, EditGeometry::Step step)
@@ -558,6 +558,7 @@ bool ImageStatic::saveTo(const QString &destPath, SavedFile &file)
     {
         QMutexLocker locker(&m_mutex);
         m_lastShortfall = {};
+        m_lastFailure = {};
         m_changedDuringSave = false;
     }
     if (damaged())
@@ -615,6 +616,12 @@ bool ImageStatic::saveTo(const QString &destPath, SavedFile &file)
         outcome = file.writeWith([&](const QString &target) {
             return writer(*picture, target, suffix.toUtf8(), quality);
         });
+    } else if (!copied && !FormatKeeping::canWrite(suffix.toUtf8())) {
+        // Nothing can encode the picture in the format the name asks for: no file is touched.
+        qCWarning(lcModel, "Not saving %s: pictures cannot be written as \"%s\"", qUtf8Printable(destPath),
+                  qUtf8Printable(suffix));
+        QMutexLocker locker(&m_mutex);
+        m_lastFailure.reason = SaveFailure::Reason::UnwritableFormat;
     } else if (!copied && source.tooLarge && formatName(suffix) == formatName(m_info->format())) {
         // What the file holds beside its picture is not known, and a save in its own format
         // would drop it unseen: a motion video of minutes after a photo, the other pages of a
@@ -651,6 +658,15 @@ bool ImageStatic::saveTo(const QString &destPath, SavedFile &file)
     {
         QMutexLocker locker(&m_mutex);
         m_changedDuringSave = outcome == SavedFile::Outcome::LeftAlone;
+        // A format no writer knows is found before the file is touched; any other failure is
+        // the file's.
+        const bool fileFailed = outcome == SavedFile::Outcome::Failed || outcome == SavedFile::Outcome::BackupKept;
+        if (fileFailed && m_lastFailure.reason != SaveFailure::Reason::UnwritableFormat)
+            m_lastFailure = file.failure();
+        // A write that failed may have changed the file (emptied, then put back or not): that
+        // change is this program's own, and the next save does not take it for another's.
+        if (!written && destPath == m_path && file.writtenIdentity().isValid())
+            m_leftBySave = file.writtenIdentity();
     }
 
     if (written && destPath == m_path) {
@@ -665,9 +681,11 @@ bool ImageStatic::saveTo(const QString &destPath, SavedFile &file)
             m_edited = false;
         }
         // The file now holds upright pixels (a lossless turn writes the orientation as upright,
-        // and a picture encoded anew has none or that), and is a new file.
+        // and a picture encoded anew has none or that), and is a new file: the one written, as
+        // it was written, whatever another program does at its path from then on.
         m_orientation = 0;
-        m_identity = FileIdentity::of(m_path);
+        m_identity = file.writtenIdentity().isValid() ? file.writtenIdentity() : FileIdentity::of(m_path);
+        m_leftBySave = {};
         m_info->refresh();
     }
     return written;
@@ -679,14 +697,24 @@ MetadataShortfall ImageStatic::lastSaveShortfall() const
     return m_lastShortfall;
 }
 
-bool ImageStatic::writeFile(const QString &destPath, const QByteArray &bytes)
+bool ImageStatic::writeFile(const QString &destPath, const QByteArray &bytes, SaveFailure *failure)
 {
-    return SavedFile(destPath).write(bytes) == SavedFile::Outcome::Written;
+    SavedFile file(destPath);
+    const bool written = file.write(bytes) == SavedFile::Outcome::Written;
+    if (failure)
+        *failure = written ? SaveFailure() : file.failure();
+    return written;
 }
 
 void ImageStatic::setBeforeWriting(std::function<void(const QString &path)> hook)
 {
     beforeWriting() = std::move(hook);
+}
+
+SaveFailure ImageStatic::lastSaveFailure() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_lastFailure;
 }
 
 bool ImageStatic::changedDuringLastSave() const

@@ -107,8 +107,9 @@ public:
     static void setWriter(Writer writer);
 
     // Writes bytes to destPath the way save does (SavedFile): the same refusals, the same care
-    // for a file written over.
-    static bool writeFile(const QString &destPath, const QByteArray &bytes);
+    // for a file written over. failure, when given, gets why nothing was written and the copy
+    // kept of a file that could not be put back.
+    static bool writeFile(const QString &destPath, const QByteArray &bytes, SaveFailure *failure = nullptr);
 
     // Called with the document's path when a save has read its file and made the bytes it is
     // to write, right before it writes them (tests stand in for another program there); an empty
@@ -119,6 +120,9 @@ public:
     // program since it began (or since the approval), and left it as that program left it;
     // nothing was written.
     bool changedDuringLastSave() const override;
+    // Why the last save wrote nothing (SavedFile's reason, or a format no writer knows), and
+    // the copy of the former content it kept.
+    SaveFailure lastSaveFailure() const override;
 
 private:
     bool saveTo(const QString &destPath, SavedFile &file);
@@ -166,6 +170,11 @@ private:
     // How the file's pixels were turned upright when read (QImageIOHandler::Transformations).
     mutable int m_orientation = 0;
     mutable FileIdentity m_identity;
+    // The file as a save that failed left it, when it changed it: the next save over it asks
+    // nothing for that change, which is this program's own. The bytes there are not the ones
+    // read (m_identity), and are used only as a file changed since would be.
+    FileIdentity m_leftBySave;
     MetadataShortfall m_lastShortfall;
+    SaveFailure m_lastFailure;
     bool m_changedDuringSave = false;
 };

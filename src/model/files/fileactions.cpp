@@ -67,8 +67,9 @@ bool copyRegularFile(const QString &from, const QString &to, bool durable, FileI
     // copy the user makes by hand.
     copy.takeOwnerOf(status);
     // The set-user and set-group bits only stay with the owner and group they were given by.
+    // The bits are all the access the copy has: none comes from its folder's default list.
     const mode_t mode = copy.ownedLike(status) ? status.st_mode : status.st_mode & 01777;
-    if (!copy.setMode(mode) || !copy.setTimes(status)) {
+    if (!copy.dropAccessList() || !copy.setMode(mode) || !copy.setTimes(status)) {
         qCWarning(lcModel, "Cannot give %s the mode and times of %s: %s", qUtf8Printable(to),
                   qUtf8Printable(from), strerror(errno));
         return false;

@@ -4,6 +4,7 @@
 #include "model/logging.h"
 
 #include <QFile>
+#include <QList>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -27,37 +28,56 @@ QByteArray encoded(const QString &path)
     return QFile::encodeName(path);
 }
 
-// Copies every extended attribute of from onto to; false when one cannot be read or set.
-bool copyExtendedAttributes(int from, int to)
+// The file name of path, and the folder it is in ("." for a bare name).
+QByteArray nameOf(const QString &path)
 {
-    ssize_t size = flistxattr(from, nullptr, 0);
+    return encoded(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
+}
+
+QByteArray folderOf(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : encoded(path.left(slash));
+}
+
+// The names of the extended attributes of the file open at fd; false when they cannot be read
+// (none where the file system has none).
+bool attributeNames(int fd, QList<QByteArray> &names)
+{
+    names.clear();
+    ssize_t size = flistxattr(fd, nullptr, 0);
     if (size < 0)
         return errno == ENOTSUP;
     if (size == 0)
         return true;
-    QByteArray names(size, '\0');
-    size = flistxattr(from, names.data(), names.size());
+    QByteArray list(size, '\0');
+    size = flistxattr(fd, list.data(), list.size());
     if (size < 0)
         return false;
-    names.truncate(size);
-    for (const QByteArray &name : names.split('\0')) {
-        if (name.isEmpty())
-            continue;
-        const ssize_t length = fgetxattr(from, name.constData(), nullptr, 0);
-        if (length < 0)
-            return false;
-        QByteArray value(length, '\0');
-        if (fgetxattr(from, name.constData(), value.data(), value.size()) != length
-            || fsetxattr(to, name.constData(), value.constData(), value.size(), 0) != 0)
-            return false;
+    list.truncate(size);
+    for (const QByteArray &name : list.split('\0')) {
+        if (!name.isEmpty())
+            names << name;
     }
     return true;
 }
+
+constexpr const char *kAccessList = "system.posix_acl_access";
 
 } // namespace
 
 ReplacementFile::ReplacementFile(const QString &destination)
     : m_destination(destination)
+    , m_name(nameOf(destination))
+{
+}
+
+ReplacementFile::ReplacementFile(int folder, const QString &destination)
+    : m_destination(destination)
+    , m_folder(folder)
+    , m_name(nameOf(destination))
 {
 }
 
@@ -66,45 +86,61 @@ ReplacementFile::~ReplacementFile()
     discard();
 }
 
+bool ReplacementFile::failed(const char *what)
+{
+    m_error = errno;
+    qCWarning(lcModel, "%s %s: %s", what, qUtf8Printable(m_destination), strerror(m_error));
+    errno = m_error;
+    return false;
+}
+
+bool ReplacementFile::openFolder()
+{
+    if (m_folder >= 0)
+        return true;
+    // A descriptor that only names the folder: enough to make, rename and remove files in it,
+    // also where this user may not list it.
+    m_ownFolder = FileDescriptor(::open(folderOf(m_destination).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!m_ownFolder.isValid())
+        return failed("Cannot open the folder of");
+    m_folder = m_ownFolder.get();
+    return true;
+}
+
 bool ReplacementFile::open(mode_t mode)
 {
     discard();
+    if (!openFolder())
+        return false;
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         const QString suffix = QStringLiteral(".part-")
             + QString::number(QRandomGenerator::global()->generate(), 16);
-        const QString candidate = FileActions::nameWithSuffix(m_destination, suffix);
-        const int fd = ::open(encoded(candidate).constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        const QByteArray candidate = nameOf(FileActions::nameWithSuffix(m_destination, suffix));
+        const int fd = ::openat(m_folder, candidate.constData(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0) {
             m_fd = fd;
             m_temporary = candidate;
             return true;
         }
-        if (errno != EEXIST) {
-            qCWarning(lcModel, "Cannot create a file beside %s: %s", qUtf8Printable(m_destination),
-                      strerror(errno));
-            return false;
-        }
+        if (errno != EEXIST)
+            return failed("Cannot create a file beside");
     }
-    qCWarning(lcModel, "No free temporary name beside %s", qUtf8Printable(m_destination));
-    return false;
+    errno = EEXIST;
+    return failed("No free temporary name beside");
 }
 
 bool ReplacementFile::write(const QByteArray &bytes)
 {
-    if (m_fd < 0 || !writeAll(m_fd, bytes)) {
-        qCWarning(lcModel, "Cannot write %s: %s", qUtf8Printable(m_destination), strerror(errno));
-        return false;
-    }
+    if (m_fd < 0 || !writeAll(m_fd, bytes))
+        return failed("Cannot write");
     return true;
 }
 
 bool ReplacementFile::copyFrom(int fd)
 {
-    if (m_fd < 0 || !copyAll(fd, m_fd)) {
-        qCWarning(lcModel, "Cannot write %s: %s", qUtf8Printable(m_destination), strerror(errno));
-        return false;
-    }
+    if (m_fd < 0 || !copyAll(fd, m_fd))
+        return failed("Cannot write");
     return true;
 }
 
@@ -130,6 +166,11 @@ bool ReplacementFile::setMode(mode_t mode)
     return m_fd >= 0 && fchmod(m_fd, mode & 07777) == 0;
 }
 
+bool ReplacementFile::dropAccessList()
+{
+    return m_fd >= 0 && dropAccessList(m_fd);
+}
+
 bool ReplacementFile::setTimes(const struct stat &original)
 {
     const timespec times[2] = {original.st_atim, original.st_mtim};
@@ -143,12 +184,16 @@ bool ReplacementFile::ownedLike(const struct stat &other) const
         && own.st_gid == other.st_gid;
 }
 
+bool ReplacementFile::status(struct stat &status) const
+{
+    return m_fd >= 0 && fstat(m_fd, &status) == 0;
+}
+
 bool ReplacementFile::flush()
 {
     if (m_fd >= 0 && fsync(m_fd) == 0)
         return true;
-    qCWarning(lcModel, "Cannot write %s: %s", qUtf8Printable(m_destination), strerror(errno));
-    return false;
+    return failed("Cannot write");
 }
 
 bool ReplacementFile::commit(bool replace, const std::function<bool()> &mayRename)
@@ -156,10 +201,13 @@ bool ReplacementFile::commit(bool replace, const std::function<bool()> &mayRenam
     if (m_fd < 0)
         return false;
     const bool flushed = !replace || fsync(m_fd) == 0;
+    const int flushError = errno;
     const bool closed = ::close(m_fd) == 0;
     m_fd = -1;
     if (!flushed || !closed) {
-        qCWarning(lcModel, "Cannot write %s: %s", qUtf8Printable(m_destination), strerror(errno));
+        if (!flushed)
+            errno = flushError;
+        failed("Cannot write");
         discard();
         return false;
     }
@@ -167,19 +215,16 @@ bool ReplacementFile::commit(bool replace, const std::function<bool()> &mayRenam
         discard();
         return false;
     }
-    const QByteArray from = encoded(m_temporary);
-    const QByteArray to = encoded(m_destination);
-    int renamed = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(),
+    int renamed = ::renameat2(m_folder, m_temporary.constData(), m_folder, m_name.constData(),
                               replace ? 0 : RENAME_NOREPLACE);
     // A file system without the no-replace rename: a hard link fails just as well on a taken name.
     if (renamed != 0 && !replace && (errno == EINVAL || errno == ENOSYS)) {
-        renamed = ::link(from.constData(), to.constData());
+        renamed = ::linkat(m_folder, m_temporary.constData(), m_folder, m_name.constData(), 0);
         if (renamed == 0)
-            ::unlink(from.constData());
+            ::unlinkat(m_folder, m_temporary.constData(), 0);
     }
     if (renamed != 0) {
-        qCWarning(lcModel, "Cannot put %s in place: %s", qUtf8Printable(m_destination),
-                  strerror(errno));
+        failed("Cannot put in place");
         discard();
         return false;
     }
@@ -193,8 +238,35 @@ void ReplacementFile::discard()
         ::close(m_fd);
     m_fd = -1;
     if (!m_temporary.isEmpty())
-        ::unlink(encoded(m_temporary).constData());
+        ::unlinkat(m_folder, m_temporary.constData(), 0);
     m_temporary.clear();
+}
+
+bool ReplacementFile::copyExtendedAttributes(int from, int to)
+{
+    QList<QByteArray> wanted;
+    QList<QByteArray> present;
+    if (!attributeNames(from, wanted) || !attributeNames(to, present))
+        return false;
+    for (const QByteArray &name : std::as_const(present)) {
+        if (!wanted.contains(name) && fremovexattr(to, name.constData()) != 0 && errno != ENODATA)
+            return false;
+    }
+    for (const QByteArray &name : std::as_const(wanted)) {
+        const ssize_t length = fgetxattr(from, name.constData(), nullptr, 0);
+        if (length < 0)
+            return false;
+        QByteArray value(length, '\0');
+        if (fgetxattr(from, name.constData(), value.data(), value.size()) != length
+            || fsetxattr(to, name.constData(), value.constData(), value.size(), 0) != 0)
+            return false;
+    }
+    return true;
+}
+
+bool ReplacementFile::dropAccessList(int fd)
+{
+    return fremovexattr(fd, kAccessList) == 0 || errno == ENODATA || errno == ENOTSUP;
 }
 
 bool ReplacementFile::writeAll(int fd, const QByteArray &bytes)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/filedescriptor.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -9,32 +11,44 @@
 // A new file written beside its destination and renamed onto it only once it is complete, so
 // that the destination never holds half a file. The temporary file is created exclusively and
 // without following links (a name planted by someone else is never written through), and it is
-// removed again unless it was committed.
+// removed again unless it was committed. It is made, renamed and removed in the destination's
+// folder as that folder was when the file was made (a descriptor), never in one that took the
+// folder's path since: a folder moved away keeps no half-written file of ours.
 class ReplacementFile
 {
 public:
+    // The folder is the one destination's path leads to when the file is made.
     explicit ReplacementFile(const QString &destination);
+    // The folder is the one open at folder, which the caller keeps open while this object lives;
+    // destination is the path the file takes, named in messages.
+    ReplacementFile(int folder, const QString &destination);
     ~ReplacementFile();
     ReplacementFile(const ReplacementFile &) = delete;
     ReplacementFile &operator=(const ReplacementFile &) = delete;
 
-    // Creates the temporary file with mode (the umask applies). Its name is the destination's
-    // with a random ending, shortened to fit the file-name limit.
+    // Creates the temporary file with mode (the umask, or the folder's default access list,
+    // applies). Its name is the destination's with a random ending, shortened to fit the
+    // file-name limit.
     bool open(mode_t mode);
     bool write(const QByteArray &bytes);
     // Copies everything that can be read from fd.
     bool copyFrom(int fd);
     // Gives the file the owner, group, extended attributes (access lists among them) and
-    // permission bits of original. False when this user may not do so: the file would differ.
+    // permission bits of original, and no access beyond them (what the folder's default access
+    // list gave it goes). False when this user may not do so: the file would differ.
     bool takeIdentityOf(const struct stat &original, int originalFd);
     // Gives the file the owner and group of original, or failing that its group alone; false
     // when this user may give neither (the file then stays the user's own).
     bool takeOwnerOf(const struct stat &original);
     bool setMode(mode_t mode);
+    // Removes the access list the file took from its folder's default list, if any.
+    bool dropAccessList();
     // The access and modification times of original, to the nanosecond.
     bool setTimes(const struct stat &original);
     // The owner and group the file got when it was created.
     bool ownedLike(const struct stat &other) const;
+    // The facts of the file as written so far; false when it is not open.
+    bool status(struct stat &status) const;
     // Writes the file's content through to the disk now (fsync).
     bool flush();
     // Renames the file onto the destination. With replace it first flushes the file to disk, so
@@ -47,15 +61,34 @@ public:
     bool commit(bool replace, const std::function<bool()> &mayRename = {});
     // Closes and removes the temporary file.
     void discard();
+    // The errno of the last step that failed.
+    int error() const { return m_error; }
 
     // Writes all of bytes to fd, resuming after interruptions and short writes.
     static bool writeAll(int fd, const QByteArray &bytes);
     // Copies from one descriptor to the other until the end of the input, from and to where
     // each stands (in the kernel where it can, else by reading and writing).
     static bool copyAll(int from, int to);
+    // Gives the file open at to exactly the extended attributes of the one open at from: each
+    // of from's is copied and each other one removed, such as the access list a new file takes
+    // from its folder's default list. False when one cannot be read, set or removed.
+    static bool copyExtendedAttributes(int from, int to);
+    // Removes the access list of the file open at fd (one it took from its folder's default
+    // list), leaving its permission bits alone; true when it has none now.
+    static bool dropAccessList(int fd);
 
 private:
+    bool openFolder();
+    // Records errno as the reason of the step that failed and logs what failed.
+    bool failed(const char *what);
+
     QString m_destination;
-    QString m_temporary;
+    // The folder's descriptor when this object opened it itself.
+    FileDescriptor m_ownFolder;
+    int m_folder = -1;
+    // The destination's and the temporary file's names in the folder.
+    QByteArray m_name;
+    QByteArray m_temporary;
     int m_fd = -1;
+    int m_error = 0;
 };

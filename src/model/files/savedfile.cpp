@@ -3,14 +3,17 @@
 #include "model/files/fileactions.h"
 #include "model/files/replacementfile.h"
 #include "model/logging.h"
-#include "platform/filedescriptor.h"
 #include "platform/regularfile.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -23,6 +26,7 @@ constexpr int kMaxBackupNames = 1000;
 constexpr qint64 kChunk = 1 << 20;
 
 using Outcome = SavedFile::Outcome;
+using Reason = SaveFailure::Reason;
 
 SavedFile::Hook &hook()
 {
@@ -30,10 +34,15 @@ SavedFile::Hook &hook()
     return hook;
 }
 
-SavedFile::FailureInjector &injector()
+struct Injection {
+    SavedFile::FailureInjector injector;
+    int error = EIO;
+};
+
+Injection &injection()
 {
-    static SavedFile::FailureInjector injector;
-    return injector;
+    static Injection injection;
+    return injection;
 }
 
 void reach(SavedFile::Moment moment, const QString &target)
@@ -44,15 +53,27 @@ void reach(SavedFile::Moment moment, const QString &target)
 
 bool injectedFailure(SavedFile::Step step, const QString &target)
 {
-    if (!injector() || !injector()(step, target))
+    const Injection &current = injection();
+    if (!current.injector || !current.injector(step, target))
         return false;
-    errno = EIO;
+    errno = current.error;
     return true;
 }
 
 QByteArray encoded(const QString &path)
 {
     return QFile::encodeName(path);
+}
+
+// The name of path in its folder.
+QByteArray nameOf(const QString &path)
+{
+    return encoded(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
+}
+
+QString joined(const QString &folder, const QString &name)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
 
 bool sameFile(const struct stat &a, const struct stat &b)
@@ -91,35 +112,12 @@ bool sameContent(int a, int b)
     return lseek(a, 0, SEEK_SET) == 0 && lseek(b, 0, SEEK_SET) == 0 && same;
 }
 
-// Copies the regular file path (the one described by original) to the free name backup. The
-// copy is readable by its maker alone unless it can take the original's owner and group, so
-// that it never shows the content to anyone the original hides it from.
-bool makeBackup(const QString &path, const struct stat &original, const QString &backup)
+// The name a copy of a file gets beside it (FileActions::asideName): the file's name, possibly
+// cut short, "_", the hash of its path and perhaps "_" and a number.
+const QRegularExpression &copyNamePattern()
 {
-    struct stat status {};
-    const FileDescriptor source = FileDescriptor::openRegular(path, O_RDONLY | O_NOFOLLOW, status);
-    if (!source.isValid() || !sameFile(status, original))
-        return false;
-    const FileDescriptor copy(::open(encoded(backup).constData(),
-                                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (!copy.isValid())
-        return false;
-    const bool copied = ReplacementFile::copyAll(source.get(), copy.get()) && fsync(copy.get()) == 0;
-    if (copied && fchown(copy.get(), original.st_uid, original.st_gid) == 0)
-        fchmod(copy.get(), original.st_mode & 07777);
-    if (!copied)
-        ::unlink(encoded(backup).constData());
-    return copied;
-}
-
-// Opens the file at path to be written in place: for reading too where that is allowed, so that
-// what is written can be read back through the same descriptor.
-FileDescriptor openToWrite(const QString &path, struct stat &status)
-{
-    FileDescriptor file = FileDescriptor::openRegular(path, O_RDWR | O_NOFOLLOW, status);
-    if (!file.isValid() && errno == EACCES)
-        file = FileDescriptor::openRegular(path, O_WRONLY | O_NOFOLLOW, status);
-    return file;
+    static const QRegularExpression pattern(QStringLiteral("^(.*)_([0-9a-f]{32})(?:_[1-9][0-9]*)?$"));
+    return pattern;
 }
 
 } // namespace
@@ -145,42 +143,101 @@ QString SavedFile::backupPathFor(const QString &path)
     return {};
 }
 
+QStringList SavedFile::keptCopiesIn(const QString &folder)
+{
+    DIR *dir = opendir(encoded(folder).constData());
+    if (!dir)
+        return {};
+    QStringList names;
+    QStringList copies;
+    while (const dirent *item = readdir(dir)) {
+        // A folder is no copy of a file (and "." and ".." go with them).
+        if (item->d_type == DT_DIR)
+            continue;
+        const QString name = QFile::decodeName(item->d_name);
+        names << name;
+        if (copyNamePattern().match(name).hasMatch())
+            copies << name;
+    }
+    closedir(dir);
+    if (copies.isEmpty())
+        return {};
+    // The save named the file as it was given; the folder may be opened by another spelling now.
+    QStringList spellings{folder};
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    if (!canonical.isEmpty() && canonical != folder)
+        spellings << canonical;
+    QStringList found;
+    for (const QString &copy : std::as_const(copies)) {
+        const QRegularExpressionMatch match = copyNamePattern().match(copy);
+        const QString stem = match.captured(1);
+        const QString hash = match.captured(2);
+        const bool isCopy = std::any_of(spellings.cbegin(), spellings.cend(), [&](const QString &spelling) {
+            if (FileActions::pathHash(joined(spelling, stem)) == hash)
+                return true;
+            // A long name was cut to make room for the ending: the whole one is the folder's.
+            return std::any_of(names.cbegin(), names.cend(), [&](const QString &name) {
+                return name.size() > stem.size() && name.startsWith(stem) && name != copy
+                       && FileActions::pathHash(joined(spelling, name)) == hash;
+            });
+        });
+        if (isCopy)
+            found << joined(folder, copy);
+    }
+    found.sort();
+    return found;
+}
+
 void SavedFile::setHook(Hook hook)
 {
     ::hook() = std::move(hook);
 }
 
-void SavedFile::setFailureInjector(FailureInjector injector)
+void SavedFile::setFailureInjector(FailureInjector injector, int error)
 {
-    ::injector() = std::move(injector);
+    injection() = {std::move(injector), error};
+}
+
+SavedFile::Outcome SavedFile::failWith(int error, bool inFolder)
+{
+    m_reason = SaveFailure::reasonOf(error, inFolder);
+    return Outcome::Failed;
 }
 
 bool SavedFile::findTarget()
 {
     m_target = m_destPath;
     m_exists = false;
+    m_throughLink = false;
     if (m_destPath.isEmpty())
         return false;
     if (lstat(encoded(m_destPath).constData(), &m_original) != 0) {
         if (errno == ENOENT)
             return true;
-        qCWarning(lcModel, "Cannot save %s: %s", qUtf8Printable(m_destPath), strerror(errno));
+        const int error = errno;
+        qCWarning(lcModel, "Cannot save %s: %s", qUtf8Printable(m_destPath), strerror(error));
+        failWith(error, false);
         return false;
     }
     if (S_ISLNK(m_original.st_mode)) {
+        m_throughLink = true;
         m_target = QFileInfo(m_destPath).canonicalFilePath();
         // A link to nothing is not followed: the file it would create could be anywhere.
         if (m_target.isEmpty() || lstat(encoded(m_target).constData(), &m_original) != 0) {
             qCWarning(lcModel, "Not saving %s: the link leads nowhere", qUtf8Printable(m_destPath));
+            m_reason = Reason::NotAFile;
             return false;
         }
     }
     if (!S_ISREG(m_original.st_mode)) {
         qCWarning(lcModel, "Not saving over %s: not a regular file", qUtf8Printable(m_target));
+        m_reason = Reason::NotAFile;
         return false;
     }
     if (access(encoded(m_target).constData(), W_OK) != 0) {
-        qCWarning(lcModel, "Not saving over %s: %s", qUtf8Printable(m_target), strerror(errno));
+        const int error = errno;
+        qCWarning(lcModel, "Not saving over %s: %s", qUtf8Printable(m_target), strerror(error));
+        failWith(error, false);
         return false;
     }
     m_exists = true;
@@ -202,39 +259,104 @@ bool SavedFile::stillApproved(int fd) const
     return approved;
 }
 
-Outcome SavedFile::notTheFileExamined() const
+SavedFile::Outcome SavedFile::notTheFileExamined(int error)
 {
     if (!stillApproved())
         return Outcome::LeftAlone;
-    qCWarning(lcModel, "Cannot write over %s: it cannot be opened as the file examined",
-              qUtf8Printable(m_target));
-    return Outcome::Failed;
+    qCWarning(lcModel, "Cannot write over %s: it cannot be opened as the file examined: %s",
+              qUtf8Printable(m_target), strerror(error));
+    return failWith(error, false);
+}
+
+FileDescriptor SavedFile::openInFolder(int flags, struct stat &status) const
+{
+    return FileDescriptor::openRegular(m_folder.get(), m_name.constData(), flags | O_NOFOLLOW, status);
+}
+
+FileDescriptor SavedFile::openToWrite(struct stat &status) const
+{
+    // For reading too where that is allowed, so that what is written can be read back through
+    // the same descriptor.
+    FileDescriptor file = openInFolder(O_RDWR, status);
+    if (!file.isValid() && errno == EACCES)
+        file = openInFolder(O_WRONLY, status);
+    return file;
 }
 
 bool SavedFile::prepare(Outcome &outcome)
 {
+    outcome = Outcome::Failed;
     // A file that is no longer the one approved is left alone whatever it has become, a FIFO or
     // a folder included: whether to write there is for the user to say again.
     if (!stillApproved()) {
         outcome = Outcome::LeftAlone;
         return false;
     }
-    if (!findTarget()) {
-        outcome = Outcome::Failed;
+    if (!findTarget())
+        return false;
+    // A name only: enough to make, rename and remove files in the folder, also where this user
+    // may not list it.
+    const qsizetype slash = m_target.lastIndexOf(QLatin1Char('/'));
+    m_folderPath = slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : m_target.left(slash);
+    m_name = nameOf(m_target);
+    m_folder = FileDescriptor(::open(encoded(m_folderPath).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!m_folder.isValid()) {
+        const int error = errno;
+        qCWarning(lcModel, "Cannot save %s: its folder cannot be opened: %s", qUtf8Printable(m_target),
+                  strerror(error));
+        failWith(error, false);
         return false;
     }
     if (!m_exists)
         return true;
-    m_backup = backupPathFor(m_target);
-    if (m_backup.isEmpty() || !makeBackup(m_target, m_original, m_backup)) {
-        qCWarning(lcModel, "Not saving over %s: no backup copy can be made beside it",
-                  qUtf8Printable(m_target));
-        m_backup.clear();
-        outcome = Outcome::Failed;
+    struct stat status {};
+    const FileDescriptor source = openInFolder(O_RDONLY, status);
+    if (!source.isValid() || !sameFile(status, m_original)) {
+        outcome = notTheFileExamined(source.isValid() ? 0 : errno);
         return false;
     }
+    if (!makeBackup(source.get()))
+        return false;
     reach(Moment::BackupMade, m_target);
     return true;
+}
+
+bool SavedFile::makeBackup(int source)
+{
+    const QString backup = backupPathFor(m_target);
+    m_backupName = backup.isEmpty() ? QByteArray() : nameOf(backup);
+    int error = EEXIST;
+    if (!m_backupName.isEmpty()) {
+        // Made with no more than the owner's permission bits: whatever the folder's default
+        // access list names gets nothing through them while the content is copied.
+        m_backup = FileDescriptor(::openat(m_folder.get(), m_backupName.constData(),
+                                           O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                           m_original.st_mode & 0600));
+        error = errno;
+        if (m_backup.isValid()) {
+            const int copy = m_backup.get();
+            // The copy takes the file's owner, group, attributes and mode where this user may
+            // give them all; otherwise it stays its maker's, readable by its maker alone. It
+            // never keeps the access list its folder gave it.
+            const bool copied = ReplacementFile::copyAll(source, copy) && fsync(copy) == 0;
+            const bool likeOriginal = copied && fchown(copy, m_original.st_uid, m_original.st_gid) == 0
+                                      && ReplacementFile::copyExtendedAttributes(source, copy)
+                                      && fchmod(copy, m_original.st_mode & 07777) == 0;
+            if (copied && !likeOriginal)
+                error = ReplacementFile::dropAccessList(copy) && fchmod(copy, 0600) == 0 ? 0 : errno;
+            else
+                error = copied ? 0 : errno;
+            if (error == 0)
+                return true;
+            ::unlinkat(m_folder.get(), m_backupName.constData(), 0);
+            m_backup = FileDescriptor();
+        }
+    }
+    qCWarning(lcModel, "Not saving over %s: no backup copy can be made beside it: %s",
+              qUtf8Printable(m_target), strerror(error));
+    m_backupName.clear();
+    failWith(error, true);
+    return false;
 }
 
 SavedFile::Outcome SavedFile::write(const QByteArray &bytes)
@@ -255,66 +377,81 @@ SavedFile::Outcome SavedFile::write(const QByteArray &bytes)
 
 SavedFile::Outcome SavedFile::writeNew(const QByteArray &bytes)
 {
-    ReplacementFile file(m_target);
-    // A new file gets the usual mode of new files.
-    if (!file.open(0666) || injectedFailure(Step::Write, m_target) || !file.write(bytes))
-        return Outcome::Failed;
+    ReplacementFile file(m_folder.get(), m_target);
+    // A new file gets the usual mode of new files, and the access list its folder gives them.
+    if (!file.open(0666))
+        return failWith(file.error(), true);
+    if (injectedFailure(Step::Write, m_target) || !file.write(bytes))
+        return failWith(errno, false);
+    struct stat written {};
+    file.status(written);
     bool leftAlone = false;
     const bool committed = file.commit(false, [&] {
         reach(Moment::BeforeCommit, m_target);
         leftAlone = !stillApproved();
         return !leftAlone;
     });
-    if (committed)
+    if (committed) {
+        recordWritten(written);
         return Outcome::Written;
+    }
     // The rename never replaces: a file another program put there after the last check stays.
-    return leftAlone || !isFree(m_target) ? Outcome::LeftAlone : Outcome::Failed;
+    return leftAlone || !isFree(m_target) ? Outcome::LeftAlone : failWith(file.error(), true);
 }
 
 SavedFile::Outcome SavedFile::replace(const QByteArray &bytes, bool &handled)
 {
     handled = true;
     struct stat opened {};
-    const FileDescriptor source = FileDescriptor::openRegular(m_target, O_RDONLY | O_NOFOLLOW, opened);
+    const FileDescriptor source = openInFolder(O_RDONLY, opened);
     if (!source.isValid() || !sameFile(opened, m_original))
-        return notTheFileExamined();
-    ReplacementFile file(m_target);
-    if (!file.open(0600) || !file.takeIdentityOf(m_original, source.get())) {
+        return notTheFileExamined(source.isValid() ? 0 : errno);
+    ReplacementFile file(m_folder.get(), m_target);
+    // No more than the owner's permission bits until the file has the original's access.
+    if (!file.open(m_original.st_mode & 0600) || !file.takeIdentityOf(m_original, source.get())) {
         handled = false;
         return Outcome::Failed;
     }
     if (injectedFailure(Step::Write, m_target) || !file.write(bytes))
-        return Outcome::Failed;
+        return failWith(errno, false);
+    struct stat written {};
+    file.status(written);
     // Renamed only over the file examined and approved, as it is once the new file is on the
     // disk: never over one that took its place, nor over one another program wrote to meanwhile.
     bool leftAlone = false;
     const bool committed = file.commit(true, [&] {
         reach(Moment::BeforeCommit, m_target);
         struct stat now {};
-        leftAlone = lstat(encoded(m_target).constData(), &now) != 0 || !sameFile(now, m_original)
-                    || !stillApproved();
+        leftAlone = fstatat(m_folder.get(), m_name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0
+                    || !sameFile(now, m_original) || !stillApproved();
         return !leftAlone;
     });
-    if (committed)
+    if (committed) {
+        recordWritten(written);
         return Outcome::Written;
-    return leftAlone ? Outcome::LeftAlone : Outcome::Failed;
+    }
+    return leftAlone ? Outcome::LeftAlone : failWith(file.error(), true);
 }
 
 SavedFile::Outcome SavedFile::writeInPlace(const QByteArray &bytes)
 {
     struct stat status {};
-    const FileDescriptor file = openToWrite(m_target, status);
+    const FileDescriptor file = openToWrite(status);
     if (!file.isValid() || !sameFile(status, m_original))
-        return notTheFileExamined();
+        return notTheFileExamined(file.isValid() ? 0 : errno);
     reach(Moment::BeforeCommit, m_target);
     if (!stillApproved(file.get()))
         return Outcome::LeftAlone;
     // From here on the file open is the one this save changes, and the one it restores.
     if (ftruncate(file.get(), 0) != 0 || injectedFailure(Step::Write, m_target)
         || !ReplacementFile::writeAll(file.get(), bytes) || fsync(file.get()) != 0) {
-        qCWarning(lcModel, "Cannot write over %s: %s", qUtf8Printable(m_target), strerror(errno));
+        const int error = errno;
+        qCWarning(lcModel, "Cannot write over %s: %s", qUtf8Printable(m_target), strerror(error));
+        failWith(error, false);
         return putBack(file.get());
     }
+    recordLeft(file.get());
+    reach(Moment::Committed, m_target);
     return Outcome::Written;
 }
 
@@ -326,17 +463,22 @@ SavedFile::Outcome SavedFile::writeWith(const std::function<bool(const QString &
     reach(Moment::BeforeCommit, m_target);
     if (!stillApproved())
         return finish(Outcome::LeftAlone);
-    if (writer(m_target))
+    if (writer(m_target)) {
+        // The writer wrote by name: the path is all there is to go by.
+        m_written = FileIdentity::of(m_destPath);
+        reach(Moment::Committed, m_target);
         return finish(Outcome::Written);
+    }
     if (!m_exists)
         return Outcome::Failed;
     // The writer wrote by name: the file it damaged is the one still there. Whoever else put
     // something in its place, the backup is the only copy known to be good.
     struct stat status {};
-    const FileDescriptor file = openToWrite(m_target, status);
+    const FileDescriptor file = openToWrite(status);
     if (!file.isValid() || !sameFile(status, m_original)) {
+        m_keptCopy = pathInFolder(m_backupName);
         qCWarning(lcModel, "Could not restore %s; its former content is kept in %s",
-                  qUtf8Printable(m_target), qUtf8Printable(m_backup));
+                  qUtf8Printable(m_target), qUtf8Printable(m_keptCopy));
         return finish(Outcome::BackupKept);
     }
     return finish(putBack(file.get()));
@@ -344,26 +486,72 @@ SavedFile::Outcome SavedFile::writeWith(const std::function<bool(const QString &
 
 SavedFile::Outcome SavedFile::putBack(int fd)
 {
-    struct stat status {};
-    const FileDescriptor backup = FileDescriptor::openRegular(m_backup, O_RDONLY | O_NOFOLLOW, status);
+    const int backup = m_backup.get();
     // Content the write never changed needs nothing put back.
-    if (backup.isValid() && sameContent(fd, backup.get()))
+    bool restored = backup >= 0 && sameContent(fd, backup);
+    if (!restored) {
+        restored = backup >= 0 && !injectedFailure(Step::PutBack, m_target) && ftruncate(fd, 0) == 0
+                   && lseek(fd, 0, SEEK_SET) == 0 && lseek(backup, 0, SEEK_SET) == 0
+                   && ReplacementFile::copyAll(backup, fd) && fsync(fd) == 0 && sameContent(fd, backup);
+    }
+    // Whatever the file holds now, this save put it there: it is not another program's doing.
+    recordLeft(fd);
+    if (restored)
         return Outcome::Failed;
-    const bool back = backup.isValid() && !injectedFailure(Step::PutBack, m_target)
-                      && ftruncate(fd, 0) == 0 && lseek(fd, 0, SEEK_SET) == 0
-                      && ReplacementFile::copyAll(backup.get(), fd) && fsync(fd) == 0;
-    if (back && sameContent(fd, backup.get()))
-        return Outcome::Failed;
+    m_keptCopy = pathInFolder(m_backupName);
     qCWarning(lcModel, "Could not restore %s; its former content is kept in %s",
-              qUtf8Printable(m_target), qUtf8Printable(m_backup));
+              qUtf8Printable(m_target), qUtf8Printable(m_keptCopy));
     return Outcome::BackupKept;
 }
 
 SavedFile::Outcome SavedFile::finish(Outcome outcome)
 {
-    if (outcome != Outcome::BackupKept && !m_backup.isEmpty()) {
-        ::unlink(encoded(m_backup).constData());
-        m_backup.clear();
+    // Removed from the folder it was made in, wherever that folder is now.
+    if (outcome != Outcome::BackupKept && !m_backupName.isEmpty()) {
+        ::unlinkat(m_folder.get(), m_backupName.constData(), 0);
+        m_backupName.clear();
     }
+    m_backup = FileDescriptor();
     return outcome;
+}
+
+void SavedFile::recordWritten(const struct stat &status)
+{
+    reach(Moment::Committed, m_target);
+    // The rename moved the file's change time on, and nothing else: a file that differs in
+    // anything else was written by another program since, and is not taken for this save's.
+    // (A write of the same size within the same tick of the file system's clock cannot be told
+    // from none.)
+    const FileIdentity written = FileIdentity::ofStatus(status, m_throughLink);
+    const FileIdentity now = FileIdentity::of(m_destPath);
+    if (now.sameContentAs(written)) {
+        m_written = now;
+        return;
+    }
+    qCInfo(lcModel, "%s was changed by another program right after it was saved", qUtf8Printable(m_destPath));
+    m_written = written;
+}
+
+void SavedFile::recordLeft(int fd)
+{
+    struct stat status {};
+    m_written = fstat(fd, &status) == 0 ? FileIdentity::ofStatus(status, m_throughLink) : FileIdentity();
+}
+
+QString SavedFile::pathInFolder(const QByteArray &name) const
+{
+    const QString file = QFile::decodeName(name);
+    struct stat opened {};
+    struct stat named {};
+    if (fstat(m_folder.get(), &opened) != 0
+        || (stat(encoded(m_folderPath).constData(), &named) == 0 && sameFile(opened, named)))
+        return joined(m_folderPath, file);
+    // The folder was moved since the save began: the system knows where it is now.
+    QByteArray where(PATH_MAX, '\0');
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(m_folder.get());
+    const ssize_t length = readlink(link.constData(), where.data(), size_t(where.size()));
+    if (length <= 0 || length >= where.size())
+        return joined(m_folderPath, file);
+    where.truncate(length);
+    return joined(QFile::decodeName(where), file);
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "model/files/savefailure.h"
+#include "platform/filedescriptor.h"
 #include "platform/fileidentity.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
+#include <cerrno>
 #include <functional>
 #include <sys/stat.h>
 
@@ -18,7 +22,12 @@
 // (backupPathFor), readable only by those who may read the file. The file is then replaced by a
 // complete new file where this user can give the new file everything the old one had (owner,
 // group, mode, extended attributes and access lists, no other link); otherwise it is written
-// over in place and stays the same file.
+// over in place and stays the same file. Neither the new file nor the copy is ever open to more
+// people than the file: each is made with no more than the owner's permission bits, and takes
+// the file's access list, or none, in place of what the folder's default list gives new files.
+//
+// Everything the save makes beside the file it makes, renames and removes in the folder the
+// save began in (a descriptor): a folder moved away meanwhile keeps nothing of the save.
 //
 // The file is written only while the path still leads to the file the save may write over,
 // unchanged (FileIdentity): the one the user approved, or for a save without an approval the
@@ -31,7 +40,7 @@
 // untouched; a write in place is undone from the backup into the very file written, never into
 // one that took its place, and the backup goes only once that file is confirmed to hold its
 // former content again. When that cannot be confirmed the backup stays, the only good copy
-// (BackupKept).
+// (BackupKept). A copy a save left because it was killed is found by keptCopiesIn.
 class SavedFile
 {
 public:
@@ -58,26 +67,42 @@ public:
     // succeeded. A file it left elsewhere than in place of the original is not restored.
     Outcome writeWith(const std::function<bool(const QString &target)> &writer);
 
-    // Where the former content is kept after BackupKept; empty otherwise.
-    QString backupPath() const { return m_backup; }
+    // Where the former content is kept after BackupKept (where it is now, should its folder
+    // have moved); empty otherwise.
+    QString backupPath() const { return m_keptCopy; }
+    // Why the write did not happen, where that is known, and the kept copy after BackupKept.
+    SaveFailure failure() const { return {m_reason, m_keptCopy}; }
+    // The file at the path as this save left it, taken from the file written rather than from
+    // the path: what another program did to the path after the save is never taken for the
+    // save's own. After Written, the file written (where another program wrote to it right
+    // after the rename, the file as this save wrote it, which the path no longer matches); after
+    // a write in place that failed, the file as the save and the restore left it. Invalid where
+    // the save changed no file.
+    FileIdentity writtenIdentity() const { return m_written; }
 
     // The name for the copy of path: path + "_" + FileActions::pathHash(path) when that is
     // free, otherwise the first free one of that name followed by "_1", "_2", ...; empty when
     // none is free. A file already there may be the only copy left by an interrupted save and is
     // never touched.
     static QString backupPathFor(const QString &path);
+    // The copies that saves killed before they could remove them (and files set aside under
+    // the same names by a transfer that was killed) left in folder, by their paths, in the
+    // order of their names. Only names are read; a name counts where its hash is that of a file
+    // of the folder, whether or not that file is still there.
+    static QStringList keptCopiesIn(const QString &folder);
 
     // Test seams. The hook is called at each moment with the file being written: once its backup
-    // is made, and at the last moment before it is replaced or written over (after the new file
-    // is flushed and closed), where the last check follows. The injector makes a step fail by
-    // returning true: Write fails the write of the new content (in place, after the file was
-    // emptied), PutBack the restore from the backup. Empty functions remove them.
-    enum class Moment { BackupMade, BeforeCommit };
+    // is made, at the last moment before it is replaced or written over (after the new file
+    // is flushed and closed), where the last check follows, and once the new file is in place
+    // (renamed, or written in place and flushed). The injector makes a step fail with error (an
+    // errno) by returning true: Write fails the write of the new content (in place, after the
+    // file was emptied), PutBack the restore from the backup. Empty functions remove them.
+    enum class Moment { BackupMade, BeforeCommit, Committed };
     using Hook = std::function<void(Moment moment, const QString &target)>;
     static void setHook(Hook hook);
     enum class Step { Write, PutBack };
     using FailureInjector = std::function<bool(Step step, const QString &target)>;
-    static void setFailureInjector(FailureInjector injector);
+    static void setFailureInjector(FailureInjector injector, int error = EIO);
 
 private:
     // Examines what stands at the path, checks it against the approval and makes the backup;
@@ -85,12 +110,27 @@ private:
     bool prepare(Outcome &outcome);
     // Resolves the file to write: the path, or the file a link there leads to.
     bool findTarget();
+    // Copies the file open at source to a free name beside it, kept open for the restore.
+    bool makeBackup(int source);
+    // Opens the file to write in the folder, with flags, for a write in place or a restore;
+    // status gets its facts.
+    FileDescriptor openInFolder(int flags, struct stat &status) const;
+    FileDescriptor openToWrite(struct stat &status) const;
+    // Records why the save fails: errno, from making a file in the folder or from the file.
+    Outcome failWith(int error, bool inFolder);
+    // Records the file written once it is in place: status is that of the new file before its
+    // rename.
+    void recordWritten(const struct stat &status);
+    // Records the file open at fd as the save left it: written in place, or restored.
+    void recordLeft(int fd);
+    // The path of the name in the folder the save began in, where that folder is now.
+    QString pathInFolder(const QByteArray &name) const;
     // The path still leads to the approved file, unchanged (and so does fd, the file opened to
     // be written); for an approval of no file, no file stands there.
     bool stillApproved(int fd = -1) const;
-    // The outcome when the file examined is no longer at the target: left alone when it is not
-    // the approved one either, else failed.
-    Outcome notTheFileExamined() const;
+    // The outcome when the file examined is no longer at the target (error, when it could not
+    // be opened at all): left alone when it is not the approved one either, else failed.
+    Outcome notTheFileExamined(int error);
     Outcome writeNew(const QByteArray &bytes);
     // Replaces the file by a new one; false in handled when this user cannot make the new file
     // what the old one was, and it is to be written over in place instead.
@@ -102,10 +142,22 @@ private:
     Outcome finish(Outcome outcome);
 
     QString m_destPath;
+    // The file written: the path, or the file a link there leads to; its folder (the path it
+    // was opened by and the descriptor) and its name there.
     QString m_target;
-    QString m_backup;
+    QString m_folderPath;
+    FileDescriptor m_folder;
+    QByteArray m_name;
+    // The copy of the file's content, open for the restore, and its name in the folder.
+    FileDescriptor m_backup;
+    QByteArray m_backupName;
+    QString m_keptCopy;
     FileIdentity m_approved;
+    FileIdentity m_written;
+    SaveFailure::Reason m_reason = SaveFailure::Reason::Unknown;
     // What stood at the target when the write began.
     struct stat m_original {};
     bool m_exists = false;
+    // The path itself is a symbolic link to the file written.
+    bool m_throughLink = false;
 };

@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -1001,6 +1002,25 @@ private slots:
         QCOMPARE(names("dst"), QStringList{"a.jpg"});
         QCOMPARE(contents("dst/a.jpg"), QByteArray("content of a"));
         QCOMPARE(names("src"), move ? QStringList() : QStringList{"a.jpg"});
+    }
+
+    // A copy into a folder whose default access list lets another user read every new file
+    // has the source's permission bits and nothing of that list.
+    void copyTakesNoAccessFromItsFolder()
+    {
+        REQUIRE_TOOL(QStringLiteral("setfacl"));
+        REQUIRE_TOOL(QStringLiteral("getfacl"));
+        make("src/a.jpg", "content of a");
+        makeDir("dst");
+        QCOMPARE(chmod(QFile::encodeName(at("src/a.jpg")).constData(), 0640), 0);
+        QVERIFY(Fixtures::runTool(QStringLiteral("setfacl"), {"-d", "-m", "u:4244:r--", at("dst")}));
+        FileOpResult result = FileOpResult::OtherError;
+        transfer(false, at("src/a.jpg"), at("dst"), false, result);
+        QCOMPARE(result, FileOpResult::Success);
+        QProcess getfacl;
+        getfacl.start(QStringLiteral("getfacl"), {"--omit-header", "--numeric", "--", at("dst/a.jpg")});
+        QVERIFY(getfacl.waitForFinished(Deadlines::kProcess));
+        QCOMPARE(getfacl.readAllStandardOutput().trimmed(), QByteArray("user::rw-\ngroup::r--\nother::---"));
     }
 
     // A FIFO or a device is never read as a source (a FIFO would wait for a writer for ever):

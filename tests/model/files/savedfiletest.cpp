@@ -1,4 +1,5 @@
 #include "model/files/savedfile.h"
+#include "model/files/fileactions.h"
 #include "common/fixtures.h"
 #include "common/forkedchild.h"
 #include "common/testregistry.h"
@@ -7,13 +8,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <memory>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -48,6 +52,44 @@ QByteArray outcomeName(Outcome outcome)
         return "BackupKept";
     }
     return "?";
+}
+
+QByteArray reasonName(SaveFailure::Reason reason)
+{
+    using Reason = SaveFailure::Reason;
+    switch (reason) {
+    case Reason::Unknown:
+        return "Unknown";
+    case Reason::DiskFull:
+        return "DiskFull";
+    case Reason::TooLarge:
+        return "TooLarge";
+    case Reason::ReadOnlyFolder:
+        return "ReadOnlyFolder";
+    case Reason::NotPermitted:
+        return "NotPermitted";
+    case Reason::NotAFile:
+        return "NotAFile";
+    case Reason::UnwritableFormat:
+        return "UnwritableFormat";
+    }
+    return "?";
+}
+
+// The access list of a file as getfacl prints it, by numbers and without the header that names
+// the file; empty when it cannot be read.
+QByteArray accessOf(const QString &path)
+{
+    QProcess getfacl;
+    getfacl.start(QStringLiteral("getfacl"), {"--omit-header", "--numeric", "--", path});
+    if (!getfacl.waitForFinished(Deadlines::kProcess) || getfacl.exitCode() != 0)
+        return {};
+    return getfacl.readAllStandardOutput().trimmed();
+}
+
+bool setAccess(const QStringList &arguments)
+{
+    return Fixtures::runTool(QStringLiteral("setfacl"), arguments);
 }
 
 ino_t inodeOf(const QString &path)
@@ -617,6 +659,412 @@ private slots:
         QCOMPARE(Fixtures::readFile(leftover), leftoverContent);
         QCOMPARE(Fixtures::readFile(dest), writeFails ? kOld : kNew);
         QCOMPARE(entries(), before);
+    }
+
+    // A folder whose default access list lets another user read every new file: a save there
+    // gives neither the saved file nor the copy made beside it anything of that list. Each
+    // carries exactly the access of the file it stands for (its own list, or none), whether the
+    // file is replaced, written in place, or left empty with the copy kept; a copy this user
+    // cannot give the file's owner is its maker's alone.
+    void accessIsExactlyTheOriginals_data()
+    {
+        QTest::addColumn<QString>("layout"); // "one link", "two links" or "another user's file"
+        QTest::addColumn<bool>("ownList");   // the file has an access list of its own
+        QTest::addColumn<bool>("copyKept");  // the write in place and the restore fail
+        QTest::newRow("replaced") << "one link" << false << false;
+        QTest::newRow("replaced, with its own list") << "one link" << true << false;
+        QTest::newRow("written in place") << "two links" << false << false;
+        QTest::newRow("written in place, with its own list") << "two links" << true << false;
+        QTest::newRow("written in place, copy kept") << "two links" << false << true;
+        QTest::newRow("as user, another user's file") << "another user's file" << false << false;
+    }
+    void accessIsExactlyTheOriginals()
+    {
+        QFETCH(QString, layout);
+        QFETCH(bool, ownList);
+        QFETCH(bool, copyKept);
+        REQUIRE_TOOL(QStringLiteral("setfacl"));
+        REQUIRE_TOOL(QStringLiteral("getfacl"));
+        const bool asUser = layout == "another user's file";
+        if (asUser && !ForkedChild::canSwitchUser())
+            QSKIP("giving files to other users needs root");
+        const QString folder = path("shared");
+        QVERIFY(QDir().mkdir(folder));
+        const QString dest = folder + "/photo.jpg";
+        QVERIFY(Fixtures::writeFile(dest, kOld));
+        const QByteArray file = QFile::encodeName(dest);
+        QVERIFY(shareFolderWithGroup(m_dir->path()));
+        if (asUser) {
+            QVERIFY(shareFolderWithGroup(folder));
+            QCOMPARE(chown(file.constData(), 0, kGroup), 0);
+            QCOMPARE(chmod(file.constData(), 0660), 0);
+        } else {
+            QCOMPARE(chmod(file.constData(), 0640), 0);
+        }
+        if (ownList)
+            QVERIFY(setAccess({"-m", "u:4243:rw-", dest}));
+        if (layout == "two links")
+            QCOMPARE(::link(file.constData(), QFile::encodeName(folder + "/second.jpg").constData()), 0);
+        QVERIFY(setAccess({"-d", "-m", "u:4244:r--", folder}));
+        // The list is in force: a new file gets the entry.
+        QVERIFY(Fixtures::writeFile(path("shared/new.jpg"), kOld));
+        QVERIFY(accessOf(path("shared/new.jpg")).contains("user:4244:r--"));
+        QVERIFY(QFile::remove(path("shared/new.jpg")));
+        const QByteArray original = accessOf(dest);
+        QVERIFY(!original.isEmpty());
+        QVERIFY(!original.contains("4244"));
+        const QString backup = SavedFile::backupPathFor(dest);
+        // The copy goes again once the save is done: a second name keeps it for a look.
+        const QString copy = path("copy seen");
+
+        const auto save = [&]() -> QByteArray {
+            SavedFile::setHook([&](Moment at, const QString &) {
+                if (at == Moment::BeforeCommit)
+                    ::link(QFile::encodeName(backup).constData(), QFile::encodeName(copy).constData());
+            });
+            SavedFile::setFailureInjector([&](Step, const QString &) { return copyKept; });
+            const Outcome got = SavedFile(dest).write(kNew);
+            const Outcome expected = copyKept ? Outcome::BackupKept : Outcome::Written;
+            return got == expected ? QByteArray() : "outcome " + outcomeName(got);
+        };
+        QCOMPARE(asUser ? ForkedChild::runAs({kNobody, kNobody, {gid_t(kGroup)}}, save) : save(), QByteArray());
+
+        QCOMPARE(Fixtures::readFile(dest), copyKept ? QByteArray() : kNew);
+        QCOMPARE(accessOf(dest), original);
+        QCOMPARE(Fixtures::readFile(copy), kOld);
+        QCOMPARE(accessOf(copy), asUser ? QByteArray("user::rw-\ngroup::---\nother::---") : original);
+        QCOMPARE(QFileInfo::exists(backup), copyKept);
+    }
+
+    // The identity a save gives is that of the file it wrote, whatever the path leads to after
+    // it: another program that writes to the file, or renames another over it, right after the
+    // save put it in place, made a change that is not the save's.
+    void writtenIdentityIsTheFileWritten_data()
+    {
+        QTest::addColumn<QString>("dest");
+        QTest::addColumn<bool>("twoLinks");
+        QTest::addColumn<QString>("event"); // at Committed
+        for (const QString event : {"", "written", "renamed over"}) {
+            const QByteArray then = event.isEmpty() ? "" : ", then " + event.toUtf8();
+            QTest::newRow("replaced" + then) << "photo.jpg" << false << event;
+            QTest::newRow("written in place" + then) << "photo.jpg" << true << event;
+            QTest::newRow("new file" + then) << "new.jpg" << false << event;
+        }
+    }
+    void writtenIdentityIsTheFileWritten()
+    {
+        QFETCH(QString, dest);
+        QFETCH(bool, twoLinks);
+        QFETCH(QString, event);
+        const QString destPath = path(dest);
+        if (twoLinks)
+            QCOMPARE(::link(QFile::encodeName(destPath).constData(), QFile::encodeName(path("second.jpg")).constData()), 0);
+        int calls = 0;
+        SavedFile::setHook([&](Moment at, const QString &target) {
+            if (at == Moment::Committed && calls++ == 0)
+                QVERIFY(otherProgram(event, target));
+        });
+        SavedFile file(destPath);
+        QCOMPARE(outcomeName(file.write(kNew)), outcomeName(Outcome::Written));
+        QCOMPARE(calls, 1);
+        const FileIdentity written = file.writtenIdentity();
+        QVERIFY(written.isValid());
+        QCOMPARE(written.size(), qint64(kNew.size()));
+        QCOMPARE(written.sameAs(FileIdentity::of(destPath)), event.isEmpty());
+    }
+
+    // A save killed while it writes leaves its copy beside the file: the only good one where it
+    // was writing the file in place (both names of the file are empty then), a spare one where
+    // its new file had not yet taken the file's place. The copy is found among the folder's
+    // names; the unfinished new file is not, nor what merely looks like a copy.
+    void interruptedSaveLeavesACopyThatIsFound_data()
+    {
+        QTest::addColumn<bool>("twoLinks");
+        QTest::newRow("killed while writing in place") << true;
+        QTest::newRow("killed while writing the new file") << false;
+    }
+    void interruptedSaveLeavesACopyThatIsFound()
+    {
+        QFETCH(bool, twoLinks);
+        const QString dest = path("photo.jpg");
+        const QString second = path("second link.jpg");
+        if (twoLinks)
+            QCOMPARE(::link(QFile::encodeName(dest).constData(), QFile::encodeName(second).constData()), 0);
+        const QString backup = SavedFile::backupPathFor(dest);
+        // The hash of another path, and a folder under a copy's name.
+        QVERIFY(Fixtures::writeFile(path("notes.txt_") + FileActions::pathHash(path("other.txt")), kTheirs));
+        QVERIFY(QDir().mkdir(FileActions::asideName(dest, 3)));
+
+        const QByteArray ended = ForkedChild::run([&]() -> QByteArray {
+            SavedFile::setFailureInjector([](Step step, const QString &) {
+                if (step == Step::Write)
+                    raise(SIGKILL);
+                return false;
+            });
+            SavedFile(dest).write(kNew);
+            return "the save was not killed";
+        });
+        QCOMPARE(ended, QByteArray("the child ended by signal 9"));
+
+        QCOMPARE(Fixtures::readFile(dest), twoLinks ? QByteArray() : kOld);
+        if (twoLinks)
+            QCOMPARE(Fixtures::readFile(second), QByteArray());
+        QCOMPARE(Fixtures::readFile(backup), kOld);
+        QCOMPARE(SavedFile::keptCopiesIn(m_dir->path()), QStringList{backup});
+    }
+
+    // A copy is known by its name: the hash in it is that of the path of a file of the folder,
+    // however the folder is spelled when it is opened, whether that file is still there, and
+    // where a long name was cut short to make room.
+    void keptCopiesAreFoundByTheirNames_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("fileThere");
+        QTest::addColumn<int>("attempt");
+        QTest::addColumn<bool>("throughLink"); // the folder opened through a link to it
+        const QString longName = QString(240, QLatin1Char('l')) + ".jpg";
+        QTest::newRow("beside its file") << "photo.jpg" << true << 0 << false;
+        QTest::newRow("a later copy") << "photo.jpg" << true << 2 << false;
+        QTest::newRow("its file gone since") << "photo.jpg" << false << 0 << false;
+        QTest::newRow("a long name cut short") << longName << true << 0 << false;
+        QTest::newRow("the folder opened through a link") << "photo.jpg" << true << 0 << true;
+    }
+    void keptCopiesAreFoundByTheirNames()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, fileThere);
+        QFETCH(int, attempt);
+        QFETCH(bool, throughLink);
+        const QString folder = path("folder");
+        QVERIFY(QDir().mkdir(folder));
+        const QString filePath = folder + "/" + file;
+        if (fileThere)
+            QVERIFY(Fixtures::writeFile(filePath, kNew));
+        const QString copy = FileActions::asideName(filePath, attempt);
+        QVERIFY(Fixtures::writeFile(copy, kOld));
+        QVERIFY(Fixtures::writeFile(folder + "/other.jpg", kOld));
+        QVERIFY(Fixtures::writeFile(FileActions::asideName(path("photo.jpg"), 0).replace(m_dir->path(), folder), kOld));
+        QString opened = folder;
+        if (throughLink) {
+            opened = path("link to folder");
+            QVERIFY(QFile::link(folder, opened));
+        }
+        QCOMPARE(SavedFile::keptCopiesIn(opened), QStringList{opened + "/" + QFileInfo(copy).fileName()});
+        QCOMPARE(SavedFile::keptCopiesIn(m_dir->path()), QStringList());
+    }
+
+    // A save that writes nothing says why, where the system said: no room, a size limit, a
+    // read-only file system or folder, a file this user may not write, or no regular file. A
+    // copy kept says where it is.
+    void failureSaysWhy_data()
+    {
+        QTest::addColumn<QString>("condition");
+        QTest::addColumn<bool>("twoLinks");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QByteArray>("reason");
+        const int failed = int(Outcome::Failed);
+        for (const bool twoLinks : {false, true}) {
+            const QByteArray layout = twoLinks ? "in place: " : "replaced: ";
+            QTest::newRow(layout + "no room") << "ENOSPC" << twoLinks << failed << QByteArray("DiskFull");
+            QTest::newRow(layout + "over quota") << "EDQUOT" << twoLinks << failed << QByteArray("DiskFull");
+            QTest::newRow(layout + "read-only file system") << "EROFS" << twoLinks << failed
+                                                            << QByteArray("ReadOnlyFolder");
+            QTest::newRow(layout + "refused") << "EACCES" << twoLinks << failed << QByteArray("NotPermitted");
+            QTest::newRow(layout + "not permitted") << "EPERM" << twoLinks << failed << QByteArray("NotPermitted");
+            QTest::newRow(layout + "input or output error") << "EIO" << twoLinks << failed << QByteArray("Unknown");
+            QTest::newRow(layout + "file size limit") << "limit" << twoLinks << failed << QByteArray("TooLarge");
+            QTest::newRow(layout + "full tmpfs") << "full tmpfs" << twoLinks << failed << QByteArray("DiskFull");
+        }
+        QTest::newRow("read-only tmpfs") << "read-only tmpfs" << false << failed << QByteArray("ReadOnlyFolder");
+        QTest::newRow("in place: no room, nothing put back")
+            << "ENOSPC, put back fails" << true << int(Outcome::BackupKept) << QByteArray("DiskFull");
+        QTest::newRow("read-only folder, as user") << "read-only folder" << false << failed
+                                                   << QByteArray("ReadOnlyFolder");
+        QTest::newRow("another user's file, as user") << "another user's file" << false << failed
+                                                      << QByteArray("NotPermitted");
+        QTest::newRow("a FIFO") << "fifo" << false << failed << QByteArray("NotAFile");
+        QTest::newRow("a link to nothing") << "dangling link" << false << failed << QByteArray("NotAFile");
+        QTest::newRow("no such folder") << "no folder" << false << failed << QByteArray("Unknown");
+    }
+    void failureSaysWhy()
+    {
+        QFETCH(QString, condition);
+        QFETCH(bool, twoLinks);
+        QFETCH(int, outcome);
+        QFETCH(QByteArray, reason);
+        const bool asUser = condition.endsWith("as user") || condition == "read-only folder"
+                            || condition == "another user's file";
+        if ((asUser || condition == "limit") && !ForkedChild::canSwitchUser())
+            QSKIP("switching users and limiting file sizes need root");
+        const bool onTmpfs = condition.endsWith("tmpfs");
+        QString dest = path("photo.jpg");
+        const QByteArray file = QFile::encodeName(dest);
+        if (twoLinks && !onTmpfs)
+            QCOMPARE(::link(file.constData(), QFile::encodeName(path("second link.jpg")).constData()), 0);
+        if (onTmpfs) {
+            QVERIFY(QDir().mkdir(path("folder")));
+            dest = path("folder/photo.jpg");
+        } else if (condition == "fifo") {
+            dest = path("fifo.jpg");
+            QCOMPARE(mkfifo(QFile::encodeName(dest).constData(), 0644), 0);
+        } else if (condition == "dangling link") {
+            dest = path("link.jpg");
+            QVERIFY(QFile::link(path("missing.jpg"), dest));
+        } else if (condition == "no folder") {
+            dest = path("missing/photo.jpg");
+        } else if (condition == "read-only folder") {
+            QCOMPARE(chmod(QFile::encodeName(m_dir->path()).constData(), 0755), 0);
+            QCOMPARE(chown(file.constData(), kNobody, kNobody), 0);
+        } else if (condition == "another user's file") {
+            QVERIFY(shareFolderWithGroup(m_dir->path()));
+            QCOMPARE(chmod(file.constData(), 0644), 0);
+        }
+        const QString backup = SavedFile::backupPathFor(dest);
+        const int injected = condition == "EDQUOT" ? EDQUOT
+                             : condition == "EROFS" ? EROFS
+                             : condition == "EACCES" ? EACCES
+                             : condition == "EPERM" ? EPERM
+                             : condition == "EIO" ? EIO
+                             : condition.startsWith("ENOSPC") ? ENOSPC
+                                                              : 0;
+        const QByteArray bytes = noise(256 * 1024);
+
+        const auto save = [&]() -> QByteArray {
+            if (onTmpfs) {
+                // The mount hides whatever the folder held: the file is made on it.
+                CHILD_VERIFY(Fixtures::writeFile(dest, kOld));
+                if (twoLinks)
+                    CHILD_VERIFY(::link(QFile::encodeName(dest).constData(),
+                                        QFile::encodeName(path("folder/second link.jpg")).constData())
+                                 == 0);
+                if (condition == "read-only tmpfs")
+                    CHILD_VERIFY(mount(nullptr, QFile::encodeName(path("folder")).constData(), nullptr,
+                                       MS_REMOUNT | MS_RDONLY, nullptr)
+                                 == 0);
+            }
+            if (condition == "limit") {
+                // Writing past the limit then fails with EFBIG instead of ending the process.
+                signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{64 * 1024, 64 * 1024};
+                CHILD_VERIFY(setrlimit(RLIMIT_FSIZE, &limit) == 0);
+            }
+            SavedFile::setFailureInjector(
+                [&](Step step, const QString &) {
+                    return injected != 0 && (step == Step::Write || condition.endsWith("put back fails"));
+                },
+                injected);
+            SavedFile saved(dest);
+            const Outcome got = saved.write(bytes);
+            CHILD_VERIFY(got == Outcome(outcome));
+            const SaveFailure failure = saved.failure();
+            if (reasonName(failure.reason) != reason)
+                return "reason " + reasonName(failure.reason);
+            CHILD_VERIFY(failure.keptCopy == (got == Outcome::BackupKept ? backup : QString()));
+            return {};
+        };
+        QByteArray result;
+        if (asUser) {
+            result = ForkedChild::runAs({kNobody, kNobody, {gid_t(kGroup)}}, save);
+        } else if (onTmpfs) {
+            QByteArray whyNot;
+            // Far less than the picture written needs.
+            result = ForkedChild::runOnTmpfs(QFile::encodeName(path("folder")), 64 * 1024, save, whyNot);
+            if (!whyNot.isEmpty())
+                QSKIP(("no tmpfs here: " + whyNot).constData());
+        } else {
+            result = ForkedChild::run(save);
+        }
+        QCOMPARE(result, QByteArray());
+        if (outcome == int(Outcome::Failed) && condition != "fifo" && condition != "no folder")
+            QCOMPARE(Fixtures::readFile(path("photo.jpg")), kOld);
+    }
+
+    // The folder is moved away while the save runs, or moved away and another one put in its
+    // place: the path no longer leads to the file approved, which is left alone, and nothing of
+    // the save stays in the folder that moved (neither its new file nor its copy) or comes into
+    // the one that took its place.
+    void folderMovedDuringTheSave_data()
+    {
+        QTest::addColumn<bool>("twoLinks");
+        QTest::addColumn<int>("moment");
+        QTest::addColumn<bool>("replaced");
+        for (const bool twoLinks : {false, true}) {
+            for (const int moment : {int(Moment::BackupMade), int(Moment::BeforeCommit)}) {
+                for (const bool replaced : {false, true}) {
+                    QTest::addRow("%s, %s, %s", twoLinks ? "in place" : "replaced",
+                                  moment == int(Moment::BackupMade) ? "after the backup" : "at the last moment",
+                                  replaced ? "another folder in its place" : "moved away")
+                        << twoLinks << moment << replaced;
+                }
+            }
+        }
+    }
+    void folderMovedDuringTheSave()
+    {
+        QFETCH(bool, twoLinks);
+        QFETCH(int, moment);
+        QFETCH(bool, replaced);
+        const QString folder = path("folder");
+        const QString moved = path("moved");
+        QVERIFY(QDir().mkdir(folder));
+        const QString dest = folder + "/photo.jpg";
+        QVERIFY(Fixtures::writeFile(dest, kOld));
+        QStringList names{"photo.jpg"};
+        if (twoLinks) {
+            QCOMPARE(::link(QFile::encodeName(dest).constData(), QFile::encodeName(folder + "/second.jpg").constData()), 0);
+            names << "second.jpg";
+        }
+        int calls = 0;
+        SavedFile::setHook([&](Moment at, const QString &) {
+            if (int(at) != moment || calls++ > 0)
+                return;
+            QCOMPARE(::rename(QFile::encodeName(folder).constData(), QFile::encodeName(moved).constData()), 0);
+            if (replaced) {
+                QVERIFY(QDir().mkdir(folder));
+                QVERIFY(Fixtures::writeFile(dest, kTheirs));
+            }
+        });
+
+        QCOMPARE(outcomeName(SavedFile(dest).write(noise(64 * 1024))), outcomeName(Outcome::LeftAlone));
+        QCOMPARE(calls, 1);
+        QCOMPARE(entries(moved), names);
+        QCOMPARE(Fixtures::readFile(moved + "/photo.jpg"), kOld);
+        QCOMPARE(entries(folder), replaced ? QStringList{"photo.jpg"} : QStringList());
+        QCOMPARE(Fixtures::readFile(dest), replaced ? kTheirs : QByteArray());
+    }
+
+    // A copy kept after a failed write in place is named where it is, also when its folder was
+    // moved during the write.
+    void keptCopyIsNamedWhereItIs_data()
+    {
+        QTest::addColumn<bool>("folderMoves");
+        QTest::newRow("folder in its place") << false;
+        QTest::newRow("folder moved during the write") << true;
+    }
+    void keptCopyIsNamedWhereItIs()
+    {
+        QFETCH(bool, folderMoves);
+        const QString folder = path("folder");
+        const QString moved = path("moved");
+        QVERIFY(QDir().mkdir(folder));
+        const QString dest = folder + "/photo.jpg";
+        QVERIFY(Fixtures::writeFile(dest, kOld));
+        QCOMPARE(::link(QFile::encodeName(dest).constData(), QFile::encodeName(folder + "/second.jpg").constData()), 0);
+        const QString backupName = QFileInfo(SavedFile::backupPathFor(dest)).fileName();
+        bool movedAway = false;
+        SavedFile::setFailureInjector([&](Step step, const QString &) {
+            if (step == Step::Write && folderMoves)
+                movedAway = ::rename(QFile::encodeName(folder).constData(), QFile::encodeName(moved).constData()) == 0;
+            return true;
+        }, ENOSPC);
+
+        SavedFile file(dest);
+        QCOMPARE(outcomeName(file.write(kNew)), outcomeName(Outcome::BackupKept));
+        QCOMPARE(movedAway, folderMoves);
+        const QString kept = (folderMoves ? moved : folder) + "/" + backupName;
+        QCOMPARE(file.backupPath(), kept);
+        QCOMPARE(file.failure().keptCopy, kept);
+        QCOMPARE(Fixtures::readFile(kept), kOld);
     }
 };
 
