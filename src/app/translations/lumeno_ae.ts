@@ -471,6 +471,138 @@
         <source>Cannot save %1: the orientation in its XMP data cannot be brought up to date.</source>
         <translation>لا يمكن حفظ %1: تعذّر تحديث الاتجاه في بيانات XMP الخاصة به.</translation>
     </message>
+    <message>
+        <source>A save that was interrupted left a copy of the file it was saving: %1</source>
+        <translation>تركت عملية حفظ انقطعت نسخةً من الملف الذي كانت تحفظه: %1</translation>
+    </message>
+    <message>
+        <source>Saves that were interrupted left copies of the files they were saving: %1</source>
+        <translation>تركت عمليات حفظ انقطعت نسخًا من الملفات التي كانت تحفظها: %1</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: files in the %2 format cannot be written. Choose another format, such as JPEG or PNG.</source>
+        <translation>لا يمكن حفظ %1: لا يمكن كتابة الملفات بصيغة %2. اختر صيغة أخرى، مثل JPEG أو PNG.</translation>
+    </message>
+    <message>
+        <source>Not kept in the new format: %1.</source>
+        <translation>لم يُحتفظ به في الصيغة الجديدة: %1.</translation>
+    </message>
+    <message>
+        <source>thumbnail</source>
+        <translation>الصورة المصغرة</translation>
+    </message>
+    <message>
+        <source>georeferencing</source>
+        <translation>الإسناد الجغرافي</translation>
+    </message>
+    <message>
+        <source>significant bits</source>
+        <translation>البتات المعنوية</translation>
+    </message>
+    <message>
+        <source>background colour</source>
+        <translation>لون الخلفية</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <translation>
+            <numerusform>%n صفحة</numerusform>
+            <numerusform>%n صفحة</numerusform>
+            <numerusform>%n صفحتان</numerusform>
+            <numerusform>%n صفحات</numerusform>
+            <numerusform>%n صفحة</numerusform>
+            <numerusform>%n صفحة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon sizes</source>
+        <translation>
+            <numerusform>%n حجم أيقونة</numerusform>
+            <numerusform>%n حجم أيقونة</numerusform>
+            <numerusform>%n حجما أيقونة</numerusform>
+            <numerusform>%n أحجام أيقونة</numerusform>
+            <numerusform>%n حجم أيقونة</numerusform>
+            <numerusform>%n حجم أيقونة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n images</source>
+        <translation>
+            <numerusform>%n صورة</numerusform>
+            <numerusform>%n صورة</numerusform>
+            <numerusform>%n صورتان</numerusform>
+            <numerusform>%n صور</numerusform>
+            <numerusform>%n صورة</numerusform>
+            <numerusform>%n صورة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bits per sample</source>
+        <translation>
+            <numerusform>%n بت لكل عينة</numerusform>
+            <numerusform>%n بت لكل عينة</numerusform>
+            <numerusform>%n بتان لكل عينة</numerusform>
+            <numerusform>%n بتات لكل عينة</numerusform>
+            <numerusform>%n بتًا لكل عينة</numerusform>
+            <numerusform>%n بت لكل عينة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>CMYK colours</source>
+        <translation>ألوان CMYK</translation>
+    </message>
+    <message>
+        <source>transparency</source>
+        <translation>الشفافية</translation>
+    </message>
+    <message>
+        <source>its own compression</source>
+        <translation>ضغطه الخاص</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: it holds %2, which cannot be written back in its format. Save As can write a copy in another format.</source>
+        <translation>لا يمكن حفظ %1: يحتوي على %2، ولا يمكن كتابته مجددًا بصيغته. يمكن لـ«حفظ باسم» كتابة نسخة بصيغة أخرى.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is too large to be read back whole, and what it holds beside its picture could not be kept. Save As can write a copy in another format.</source>
+        <translation>لا يمكن حفظ %1: الملف أكبر من أن يُقرأ مجددًا بالكامل، ولم يمكن الاحتفاظ بما يحتويه إلى جانب صورته. يمكن لـ«حفظ باسم» كتابة نسخة بصيغة أخرى.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the XMP data that points at what follows the picture would grow past the 64 KB a JPEG segment holds.</source>
+        <translation>لا يمكن حفظ %1: بيانات XMP التي تشير إلى ما يلي الصورة ستتجاوز 64 KB التي يتسع لها مقطع JPEG.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the disk is full.</source>
+        <translation>تعذّر حفظ %1: القرص ممتلئ.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the file would be larger than its disk or the system allows.</source>
+        <translation>تعذّر حفظ %1: سيكون الملف أكبر مما يسمح به قرصه أو النظام.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: its folder is read-only.</source>
+        <translation>تعذّر حفظ %1: مجلده للقراءة فقط.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: you are not permitted to change it.</source>
+        <translation>تعذّر حفظ %1: ليس لديك إذن بتغييره.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: it is not a regular file.</source>
+        <translation>تعذّر حفظ %1: ليس ملفًا عاديًا.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: its name has no suffix to say which format to write.</source>
+        <translation>تعذّر حفظ %1: لا يحتوي اسمه على لاحقة تحدد الصيغة التي يُكتب بها.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: pictures cannot be written as %2.</source>
+        <translation>تعذّر حفظ %1: لا يمكن كتابة الصور بصيغة %2.</translation>
+    </message>
+    <message>
+        <source>What %1 held could not be put back; it is kept in %2.</source>
+        <translation>تعذّرت إعادة ما كان يحتويه %1؛ وهو محفوظ في %2.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>
@@ -693,6 +825,10 @@
     <message>
         <source>All Images</source>
         <translation>كل الصور</translation>
+    </message>
+    <message>
+        <source>%1 image</source>
+        <translation>صورة %1</translation>
     </message>
 </context>
 <context>
@@ -1234,6 +1370,10 @@
     <message>
         <source>Choose pdf location</source>
         <translation>اختيار مكان حفظ ملف PDF</translation>
+    </message>
+    <message>
+        <source>what it held could not be put back and is kept in %1</source>
+        <translation>تعذّرت إعادة ما كان يحتويه، وهو محفوظ في %1</translation>
     </message>
 </context>
 <context>

@@ -436,6 +436,118 @@
         <source>Cannot save %1: the orientation in its XMP data cannot be brought up to date.</source>
         <translation>無法儲存 %1：無法更新其 XMP 資料中的方向。</translation>
     </message>
+    <message>
+        <source>A save that was interrupted left a copy of the file it was saving: %1</source>
+        <translation>中斷的儲存作業留下了正在儲存之檔案的副本：%1</translation>
+    </message>
+    <message>
+        <source>Saves that were interrupted left copies of the files they were saving: %1</source>
+        <translation>多個中斷的儲存作業留下了正在儲存之檔案的副本：%1</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: files in the %2 format cannot be written. Choose another format, such as JPEG or PNG.</source>
+        <translation>無法儲存 %1：無法寫入 %2 格式的檔案。請選擇其他格式，例如 JPEG 或 PNG。</translation>
+    </message>
+    <message>
+        <source>Not kept in the new format: %1.</source>
+        <translation>新格式未保留：%1。</translation>
+    </message>
+    <message>
+        <source>thumbnail</source>
+        <translation>縮圖</translation>
+    </message>
+    <message>
+        <source>georeferencing</source>
+        <translation>地理參照</translation>
+    </message>
+    <message>
+        <source>significant bits</source>
+        <translation>有效位元</translation>
+    </message>
+    <message>
+        <source>background colour</source>
+        <translation>背景色彩</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <translation>
+            <numerusform>%n 頁</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon sizes</source>
+        <translation>
+            <numerusform>%n 種圖示大小</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n images</source>
+        <translation>
+            <numerusform>%n 張影像</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bits per sample</source>
+        <translation>
+            <numerusform>每個樣本 %n 位元</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>CMYK colours</source>
+        <translation>CMYK 色彩</translation>
+    </message>
+    <message>
+        <source>transparency</source>
+        <translation>透明度</translation>
+    </message>
+    <message>
+        <source>its own compression</source>
+        <translation>其自身的壓縮方式</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: it holds %2, which cannot be written back in its format. Save As can write a copy in another format.</source>
+        <translation>無法儲存 %1：它包含 %2，無法以其格式寫回。「另存新檔」可以用其他格式寫入副本。</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is too large to be read back whole, and what it holds beside its picture could not be kept. Save As can write a copy in another format.</source>
+        <translation>無法儲存 %1：檔案太大，無法完整讀回，無法保留其圖片以外的內容。「另存新檔」可以用其他格式寫入副本。</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the XMP data that points at what follows the picture would grow past the 64 KB a JPEG segment holds.</source>
+        <translation>無法儲存 %1：指向圖片後方內容的 XMP 資料會超過一個 JPEG 區段可容納的 64 KB。</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the disk is full.</source>
+        <translation>無法儲存 %1：磁碟已滿。</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the file would be larger than its disk or the system allows.</source>
+        <translation>無法儲存 %1：檔案會超過其磁碟或系統允許的大小。</translation>
+    </message>
+    <message>
+        <source>Could not save %1: its folder is read-only.</source>
+        <translation>無法儲存 %1：其所在資料夾為唯讀。</translation>
+    </message>
+    <message>
+        <source>Could not save %1: you are not permitted to change it.</source>
+        <translation>無法儲存 %1：您沒有變更此檔案的權限。</translation>
+    </message>
+    <message>
+        <source>Could not save %1: it is not a regular file.</source>
+        <translation>無法儲存 %1：它不是一般檔案。</translation>
+    </message>
+    <message>
+        <source>Could not save %1: its name has no suffix to say which format to write.</source>
+        <translation>無法儲存 %1：其名稱沒有副檔名，無法得知要寫入哪種格式。</translation>
+    </message>
+    <message>
+        <source>Could not save %1: pictures cannot be written as %2.</source>
+        <translation>無法儲存 %1：圖片無法以 %2 格式寫入。</translation>
+    </message>
+    <message>
+        <source>What %1 held could not be put back; it is kept in %2.</source>
+        <translation>無法還原 %1 原有的內容；該內容保留在 %2 中。</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>
@@ -643,6 +755,10 @@
     <message>
         <source>All Images</source>
         <translation>所有影像</translation>
+    </message>
+    <message>
+        <source>%1 image</source>
+        <translation>%1 影像</translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1300,10 @@
     <message>
         <source>Choose pdf location</source>
         <translation>選擇 PDF 儲存位置</translation>
+    </message>
+    <message>
+        <source>what it held could not be put back and is kept in %1</source>
+        <translation>無法還原其原有內容，該內容保留在 %1 中</translation>
     </message>
 </context>
 <context>

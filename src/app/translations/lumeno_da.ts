@@ -443,6 +443,122 @@
         <source>Cannot save %1: the orientation in its XMP data cannot be brought up to date.</source>
         <translation>Kan ikke gemme %1: retningen i dens XMP-data kan ikke opdateres.</translation>
     </message>
+    <message>
+        <source>A save that was interrupted left a copy of the file it was saving: %1</source>
+        <translation>En afbrudt lagring efterlod en kopi af den fil, der var ved at blive gemt: %1</translation>
+    </message>
+    <message>
+        <source>Saves that were interrupted left copies of the files they were saving: %1</source>
+        <translation>Afbrudte lagringer efterlod kopier af de filer, der var ved at blive gemt: %1</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: files in the %2 format cannot be written. Choose another format, such as JPEG or PNG.</source>
+        <translation>Kan ikke gemme %1: filer i formatet %2 kan ikke skrives. Vælg et andet format, f.eks. JPEG eller PNG.</translation>
+    </message>
+    <message>
+        <source>Not kept in the new format: %1.</source>
+        <translation>Ikke bevaret i det nye format: %1.</translation>
+    </message>
+    <message>
+        <source>thumbnail</source>
+        <translation>miniature</translation>
+    </message>
+    <message>
+        <source>georeferencing</source>
+        <translation>georeference</translation>
+    </message>
+    <message>
+        <source>significant bits</source>
+        <translation>signifikante bit</translation>
+    </message>
+    <message>
+        <source>background colour</source>
+        <translation>baggrundsfarve</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <translation>
+            <numerusform>%n side</numerusform>
+            <numerusform>%n sider</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon sizes</source>
+        <translation>
+            <numerusform>%n ikonstørrelse</numerusform>
+            <numerusform>%n ikonstørrelser</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n images</source>
+        <translation>
+            <numerusform>%n billede</numerusform>
+            <numerusform>%n billeder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bits per sample</source>
+        <translation>
+            <numerusform>%n bit pr. sample</numerusform>
+            <numerusform>%n bit pr. sample</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>CMYK colours</source>
+        <translation>CMYK-farver</translation>
+    </message>
+    <message>
+        <source>transparency</source>
+        <translation>gennemsigtighed</translation>
+    </message>
+    <message>
+        <source>its own compression</source>
+        <translation>sin egen komprimering</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: it holds %2, which cannot be written back in its format. Save As can write a copy in another format.</source>
+        <translation>Kan ikke gemme %1: den indeholder %2, som ikke kan skrives tilbage i dens format. Gem som kan skrive en kopi i et andet format.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is too large to be read back whole, and what it holds beside its picture could not be kept. Save As can write a copy in another format.</source>
+        <translation>Kan ikke gemme %1: filen er for stor til at blive læst helt igen, og det, den indeholder ud over sit billede, kunne ikke bevares. Gem som kan skrive en kopi i et andet format.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the XMP data that points at what follows the picture would grow past the 64 KB a JPEG segment holds.</source>
+        <translation>Kan ikke gemme %1: XMP-dataene, der peger på det, der følger efter billedet, ville vokse ud over de 64 KB, et JPEG-segment kan rumme.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the disk is full.</source>
+        <translation>Kunne ikke gemme %1: disken er fuld.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the file would be larger than its disk or the system allows.</source>
+        <translation>Kunne ikke gemme %1: filen ville blive større, end dens disk eller systemet tillader.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: its folder is read-only.</source>
+        <translation>Kunne ikke gemme %1: dens mappe er skrivebeskyttet.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: you are not permitted to change it.</source>
+        <translation>Kunne ikke gemme %1: du har ikke tilladelse til at ændre den.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: it is not a regular file.</source>
+        <translation>Kunne ikke gemme %1: den er ikke en almindelig fil.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: its name has no suffix to say which format to write.</source>
+        <translation>Kunne ikke gemme %1: navnet har ingen filendelse, der angiver, hvilket format der skal skrives.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: pictures cannot be written as %2.</source>
+        <translation>Kunne ikke gemme %1: billeder kan ikke skrives som %2.</translation>
+    </message>
+    <message>
+        <source>What %1 held could not be put back; it is kept in %2.</source>
+        <translation>Det, som %1 indeholdt, kunne ikke lægges tilbage; det er gemt i %2.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>
@@ -653,6 +769,10 @@
     <message>
         <source>All Images</source>
         <translation>Alle billeder</translation>
+    </message>
+    <message>
+        <source>%1 image</source>
+        <translation>%1-billede</translation>
     </message>
 </context>
 <context>
@@ -1194,6 +1314,10 @@
     <message>
         <source>Choose pdf location</source>
         <translation>Vælg placering til PDF-filen</translation>
+    </message>
+    <message>
+        <source>what it held could not be put back and is kept in %1</source>
+        <translation>det, den indeholdt, kunne ikke lægges tilbage og er gemt i %1</translation>
     </message>
 </context>
 <context>

@@ -443,6 +443,122 @@
         <source>Cannot save %1: the orientation in its XMP data cannot be brought up to date.</source>
         <translation>%1 kann nicht gespeichert werden: Die Ausrichtung in den XMP-Daten kann nicht aktualisiert werden.</translation>
     </message>
+    <message>
+        <source>A save that was interrupted left a copy of the file it was saving: %1</source>
+        <translation>Ein unterbrochener Speichervorgang hat eine Kopie der Datei hinterlassen, die gespeichert wurde: %1</translation>
+    </message>
+    <message>
+        <source>Saves that were interrupted left copies of the files they were saving: %1</source>
+        <translation>Unterbrochene Speichervorgänge haben Kopien der Dateien hinterlassen, die gespeichert wurden: %1</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: files in the %2 format cannot be written. Choose another format, such as JPEG or PNG.</source>
+        <translation>%1 kann nicht gespeichert werden: Dateien im Format %2 können nicht geschrieben werden. Wählen Sie ein anderes Format, etwa JPEG oder PNG.</translation>
+    </message>
+    <message>
+        <source>Not kept in the new format: %1.</source>
+        <translation>Im neuen Format nicht erhalten: %1.</translation>
+    </message>
+    <message>
+        <source>thumbnail</source>
+        <translation>Vorschaubild</translation>
+    </message>
+    <message>
+        <source>georeferencing</source>
+        <translation>Georeferenzierung</translation>
+    </message>
+    <message>
+        <source>significant bits</source>
+        <translation>signifikante Bits</translation>
+    </message>
+    <message>
+        <source>background colour</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <translation>
+            <numerusform>%n Seite</numerusform>
+            <numerusform>%n Seiten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon sizes</source>
+        <translation>
+            <numerusform>%n Symbolgröße</numerusform>
+            <numerusform>%n Symbolgrößen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n images</source>
+        <translation>
+            <numerusform>%n Bild</numerusform>
+            <numerusform>%n Bilder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bits per sample</source>
+        <translation>
+            <numerusform>%n Bit pro Kanal</numerusform>
+            <numerusform>%n Bit pro Kanal</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>CMYK colours</source>
+        <translation>CMYK-Farben</translation>
+    </message>
+    <message>
+        <source>transparency</source>
+        <translation>Transparenz</translation>
+    </message>
+    <message>
+        <source>its own compression</source>
+        <translation>seine eigene Kompression</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: it holds %2, which cannot be written back in its format. Save As can write a copy in another format.</source>
+        <translation>%1 kann nicht gespeichert werden: Die Datei enthält %2, was in ihrem Format nicht zurückgeschrieben werden kann. „Speichern unter“ kann eine Kopie in einem anderen Format schreiben.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is too large to be read back whole, and what it holds beside its picture could not be kept. Save As can write a copy in another format.</source>
+        <translation>%1 kann nicht gespeichert werden: Die Datei ist zu groß, um ganz zurückgelesen zu werden, und was sie neben ihrem Bild enthält, konnte nicht erhalten werden. „Speichern unter“ kann eine Kopie in einem anderen Format schreiben.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the XMP data that points at what follows the picture would grow past the 64 KB a JPEG segment holds.</source>
+        <translation>%1 kann nicht gespeichert werden: Die XMP-Daten, die auf das verweisen, was auf das Bild folgt, würden über die 64 KB hinauswachsen, die ein JPEG-Segment fasst.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the disk is full.</source>
+        <translation>%1 konnte nicht gespeichert werden: Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the file would be larger than its disk or the system allows.</source>
+        <translation>%1 konnte nicht gespeichert werden: Die Datei wäre größer, als ihr Datenträger oder das System erlaubt.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: its folder is read-only.</source>
+        <translation>%1 konnte nicht gespeichert werden: Der Ordner ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: you are not permitted to change it.</source>
+        <translation>%1 konnte nicht gespeichert werden: Sie sind nicht berechtigt, die Datei zu ändern.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: it is not a regular file.</source>
+        <translation>%1 konnte nicht gespeichert werden: Es ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: its name has no suffix to say which format to write.</source>
+        <translation>%1 konnte nicht gespeichert werden: Der Name hat keine Endung, die angibt, in welchem Format geschrieben werden soll.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: pictures cannot be written as %2.</source>
+        <translation>%1 konnte nicht gespeichert werden: Bilder können nicht als %2 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>What %1 held could not be put back; it is kept in %2.</source>
+        <translation>Der frühere Inhalt von %1 konnte nicht wiederhergestellt werden; er wird in %2 aufbewahrt.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>
@@ -653,6 +769,10 @@
     <message>
         <source>All Images</source>
         <translation>Alle Bilder</translation>
+    </message>
+    <message>
+        <source>%1 image</source>
+        <translation>%1-Bild</translation>
     </message>
 </context>
 <context>
@@ -1194,6 +1314,10 @@
     <message>
         <source>Choose pdf location</source>
         <translation>Speicherort für die PDF-Datei wählen</translation>
+    </message>
+    <message>
+        <source>what it held could not be put back and is kept in %1</source>
+        <translation>der frühere Inhalt konnte nicht wiederhergestellt werden und wird in %1 aufbewahrt</translation>
     </message>
 </context>
 <context>

@@ -443,6 +443,122 @@
         <source>Cannot save %1: the orientation in its XMP data cannot be brought up to date.</source>
         <translation>Kan %1 niet opslaan: de oriëntatie in de XMP-gegevens kan niet worden bijgewerkt.</translation>
     </message>
+    <message>
+        <source>A save that was interrupted left a copy of the file it was saving: %1</source>
+        <translation>Een onderbroken opslagbewerking heeft een kopie achtergelaten van het bestand dat werd opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>Saves that were interrupted left copies of the files they were saving: %1</source>
+        <translation>Onderbroken opslagbewerkingen hebben kopieën achtergelaten van de bestanden die werden opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: files in the %2 format cannot be written. Choose another format, such as JPEG or PNG.</source>
+        <translation>Kan %1 niet opslaan: bestanden in het formaat %2 kunnen niet worden geschreven. Kies een ander formaat, zoals JPEG of PNG.</translation>
+    </message>
+    <message>
+        <source>Not kept in the new format: %1.</source>
+        <translation>Niet behouden in het nieuwe formaat: %1.</translation>
+    </message>
+    <message>
+        <source>thumbnail</source>
+        <translation>miniatuur</translation>
+    </message>
+    <message>
+        <source>georeferencing</source>
+        <translation>georeferentie</translation>
+    </message>
+    <message>
+        <source>significant bits</source>
+        <translation>significante bits</translation>
+    </message>
+    <message>
+        <source>background colour</source>
+        <translation>achtergrondkleur</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <translation>
+            <numerusform>%n pagina</numerusform>
+            <numerusform>%n pagina&apos;s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon sizes</source>
+        <translation>
+            <numerusform>%n pictogramgrootte</numerusform>
+            <numerusform>%n pictogramgroottes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n images</source>
+        <translation>
+            <numerusform>%n afbeelding</numerusform>
+            <numerusform>%n afbeeldingen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bits per sample</source>
+        <translation>
+            <numerusform>%n bit per sample</numerusform>
+            <numerusform>%n bits per sample</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>CMYK colours</source>
+        <translation>CMYK-kleuren</translation>
+    </message>
+    <message>
+        <source>transparency</source>
+        <translation>transparantie</translation>
+    </message>
+    <message>
+        <source>its own compression</source>
+        <translation>zijn eigen compressie</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: it holds %2, which cannot be written back in its format. Save As can write a copy in another format.</source>
+        <translation>Kan %1 niet opslaan: het bevat %2, wat niet in zijn formaat teruggeschreven kan worden. Opslaan als kan een kopie in een ander formaat schrijven.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is too large to be read back whole, and what it holds beside its picture could not be kept. Save As can write a copy in another format.</source>
+        <translation>Kan %1 niet opslaan: het bestand is te groot om volledig teruggelezen te worden, en wat het naast de afbeelding bevat kon niet behouden worden. Opslaan als kan een kopie in een ander formaat schrijven.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the XMP data that points at what follows the picture would grow past the 64 KB a JPEG segment holds.</source>
+        <translation>Kan %1 niet opslaan: de XMP-gegevens die verwijzen naar wat na de afbeelding volgt, zouden groter worden dan de 64 KB die een JPEG-segment kan bevatten.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the disk is full.</source>
+        <translation>Kan %1 niet opslaan: de schijf is vol.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the file would be larger than its disk or the system allows.</source>
+        <translation>Kan %1 niet opslaan: het bestand zou groter worden dan de schijf of het systeem toestaat.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: its folder is read-only.</source>
+        <translation>Kan %1 niet opslaan: de map is alleen-lezen.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: you are not permitted to change it.</source>
+        <translation>Kan %1 niet opslaan: u hebt geen toestemming om het te wijzigen.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: it is not a regular file.</source>
+        <translation>Kan %1 niet opslaan: het is geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: its name has no suffix to say which format to write.</source>
+        <translation>Kan %1 niet opslaan: de naam heeft geen extensie die aangeeft in welk formaat moet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: pictures cannot be written as %2.</source>
+        <translation>Kan %1 niet opslaan: afbeeldingen kunnen niet als %2 worden geschreven.</translation>
+    </message>
+    <message>
+        <source>What %1 held could not be put back; it is kept in %2.</source>
+        <translation>Wat %1 bevatte, kon niet worden teruggezet; het is bewaard in %2.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>
@@ -653,6 +769,10 @@
     <message>
         <source>All Images</source>
         <translation>Alle afbeeldingen</translation>
+    </message>
+    <message>
+        <source>%1 image</source>
+        <translation>%1-afbeelding</translation>
     </message>
 </context>
 <context>
@@ -1194,6 +1314,10 @@
     <message>
         <source>Choose pdf location</source>
         <translation>Kies een locatie voor de PDF</translation>
+    </message>
+    <message>
+        <source>what it held could not be put back and is kept in %1</source>
+        <translation>wat het bevatte, kon niet worden teruggezet en is bewaard in %1</translation>
     </message>
 </context>
 <context>

@@ -443,6 +443,122 @@
         <source>Cannot save %1: the orientation in its XMP data cannot be brought up to date.</source>
         <translation>Cannot save %1: the orientation in its XMP data cannot be brought up to date.</translation>
     </message>
+    <message>
+        <source>A save that was interrupted left a copy of the file it was saving: %1</source>
+        <translation>A save that was interrupted left a copy of the file it was saving: %1</translation>
+    </message>
+    <message>
+        <source>Saves that were interrupted left copies of the files they were saving: %1</source>
+        <translation>Saves that were interrupted left copies of the files they were saving: %1</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: files in the %2 format cannot be written. Choose another format, such as JPEG or PNG.</source>
+        <translation>Cannot save %1: files in the %2 format cannot be written. Choose another format, such as JPEG or PNG.</translation>
+    </message>
+    <message>
+        <source>Not kept in the new format: %1.</source>
+        <translation>Not kept in the new format: %1.</translation>
+    </message>
+    <message>
+        <source>thumbnail</source>
+        <translation>thumbnail</translation>
+    </message>
+    <message>
+        <source>georeferencing</source>
+        <translation>georeferencing</translation>
+    </message>
+    <message>
+        <source>significant bits</source>
+        <translation>significant bits</translation>
+    </message>
+    <message>
+        <source>background colour</source>
+        <translation>background colour</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <translation>
+            <numerusform>%n page</numerusform>
+            <numerusform>%n pages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon sizes</source>
+        <translation>
+            <numerusform>%n icon size</numerusform>
+            <numerusform>%n icon sizes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n images</source>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bits per sample</source>
+        <translation>
+            <numerusform>%n bit per sample</numerusform>
+            <numerusform>%n bits per sample</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>CMYK colours</source>
+        <translation>CMYK colours</translation>
+    </message>
+    <message>
+        <source>transparency</source>
+        <translation>transparency</translation>
+    </message>
+    <message>
+        <source>its own compression</source>
+        <translation>its own compression</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: it holds %2, which cannot be written back in its format. Save As can write a copy in another format.</source>
+        <translation>Cannot save %1: it holds %2, which cannot be written back in its format. Save As can write a copy in another format.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is too large to be read back whole, and what it holds beside its picture could not be kept. Save As can write a copy in another format.</source>
+        <translation>Cannot save %1: the file is too large to be read back whole, and what it holds beside its picture could not be kept. Save As can write a copy in another format.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the XMP data that points at what follows the picture would grow past the 64 KB a JPEG segment holds.</source>
+        <translation>Cannot save %1: the XMP data that points at what follows the picture would grow past the 64 KB a JPEG segment holds.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the disk is full.</source>
+        <translation>Could not save %1: the disk is full.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the file would be larger than its disk or the system allows.</source>
+        <translation>Could not save %1: the file would be larger than its disk or the system allows.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: its folder is read-only.</source>
+        <translation>Could not save %1: its folder is read-only.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: you are not permitted to change it.</source>
+        <translation>Could not save %1: you are not permitted to change it.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: it is not a regular file.</source>
+        <translation>Could not save %1: it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: its name has no suffix to say which format to write.</source>
+        <translation>Could not save %1: its name has no suffix to say which format to write.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: pictures cannot be written as %2.</source>
+        <translation>Could not save %1: pictures cannot be written as %2.</translation>
+    </message>
+    <message>
+        <source>What %1 held could not be put back; it is kept in %2.</source>
+        <translation>What %1 held could not be put back; it is kept in %2.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>
@@ -653,6 +769,10 @@
     <message>
         <source>All Images</source>
         <translation>All Images</translation>
+    </message>
+    <message>
+        <source>%1 image</source>
+        <translation>%1 image</translation>
     </message>
 </context>
 <context>
@@ -1194,6 +1314,10 @@
     <message>
         <source>Choose pdf location</source>
         <translation>Choose pdf location</translation>
+    </message>
+    <message>
+        <source>what it held could not be put back and is kept in %1</source>
+        <translation>what it held could not be put back and is kept in %1</translation>
     </message>
 </context>
 <context>

@@ -443,6 +443,122 @@
         <source>Cannot save %1: the orientation in its XMP data cannot be brought up to date.</source>
         <translation>Impossible d&apos;enregistrer %1 : l&apos;orientation de ses données XMP ne peut pas être mise à jour.</translation>
     </message>
+    <message>
+        <source>A save that was interrupted left a copy of the file it was saving: %1</source>
+        <translation>Un enregistrement interrompu a laissé une copie du fichier qu&apos;il enregistrait : %1</translation>
+    </message>
+    <message>
+        <source>Saves that were interrupted left copies of the files they were saving: %1</source>
+        <translation>Des enregistrements interrompus ont laissé des copies des fichiers qu&apos;ils enregistraient : %1</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: files in the %2 format cannot be written. Choose another format, such as JPEG or PNG.</source>
+        <translation>Impossible d&apos;enregistrer %1 : les fichiers au format %2 ne peuvent pas être écrits. Choisissez un autre format, comme JPEG ou PNG.</translation>
+    </message>
+    <message>
+        <source>Not kept in the new format: %1.</source>
+        <translation>Non conservé dans le nouveau format : %1.</translation>
+    </message>
+    <message>
+        <source>thumbnail</source>
+        <translation>vignette</translation>
+    </message>
+    <message>
+        <source>georeferencing</source>
+        <translation>géoréférencement</translation>
+    </message>
+    <message>
+        <source>significant bits</source>
+        <translation>bits significatifs</translation>
+    </message>
+    <message>
+        <source>background colour</source>
+        <translation>couleur d&apos;arrière-plan</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <translation>
+            <numerusform>%n page</numerusform>
+            <numerusform>%n pages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon sizes</source>
+        <translation>
+            <numerusform>%n taille d&apos;icône</numerusform>
+            <numerusform>%n tailles d&apos;icône</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n images</source>
+        <translation>
+            <numerusform>%n image</numerusform>
+            <numerusform>%n images</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bits per sample</source>
+        <translation>
+            <numerusform>%n bit par échantillon</numerusform>
+            <numerusform>%n bits par échantillon</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>CMYK colours</source>
+        <translation>couleurs CMJN</translation>
+    </message>
+    <message>
+        <source>transparency</source>
+        <translation>transparence</translation>
+    </message>
+    <message>
+        <source>its own compression</source>
+        <translation>sa propre compression</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: it holds %2, which cannot be written back in its format. Save As can write a copy in another format.</source>
+        <translation>Impossible d&apos;enregistrer %1 : il contient %2, qui ne peut pas être réécrit dans son format. Enregistrer sous peut écrire une copie dans un autre format.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is too large to be read back whole, and what it holds beside its picture could not be kept. Save As can write a copy in another format.</source>
+        <translation>Impossible d&apos;enregistrer %1 : le fichier est trop volumineux pour être relu en entier, et ce qu&apos;il contient en plus de son image n&apos;a pas pu être conservé. Enregistrer sous peut écrire une copie dans un autre format.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the XMP data that points at what follows the picture would grow past the 64 KB a JPEG segment holds.</source>
+        <translation>Impossible d&apos;enregistrer %1 : les données XMP qui désignent ce qui suit l&apos;image dépasseraient les 64 Ko que peut contenir un segment JPEG.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the disk is full.</source>
+        <translation>Impossible d&apos;enregistrer %1 : le disque est plein.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the file would be larger than its disk or the system allows.</source>
+        <translation>Impossible d&apos;enregistrer %1 : le fichier dépasserait la taille permise par son disque ou par le système.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: its folder is read-only.</source>
+        <translation>Impossible d&apos;enregistrer %1 : son dossier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: you are not permitted to change it.</source>
+        <translation>Impossible d&apos;enregistrer %1 : vous n&apos;êtes pas autorisé à le modifier.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: it is not a regular file.</source>
+        <translation>Impossible d&apos;enregistrer %1 : ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: its name has no suffix to say which format to write.</source>
+        <translation>Impossible d&apos;enregistrer %1 : son nom n&apos;a pas d&apos;extension indiquant le format à écrire.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: pictures cannot be written as %2.</source>
+        <translation>Impossible d&apos;enregistrer %1 : les images ne peuvent pas être écrites au format %2.</translation>
+    </message>
+    <message>
+        <source>What %1 held could not be put back; it is kept in %2.</source>
+        <translation>Le contenu de %1 n&apos;a pas pu être rétabli ; il est conservé dans %2.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>
@@ -653,6 +769,10 @@
     <message>
         <source>All Images</source>
         <translation>Toutes les images</translation>
+    </message>
+    <message>
+        <source>%1 image</source>
+        <translation>Image %1</translation>
     </message>
 </context>
 <context>
@@ -1194,6 +1314,10 @@
     <message>
         <source>Choose pdf location</source>
         <translation>Choisir l&apos;emplacement du PDF</translation>
+    </message>
+    <message>
+        <source>what it held could not be put back and is kept in %1</source>
+        <translation>son contenu n&apos;a pas pu être rétabli et est conservé dans %1</translation>
     </message>
 </context>
 <context>

@@ -443,6 +443,122 @@
         <source>Cannot save %1: the orientation in its XMP data cannot be brought up to date.</source>
         <translation>Δεν είναι δυνατή η αποθήκευση του %1: ο προσανατολισμός στα δεδομένα XMP του δεν μπορεί να ενημερωθεί.</translation>
     </message>
+    <message>
+        <source>A save that was interrupted left a copy of the file it was saving: %1</source>
+        <translation>Μια αποθήκευση που διακόπηκε άφησε ένα αντίγραφο του αρχείου που αποθηκευόταν: %1</translation>
+    </message>
+    <message>
+        <source>Saves that were interrupted left copies of the files they were saving: %1</source>
+        <translation>Αποθηκεύσεις που διακόπηκαν άφησαν αντίγραφα των αρχείων που αποθηκεύονταν: %1</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: files in the %2 format cannot be written. Choose another format, such as JPEG or PNG.</source>
+        <translation>Δεν είναι δυνατή η αποθήκευση του %1: δεν είναι δυνατή η εγγραφή αρχείων σε μορφή %2. Επιλέξτε άλλη μορφή, όπως JPEG ή PNG.</translation>
+    </message>
+    <message>
+        <source>Not kept in the new format: %1.</source>
+        <translation>Δεν διατηρήθηκε στη νέα μορφή: %1.</translation>
+    </message>
+    <message>
+        <source>thumbnail</source>
+        <translation>μικρογραφία</translation>
+    </message>
+    <message>
+        <source>georeferencing</source>
+        <translation>γεωαναφορά</translation>
+    </message>
+    <message>
+        <source>significant bits</source>
+        <translation>σημαντικά bit</translation>
+    </message>
+    <message>
+        <source>background colour</source>
+        <translation>χρώμα φόντου</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <translation>
+            <numerusform>%n σελίδα</numerusform>
+            <numerusform>%n σελίδες</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon sizes</source>
+        <translation>
+            <numerusform>%n μέγεθος εικονιδίου</numerusform>
+            <numerusform>%n μεγέθη εικονιδίου</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n images</source>
+        <translation>
+            <numerusform>%n εικόνα</numerusform>
+            <numerusform>%n εικόνες</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bits per sample</source>
+        <translation>
+            <numerusform>%n bit ανά δείγμα</numerusform>
+            <numerusform>%n bit ανά δείγμα</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>CMYK colours</source>
+        <translation>χρώματα CMYK</translation>
+    </message>
+    <message>
+        <source>transparency</source>
+        <translation>διαφάνεια</translation>
+    </message>
+    <message>
+        <source>its own compression</source>
+        <translation>τη δική του συμπίεση</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: it holds %2, which cannot be written back in its format. Save As can write a copy in another format.</source>
+        <translation>Δεν είναι δυνατή η αποθήκευση του %1: περιέχει %2, που δεν μπορεί να ξαναγραφτεί στη μορφή του. Η Αποθήκευση ως μπορεί να γράψει αντίγραφο σε άλλη μορφή.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is too large to be read back whole, and what it holds beside its picture could not be kept. Save As can write a copy in another format.</source>
+        <translation>Δεν είναι δυνατή η αποθήκευση του %1: το αρχείο είναι πολύ μεγάλο για να ξαναδιαβαστεί ολόκληρο, και ό,τι περιέχει πέρα από την εικόνα του δεν μπόρεσε να διατηρηθεί. Η Αποθήκευση ως μπορεί να γράψει αντίγραφο σε άλλη μορφή.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the XMP data that points at what follows the picture would grow past the 64 KB a JPEG segment holds.</source>
+        <translation>Δεν είναι δυνατή η αποθήκευση του %1: τα δεδομένα XMP που δείχνουν σε ό,τι ακολουθεί την εικόνα θα ξεπερνούσαν τα 64 KB που χωράει ένα τμήμα JPEG.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the disk is full.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση του %1: ο δίσκος είναι πλήρης.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the file would be larger than its disk or the system allows.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση του %1: το αρχείο θα ήταν μεγαλύτερο από όσο επιτρέπει ο δίσκος του ή το σύστημα.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: its folder is read-only.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση του %1: ο φάκελός του είναι μόνο για ανάγνωση.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: you are not permitted to change it.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση του %1: δεν έχετε δικαίωμα να το αλλάξετε.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: it is not a regular file.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση του %1: δεν είναι κανονικό αρχείο.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: its name has no suffix to say which format to write.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση του %1: το όνομά του δεν έχει επέκταση που να δηλώνει σε ποια μορφή θα γραφτεί.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: pictures cannot be written as %2.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση του %1: οι εικόνες δεν μπορούν να γραφτούν ως %2.</translation>
+    </message>
+    <message>
+        <source>What %1 held could not be put back; it is kept in %2.</source>
+        <translation>Το περιεχόμενο του %1 δεν ήταν δυνατό να επαναφερθεί· διατηρείται στο %2.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>
@@ -653,6 +769,10 @@
     <message>
         <source>All Images</source>
         <translation>Όλες οι εικόνες</translation>
+    </message>
+    <message>
+        <source>%1 image</source>
+        <translation>Εικόνα %1</translation>
     </message>
 </context>
 <context>
@@ -1194,6 +1314,10 @@
     <message>
         <source>Choose pdf location</source>
         <translation>Επιλέξτε πού θα αποθηκευτεί το PDF</translation>
+    </message>
+    <message>
+        <source>what it held could not be put back and is kept in %1</source>
+        <translation>το περιεχόμενό του δεν ήταν δυνατό να επαναφερθεί και διατηρείται στο %1</translation>
     </message>
 </context>
 <context>

@@ -443,6 +443,122 @@
         <source>Cannot save %1: the orientation in its XMP data cannot be brought up to date.</source>
         <translation>Impossibile salvare %1: l&apos;orientamento nei suoi dati XMP non può essere aggiornato.</translation>
     </message>
+    <message>
+        <source>A save that was interrupted left a copy of the file it was saving: %1</source>
+        <translation>Un salvataggio interrotto ha lasciato una copia del file che stava salvando: %1</translation>
+    </message>
+    <message>
+        <source>Saves that were interrupted left copies of the files they were saving: %1</source>
+        <translation>Alcuni salvataggi interrotti hanno lasciato copie dei file che stavano salvando: %1</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: files in the %2 format cannot be written. Choose another format, such as JPEG or PNG.</source>
+        <translation>Impossibile salvare %1: i file in formato %2 non possono essere scritti. Scegli un altro formato, come JPEG o PNG.</translation>
+    </message>
+    <message>
+        <source>Not kept in the new format: %1.</source>
+        <translation>Non mantenuto nel nuovo formato: %1.</translation>
+    </message>
+    <message>
+        <source>thumbnail</source>
+        <translation>miniatura</translation>
+    </message>
+    <message>
+        <source>georeferencing</source>
+        <translation>georeferenziazione</translation>
+    </message>
+    <message>
+        <source>significant bits</source>
+        <translation>bit significativi</translation>
+    </message>
+    <message>
+        <source>background colour</source>
+        <translation>colore di sfondo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <translation>
+            <numerusform>%n pagina</numerusform>
+            <numerusform>%n pagine</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon sizes</source>
+        <translation>
+            <numerusform>%n dimensione dell&apos;icona</numerusform>
+            <numerusform>%n dimensioni dell&apos;icona</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n images</source>
+        <translation>
+            <numerusform>%n immagine</numerusform>
+            <numerusform>%n immagini</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bits per sample</source>
+        <translation>
+            <numerusform>%n bit per campione</numerusform>
+            <numerusform>%n bit per campione</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>CMYK colours</source>
+        <translation>colori CMYK</translation>
+    </message>
+    <message>
+        <source>transparency</source>
+        <translation>trasparenza</translation>
+    </message>
+    <message>
+        <source>its own compression</source>
+        <translation>la propria compressione</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: it holds %2, which cannot be written back in its format. Save As can write a copy in another format.</source>
+        <translation>Impossibile salvare %1: contiene %2, che non può essere riscritto nel suo formato. Salva con nome può scrivere una copia in un altro formato.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is too large to be read back whole, and what it holds beside its picture could not be kept. Save As can write a copy in another format.</source>
+        <translation>Impossibile salvare %1: il file è troppo grande per essere riletto per intero, e ciò che contiene oltre all&apos;immagine non ha potuto essere mantenuto. Salva con nome può scrivere una copia in un altro formato.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the XMP data that points at what follows the picture would grow past the 64 KB a JPEG segment holds.</source>
+        <translation>Impossibile salvare %1: i dati XMP che puntano a ciò che segue l&apos;immagine supererebbero i 64 KB che un segmento JPEG può contenere.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the disk is full.</source>
+        <translation>Impossibile salvare %1: il disco è pieno.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the file would be larger than its disk or the system allows.</source>
+        <translation>Impossibile salvare %1: il file sarebbe più grande di quanto consentano il suo disco o il sistema.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: its folder is read-only.</source>
+        <translation>Impossibile salvare %1: la sua cartella è di sola lettura.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: you are not permitted to change it.</source>
+        <translation>Impossibile salvare %1: non hai il permesso di modificarlo.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: it is not a regular file.</source>
+        <translation>Impossibile salvare %1: non è un file normale.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: its name has no suffix to say which format to write.</source>
+        <translation>Impossibile salvare %1: il nome non ha un&apos;estensione che indichi in quale formato scrivere.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: pictures cannot be written as %2.</source>
+        <translation>Impossibile salvare %1: le immagini non possono essere scritte come %2.</translation>
+    </message>
+    <message>
+        <source>What %1 held could not be put back; it is kept in %2.</source>
+        <translation>Il contenuto di %1 non ha potuto essere ripristinato; è conservato in %2.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>
@@ -653,6 +769,10 @@
     <message>
         <source>All Images</source>
         <translation>Tutte le immagini</translation>
+    </message>
+    <message>
+        <source>%1 image</source>
+        <translation>Immagine %1</translation>
     </message>
 </context>
 <context>
@@ -1194,6 +1314,10 @@
     <message>
         <source>Choose pdf location</source>
         <translation>Scegli la posizione del PDF</translation>
+    </message>
+    <message>
+        <source>what it held could not be put back and is kept in %1</source>
+        <translation>il suo contenuto non ha potuto essere ripristinato ed è conservato in %1</translation>
     </message>
 </context>
 <context>

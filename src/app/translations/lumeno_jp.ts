@@ -436,6 +436,118 @@
         <source>Cannot save %1: the orientation in its XMP data cannot be brought up to date.</source>
         <translation>%1 を保存できません: XMP データの向きを更新できません。</translation>
     </message>
+    <message>
+        <source>A save that was interrupted left a copy of the file it was saving: %1</source>
+        <translation>中断された保存により、保存中だったファイルのコピーが残っています: %1</translation>
+    </message>
+    <message>
+        <source>Saves that were interrupted left copies of the files they were saving: %1</source>
+        <translation>中断された複数の保存により、保存中だったファイルのコピーが残っています: %1</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: files in the %2 format cannot be written. Choose another format, such as JPEG or PNG.</source>
+        <translation>%1 を保存できません: %2 形式のファイルは書き込めません。JPEG や PNG など、別の形式を選んでください。</translation>
+    </message>
+    <message>
+        <source>Not kept in the new format: %1.</source>
+        <translation>新しい形式では保持されません: %1。</translation>
+    </message>
+    <message>
+        <source>thumbnail</source>
+        <translation>サムネイル</translation>
+    </message>
+    <message>
+        <source>georeferencing</source>
+        <translation>ジオリファレンス</translation>
+    </message>
+    <message>
+        <source>significant bits</source>
+        <translation>有効ビット</translation>
+    </message>
+    <message>
+        <source>background colour</source>
+        <translation>背景色</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <translation>
+            <numerusform>%n ページ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon sizes</source>
+        <translation>
+            <numerusform>%n 種類のアイコンサイズ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n images</source>
+        <translation>
+            <numerusform>%n 枚の画像</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bits per sample</source>
+        <translation>
+            <numerusform>サンプルあたり %n ビット</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>CMYK colours</source>
+        <translation>CMYK カラー</translation>
+    </message>
+    <message>
+        <source>transparency</source>
+        <translation>透明度</translation>
+    </message>
+    <message>
+        <source>its own compression</source>
+        <translation>独自の圧縮方式</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: it holds %2, which cannot be written back in its format. Save As can write a copy in another format.</source>
+        <translation>%1 を保存できません: %2 を含んでおり、その形式では書き戻せません。「名前を付けて保存」で別の形式のコピーを書き出せます。</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is too large to be read back whole, and what it holds beside its picture could not be kept. Save As can write a copy in another format.</source>
+        <translation>%1 を保存できません: ファイルが大きすぎて全体を読み戻せず、画像以外の内容を保持できませんでした。「名前を付けて保存」で別の形式のコピーを書き出せます。</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the XMP data that points at what follows the picture would grow past the 64 KB a JPEG segment holds.</source>
+        <translation>%1 を保存できません: 画像の後に続くデータを指す XMP データが、JPEG セグメントに収まる 64 KB を超えてしまいます。</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the disk is full.</source>
+        <translation>%1 を保存できませんでした: ディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the file would be larger than its disk or the system allows.</source>
+        <translation>%1 を保存できませんでした: ファイルが、ディスクまたはシステムで許可されるサイズを超えてしまいます。</translation>
+    </message>
+    <message>
+        <source>Could not save %1: its folder is read-only.</source>
+        <translation>%1 を保存できませんでした: フォルダーが読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>Could not save %1: you are not permitted to change it.</source>
+        <translation>%1 を保存できませんでした: 変更する権限がありません。</translation>
+    </message>
+    <message>
+        <source>Could not save %1: it is not a regular file.</source>
+        <translation>%1 を保存できませんでした: 通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Could not save %1: its name has no suffix to say which format to write.</source>
+        <translation>%1 を保存できませんでした: 名前に、書き込む形式を示す拡張子がありません。</translation>
+    </message>
+    <message>
+        <source>Could not save %1: pictures cannot be written as %2.</source>
+        <translation>%1 を保存できませんでした: 画像を %2 として書き込むことはできません。</translation>
+    </message>
+    <message>
+        <source>What %1 held could not be put back; it is kept in %2.</source>
+        <translation>%1 の元の内容を復元できませんでした。内容は %2 に保持されています。</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>
@@ -643,6 +755,10 @@
     <message>
         <source>All Images</source>
         <translation>すべての画像</translation>
+    </message>
+    <message>
+        <source>%1 image</source>
+        <translation>%1 画像</translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1300,10 @@
     <message>
         <source>Choose pdf location</source>
         <translation>PDF の保存先を選択</translation>
+    </message>
+    <message>
+        <source>what it held could not be put back and is kept in %1</source>
+        <translation>元の内容を復元できなかったため、%1 に保持されています</translation>
     </message>
 </context>
 <context>

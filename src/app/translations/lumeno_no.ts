@@ -443,6 +443,122 @@
         <source>Cannot save %1: the orientation in its XMP data cannot be brought up to date.</source>
         <translation>Kan ikke lagre %1: retningen i XMP-dataene kan ikke oppdateres.</translation>
     </message>
+    <message>
+        <source>A save that was interrupted left a copy of the file it was saving: %1</source>
+        <translation>En avbrutt lagring etterlot en kopi av filen som ble lagret: %1</translation>
+    </message>
+    <message>
+        <source>Saves that were interrupted left copies of the files they were saving: %1</source>
+        <translation>Avbrutte lagringer etterlot kopier av filene som ble lagret: %1</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: files in the %2 format cannot be written. Choose another format, such as JPEG or PNG.</source>
+        <translation>Kan ikke lagre %1: filer i formatet %2 kan ikke skrives. Velg et annet format, for eksempel JPEG eller PNG.</translation>
+    </message>
+    <message>
+        <source>Not kept in the new format: %1.</source>
+        <translation>Ikke beholdt i det nye formatet: %1.</translation>
+    </message>
+    <message>
+        <source>thumbnail</source>
+        <translation>miniatyrbilde</translation>
+    </message>
+    <message>
+        <source>georeferencing</source>
+        <translation>georeferanse</translation>
+    </message>
+    <message>
+        <source>significant bits</source>
+        <translation>signifikante biter</translation>
+    </message>
+    <message>
+        <source>background colour</source>
+        <translation>bakgrunnsfarge</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <translation>
+            <numerusform>%n side</numerusform>
+            <numerusform>%n sider</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon sizes</source>
+        <translation>
+            <numerusform>%n ikonstørrelse</numerusform>
+            <numerusform>%n ikonstørrelser</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n images</source>
+        <translation>
+            <numerusform>%n bilde</numerusform>
+            <numerusform>%n bilder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bits per sample</source>
+        <translation>
+            <numerusform>%n bit per sampel</numerusform>
+            <numerusform>%n bit per sampel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>CMYK colours</source>
+        <translation>CMYK-farger</translation>
+    </message>
+    <message>
+        <source>transparency</source>
+        <translation>gjennomsiktighet</translation>
+    </message>
+    <message>
+        <source>its own compression</source>
+        <translation>sin egen komprimering</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: it holds %2, which cannot be written back in its format. Save As can write a copy in another format.</source>
+        <translation>Kan ikke lagre %1: den inneholder %2, som ikke kan skrives tilbake i formatet. Lagre som kan skrive en kopi i et annet format.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is too large to be read back whole, and what it holds beside its picture could not be kept. Save As can write a copy in another format.</source>
+        <translation>Kan ikke lagre %1: filen er for stor til å leses inn igjen i sin helhet, og det den inneholder ved siden av bildet kunne ikke beholdes. Lagre som kan skrive en kopi i et annet format.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the XMP data that points at what follows the picture would grow past the 64 KB a JPEG segment holds.</source>
+        <translation>Kan ikke lagre %1: XMP-dataene som peker på det som følger etter bildet, ville vokse forbi de 64 KB et JPEG-segment rommer.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the disk is full.</source>
+        <translation>Kunne ikke lagre %1: disken er full.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the file would be larger than its disk or the system allows.</source>
+        <translation>Kunne ikke lagre %1: filen ville blitt større enn disken eller systemet tillater.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: its folder is read-only.</source>
+        <translation>Kunne ikke lagre %1: mappen er skrivebeskyttet.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: you are not permitted to change it.</source>
+        <translation>Kunne ikke lagre %1: du har ikke tillatelse til å endre den.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: it is not a regular file.</source>
+        <translation>Kunne ikke lagre %1: den er ikke en vanlig fil.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: its name has no suffix to say which format to write.</source>
+        <translation>Kunne ikke lagre %1: navnet har ingen filendelse som angir hvilket format som skal skrives.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: pictures cannot be written as %2.</source>
+        <translation>Kunne ikke lagre %1: bilder kan ikke skrives som %2.</translation>
+    </message>
+    <message>
+        <source>What %1 held could not be put back; it is kept in %2.</source>
+        <translation>Det %1 inneholdt, kunne ikke legges tilbake; det er beholdt i %2.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>
@@ -653,6 +769,10 @@
     <message>
         <source>All Images</source>
         <translation>Alle bilder</translation>
+    </message>
+    <message>
+        <source>%1 image</source>
+        <translation>%1-bilde</translation>
     </message>
 </context>
 <context>
@@ -1194,6 +1314,10 @@
     <message>
         <source>Choose pdf location</source>
         <translation>Velg plassering for PDF-filen</translation>
+    </message>
+    <message>
+        <source>what it held could not be put back and is kept in %1</source>
+        <translation>det den inneholdt, kunne ikke legges tilbake og er beholdt i %1</translation>
     </message>
 </context>
 <context>

@@ -443,6 +443,122 @@
         <source>Cannot save %1: the orientation in its XMP data cannot be brought up to date.</source>
         <translation>Não é possível guardar %1: a orientação nos seus dados XMP não pode ser atualizada.</translation>
     </message>
+    <message>
+        <source>A save that was interrupted left a copy of the file it was saving: %1</source>
+        <translation>Uma gravação interrompida deixou uma cópia do ficheiro que estava a ser guardado: %1</translation>
+    </message>
+    <message>
+        <source>Saves that were interrupted left copies of the files they were saving: %1</source>
+        <translation>Gravações interrompidas deixaram cópias dos ficheiros que estavam a ser guardados: %1</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: files in the %2 format cannot be written. Choose another format, such as JPEG or PNG.</source>
+        <translation>Não é possível guardar %1: não é possível escrever ficheiros no formato %2. Escolha outro formato, como JPEG ou PNG.</translation>
+    </message>
+    <message>
+        <source>Not kept in the new format: %1.</source>
+        <translation>Não mantido no novo formato: %1.</translation>
+    </message>
+    <message>
+        <source>thumbnail</source>
+        <translation>miniatura</translation>
+    </message>
+    <message>
+        <source>georeferencing</source>
+        <translation>georreferenciação</translation>
+    </message>
+    <message>
+        <source>significant bits</source>
+        <translation>bits significativos</translation>
+    </message>
+    <message>
+        <source>background colour</source>
+        <translation>cor de fundo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <translation>
+            <numerusform>%n página</numerusform>
+            <numerusform>%n páginas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon sizes</source>
+        <translation>
+            <numerusform>%n tamanho de ícone</numerusform>
+            <numerusform>%n tamanhos de ícone</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n images</source>
+        <translation>
+            <numerusform>%n imagem</numerusform>
+            <numerusform>%n imagens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bits per sample</source>
+        <translation>
+            <numerusform>%n bit por amostra</numerusform>
+            <numerusform>%n bits por amostra</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>CMYK colours</source>
+        <translation>cores CMYK</translation>
+    </message>
+    <message>
+        <source>transparency</source>
+        <translation>transparência</translation>
+    </message>
+    <message>
+        <source>its own compression</source>
+        <translation>a sua própria compressão</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: it holds %2, which cannot be written back in its format. Save As can write a copy in another format.</source>
+        <translation>Não é possível guardar %1: contém %2, que não pode ser reescrito no seu formato. Guardar como pode escrever uma cópia noutro formato.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is too large to be read back whole, and what it holds beside its picture could not be kept. Save As can write a copy in another format.</source>
+        <translation>Não é possível guardar %1: o ficheiro é demasiado grande para ser relido por inteiro, e o que contém além da imagem não pôde ser mantido. Guardar como pode escrever uma cópia noutro formato.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the XMP data that points at what follows the picture would grow past the 64 KB a JPEG segment holds.</source>
+        <translation>Não é possível guardar %1: os dados XMP que apontam para o que se segue à imagem ultrapassariam os 64 KB que um segmento JPEG comporta.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the disk is full.</source>
+        <translation>Não foi possível guardar %1: o disco está cheio.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the file would be larger than its disk or the system allows.</source>
+        <translation>Não foi possível guardar %1: o ficheiro seria maior do que o seu disco ou o sistema permitem.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: its folder is read-only.</source>
+        <translation>Não foi possível guardar %1: a respetiva pasta é só de leitura.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: you are not permitted to change it.</source>
+        <translation>Não foi possível guardar %1: não tem permissão para o alterar.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: it is not a regular file.</source>
+        <translation>Não foi possível guardar %1: não é um ficheiro normal.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: its name has no suffix to say which format to write.</source>
+        <translation>Não foi possível guardar %1: o nome não tem uma extensão que indique o formato a escrever.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: pictures cannot be written as %2.</source>
+        <translation>Não foi possível guardar %1: não é possível escrever imagens como %2.</translation>
+    </message>
+    <message>
+        <source>What %1 held could not be put back; it is kept in %2.</source>
+        <translation>Não foi possível repor o conteúdo de %1; é mantido em %2.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>
@@ -653,6 +769,10 @@
     <message>
         <source>All Images</source>
         <translation>Todas as imagens</translation>
+    </message>
+    <message>
+        <source>%1 image</source>
+        <translation>Imagem %1</translation>
     </message>
 </context>
 <context>
@@ -1194,6 +1314,10 @@
     <message>
         <source>Choose pdf location</source>
         <translation>Escolher a localização do PDF</translation>
+    </message>
+    <message>
+        <source>what it held could not be put back and is kept in %1</source>
+        <translation>não foi possível repor o seu conteúdo, que é mantido em %1</translation>
     </message>
 </context>
 <context>

@@ -450,6 +450,126 @@
         <source>Cannot save %1: the orientation in its XMP data cannot be brought up to date.</source>
         <translation>Не удаётся сохранить %1: ориентацию в его данных XMP невозможно обновить.</translation>
     </message>
+    <message>
+        <source>A save that was interrupted left a copy of the file it was saving: %1</source>
+        <translation>Прерванное сохранение оставило копию сохранявшегося файла: %1</translation>
+    </message>
+    <message>
+        <source>Saves that were interrupted left copies of the files they were saving: %1</source>
+        <translation>Прерванные сохранения оставили копии сохранявшихся файлов: %1</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: files in the %2 format cannot be written. Choose another format, such as JPEG or PNG.</source>
+        <translation>Не удаётся сохранить %1: файлы в формате %2 невозможно записать. Выберите другой формат, например JPEG или PNG.</translation>
+    </message>
+    <message>
+        <source>Not kept in the new format: %1.</source>
+        <translation>Не сохранено в новом формате: %1.</translation>
+    </message>
+    <message>
+        <source>thumbnail</source>
+        <translation>миниатюра</translation>
+    </message>
+    <message>
+        <source>georeferencing</source>
+        <translation>геопривязка</translation>
+    </message>
+    <message>
+        <source>significant bits</source>
+        <translation>значащие биты</translation>
+    </message>
+    <message>
+        <source>background colour</source>
+        <translation>цвет фона</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <translation>
+            <numerusform>%n страница</numerusform>
+            <numerusform>%n страницы</numerusform>
+            <numerusform>%n страниц</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon sizes</source>
+        <translation>
+            <numerusform>%n размер значка</numerusform>
+            <numerusform>%n размера значка</numerusform>
+            <numerusform>%n размеров значка</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n images</source>
+        <translation>
+            <numerusform>%n изображение</numerusform>
+            <numerusform>%n изображения</numerusform>
+            <numerusform>%n изображений</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bits per sample</source>
+        <translation>
+            <numerusform>%n бит на отсчёт</numerusform>
+            <numerusform>%n бита на отсчёт</numerusform>
+            <numerusform>%n бит на отсчёт</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>CMYK colours</source>
+        <translation>цвета CMYK</translation>
+    </message>
+    <message>
+        <source>transparency</source>
+        <translation>прозрачность</translation>
+    </message>
+    <message>
+        <source>its own compression</source>
+        <translation>собственное сжатие</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: it holds %2, which cannot be written back in its format. Save As can write a copy in another format.</source>
+        <translation>Не удаётся сохранить %1: файл содержит %2, что нельзя записать обратно в его формате. «Сохранить как» может записать копию в другом формате.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is too large to be read back whole, and what it holds beside its picture could not be kept. Save As can write a copy in another format.</source>
+        <translation>Не удаётся сохранить %1: файл слишком велик, чтобы прочитать его целиком, и то, что он содержит помимо изображения, не удалось сохранить. «Сохранить как» может записать копию в другом формате.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the XMP data that points at what follows the picture would grow past the 64 KB a JPEG segment holds.</source>
+        <translation>Не удаётся сохранить %1: данные XMP, указывающие на то, что следует за изображением, превысили бы 64 КБ, которые вмещает сегмент JPEG.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the disk is full.</source>
+        <translation>Не удалось сохранить %1: диск заполнен.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the file would be larger than its disk or the system allows.</source>
+        <translation>Не удалось сохранить %1: файл оказался бы больше, чем допускает его диск или система.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: its folder is read-only.</source>
+        <translation>Не удалось сохранить %1: папка доступна только для чтения.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: you are not permitted to change it.</source>
+        <translation>Не удалось сохранить %1: у вас нет прав на его изменение.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: it is not a regular file.</source>
+        <translation>Не удалось сохранить %1: это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: its name has no suffix to say which format to write.</source>
+        <translation>Не удалось сохранить %1: в имени нет расширения, указывающего, в каком формате записывать.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: pictures cannot be written as %2.</source>
+        <translation>Не удалось сохранить %1: изображения невозможно записать в формате %2.</translation>
+    </message>
+    <message>
+        <source>What %1 held could not be put back; it is kept in %2.</source>
+        <translation>Прежнее содержимое %1 не удалось вернуть; оно сохранено в %2.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>
@@ -663,6 +783,10 @@
     <message>
         <source>All Images</source>
         <translation>Все изображения</translation>
+    </message>
+    <message>
+        <source>%1 image</source>
+        <translation>Изображение %1</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1328,10 @@
     <message>
         <source>Choose pdf location</source>
         <translation>Выберите, куда сохранить PDF</translation>
+    </message>
+    <message>
+        <source>what it held could not be put back and is kept in %1</source>
+        <translation>его прежнее содержимое не удалось вернуть, оно сохранено в %1</translation>
     </message>
 </context>
 <context>

@@ -443,6 +443,122 @@
         <source>Cannot save %1: the orientation in its XMP data cannot be brought up to date.</source>
         <translation>No se puede guardar %1: la orientación de sus datos XMP no se puede actualizar.</translation>
     </message>
+    <message>
+        <source>A save that was interrupted left a copy of the file it was saving: %1</source>
+        <translation>Un guardado interrumpido dejó una copia del archivo que se estaba guardando: %1</translation>
+    </message>
+    <message>
+        <source>Saves that were interrupted left copies of the files they were saving: %1</source>
+        <translation>Algunos guardados interrumpidos dejaron copias de los archivos que se estaban guardando: %1</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: files in the %2 format cannot be written. Choose another format, such as JPEG or PNG.</source>
+        <translation>No se puede guardar %1: los archivos en formato %2 no se pueden escribir. Elija otro formato, como JPEG o PNG.</translation>
+    </message>
+    <message>
+        <source>Not kept in the new format: %1.</source>
+        <translation>No se conserva en el nuevo formato: %1.</translation>
+    </message>
+    <message>
+        <source>thumbnail</source>
+        <translation>miniatura</translation>
+    </message>
+    <message>
+        <source>georeferencing</source>
+        <translation>georreferenciación</translation>
+    </message>
+    <message>
+        <source>significant bits</source>
+        <translation>bits significativos</translation>
+    </message>
+    <message>
+        <source>background colour</source>
+        <translation>color de fondo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <translation>
+            <numerusform>%n página</numerusform>
+            <numerusform>%n páginas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon sizes</source>
+        <translation>
+            <numerusform>%n tamaño de icono</numerusform>
+            <numerusform>%n tamaños de icono</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n images</source>
+        <translation>
+            <numerusform>%n imagen</numerusform>
+            <numerusform>%n imágenes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bits per sample</source>
+        <translation>
+            <numerusform>%n bit por muestra</numerusform>
+            <numerusform>%n bits por muestra</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>CMYK colours</source>
+        <translation>colores CMYK</translation>
+    </message>
+    <message>
+        <source>transparency</source>
+        <translation>transparencia</translation>
+    </message>
+    <message>
+        <source>its own compression</source>
+        <translation>su propia compresión</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: it holds %2, which cannot be written back in its format. Save As can write a copy in another format.</source>
+        <translation>No se puede guardar %1: contiene %2, que no se puede volver a escribir en su formato. Guardar como puede escribir una copia en otro formato.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is too large to be read back whole, and what it holds beside its picture could not be kept. Save As can write a copy in another format.</source>
+        <translation>No se puede guardar %1: el archivo es demasiado grande para volver a leerlo entero, y lo que contiene además de su imagen no se pudo conservar. Guardar como puede escribir una copia en otro formato.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the XMP data that points at what follows the picture would grow past the 64 KB a JPEG segment holds.</source>
+        <translation>No se puede guardar %1: los datos XMP que apuntan a lo que sigue a la imagen superarían los 64 KB que admite un segmento JPEG.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the disk is full.</source>
+        <translation>No se pudo guardar %1: el disco está lleno.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the file would be larger than its disk or the system allows.</source>
+        <translation>No se pudo guardar %1: el archivo superaría el tamaño que permiten su disco o el sistema.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: its folder is read-only.</source>
+        <translation>No se pudo guardar %1: su carpeta es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: you are not permitted to change it.</source>
+        <translation>No se pudo guardar %1: no tiene permiso para modificarlo.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: it is not a regular file.</source>
+        <translation>No se pudo guardar %1: no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: its name has no suffix to say which format to write.</source>
+        <translation>No se pudo guardar %1: su nombre no tiene una extensión que indique en qué formato escribir.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: pictures cannot be written as %2.</source>
+        <translation>No se pudo guardar %1: las imágenes no se pueden escribir como %2.</translation>
+    </message>
+    <message>
+        <source>What %1 held could not be put back; it is kept in %2.</source>
+        <translation>No se pudo restaurar lo que contenía %1; se conserva en %2.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>
@@ -653,6 +769,10 @@
     <message>
         <source>All Images</source>
         <translation>Todas las imágenes</translation>
+    </message>
+    <message>
+        <source>%1 image</source>
+        <translation>Imagen %1</translation>
     </message>
 </context>
 <context>
@@ -1194,6 +1314,10 @@
     <message>
         <source>Choose pdf location</source>
         <translation>Elegir la ubicación del PDF</translation>
+    </message>
+    <message>
+        <source>what it held could not be put back and is kept in %1</source>
+        <translation>no se pudo restaurar lo que contenía y se conserva en %1</translation>
     </message>
 </context>
 <context>

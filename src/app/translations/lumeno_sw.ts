@@ -443,6 +443,122 @@
         <source>Cannot save %1: the orientation in its XMP data cannot be brought up to date.</source>
         <translation>Kan inte spara %1: orienteringen i dess XMP-data kan inte uppdateras.</translation>
     </message>
+    <message>
+        <source>A save that was interrupted left a copy of the file it was saving: %1</source>
+        <translation>En sparåtgärd som avbröts lämnade kvar en kopia av filen som sparades: %1</translation>
+    </message>
+    <message>
+        <source>Saves that were interrupted left copies of the files they were saving: %1</source>
+        <translation>Sparåtgärder som avbröts lämnade kvar kopior av filerna som sparades: %1</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: files in the %2 format cannot be written. Choose another format, such as JPEG or PNG.</source>
+        <translation>Kan inte spara %1: filer i formatet %2 kan inte skrivas. Välj ett annat format, till exempel JPEG eller PNG.</translation>
+    </message>
+    <message>
+        <source>Not kept in the new format: %1.</source>
+        <translation>Behölls inte i det nya formatet: %1.</translation>
+    </message>
+    <message>
+        <source>thumbnail</source>
+        <translation>miniatyrbild</translation>
+    </message>
+    <message>
+        <source>georeferencing</source>
+        <translation>georeferens</translation>
+    </message>
+    <message>
+        <source>significant bits</source>
+        <translation>signifikanta bitar</translation>
+    </message>
+    <message>
+        <source>background colour</source>
+        <translation>bakgrundsfärg</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <translation>
+            <numerusform>%n sida</numerusform>
+            <numerusform>%n sidor</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon sizes</source>
+        <translation>
+            <numerusform>%n ikonstorlek</numerusform>
+            <numerusform>%n ikonstorlekar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n images</source>
+        <translation>
+            <numerusform>%n bild</numerusform>
+            <numerusform>%n bilder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bits per sample</source>
+        <translation>
+            <numerusform>%n bit per sampel</numerusform>
+            <numerusform>%n bitar per sampel</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>CMYK colours</source>
+        <translation>CMYK-färger</translation>
+    </message>
+    <message>
+        <source>transparency</source>
+        <translation>genomskinlighet</translation>
+    </message>
+    <message>
+        <source>its own compression</source>
+        <translation>sin egen komprimering</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: it holds %2, which cannot be written back in its format. Save As can write a copy in another format.</source>
+        <translation>Kan inte spara %1: den innehåller %2, som inte kan skrivas tillbaka i dess format. Spara som kan skriva en kopia i ett annat format.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is too large to be read back whole, and what it holds beside its picture could not be kept. Save As can write a copy in another format.</source>
+        <translation>Kan inte spara %1: filen är för stor för att läsas tillbaka i sin helhet, och det den innehåller utöver bilden kunde inte behållas. Spara som kan skriva en kopia i ett annat format.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the XMP data that points at what follows the picture would grow past the 64 KB a JPEG segment holds.</source>
+        <translation>Kan inte spara %1: XMP-datan som pekar på det som följer efter bilden skulle växa förbi de 64 KB som ett JPEG-segment rymmer.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the disk is full.</source>
+        <translation>Det gick inte att spara %1: disken är full.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the file would be larger than its disk or the system allows.</source>
+        <translation>Det gick inte att spara %1: filen skulle bli större än dess disk eller systemet tillåter.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: its folder is read-only.</source>
+        <translation>Det gick inte att spara %1: dess mapp är skrivskyddad.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: you are not permitted to change it.</source>
+        <translation>Det gick inte att spara %1: du har inte behörighet att ändra den.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: it is not a regular file.</source>
+        <translation>Det gick inte att spara %1: den är inte en vanlig fil.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: its name has no suffix to say which format to write.</source>
+        <translation>Det gick inte att spara %1: namnet har inget filtillägg som anger vilket format som ska skrivas.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: pictures cannot be written as %2.</source>
+        <translation>Det gick inte att spara %1: bilder kan inte skrivas som %2.</translation>
+    </message>
+    <message>
+        <source>What %1 held could not be put back; it is kept in %2.</source>
+        <translation>Det som %1 innehöll kunde inte läggas tillbaka; det har sparats i %2.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>
@@ -653,6 +769,10 @@
     <message>
         <source>All Images</source>
         <translation>Alla bilder</translation>
+    </message>
+    <message>
+        <source>%1 image</source>
+        <translation>%1-bild</translation>
     </message>
 </context>
 <context>
@@ -1194,6 +1314,10 @@
     <message>
         <source>Choose pdf location</source>
         <translation>Välj plats för PDF-filen</translation>
+    </message>
+    <message>
+        <source>what it held could not be put back and is kept in %1</source>
+        <translation>det som den innehöll kunde inte läggas tillbaka och har sparats i %1</translation>
     </message>
 </context>
 <context>

@@ -436,6 +436,118 @@
         <source>Cannot save %1: the orientation in its XMP data cannot be brought up to date.</source>
         <translation>%1 kaydedilemiyor: XMP verilerindeki yön güncellenemiyor.</translation>
     </message>
+    <message>
+        <source>A save that was interrupted left a copy of the file it was saving: %1</source>
+        <translation>Yarıda kesilen bir kaydetme işlemi, kaydedilmekte olan dosyanın bir kopyasını bıraktı: %1</translation>
+    </message>
+    <message>
+        <source>Saves that were interrupted left copies of the files they were saving: %1</source>
+        <translation>Yarıda kesilen kaydetme işlemleri, kaydedilmekte olan dosyaların kopyalarını bıraktı: %1</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: files in the %2 format cannot be written. Choose another format, such as JPEG or PNG.</source>
+        <translation>%1 kaydedilemiyor: %2 biçimindeki dosyalar yazılamıyor. JPEG veya PNG gibi başka bir biçim seçin.</translation>
+    </message>
+    <message>
+        <source>Not kept in the new format: %1.</source>
+        <translation>Yeni biçimde korunmadı: %1.</translation>
+    </message>
+    <message>
+        <source>thumbnail</source>
+        <translation>küçük resim</translation>
+    </message>
+    <message>
+        <source>georeferencing</source>
+        <translation>coğrafi referans</translation>
+    </message>
+    <message>
+        <source>significant bits</source>
+        <translation>anlamlı bitler</translation>
+    </message>
+    <message>
+        <source>background colour</source>
+        <translation>arka plan rengi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pages</source>
+        <translation>
+            <numerusform>%n sayfa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n icon sizes</source>
+        <translation>
+            <numerusform>%n simge boyutu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n images</source>
+        <translation>
+            <numerusform>%n görüntü</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bits per sample</source>
+        <translation>
+            <numerusform>örnek başına %n bit</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>CMYK colours</source>
+        <translation>CMYK renkleri</translation>
+    </message>
+    <message>
+        <source>transparency</source>
+        <translation>saydamlık</translation>
+    </message>
+    <message>
+        <source>its own compression</source>
+        <translation>kendi sıkıştırması</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: it holds %2, which cannot be written back in its format. Save As can write a copy in another format.</source>
+        <translation>%1 kaydedilemiyor: %2 içeriyor ve bu, kendi biçiminde geri yazılamıyor. Farklı Kaydet, başka bir biçimde kopya yazabilir.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the file is too large to be read back whole, and what it holds beside its picture could not be kept. Save As can write a copy in another format.</source>
+        <translation>%1 kaydedilemiyor: dosya bütünüyle geri okunamayacak kadar büyük ve resminin yanında içerdikleri korunamadı. Farklı Kaydet, başka bir biçimde kopya yazabilir.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the XMP data that points at what follows the picture would grow past the 64 KB a JPEG segment holds.</source>
+        <translation>%1 kaydedilemiyor: resmin ardından gelenleri gösteren XMP verileri, bir JPEG segmentinin alabildiği 64 KB&apos;ı aşacak.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the disk is full.</source>
+        <translation>%1 kaydedilemedi: disk dolu.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: the file would be larger than its disk or the system allows.</source>
+        <translation>%1 kaydedilemedi: dosya, diskinin veya sistemin izin verdiğinden büyük olurdu.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: its folder is read-only.</source>
+        <translation>%1 kaydedilemedi: klasörü salt okunur.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: you are not permitted to change it.</source>
+        <translation>%1 kaydedilemedi: dosyayı değiştirme izniniz yok.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: it is not a regular file.</source>
+        <translation>%1 kaydedilemedi: normal bir dosya değil.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: its name has no suffix to say which format to write.</source>
+        <translation>%1 kaydedilemedi: adında hangi biçimde yazılacağını belirten bir uzantı yok.</translation>
+    </message>
+    <message>
+        <source>Could not save %1: pictures cannot be written as %2.</source>
+        <translation>%1 kaydedilemedi: resimler %2 olarak yazılamaz.</translation>
+    </message>
+    <message>
+        <source>What %1 held could not be put back; it is kept in %2.</source>
+        <translation>%1 dosyasının içeriği geri yüklenemedi; %2 içinde saklanıyor.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>
@@ -643,6 +755,10 @@
     <message>
         <source>All Images</source>
         <translation>Tüm resimler</translation>
+    </message>
+    <message>
+        <source>%1 image</source>
+        <translation>%1 resmi</translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1300,10 @@
     <message>
         <source>Choose pdf location</source>
         <translation>PDF konumunu seçin</translation>
+    </message>
+    <message>
+        <source>what it held could not be put back and is kept in %1</source>
+        <translation>içeriği geri yüklenemedi ve %1 içinde saklanıyor</translation>
     </message>
 </context>
 <context>
