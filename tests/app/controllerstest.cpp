@@ -1136,8 +1136,10 @@ private slots:
         QTest::newRow("in place: input or output error, nothing put back")
             << true << EIO << true << ""
             << "Could not save file. What a.png held could not be put back; it is kept in @.";
+        // Refused before the save is tried, by the name's format.
         QTest::newRow("as PSD") << false << 0 << false << "b.psd"
-                                << "Could not save b.psd: pictures cannot be written as PSD.";
+                                << "Cannot save b.psd: files in the PSD format cannot be written. Choose another "
+                                   "format, such as JPEG or PNG.";
         QTest::newRow("as a name without a suffix")
             << false << 0 << false << "b" << "Could not save b: its name has no suffix to say which format to write.";
     }
