@@ -546,8 +546,10 @@ QByteArray ImageStatic::encodeEdit(const Source &source, const std::shared_ptr<c
     // Quality is lost where the file's own data should have stood in: a JPEG turned or mirrored,
     // or one whose data could not be used at all. A crop alone that does not start on a block,
     // a rescale or another format is an encode whatever the file.
-    shortfall.encodedAgain = jpeg && formatName(m_info->format()) == QLatin1String("jpeg")
-                             && movesPixelsOnly(steps) && (turnsOrMirrors(steps) || from.isEmpty());
+    // A format's writer may say so itself (a TIFF's JPEG page).
+    shortfall.encodedAgain = shortfall.encodedAgain
+                             || (jpeg && formatName(m_info->format()) == QLatin1String("jpeg")
+                                 && movesPixelsOnly(steps) && (turnsOrMirrors(steps) || from.isEmpty()));
     if (shortfall.left || shortfall.unread)
         qCWarning(lcModel, "%s is written without some of the metadata of %s, or with some unread",
                   qUtf8Printable(suffix), qUtf8Printable(m_path));

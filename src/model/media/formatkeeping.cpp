@@ -1,7 +1,7 @@
 #include "model/media/formatkeeping.h"
 
 #include "model/logging.h"
-#include "model/media/tiffmemory.h"
+#include "model/media/tiffsave.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -26,29 +26,6 @@ quint32 le32(const QByteArray &bytes, qsizetype at)
 quint16 le16(const QByteArray &bytes, qsizetype at)
 {
     return qFromLittleEndian<quint16>(bytes.constData() + at);
-}
-
-Holdings tiffHoldings(const QByteArray &file)
-{
-    Holdings held;
-    TiffMemory tiff(file);
-    if (!tiff.tiff())
-        return held;
-    held.pages = tiff.directoryCount();
-    TIFF *t = tiff.tiff();
-    uint16_t bits = 1, samples = 1, photometric = PHOTOMETRIC_MINISBLACK, compression = COMPRESSION_NONE;
-    TIFFGetFieldDefaulted(t, TIFFTAG_BITSPERSAMPLE, &bits);
-    TIFFGetFieldDefaulted(t, TIFFTAG_SAMPLESPERPIXEL, &samples);
-    TIFFGetFieldDefaulted(t, TIFFTAG_COMPRESSION, &compression);
-    TIFFGetField(t, TIFFTAG_PHOTOMETRIC, &photometric);
-    uint16_t extraCount = 0;
-    uint16_t *extra = nullptr;
-    TIFFGetFieldDefaulted(t, TIFFTAG_EXTRASAMPLES, &extraCount, &extra);
-    held.bitsPerSample = bits;
-    held.cmyk = photometric == PHOTOMETRIC_SEPARATED;
-    held.alpha = extraCount > 0;
-    held.ownCompression = compression != COMPRESSION_NONE;
-    return held;
 }
 
 // ICO and CUR: a directory of entries after a six-byte header.
@@ -161,7 +138,8 @@ struct Entry {
 const Entry kEntries[] = {
     {"jpeg", nullptr, {}, qtWriter},
     {"png", nullptr, Helds(Held::Alpha) | Held::BitDepth, qtWriter},
-    {"tiff", tiffHoldings, {}, qtWriter},
+    {"tiff", TiffSave::holdingsOf,
+     Helds(Held::Pages) | Held::BitDepth | Held::ColourModel | Held::Alpha | Held::Compression, TiffSave::write},
     {"webp", webpHoldings, Held::Alpha, qtWriter},
     {"bmp", bmpHoldings, {}, qtWriter},
     {"ico", iconHoldings, Held::Alpha, qtWriter},
