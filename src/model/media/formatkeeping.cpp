@@ -127,6 +127,13 @@ using Writer = Written (*)(const Request &);
 
 Written qtWriter(const Request &request);
 
+// A TIFF's pages written back; another format's picture becomes a TIFF of one page, whose
+// metadata the save carries after.
+Written tiffWriter(const Request &request)
+{
+    return TiffSave::isTiff(request.source) ? TiffSave::write(request) : qtWriter(request);
+}
+
 // What each format's file may hold, and what its writer keeps of it.
 struct Entry {
     const char *format;
@@ -139,7 +146,7 @@ const Entry kEntries[] = {
     {"jpeg", nullptr, {}, qtWriter},
     {"png", nullptr, Helds(Held::Alpha) | Held::BitDepth, qtWriter},
     {"tiff", TiffSave::holdingsOf,
-     Helds(Held::Pages) | Held::BitDepth | Held::ColourModel | Held::Alpha | Held::Compression, TiffSave::write},
+     Helds(Held::Pages) | Held::BitDepth | Held::ColourModel | Held::Alpha | Held::Compression, tiffWriter},
     {"webp", webpHoldings, Held::Alpha, qtWriter},
     {"bmp", bmpHoldings, {}, qtWriter},
     {"ico", iconHoldings, Held::Alpha, qtWriter},

@@ -39,12 +39,6 @@ constexpr uint32_t kPlacesInFile[] = {288, 289, 400, 513, 514, TIFFTAG_EXIFIFD, 
 constexpr uint64_t kMaxRasterBytes = uint64_t(1) << 31;
 constexpr int kMaxPages = 65536;
 
-bool isTiff(const QByteArray &file)
-{
-    return file.startsWith(QByteArrayLiteral("II*\0")) || file.startsWith(QByteArrayLiteral("MM\0*"))
-           || file.startsWith(QByteArrayLiteral("II+\0")) || file.startsWith(QByteArrayLiteral("MM\0+"));
-}
-
 bool pointsIntoFile(const TiffTags::Value &value)
 {
     return value.type == TIFF_IFD || value.type == TIFF_IFD8
@@ -879,14 +873,14 @@ Holdings holdingsOf(const QByteArray &file)
     return holdingsIn(tiff);
 }
 
+bool isTiff(const QByteArray &file)
+{
+    return file.startsWith(QByteArrayLiteral("II*\0")) || file.startsWith(QByteArrayLiteral("MM\0*"))
+           || file.startsWith(QByteArrayLiteral("II+\0")) || file.startsWith(QByteArrayLiteral("MM\0+"));
+}
+
 Written write(const Request &request)
 {
-    if (request.source.isEmpty() || !isTiff(request.source)) {
-        // Another format's picture becomes a TIFF of one page; its metadata are carried after.
-        Written written;
-        written.bytes = FormatKeeping::encode(request.picture, "tiff", request.quality);
-        return written;
-    }
     Written written = writePages(request);
     if (written.shortfall.unkept)
         qCWarning(lcModel, "Not saving: the TIFF holds what its writer cannot keep (0x%x)",

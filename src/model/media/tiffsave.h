@@ -19,8 +19,11 @@ namespace TiffSave {
 // are none), and the first page's depth, inks, transparency and compression.
 FormatKeeping::Holdings holdingsOf(const QByteArray &file);
 
-// request written as a TIFF: the source's pages kept where the source is a TIFF; the edited
-// picture alone, by Qt's writer, where it is not.
+// Whether file is a TIFF (or a BigTIFF), by its header.
+bool isTiff(const QByteArray &file);
+
+// request, whose source is a TIFF, written as one with the source's pages; empty where it cannot
+// be written, with shortfall.unkept naming what would be lost where that is why.
 FormatKeeping::Written write(const FormatKeeping::Request &request);
 
 } // namespace TiffSave

@@ -349,6 +349,8 @@ class TiffSaveTest : public QObject
         if (parts[0] == QLatin1String("grey-alpha"))
             return convert({"-colorspace", "Gray", "-alpha", "set", "-channel", "A", "-evaluate", "set", "60%",
                             "+channel", "-compress", "LZW"}, out);
+        if (parts[0] == QLatin1String("bigtiff"))
+            return tiffcp({"-8", "-c", "lzw"});
         if (parts[0] == QLatin1String("big-endian"))
             return tiffcp({"-B", "-c", "packbits"});
         if (parts[0] == QLatin1String("orientation"))
@@ -446,6 +448,7 @@ private slots:
         QTest::newRow("tiles, turn") << "tiled" << "turn";
         QTest::newRow("RGBA, turn") << "alpha" << "turn";
         QTest::newRow("big-endian PackBits, turn") << "big-endian" << "turn";
+        QTest::newRow("BigTIFF of 2 pages, turn") << "bigtiff 2" << "turn";
         QTest::newRow("stored sideways, flip") << "orientation 6" << "flip";
         QTest::newRow("3 pages LZW, resize") << "lzw 3" << "resize";
         QTest::newRow("16-bit grey, resize") << "grey16" << "resize";
