@@ -18,6 +18,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QImageIOHandler>
+#include <QLoggingCategory>
 
 #include <cstddef>
 #include <cstdint>
@@ -167,6 +168,12 @@ void saveEdited(const QByteArray &bytes, const std::vector<PageFacts> &source, i
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    // What libtiff and the save say of a million hostile files is not read.
+    static const bool quiet = [] {
+        QLoggingCategory::setFilterRules(QStringLiteral("lumeno.*=false"));
+        return true;
+    }();
+    Q_UNUSED(quiet);
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     if (!TiffSave::isTiff(bytes))
         return 0;

@@ -639,7 +639,6 @@ int jpegQualityOf(TIFF *tiff, int fallback)
     uint32_t count = 0;
     const uint8_t *tables = nullptr;
     int failed = 0;
-    const uint64_t offset = TIFFGetStrileOffsetWithErr(tiff, 0, &failed);
     const uint64_t bytes = TIFFGetStrileByteCountWithErr(tiff, 0, &failed);
     if (failed || bytes < 4 || bytes > (uint64_t(1) << 24))
         return fallback;
@@ -648,7 +647,6 @@ int jpegQualityOf(TIFF *tiff, int fallback)
                                             : TIFFReadRawStrip(tiff, 0, strip.data(), tmsize_t(bytes));
     if (read != tmsize_t(bytes))
         return fallback;
-    Q_UNUSED(offset);
     QByteArray stream;
     if (TIFFGetField(tiff, TIFFTAG_JPEGTABLES, &count, &tables) && tables && count > 4)
         stream = QByteArray(reinterpret_cast<const char *>(tables), qsizetype(count) - 2);
