@@ -32,9 +32,10 @@ using Step = EditGeometry::Step;
 
 constexpr qint64 kMostPixels = qint64(1) << 20;
 
-[[noreturn]] void fail(const char *what)
+// Stops the run where the save broke what it relies on, on the page (counted from 1) named.
+[[noreturn]] void fail(const char *what, size_t page = 1)
 {
-    std::fprintf(stderr, "TIFF save: %s\n", what);
+    std::fprintf(stderr, "TIFF save, page %zu: %s\n", page, what);
     std::abort();
 }
 
@@ -160,7 +161,7 @@ void saveEdited(const QByteArray &bytes, const std::vector<PageFacts> &source, i
         const PageFacts &was = source[page + dropped];
         if (!saved[page].sameLayout(was) || saved[page].width != was.width || saved[page].height != was.height
             || saved[page].firstPiece != was.firstPiece)
-            fail("a page was not copied as it stood");
+            fail("a page was not copied as it stood", page + 1);
     }
 }
 

@@ -188,30 +188,6 @@ QList<double> doublesOf(const QByteArray &file, uint32_t tag)
     return numbers;
 }
 
-// A printer's colour profile of CMYK data, as small as readers take: its header and a white
-// point.
-QByteArray cmykProfile()
-{
-    QByteArray profile(164, '\0');
-    qToBigEndian<quint32>(quint32(profile.size()), profile.data());
-    qToBigEndian<quint32>(0x02100000, profile.data() + 8);
-    profile.replace(12, 4, "prtr");
-    profile.replace(16, 4, "CMYK");
-    profile.replace(20, 4, "Lab ");
-    profile.replace(36, 4, "acsp");
-    for (const qsizetype at : {68, 152}) {
-        qToBigEndian<quint32>(0x0000f6d6, profile.data() + at);
-        qToBigEndian<quint32>(0x00010000, profile.data() + at + 4);
-        qToBigEndian<quint32>(0x0000d32d, profile.data() + at + 8);
-    }
-    qToBigEndian<quint32>(1, profile.data() + 128);
-    profile.replace(132, 4, "wtpt");
-    qToBigEndian<quint32>(144, profile.data() + 136);
-    qToBigEndian<quint32>(20, profile.data() + 140);
-    profile.replace(144, 4, "XYZ ");
-    return profile;
-}
-
 // Where the IFDs of a classic TIFF start, in chain order.
 QList<qsizetype> directoryOffsets(const QByteArray &file)
 {
@@ -332,7 +308,7 @@ class TiffSaveTest : public QObject
                    && Fixtures::runTool("tiffcp", {"-c", "g3:2d", "-f", "lsb2msb", base, out});
         if (parts[0] == QLatin1String("cmyk"))
             return convert({"-colorspace", "CMYK", "-compress", "LZW"}, out)
-                   && Fixtures::writeFile(path("cmyk.icc"), cmykProfile())
+                   && Fixtures::writeFile(path("cmyk.icc"), Fixtures::cmykProfile())
                    && Fixtures::runTool("exiftool", {"-q", "-overwrite_original", "-ICC_Profile<=" + path("cmyk.icc"), out});
         if (parts[0] == QLatin1String("rgb16"))
             return convert({"-depth", "16", "-compress", "Zip"}, out);
