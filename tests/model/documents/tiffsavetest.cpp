@@ -562,6 +562,24 @@ private slots:
         QCOMPARE(reader.read().size(), QSize(37, 29));
     }
 
+    // A reduced copy of the first page (a thumbnail or a level of a pyramid) shows the picture
+    // before the edit: it is left out, and said; the pages after it stay.
+    void reducedCopyOfTheEditedPageLeft()
+    {
+        QVERIFY(makeTiff("lzw 3", "reduced.tif"));
+        QVERIFY(Fixtures::runTool("tiffset", {"-d", "1", "-s", "254", "1", path("reduced.tif")}));
+        const QList<PageFacts> source = pagesOf(Fixtures::readFile(path("reduced.tif")));
+        QCOMPARE(source.size(), 3);
+        MetadataShortfall shortfall;
+        QVERIFY(editAndSave("reduced.tif", editNamed("turn"), shortfall));
+        QVERIFY(shortfall.left & Part::Thumbnail);
+        const QList<PageFacts> saved = pagesOf(Fixtures::readFile(path("reduced.tif")));
+        QCOMPARE(saved.size(), 2);
+        QCOMPARE(saved[1].firstPiece, source[2].firstPiece);
+        const QByteArray complaints = tiffinfoComplaints(path("reduced.tif"));
+        QVERIFY2(complaints.isEmpty(), complaints.constData());
+    }
+
     // A GeoTIFF's raster turned, mirrored or cropped keeps each pixel on its place of the map:
     // every corner of the edited picture maps where the same pixel's corner mapped before. New
     // pixels take none of it, and the shortfall says so.
