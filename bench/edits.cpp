@@ -12,6 +12,9 @@
 //                                               alone, the bytes written and of the source, and
 //                                               the median seconds of the peer command given
 //                                               after runs, run after each of ours (0 without)
+//   bench_edits rotate-save-pages <file.tif> <runs> [peer...]
+//                                               the same for a file of pages of any size (the
+//                                               first page turned, the others kept)
 //   bench_edits resize <file.jpg> <runs>        the loaded picture rescaled smoothly to half its
 //                                               size; prints the median seconds
 //   bench_edits make-mpf <photo.jpg> <out.jpg>  writes the photo as a camera does with a large
@@ -42,11 +45,12 @@
 
 namespace {
 
-std::shared_ptr<ImageStatic> loadStill(const QString &path)
+// The still picture at path, of size unless that is empty.
+std::shared_ptr<ImageStatic> loadStill(const QString &path, QSize size = QSize(6000, 4000))
 {
     auto document = std::dynamic_pointer_cast<ImageStatic>(ImageCreator::createImage(path));
-    if (!document || document->size() != QSize(6000, 4000)) {
-        std::fprintf(stderr, "not a 6000 x 4000 still image: %s\n", qPrintable(path));
+    if (!document || (!size.isEmpty() && document->size() != size)) {
+        std::fprintf(stderr, "not a still image of the size measured: %s\n", qPrintable(path));
         return {};
     }
     return document;
@@ -59,12 +63,12 @@ double median(std::vector<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-int timeRotateSave(const QString &source, int runs, const QStringList &peer)
+int timeRotateSave(const QString &source, int runs, const QStringList &peer, QSize size)
 {
     const Bench::ScopedBenchSettings settings;
     ImageReaderLimits::apply();
     QTemporaryDir dir;
-    const QString copy = dir.filePath(QStringLiteral("photo.jpg"));
+    const QString copy = dir.filePath(QStringLiteral("photo.") + QFileInfo(source).suffix());
     std::vector<double> total;
     std::vector<double> saving;
     std::vector<double> peerSeconds;
@@ -74,7 +78,7 @@ int timeRotateSave(const QString &source, int runs, const QStringList &peer)
         QFile::remove(copy);
         if (!QFile::copy(source, copy))
             return 1;
-        const std::shared_ptr<ImageStatic> document = loadStill(copy);
+        const std::shared_ptr<ImageStatic> document = loadStill(copy, size);
         if (!document)
             return 1;
         QElapsedTimer timer;
@@ -225,13 +229,16 @@ int main(int argc, char *argv[])
     if (args.size() == 5 && args.at(1) == QLatin1String("halves"))
         return writeHalves(args.at(2), args.at(3), args.at(4)) ? 0 : 1;
     if (args.size() >= 4 && args.at(1) == QLatin1String("rotate-save"))
-        return timeRotateSave(args.at(2), qMax(1, args.at(3).toInt()), args.mid(4));
+        return timeRotateSave(args.at(2), qMax(1, args.at(3).toInt()), args.mid(4), QSize(6000, 4000));
+    if (args.size() >= 4 && args.at(1) == QLatin1String("rotate-save-pages"))
+        return timeRotateSave(args.at(2), qMax(1, args.at(3).toInt()), args.mid(4), QSize());
     if (args.size() == 4 && args.at(1) == QLatin1String("make-mpf"))
         return writeMpf(args.at(2), args.at(3)) ? 0 : 1;
     if (args.size() == 4 && args.at(1) == QLatin1String("resize"))
         return timeResize(args.at(2), qMax(1, args.at(3).toInt()));
     std::fprintf(stderr, "usage: bench_edits make <file.jpg> | halves <file.jpg> <left> <right>"
-                         " | rotate-save <file.jpg> <runs> [peer...] | resize <file.jpg> <runs>"
+                         " | rotate-save <file.jpg> <runs> [peer...] | rotate-save-pages <file.tif> <runs> [peer...]"
+                         " | resize <file.jpg> <runs>"
                          " | make-mpf <photo.jpg> <out.jpg>\n");
     return 2;
 }

@@ -12,9 +12,14 @@
 #                 the same, for the photo as a camera writes it with a 1920 x 1280 preview indexed
 #                 by MPF after its picture (the preview turned too, the index brought up to date),
 #                 beside jpegtran, which turns the photo and drops what follows it
+#   rotate-save-tiff
+#                 a 50-page A4 fax (Group 4, 1 bit, 300 dpi) with its first page turned by 90
+#                 degrees and written over its file (every page kept, the first still Group 4),
+#                 beside ImageMagick turning the first page and tiffcp putting it before the other
+#                 49 as they stand; time and bytes written
 #   resize        the loaded picture rescaled smoothly to half size, beside vips resize of the
 #                 same picture held in vips' own format
-# Usage: BENCH_BIN=<bench build dir> bench/edits.sh [rotate-key|rotate-save|rotate-save-mpf|resize ...]
+# Usage: BENCH_BIN=<bench build dir> bench/edits.sh [rotate-key|rotate-save|rotate-save-mpf|rotate-save-tiff|resize ...]
 #   (runs itself under xvfb-run; RUNS, default 5; no part named runs them all). The rotate key's
 #   rounds alternate between the viewers, so that a change in the machine's load meets both;
 #   BASE_BIN=<another bench build dir> adds that build of ours to each round, as "base", and
@@ -24,9 +29,9 @@ bin="${BENCH_BIN:?set BENCH_BIN to the folder holding korvanelumeno and bench_ed
 base_bin="${BASE_BIN:-}"
 runs="${RUNS:-5}"
 parts=("$@")
-[ ${#parts[@]} -eq 0 ] && parts=(rotate-key rotate-save rotate-save-mpf resize)
+[ ${#parts[@]} -eq 0 ] && parts=(rotate-key rotate-save rotate-save-mpf rotate-save-tiff resize)
 for p in "${parts[@]}"; do
-  case "$p" in rotate-key|rotate-save|rotate-save-mpf|resize) ;; *) echo "edits.sh: no part named $p" >&2; exit 2 ;; esac
+  case "$p" in rotate-key|rotate-save|rotate-save-mpf|rotate-save-tiff|resize) ;; *) echo "edits.sh: no part named $p" >&2; exit 2 ;; esac
 done
 wanted() { local p; for p in "${parts[@]}"; do [ "$p" = "$1" ] && return 0; done; return 1; }
 if [ -z "${LUMENO_BENCH_IN_XVFB:-}" ]; then
@@ -144,6 +149,25 @@ echo "  (the photo and its preview turned, the index brought up to date), ours $
 echo "  on screen; jpegtran -rotate 90 -copy all ${mpf_lossless} (the photo alone, the preview dropped)"
 echo "ratio ours/jpegtran: $(ratio "$mpf_save" "$mpf_lossless"); bytes written: ours ${mpf_bytes}," \
      "source ${mpf_source}, jpegtran $(stat -c %s "$work/jpegtran-mpf.jpg")"
+fi
+
+# --- Rotate and save a fax of 50 pages --------------------------------------------------------
+if wanted rotate-save-tiff; then
+# A page of A4 at 300 dpi in black and white: blotches of ink on white, as a scan of print
+# compresses in Group 4; 50 pages of it.
+convert -seed 3 -size 620x877 plasma:white-black -colorspace Gray -threshold 35% -scale 400% \
+        -crop 2480x3508+0+0 +repage -monochrome -density 300 -units PixelsPerInch -compress Group4 "$work/page.tif"
+pages=(); for ((i = 0; i < 50; i++)); do pages+=("$work/page.tif"); done
+tiffcp "${pages[@]}" "$work/fax.tif"
+rest=$(seq -s , 1 49)
+peer="convert '$work/fax.tif[0]' -rotate 90 -compress Group4 '$work/first.tif' && tiffcp '$work/first.tif' '$work/fax.tif,$rest' '$work/peer.tif'"
+read -r fax_total fax_save fax_bytes fax_source fax_peer \
+  < <(QT_QPA_PLATFORM=offscreen "$bin/bench_edits" rotate-save-pages "$work/fax.tif" "$runs" sh -c "$peer")
+echo "rotate and save, 50-page A4 Group 4 fax at 300 dpi, median s: ours ${fax_save} (the first page"
+echo "  turned, the other 49 copied as stored, one safe write), ours ${fax_total} with the turn on screen;"
+echo "  ImageMagick turning the first page + tiffcp joining it to the others ${fax_peer}"
+echo "ratio ours/peer: $(ratio "$fax_save" "$fax_peer"); bytes written: ours ${fax_bytes}, peer" \
+     "$(stat -c %s "$work/peer.tif"), source ${fax_source}"
 fi
 
 # --- Resize to half --------------------------------------------------------------------------

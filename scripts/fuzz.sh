@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Fuzzes one image reader with libFuzzer (clang, address and undefined-behaviour checks).
 # Usage: scripts/fuzz.sh TARGET SECONDS [libFuzzer options...]
-#   TARGET: psd, apng, avif, heif, raw, paralleljpeg, exifblock, jpegsave, phototrailer or
-#   xmptext. The corpus grows in build-fuzz/corpus/TARGET, starting from the seeds made at build
-#   time; crashes land in build-fuzz/crashes/TARGET. Keep a crash as a regression by copying it
-#   to fuzz/regressions/TARGET/ (the test suite replays those).
+#   TARGET: psd, apng, avif, heif, raw, paralleljpeg, exifblock, jpegsave, tiffsave,
+#   phototrailer or xmptext. The corpus grows in build-fuzz/corpus/TARGET, starting from the
+#   seeds made at build time; crashes land in build-fuzz/crashes/TARGET. Keep a crash as a
+#   regression by copying it to fuzz/regressions/TARGET/ (the test suite replays those).
 #   paralleljpeg is the model layer's reduced-size JPEG decoder, built only for this: each input
 #   is decoded at every scale alone and on three threads, and what it decodes is held against
 #   libjpeg's decode. Its inputs go up to 256 KB (-max_len), so that its parallel unstuffing of
@@ -24,6 +24,11 @@
 #   inputs go up to 16 KB; pictures above a megapixel are only inspected and planned. Small
 #   inputs of its corpus that add coverage are kept in fuzz/corpus/jpegsave/, and the test suite
 #   replays them with its regressions.
+#   tiffsave is the TIFF work of a save: each input is written back with its first page turned
+#   or mirrored, cropped, or of new pixels, by edits chosen from its bytes; what is written must
+#   read in libtiff without an error, with every page of the source (less the reduced copies of
+#   the first), the first at the edited size in its own layout and decoding whole, the others
+#   copied as they stood. Its inputs go up to 64 KB, with exifblock's limits.
 #   phototrailer is what a save does with what a JPEG holds after its picture: its inputs are
 #   JPEG files (MPF previews and gain maps listed by the index in APP2 "MPF", a motion photo's
 #   video and the items its XMP points at, padding, a maker's data). Where the picture ends is
@@ -55,6 +60,10 @@ if [ "$target" = paralleljpeg ]; then
 elif [ "$target" = jpegsave ]; then
   options=(-DLUMENO_FUZZ_JPEGSAVE=ON)
   extra=(-max_len=16384)
+elif [ "$target" = tiffsave ]; then
+  options=(-DLUMENO_FUZZ_TIFFSAVE=ON)
+  extra=(-max_len=65536)
+  limits=(-rss_limit_mb=1024 -malloc_limit_mb=256 -timeout=5)
 elif [ "$target" = exifblock ]; then
   options=(-DLUMENO_FUZZ_EXIF=ON)
   extra=(-max_len=65536)

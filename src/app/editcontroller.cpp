@@ -410,6 +410,8 @@ QString EditController::heldNames(const MetadataShortfall &shortfall, MetadataSh
         names << tr("transparency");
     if (held & Held::Compression)
         names << tr("its own compression");
+    if (held & Held::Palette)
+        names << tr("a palette of colours");
     return QLocale().createSeparatedList(names);
 }
 

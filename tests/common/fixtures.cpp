@@ -414,6 +414,29 @@ int lineCount(const QString &file)
     return int(readFile(file).count('\n'));
 }
 
+QByteArray cmykProfile()
+{
+    QByteArray profile(164, '\0');
+    qToBigEndian<quint32>(quint32(profile.size()), profile.data());
+    qToBigEndian<quint32>(0x02100000, profile.data() + 8);
+    profile.replace(12, 4, "prtr");
+    profile.replace(16, 4, "CMYK");
+    profile.replace(20, 4, "Lab ");
+    profile.replace(36, 4, "acsp");
+    // The D50 illuminant, as the header's and the white point's value.
+    for (const qsizetype at : {68, 152}) {
+        qToBigEndian<quint32>(0x0000f6d6, profile.data() + at);
+        qToBigEndian<quint32>(0x00010000, profile.data() + at + 4);
+        qToBigEndian<quint32>(0x0000d32d, profile.data() + at + 8);
+    }
+    qToBigEndian<quint32>(1, profile.data() + 128);
+    profile.replace(132, 4, "wtpt");
+    qToBigEndian<quint32>(144, profile.data() + 136);
+    qToBigEndian<quint32>(20, profile.data() + 140);
+    profile.replace(144, 4, "XYZ ");
+    return profile;
+}
+
 QImage noisyImage(int w, int h, bool grey)
 {
     QImage image(w, h, QImage::Format_RGB32);

@@ -47,6 +47,10 @@ QImage solidImage(int w, int h, const QColor &colour, QImage::Format format = QI
 // cropping and scaling mistakes show.
 QImage patternImage(int w, int h, QImage::Format format = QImage::Format_RGB32);
 
+// A printer's colour profile of CMYK data, as small as exiftool and ImageMagick read: its header
+// and a white point (what the tests look at is the colour model it names).
+QByteArray cmykProfile();
+
 // A w x h picture of gradients under strong noise, the same for the same size: it compresses
 // like a detailed photograph, and its codes and coefficients cover a decoder's rare paths.
 QImage noisyImage(int w, int h, bool grey = false);

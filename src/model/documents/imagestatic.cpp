@@ -519,9 +519,9 @@ QByteArray ImageStatic::encodeEdit(const Source &source, const std::shared_ptr<c
     }
     // Quality is lost where the file's own data should have stood in: a JPEG turned or mirrored,
     // or one whose data could not be used at all; and where a lossy file's writer encoded its
-    // pixels anew (a WebP's). A crop alone that does not start on a block, a rescale or another
-    // format is an encode whatever the file.
-    shortfall.encodedAgain = writerEncodedAgain
+    // pixels anew (a WebP's, a TIFF's JPEG page). A crop alone that does not start on a block, a
+    // rescale or another format is an encode whatever the file.
+    shortfall.encodedAgain = writerEncodedAgain || shortfall.encodedAgain
                              || (jpeg && formatName(m_info->format()) == QLatin1String("jpeg")
                                  && movesPixelsOnly(steps) && (turnsOrMirrors(steps) || from.isEmpty()));
     if (shortfall.left || shortfall.unread)

@@ -1,12 +1,12 @@
 #include "model/media/formatkeeping.h"
 
 #include "model/logging.h"
+#include "model/media/bmpsave.h"
 #include "model/media/heifsave.h"
 #include "model/media/icnssave.h"
 #include "model/media/icosave.h"
-#include "model/media/bmpsave.h"
 #include "model/media/pngsave.h"
-#include "model/media/tiffmemory.h"
+#include "model/media/tiffsave.h"
 #include "model/media/webpsave.h"
 
 #include <QBuffer>
@@ -28,29 +28,6 @@ quint32 le32(const QByteArray &bytes, qsizetype at)
 quint16 le16(const QByteArray &bytes, qsizetype at)
 {
     return qFromLittleEndian<quint16>(bytes.constData() + at);
-}
-
-Holdings tiffHoldings(const QByteArray &file)
-{
-    Holdings held;
-    TiffMemory tiff(file);
-    if (!tiff.tiff())
-        return held;
-    held.pages = tiff.directoryCount();
-    TIFF *t = tiff.tiff();
-    uint16_t bits = 1, samples = 1, photometric = PHOTOMETRIC_MINISBLACK, compression = COMPRESSION_NONE;
-    TIFFGetFieldDefaulted(t, TIFFTAG_BITSPERSAMPLE, &bits);
-    TIFFGetFieldDefaulted(t, TIFFTAG_SAMPLESPERPIXEL, &samples);
-    TIFFGetFieldDefaulted(t, TIFFTAG_COMPRESSION, &compression);
-    TIFFGetField(t, TIFFTAG_PHOTOMETRIC, &photometric);
-    uint16_t extraCount = 0;
-    uint16_t *extra = nullptr;
-    TIFFGetFieldDefaulted(t, TIFFTAG_EXTRASAMPLES, &extraCount, &extra);
-    held.bitsPerSample = bits;
-    held.cmyk = photometric == PHOTOMETRIC_SEPARATED;
-    held.alpha = extraCount > 0;
-    held.ownCompression = compression != COMPRESSION_NONE;
-    return held;
 }
 
 // WebP: a RIFF file whose first picture chunk says lossy (VP8) or lossless (VP8L).
@@ -100,6 +77,13 @@ using Writer = Written (*)(const Request &);
 
 Written qtWriter(const Request &request);
 
+// A TIFF's pages written back; another format's picture becomes a TIFF of one page, whose
+// metadata the save carries after.
+Written tiffWriter(const Request &request)
+{
+    return TiffSave::isTiff(request.source) ? TiffSave::write(request) : qtWriter(request);
+}
+
 // What each format's file may hold, and what its writer keeps of it.
 struct Entry {
     const char *format;
@@ -111,7 +95,8 @@ struct Entry {
 const Entry kEntries[] = {
     {"jpeg", nullptr, {}, qtWriter},
     {"png", nullptr, Helds(Held::Alpha) | Held::BitDepth, PngSave::write},
-    {"tiff", tiffHoldings, {}, qtWriter},
+    {"tiff", TiffSave::holdingsOf,
+     Helds(Held::Pages) | Held::BitDepth | Held::ColourModel | Held::Alpha | Held::Compression, tiffWriter},
     {"webp", webpHoldings, Helds(Held::Alpha) | Held::Compression, WebpSave::write},
     {"bmp", bmpHoldings, Held::Alpha, BmpSave::write},
     {"ico", IcoSave::holdings, Helds(Held::Alpha) | Held::Sizes, IcoSave::writeIcon},

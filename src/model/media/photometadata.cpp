@@ -48,14 +48,25 @@ bool writes(const Exiv2::Image &image, Exiv2::MetadataId kind)
     return mode == Exiv2::amWrite || mode == Exiv2::amReadWrite;
 }
 
+// Whether a directory of Exiv2's is one of the file's other pictures: a TIFF's later pages
+// (Image2, Image3, ...), its sub-images and their thumbnails. Written into another file, each
+// would be a page of no picture, after an empty one where the thumbnail's place is left.
+bool isOtherPicture(const std::string &group)
+{
+    return (group.rfind("Image", 0) == 0 && group != "Image") || group.rfind("SubImage", 0) == 0
+           || group.rfind("SubThumb", 0) == 0;
+}
+
 // Whether a datum describes the old file's layout, which the written file's encoder states anew.
 // The thumbnail's directory holds more than its picture's place (the artist, the copyright, a
 // description): of it, only its layout goes, where the thumbnail is made anew, and all of it
-// where the written format keeps no thumbnail (a TIFF would take it for a page of its own).
+// where the written format keeps no thumbnail (a TIFF would take it for a page of its own) or
+// where it is a TIFF's second page rather than a thumbnail. The other pictures' directories go
+// whole.
 bool isLayoutDatum(const Exiv2::Exifdatum &datum, bool thumbnailKept)
 {
     const std::string group = datum.groupName();
-    if (group.rfind("SubImage", 0) == 0 || (group == "Thumbnail" && !thumbnailKept))
+    if (isOtherPicture(group) || (group == "Thumbnail" && !thumbnailKept))
         return true;
     return (group == "Image" || group == "Thumbnail") && ExifBlock::isLayoutTag(datum.tag());
 }
@@ -1003,7 +1014,8 @@ bool carryWithExiv2(const QByteArray &source, QByteArray &written, const QImage 
                                                                                          : Exiv2::littleEndian;
         if (writes(*to, Exiv2::mdExif)) {
             // A TIFF keeps a thumbnail as a second picture of its own; that is not made here.
-            updateExif(exif, picture, mimeType != "image/tiff");
+            // A TIFF's second directory is its second page, no thumbnail of the picture.
+            updateExif(exif, picture, mimeType != "image/tiff" && from->mimeType() != "image/tiff");
             if (!exifChunk)
                 to->setExifData(exif);
         } else if (held & Part::Exif) {
@@ -1245,8 +1257,10 @@ MetadataShortfall::Parts PhotoMetadata::turnedIn(const QByteArray &file)
         if (image.get() == nullptr)
             return turned;
         image->readMetadata();
+        // A TIFF's later directories are its other pages, each turned by its own orientation.
+        const bool pages = image->mimeType() == "image/tiff";
         for (const Exiv2::Exifdatum &datum : image->exifData()) {
-            if (isOrientation(datum) && turns(datum))
+            if (isOrientation(datum) && turns(datum) && (!pages || datum.groupName() == "Image"))
                 turned |= Part::Exif;
         }
         const Exiv2::XmpData &xmp = image->xmpData();

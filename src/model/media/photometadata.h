@@ -62,6 +62,8 @@ struct MetadataShortfall {
         Alpha = 0x20,
         // The file's own compression (a TIFF's, a lossless WebP's).
         Compression = 0x40,
+        // A palette of colours the picture's pixels are numbers in.
+        Palette = 0x80,
     };
     Q_DECLARE_FLAGS(Helds, Held)
 

@@ -13,13 +13,15 @@ struct TiffMemoryAccess {
     static tmsize_t read(thandle_t handle, void *data, tmsize_t size)
     {
         TiffMemory *file = of(handle);
-        if (!file->m_in || size < 0)
+        // A file being written is read back where libtiff asks (the directory it links to).
+        const QByteArray *bytes = file->m_in ? file->m_in : file->m_out;
+        if (!bytes || size < 0)
             return -1;
-        const auto length = static_cast<toff_t>(file->m_in->size());
+        const auto length = static_cast<toff_t>(bytes->size());
         if (file->m_position >= length)
             return 0;
         const toff_t count = std::min<toff_t>(static_cast<toff_t>(size), length - file->m_position);
-        std::memcpy(data, file->m_in->constData() + file->m_position, count);
+        std::memcpy(data, bytes->constData() + file->m_position, count);
         file->m_position += count;
         return static_cast<tmsize_t>(count);
     }
@@ -106,11 +108,11 @@ TiffMemory::TiffMemory(const QByteArray &bytes)
     m_tiff = TiffMemoryAccess::open(this, "rm");
 }
 
-TiffMemory::TiffMemory(QByteArray *out)
+TiffMemory::TiffMemory(QByteArray *out, const char *mode)
     : m_out(out)
 {
     out->clear();
-    m_tiff = TiffMemoryAccess::open(this, "wm");
+    m_tiff = TiffMemoryAccess::open(this, mode);
 }
 
 TiffMemory::~TiffMemory()

@@ -12,8 +12,9 @@ class TiffMemory
 public:
     // Reads bytes, which must outlive the object.
     explicit TiffMemory(const QByteArray &bytes);
-    // Writes a new file into *out (emptied first), complete once close() or the destructor ran.
-    explicit TiffMemory(QByteArray *out);
+    // Writes a new file into *out (emptied first), complete once close() or the destructor ran;
+    // mode is libtiff's ("wm"; "b" or "l" for the byte order, "8" for a BigTIFF).
+    explicit TiffMemory(QByteArray *out, const char *mode = "wm");
     ~TiffMemory();
     TiffMemory(const TiffMemory &) = delete;
     TiffMemory &operator=(const TiffMemory &) = delete;

@@ -451,31 +451,6 @@ QByteArray withApp1Replaced(const QByteArray &jpeg, const QByteArray &signature,
     return result.insert(old.front().offset, replacement);
 }
 
-// A printer's colour profile of CMYK data, as small as one exiftool reads: its header and a
-// white point (what the test looks at is the colour model it names).
-QByteArray cmykProfile()
-{
-    QByteArray profile(164, '\0');
-    qToBigEndian<quint32>(quint32(profile.size()), profile.data());
-    qToBigEndian<quint32>(0x02100000, profile.data() + 8);
-    profile.replace(12, 4, "prtr");
-    profile.replace(16, 4, "CMYK");
-    profile.replace(20, 4, "Lab ");
-    profile.replace(36, 4, "acsp");
-    // The D50 illuminant, as the header's and the white point's value.
-    for (const qsizetype at : {68, 152}) {
-        qToBigEndian<quint32>(0x0000f6d6, profile.data() + at);
-        qToBigEndian<quint32>(0x00010000, profile.data() + at + 4);
-        qToBigEndian<quint32>(0x0000d32d, profile.data() + at + 8);
-    }
-    qToBigEndian<quint32>(1, profile.data() + 128);
-    profile.replace(132, 4, "wtpt");
-    qToBigEndian<quint32>(144, profile.data() + 136);
-    qToBigEndian<quint32>(20, profile.data() + 140);
-    profile.replace(144, 4, "XYZ ");
-    return profile;
-}
-
 // An XMP packet whose description binds the TIFF, Dublin Core and a namespace of no reader's
 // ("my") and has the attributes and holds the elements given, with padding before its trailer.
 QString xmpPacketText(const QString &attributes, const QString &elements = {})
@@ -2494,7 +2469,7 @@ private slots:
         } else {
             QVERIFY(Fixtures::writeFile(path("photo.jpg"), JpegCoding::encodeInks(JpegCoding::inkPicture(size), how)));
         }
-        QVERIFY(Fixtures::writeFile(path("photo.icc"), cmykProfile()));
+        QVERIFY(Fixtures::writeFile(path("photo.icc"), Fixtures::cmykProfile()));
         QVERIFY(Fixtures::runTool("exiv2", {"-iC", path("photo.jpg")}));
         QVERIFY(Fixtures::runTool("exiv2", {"-M", "set Exif.Image.Make Korvane Test", path("photo.jpg")}));
         const QByteArray source = Fixtures::readFile(path("photo.jpg"));
@@ -2527,7 +2502,7 @@ private slots:
         QCOMPARE(after.value("ICC-header:ColorSpaceData"), QStringLiteral("CMYK"));
         QCOMPARE(after.value("Adobe:ColorTransform"), before.value("Adobe:ColorTransform"));
         QCOMPARE(after.value("IFD0:Make"), QStringLiteral("Korvane Test"));
-        QVERIFY(iccOf(path("photo.jpg")) == cmykProfile());
+        QVERIFY(iccOf(path("photo.jpg")) == Fixtures::cmykProfile());
         const QByteArray saved = Fixtures::readFile(path("photo.jpg"));
         // One Adobe segment, as the source had.
         const auto adobeSegments = [](const QByteArray &jpeg) {
@@ -2582,7 +2557,7 @@ private slots:
             JpegCoding::Inks how;
             how.ycck = inks == QLatin1String("YCCK");
             QVERIFY(Fixtures::writeFile(path("photo.jpg"), JpegCoding::encodeInks(JpegCoding::inkPicture(size), how)));
-            profile = cmykProfile();
+            profile = Fixtures::cmykProfile();
         }
         QVERIFY(Fixtures::writeFile(path("photo.icc"), profile));
         QVERIFY(Fixtures::runTool("exiv2", {"-iC", path("photo.jpg")}));

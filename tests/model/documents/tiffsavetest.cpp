@@ -1,0 +1,771 @@
+#include "common/deadlines.h"
+#include "common/fixtures.h"
+#include "common/scopedsettings.h"
+#include "common/testregistry.h"
+#include "model/documents/imagecreator.h"
+#include "model/documents/imagestatic.h"
+#include "model/media/imagetransforms.h"
+#include "model/media/tiffmemory.h"
+
+#include <QColorSpace>
+#include <QFile>
+#include <QImageReader>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+#include <tiffio.h>
+
+namespace {
+
+using Step = EditGeometry::Step;
+using Held = MetadataShortfall::Held;
+using Part = MetadataShortfall::Part;
+
+// The system's Python, which has Pillow (the test group installs python3-pil).
+const char *const kPython = "/usr/bin/python3";
+
+// What a program printed, its standard output and errors together; empty when it could not run.
+QByteArray outputOf(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(Deadlines::kProcess) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return process.readAll();
+}
+
+// An edit as the document does it, and the step it records; "resize" makes new pixels.
+struct Edit {
+    QString name;
+    Step step;
+};
+
+Edit editNamed(const QString &name)
+{
+    if (name == QLatin1String("turn"))
+        return {name, {Step::Kind::RotateRight, {}}};
+    if (name == QLatin1String("turn left"))
+        return {name, {Step::Kind::RotateLeft, {}}};
+    if (name == QLatin1String("flip"))
+        return {name, {Step::Kind::FlipHorizontal, {}}};
+    if (name == QLatin1String("flip vertically"))
+        return {name, {Step::Kind::FlipVertical, {}}};
+    if (name.startsWith(QLatin1String("crop "))) {
+        const QStringList n = name.mid(5).split(QLatin1Char(','));
+        return {name, Step::crop(QRect(n.value(0).toInt(), n.value(1).toInt(), n.value(2).toInt(), n.value(3).toInt()))};
+    }
+    return {QStringLiteral("resize"), {Step::Kind::Other, {}}};
+}
+
+QImage *editedPicture(const std::shared_ptr<const QImage> &shown, const Edit &edit)
+{
+    switch (edit.step.kind) {
+    case Step::Kind::RotateRight:
+        return ImageTransforms::rotateImage(shown, 90);
+    case Step::Kind::RotateLeft:
+        return ImageTransforms::rotateImage(shown, -90);
+    case Step::Kind::FlipHorizontal:
+        return ImageTransforms::flipHorizontal(shown);
+    case Step::Kind::FlipVertical:
+        return ImageTransforms::flipVertical(shown);
+    case Step::Kind::Crop:
+        return ImageTransforms::cropImage(shown, edit.step.rect);
+    case Step::Kind::Other:
+        break;
+    }
+    return ImageTransforms::scaleShared(shown, QSize(30, 20), FilterBilinear);
+}
+
+// The same edit as ImageMagick's options, for the expected picture.
+QStringList magickOptions(const Edit &edit)
+{
+    switch (edit.step.kind) {
+    case Step::Kind::RotateRight:
+        return {"-rotate", "90"};
+    case Step::Kind::RotateLeft:
+        return {"-rotate", "-90"};
+    case Step::Kind::FlipHorizontal:
+        return {"-flop"};
+    case Step::Kind::FlipVertical:
+        return {"-flip"};
+    case Step::Kind::Crop: {
+        const QRect r = edit.step.rect;
+        return {"-crop", QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()), "+repage"};
+    }
+    case Step::Kind::Other:
+        break;
+    }
+    return {};
+}
+
+// What a page of a TIFF states of its layout, and its first piece of data as stored.
+struct PageFacts {
+    uint32_t width = 0, height = 0;
+    uint16_t bits = 0, samples = 0, photometric = 0, compression = 0, planar = 0, fillOrder = 0, orientation = 0;
+    bool tiled = false;
+    QByteArray firstPiece;
+    QByteArray icc;
+    QList<double> whitePoint;
+    QList<double> primaries;
+
+    QString layout() const
+    {
+        return QStringLiteral("%1 bits x %2, photometric %3, compression %4, planar %5, fill order %6, %7")
+            .arg(bits).arg(samples).arg(photometric).arg(compression).arg(planar).arg(fillOrder)
+            .arg(tiled ? "tiled" : "strips");
+    }
+};
+
+QList<PageFacts> pagesOf(const QByteArray &file)
+{
+    QList<PageFacts> pages;
+    TiffMemory memory(file);
+    TIFF *tiff = memory.tiff();
+    if (!tiff)
+        return pages;
+    do {
+        PageFacts page;
+        TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &page.width);
+        TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &page.height);
+        TIFFGetFieldDefaulted(tiff, TIFFTAG_BITSPERSAMPLE, &page.bits);
+        TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &page.samples);
+        TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &page.photometric);
+        TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &page.compression);
+        TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &page.planar);
+        TIFFGetFieldDefaulted(tiff, TIFFTAG_FILLORDER, &page.fillOrder);
+        TIFFGetFieldDefaulted(tiff, TIFFTAG_ORIENTATION, &page.orientation);
+        page.tiled = TIFFIsTiled(tiff);
+        const uint64_t bytes = TIFFGetStrileByteCount(tiff, 0);
+        page.firstPiece.resize(qsizetype(std::min<uint64_t>(bytes, 1 << 24)));
+        if (page.tiled)
+            TIFFReadRawTile(tiff, 0, page.firstPiece.data(), page.firstPiece.size());
+        else
+            TIFFReadRawStrip(tiff, 0, page.firstPiece.data(), page.firstPiece.size());
+        uint32_t iccBytes = 0;
+        const char *icc = nullptr;
+        if (TIFFGetField(tiff, TIFFTAG_ICCPROFILE, &iccBytes, &icc))
+            page.icc = QByteArray(icc, iccBytes);
+        float *white = nullptr;
+        if (TIFFGetField(tiff, TIFFTAG_WHITEPOINT, &white))
+            page.whitePoint = {white[0], white[1]};
+        float *primaries = nullptr;
+        if (TIFFGetField(tiff, TIFFTAG_PRIMARYCHROMATICITIES, &primaries))
+            page.primaries = QList<double>(primaries, primaries + 6);
+        pages << page;
+    } while (TIFFReadDirectory(tiff));
+    return pages;
+}
+
+// The values of a tag libtiff knows no name for (a GeoTIFF's), in the first page, as stored in
+// memory; empty where it is not held or not of type.
+QByteArray tagValues(const QByteArray &file, uint32_t tag, TIFFDataType type)
+{
+    TiffMemory memory(file);
+    const TIFFField *field = memory.tiff() ? TIFFFindField(memory.tiff(), tag, TIFF_ANY) : nullptr;
+    uint32_t count = 0;
+    const char *values = nullptr;
+    if (!field || TIFFFieldDataType(field) != type || !TIFFGetField(memory.tiff(), tag, &count, &values) || !values)
+        return {};
+    return QByteArray(values, qsizetype(count) * TIFFFieldSetGetSize(field));
+}
+
+QList<double> doublesOf(const QByteArray &file, uint32_t tag)
+{
+    const QByteArray values = tagValues(file, tag, TIFF_DOUBLE);
+    QList<double> numbers(values.size() / qsizetype(sizeof(double)));
+    if (!numbers.isEmpty())
+        std::memcpy(numbers.data(), values.constData(), size_t(numbers.size()) * sizeof(double));
+    return numbers;
+}
+
+// Where the IFDs of a classic TIFF start, in chain order.
+QList<qsizetype> directoryOffsets(const QByteArray &file)
+{
+    QList<qsizetype> offsets;
+    const bool little = file.startsWith("II");
+    const auto u32 = [&](qsizetype at) {
+        return little ? qFromLittleEndian<quint32>(file.constData() + at) : qFromBigEndian<quint32>(file.constData() + at);
+    };
+    const auto u16 = [&](qsizetype at) {
+        return little ? qFromLittleEndian<quint16>(file.constData() + at) : qFromBigEndian<quint16>(file.constData() + at);
+    };
+    qsizetype at = file.size() >= 8 ? qsizetype(u32(4)) : 0;
+    while (at > 0 && at + 2 <= file.size() && !offsets.contains(at) && offsets.size() < 64) {
+        offsets << at;
+        const qsizetype next = at + 2 + 12 * qsizetype(u16(at));
+        if (next + 4 > file.size())
+            break;
+        at = qsizetype(u32(next));
+    }
+    return offsets;
+}
+
+// Values that mean something in a directory: none, one, small counts and types, the high
+// bytes of large counts and offsets, all bits.
+constexpr quint8 kTelling[] = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x07, 0x08, 0x0c, 0x10, 0x7f, 0x80, 0xfe, 0xff};
+
+// The mutant number index of base: one to four bytes of its header and directories changed,
+// to a telling value as often as to any other; the same for the same seed and index.
+QByteArray mutantOf(const QByteArray &base, quint32 seed, int index)
+{
+    QRandomGenerator random(seed * 7919u + quint32(index));
+    QByteArray mutant = base;
+    const QList<qsizetype> directories = directoryOffsets(base);
+    const int changes = 1 + int(random.bounded(4));
+    for (int i = 0; i < changes; ++i) {
+        qsizetype at = 0;
+        const quint32 where = random.bounded(8u);
+        if (where == 0 || directories.isEmpty()) {
+            at = qsizetype(random.bounded(8u));
+        } else {
+            const qsizetype directory = directories[qsizetype(random.bounded(quint32(directories.size())))];
+            at = directory + qsizetype(random.bounded(2u + 12u * 12u + 4u));
+        }
+        if (at >= mutant.size())
+            continue;
+        const quint8 value = random.bounded(2) != 0 ? quint8(random.bounded(256))
+                                                    : kTelling[random.bounded(quint32(sizeof kTelling))];
+        mutant[at] = char(value);
+    }
+    return mutant;
+}
+
+} // namespace
+
+// The save of an edited TIFF keeps what the file holds: every page (the first edited, the others
+// as they stood, their data copied as stored), each page's depth, inks, planes, tiles, fill
+// order and compression, its metadata and its georeferencing restated for the moved pixels; or
+// it writes nothing, names what would be lost and leaves the file as it was. Each file is made
+// by ImageMagick, libtiff's tools, exiftool or Pillow, opened as a document, edited and saved
+// over itself; libtiff, tiffinfo, ImageMagick and Pillow read the result back.
+class TiffSaveTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScopedSettings> m_settings;
+
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    // pages pictures of size, each its own, as PNG files; their names.
+    QStringList pagePictures(int pages, QSize size, bool blackAndWhite) const
+    {
+        QStringList names;
+        for (int page = 0; page < pages; ++page) {
+            const QString name = path(QStringLiteral("page%1.png").arg(page));
+            QImage picture = blackAndWhite ? Fixtures::blackAndWhiteNoise(size + QSize(page, page))
+                                           : Fixtures::noisyImage(size.width() + page, size.height() + page);
+            if (!blackAndWhite && page > 0)
+                picture.invertPixels();
+            if (!picture.save(name))
+                return {};
+            names << name;
+        }
+        return names;
+    }
+
+    // A TIFF of kind, made by the tools: "lzw 3", "zip 5", "jpeg 2", "g4 2", "g3 lsb", "cmyk",
+    // "rgb16", "grey16", "palette", "planar", "tiled", "alpha", "big-endian", "orientation 6",
+    // "grey alpha", "webp".
+    bool makeTiff(const QString &kind, const QString &file) const
+    {
+        const QString out = path(file);
+        const QString base = path(QStringLiteral("base.tif"));
+        const QStringList parts = kind.split(QLatin1Char(' '));
+        const bool paged = parts[0] != QLatin1String("orientation") && parts[0] != QLatin1String("palette");
+        const int pages = paged && parts.value(1).toInt() > 0 ? parts.value(1).toInt() : 1;
+        const QSize size(37, 29);
+        const bool fax = kind.startsWith(QLatin1String("g4")) || kind.startsWith(QLatin1String("g3"));
+        const QStringList pictures = pagePictures(pages, size, fax);
+        if (pictures.isEmpty())
+            return false;
+        const auto convert = [&](const QStringList &options, const QString &to) {
+            return Fixtures::runTool("convert", pictures + options + QStringList{to});
+        };
+        const auto tiffcp = [&](const QStringList &options) {
+            return convert({"-compress", "None"}, base) && Fixtures::runTool("tiffcp", options + QStringList{base, out});
+        };
+        if (parts[0] == QLatin1String("lzw"))
+            return convert({"-compress", "LZW"}, out);
+        if (parts[0] == QLatin1String("zip"))
+            return convert({"-compress", "Zip"}, out);
+        if (parts[0] == QLatin1String("jpeg"))
+            return convert({"-compress", "JPEG", "-quality", "80"}, out);
+        if (parts[0] == QLatin1String("g4"))
+            return convert({"-monochrome", "-compress", "Group4"}, out);
+        if (parts[0] == QLatin1String("g3"))
+            return convert({"-monochrome", "-compress", "Group4"}, base)
+                   && Fixtures::runTool("tiffcp", {"-c", "g3:2d", "-f", "lsb2msb", base, out});
+        if (parts[0] == QLatin1String("cmyk"))
+            return convert({"-colorspace", "CMYK", "-compress", "LZW"}, out)
+                   && Fixtures::writeFile(path("cmyk.icc"), Fixtures::cmykProfile())
+                   && Fixtures::runTool("exiftool", {"-q", "-overwrite_original", "-ICC_Profile<=" + path("cmyk.icc"), out});
+        if (parts[0] == QLatin1String("rgb16"))
+            return convert({"-depth", "16", "-compress", "Zip"}, out);
+        if (parts[0] == QLatin1String("grey16"))
+            return convert({"-colorspace", "Gray", "-depth", "16", "-compress", "LZW"}, out);
+        if (parts[0] == QLatin1String("palette"))
+            return convert({"-colors", parts.value(1, "200"), "-type", "Palette", "-compress", "LZW"}, out);
+        if (parts[0] == QLatin1String("planar"))
+            return tiffcp({"-p", "separate", "-c", "lzw:2"});
+        if (parts[0] == QLatin1String("tiled"))
+            return tiffcp({"-t", "-w", "16", "-l", "16", "-c", "zip"});
+        if (parts[0] == QLatin1String("alpha"))
+            return convert({"-alpha", "set", "-channel", "A", "-evaluate", "set", "60%", "+channel", "-compress", "LZW"}, out);
+        if (parts[0] == QLatin1String("grey-alpha"))
+            return convert({"-colorspace", "Gray", "-alpha", "set", "-channel", "A", "-evaluate", "set", "60%",
+                            "+channel", "-compress", "LZW"}, out);
+        if (parts[0] == QLatin1String("bigtiff"))
+            return tiffcp({"-8", "-c", "lzw"});
+        if (parts[0] == QLatin1String("big-endian"))
+            return tiffcp({"-B", "-c", "packbits"});
+        if (parts[0] == QLatin1String("orientation"))
+            return convert({"-compress", "LZW"}, out) && Fixtures::runTool("tiffset", {"-s", "274", parts.value(1), out});
+        if (parts[0] == QLatin1String("webp"))
+            return tiffcp({"-c", "webp"});
+        return false;
+    }
+
+    std::shared_ptr<ImageStatic> open(const QString &name) const
+    {
+        return std::dynamic_pointer_cast<ImageStatic>(ImageCreator::createImage(path(name)));
+    }
+
+    // The file edited and saved over itself; whether the save said it was written.
+    bool editAndSave(const QString &name, const Edit &edit, MetadataShortfall &shortfall) const
+    {
+        auto document = open(name);
+        if (!document || !document->currentImage() || document->currentImage()->isNull())
+            return false;
+        if (!document->setEditedImage(std::unique_ptr<QImage>(editedPicture(document->currentImage(), edit)), edit.step))
+            return false;
+        const bool saved = document->save();
+        shortfall = document->lastSaveShortfall();
+        return saved;
+    }
+
+    // The differing pixels ImageMagick counts between two pictures; -1 where it cannot compare.
+    int differingPixels(const QString &a, const QString &b) const
+    {
+        const QByteArray said = outputOf("compare", {"-metric", "AE", a, b, "null:"}).trimmed();
+        bool ok = false;
+        const double count = said.split(' ').value(0).toDouble(&ok);
+        return ok ? int(count) : -1;
+    }
+
+    // Whether tiffinfo reads every directory and its data without a complaint.
+    QByteArray tiffinfoComplaints(const QString &file) const
+    {
+        const QByteArray said = outputOf("tiffinfo", {"-D", file});
+        QByteArrayList complaints;
+        for (const QByteArray &line : said.split('\n')) {
+            if (line.contains("Error") || line.contains("error") || line.contains("Warning") || line.contains("not supported"))
+                complaints << line;
+        }
+        return said.isEmpty() ? QByteArray("tiffinfo did not run") : complaints.join('\n');
+    }
+
+    int pillowFrames(const QString &file) const
+    {
+        const QByteArray said = outputOf(kPython, {"-c", "import sys\nfrom PIL import Image\nim = Image.open(sys.argv[1])\n"
+                                                           "n = 0\ntry:\n    while True:\n        im.seek(n); im.load(); n += 1\n"
+                                                           "except EOFError:\n    pass\nprint(n)",
+                                                     file});
+        bool ok = false;
+        const int frames = said.trimmed().toInt(&ok);
+        return ok ? frames : -1;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        for (const char *tool : {"convert", "compare", "tiffcp", "tiffset", "tiffinfo", "exiftool", kPython})
+            REQUIRE_TOOL(QString::fromLatin1(tool));
+        m_settings = std::make_unique<ScopedSettings>();
+    }
+    void cleanupTestCase() { m_settings.reset(); }
+
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+    }
+
+    // Every page stays, each in its own layout and compression; the first shows the edit with
+    // its samples as ImageMagick moves them, the others keep their data byte for byte, and every
+    // reader reads every page.
+    void pagesKept_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("3 pages LZW, turn") << "lzw 3" << "turn";
+        QTest::newRow("5 pages Deflate, crop") << "zip 5" << "crop 3,4,20,11";
+        QTest::newRow("2 pages JPEG, flip") << "jpeg 2" << "flip";
+        QTest::newRow("2 pages Group 4, turn") << "g4 2" << "turn";
+        QTest::newRow("3 pages Group 4, turn left") << "g4 3" << "turn left";
+        QTest::newRow("Group 3, bits reversed, crop off the bytes") << "g3" << "crop 3,2,21,17";
+        QTest::newRow("CMYK with its profile, turn") << "cmyk" << "turn";
+        QTest::newRow("16-bit RGB, turn left") << "rgb16" << "turn left";
+        QTest::newRow("16-bit grey, flip vertically") << "grey16" << "flip vertically";
+        QTest::newRow("palette, flip") << "palette" << "flip";
+        QTest::newRow("palette of 4 bits, turn") << "palette 16" << "turn";
+        QTest::newRow("planes apart with a predictor, turn") << "planar" << "turn";
+        QTest::newRow("tiles, crop") << "tiled" << "crop 5,6,30,20";
+        QTest::newRow("tiles, turn") << "tiled" << "turn";
+        QTest::newRow("RGBA, turn") << "alpha" << "turn";
+        QTest::newRow("big-endian PackBits, turn") << "big-endian" << "turn";
+        QTest::newRow("BigTIFF of 2 pages, turn") << "bigtiff 2" << "turn";
+        QTest::newRow("stored sideways, flip") << "orientation 6" << "flip";
+        QTest::newRow("3 pages LZW, resize") << "lzw 3" << "resize";
+        QTest::newRow("16-bit grey, resize") << "grey16" << "resize";
+        QTest::newRow("RGBA, resize") << "alpha" << "resize";
+    }
+    void pagesKept()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, edit);
+        QVERIFY(makeTiff(kind, "pages.tif"));
+        const QByteArray before = Fixtures::readFile(path("pages.tif"));
+        QVERIFY(QFile::copy(path("pages.tif"), path("source.tif")));
+        const QList<PageFacts> source = pagesOf(before);
+        QVERIFY(!source.isEmpty());
+        const Edit change = editNamed(edit);
+        const bool jpeg = source[0].compression == COMPRESSION_JPEG;
+
+        MetadataShortfall shortfall;
+        QVERIFY(editAndSave("pages.tif", change, shortfall));
+        QVERIFY(!shortfall.unkept);
+        QCOMPARE(shortfall.encodedAgain, jpeg);
+        const QByteArray after = Fixtures::readFile(path("pages.tif"));
+        const QByteArray complaints = tiffinfoComplaints(path("pages.tif"));
+        QVERIFY2(complaints.isEmpty(), complaints.constData());
+        const QList<PageFacts> saved = pagesOf(after);
+        QCOMPARE(saved.size(), source.size());
+        if (source.size() > 1)
+            QCOMPARE(pillowFrames(path("pages.tif")), source.size());
+        for (qsizetype page = 0; page < saved.size(); ++page) {
+            QCOMPARE(saved[page].layout(), source[page].layout());
+            if (page > 0) {
+                QCOMPARE(saved[page].width, source[page].width);
+                QCOMPARE(saved[page].firstPiece, source[page].firstPiece);
+                QCOMPARE(differingPixels(path("source.tif[%1]").arg(page), path("pages.tif[%1]").arg(page)), 0);
+            }
+        }
+        QCOMPARE(saved[0].orientation, uint16_t(ORIENTATION_TOPLEFT));
+        QCOMPARE(saved[0].icc, source[0].icc);
+
+        // The first page is the edit of the picture shown.
+        if (change.step.kind == Step::Kind::Other) {
+            QImageReader reader(path("pages.tif"));
+            const QImage written = reader.read();
+            QCOMPARE(written.size(), QSize(30, 20));
+            return;
+        }
+        QVERIFY(Fixtures::runTool("convert", QStringList{path("source.tif[0]"), "-auto-orient"} + magickOptions(change)
+                                                 + QStringList{path("expected.tif")}));
+        const int differing = differingPixels(path("pages.tif[0]"), path("expected.tif"));
+        if (jpeg)
+            QVERIFY2(differing >= 0, "ImageMagick cannot compare the JPEG page");
+        else
+            QCOMPARE(differing, 0);
+    }
+
+    // What the page's layout cannot hold of the edit is refused before a byte is written: the
+    // file stays as it was, and the shortfall names what.
+    void refusedLeavesTheFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<int>("unkept");
+        QTest::newRow("1-bit, resize") << "g4 2" << "resize" << int(Held::BitDepth);
+        QTest::newRow("CMYK, resize") << "cmyk" << "resize" << int(Held::ColourModel);
+        QTest::newRow("palette, resize") << "palette" << "resize" << int(Held::Palette);
+        QTest::newRow("grey with alpha, resize") << "grey-alpha" << "resize" << int(Held::Alpha);
+        QTest::newRow("WebP pages, turn") << "webp" << "turn" << int(Held::Compression);
+    }
+    void refusedLeavesTheFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, edit);
+        QFETCH(int, unkept);
+        QVERIFY(makeTiff(kind, "kept.tif"));
+        const QByteArray before = Fixtures::readFile(path("kept.tif"));
+        MetadataShortfall shortfall;
+        QVERIFY(!editAndSave("kept.tif", editNamed(edit), shortfall));
+        QCOMPARE(int(shortfall.unkept.toInt()), unkept);
+        QCOMPARE(Fixtures::readFile(path("kept.tif")), before);
+    }
+
+    // The metadata of every page stay with it: the edited page's EXIF, GPS, XMP, IPTC, colour
+    // profile, texts, white point and primaries, its orientation upright and its EXIF size the
+    // new one; the other pages' names and numbers. The directory chain is whole.
+    void metadataKept()
+    {
+        QVERIFY(makeTiff("lzw 3", "meta.tif"));
+        const QString file = path("meta.tif");
+        const QString icc = path("rgb.icc");
+        QVERIFY(Fixtures::writeFile(icc, QColorSpace(QColorSpace::AdobeRgb).iccProfile()));
+        QVERIFY(Fixtures::runTool("exiftool", {"-q", "-overwrite_original", "-IFD0:Make=Korvane Test", "-IFD0:Artist=A. Painter",
+                                               "-IFD0:ImageDescription=The harbour", "-ExifIFD:DateTimeOriginal=2021:05:06 07:08:09",
+                                               "-ExifIFD:ExifImageWidth=37", "-ExifIFD:ExifImageHeight=29",
+                                               "-GPSLatitude=48.5", "-GPSLatitudeRef=N", "-XMP-dc:Title=A title",
+                                               "-IPTC:Caption-Abstract=A caption", "-ICC_Profile<=" + icc, file}));
+        QVERIFY(Fixtures::runTool("tiffset", {"-s", "318", "2", "0.3127", "0.329", file}));
+        QVERIFY(Fixtures::runTool("tiffset", {"-s", "319", "6", "0.64", "0.33", "0.3", "0.6", "0.15", "0.06", file}));
+        QVERIFY(Fixtures::runTool("tiffset", {"-s", "274", "6", file}));
+        QVERIFY(Fixtures::runTool("tiffset", {"-d", "2", "-s", "285", "Page three", file}));
+        const QList<PageFacts> source = pagesOf(Fixtures::readFile(file));
+        QCOMPARE(source.size(), 3);
+
+        MetadataShortfall shortfall;
+        QVERIFY(editAndSave("meta.tif", editNamed("turn"), shortfall));
+        QVERIFY2(shortfall.isEmpty(), qPrintable(QString::number(shortfall.left.toInt())));
+        const QByteArray complaints = tiffinfoComplaints(file);
+        QVERIFY2(complaints.isEmpty(), complaints.constData());
+        QCOMPARE(pillowFrames(file), 3);
+        const QList<PageFacts> saved = pagesOf(Fixtures::readFile(file));
+        QCOMPARE(saved.size(), 3);
+        QCOMPARE(saved[0].icc, QColorSpace(QColorSpace::AdobeRgb).iccProfile());
+        QCOMPARE(saved[0].whitePoint.size(), 2);
+        QCOMPARE(saved[0].primaries.size(), 6);
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(std::abs(saved[0].whitePoint[i] - source[0].whitePoint[i]) < 1e-4);
+        for (int i = 0; i < 6; ++i)
+            QVERIFY(std::abs(saved[0].primaries[i] - source[0].primaries[i]) < 1e-4);
+
+        const QByteArray said = outputOf("exiftool", {"-a", "-G1", "-s", "-n", file});
+        for (const char *expected : {"[IFD0]          Make                            : Korvane Test",
+                                     "[IFD0]          Artist                          : A. Painter",
+                                     "[IFD0]          ImageDescription                : The harbour",
+                                     "[IFD0]          Orientation                     : 1",
+                                     "[ExifIFD]       DateTimeOriginal                : 2021:05:06 07:08:09",
+                                     "[GPS]           GPSLatitude                     : 48.5",
+                                     "[XMP-dc]        Title                           : A title",
+                                     "[IPTC]          Caption-Abstract                : A caption",
+                                     "[IFD2]          PageName                        : Page three"}) {
+            QVERIFY2(said.contains(expected), qPrintable(QStringLiteral("%1 missing from:\n%2").arg(expected, said)));
+        }
+        // Stored 37 x 29 sideways: shown 29 x 37, turned 37 x 29.
+        QVERIFY2(said.contains("[ExifIFD]       ExifImageWidth                  : 37"), said.constData());
+        QVERIFY2(said.contains("[ExifIFD]       ExifImageHeight                 : 29"), said.constData());
+        QImageReader reader(file);
+        QCOMPARE(reader.read().size(), QSize(37, 29));
+    }
+
+    // A reduced copy of the first page (a thumbnail or a level of a pyramid) shows the picture
+    // before the edit: it is left out, and said; the pages after it stay.
+    void reducedCopyOfTheEditedPageLeft()
+    {
+        QVERIFY(makeTiff("lzw 3", "reduced.tif"));
+        QVERIFY(Fixtures::runTool("tiffset", {"-d", "1", "-s", "254", "1", path("reduced.tif")}));
+        const QList<PageFacts> source = pagesOf(Fixtures::readFile(path("reduced.tif")));
+        QCOMPARE(source.size(), 3);
+        MetadataShortfall shortfall;
+        QVERIFY(editAndSave("reduced.tif", editNamed("turn"), shortfall));
+        QVERIFY(shortfall.left & Part::Thumbnail);
+        const QList<PageFacts> saved = pagesOf(Fixtures::readFile(path("reduced.tif")));
+        QCOMPARE(saved.size(), 2);
+        QCOMPARE(saved[1].firstPiece, source[2].firstPiece);
+        const QByteArray complaints = tiffinfoComplaints(path("reduced.tif"));
+        QVERIFY2(complaints.isEmpty(), complaints.constData());
+    }
+
+    // A GeoTIFF's raster turned, mirrored or cropped keeps each pixel on its place of the map:
+    // every corner of the edited picture maps where the same pixel's corner mapped before. New
+    // pixels take none of it, and the shortfall says so.
+    void georeferencingFollows_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<bool>("pixelIsPoint");
+        QTest::newRow("turn") << "turn" << false;
+        QTest::newRow("turn left, pixel is point") << "turn left" << true;
+        QTest::newRow("flip") << "flip" << false;
+        QTest::newRow("crop") << "crop 4,3,20,10" << false;
+        QTest::newRow("resize") << "resize" << false;
+    }
+    void georeferencingFollows()
+    {
+        QFETCH(QString, edit);
+        QFETCH(bool, pixelIsPoint);
+        const QString file = path("map.tif");
+        const QString script = QStringLiteral(
+            "import sys\nfrom PIL import Image, TiffImagePlugin, TiffTags\n"
+            "im = Image.open(sys.argv[1]).convert('RGB')\n"
+            "info = TiffImagePlugin.ImageFileDirectory_v2()\n"
+            "info[33550] = (10.0, 20.0, 0.0); info.tagtype[33550] = TiffTags.DOUBLE\n"
+            "info[33922] = (0.0, 0.0, 0.0, 500000.0, 4000000.0, 0.0); info.tagtype[33922] = TiffTags.DOUBLE\n"
+            "info[34735] = (1, 1, 0, 1, 1025, 0, 1, %1); info.tagtype[34735] = TiffTags.SHORT\n"
+            "im.save(sys.argv[2], tiffinfo=info, compression='tiff_lzw')\n").arg(pixelIsPoint ? 2 : 1);
+        QVERIFY(Fixtures::noisyImage(40, 30).save(path("map.png")));
+        QVERIFY(Fixtures::runTool(kPython, {"-c", script, path("map.png"), file}));
+        const QByteArray before = Fixtures::readFile(file);
+        QCOMPARE(doublesOf(before, 33550).size(), 3);
+        const Edit change = editNamed(edit);
+
+        MetadataShortfall shortfall;
+        QVERIFY(editAndSave("map.tif", change, shortfall));
+        const QByteArray after = Fixtures::readFile(file);
+        if (change.step.kind == Step::Kind::Other) {
+            QVERIFY(shortfall.left & Part::Georeferencing);
+            QVERIFY(doublesOf(after, 33550).isEmpty() && doublesOf(after, 33922).isEmpty()
+                    && doublesOf(after, 34264).isEmpty());
+            return;
+        }
+        QVERIFY(!(shortfall.left & Part::Georeferencing));
+        // The map place of a raster point, by the saved file's transformation or tie point and
+        // scale.
+        const QList<double> matrix = doublesOf(after, 34264);
+        const QList<double> tie = doublesOf(after, 33922);
+        const QList<double> scale = doublesOf(after, 33550);
+        const auto placed = [&](double x, double y) {
+            if (matrix.size() == 16)
+                return QPointF(matrix[0] * x + matrix[1] * y + matrix[3], matrix[4] * x + matrix[5] * y + matrix[7]);
+            return QPointF(tie[3] + (x - tie[0]) * scale[0], tie[4] - (y - tie[1]) * scale[1]);
+        };
+        QVERIFY(matrix.size() == 16 || (tie.size() == 6 && scale.size() == 3));
+        // Before: (u, v) at (500000 + 10 u, 4000000 - 20 v). The edited raster's corners (by
+        // centre where the raster names pixel centres) and where they lay.
+        const double w = 40, h = 30;
+        const double last = pixelIsPoint ? 1 : 0;
+        QList<QPair<QPointF, QPointF>> corners;
+        if (edit == QLatin1String("turn"))
+            corners = {{{0, 0}, {0, h - last}}, {{h - last, 0}, {0, 0}}, {{0, w - last}, {w - last, h - last}}};
+        else if (edit == QLatin1String("turn left"))
+            corners = {{{0, 0}, {w - last, 0}}, {{h - last, 0}, {w - last, h - last}}, {{0, w - last}, {0, 0}}};
+        else if (edit == QLatin1String("flip"))
+            corners = {{{0, 0}, {w - last, 0}}, {{w - last, 0}, {0, 0}}, {{0, h - last}, {w - last, h - last}}};
+        else
+            corners = {{{0, 0}, {4, 3}}, {{20, 10}, {24, 13}}};
+        for (const auto &[edited, stored] : corners) {
+            const QPointF expected(500000 + 10 * stored.x(), 4000000 - 20 * stored.y());
+            const QPointF got = placed(edited.x(), edited.y());
+            QVERIFY2(std::abs(got.x() - expected.x()) < 1e-6 && std::abs(got.y() - expected.y()) < 1e-6,
+                     qPrintable(QStringLiteral("(%1, %2) at %3, %4 instead of %5, %6")
+                                    .arg(edited.x()).arg(edited.y()).arg(got.x(), 0, 'f').arg(got.y(), 0, 'f')
+                                    .arg(expected.x(), 0, 'f').arg(expected.y(), 0, 'f')));
+        }
+        // The keys stay: the raster type and whatever else they say.
+        const QByteArray keys = tagValues(before, 34735, TIFF_SHORT);
+        QCOMPARE(keys.size(), 16);
+        QCOMPARE(tagValues(after, 34735, TIFF_SHORT), keys);
+    }
+
+    // A picture of another format saved as a TIFF is one page whose chain Exiv2's metadata
+    // leave whole; a TIFF's other pages never go into another format's metadata.
+    void otherFormatsHoldOnePage()
+    {
+        // A JPEG whose EXIF holds a thumbnail directory, saved as a TIFF.
+        QVERIFY(Fixtures::writeFile(path("photo.jpg"),
+                                    Fixtures::withApp1Segments(Fixtures::encodedJpeg(Fixtures::noisyImage(40, 30), "baseline"),
+                                                               {Fixtures::kExifSignature + Fixtures::exifBlockWithThumbnail(1, 1)})));
+        auto photo = open("photo.jpg");
+        QVERIFY(photo && photo->setEditedImage(std::unique_ptr<QImage>(editedPicture(photo->currentImage(), editNamed("turn"))),
+                                               editNamed("turn").step));
+        QVERIFY(photo->save(path("photo.tif")));
+        QByteArray complaints = tiffinfoComplaints(path("photo.tif"));
+        QVERIFY2(complaints.isEmpty(), complaints.constData());
+        QCOMPARE(pagesOf(Fixtures::readFile(path("photo.tif"))).size(), 1);
+
+        // A TIFF whose second page names its artist, saved as a JPEG and as a TIFF.
+        QVERIFY(makeTiff("lzw 3", "pages.tif"));
+        QVERIFY(Fixtures::runTool("exiftool", {"-q", "-overwrite_original", "-IFD0:Make=Korvane Test", path("pages.tif")}));
+        QVERIFY(Fixtures::runTool("tiffset", {"-d", "1", "-s", "315", "Second page artist", path("pages.tif")}));
+        auto pages = open("pages.tif");
+        QVERIFY(pages && pages->setEditedImage(std::unique_ptr<QImage>(editedPicture(pages->currentImage(), editNamed("flip"))),
+                                               editNamed("flip").step));
+        QVERIFY(pages->save(path("pages.jpg")));
+        const QByteArray said = outputOf("exiftool", {"-a", "-G1", "-s", path("pages.jpg")});
+        QVERIFY2(said.contains("Korvane Test"), said.constData());
+        QVERIFY2(!said.contains("Second page artist"), said.constData());
+        QVERIFY(pages->lastSaveShortfall().notConverted & Held::Pages);
+    }
+
+    // Hostile files through the save: each mutant of a few small files of several layouts has
+    // some bytes of its header and directories changed (loops of directories, offsets past the
+    // end, counts of 2^31 among them), is opened, turned and saved over itself. The program never
+    // crashes or hangs (the test build has address and undefined-behaviour checks), a save that
+    // fails leaves the file as it was, and a saved file reads back with every page libtiff read
+    // in the mutant. LUMENO_SAVE_MUTANTS sets how many (300 by default), LUMENO_SAVE_MUTANTS_SEED
+    // which; the mutant that kills the program is left in the test's folder as mutant.tif.
+    void mutatedFilesSave()
+    {
+        QList<QByteArray> bases;
+        for (const char *kind : {"lzw 3", "g4 2", "cmyk", "tiled", "jpeg 2", "planar", "big-endian"}) {
+            QVERIFY(makeTiff(QString::fromLatin1(kind), "base-kind.tif"));
+            bases << Fixtures::readFile(path("base-kind.tif"));
+        }
+        // A loop of directories, and a directory past the end, made by hand from the first.
+        QByteArray loop = bases[0];
+        const QList<qsizetype> directories = directoryOffsets(loop);
+        QVERIFY(directories.size() == 3);
+        const qsizetype lastNext = directories[2] + 2 + 12 * qFromLittleEndian<quint16>(loop.constData() + directories[2]);
+        qToLittleEndian<quint32>(quint32(directories[0]), loop.data() + lastNext);
+        bases << loop;
+        QByteArray pastEnd = bases[0];
+        qToLittleEndian<quint32>(quint32(pastEnd.size() + 4096), pastEnd.data() + lastNext);
+        bases << pastEnd;
+        QByteArray hugeCount = bases[0];
+        qToLittleEndian<quint32>(0x80000000u, hugeCount.data() + directories[1] + 2 + 4);
+        bases << hugeCount;
+
+        const int count = qEnvironmentVariableIsSet("LUMENO_SAVE_MUTANTS") ? qEnvironmentVariableIntValue("LUMENO_SAVE_MUTANTS")
+                                                                           : 300;
+        const auto seed = quint32(qEnvironmentVariableIntValue("LUMENO_SAVE_MUTANTS_SEED"));
+        if (!qEnvironmentVariableIsSet("LUMENO_SAVE_MUTANTS_LOG"))
+            QLoggingCategory::setFilterRules(QStringLiteral("lumeno.*=false\nqt.gui.imageio*=false"));
+        const auto restoreLogs = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+        qInfo("Mutants are written in %s", qPrintable(m_dir->path()));
+        int unread = 0, saved = 0, failed = 0;
+        for (int index = 0; index < count; ++index) {
+            const QByteArray &base = bases[index % bases.size()];
+            const QByteArray mutant = index < bases.size() ? base : mutantOf(base, seed, index);
+            const QString which = QStringLiteral("mutant %1 of base %2 (seed %3)").arg(index).arg(index % bases.size()).arg(seed);
+            QVERIFY2(Fixtures::writeFile(path("mutant.tif"), mutant), qPrintable(which));
+            auto document = open("mutant.tif");
+            const std::shared_ptr<const QImage> shown = document ? document->currentImage() : nullptr;
+            if (!shown || shown->isNull() || document->isDamaged()) {
+                ++unread;
+                continue;
+            }
+            const Edit change = editNamed(index % 3 == 0 ? "turn" : index % 3 == 1 ? "flip" : "crop 1,1,8,8");
+            if (!document->setEditedImage(std::unique_ptr<QImage>(editedPicture(shown, change)), change.step)) {
+                ++unread;
+                continue;
+            }
+            if (!document->save()) {
+                ++failed;
+                QVERIFY2(Fixtures::readFile(path("mutant.tif")) == mutant, qPrintable(which + ": a failed save changed the file"));
+                continue;
+            }
+            ++saved;
+            const QByteArray written = Fixtures::readFile(path("mutant.tif"));
+            TiffMemory read(mutant);
+            const int pages = read.tiff() ? read.directoryCount() : 0;
+            QVERIFY2(pagesOf(written).size() <= pages && !pagesOf(written).isEmpty(), qPrintable(which));
+            // The edited page decodes whole.
+            TiffMemory back(written);
+            uint32_t width = 0, height = 0;
+            QVERIFY2(back.tiff() && TIFFGetField(back.tiff(), TIFFTAG_IMAGEWIDTH, &width)
+                         && TIFFGetField(back.tiff(), TIFFTAG_IMAGELENGTH, &height),
+                     qPrintable(which));
+            std::vector<uint32_t> pixels(size_t(width) * height);
+            QVERIFY2(TIFFReadRGBAImage(back.tiff(), width, height, pixels.data(), 1) == 1,
+                     qPrintable(which + ": the edited page does not decode"));
+        }
+        qInfo("%d mutants: %d not shown, %d saved, %d saves failed", count, unread, saved, failed);
+    }
+};
+
+LUMENO_TEST(TiffSaveTest)
+
+#include "tiffsavetest.moc"
