@@ -603,6 +603,10 @@
         <source>What %1 held could not be put back; it is kept in %2.</source>
         <translation>تعذّرت إعادة ما كان يحتويه %1؛ وهو محفوظ في %2.</translation>
     </message>
+    <message>
+        <source>a palette of colours</source>
+        <translation>لوحة ألوان</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

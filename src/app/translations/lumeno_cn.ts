@@ -548,6 +548,10 @@
         <source>What %1 held could not be put back; it is kept in %2.</source>
         <translation>無法還原 %1 原有的內容；該內容保留在 %2 中。</translation>
     </message>
+    <message>
+        <source>a palette of colours</source>
+        <translation>調色盤</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

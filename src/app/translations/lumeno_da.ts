@@ -559,6 +559,10 @@
         <source>What %1 held could not be put back; it is kept in %2.</source>
         <translation>Det, som %1 indeholdt, kunne ikke lægges tilbage; det er gemt i %2.</translation>
     </message>
+    <message>
+        <source>a palette of colours</source>
+        <translation>en farvepalet</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -559,6 +559,10 @@
         <source>What %1 held could not be put back; it is kept in %2.</source>
         <translation>Der frühere Inhalt von %1 konnte nicht wiederhergestellt werden; er wird in %2 aufbewahrt.</translation>
     </message>
+    <message>
+        <source>a palette of colours</source>
+        <translation>eine Farbpalette</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

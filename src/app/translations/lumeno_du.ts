@@ -559,6 +559,10 @@
         <source>What %1 held could not be put back; it is kept in %2.</source>
         <translation>Wat %1 bevatte, kon niet worden teruggezet; het is bewaard in %2.</translation>
     </message>
+    <message>
+        <source>a palette of colours</source>
+        <translation>een kleurenpalet</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

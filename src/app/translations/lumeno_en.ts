@@ -559,6 +559,10 @@
         <source>What %1 held could not be put back; it is kept in %2.</source>
         <translation>What %1 held could not be put back; it is kept in %2.</translation>
     </message>
+    <message>
+        <source>a palette of colours</source>
+        <translation>a palette of colours</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -559,6 +559,10 @@
         <source>What %1 held could not be put back; it is kept in %2.</source>
         <translation>Le contenu de %1 n&apos;a pas pu être rétabli ; il est conservé dans %2.</translation>
     </message>
+    <message>
+        <source>a palette of colours</source>
+        <translation>une palette de couleurs</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -559,6 +559,10 @@
         <source>What %1 held could not be put back; it is kept in %2.</source>
         <translation>Το περιεχόμενο του %1 δεν ήταν δυνατό να επαναφερθεί· διατηρείται στο %2.</translation>
     </message>
+    <message>
+        <source>a palette of colours</source>
+        <translation>μια παλέτα χρωμάτων</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

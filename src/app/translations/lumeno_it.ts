@@ -559,6 +559,10 @@
         <source>What %1 held could not be put back; it is kept in %2.</source>
         <translation>Il contenuto di %1 non ha potuto essere ripristinato; è conservato in %2.</translation>
     </message>
+    <message>
+        <source>a palette of colours</source>
+        <translation>una tavolozza di colori</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

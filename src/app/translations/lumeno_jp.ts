@@ -548,6 +548,10 @@
         <source>What %1 held could not be put back; it is kept in %2.</source>
         <translation>%1 の元の内容を復元できませんでした。内容は %2 に保持されています。</translation>
     </message>
+    <message>
+        <source>a palette of colours</source>
+        <translation>カラーパレット</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

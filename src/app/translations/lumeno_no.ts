@@ -559,6 +559,10 @@
         <source>What %1 held could not be put back; it is kept in %2.</source>
         <translation>Det %1 inneholdt, kunne ikke legges tilbake; det er beholdt i %2.</translation>
     </message>
+    <message>
+        <source>a palette of colours</source>
+        <translation>en fargepalett</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

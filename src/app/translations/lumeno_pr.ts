@@ -559,6 +559,10 @@
         <source>What %1 held could not be put back; it is kept in %2.</source>
         <translation>Não foi possível repor o conteúdo de %1; é mantido em %2.</translation>
     </message>
+    <message>
+        <source>a palette of colours</source>
+        <translation>uma paleta de cores</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

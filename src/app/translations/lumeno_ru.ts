@@ -570,6 +570,10 @@
         <source>What %1 held could not be put back; it is kept in %2.</source>
         <translation>Прежнее содержимое %1 не удалось вернуть; оно сохранено в %2.</translation>
     </message>
+    <message>
+        <source>a palette of colours</source>
+        <translation>палитра цветов</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -559,6 +559,10 @@
         <source>What %1 held could not be put back; it is kept in %2.</source>
         <translation>No se pudo restaurar lo que contenía %1; se conserva en %2.</translation>
     </message>
+    <message>
+        <source>a palette of colours</source>
+        <translation>una paleta de colores</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -559,6 +559,10 @@
         <source>What %1 held could not be put back; it is kept in %2.</source>
         <translation>Det som %1 innehöll kunde inte läggas tillbaka; det har sparats i %2.</translation>
     </message>
+    <message>
+        <source>a palette of colours</source>
+        <translation>en färgpalett</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -548,6 +548,10 @@
         <source>What %1 held could not be put back; it is kept in %2.</source>
         <translation>%1 dosyasının içeriği geri yüklenemedi; %2 içinde saklanıyor.</translation>
     </message>
+    <message>
+        <source>a palette of colours</source>
+        <translation>bir renk paleti</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>
