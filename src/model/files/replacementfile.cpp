@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -92,7 +93,12 @@ bool ReplacementFile::open(mode_t mode)
 
 bool ReplacementFile::write(const QByteArray &bytes)
 {
-    if (m_fd < 0 || !writeAll(m_fd, bytes)) {
+    return write(QByteArrayList {bytes});
+}
+
+bool ReplacementFile::write(const QByteArrayList &pieces)
+{
+    if (m_fd < 0 || !writeAll(m_fd, pieces)) {
         qCWarning(lcModel, "Cannot write %s: %s", qUtf8Printable(m_destination), strerror(errno));
         return false;
     }
@@ -211,6 +217,11 @@ bool ReplacementFile::writeAll(int fd, const QByteArray &bytes)
         left -= written;
     }
     return true;
+}
+
+bool ReplacementFile::writeAll(int fd, const QByteArrayList &pieces)
+{
+    return std::all_of(pieces.cbegin(), pieces.cend(), [fd](const QByteArray &piece) { return writeAll(fd, piece); });
 }
 
 bool ReplacementFile::copyAll(int from, int to)

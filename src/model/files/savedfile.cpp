@@ -239,6 +239,11 @@ bool SavedFile::prepare(Outcome &outcome)
 
 SavedFile::Outcome SavedFile::write(const QByteArray &bytes)
 {
+    return write(QByteArrayList {bytes});
+}
+
+SavedFile::Outcome SavedFile::write(const QByteArrayList &bytes)
+{
     Outcome outcome = Outcome::Failed;
     if (!prepare(outcome))
         return outcome;
@@ -253,7 +258,7 @@ SavedFile::Outcome SavedFile::write(const QByteArray &bytes)
     return finish(writeInPlace(bytes));
 }
 
-SavedFile::Outcome SavedFile::writeNew(const QByteArray &bytes)
+SavedFile::Outcome SavedFile::writeNew(const QByteArrayList &bytes)
 {
     ReplacementFile file(m_target);
     // A new file gets the usual mode of new files.
@@ -271,7 +276,7 @@ SavedFile::Outcome SavedFile::writeNew(const QByteArray &bytes)
     return leftAlone || !isFree(m_target) ? Outcome::LeftAlone : Outcome::Failed;
 }
 
-SavedFile::Outcome SavedFile::replace(const QByteArray &bytes, bool &handled)
+SavedFile::Outcome SavedFile::replace(const QByteArrayList &bytes, bool &handled)
 {
     handled = true;
     struct stat opened {};
@@ -300,7 +305,7 @@ SavedFile::Outcome SavedFile::replace(const QByteArray &bytes, bool &handled)
     return leftAlone ? Outcome::LeftAlone : Outcome::Failed;
 }
 
-SavedFile::Outcome SavedFile::writeInPlace(const QByteArray &bytes)
+SavedFile::Outcome SavedFile::writeInPlace(const QByteArrayList &bytes)
 {
     struct stat status {};
     const FileDescriptor file = openToWrite(m_target, status);
