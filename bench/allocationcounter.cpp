@@ -1,5 +1,6 @@
 #include "allocationcounter.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstddef>
@@ -35,6 +36,7 @@ namespace {
 std::atomic<bool> g_counting{false};
 pthread_t g_thread;
 std::int64_t g_bytes = 0;
+std::int64_t g_peak = 0;
 
 // The block's whole cost: what it can hold plus the allocator's header word.
 inline std::int64_t cost(void *pointer)
@@ -49,8 +51,10 @@ inline bool counting()
 
 inline void *taken(void *pointer)
 {
-    if (pointer && counting())
+    if (pointer && counting()) {
         g_bytes += cost(pointer);
+        g_peak = std::max(g_peak, g_bytes);
+    }
     return pointer;
 }
 
@@ -210,6 +214,7 @@ void start()
 {
     g_thread = pthread_self();
     g_bytes = 0;
+    g_peak = 0;
     g_counting.store(true);
 }
 
@@ -217,6 +222,11 @@ std::int64_t stop()
 {
     g_counting.store(false);
     return g_bytes;
+}
+
+std::int64_t peak()
+{
+    return g_peak;
 }
 
 } // namespace AllocationCounter
@@ -233,6 +243,11 @@ bool available()
 void start() {}
 
 std::int64_t stop()
+{
+    return 0;
+}
+
+std::int64_t peak()
 {
     return 0;
 }

@@ -17,5 +17,8 @@ bool available();
 void start();
 // Stops counting; the net bytes taken since start().
 std::int64_t stop();
+// The most net bytes held at once between start() and stop() (or now, while counting): what a
+// piece of work needed at its peak beyond what it found.
+std::int64_t peak();
 
 } // namespace AllocationCounter

@@ -9,9 +9,14 @@
 //                                               (the save key's path: backup, the lossless turn of
 //                                               the file, its metadata, the write); prints the
 //                                               median seconds of turn and save, of the save
-//                                               alone, the bytes written and of the source, and
-//                                               the median seconds of the peer command given
-//                                               after runs, run after each of ours (0 without)
+//                                               alone, the bytes written and of the source, the
+//                                               median seconds of the peer command given after
+//                                               runs, run after each of ours (0 without), the
+//                                               most bytes the save allocated at once (its
+//                                               thread's, of all runs; 0 where the allocations
+//                                               cannot be counted), and the same of the photo's
+//                                               own save: loaded and saved unedited under another
+//                                               name, its file read once and written
 //   bench_edits rotate-save-pages <file.tif> <runs> [peer...]
 //                                               the same for a file of pages of any size (the
 //                                               first page turned, the others kept)
@@ -21,6 +26,11 @@
 //                                               preview: an MPF index in an APP2 segment after
 //                                               its other application segments, and a 1920 x 1280
 //                                               JPEG of the picture after its end
+//   bench_edits make-trailer <photo.jpg> <out.jpg> <MiB>
+//                                               writes the photo scaled to 2000 x 1500 followed
+//                                               by MiB mebibytes of random data, a maker's own
+//                                               trailer that nothing describes
+#include "allocationcounter.h"
 #include "benchsupport.h"
 #include "model/documents/imagecreator.h"
 #include "model/documents/imagestatic.h"
@@ -37,6 +47,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -73,6 +84,7 @@ int timeRotateSave(const QString &source, int runs, const QStringList &peer, QSi
     std::vector<double> saving;
     std::vector<double> peerSeconds;
     qint64 written = 0;
+    std::int64_t peak = 0;
     // The first run also loads the image plugins and is not counted.
     for (int i = 0; i <= runs; ++i) {
         QFile::remove(copy);
@@ -86,11 +98,18 @@ int timeRotateSave(const QString &source, int runs, const QStringList &peer, QSi
         // The rotate command's edit: the picture on screen turned, and the turn noted.
         std::unique_ptr<QImage> turned(ImageTransforms::rotateImage(document->currentImage(), 90));
         const qint64 turnedAt = timer.nsecsElapsed();
-        if (!document->setEditedImage(std::move(turned), {EditGeometry::Step::Kind::RotateRight, {}})
-            || !document->save()) {
-            std::fprintf(stderr, "rotate and save failed\n");
+        if (!document->setEditedImage(std::move(turned), {EditGeometry::Step::Kind::RotateRight, {}})) {
+            std::fprintf(stderr, "rotate failed\n");
             return 1;
         }
+        AllocationCounter::start();
+        const bool saved = document->save();
+        AllocationCounter::stop();
+        if (!saved) {
+            std::fprintf(stderr, "save failed\n");
+            return 1;
+        }
+        peak = std::max(peak, AllocationCounter::peak());
         if (i > 0) {
             total.push_back(double(timer.nsecsElapsed()) / 1e9);
             saving.push_back(double(timer.nsecsElapsed() - turnedAt) / 1e9);
@@ -108,9 +127,19 @@ int timeRotateSave(const QString &source, int runs, const QStringList &peer, QSi
                 peerSeconds.push_back(double(peerTimer.nsecsElapsed()) / 1e9);
         }
     }
-    std::printf("%.6f %.6f %lld %lld %.6f\n", median(total), median(saving),
+    // The photo's own save: what a save that holds the file once and nothing else needs.
+    const std::shared_ptr<ImageStatic> unedited = loadStill(source);
+    AllocationCounter::start();
+    const bool copied = unedited && unedited->save(dir.filePath(QStringLiteral("copy.jpg")));
+    AllocationCounter::stop();
+    if (!copied) {
+        std::fprintf(stderr, "the photo's own save failed\n");
+        return 1;
+    }
+    std::printf("%.6f %.6f %lld %lld %.6f %lld %lld\n", median(total), median(saving),
                 static_cast<long long>(written), static_cast<long long>(QFileInfo(source).size()),
-                peerSeconds.empty() ? 0.0 : median(peerSeconds));
+                peerSeconds.empty() ? 0.0 : median(peerSeconds), static_cast<long long>(peak),
+                static_cast<long long>(AllocationCounter::peak()));
     return 0;
 }
 
@@ -174,6 +203,17 @@ QByteArray mpfIndexData(quint32 photoSize, quint32 previewSize, quint32 previewO
     return data;
 }
 
+// picture scaled smoothly to size, as a JPEG of quality 90; empty where it cannot be encoded.
+QByteArray scaledJpeg(const QImage &picture, QSize size)
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(&buffer, "jpg", 90))
+        return {};
+    return jpeg;
+}
+
 bool writeMpf(const QString &photoPath, const QString &outPath)
 {
     QFile in(photoPath);
@@ -183,13 +223,9 @@ bool writeMpf(const QString &photoPath, const QString &outPath)
     QImage preview;
     if (!preview.loadFromData(photo, "jpg"))
         return false;
-    QByteArray previewJpeg;
-    {
-        QBuffer buffer(&previewJpeg);
-        buffer.open(QIODevice::WriteOnly);
-        if (!preview.scaled(1920, 1280, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(&buffer, "jpg", 90))
-            return false;
-    }
+    const QByteArray previewJpeg = scaledJpeg(preview, QSize(1920, 1280));
+    if (previewJpeg.isEmpty())
+        return false;
     // After the start marker and every application segment.
     qsizetype at = 2;
     while (at + 4 <= photo.size() && quint8(photo[at]) == 0xff && (quint8(photo[at + 1]) & 0xf0) == 0xe0)
@@ -203,6 +239,21 @@ bool writeMpf(const QString &photoPath, const QString &outPath)
     out.append(mpfIndexData(photoSize, quint32(previewJpeg.size()), photoSize - header));
     out.append(photo.mid(at));
     out.append(previewJpeg);
+    QFile file(outPath);
+    return file.open(QIODevice::WriteOnly) && file.write(out) == out.size();
+}
+
+bool writeWithTrailer(const QString &photoPath, const QString &outPath, int mebibytes)
+{
+    QImage photo;
+    if (!photo.load(photoPath, "jpg"))
+        return false;
+    QByteArray out = scaledJpeg(photo, QSize(2000, 1500));
+    if (out.isEmpty())
+        return false;
+    const qsizetype pictureSize = out.size();
+    out.resize(pictureSize + qsizetype(mebibytes) * 1024 * 1024);
+    QRandomGenerator(1).fillRange(reinterpret_cast<quint32 *>(out.data() + pictureSize), (out.size() - pictureSize) / 4);
     QFile file(outPath);
     return file.open(QIODevice::WriteOnly) && file.write(out) == out.size();
 }
@@ -229,16 +280,18 @@ int main(int argc, char *argv[])
     if (args.size() == 5 && args.at(1) == QLatin1String("halves"))
         return writeHalves(args.at(2), args.at(3), args.at(4)) ? 0 : 1;
     if (args.size() >= 4 && args.at(1) == QLatin1String("rotate-save"))
-        return timeRotateSave(args.at(2), qMax(1, args.at(3).toInt()), args.mid(4), QSize(6000, 4000));
+        return timeRotateSave(args.at(2), qMax(1, args.at(3).toInt()), args.mid(4), QSize());
     if (args.size() >= 4 && args.at(1) == QLatin1String("rotate-save-pages"))
         return timeRotateSave(args.at(2), qMax(1, args.at(3).toInt()), args.mid(4), QSize());
     if (args.size() == 4 && args.at(1) == QLatin1String("make-mpf"))
         return writeMpf(args.at(2), args.at(3)) ? 0 : 1;
+    if (args.size() == 5 && args.at(1) == QLatin1String("make-trailer"))
+        return writeWithTrailer(args.at(2), args.at(3), args.at(4).toInt()) ? 0 : 1;
     if (args.size() == 4 && args.at(1) == QLatin1String("resize"))
         return timeResize(args.at(2), qMax(1, args.at(3).toInt()));
     std::fprintf(stderr, "usage: bench_edits make <file.jpg> | halves <file.jpg> <left> <right>"
                          " | rotate-save <file.jpg> <runs> [peer...] | rotate-save-pages <file.tif> <runs> [peer...]"
                          " | resize <file.jpg> <runs>"
-                         " | make-mpf <photo.jpg> <out.jpg>\n");
+                         " | make-mpf <photo.jpg> <out.jpg> | make-trailer <photo.jpg> <out.jpg> <MiB>\n");
     return 2;
 }

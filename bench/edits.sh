@@ -19,7 +19,13 @@
 #                 49 as they stand; time and bytes written
 #   resize        the loaded picture rescaled smoothly to half size, beside vips resize of the
 #                 same picture held in vips' own format
-# Usage: BENCH_BIN=<bench build dir> bench/edits.sh [rotate-key|rotate-save|rotate-save-mpf|rotate-save-tiff|resize ...]
+#   big-trailer   a 2000 x 1500 photo with 200 MiB of a maker's data after its picture, turned
+#                 and saved over its file, beside two copies of the file each flushed with fsync
+#                 (what any safe save of it writes: the backup and the new file); target at most
+#                 4 times the copies, and a peak of the save's allocations under that of the
+#                 photo's own save (saved unedited under another name: its file read once and
+#                 written) plus 50 MiB
+# Usage: BENCH_BIN=<bench build dir> bench/edits.sh [rotate-key|rotate-save|rotate-save-mpf|rotate-save-tiff|resize|big-trailer ...]
 #   (runs itself under xvfb-run; RUNS, default 5; no part named runs them all). The rotate key's
 #   rounds alternate between the viewers, so that a change in the machine's load meets both;
 #   BASE_BIN=<another bench build dir> adds that build of ours to each round, as "base", and
@@ -29,9 +35,9 @@ bin="${BENCH_BIN:?set BENCH_BIN to the folder holding korvanelumeno and bench_ed
 base_bin="${BASE_BIN:-}"
 runs="${RUNS:-5}"
 parts=("$@")
-[ ${#parts[@]} -eq 0 ] && parts=(rotate-key rotate-save rotate-save-mpf rotate-save-tiff resize)
+[ ${#parts[@]} -eq 0 ] && parts=(rotate-key rotate-save rotate-save-mpf rotate-save-tiff resize big-trailer)
 for p in "${parts[@]}"; do
-  case "$p" in rotate-key|rotate-save|rotate-save-mpf|rotate-save-tiff|resize) ;; *) echo "edits.sh: no part named $p" >&2; exit 2 ;; esac
+  case "$p" in rotate-key|rotate-save|rotate-save-mpf|rotate-save-tiff|resize|big-trailer) ;; *) echo "edits.sh: no part named $p" >&2; exit 2 ;; esac
 done
 wanted() { local p; for p in "${parts[@]}"; do [ "$p" = "$1" ] && return 0; done; return 1; }
 if [ -z "${LUMENO_BENCH_IN_XVFB:-}" ]; then
@@ -98,7 +104,9 @@ timed() { # command... -> median seconds of $runs runs after one warm-up
     awk -v ns="$((e - s))" 'BEGIN { printf "%.6f\n", ns / 1e9 }'
   done | median
 }
-if wanted rotate-save || wanted rotate-save-mpf || wanted resize; then
+# Bytes in mebibytes, to one place.
+mib() { awk -v b="$1" 'BEGIN { printf "%.1f", b / 1048576 }'; }
+if wanted rotate-save || wanted rotate-save-mpf || wanted resize || wanted big-trailer; then
   QT_QPA_PLATFORM=offscreen "$bin/bench_edits" make "$work/photo.jpg"
   # A camera's metadata, which the save carries over (the orientation updated).
   exiv2 -M "set Exif.Image.Make Korvane Bench" -M "set Exif.Image.Model Twenty-four" \
@@ -108,7 +116,7 @@ fi
 if wanted rotate-save; then
 # jpegtran runs right after each of our runs, inside the same program, so that both meet the same
 # load on the machine.
-read -r ours_total ours_save ours_bytes source_bytes lossless \
+read -r ours_total ours_save ours_bytes source_bytes lossless ours_peak own_peak \
   < <(QT_QPA_PLATFORM=offscreen "$bin/bench_edits" rotate-save "$work/photo.jpg" "$runs" \
         jpegtran -rotate 90 -copy all -outfile "$work/jpegtran.jpg" "$work/photo.jpg")
 magick=$(timed convert -limit thread 1 "$work/photo.jpg" -rotate 90 -quality 95 "$work/magick.jpg")
@@ -118,8 +126,9 @@ echo "  turn of the file, metadata, safe write), ours ${ours_total} with the tur
 echo "  screen; jpegtran -rotate 90 -copy all ${lossless}, ImageMagick 1 thread ${magick} (decode, turn, encode)"
 echo "ratio ours/jpegtran: $(ratio "$ours_save" "$lossless") (target <= 1.0), with the on-screen turn"
 echo "  $(ratio "$ours_total" "$lossless"); ours/ImageMagick: $(ratio "$ours_total" "$magick")"
+echo "peak allocations of the save: $(mib "$ours_peak") MiB (the photo saved unedited: $(mib "$own_peak") MiB)"
 if [ -n "$base_bin" ]; then
-  read -r base_total base_save base_bytes _ base_lossless \
+  read -r base_total base_save base_bytes _ base_lossless _ \
     < <(QT_QPA_PLATFORM=offscreen "$base_bin/bench_edits" rotate-save "$work/photo.jpg" "$runs" \
           jpegtran -rotate 90 -copy all -outfile "$work/jpegtran.jpg" "$work/photo.jpg")
   echo "  base ${base_save} (with the on-screen turn ${base_total}, ${base_bytes} bytes) beside jpegtran" \
@@ -141,7 +150,7 @@ fi
 # --- Rotate and save a photo with an MPF preview ------------------------------------------------
 if wanted rotate-save-mpf; then
 QT_QPA_PLATFORM=offscreen "$bin/bench_edits" make-mpf "$work/photo.jpg" "$work/mpf.jpg"
-read -r mpf_total mpf_save mpf_bytes mpf_source mpf_lossless \
+read -r mpf_total mpf_save mpf_bytes mpf_source mpf_lossless _ \
   < <(QT_QPA_PLATFORM=offscreen "$bin/bench_edits" rotate-save "$work/mpf.jpg" "$runs" \
         jpegtran -rotate 90 -copy all -outfile "$work/jpegtran-mpf.jpg" "$work/mpf.jpg")
 echo "rotate and save, the same photo with an MPF preview of 1920 x 1280 after it, median s: ours ${mpf_save}"
@@ -161,7 +170,7 @@ pages=(); for ((i = 0; i < 50; i++)); do pages+=("$work/page.tif"); done
 tiffcp "${pages[@]}" "$work/fax.tif"
 rest=$(seq -s , 1 49)
 peer="convert '$work/fax.tif[0]' -rotate 90 -compress Group4 '$work/first.tif' && tiffcp '$work/first.tif' '$work/fax.tif,$rest' '$work/peer.tif'"
-read -r fax_total fax_save fax_bytes fax_source fax_peer \
+read -r fax_total fax_save fax_bytes fax_source fax_peer _ \
   < <(QT_QPA_PLATFORM=offscreen "$bin/bench_edits" rotate-save-pages "$work/fax.tif" "$runs" sh -c "$peer")
 echo "rotate and save, 50-page A4 Group 4 fax at 300 dpi, median s: ours ${fax_save} (the first page"
 echo "  turned, the other 49 copied as stored, one safe write), ours ${fax_total} with the turn on screen;"
@@ -177,4 +186,21 @@ vips copy "$work/photo.jpg" "$work/photo.v"
 peer_resize=$(timed vips resize "$work/photo.v" "$work/half.v" 0.5)
 echo "resize to half, 24 MP, median s: ours ${ours_resize} (in memory), vips resize ${peer_resize} (vips format in and out)"
 echo "ratio ours/vips: $(ratio "$ours_resize" "$peer_resize")"
+fi
+
+# --- Save a photo with a large trailer ----------------------------------------------------------
+if wanted big-trailer; then
+QT_QPA_PLATFORM=offscreen "$bin/bench_edits" make-trailer "$work/photo.jpg" "$work/trailer.jpg" 200
+# The copies run right after each of our saves, inside the same program, and are removed again.
+copies=(sh -c 'dd if="$1" of="$2" bs=4M conv=fsync status=none && dd if="$1" of="$3" bs=4M conv=fsync status=none && rm -f "$2" "$3"'
+        sh "$work/trailer.jpg" "$work/copy-1.jpg" "$work/copy-2.jpg")
+read -r big_total big_save big_bytes big_source big_copies big_peak big_own \
+  < <(QT_QPA_PLATFORM=offscreen "$bin/bench_edits" rotate-save "$work/trailer.jpg" "$runs" "${copies[@]}")
+echo "rotate and save, a 2000 x 1500 photo with 200 MiB of data after its picture, median s: ours ${big_save}"
+echo "  (backup, the picture turned, its metadata, what follows it written as it stands, fsync), ours"
+echo "  ${big_total} with the turn on screen; two copies of the file with fsync (dd) ${big_copies}"
+echo "ratio ours/two copies: $(ratio "$big_save" "$big_copies") (target <= 4)"
+echo "peak allocations of the save: $(mib "$big_peak") MiB; of the photo's own save (unedited, under another"
+echo "  name: its file read once and written) $(mib "$big_own") MiB; difference $(mib $((big_peak - big_own))) MiB (target under 50)"
+echo "bytes written: ours ${big_bytes}, source ${big_source}"
 fi

@@ -416,10 +416,10 @@ ImageStatic::Source ImageStatic::readSource(const QImage &original) const
     return {};
 }
 
-QByteArray ImageStatic::encodeEdit(const Source &source, const std::shared_ptr<const QImage> &picture,
-                                   const QImage &original, const std::vector<EditGeometry::Step> &steps,
-                                   const QString &suffix, int quality, std::shared_ptr<const QImage> &kept,
-                                   MetadataShortfall &shortfall) const
+QByteArrayList ImageStatic::encodeEdit(const Source &source, const std::shared_ptr<const QImage> &picture,
+                                       const QImage &original, const std::vector<EditGeometry::Step> &steps,
+                                       const QString &suffix, int quality, std::shared_ptr<const QImage> &kept,
+                                       MetadataShortfall &shortfall) const
 {
     kept = picture;
     const QByteArray format = formatName(suffix).toLatin1();
@@ -451,12 +451,12 @@ QByteArray ImageStatic::encodeEdit(const Source &source, const std::shared_ptr<c
                 // metadata brought up to date. Nor is the picture encoded again instead: what
                 // cannot be carried over is said, and an orientation that cannot be reset
                 // leaves nothing to write.
-                shortfall = PhotoMetadata::carry(trailer.metadataSource(), bytes, *kept);
+                shortfall = PhotoMetadata::carry(trailer.metadataHead(), bytes, *kept);
                 if (shortfall.staleOrientation) {
                     kept = picture;
                     return {};
                 }
-                return trailer.appendTo(bytes, shortfall);
+                return trailer.appendedTo(bytes, shortfall);
             }
             // Pixels moved but not changed keep the quality they were encoded at: the file's own
             // tables, sampling and colours (a CMYK or YCCK file's from its own samples), or where
@@ -501,13 +501,13 @@ QByteArray ImageStatic::encodeEdit(const Source &source, const std::shared_ptr<c
         writerEncodedAgain = written.shortfall.encodedAgain;
     }
     if (bytes.isEmpty())
-        return bytes;
+        return {};
     if (from.isEmpty()) {
         // Whatever the file held beside its picture is not known, and none of it is carried.
         shortfall.left = MetadataShortfall::Part::Unknown;
     } else if (!metadataCarried) {
         const MetadataShortfall written = shortfall;
-        shortfall = PhotoMetadata::carry(trailer.metadataSource(), bytes, *picture);
+        shortfall = PhotoMetadata::carry(trailer.metadataHead(), bytes, *picture);
         if (shortfall.staleOrientation)
             return {};
         shortfall.left |= written.left;
@@ -530,7 +530,7 @@ QByteArray ImageStatic::encodeEdit(const Source &source, const std::shared_ptr<c
     if (shortfall.encodedAgain)
         qCWarning(lcModel, "The picture of %s is encoded again: the edit cannot be written from the file's own data",
                   qUtf8Printable(m_path));
-    return trailer.appendTo(bytes, shortfall);
+    return trailer.appendedTo(bytes, shortfall);
 }
 
 bool ImageStatic::save(const QString &destPath)
@@ -632,14 +632,17 @@ bool ImageStatic::saveTo(const QString &destPath, SavedFile &file)
         m_lastShortfall.sourceTooLarge = true;
     } else if (!copied) {
         MetadataShortfall shortfall;
-        QByteArray bytes = encodeEdit(source, picture, original ? *original : QImage(), steps,
-                                      suffix, quality, kept, shortfall);
+        QByteArrayList pieces = encodeEdit(source, picture, original ? *original : QImage(), steps,
+                                           suffix, quality, kept, shortfall);
         // The picture is written as shown: a file a reader would turn once more is not written.
-        const MetadataShortfall::Parts turned = bytes.isEmpty() ? MetadataShortfall::Parts() : PhotoMetadata::turnedIn(bytes);
+        // Readers take the orientation from the head alone, the first piece; what follows the
+        // picture is not read for it.
+        const MetadataShortfall::Parts turned
+            = pieces.isEmpty() ? MetadataShortfall::Parts() : PhotoMetadata::turnedIn(pieces.constFirst());
         if (turned) {
             qCWarning(lcModel, "Not saving %s: the written file would still be read as turned",
                       qUtf8Printable(destPath));
-            bytes.clear();
+            pieces.clear();
             shortfall = {};
             shortfall.staleOrientation = true;
             shortfall.staleOrientationIn = turned;
@@ -647,10 +650,10 @@ bool ImageStatic::saveTo(const QString &destPath, SavedFile &file)
         if (shortfall.staleOrientation)
             qCWarning(lcModel, "Not saving %s: an orientation in the metadata of %s cannot be reset",
                       qUtf8Printable(destPath), qUtf8Printable(m_path));
-        if (!bytes.isEmpty() && beforeWriting())
+        if (!pieces.isEmpty() && beforeWriting())
             beforeWriting()(m_path);
-        if (!bytes.isEmpty())
-            outcome = file.write(bytes);
+        if (!pieces.isEmpty())
+            outcome = file.write(pieces);
         QMutexLocker locker(&m_mutex);
         m_lastShortfall = outcome == SavedFile::Outcome::LeftAlone ? MetadataShortfall() : shortfall;
     }

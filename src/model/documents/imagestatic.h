@@ -4,6 +4,7 @@
 #include "model/media/editgeometry.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QMutex>
 
 #include <functional>
@@ -144,8 +145,10 @@ private:
     // The file to write for picture, edited by steps from original, with the data and metadata
     // of source and what its file holds after its picture (PhotoTrailer); kept gets the picture
     // the file holds, shortfall what the file could not get of the metadata and of that data,
-    // and whether the picture was encoded again. Empty when nothing may be written.
-    QByteArray encodeEdit(const Source &source, const std::shared_ptr<const QImage> &picture,
+    // and whether the picture was encoded again. The file comes as the pieces it is written in
+    // (PhotoTrailer::appendedTo): those after the first may be views of source's bytes, valid
+    // while source is. Empty when nothing may be written.
+    QByteArrayList encodeEdit(const Source &source, const std::shared_ptr<const QImage> &picture,
                           const QImage &original, const std::vector<EditGeometry::Step> &steps,
                           const QString &suffix, int quality, std::shared_ptr<const QImage> &kept,
                           MetadataShortfall &shortfall) const;

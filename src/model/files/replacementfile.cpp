@@ -7,6 +7,7 @@
 #include <QList>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -132,7 +133,12 @@ bool ReplacementFile::open(mode_t mode)
 
 bool ReplacementFile::write(const QByteArray &bytes)
 {
-    if (m_fd < 0 || !writeAll(m_fd, bytes))
+    return write(QByteArrayList {bytes});
+}
+
+bool ReplacementFile::write(const QByteArrayList &pieces)
+{
+    if (m_fd < 0 || !writeAll(m_fd, pieces))
         return failed("Cannot write");
     return true;
 }
@@ -283,6 +289,11 @@ bool ReplacementFile::writeAll(int fd, const QByteArray &bytes)
         left -= written;
     }
     return true;
+}
+
+bool ReplacementFile::writeAll(int fd, const QByteArrayList &pieces)
+{
+    return std::all_of(pieces.cbegin(), pieces.cend(), [fd](const QByteArray &piece) { return writeAll(fd, piece); });
 }
 
 bool ReplacementFile::copyAll(int from, int to)

@@ -3,6 +3,7 @@
 #include "platform/filedescriptor.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
 
 #include <functional>
@@ -31,6 +32,9 @@ public:
     // file-name limit.
     bool open(mode_t mode);
     bool write(const QByteArray &bytes);
+    // Writes the pieces one after another, each from where it lies: a large file made of parts
+    // of others is never joined in memory first.
+    bool write(const QByteArrayList &pieces);
     // Copies everything that can be read from fd.
     bool copyFrom(int fd);
     // Gives the file the owner, group, extended attributes (access lists among them) and
@@ -66,6 +70,7 @@ public:
 
     // Writes all of bytes to fd, resuming after interruptions and short writes.
     static bool writeAll(int fd, const QByteArray &bytes);
+    static bool writeAll(int fd, const QByteArrayList &pieces);
     // Copies from one descriptor to the other until the end of the input, from and to where
     // each stands (in the kernel where it can, else by reading and writing).
     static bool copyAll(int from, int to);

@@ -361,6 +361,11 @@ bool SavedFile::makeBackup(int source)
 
 SavedFile::Outcome SavedFile::write(const QByteArray &bytes)
 {
+    return write(QByteArrayList {bytes});
+}
+
+SavedFile::Outcome SavedFile::write(const QByteArrayList &bytes)
+{
     Outcome outcome = Outcome::Failed;
     if (!prepare(outcome))
         return outcome;
@@ -375,7 +380,7 @@ SavedFile::Outcome SavedFile::write(const QByteArray &bytes)
     return finish(writeInPlace(bytes));
 }
 
-SavedFile::Outcome SavedFile::writeNew(const QByteArray &bytes)
+SavedFile::Outcome SavedFile::writeNew(const QByteArrayList &bytes)
 {
     ReplacementFile file(m_folder.get(), m_target);
     // A new file gets the usual mode of new files, and the access list its folder gives them.
@@ -399,7 +404,7 @@ SavedFile::Outcome SavedFile::writeNew(const QByteArray &bytes)
     return leftAlone || !isFree(m_target) ? Outcome::LeftAlone : failWith(file.error(), true);
 }
 
-SavedFile::Outcome SavedFile::replace(const QByteArray &bytes, bool &handled)
+SavedFile::Outcome SavedFile::replace(const QByteArrayList &bytes, bool &handled)
 {
     handled = true;
     struct stat opened {};
@@ -433,7 +438,7 @@ SavedFile::Outcome SavedFile::replace(const QByteArray &bytes, bool &handled)
     return leftAlone ? Outcome::LeftAlone : failWith(file.error(), true);
 }
 
-SavedFile::Outcome SavedFile::writeInPlace(const QByteArray &bytes)
+SavedFile::Outcome SavedFile::writeInPlace(const QByteArrayList &bytes)
 {
     struct stat status {};
     const FileDescriptor file = openToWrite(status);

@@ -5,6 +5,7 @@
 #include "platform/fileidentity.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
 #include <QStringList>
 
@@ -62,6 +63,10 @@ public:
     SavedFile(const QString &destPath, const FileIdentity &approved);
 
     Outcome write(const QByteArray &bytes);
+    // The same, for a file made of pieces written one after another (a photo's new head, then
+    // what followed its old picture, as parts of the file read): none is joined to another in
+    // memory, and the guarantees are those of a file written whole.
+    Outcome write(const QByteArrayList &pieces);
     // For a writer that writes a file by its path: it is given the file to write (a link at
     // destPath resolved) once the backup is made, writes over it in place and says whether it
     // succeeded. A file it left elsewhere than in place of the original is not restored.
@@ -131,11 +136,11 @@ private:
     // The outcome when the file examined is no longer at the target (error, when it could not
     // be opened at all): left alone when it is not the approved one either, else failed.
     Outcome notTheFileExamined(int error);
-    Outcome writeNew(const QByteArray &bytes);
+    Outcome writeNew(const QByteArrayList &bytes);
     // Replaces the file by a new one; false in handled when this user cannot make the new file
     // what the old one was, and it is to be written over in place instead.
-    Outcome replace(const QByteArray &bytes, bool &handled);
-    Outcome writeInPlace(const QByteArray &bytes);
+    Outcome replace(const QByteArrayList &bytes, bool &handled);
+    Outcome writeInPlace(const QByteArrayList &bytes);
     // Puts the backup's content back into the file open at fd.
     Outcome putBack(int fd);
     // Removes the backup unless it is the only good copy.

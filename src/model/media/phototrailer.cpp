@@ -688,7 +688,8 @@ PhotoTrailer::Plan PhotoTrailer::Plan::of(const QByteArray &source, const Readin
             continue;
         }
         Piece piece {{.start = group.start, .end = group.end}, {}};
-        piece.bytes = source.mid(piece.start, piece.end - piece.start);
+        // A view: a picture is copied only where it is moved, and the rest never.
+        piece.bytes = QByteArray::fromRawData(source.constData() + piece.start, piece.end - piece.start);
         for (const Claim *claim : group.claims) {
             if (claim->entry > 0 && piece.entry > 0) {
                 // Another entry of the same picture: the index lists it once.
@@ -787,7 +788,9 @@ PhotoTrailer::Plan PhotoTrailer::Plan::of(const QByteArray &source, const Readin
 
 PhotoTrailer::PhotoTrailer(const QByteArray &source, int orientation, QSize shownSize,
                            const std::vector<EditGeometry::Step> &steps, bool toJpeg)
-    : m_metadataSource(source)
+    : m_source(source)
+    , m_metadataSource(source)
+    , m_metadataHead(source)
 {
     const std::optional<Reading> reading = Reading::of(source);
     if (!reading)
@@ -818,8 +821,14 @@ PhotoTrailer::PhotoTrailer(const QByteArray &source, int orientation, QSize show
 bool PhotoTrailer::write(const QByteArray &source, const Reading &reading, const Plan &plan, bool toJpeg)
 {
     m_metadataSource = source;
+    m_metadataHead = QByteArray::fromRawData(source.constData(), reading.pictureEnd);
     m_index = reading.index;
     m_trailer.clear();
+    qsizetype trailerSize = 0;
+    const auto keep = [&](const QByteArray &bytes) {
+        m_trailer << bytes;
+        trailerSize += bytes.size();
+    };
     m_pictures.clear();
     m_gainMapKept = false;
     m_pointersTooLarge = false;
@@ -845,8 +854,8 @@ bool PhotoTrailer::write(const QByteArray &source, const Reading &reading, const
             }
             if (skipped)
                 continue;
-            const QByteArrayView bytes = QByteArrayView(source).sliced(at, next - at);
-            m_trailer += bytes;
+            const QByteArray bytes = QByteArray::fromRawData(source.constData() + at, next - at);
+            keep(bytes);
             // Padding (zeros, or the fill bytes of JPEG data) is no data worth a word.
             dataKept = dataKept || std::any_of(bytes.cbegin(), bytes.cend(), [](char c) { return c != 0 && c != char(0xff); });
             at = next;
@@ -857,8 +866,8 @@ bool PhotoTrailer::write(const QByteArray &source, const Reading &reading, const
     qsizetype at = reading.pictureEnd;
     for (const Piece &piece : plan.pieces) {
         between(at, piece.start);
-        places.push_back(m_trailer.size());
-        m_trailer += piece.bytes;
+        places.push_back(trailerSize);
+        keep(piece.bytes);
         at = piece.end;
         if (piece.entry > 0)
             m_pictures.push_back({piece.entry, places.back(), piece.bytes.size()});
@@ -890,7 +899,7 @@ bool PhotoTrailer::write(const QByteArray &source, const Reading &reading, const
     if (reading.motionStated() && !update.keepMotionPhoto)
         m_leftOut |= Part::MotionVideo;
     const auto video = std::find_if(pieces.cbegin(), pieces.cend(), [](const Piece &piece) { return piece.microVideo; });
-    update.microVideoOffset = video != pieces.cend() ? m_trailer.size() - places[size_t(video - pieces.cbegin())] : 0;
+    update.microVideoOffset = video != pieces.cend() ? trailerSize - places[size_t(video - pieces.cbegin())] : 0;
     update.keepGainMap = m_gainMapKept;
     std::vector<std::optional<TrailerXmp::Item>> items(pointers->items.size());
     if (reading.directoryWhole && toJpeg) {
@@ -941,18 +950,24 @@ bool PhotoTrailer::write(const QByteArray &source, const Reading &reading, const
         return segment.offset > reading.xmp->offset && segment.marker == JpegSegments::kApp1
                && segment.data(source).startsWith(kXmpSignature);
     });
-    m_metadataSource = rewritten->isEmpty() && !followed ? JpegSegments::without(source, {*reading.xmp})
-                                                         : JpegSegments::withData(source, *reading.xmp, data);
+    m_metadataSource = rewritten->isEmpty() && !followed ? JpegSegments::without(m_metadataHead, {*reading.xmp})
+                                                         : JpegSegments::withData(m_metadataHead, *reading.xmp, data);
+    m_metadataHead = m_metadataSource;
     return true;
 }
 
 QByteArray PhotoTrailer::appendTo(const QByteArray &written, MetadataShortfall &shortfall) const
 {
+    return appendedTo(written, shortfall).join();
+}
+
+QByteArrayList PhotoTrailer::appendedTo(const QByteArray &written, MetadataShortfall &shortfall) const
+{
     shortfall.keptUnchanged |= m_keptUnchanged;
     shortfall.leftOut |= m_leftOut;
     shortfall.left |= m_left;
     if (!m_active)
-        return written;
+        return {written};
     if (m_failed) {
         shortfall.pointersTooLarge = m_pointersTooLarge;
         return {};
@@ -963,7 +978,7 @@ QByteArray PhotoTrailer::appendTo(const QByteArray &written, MetadataShortfall &
         qCWarning(lcModel, "Left out after the picture: %s", namesOf(m_leftOut).constData());
     const std::optional<std::vector<Segment>> segments = JpegSegments::list(written);
     if (!segments)
-        return written;
+        return {written};
     QByteArray head = written.left(JpegPictureEnd::of(written).value_or(written.size()));
 
     // The segments that point at what followed the source's picture go; those that point at
@@ -1027,5 +1042,5 @@ QByteArray PhotoTrailer::appendTo(const QByteArray &written, MetadataShortfall &
         const QByteArray index = JpegSegments::make(JpegSegments::kApp2, m_index->written(kept));
         head.replace(indexAt, index.size(), index);
     }
-    return head + m_trailer;
+    return QByteArrayList {head} + m_trailer;
 }

@@ -5,6 +5,7 @@
 #include "model/media/photometadata.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QSize>
 
 #include <optional>
@@ -65,8 +66,13 @@ public:
 
     // The source with its XMP pointing at what the saved file holds after its picture, which
     // the save carries the metadata from (PhotoMetadata::carry); the source itself where
-    // nothing changes.
+    // nothing changes. Where the XMP changes it is the source's head alone (up to the end of
+    // its picture): what follows the picture is never copied for the sake of a segment.
     const QByteArray &metadataSource() const { return m_metadataSource; }
+    // metadataSource() up to the end of its picture: all that the metadata are carried from, so
+    // that neither Exiv2 nor a copy of a segment list goes through what follows the picture. A
+    // view of the source, valid while this trailer is.
+    const QByteArray &metadataHead() const { return m_metadataHead; }
 
     // written (the edited picture, its metadata carried from metadataSource()) with the trailer
     // after its picture and its MPF index listing each picture where it now lies; written
@@ -75,6 +81,12 @@ public:
     // (an XMP packet that no longer fits its segment without a pointer that must go): nothing
     // is written then.
     QByteArray appendTo(const QByteArray &written, MetadataShortfall &shortfall) const;
+    // The same file as the pieces it is written in, one after another: the head (the edited
+    // picture with its index), then what follows it. What goes over as it stands is a view of
+    // the source's bytes, never a copy: a motion video or a maker's data of hundreds of
+    // megabytes is held once, as the source read. The views are valid while the source or this
+    // trailer is. Empty where appendTo gives nothing.
+    QByteArrayList appendedTo(const QByteArray &written, MetadataShortfall &shortfall) const;
 
 private:
     // What the source holds after its picture and points at there; what the save makes of it.
@@ -91,13 +103,18 @@ private:
         qsizetype size = 0;
     };
 
+    // Keeps the bytes alive that m_trailer and m_metadataHead are views of.
+    QByteArray m_source;
     QByteArray m_metadataSource;
+    QByteArray m_metadataHead;
     // Whether the source holds anything after its picture or points at anything there.
     bool m_active = false;
     bool m_failed = false;
     // Why: the XMP stating the pointers anew would not fit its segment.
     bool m_pointersTooLarge = false;
-    QByteArray m_trailer;
+    // The saved trailer, in the order it is written: views of the source where it goes over as
+    // it stands, the pictures moved with the photo.
+    QByteArrayList m_trailer;
     std::optional<MpfIndex> m_index;
     std::vector<Picture> m_pictures;
     // The picture's segment that announces its gain map by the ISO standard's metadata, and

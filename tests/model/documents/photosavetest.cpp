@@ -24,6 +24,7 @@
 #include <QImageWriter>
 #include <QMap>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,6 +41,7 @@
 #include <tuple>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -3037,6 +3039,84 @@ private slots:
                  QByteArray("video"));
         QCOMPARE(mpfHeaderAt(saved), qsizetype(-1));
         QCOMPARE(outputOf("exiftool", {"-s3", "-XMP-GCamera:all", "-XMP-Container:all", path("photo.jpg")}), QByteArray());
+    }
+
+    // Tens of megabytes after a photo's picture go over byte for byte when it is turned and
+    // saved, over its file (a new file renamed over it, or written in place where a second link
+    // shares it) or under another name: a maker's data at the file's end, or a motion photo's
+    // video after a gain map that turns with the picture, which the directory finds whole at
+    // the length it states, after the gain map at its new length.
+    void largeTrailerGoesOverByteForByte_data()
+    {
+        QTest::addColumn<QString>("trailer"); // "data" or "motion photo"
+        QTest::addColumn<QString>("dest");    // "over it", "in place" or "another name"
+        for (const char *trailer : {"data", "motion photo"}) {
+            for (const char *dest : {"over it", "in place", "another name"})
+                QTest::addRow("%s, %s", trailer, dest) << trailer << dest;
+        }
+    }
+    void largeTrailerGoesOverByteForByte()
+    {
+        QFETCH(QString, trailer);
+        QFETCH(QString, dest);
+        REQUIRE_TOOL(QStringLiteral("exiftool"));
+        using namespace TrailerFixtures;
+        using P = MetadataShortfall::TrailerPart;
+        QVERIFY(makePicture("photo.jpg", QSize(96, 64)));
+        // Random bytes: a piece written twice, left out or out of its place shows.
+        QByteArray big(40 << 20, Qt::Uninitialized);
+        QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(big.data()), big.size() / 4);
+        const QByteArray primary = Fixtures::readFile(path("photo.jpg"));
+        const bool motion = trailer == QLatin1String("motion photo");
+        QByteArray source = primary + big;
+        if (motion) {
+            big.replace(0, 12, QByteArray("\0\0\0\x18" "ftypmp42", 12));
+            const QImage grey = Fixtures::patternImage(24, 16).convertToFormat(QImage::Format_Grayscale8);
+            const QByteArray gainMap = withXmp(Fixtures::encoded(grey, "jpg", 90), xmpPacket("hdrgm:Version=\"1.0\""));
+            source = withXmp(primary, xmpPacket("GCamera:MotionPhoto=\"1\" GCamera:MotionPhotoVersion=\"1\" hdrgm:Version=\"1.0\"",
+                                                directory({{"image/jpeg", "Primary", 0, 0},
+                                                           {"image/jpeg", "GainMap", gainMap.size(), 0},
+                                                           {"video/mp4", "MotionPhoto", big.size(), 0}})))
+                     + gainMap + big;
+        }
+        QVERIFY(Fixtures::writeFile(path("photo.jpg"), source));
+        const QString second = path("second link.jpg");
+        if (dest == QLatin1String("in place"))
+            QCOMPARE(::link(QFile::encodeName(path("photo.jpg")).constData(), QFile::encodeName(second).constData()), 0);
+        struct stat before {};
+        QCOMPARE(::stat(QFile::encodeName(path("photo.jpg")).constData(), &before), 0);
+
+        auto document = open(QStringLiteral("photo.jpg"));
+        QVERIFY(document);
+        const Edit change = editNamed(QStringLiteral("turn"));
+        QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())), change.step));
+        const QString name = dest == QLatin1String("another name") ? QStringLiteral("saved.jpg") : QStringLiteral("photo.jpg");
+        QVERIFY(document->save(path(name)));
+        const MetadataShortfall shortfall = document->lastSaveShortfall();
+        QCOMPARE(shortfall.leftOut, MetadataShortfall::TrailerParts());
+        QCOMPARE(shortfall.keptUnchanged, MetadataShortfall::TrailerParts(motion ? P::MotionVideo : P::Data));
+        const QByteArray saved = Fixtures::readFile(path(name));
+        QCOMPARE(QImageReader(path(name)).size(), QSize(64, 96));
+        const qsizetype end = JpegPictureEnd::of(saved).value_or(-1);
+        QVERIFY(end > 0);
+        QVERIFY2(saved.endsWith(big), "what followed the picture did not go over byte for byte");
+        if (!motion) {
+            QCOMPARE(saved.size() - end, big.size());
+        } else {
+            const QStringList lengths = exiftoolValues(path(name), "XMP-Container:DirectoryItemLength");
+            QCOMPARE(lengths.size(), 3);
+            QCOMPARE(QImage::fromData(saved.mid(end, lengths[1].toLongLong())).size(), QSize(16, 24));
+            QCOMPARE(lengths[2].toLongLong(), qint64(big.size()));
+            QCOMPARE(qint64(saved.size()), end + lengths[1].toLongLong() + lengths[2].toLongLong());
+        }
+        struct stat after {};
+        QCOMPARE(::stat(QFile::encodeName(path("photo.jpg")).constData(), &after), 0);
+        if (dest == QLatin1String("in place")) {
+            QCOMPARE(after.st_ino, before.st_ino);
+            QVERIFY(Fixtures::readFile(second) == saved);
+        } else if (dest == QLatin1String("another name")) {
+            QVERIFY(Fixtures::readFile(path("photo.jpg")) == source);
+        }
     }
 
     // An Ultra HDR motion photo whose XMP Exiv2 cannot parse (a prefix it does not declare),

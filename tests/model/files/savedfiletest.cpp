@@ -283,6 +283,49 @@ private slots:
         QCOMPARE(entries(), left);
     }
 
+    // A file written in pieces (a photo's new head, then what followed its picture as it was
+    // read) is the pieces one after another, empty ones included, with the guarantees of a file
+    // written whole: a new file, a file replaced by a new one, a file written over in place
+    // that stays the same file for each of its names, and a write that fails leaves it as it was.
+    void piecesAreWrittenInOrder_data()
+    {
+        QTest::addColumn<QString>("layout"); // "new name", "one link" or "two links"
+        QTest::addColumn<bool>("writeFails");
+        QTest::newRow("a new file") << "new name" << false;
+        QTest::newRow("replaced") << "one link" << false;
+        QTest::newRow("written in place") << "two links" << false;
+        QTest::newRow("replacement fails") << "one link" << true;
+        QTest::newRow("write in place fails") << "two links" << true;
+    }
+    void piecesAreWrittenInOrder()
+    {
+        QFETCH(QString, layout);
+        QFETCH(bool, writeFails);
+        const QString dest = path(layout == "new name" ? "new.jpg" : "photo.jpg");
+        const QString second = path("second link.jpg");
+        if (layout == "two links")
+            QCOMPARE(::link(QFile::encodeName(dest).constData(), QFile::encodeName(second).constData()), 0);
+        const ino_t inode = inodeOf(dest);
+        const QStringList before = entries();
+        SavedFile::setFailureInjector([&](Step step, const QString &) { return writeFails && step == Step::Write; });
+        // Large enough that each piece takes writes of its own.
+        const QByteArray tail = noise(3 << 20);
+        const QByteArrayList pieces {"the photo as ", QByteArray(), "this save writes it", tail};
+
+        QCOMPARE(outcomeName(SavedFile(dest).write(pieces)), outcomeName(writeFails ? Outcome::Failed : Outcome::Written));
+        QVERIFY(Fixtures::readFile(dest) == (writeFails ? kOld : pieces.join()));
+        if (layout == "two links") {
+            QCOMPARE(inodeOf(dest), inode);
+            QVERIFY(Fixtures::readFile(second) == Fixtures::readFile(dest));
+        }
+        QStringList expected = before;
+        if (layout == "new name" && !writeFails) {
+            expected << "new.jpg";
+            expected.sort();
+        }
+        QCOMPARE(entries(), expected);
+    }
+
     // The file written is the one the user agreed to write over, as it was then: one changed,
     // replaced or removed since (even before the save began), a link that leads elsewhere now,
     // or a file where none stood when the user agreed, is left alone before any backup is made.
@@ -560,17 +603,21 @@ private slots:
     {
         QTest::addColumn<QString>("condition");
         QTest::addColumn<bool>("hardLink");
-        QTest::newRow("full tmpfs") << "tmpfs" << false;
-        QTest::newRow("full tmpfs, written in place") << "tmpfs" << true;
-        QTest::newRow("file size limit") << "limit" << false;
-        QTest::newRow("file size limit, written in place") << "limit" << true;
-        QTest::newRow("read-only folder, as user") << "read-only folder" << false;
-        QTest::newRow("read-only file, as its owner") << "read-only file" << false;
+        QTest::addColumn<bool>("inPieces"); // the file written as pieces, which fail part of the way
+        QTest::newRow("full tmpfs") << "tmpfs" << false << false;
+        QTest::newRow("full tmpfs, written in place") << "tmpfs" << true << false;
+        QTest::newRow("file size limit") << "limit" << false << false;
+        QTest::newRow("file size limit, written in place") << "limit" << true << false;
+        QTest::newRow("read-only folder, as user") << "read-only folder" << false << false;
+        QTest::newRow("read-only file, as its owner") << "read-only file" << false << false;
+        QTest::newRow("full tmpfs, in pieces") << "tmpfs" << false << true;
+        QTest::newRow("file size limit, written in place in pieces") << "limit" << true << true;
     }
     void failsCleanly()
     {
         QFETCH(QString, condition);
         QFETCH(bool, hardLink);
+        QFETCH(bool, inPieces);
         if (!ForkedChild::canSwitchUser())
             QSKIP("mounting a tmpfs, limiting file sizes and switching users need root");
         QVERIFY(QDir().mkdir(path("folder")));
@@ -587,7 +634,9 @@ private slots:
             return {};
         };
         const auto saveAndCheck = [&]() -> QByteArray {
-            const Outcome got = SavedFile(dest).write(bytes);
+            // The first piece fits; the second does not.
+            const Outcome got = inPieces ? SavedFile(dest).write(QByteArrayList {bytes.left(16 * 1024), bytes.mid(16 * 1024)})
+                                         : SavedFile(dest).write(bytes);
             if (got != Outcome::Failed)
                 return "outcome " + outcomeName(got);
             CHILD_VERIFY(Fixtures::readFile(dest) == original);

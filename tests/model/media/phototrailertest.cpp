@@ -446,6 +446,61 @@ private slots:
         }
     }
 
+    // What goes over as it stands after the picture is never copied, however large: the pieces
+    // of the saved file after its head are views of the source's bytes, but for the pictures
+    // moved with the photo, and they make the file appendTo gives. The metadata are carried from
+    // the source's head alone, its XMP stated anew there where its pointers change.
+    void trailerGoesOverUncopied_data()
+    {
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<bool>("moves"); // a picture moves with the photo, a copy of a few kilobytes
+        QTest::addColumn<bool>("restated"); // the XMP's pointers change
+        const QByteArray primary = jpegOf(QSize(64, 64));
+        const QByteArray video = videoBytes(4 << 20);
+        const QByteArray preview = jpegOf(QSize(16, 16));
+        const QByteArray junk(3000, 'g');
+        const auto motion = [&](const QByteArray &gainMap) {
+            return withXmp(primary, xmpPacket("GCamera:MotionPhoto=\"1\"",
+                                              directory({{"image/jpeg", "Primary", 0, 0},
+                                                         {"image/jpeg", "GainMap", gainMap.size(), 0},
+                                                         {"video/mp4", "MotionPhoto", video.size(), 0}})))
+                   + gainMap + video;
+        };
+        QTest::newRow("a maker's data") << primary + video << false << false;
+        QTest::newRow("a preview turned before a maker's data")
+            << withMpfPictures(primary, {{kLargeThumbnail, preview}}) + video << true << false;
+        QTest::newRow("a motion photo whose gain map turns") << motion(gainMapOf(QSize(16, 16))) << true << true;
+        QTest::newRow("a motion photo whose gain map is left out") << motion(junk) << false << true;
+    }
+    void trailerGoesOverUncopied()
+    {
+        QFETCH(QByteArray, source);
+        QFETCH(bool, moves);
+        QFETCH(bool, restated);
+        const PhotoTrailer trailer(source, 0, QSize(64, 64), {{Step::Kind::RotateRight, {}}}, true);
+        const QByteArray written = jpegOf(QSize(64, 64));
+        MetadataShortfall shortfall;
+        const QByteArrayList pieces = trailer.appendedTo(written, shortfall);
+        QVERIFY(pieces.size() > 1);
+        const auto inSource = [&source](const QByteArray &bytes) {
+            return bytes.constData() >= source.constData() && bytes.constData() + bytes.size() <= source.constData() + source.size();
+        };
+        qsizetype copied = 0;
+        for (qsizetype i = 1; i < pieces.size(); ++i)
+            copied += inSource(pieces[i]) ? 0 : pieces[i].size();
+        QVERIFY2(moves ? copied < 64 * 1024 : copied == 0, qPrintable(QString::number(copied)));
+        QVERIFY(pieces.join() == trailer.appendTo(written, shortfall));
+
+        const QByteArray &head = trailer.metadataHead();
+        QCOMPARE(JpegPictureEnd::of(head), std::optional<qsizetype>(head.size()));
+        QCOMPARE(xmpPacketsOf(head), xmpPacketsOf(trailer.metadataSource()));
+        QCOMPARE(trailer.metadataSource() != source, restated);
+        if (restated)
+            QCOMPARE(trailer.metadataSource().size(), head.size());
+        else
+            QVERIFY(inSource(head));
+    }
+
     // Where the XMP's pointers cannot be stated anew (a packet Exiv2 cannot parse, for a prefix
     // it does not declare; one that would no longer fit its segment once written again), what
     // follows the picture stays where and as it is, its gain map unchanged though the photo
