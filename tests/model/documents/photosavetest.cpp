@@ -3088,7 +3088,7 @@ private slots:
 
         auto document = open(QStringLiteral("photo.jpg"));
         QVERIFY(document);
-        const Edit change = editNamed(QStringLiteral("turn"));
+        const DocumentEdits::Edit change = DocumentEdits::named(QStringLiteral("turn"));
         QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())), change.step));
         const QString name = dest == QLatin1String("another name") ? QStringLiteral("saved.jpg") : QStringLiteral("photo.jpg");
         QVERIFY(document->save(path(name)));
