@@ -144,8 +144,17 @@ private slots:
         const std::shared_ptr<const QImage> reread = saved->currentImage();
         QVERIFY(reread && !reread->isNull());
         QCOMPARE(reread->size(), expected.size());
-        if (lossless)
-            QCOMPARE(reread->convertToFormat(QImage::Format_ARGB32), expected);
+        // Pixel by pixel: the colour space a reader gives the saved file (a PNG's gamma) is no
+        // change of the pixels.
+        if (lossless) {
+            const QImage got = reread->convertToFormat(QImage::Format_ARGB32);
+            for (int y = 0; y < got.height(); ++y) {
+                for (int x = 0; x < got.width(); ++x) {
+                    if (got.pixel(x, y) != expected.pixel(x, y))
+                        QFAIL(qPrintable(QStringLiteral("pixel %1,%2: %3 for %4").arg(x).arg(y).arg(got.pixel(x, y), 8, 16).arg(expected.pixel(x, y), 8, 16)));
+                }
+            }
+        }
     }
 };
 
