@@ -502,9 +502,7 @@ std::optional<PhotoTrailer::Reading> PhotoTrailer::Reading::of(const QByteArray 
     const std::optional<Segment> mpf = firstSegment(source, reading.segments, JpegSegments::kApp2, [](QByteArrayView data) {
         return MpfIndex::isMpf(data);
     });
-    reading.xmp = firstSegment(source, reading.segments, JpegSegments::kApp1, [](QByteArrayView data) {
-        return data.startsWith(kXmpSignature);
-    });
+    reading.xmp = JpegSegments::mainXmp(source, reading.segments);
     reading.iso = firstSegment(source, reading.segments, JpegSegments::kApp2, [](QByteArrayView data) {
         return data.startsWith(kIsoGainMapSignature);
     });
