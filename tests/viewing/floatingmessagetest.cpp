@@ -95,6 +95,32 @@ private slots:
         QCOMPARE(textLabelOf(holder.widget())->height(), oneLine);
     }
 
+    // A message longer than the window is wide (a save naming what it kept and left out) breaks
+    // between words into lines that fit the window, and stays long enough to be read.
+    void longMessageFitsTheWindow()
+    {
+        ScopedSettings settings;
+        FloatingWidgetContainer window;
+        window.resize(640, 480);
+        window.show();
+        FloatingMessageHolder holder(&window);
+        const QString text = QStringLiteral("Cannot save big.jpg: the file is too large to be read back whole, and what "
+                                            "it holds beside its picture could not be kept. Save As can write a copy "
+                                            "in another format.");
+        holder.showMessage(text, NoIcon, 2800);
+        FloatingMessage *bubble = holder.widget();
+        QLabel *label = textLabelOf(bubble);
+        QVERIFY(label->text().contains(QLatin1Char('\n')));
+        QCOMPARE(label->text().simplified(), text);
+        QVERIFY2(bubble->geometry().left() >= 0 && bubble->geometry().right() < window.width(),
+                 qPrintable(QStringLiteral("%1..%2 in %3").arg(bubble->geometry().left()).arg(bubble->geometry().right()).arg(window.width())));
+        QVERIFY(bubble->duration() >= int(text.size()) * FloatingMessage::kMillisecondsPerCharacter);
+        // A short one stays on one line and for the time asked.
+        holder.showMessage(QStringLiteral("File saved."), NoIcon, 1500);
+        QVERIFY(!textLabelOf(holder.widget())->text().contains(QLatin1Char('\n')));
+        QCOMPARE(holder.widget()->duration(), 1500);
+    }
+
     // Each kind of message: its icon, its place and how long it stays.
     void kinds_data()
     {

@@ -57,7 +57,8 @@ void FloatingMessage::showMessageAt(const QString &text, FloatingWidgetPosition 
 
 void FloatingMessage::display(const QString &text, FloatingMessageIcon icon, int duration)
 {
-    m_duration = duration;
+    // A long message (a save naming what it kept and left out) stays long enough to be read.
+    m_duration = text.size() > kLongText ? qMax(duration, int(text.size()) * kMillisecondsPerCharacter) : duration;
     const QString path = iconPath(icon);
     if (path.isEmpty()) {
         m_ui->iconLabel->hide();
@@ -69,9 +70,32 @@ void FloatingMessage::display(const QString &text, FloatingMessageIcon icon, int
     show();
 }
 
+QString FloatingMessage::wrapped(const QString &text, const QFontMetrics &metrics, int width)
+{
+    if (width <= 0)
+        return text;
+    QStringList lines;
+    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+        QString line;
+        for (const QString &word : paragraph.split(QLatin1Char(' '))) {
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+                lines << line;
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 void FloatingMessage::setText(const QString &text)
 {
-    m_ui->textLabel->setText(text);
+    // A line wider than the window would run off both its sides: it breaks between words.
+    const int width = containerSize().width() * 4 / 5;
+    m_ui->textLabel->setText(wrapped(text, m_ui->textLabel->fontMetrics(), width));
     m_ui->textLabel->setVisible(!text.isEmpty());
     // The bubble's size hint follows its content only once the layout has taken the change.
     if (layout())

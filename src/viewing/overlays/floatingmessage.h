@@ -2,6 +2,8 @@
 
 #include "widgets/overlaywidget.h"
 
+#include <QFontMetrics>
+
 #include <QTimer>
 
 namespace Ui {
@@ -19,9 +21,9 @@ enum FloatingMessageIcon : int {
     IconError = 6,
 };
 
-// The window's short-lived notification: an optional icon and one line of white text that fade
-// out after the given time. A new message replaces the shown one at once, so only the last one
-// stays on screen.
+// The window's short-lived notification: an optional icon and white text, broken into lines no
+// wider than most of the window, that fade out after the given time (longer for a long text). A
+// new message replaces the shown one at once, so only the last one stays on screen.
 class FloatingMessage : public OverlayWidget
 {
     Q_OBJECT
@@ -42,6 +44,13 @@ public:
 
     // The resource picture of an icon kind; empty for the kinds shown without one.
     static QString iconPath(FloatingMessageIcon icon);
+    // text with a line break between words wherever a line would be wider than width pixels in
+    // metrics; a single word wider than that stays whole.
+    static QString wrapped(const QString &text, const QFontMetrics &metrics, int width);
+
+    // A message longer than this many characters stays on screen at least this long per character.
+    static constexpr int kLongText = 60;
+    static constexpr int kMillisecondsPerCharacter = 60;
 
 public slots:
     void setText(const QString &text);
