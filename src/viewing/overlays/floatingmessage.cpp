@@ -94,6 +94,7 @@ QString FloatingMessage::wrapped(const QString &text, const QFontMetrics &metric
 void FloatingMessage::setText(const QString &text)
 {
     // A line wider than the window would run off both its sides: it breaks between words.
+    m_text = text;
     const int width = containerSize().width() * 4 / 5;
     m_ui->textLabel->setText(wrapped(text, m_ui->textLabel->fontMetrics(), width));
     m_ui->textLabel->setVisible(!text.isEmpty());

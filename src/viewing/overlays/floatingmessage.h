@@ -39,6 +39,8 @@ public:
                        int duration);
 
     int duration() const { return m_duration; }
+    // The text as given, before it was broken into lines that fit the window.
+    QString text() const { return m_text; }
     // Showing (through any QWidget call) starts the hide timer afresh with the current duration.
     void setVisible(bool visible) override;
 
@@ -64,4 +66,5 @@ private:
     Ui::FloatingMessage *m_ui;
     QTimer *m_hideTimer;
     int m_duration = 700;
+    QString m_text;
 };
