@@ -397,13 +397,13 @@ QString EditController::heldNames(const MetadataShortfall &shortfall, MetadataSh
     using Held = MetadataShortfall::Held;
     QStringList names;
     if (held & Held::Pages)
-        names << tr("%n pages", nullptr, shortfall.heldPages);
+        names << tr("%n pages", nullptr, shortfall.held.pages);
     if (held & Held::Sizes)
-        names << tr("%n icon sizes", nullptr, shortfall.heldSizes);
+        names << tr("%n icon sizes", nullptr, shortfall.held.sizes);
     if (held & Held::Images)
-        names << tr("%n images", nullptr, shortfall.heldImages);
+        names << tr("%n images", nullptr, shortfall.held.images);
     if (held & Held::BitDepth)
-        names << tr("%n bits per sample", nullptr, shortfall.heldBits);
+        names << tr("%n bits per sample", nullptr, shortfall.held.bits);
     if (held & Held::ColourModel)
         names << tr("CMYK colours");
     if (held & Held::Alpha)

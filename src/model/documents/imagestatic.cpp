@@ -512,10 +512,7 @@ QByteArrayList ImageStatic::encodeEdit(const Source &source, const std::shared_p
             return {};
         shortfall.left |= written.left;
         shortfall.notConverted = written.notConverted;
-        shortfall.heldPages = written.heldPages;
-        shortfall.heldSizes = written.heldSizes;
-        shortfall.heldImages = written.heldImages;
-        shortfall.heldBits = written.heldBits;
+        shortfall.held = written.held;
     }
     // Quality is lost where the file's own data should have stood in: a JPEG turned or mirrored,
     // or one whose data could not be used at all; and where a lossy file's writer encoded its

@@ -125,10 +125,7 @@ Written qtWriter(const Request &request)
 
 void countHeld(const Holdings &held, MetadataShortfall &shortfall)
 {
-    shortfall.heldPages = held.pages;
-    shortfall.heldSizes = held.sizes;
-    shortfall.heldImages = held.images;
-    shortfall.heldBits = held.bitsPerSample;
+    shortfall.held = {held.pages, held.sizes, held.images, held.bitsPerSample};
 }
 
 } // namespace
@@ -222,10 +219,7 @@ Written write(const Request &request)
     }
     if (judged.notConverted) {
         written.shortfall.notConverted |= judged.notConverted;
-        written.shortfall.heldPages = judged.heldPages;
-        written.shortfall.heldSizes = judged.heldSizes;
-        written.shortfall.heldImages = judged.heldImages;
-        written.shortfall.heldBits = judged.heldBits;
+        written.shortfall.held = judged.held;
     }
     return written;
 }

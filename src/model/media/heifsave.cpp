@@ -561,7 +561,7 @@ FormatKeeping::Written plainWrite(const FormatKeeping::Request &request)
     const FormatKeeping::Holdings held = FormatKeeping::holdingsOf(request.source, request.sourceFormat);
     if (held.bitsPerSample != 8 && !request.source.isEmpty()) {
         written.shortfall.notConverted |= Held::BitDepth;
-        written.shortfall.heldBits = held.bitsPerSample;
+        written.shortfall.held.bits = held.bitsPerSample;
     }
     return written;
 }
@@ -570,8 +570,8 @@ FormatKeeping::Written refusal(MetadataShortfall::Helds unkept, int images, int 
 {
     FormatKeeping::Written written;
     written.shortfall.unkept = unkept;
-    written.shortfall.heldImages = images;
-    written.shortfall.heldBits = bits;
+    written.shortfall.held.images = images;
+    written.shortfall.held.bits = bits;
     return written;
 }
 
@@ -648,7 +648,7 @@ FormatKeeping::Written write(const FormatKeeping::Request &request)
         }
         // A copy in AVIF of a HEIF file's 10-bit images keeps the primary alone, and says so.
         shortfall.notConverted |= Held::Images;
-        shortfall.heldImages = images;
+        shortfall.held.images = images;
         Picture only = std::move(pictures[primary]);
         Handle handle = std::move(handles[primary]);
         pictures.clear();

@@ -277,7 +277,7 @@ Written write(const Request &request)
     if (out.bytes.isEmpty()) {
         qCWarning(lcModel, "Not saving the icon: %s", entries ? "its sizes cannot all be written back" : "it is damaged");
         out.shortfall.unkept = Held::Sizes;
-        out.shortfall.heldSizes = holdings(request.source).sizes;
+        out.shortfall.held.sizes = holdings(request.source).sizes;
         return out;
     }
     // All the icon holds beside its pictures (its name, information) is written.

@@ -77,7 +77,7 @@ FormatKeeping::Written IconEdit::pictureAlone(const FormatKeeping::Request &requ
     const FormatKeeping::Holdings held = FormatKeeping::holdingsOf(request.source, request.sourceFormat);
     if (held.sizes > 1) {
         written.shortfall.notConverted = MetadataShortfall::Held::Sizes;
-        written.shortfall.heldSizes = held.sizes;
+        written.shortfall.held.sizes = held.sizes;
     }
     return written;
 }

@@ -256,7 +256,7 @@ Written refused(const char *why, int sizes)
     qCWarning(lcModel, "Not saving the icon: %s", why);
     Written written;
     written.shortfall.unkept = Held::Sizes;
-    written.shortfall.heldSizes = sizes;
+    written.shortfall.held.sizes = sizes;
     return written;
 }
 

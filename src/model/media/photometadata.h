@@ -106,10 +106,13 @@ struct MetadataShortfall {
     Helds notConverted;
     // The counts their names take: the pages, icon sizes or images the file holds, and the bits
     // per sample of its picture.
-    int heldPages = 0;
-    int heldSizes = 0;
-    int heldImages = 0;
-    int heldBits = 0;
+    struct HeldCounts {
+        int pages = 0;
+        int sizes = 0;
+        int images = 0;
+        int bits = 0;
+    };
+    HeldCounts held;
 
     bool isEmpty() const
     {

@@ -683,10 +683,7 @@ Written refused(Helds what, const Holdings &held)
 {
     Written written;
     written.shortfall.unkept = what;
-    written.shortfall.heldPages = held.pages;
-    written.shortfall.heldSizes = held.sizes;
-    written.shortfall.heldImages = held.images;
-    written.shortfall.heldBits = held.bitsPerSample;
+    written.shortfall.held = {held.pages, held.sizes, held.images, held.bitsPerSample};
     return written;
 }
 

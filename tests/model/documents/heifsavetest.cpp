@@ -449,8 +449,8 @@ private slots:
         QVERIFY(!editAndSave("picture.avif", edits.split(QLatin1Char(';')), shortfall));
         QCOMPARE(Fixtures::readFile(path("picture.avif")), before);
         QCOMPARE(shortfall.unkept, MetadataShortfall::Helds(Held::Images) | Held::BitDepth);
-        QCOMPARE(shortfall.heldImages, 2);
-        QCOMPARE(shortfall.heldBits, 10);
+        QCOMPARE(shortfall.held.images, 2);
+        QCOMPARE(shortfall.held.bits, 10);
     }
 
     // A copy in the other coding keeps what that coding can hold, and names the rest.

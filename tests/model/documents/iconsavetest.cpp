@@ -490,7 +490,7 @@ private slots:
         QCOMPARE(Fixtures::readFile(file), before);
         const MetadataShortfall shortfall = document->lastSaveShortfall();
         QCOMPARE(shortfall.unkept, MetadataShortfall::Helds(MetadataShortfall::Held::Sizes));
-        QCOMPARE(shortfall.heldSizes, sizes);
+        QCOMPARE(shortfall.held.sizes, sizes);
         // The edit stays, for Save As.
         QVERIFY(document->isEdited());
     }
@@ -553,7 +553,7 @@ private slots:
         QVERIFY(document);
         QVERIFY(document->save(path(QStringLiteral("copy.icns"))));
         QCOMPARE(document->lastSaveShortfall().notConverted, MetadataShortfall::Helds(MetadataShortfall::Held::Sizes));
-        QCOMPARE(document->lastSaveShortfall().heldSizes, 4);
+        QCOMPARE(document->lastSaveShortfall().held.sizes, 4);
     }
 
     void largestSizeShown_data()
