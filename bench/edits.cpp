@@ -128,9 +128,9 @@ int timeRotateSave(const QString &source, int runs, const QStringList &peer, QSi
         }
     }
     // The photo's own save: what a save that holds the file once and nothing else needs.
-    const std::shared_ptr<ImageStatic> unedited = loadStill(source);
+    const std::shared_ptr<ImageStatic> unedited = loadStill(source, size);
     AllocationCounter::start();
-    const bool copied = unedited && unedited->save(dir.filePath(QStringLiteral("copy.jpg")));
+    const bool copied = unedited && unedited->save(dir.filePath(QStringLiteral("copy.") + QFileInfo(source).suffix()));
     AllocationCounter::stop();
     if (!copied) {
         std::fprintf(stderr, "the photo's own save failed\n");
