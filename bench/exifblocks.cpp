@@ -18,8 +18,8 @@
 #include "model/documents/imagestatic.h"
 #include "model/media/imagereaderlimits.h"
 #include "model/media/imagetransforms.h"
-#include "model/media/jpegsegments.h"
-#include "model/media/photometadata.h"
+#include "model/media/jpeg/jpegsegments.h"
+#include "model/media/metadata/photometadata.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>

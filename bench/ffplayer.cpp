@@ -16,7 +16,7 @@
 //       counts every paint.
 #include "benchsupport.h"
 
-#include "model/media/ffmpeglibraries.h"
+#include "model/media/video/ffmpeglibraries.h"
 #include "video/ffplayer/ivideocall.h"
 #include "video/ffplayer/iqopenglvideowidget.h"
 #include "video/ffplayer/playbackclock.h"

@@ -16,10 +16,10 @@
 //     to Qt's reader alone.
 
 #include "benchsupport.h"
-#include "model/media/decodethreads.h"
+#include "model/media/jpeg/decodethreads.h"
 #include "model/media/imagebuffer.h"
 #include "model/media/mediafileinfo.h"
-#include "model/media/paralleljpegdecoder.h"
+#include "model/media/jpeg/paralleljpegdecoder.h"
 #include "model/media/stillreader.h"
 
 #include <QBuffer>

@@ -11,10 +11,10 @@
 // libjpeg watch). Beside it: the threaded decoder must never decode a file that verdict calls
 // damaged, nor the lossless turn write one; each breach is counted.
 #include "model/media/editgeometry.h"
-#include "model/media/jpegtransform.h"
+#include "model/media/jpeg/jpegtransform.h"
 #include "model/media/mediafileinfo.h"
 #include "model/media/mediakinds.h"
-#include "model/media/paralleljpegdecoder.h"
+#include "model/media/jpeg/paralleljpegdecoder.h"
 #include "model/media/stillreader.h"
 
 #include <QFile>

@@ -9,7 +9,7 @@
 //        bench_jpegfloods qt FILE EIGHTHS   Qt's reader alone at the same size
 
 #include "model/media/mediafileinfo.h"
-#include "model/media/paralleljpegdecoder.h"
+#include "model/media/jpeg/paralleljpegdecoder.h"
 #include "model/media/stillreader.h"
 
 #include <QCoreApplication>

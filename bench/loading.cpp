@@ -21,8 +21,8 @@
 #include "model/documents/imagecreator.h"
 #include "model/documents/imagestatic.h"
 #include "model/media/imagereaderlimits.h"
-#include "model/media/jpegfeed.h"
-#include "model/media/jpegwarnings.h"
+#include "model/media/jpeg/jpegfeed.h"
+#include "model/media/jpeg/jpegwarnings.h"
 #include "model/media/mediakinds.h"
 
 #include <QBuffer>

@@ -1,4 +1,4 @@
-// The EXIF block reader (model/media/exifblock.h) on hostile TIFF blocks, held against Exiv2,
+// The EXIF block reader (model/media/metadata/exifblock.h) on hostile TIFF blocks, held against Exiv2,
 // which a save hands every block the reader calls whole. Beside the sanitizers' checks (no read
 // outside the block, and libFuzzer's -timeout and -rss_limit_mb for time and memory: the reader
 // judges any block within a few times its bytes of work) it asserts:
@@ -23,8 +23,8 @@
 // The walks here read up to 32 times the entries a block can hold; a block they cannot walk
 // within that is one whose directories lie over one another, which the reader cannot read whole
 // either: the checks that need all of it are not made.
-#include "model/media/exifblock.h"
-#include "model/media/exivsetup.h"
+#include "model/media/metadata/exifblock.h"
+#include "model/media/metadata/exivsetup.h"
 
 #include <QByteArray>
 #include <QtEndian>

@@ -1,4 +1,4 @@
-// The JPEG work of a save on hostile files (model/media/jpegtransform.h), held against libjpeg:
+// The JPEG work of a save on hostile files (model/media/jpeg/jpegtransform.h), held against libjpeg:
 // the header's layout, the plan of an edit, the lossless turn and the encode like the file. Each
 // input is edited twice, by a turn or mirror of the whole picture and by one with a crop, both
 // chosen from its bytes. Beside the sanitizers' checks it asserts what a save relies on:
@@ -12,8 +12,8 @@
 // Pictures above a megapixel are only inspected and planned: the work of a save grows with the
 // picture, and a few bytes may declare any size.
 #include "model/media/editgeometry.h"
-#include "model/media/jpegtransform.h"
-#include "model/media/jpegwarnings.h"
+#include "model/media/jpeg/jpegtransform.h"
+#include "model/media/jpeg/jpegwarnings.h"
 
 #include <QByteArray>
 #include <QImage>

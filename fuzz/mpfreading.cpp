@@ -16,8 +16,8 @@
 // "others" lists every other APP2 "MPF" segment in the file's bytes with its reading, so that a
 // disagreement can be told from a reading of another segment (after a scan, in a later picture).
 // Usage: fuzz_mpfreading FILE...
-#include "model/media/jpegsegments.h"
-#include "model/media/mpfindex.h"
+#include "model/media/jpeg/jpegsegments.h"
+#include "model/media/trailer/mpfindex.h"
 
 #include <QFile>
 #include <QJsonArray>

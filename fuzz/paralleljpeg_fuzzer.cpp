@@ -8,8 +8,8 @@
 // input, which libjpeg reads from memory), and every pixel equals libjpeg's own
 // decode at the same scale with its default settings (islow inverse DCT, fancy upsampling, RGB
 // or grey out).
-#include "model/media/jpegwarnings.h"
-#include "model/media/paralleljpegdecoder.h"
+#include "model/media/jpeg/jpegwarnings.h"
+#include "model/media/jpeg/paralleljpegdecoder.h"
 
 #include <QByteArrayView>
 #include <QImage>

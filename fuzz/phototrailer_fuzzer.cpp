@@ -1,4 +1,4 @@
-// What a JPEG holds after its picture (model/media/phototrailer.h) on hostile files: the parsers
+// What a JPEG holds after its picture (model/media/trailer/phototrailer.h) on hostile files: the parsers
 // of where the picture ends (jpegpictureend.h), of the MPF index (mpfindex.h) and of the XMP's
 // pointers (trailerxmp.h), and the PhotoTrailer step of a save of the photo left as it is,
 // turned (a quarter turn or a mirror, by the input's size) and cropped, held against
@@ -25,15 +25,15 @@
 // A photo of more than a million pixels is not saved (nor decoded by libjpeg here): the save
 // works on the picture the program decoded, and the step's work follows from the photo's size.
 #include "model/media/editgeometry.h"
-#include "model/media/exivsetup.h"
-#include "model/media/jpegorientation.h"
-#include "model/media/jpegpictureend.h"
-#include "model/media/jpegsegments.h"
-#include "model/media/jpegtransform.h"
-#include "model/media/mpfindex.h"
-#include "model/media/photometadata.h"
-#include "model/media/phototrailer.h"
-#include "model/media/trailerxmp.h"
+#include "model/media/metadata/exivsetup.h"
+#include "model/media/jpeg/jpegorientation.h"
+#include "model/media/jpeg/jpegpictureend.h"
+#include "model/media/jpeg/jpegsegments.h"
+#include "model/media/jpeg/jpegtransform.h"
+#include "model/media/trailer/mpfindex.h"
+#include "model/media/metadata/photometadata.h"
+#include "model/media/trailer/phototrailer.h"
+#include "model/media/trailer/trailerxmp.h"
 
 #include <QBuffer>
 #include <QByteArray>

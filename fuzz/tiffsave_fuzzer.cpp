@@ -1,4 +1,4 @@
-// The TIFF work of a save on hostile files (model/media/tiffsave.h), held against libtiff: each
+// The TIFF work of a save on hostile files (model/media/save/tiff/tiffsave.h), held against libtiff: each
 // input is written back edited, by a turn or mirror and a crop chosen from its bytes, or by new
 // pixels, as a save of a document showing its first page does. Beside the sanitizers' checks it
 // asserts what a save relies on:
@@ -11,9 +11,9 @@
 // Pages above a megapixel are not edited: the work of a save grows with the page, and a few
 // bytes may declare any size.
 #include "model/media/editgeometry.h"
-#include "model/media/formatkeeping.h"
-#include "model/media/tiffmemory.h"
-#include "model/media/tiffsave.h"
+#include "model/media/save/formatkeeping.h"
+#include "model/media/save/tiff/tiffmemory.h"
+#include "model/media/save/tiff/tiffsave.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -1,5 +1,5 @@
-// The text of XMP packets (model/media/xmptext.h) and the extension of a packet
-// (model/media/extendedxmp.h) on hostile text, held against Exiv2's XmpParser::decode, which a
+// The text of XMP packets (model/media/metadata/xmptext.h) and the extension of a packet
+// (model/media/metadata/extendedxmp.h) on hostile text, held against Exiv2's XmpParser::decode, which a
 // save hands every packet it can parse. Beside the sanitizers' checks, and libFuzzer's -timeout
 // and -rss_limit_mb for time and memory (the text is read in one pass, whatever it holds), it
 // asserts, for a packet:
@@ -29,10 +29,10 @@
 // stands; a packet alone, after an APP1 segment's signature or not, or an extension cut into
 // chunks (a second byte says how many, and which are missing, doubled, out of order or state
 // a wrong length).
-#include "model/media/exivsetup.h"
-#include "model/media/extendedxmp.h"
-#include "model/media/jpegsegments.h"
-#include "model/media/xmptext.h"
+#include "model/media/metadata/exivsetup.h"
+#include "model/media/metadata/extendedxmp.h"
+#include "model/media/jpeg/jpegsegments.h"
+#include "model/media/metadata/xmptext.h"
 
 #include <QBuffer>
 #include <QByteArray>

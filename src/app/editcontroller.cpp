@@ -6,7 +6,7 @@
 #include "model/currentdocument.h"
 #include "model/documents/image.h"
 #include "model/documents/imagestatic.h"
-#include "model/media/formatkeeping.h"
+#include "model/media/save/formatkeeping.h"
 #include "model/media/imagetransforms.h"
 #include "platform/fileidentity.h"
 #include "window/resizesizes.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/media/editgeometry.h"
-#include "model/media/photometadata.h"
+#include "model/media/metadata/photometadata.h"
 
 #include <QCoreApplication>
 #include <QImage>

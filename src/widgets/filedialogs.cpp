@@ -1,6 +1,6 @@
 #include "widgets/filedialogs.h"
 
-#include "model/media/formatkeeping.h"
+#include "model/media/save/formatkeeping.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>

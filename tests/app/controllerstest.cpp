@@ -7,7 +7,7 @@
 #include "model/documents/imagestatic.h"
 #include "model/files/fileactions.h"
 #include "model/files/savedfile.h"
-#include "model/media/jpegsegments.h"
+#include "model/media/jpeg/jpegsegments.h"
 #include "viewing/overlays/renameoverlay.h"
 #include "window/resizesizes.h"
 #include "common/fixtures.h"

@@ -1,7 +1,7 @@
 #include "common/fixtures.h"
 #include "common/specialfiles.h"
 #include "common/testregistry.h"
-#include "model/media/ffmpeglibraries.h"
+#include "model/media/video/ffmpeglibraries.h"
 #include "video/ffplayer/ivideocall.h"
 #include "video/ffplayer/xaudioplay.h"
 #include "video/ffplayer/xdemux.h"

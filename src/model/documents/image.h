@@ -3,7 +3,7 @@
 #include "model/files/savefailure.h"
 #include "model/media/documentkind.h"
 #include "model/media/mediafileinfo.h"
-#include "model/media/photometadata.h"
+#include "model/media/metadata/photometadata.h"
 #include "platform/fileidentity.h"
 
 #include <QDateTime>

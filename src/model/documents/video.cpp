@@ -1,6 +1,6 @@
 #include "model/documents/video.h"
 
-#include "model/media/firstvideoframe.h"
+#include "model/media/video/firstvideoframe.h"
 
 Video::Video(std::unique_ptr<MediaFileInfo> info)
     : PictureDocument(std::move(info))

@@ -1,9 +1,9 @@
 #include "model/media/mediafileinfo.h"
 
 #include "core/localetexts.h"
-#include "model/media/exivsetup.h"
+#include "model/media/metadata/exivsetup.h"
 #include "model/media/imagereaderlimits.h"
-#include "model/media/jpegorientation.h"
+#include "model/media/jpeg/jpegorientation.h"
 #include "model/media/regularfile.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "core/localetexts.h"
 #include "model/documents/pdfcheck.h"
-#include "model/media/firstvideoframe.h"
+#include "model/media/video/firstvideoframe.h"
 #include "model/media/imagereaderlimits.h"
 #include "model/media/mediafileinfo.h"
 #include "model/media/regularfile.h"

@@ -1,7 +1,7 @@
 #include "video/ffplayer/iqopenglvideowidget.h"
 
 #include "core/settings.h"
-#include "model/media/ffmpeglibraries.h"
+#include "model/media/video/ffmpeglibraries.h"
 #include "video/ffplayer/xplay.h"
 #include "video/videoplayerinitproxy.h"
 

@@ -1,6 +1,6 @@
 #include "video/ffplayer/xaudiothread.h"
 
-#include "model/media/ffmpeglibraries.h"
+#include "model/media/video/ffmpeglibraries.h"
 #include "video/ffplayer/playbackclock.h"
 #include "video/ffplayer/xaudioplay.h"
 

@@ -1,6 +1,6 @@
 #include "video/ffplayer/xdecode.h"
 
-#include "model/media/ffmpeglibraries.h"
+#include "model/media/video/ffmpeglibraries.h"
 #include "model/media/imagereaderlimits.h"
 #include "video/logging.h"
 

@@ -1,6 +1,6 @@
 #include "video/ffplayer/xdecodethread.h"
 
-#include "model/media/ffmpeglibraries.h"
+#include "model/media/video/ffmpeglibraries.h"
 
 #include <chrono>
 

@@ -1,9 +1,9 @@
 #include "video/ffplayer/xdemux.h"
 
-#include "model/media/deviceavio.h"
-#include "model/media/ffmpeglibraries.h"
+#include "model/media/video/deviceavio.h"
+#include "model/media/video/ffmpeglibraries.h"
 #include "model/media/imagereaderlimits.h"
-#include "model/media/refuseddemuxers.h"
+#include "model/media/video/refuseddemuxers.h"
 #include "video/logging.h"
 
 #include <QBuffer>

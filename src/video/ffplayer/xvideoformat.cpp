@@ -1,6 +1,6 @@
 #include "video/ffplayer/xvideoformat.h"
 
-#include "model/media/ffmpeglibraries.h"
+#include "model/media/video/ffmpeglibraries.h"
 #include "model/media/imagereaderlimits.h"
 
 #include <QMutexLocker>

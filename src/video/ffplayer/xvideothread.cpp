@@ -1,6 +1,6 @@
 #include "video/ffplayer/xvideothread.h"
 
-#include "model/media/ffmpeglibraries.h"
+#include "model/media/video/ffmpeglibraries.h"
 #include "model/media/imagereaderlimits.h"
 #include "video/ffplayer/ivideocall.h"
 #include "video/ffplayer/playbackclock.h"

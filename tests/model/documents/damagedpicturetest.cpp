@@ -5,7 +5,7 @@
 #include "model/documents/imagestatic.h"
 #include "model/media/editgeometry.h"
 #include "model/media/imagetransforms.h"
-#include "model/media/jpegtransform.h"
+#include "model/media/jpeg/jpegtransform.h"
 #include "model/media/mediakinds.h"
 
 #include <QFileInfo>

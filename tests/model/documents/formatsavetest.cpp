@@ -2,7 +2,7 @@
 #include "common/fixtures.h"
 #include "model/documents/imagecreator.h"
 #include "model/documents/imagestatic.h"
-#include "model/media/formatkeeping.h"
+#include "model/media/save/formatkeeping.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
 

@@ -3,7 +3,7 @@
 #include "common/testregistry.h"
 #include "model/documents/imagecreator.h"
 #include "model/documents/imagestatic.h"
-#include "model/media/icnsrle.h"
+#include "model/media/save/icon/icnsrle.h"
 #include "model/media/imagetransforms.h"
 #include "model/media/mediafileinfo.h"
 #include "model/media/stillreader.h"

@@ -5,8 +5,8 @@
 #include "model/documents/imagestatic.h"
 #include "model/media/imagetransforms.h"
 #include "model/media/jpegcoding.h"
-#include "model/media/jpegsegments.h"
-#include "model/media/jpegwarnings.h"
+#include "model/media/jpeg/jpegsegments.h"
+#include "model/media/jpeg/jpegwarnings.h"
 
 #include <QBuffer>
 #include <QFile>

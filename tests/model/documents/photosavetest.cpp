@@ -7,14 +7,14 @@
 #include "imageformats/formatfixtures.h"
 #include "model/documents/imagecreator.h"
 #include "model/documents/imagestatic.h"
-#include "model/media/exifblock.h"
+#include "model/media/metadata/exifblock.h"
 #include "model/media/imagetransforms.h"
 #include "model/media/jpegcoding.h"
-#include "model/media/jpegpictureend.h"
-#include "model/media/jpegsegments.h"
-#include "model/media/jpegtransform.h"
+#include "model/media/jpeg/jpegpictureend.h"
+#include "model/media/jpeg/jpegsegments.h"
+#include "model/media/jpeg/jpegtransform.h"
 #include "model/media/mediakinds.h"
-#include "model/media/pngchunks.h"
+#include "model/media/save/png/pngchunks.h"
 
 #include <QColorSpace>
 #include <QCryptographicHash>

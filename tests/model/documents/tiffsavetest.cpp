@@ -5,7 +5,7 @@
 #include "model/documents/imagecreator.h"
 #include "model/documents/imagestatic.h"
 #include "model/media/imagetransforms.h"
-#include "model/media/tiffmemory.h"
+#include "model/media/save/tiff/tiffmemory.h"
 
 #include <QColorSpace>
 #include <QFile>

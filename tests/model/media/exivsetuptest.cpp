@@ -1,5 +1,5 @@
 #include "common/testregistry.h"
-#include "model/media/exivsetup.h"
+#include "model/media/metadata/exivsetup.h"
 
 #include <QTest>
 

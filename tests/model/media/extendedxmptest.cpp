@@ -1,8 +1,8 @@
 #include "common/fixtures.h"
 #include "common/testregistry.h"
-#include "model/media/extendedxmp.h"
-#include "model/media/jpegsegments.h"
-#include "model/media/xmptext.h"
+#include "model/media/metadata/extendedxmp.h"
+#include "model/media/jpeg/jpegsegments.h"
+#include "model/media/metadata/xmptext.h"
 
 #include <QCryptographicHash>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "model/media/firstvideoframe.h"
+#include "model/media/video/firstvideoframe.h"
 #include "common/fixtures.h"
 #include "common/specialfiles.h"
 #include "common/testregistry.h"

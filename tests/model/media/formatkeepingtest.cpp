@@ -1,5 +1,5 @@
 #include "common/fixtures.h"
-#include "model/media/formatkeeping.h"
+#include "model/media/save/formatkeeping.h"
 #include "common/testregistry.h"
 
 #include <QTemporaryDir>

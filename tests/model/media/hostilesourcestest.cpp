@@ -8,7 +8,7 @@
 #include "model/documents/imagestatic.h"
 #include "model/documents/pdf.h"
 #include "model/documents/video.h"
-#include "model/media/firstvideoframe.h"
+#include "model/media/video/firstvideoframe.h"
 #include "model/media/imagereaderlimits.h"
 #include "model/media/mediafileinfo.h"
 #include "model/media/regularfile.h"

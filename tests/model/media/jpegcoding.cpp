@@ -1,6 +1,6 @@
 #include "model/media/jpegcoding.h"
 
-#include "model/media/jpegsegments.h"
+#include "model/media/jpeg/jpegsegments.h"
 
 #include <QtEndian>
 

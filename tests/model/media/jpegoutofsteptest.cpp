@@ -1,9 +1,9 @@
 #include "common/fixtures.h"
 #include "common/testregistry.h"
 #include "model/media/editgeometry.h"
-#include "model/media/jpegtransform.h"
-#include "model/media/jpegwarnings.h"
-#include "model/media/paralleljpegdecoder.h"
+#include "model/media/jpeg/jpegtransform.h"
+#include "model/media/jpeg/jpegwarnings.h"
+#include "model/media/jpeg/paralleljpegdecoder.h"
 #include "model/media/readingpaths.h"
 #include "model/media/stillreader.h"
 

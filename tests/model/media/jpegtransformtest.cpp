@@ -2,8 +2,8 @@
 #include "common/fixtures.h"
 #include "common/testregistry.h"
 #include "model/media/jpegcoding.h"
-#include "model/media/jpegsegments.h"
-#include "model/media/jpegtransform.h"
+#include "model/media/jpeg/jpegsegments.h"
+#include "model/media/jpeg/jpegtransform.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
 #include "common/fixtures.h"
 #include "common/testregistry.h"
-#include "model/media/decodethreads.h"
-#include "model/media/jpegwarnings.h"
-#include "model/media/paralleljpegdecoder.h"
+#include "model/media/jpeg/decodethreads.h"
+#include "model/media/jpeg/jpegwarnings.h"
+#include "model/media/jpeg/paralleljpegdecoder.h"
 #include "model/media/readingpaths.h"
 #include "model/media/stillreader.h"
 

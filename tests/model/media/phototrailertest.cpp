@@ -1,12 +1,12 @@
 #include "common/fixtures.h"
 #include "common/testregistry.h"
 #include "common/trailerfixtures.h"
-#include "model/media/exivsetup.h"
-#include "model/media/jpegpictureend.h"
-#include "model/media/jpegsegments.h"
-#include "model/media/mpfindex.h"
-#include "model/media/phototrailer.h"
-#include "model/media/trailerxmp.h"
+#include "model/media/metadata/exivsetup.h"
+#include "model/media/jpeg/jpegpictureend.h"
+#include "model/media/jpeg/jpegsegments.h"
+#include "model/media/trailer/mpfindex.h"
+#include "model/media/trailer/phototrailer.h"
+#include "model/media/trailer/trailerxmp.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -2,7 +2,7 @@
 #include "common/testregistry.h"
 #include "model/documents/image.h"
 #include "model/documents/imagecreator.h"
-#include "model/media/firstvideoframe.h"
+#include "model/media/video/firstvideoframe.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 #include "common/testregistry.h"
-#include "model/media/xmptext.h"
+#include "model/media/metadata/xmptext.h"
 
 #include <QHash>
 #include <QStringEncoder>

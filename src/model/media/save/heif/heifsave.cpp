@@ -1,0 +1,707 @@
+#include "model/media/save/heif/heifsave.h"
+
+#include "model/logging.h"
+#include "model/media/imagetransforms.h"
+#include "model/media/metadata/photometadata.h"
+
+#include <QImageReader>
+#include <QThread>
+#include <QtEndian>
+
+#include <avif/avif.h>
+#include <libheif/heif.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace HeifSave {
+
+namespace {
+
+using Held = MetadataShortfall::Held;
+using Part = MetadataShortfall::Part;
+using Step = EditGeometry::Step;
+
+struct ContextFree {
+    void operator()(heif_context *context) const { heif_context_free(context); }
+};
+struct HandleRelease {
+    void operator()(const heif_image_handle *handle) const { heif_image_handle_release(handle); }
+};
+struct ImageRelease {
+    void operator()(const heif_image *image) const { heif_image_release(image); }
+};
+struct EncoderRelease {
+    void operator()(heif_encoder *encoder) const { heif_encoder_release(encoder); }
+};
+struct OptionsFree {
+    void operator()(heif_encoding_options *options) const { heif_encoding_options_free(options); }
+};
+struct AvifImageDestroy {
+    void operator()(avifImage *image) const { avifImageDestroy(image); }
+};
+struct AvifEncoderDestroy {
+    void operator()(avifEncoder *encoder) const { avifEncoderDestroy(encoder); }
+};
+using Context = std::unique_ptr<heif_context, ContextFree>;
+using Handle = std::unique_ptr<heif_image_handle, HandleRelease>;
+using HeifImage = std::unique_ptr<heif_image, ImageRelease>;
+using Encoder = std::unique_ptr<heif_encoder, EncoderRelease>;
+using Options = std::unique_ptr<heif_encoding_options, OptionsFree>;
+
+// From this quality on, an AVIF's colour keeps full resolution, as the program's AVIF writer
+// keeps it; below, it is sampled at half resolution.
+constexpr int kFullChromaQuality = 90;
+// aom's speed 6, as the program's AVIF writer: seconds for a photo, within a few percent of the
+// slowest setting's size.
+constexpr int kAvifSpeed = 6;
+
+const char kXmpContentType[] = "application/rdf+xml";
+
+bool succeeded(const heif_error &error)
+{
+    return error.code == heif_error_Ok;
+}
+
+qint64 allocationLimitBytes()
+{
+    const int limit = QImageReader::allocationLimit();
+    return limit > 0 ? qint64(limit) * 1024 * 1024 : std::numeric_limits<qint64>::max();
+}
+
+// file, read by libheif in place (the context must not outlive it); null where it cannot be
+// read. Pictures beyond what the reader would decode are refused before anything is allocated.
+Context contextOf(const QByteArray &file)
+{
+    Context context(heif_context_alloc());
+    if (!context || file.isEmpty())
+        return {};
+    heif_context_set_maximum_image_size_limit(
+        context.get(), int(qMin<qint64>(qint64(std::sqrt(double(allocationLimitBytes() / 4))), INT_MAX)));
+    if (!succeeded(heif_context_read_from_memory_without_copy(context.get(), file.constData(),
+                                                              size_t(file.size()), nullptr)))
+        return {};
+    return context;
+}
+
+// The bits per sample of an image: its luma's or chroma's, the deeper; 8 where it does not say.
+int bitsOf(const heif_image_handle *handle)
+{
+    return std::max({8, heif_image_handle_get_luma_bits_per_pixel(handle),
+                     heif_image_handle_get_chroma_bits_per_pixel(handle)});
+}
+
+// The depth an image is written at: HEVC and AV1 code 8, 10 or 12 bits per sample, and a depth
+// between them goes to the next (nothing is lost). 0 beyond 12.
+int writtenBits(int bits)
+{
+    return bits <= 8 ? 8 : bits <= 10 ? 10 : bits <= 12 ? 12 : 0;
+}
+
+// One item of metadata an image holds, as libheif gives it.
+struct Metadata {
+    QByteArray type;
+    QByteArray contentType;
+    QByteArray data;
+};
+
+// An image to write, and what goes with it.
+struct Picture {
+    // Of 8 bits per sample: RGBA8888 or RGB888; deeper: RGBA64 or RGBX64, each sample widened to
+    // 16 bits.
+    QImage pixels;
+    int bits = 8;
+    bool alpha = false;
+    bool premultiplied = false;
+    QByteArray icc;
+    heif_color_profile_type iccType = heif_color_profile_type_not_present;
+    std::optional<heif_color_profile_nclx> nclx;
+    std::vector<Metadata> metadata;
+    // The longer side of each thumbnail.
+    std::vector<int> thumbnails;
+    // It has auxiliary pictures besides its transparency (a depth map, a gain map).
+    bool auxiliaries = false;
+};
+
+// A sample of bits widened to 16, its bits repeated below: full scale stays full scale.
+quint16 widened(quint32 sample, int bits)
+{
+    sample &= (1u << bits) - 1;
+    return quint16((sample << (16 - bits)) | (sample >> (2 * bits - 16)));
+}
+
+// A 16-bit sample narrowed to bits, rounded: the exact inverse of widened().
+quint16 narrowed(quint16 sample, int bits)
+{
+    const quint32 top = (1u << bits) - 1;
+    return quint16((quint32(sample) * top + 32767) / 65535);
+}
+
+// The image of handle decoded at its depth as an RGB picture (libheif turns and crops it by its
+// own boxes); null where it cannot be decoded, or would be larger than the allocation limit.
+QImage decoded(const heif_image_handle *handle, int bits, bool alpha)
+{
+    const bool deep = bits > 8;
+    const qint64 pixels = qint64(heif_image_handle_get_width(handle)) * heif_image_handle_get_height(handle);
+    if (pixels <= 0 || pixels * (deep ? 8 : 4) > allocationLimitBytes())
+        return {};
+    const heif_chroma chroma = deep ? (alpha ? heif_chroma_interleaved_RRGGBBAA_LE : heif_chroma_interleaved_RRGGBB_LE)
+                                    : (alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB);
+    heif_image *raw = nullptr;
+    if (!succeeded(heif_decode_image(handle, &raw, heif_colorspace_RGB, chroma, nullptr)) || !raw)
+        return {};
+    const HeifImage image(raw);
+    int stride = 0;
+    const uint8_t *plane = heif_image_get_plane_readonly(raw, heif_channel_interleaved, &stride);
+    const int width = heif_image_get_width(raw, heif_channel_interleaved);
+    const int height = heif_image_get_height(raw, heif_channel_interleaved);
+    const int channels = alpha ? 4 : 3;
+    const int planeBits = deep ? heif_image_get_bits_per_pixel_range(raw, heif_channel_interleaved) : 8;
+    const qsizetype row = qsizetype(width) * channels * (deep ? 2 : 1);
+    if (!plane || width <= 0 || height <= 0 || stride < row || (deep && (planeBits <= 8 || planeBits > 16)))
+        return {};
+    QImage picture(width, height, deep ? (alpha ? QImage::Format_RGBA64 : QImage::Format_RGBX64)
+                                       : (alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888));
+    if (picture.isNull())
+        return {};
+    for (int y = 0; y < height; ++y) {
+        const uint8_t *from = plane + qsizetype(y) * stride;
+        if (!deep) {
+            std::memcpy(picture.scanLine(y), from, size_t(row));
+            continue;
+        }
+        auto *to = reinterpret_cast<quint16 *>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            for (int c = 0; c < channels; ++c)
+                to[4 * x + c] = widened(qFromLittleEndian<quint16>(from + 2 * (x * channels + c)), planeBits);
+            if (!alpha)
+                to[4 * x + 3] = 0xffff;
+        }
+    }
+    return picture;
+}
+
+// picture as libheif takes it to encode at bits per sample; null where it cannot be made.
+HeifImage heifImageOf(const Picture &picture, int bits)
+{
+    const int width = picture.pixels.width();
+    const int height = picture.pixels.height();
+    const bool deep = bits > 8;
+    const bool alpha = picture.alpha;
+    const heif_chroma chroma = deep ? (alpha ? heif_chroma_interleaved_RRGGBBAA_LE : heif_chroma_interleaved_RRGGBB_LE)
+                                    : (alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB);
+    heif_image *raw = nullptr;
+    if (!succeeded(heif_image_create(width, height, heif_colorspace_RGB, chroma, &raw)) || !raw)
+        return {};
+    HeifImage image(raw);
+    if (!succeeded(heif_image_add_plane(raw, heif_channel_interleaved, width, height, bits)))
+        return {};
+    int stride = 0;
+    uint8_t *plane = heif_image_get_plane(raw, heif_channel_interleaved, &stride);
+    const int channels = alpha ? 4 : 3;
+    const qsizetype row = qsizetype(width) * channels * (deep ? 2 : 1);
+    const QImage source = picture.pixels.convertToFormat(
+        deep ? (alpha ? QImage::Format_RGBA64 : QImage::Format_RGBX64) : (alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888));
+    if (!plane || stride < row || source.isNull())
+        return {};
+    for (int y = 0; y < height; ++y) {
+        uint8_t *to = plane + qsizetype(y) * stride;
+        if (!deep) {
+            std::memcpy(to, source.constScanLine(y), size_t(row));
+            continue;
+        }
+        const auto *from = reinterpret_cast<const quint16 *>(source.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            for (int c = 0; c < channels; ++c)
+                qToLittleEndian<quint16>(narrowed(from[4 * x + c], bits), to + 2 * (x * channels + c));
+        }
+    }
+    heif_image_set_premultiplied_alpha(raw, picture.premultiplied);
+    if (picture.nclx && !succeeded(heif_image_set_nclx_color_profile(raw, &*picture.nclx)))
+        return {};
+    if (!picture.icc.isEmpty()) {
+        const char *type = picture.iccType == heif_color_profile_type_rICC ? "rICC" : "prof";
+        if (!succeeded(heif_image_set_raw_color_profile(raw, type, picture.icc.constData(), size_t(picture.icc.size()))))
+            return {};
+    }
+    return image;
+}
+
+// What goes with the image of handle: its depth, transparency, colours, metadata, thumbnails and
+// other auxiliary pictures. Its pixels are left to the caller.
+Picture describe(const heif_image_handle *handle)
+{
+    Picture picture;
+    picture.bits = bitsOf(handle);
+    picture.alpha = heif_image_handle_has_alpha_channel(handle);
+    picture.premultiplied = heif_image_handle_is_premultiplied_alpha(handle);
+    const size_t iccSize = heif_image_handle_get_raw_color_profile_size(handle);
+    if (iccSize > 0 && iccSize <= size_t(std::numeric_limits<int>::max())) {
+        picture.icc.resize(qsizetype(iccSize));
+        if (succeeded(heif_image_handle_get_raw_color_profile(handle, picture.icc.data())))
+            picture.iccType = heif_image_handle_get_color_profile_type(handle);
+        else
+            picture.icc.clear();
+    }
+    heif_color_profile_nclx *nclx = nullptr;
+    if (succeeded(heif_image_handle_get_nclx_color_profile(handle, &nclx)) && nclx)
+        picture.nclx = *nclx;
+    heif_nclx_color_profile_free(nclx);
+
+    const int blocks = heif_image_handle_get_number_of_metadata_blocks(handle, nullptr);
+    std::vector<heif_item_id> ids(size_t(std::max(0, blocks)));
+    ids.resize(size_t(std::max(0, heif_image_handle_get_list_of_metadata_block_IDs(handle, nullptr, ids.data(), blocks))));
+    for (const heif_item_id id : ids) {
+        // An empty item says nothing, and libheif would refuse to write it.
+        const size_t size = heif_image_handle_get_metadata_size(handle, id);
+        if (size == 0 || size > size_t(std::numeric_limits<int>::max()) - 64)
+            continue;
+        Metadata item;
+        item.type = heif_image_handle_get_metadata_type(handle, id);
+        item.contentType = heif_image_handle_get_metadata_content_type(handle, id);
+        item.data.resize(qsizetype(size));
+        if (!succeeded(heif_image_handle_get_metadata(handle, id, item.data.data())))
+            continue;
+        picture.metadata.push_back(std::move(item));
+    }
+
+    const int count = heif_image_handle_get_number_of_thumbnails(handle);
+    std::vector<heif_item_id> thumbnails(size_t(std::max(0, count)));
+    thumbnails.resize(size_t(std::max(0, heif_image_handle_get_list_of_thumbnail_IDs(handle, thumbnails.data(), count))));
+    for (const heif_item_id id : thumbnails) {
+        heif_image_handle *thumbnail = nullptr;
+        if (succeeded(heif_image_handle_get_thumbnail(handle, id, &thumbnail)) && thumbnail) {
+            const Handle owned(thumbnail);
+            const int side = std::max(heif_image_handle_get_width(thumbnail), heif_image_handle_get_height(thumbnail));
+            if (side > 0)
+                picture.thumbnails.push_back(side);
+        }
+    }
+    picture.auxiliaries = heif_image_handle_get_number_of_auxiliary_images(handle, LIBHEIF_AUX_IMAGE_FILTER_OMIT_ALPHA) > 0
+                          || heif_image_handle_has_depth_image(handle);
+    return picture;
+}
+
+// The stored picture edited as the document was: turned upright by the orientation it was read
+// with, then each step. Null where a step makes new pixels (a rescale), which only the edited
+// picture holds.
+QImage replayed(const QImage &stored, int orientation, const std::vector<Step> &steps)
+{
+    std::unique_ptr<QImage> image = ImageTransforms::applyExifTransform(
+        std::make_unique<QImage>(stored), QImageIOHandler::Transformations(orientation));
+    for (const Step &step : steps) {
+        switch (step.kind) {
+        case Step::Kind::RotateRight:
+            image.reset(ImageTransforms::rotateImage(*image, 90));
+            break;
+        case Step::Kind::RotateLeft:
+            image.reset(ImageTransforms::rotateImage(*image, -90));
+            break;
+        case Step::Kind::FlipHorizontal:
+            image.reset(ImageTransforms::flipHorizontal(image.get()));
+            break;
+        case Step::Kind::FlipVertical:
+            image.reset(ImageTransforms::flipVertical(image.get()));
+            break;
+        case Step::Kind::Crop:
+            image.reset(ImageTransforms::cropImage(*image, step.rect));
+            break;
+        case Step::Kind::Other:
+            return {};
+        }
+    }
+    return *image;
+}
+
+// The EXIF of an item as libheif gives it: the offset of its TIFF header, what stands before
+// the header (often "Exif\0\0") and the block from the header on.
+struct ExifItem {
+    QByteArray prefix;
+    QByteArray tiff;
+};
+
+std::optional<ExifItem> exifItemOf(const QByteArray &data)
+{
+    if (data.size() < 4)
+        return std::nullopt;
+    const quint32 offset = qFromBigEndian<quint32>(data.constData());
+    if (offset > quint32(data.size() - 4))
+        return std::nullopt;
+    return ExifItem{data.mid(4, qsizetype(offset)), data.mid(4 + qsizetype(offset))};
+}
+
+// The metadata of picture as the written image holds it: its EXIF and XMP brought up to date
+// for the pixels written (upright, at their size), the other items as they stand. unread gets
+// what went as it stands because it could not be read.
+std::vector<Metadata> carriedMetadata(const Picture &picture, MetadataShortfall::Parts &unread)
+{
+    std::vector<Metadata> carried;
+    for (const Metadata &item : picture.metadata) {
+        Metadata written = item;
+        bool notRead = false;
+        if (item.type == "Exif") {
+            if (const std::optional<ExifItem> exif = exifItemOf(item.data)) {
+                const QByteArray tiff = PhotoMetadata::exifBlockFor(exif->tiff, picture.pixels, notRead);
+                QByteArray offset(4, '\0');
+                qToBigEndian<quint32>(quint32(exif->prefix.size()), offset.data());
+                written.data = offset + exif->prefix + tiff;
+            } else {
+                notRead = true;
+            }
+            if (notRead)
+                unread |= Part::Exif;
+        } else if (item.type == "mime" && item.contentType == kXmpContentType) {
+            written.data = PhotoMetadata::xmpPacketFor(item.data, picture.pixels, notRead);
+            if (notRead)
+                unread |= Part::Xmp;
+        }
+        carried.push_back(std::move(written));
+    }
+    return carried;
+}
+
+// picture (the only image to write) as an AVIF file of one image through libavif, which codes
+// every depth AV1 has; empty where it cannot be. It keeps no thumbnail and no metadata but EXIF
+// and XMP: left gets what is not written.
+QByteArray avifOf(const Picture &picture, const std::vector<Metadata> &metadata, int quality,
+                  MetadataShortfall::Parts &left)
+{
+    const int bits = writtenBits(picture.bits);
+    const int width = picture.pixels.width();
+    const int height = picture.pixels.height();
+    std::unique_ptr<avifImage, AvifImageDestroy> image(
+        avifImageCreate(uint32_t(width), uint32_t(height), uint32_t(bits),
+                        quality >= kFullChromaQuality ? AVIF_PIXEL_FORMAT_YUV444 : AVIF_PIXEL_FORMAT_YUV420));
+    if (!image)
+        return {};
+    if (picture.nclx) {
+        image->colorPrimaries = avifColorPrimaries(picture.nclx->color_primaries);
+        image->transferCharacteristics = avifTransferCharacteristics(picture.nclx->transfer_characteristics);
+        image->matrixCoefficients = avifMatrixCoefficients(picture.nclx->matrix_coefficients);
+        image->yuvRange = picture.nclx->full_range_flag ? AVIF_RANGE_FULL : AVIF_RANGE_LIMITED;
+    } else {
+        // sRGB in full range, as the program's AVIF writer states it.
+        image->colorPrimaries = AVIF_COLOR_PRIMARIES_BT709;
+        image->transferCharacteristics = AVIF_TRANSFER_CHARACTERISTICS_SRGB;
+        image->matrixCoefficients = AVIF_MATRIX_COEFFICIENTS_BT601;
+        image->yuvRange = AVIF_RANGE_FULL;
+    }
+    if (!picture.icc.isEmpty())
+        avifImageSetProfileICC(image.get(), reinterpret_cast<const uint8_t *>(picture.icc.constData()), size_t(picture.icc.size()));
+    for (const Metadata &item : metadata) {
+        const auto *data = reinterpret_cast<const uint8_t *>(item.data.constData());
+        if (item.type == "Exif" && item.data.size() > 4) {
+            // libavif finds the TIFF header itself.
+            avifImageSetMetadataExif(image.get(), data + 4, size_t(item.data.size() - 4));
+        } else if (item.type == "mime" && item.contentType == kXmpContentType) {
+            avifImageSetMetadataXMP(image.get(), data, size_t(item.data.size()));
+        } else {
+            left |= Part::Unknown;
+        }
+    }
+    const int channels = picture.alpha ? 4 : 3;
+    const QImage source = picture.pixels.convertToFormat(picture.alpha ? QImage::Format_RGBA64 : QImage::Format_RGBX64);
+    if (source.isNull())
+        return {};
+    std::vector<quint16> samples(size_t(width) * size_t(height) * size_t(channels));
+    for (int y = 0; y < height; ++y) {
+        const auto *from = reinterpret_cast<const quint16 *>(source.constScanLine(y));
+        quint16 *to = samples.data() + size_t(y) * size_t(width) * size_t(channels);
+        for (int x = 0; x < width; ++x) {
+            for (int c = 0; c < channels; ++c)
+                to[x * channels + c] = narrowed(from[4 * x + c], bits);
+        }
+    }
+    avifRGBImage rgb;
+    avifRGBImageSetDefaults(&rgb, image.get());
+    rgb.format = picture.alpha ? AVIF_RGB_FORMAT_RGBA : AVIF_RGB_FORMAT_RGB;
+    rgb.depth = uint32_t(bits);
+    rgb.pixels = reinterpret_cast<uint8_t *>(samples.data());
+    rgb.rowBytes = uint32_t(size_t(width) * size_t(channels) * 2);
+    rgb.alphaPremultiplied = picture.premultiplied ? AVIF_TRUE : AVIF_FALSE;
+    avifResult result = avifImageRGBToYUV(image.get(), &rgb);
+    if (result != AVIF_RESULT_OK) {
+        qCWarning(lcModel, "Cannot convert the picture's colours for AVIF: %s", avifResultToString(result));
+        return {};
+    }
+    std::unique_ptr<avifEncoder, AvifEncoderDestroy> encoder(avifEncoderCreate());
+    if (!encoder)
+        return {};
+    // The quantizer of the program's AVIF writer for the quality.
+    const int range = AVIF_QUANTIZER_WORST_QUALITY - AVIF_QUANTIZER_BEST_QUALITY;
+    const int quantizer = AVIF_QUANTIZER_BEST_QUALITY + int(std::lround((100 - std::clamp(quality, 0, 100)) * range / 100.0));
+    encoder->minQuantizer = encoder->maxQuantizer = quantizer;
+    encoder->minQuantizerAlpha = encoder->maxQuantizerAlpha = quantizer;
+    encoder->speed = kAvifSpeed;
+    encoder->maxThreads = qBound(1, QThread::idealThreadCount(), 4);
+    avifRWData output = AVIF_DATA_EMPTY;
+    result = avifEncoderWrite(encoder.get(), image.get(), &output);
+    QByteArray bytes;
+    if (result == AVIF_RESULT_OK && output.data && output.size > 0 && output.size <= size_t(std::numeric_limits<qsizetype>::max()))
+        bytes = QByteArray(reinterpret_cast<const char *>(output.data), qsizetype(output.size));
+    else
+        qCWarning(lcModel, "Cannot encode the picture as AVIF: %s", avifResultToString(result));
+    avifRWDataFree(&output);
+    return bytes;
+}
+
+heif_error collect(heif_context *, const void *data, size_t size, void *userData)
+{
+    auto *bytes = static_cast<QByteArray *>(userData);
+    if (size > size_t(std::numeric_limits<qsizetype>::max() - bytes->size()))
+        return {heif_error_Encoding_error, heif_suberror_Cannot_write_output_data, "too large"};
+    bytes->append(static_cast<const char *>(data), qsizetype(size));
+    return {heif_error_Ok, heif_suberror_Unspecified, "ok"};
+}
+
+Encoder encoderFor(heif_context *context, heif_compression_format format, int quality)
+{
+    heif_encoder *raw = nullptr;
+    if (!succeeded(heif_context_get_encoder_for_format(context, format, &raw)) || !raw)
+        return {};
+    Encoder encoder(raw);
+    if (!succeeded(heif_encoder_set_lossy_quality(raw, std::clamp(quality, 0, 100))))
+        return {};
+    if (format == heif_compression_AV1) {
+        if (quality >= kFullChromaQuality)
+            heif_encoder_set_parameter(raw, "chroma", "444");
+        heif_encoder_set_parameter(raw, "speed", QByteArray::number(kAvifSpeed).constData());
+    }
+    return encoder;
+}
+
+// pictures (primary the index of the primary) as a HEIF file of format's coding through
+// libheif, each at its depth with what goes with it; empty where any cannot be written.
+QByteArray heifOf(const std::vector<Picture> &pictures, size_t primary, heif_compression_format format,
+                  int quality, MetadataShortfall &shortfall)
+{
+    const Context context(heif_context_alloc());
+    if (!context)
+        return {};
+    const Encoder encoder = encoderFor(context.get(), format, quality);
+    const Options options(heif_encoding_options_alloc());
+    if (!encoder || !options) {
+        qCWarning(lcModel, "libheif has no encoder for the format");
+        return {};
+    }
+    Handle primaryHandle;
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const Picture &picture = pictures[i];
+        const HeifImage image = heifImageOf(picture, writtenBits(picture.bits));
+        if (!image)
+            return {};
+        options->save_two_colr_boxes_when_ICC_and_nclx_available = picture.nclx && !picture.icc.isEmpty();
+        heif_image_handle *raw = nullptr;
+        heif_error error = heif_context_encode_image(context.get(), image.get(), encoder.get(), options.get(), &raw);
+        Handle handle(raw);
+        if (!succeeded(error) || !handle) {
+            qCWarning(lcModel, "Cannot encode an image of the HEIF file: %s", error.message);
+            return {};
+        }
+        MetadataShortfall::Parts unread;
+        for (const Metadata &item : carriedMetadata(picture, unread)) {
+            error = heif_context_add_generic_metadata(context.get(), handle.get(), item.data.constData(),
+                                                      int(item.data.size()), item.type.constData(),
+                                                      item.contentType.isEmpty() ? nullptr : item.contentType.constData());
+            if (!succeeded(error)) {
+                qCWarning(lcModel, "Cannot write the metadata of an image of the HEIF file: %s", error.message);
+                return {};
+            }
+        }
+        shortfall.unread |= unread;
+        // Each thumbnail made again from the picture written, at its size: a picture that is
+        // now as small needs none.
+        for (const int side : picture.thumbnails) {
+            heif_image_handle *thumbnail = nullptr;
+            error = heif_context_encode_thumbnail(context.get(), image.get(), handle.get(), encoder.get(),
+                                                  options.get(), side, &thumbnail);
+            heif_image_handle_release(thumbnail);
+            if (!succeeded(error)) {
+                qCWarning(lcModel, "Cannot encode a thumbnail of the HEIF file: %s", error.message);
+                return {};
+            }
+        }
+        if (picture.auxiliaries)
+            shortfall.left |= Part::OldPictureData;
+        if (i == primary)
+            primaryHandle = std::move(handle);
+    }
+    if (!primaryHandle || !succeeded(heif_context_set_primary_image(context.get(), primaryHandle.get())))
+        return {};
+    QByteArray bytes;
+    heif_writer writer{};
+    writer.writer_api_version = 1;
+    writer.write = collect;
+    const heif_error error = heif_context_write(context.get(), &writer, &bytes);
+    if (!succeeded(error)) {
+        qCWarning(lcModel, "Cannot write the HEIF file: %s", error.message);
+        return {};
+    }
+    return bytes;
+}
+
+bool isHeifFamily(const QByteArray &format)
+{
+    const QByteArray name = FormatKeeping::formatName(format);
+    return name == "heif" || name == "avif";
+}
+
+// A save into HEIF or AVIF of a file of another format: the picture by Qt's writer; a depth
+// the picture was read at beyond 8 bits is named.
+FormatKeeping::Written plainWrite(const FormatKeeping::Request &request)
+{
+    FormatKeeping::Written written;
+    written.bytes = FormatKeeping::encode(request.picture, FormatKeeping::formatName(request.format), request.quality);
+    const FormatKeeping::Holdings held = FormatKeeping::holdingsOf(request.source, request.sourceFormat);
+    if (held.bitsPerSample != 8 && !request.source.isEmpty()) {
+        written.shortfall.notConverted |= Held::BitDepth;
+        written.shortfall.held.bits = held.bitsPerSample;
+    }
+    return written;
+}
+
+FormatKeeping::Written refusal(MetadataShortfall::Helds unkept, int images, int bits)
+{
+    FormatKeeping::Written written;
+    written.shortfall.unkept = unkept;
+    written.shortfall.held.images = images;
+    written.shortfall.held.bits = bits;
+    return written;
+}
+
+} // namespace
+
+FormatKeeping::Holdings holdings(const QByteArray &file)
+{
+    FormatKeeping::Holdings held;
+    const Context context = contextOf(file);
+    if (!context)
+        return held;
+    held.images = std::max(1, heif_context_get_number_of_top_level_images(context.get()));
+    heif_image_handle *raw = nullptr;
+    if (succeeded(heif_context_get_primary_image_handle(context.get(), &raw)) && raw) {
+        const Handle handle(raw);
+        held.bitsPerSample = bitsOf(handle.get());
+        held.alpha = heif_image_handle_has_alpha_channel(handle.get());
+    }
+    return held;
+}
+
+FormatKeeping::Written write(const FormatKeeping::Request &request)
+{
+    const QByteArray format = FormatKeeping::formatName(request.format);
+    if (request.source.isEmpty() || !isHeifFamily(request.sourceFormat))
+        return plainWrite(request);
+    const Context source = contextOf(request.source);
+    if (!source) {
+        qCWarning(lcModel, "libheif cannot read the file back: nothing is written");
+        return {};
+    }
+    const int count = heif_context_get_number_of_top_level_images(source.get());
+    std::vector<heif_item_id> ids(size_t(std::max(0, count)));
+    ids.resize(size_t(std::max(0, heif_context_get_list_of_top_level_image_IDs(source.get(), ids.data(), count))));
+    heif_item_id primaryId = 0;
+    if (ids.empty() || !succeeded(heif_context_get_primary_image_ID(source.get(), &primaryId))
+        || std::find(ids.cbegin(), ids.cend(), primaryId) == ids.cend()) {
+        qCWarning(lcModel, "The HEIF file has no primary image to write back");
+        return {};
+    }
+    const int images = int(ids.size());
+    const bool conversion = format != FormatKeeping::formatName(request.sourceFormat);
+
+    std::vector<Handle> handles;
+    std::vector<Picture> pictures;
+    size_t primary = 0;
+    int deepest = 8;
+    for (const heif_item_id id : ids) {
+        heif_image_handle *raw = nullptr;
+        if (!succeeded(heif_context_get_image_handle(source.get(), id, &raw)) || !raw) {
+            qCWarning(lcModel, "An image of the HEIF file cannot be read: the save would lose it");
+            return refusal(Held::Images, images, deepest);
+        }
+        if (id == primaryId)
+            primary = handles.size();
+        handles.emplace_back(raw);
+        pictures.push_back(describe(raw));
+        deepest = std::max(deepest, pictures.back().bits);
+    }
+    if (writtenBits(deepest) == 0) {
+        qCWarning(lcModel, "The HEIF file holds a depth of %d bits, which is not written", deepest);
+        return refusal(Held::BitDepth, images, deepest);
+    }
+    // libheif's AV1 writer cannot code 10 bits; libavif, which can, writes one image alone.
+    const bool avif = format == "avif";
+    const bool tenBits = std::any_of(pictures.cbegin(), pictures.cend(), [](const Picture &picture) {
+        return writtenBits(picture.bits) == 10;
+    });
+    MetadataShortfall shortfall;
+    if (avif && tenBits && images > 1) {
+        if (!conversion) {
+            qCWarning(lcModel, "A 10-bit AVIF of several images cannot be written back");
+            return refusal(MetadataShortfall::Helds(Held::Images) | Held::BitDepth, images, deepest);
+        }
+        // A copy in AVIF of a HEIF file's 10-bit images keeps the primary alone, and says so.
+        shortfall.notConverted |= Held::Images;
+        shortfall.held.images = images;
+        Picture only = std::move(pictures[primary]);
+        Handle handle = std::move(handles[primary]);
+        pictures.clear();
+        pictures.push_back(std::move(only));
+        handles.clear();
+        handles.push_back(std::move(handle));
+        primary = 0;
+    }
+
+    // The primary is the edited picture, from the file's own samples where the edit only moved
+    // them and they are deeper than the picture edited.
+    Picture &edited = pictures[primary];
+    const bool movedOnly = std::none_of(request.steps.cbegin(), request.steps.cend(), [](const Step &step) {
+        return step.kind == Step::Kind::Other;
+    });
+    if (edited.bits > 8 && movedOnly) {
+        const QImage stored = decoded(handles[primary].get(), edited.bits, edited.alpha);
+        if (stored.isNull()) {
+            qCWarning(lcModel, "The primary image of the HEIF file cannot be decoded at its depth");
+            return {};
+        }
+        edited.pixels = replayed(stored, request.orientation, request.steps);
+    }
+    if (edited.pixels.size() != request.picture.size())
+        edited.pixels = request.picture;
+    for (size_t i = 0; i < handles.size(); ++i) {
+        if (i == primary)
+            continue;
+        pictures[i].pixels = decoded(handles[i].get(), pictures[i].bits, pictures[i].alpha);
+        if (pictures[i].pixels.isNull()) {
+            qCWarning(lcModel, "An image of the HEIF file cannot be decoded: the save would lose it");
+            return refusal(Held::Images, images, deepest);
+        }
+    }
+
+    FormatKeeping::Written written;
+    written.metadataCarried = true;
+    if (avif && tenBits) {
+        const Picture &only = pictures.front();
+        MetadataShortfall::Parts unread;
+        const std::vector<Metadata> metadata = carriedMetadata(only, unread);
+        shortfall.unread |= unread;
+        written.bytes = avifOf(only, metadata, request.quality, shortfall.left);
+        if (!only.thumbnails.empty())
+            shortfall.left |= Part::Thumbnail;
+        if (only.auxiliaries)
+            shortfall.left |= Part::OldPictureData;
+    } else {
+        written.bytes = heifOf(pictures, primary, avif ? heif_compression_AV1 : heif_compression_HEVC,
+                               request.quality, shortfall);
+    }
+    written.shortfall = shortfall;
+    return written;
+}
+
+} // namespace HeifSave

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "model/media/save/formatkeeping.h"
+
+#include <QByteArray>
+
+// The save of an Apple icon (ICNS): every entry the file holds is written back under its own
+// type with the edit applied. PNG sizes are encoded as PNG again, the run-length coded sizes and
+// their masks in their own coding, the old palette and 1-bit sizes as they are laid out, the
+// variants an icon holds as icons of their own (selected, template, dark) likewise; its name,
+// information and version stay as they are, its table of contents lists the new entries. Only
+// turns and mirrors apply: an entry's type fixes its size. Anything that cannot be written
+// back so (a size in JPEG 2000, a type not known here, a crop or a rescale) is refused, naming
+// the sizes, before a byte is written.
+namespace IcnsSave {
+
+// The sizes an ICNS file holds: its pictures, without their masks, names and variants.
+FormatKeeping::Holdings holdings(const QByteArray &file);
+
+// From an ICNS file, all its entries; from another format's file, the picture alone, as Qt's
+// writer writes it.
+FormatKeeping::Written write(const FormatKeeping::Request &request);
+
+} // namespace IcnsSave

@@ -1,0 +1,83 @@
+#include "model/media/save/icon/iconedit.h"
+
+#include "model/logging.h"
+#include "model/media/imagereaderlimits.h"
+#include "model/media/save/icon/pixelgrid.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include <utility>
+
+namespace {
+
+// The compression a PNG file is saved at: the sizes of an icon are written alike.
+constexpr int kPngQuality = 30;
+
+QSize storedSizeOf(QSize upright, int orientation)
+{
+    return orientation & QImageIOHandler::TransformationRotate90 ? upright.transposed() : upright;
+}
+
+} // namespace
+
+IconEdit::IconEdit(const FormatKeeping::Request &request)
+    : m_steps(request.steps)
+    , m_orientation(request.orientation)
+{
+    EditGeometry shown(storedSizeOf(request.original.size(), m_orientation), m_orientation);
+    for (const EditGeometry::Step &step : m_steps)
+        shown.apply(step);
+    m_keepsPixels = shown.keepsPixels();
+    // Crops leave the picture whole only where each took all of it.
+    m_movesOnly = m_keepsPixels && shown.size() == shown.turnedSize();
+    m_movesNothing = m_movesOnly && shown.turn() == EditGeometry::Turn::None;
+}
+
+EditGeometry IconEdit::geometryOf(QSize size) const
+{
+    EditGeometry geometry(size, m_orientation);
+    for (const EditGeometry::Step &step : m_steps) {
+        // A crop of the whole shown picture is no crop of another size's pixels.
+        if (!m_movesOnly || step.kind != EditGeometry::Step::Kind::Crop)
+            geometry.apply(step);
+    }
+    return geometry;
+}
+
+QByteArray IconEdit::movedPng(const QByteArray &png, QSize &size) const
+{
+    ImageReaderLimits::apply();
+    QBuffer buffer;
+    buffer.setData(png);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    reader.setAutoTransform(false);
+    QImage picture;
+    if (!ImageReaderLimits::allowsDeclaredSize(reader.size()) || !reader.read(&picture)) {
+        qCWarning(lcModel, "A PNG picture of the icon does not decode: %s", qUtf8Printable(reader.errorString()));
+        return {};
+    }
+    size = picture.size();
+    const EditGeometry geometry = geometryOf(size);
+    if (!geometry.keepsPixels())
+        return {};
+    return IconEdit::png(PixelGrid::turned(picture, geometry.turn(), geometry.region()));
+}
+
+QByteArray IconEdit::png(const QImage &picture)
+{
+    return picture.isNull() ? QByteArray() : FormatKeeping::encode(picture, "png", kPngQuality);
+}
+
+FormatKeeping::Written IconEdit::pictureAlone(const FormatKeeping::Request &request, QByteArray bytes)
+{
+    FormatKeeping::Written written;
+    written.bytes = std::move(bytes);
+    const FormatKeeping::Holdings held = FormatKeeping::holdingsOf(request.source, request.sourceFormat);
+    if (held.sizes > 1) {
+        written.shortfall.notConverted = MetadataShortfall::Held::Sizes;
+        written.shortfall.held.sizes = held.sizes;
+    }
+    return written;
+}

@@ -1,0 +1,442 @@
+#include "model/media/save/icon/icosave.h"
+
+#include "model/logging.h"
+#include "model/media/save/icon/iconedit.h"
+#include "model/media/save/icon/pixelgrid.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace IcoSave {
+
+namespace {
+
+using Held = MetadataShortfall::Held;
+using FormatKeeping::Request;
+using FormatKeeping::Written;
+
+constexpr quint16 kIconType = 1;
+constexpr quint16 kCursorType = 2;
+constexpr qsizetype kHeaderBytes = 6;
+constexpr qsizetype kEntryBytes = 16;
+// A bitmap header of the oldest kind, which icons use.
+constexpr qsizetype kBitmapHeaderBytes = 40;
+// Beyond this a size is a PNG: the directory's bytes and a bitmap's readers stop there.
+constexpr int kLargestBitmap = 256;
+
+quint16 le16(const char *at)
+{
+    return qFromLittleEndian<quint16>(at);
+}
+
+quint32 le32(const char *at)
+{
+    return qFromLittleEndian<quint32>(at);
+}
+
+void put16(QByteArray &bytes, qsizetype at, quint16 value)
+{
+    qToLittleEndian(value, bytes.data() + at);
+}
+
+void put32(QByteArray &bytes, qsizetype at, quint32 value)
+{
+    qToLittleEndian(value, bytes.data() + at);
+}
+
+// The byte the directory gives a side in: 256 and more as 0.
+char sideByte(int side)
+{
+    return char(side >= kLargestBitmap ? 0 : side);
+}
+
+struct Entry {
+    // Its 16 bytes in the directory: width, height, palette size, a reserved byte, then the
+    // planes and bits per pixel of an icon or the hotspot of a cursor, the data's size and place.
+    QByteArray fields;
+    qsizetype offset = 0;
+    qsizetype size = 0;
+};
+
+struct Directory {
+    quint16 type = 0;
+    std::vector<Entry> entries;
+};
+
+// The directory of an icon or cursor file; nothing where the file is none, or its entries lie
+// outside it, on its directory or partly over one another (two on the same data are one size
+// written twice).
+std::optional<Directory> directoryOf(const QByteArray &file)
+{
+    const char *bytes = file.constData();
+    if (file.size() < kHeaderBytes || le16(bytes) != 0)
+        return std::nullopt;
+    Directory directory;
+    directory.type = le16(bytes + 2);
+    const int count = le16(bytes + 4);
+    const qsizetype end = kHeaderBytes + count * kEntryBytes;
+    if ((directory.type != kIconType && directory.type != kCursorType) || count == 0 || end > file.size())
+        return std::nullopt;
+    for (int i = 0; i < count; ++i) {
+        const qsizetype at = kHeaderBytes + i * kEntryBytes;
+        Entry entry{file.mid(at, kEntryBytes), qsizetype(le32(bytes + at + 12)), qsizetype(le32(bytes + at + 8))};
+        if (entry.size == 0 || entry.offset < end || entry.offset > file.size() || entry.size > file.size() - entry.offset)
+            return std::nullopt;
+        directory.entries.push_back(std::move(entry));
+    }
+    std::vector<std::pair<qsizetype, qsizetype>> spans;
+    for (const Entry &entry : directory.entries)
+        spans.emplace_back(entry.offset, entry.size);
+    std::sort(spans.begin(), spans.end());
+    spans.erase(std::unique(spans.begin(), spans.end()), spans.end());
+    for (size_t i = 1; i < spans.size(); ++i) {
+        if (spans[i - 1].first + spans[i - 1].second > spans[i].first)
+            return std::nullopt;
+    }
+    return directory;
+}
+
+bool isPng(const QByteArray &data)
+{
+    return data.startsWith("\x89PNG\r\n\x1a\n");
+}
+
+// A size held as a Windows bitmap without its file header: the header (its height counts the
+// colours' rows and the mask's), the colour masks and the palette, the colours' rows, then the
+// rows of the 1-bit transparency mask, each row padded to four bytes, the bottom row first.
+struct Bitmap {
+    qsizetype prefix = 0;
+    PixelGrid::Layout colours;
+    PixelGrid::Layout mask;
+};
+
+std::optional<Bitmap> bitmapOf(const QByteArray &data)
+{
+    const char *bytes = data.constData();
+    if (data.size() < kBitmapHeaderBytes)
+        return std::nullopt;
+    const quint32 header = le32(bytes);
+    const auto width = qint32(le32(bytes + 4));
+    const auto height = qint32(le32(bytes + 8));
+    const int bits = le16(bytes + 14);
+    const quint32 compression = le32(bytes + 16);
+    const quint32 used = le32(bytes + 32);
+    // Uncompressed rows, or 16 and 32 bits given by colour masks: rows of cells all the same.
+    const bool rows = compression == 0 || (compression == 3 && (bits == 16 || bits == 32));
+    const bool depth = bits == 1 || bits == 2 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+    if (header < kBitmapHeaderBytes || header > quint32(data.size()) || width <= 0 || height <= 0 || height % 2 != 0
+        || !rows || !depth || used > 256)
+        return std::nullopt;
+    const qsizetype masks = compression == 3 && header == kBitmapHeaderBytes ? 12 : 0;
+    const qsizetype palette = used != 0 ? used : bits <= 8 ? (1 << bits) : 0;
+    Bitmap bitmap;
+    bitmap.prefix = qsizetype(header) + masks + palette * 4;
+    bitmap.colours = {width, height / 2, bits, 4, true};
+    bitmap.mask = {width, height / 2, 1, 4, true};
+    // Readers take the mask from after the colours whatever the entry's length says: one cut
+    // short is read from the bytes after it, which a file written anew does not keep.
+    const qsizetype colourBytes = bitmap.colours.bytes();
+    if (colourBytes < 0 || bitmap.prefix > data.size() || colourBytes > data.size() - bitmap.prefix
+        || bitmap.mask.bytes() > data.size() - bitmap.prefix - colourBytes)
+        return std::nullopt;
+    return bitmap;
+}
+
+// A 32-bit bitmap of picture, with the mask of its transparent pixels for readers that look at
+// the mask alone.
+QByteArray bitmapOf(const QImage &picture)
+{
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    const PixelGrid::Layout colours{argb.width(), argb.height(), 32, 4, true};
+    const PixelGrid::Layout mask{argb.width(), argb.height(), 1, 4, true};
+    QByteArray bytes(kBitmapHeaderBytes, '\0');
+    put32(bytes, 0, quint32(kBitmapHeaderBytes));
+    put32(bytes, 4, quint32(argb.width()));
+    put32(bytes, 8, quint32(argb.height() * 2));
+    put16(bytes, 12, 1);
+    put16(bytes, 14, 32);
+    put32(bytes, 20, quint32(colours.bytes() + mask.bytes()));
+    QByteArray maskRows(mask.bytes(), '\0');
+    for (int y = argb.height() - 1; y >= 0; --y) {
+        // Little-endian ARGB is the bitmap's blue, green, red and alpha.
+        const auto *row = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        bytes.append(reinterpret_cast<const char *>(row), qsizetype(argb.width()) * 4);
+        char *maskRow = maskRows.data() + (argb.height() - 1 - y) * mask.rowBytes();
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(row[x]) == 0)
+                maskRow[x / 8] = char(maskRow[x / 8] | (0x80 >> (x % 8)));
+        }
+    }
+    return bytes + maskRows;
+}
+
+// A size's data moved by the edit, and its size before and after; empty data where it cannot be.
+struct Moved {
+    QByteArray data;
+    QSize stored;
+    QSize size;
+};
+
+Moved movedBitmap(const QByteArray &data, const IconEdit &edit)
+{
+    const std::optional<Bitmap> bitmap = bitmapOf(data);
+    if (!bitmap)
+        return {};
+    Moved moved;
+    moved.stored = QSize(bitmap->colours.width, bitmap->colours.height);
+    const EditGeometry geometry = edit.geometryOf(moved.stored);
+    if (!geometry.keepsPixels())
+        return {};
+    const char *rows = data.constData() + bitmap->prefix;
+    const qsizetype rowsSize = data.size() - bitmap->prefix;
+    PixelGrid::Layout colours;
+    const QByteArray colourRows = PixelGrid::turned(rows, rowsSize, bitmap->colours, geometry.turn(), geometry.region(), colours);
+    PixelGrid::Layout mask;
+    const qsizetype maskAt = bitmap->colours.bytes();
+    const QByteArray maskRows = PixelGrid::turned(rows + maskAt, rowsSize - maskAt, bitmap->mask, geometry.turn(), geometry.region(), mask);
+    if (colourRows.isEmpty() || maskRows.isEmpty())
+        return {};
+    moved.size = QSize(colours.width, colours.height);
+    QByteArray out = data.left(bitmap->prefix);
+    put32(out, 4, quint32(colours.width));
+    put32(out, 8, quint32(colours.height * 2));
+    if (le32(out.constData() + 20) != 0)
+        put32(out, 20, quint32(colourRows.size() + maskRows.size()));
+    if (PixelGrid::isQuarter(geometry.turn())) {
+        const quint32 across = le32(out.constData() + 24);
+        put32(out, 24, le32(out.constData() + 28));
+        put32(out, 28, across);
+    }
+    moved.data = out + colourRows + maskRows;
+    return moved;
+}
+
+// The sides of a size as its data gives them; invalid where it gives none.
+QSize sidesOf(const QByteArray &data)
+{
+    if (isPng(data)) {
+        // The header chunk comes first.
+        if (data.size() < 24 || data.mid(12, 4) != "IHDR")
+            return {};
+        return {int(qFromBigEndian<quint32>(data.constData() + 16)), int(qFromBigEndian<quint32>(data.constData() + 20))};
+    }
+    const std::optional<Bitmap> bitmap = bitmapOf(data);
+    return bitmap ? QSize(bitmap->colours.width, bitmap->colours.height) : QSize();
+}
+
+// The directory gives the sides of the size's data (0 for 256 and more): readers size the
+// picture by either, and a turn written for one would show another picture by the other.
+bool sidesAgree(const Entry &entry, QSize sides)
+{
+    const auto agrees = [](quint8 side, int actual) { return side == 0 ? actual >= kLargestBitmap : side == actual; };
+    return sides.isValid() && agrees(quint8(entry.fields[0]), sides.width()) && agrees(quint8(entry.fields[1]), sides.height());
+}
+
+Moved movedSize(const QByteArray &data, const IconEdit &edit)
+{
+    if (edit.movesNothing())
+        return {data, sidesOf(data), sidesOf(data)};
+    if (!isPng(data))
+        return movedBitmap(data, edit);
+    Moved moved;
+    moved.data = edit.movedPng(data, moved.stored);
+    if (!moved.data.isEmpty())
+        moved.size = edit.geometryOf(moved.stored).size();
+    return moved;
+}
+
+Written refused(const char *why, int sizes)
+{
+    qCWarning(lcModel, "Not saving the icon: %s", why);
+    Written written;
+    written.shortfall.unkept = Held::Sizes;
+    written.shortfall.held.sizes = sizes;
+    return written;
+}
+
+// The bits per pixel an icon's directory gives a size.
+quint16 bitsOf(const QByteArray &data)
+{
+    return isPng(data) || data.size() < kBitmapHeaderBytes ? 32 : le16(data.constData() + 14);
+}
+
+// The fields of an entry for a file of type, and the size's new data: the picture's sides, a
+// cursor's hotspot moved with it (or in its corner when the size came from an icon), an icon's
+// planes and depth.
+QByteArray fieldsOf(const Entry &entry, quint16 fromType, quint16 type, const Moved &moved, const IconEdit &edit)
+{
+    QByteArray fields = entry.fields;
+    if (!edit.keepsPixels()) {
+        // Made anew: no palette, a depth of its own.
+        fields[2] = 0;
+        if (type == kIconType)
+            put16(fields, 6, bitsOf(moved.data));
+    }
+    const EditGeometry geometry = edit.geometryOf(moved.stored);
+    if (moved.size == PixelGrid::turnedSize(moved.stored, geometry.turn())) {
+        if (PixelGrid::isQuarter(geometry.turn()))
+            std::swap(fields[0], fields[1]);
+    } else {
+        fields[0] = sideByte(moved.size.width());
+        fields[1] = sideByte(moved.size.height());
+    }
+    if (type == kCursorType && fromType == kCursorType) {
+        const QPoint hotspot(le16(fields.constData() + 4), le16(fields.constData() + 6));
+        // A hotspot outside the picture is nowhere on it, and stays.
+        if (QRect(QPoint(), moved.stored).contains(hotspot)) {
+            const QPoint at = PixelGrid::turnedPoint(hotspot, moved.stored, geometry.turn()) - geometry.region().topLeft();
+            put16(fields, 4, quint16(qBound(0, at.x(), moved.size.width() - 1)));
+            put16(fields, 6, quint16(qBound(0, at.y(), moved.size.height() - 1)));
+        }
+    } else if (type == kCursorType) {
+        put32(fields, 4, 0);
+    } else if (fromType == kCursorType) {
+        put16(fields, 4, 1);
+        put16(fields, 6, bitsOf(moved.data));
+    }
+    return fields;
+}
+
+// The file of type whose entries are fields, each with the data at its index in data.
+QByteArray assembled(quint16 type, const std::vector<QByteArray> &fields, const std::vector<int> &dataOf,
+                     const std::vector<QByteArray> &data)
+{
+    const auto count = qsizetype(fields.size());
+    QByteArray file(kHeaderBytes, '\0');
+    put16(file, 2, type);
+    put16(file, 4, quint16(count));
+    std::vector<qsizetype> offsets;
+    qsizetype at = kHeaderBytes + count * kEntryBytes;
+    for (const QByteArray &bytes : data) {
+        offsets.push_back(at);
+        at += bytes.size();
+    }
+    if (at > qsizetype(std::numeric_limits<quint32>::max()))
+        return {};
+    for (qsizetype i = 0; i < count; ++i) {
+        QByteArray entry = fields[size_t(i)];
+        const int index = dataOf[size_t(i)];
+        put32(entry, 8, quint32(data[size_t(index)].size()));
+        put32(entry, 12, quint32(offsets[size_t(index)]));
+        file += entry;
+    }
+    for (const QByteArray &bytes : data)
+        file += bytes;
+    return file;
+}
+
+// The picture as a file of one size, its hotspot in the corner for a cursor.
+QByteArray fileOfPicture(const QImage &picture, quint16 type)
+{
+    const bool bitmap = picture.width() <= kLargestBitmap && picture.height() <= kLargestBitmap;
+    const QByteArray data = bitmap ? bitmapOf(picture) : IconEdit::png(picture);
+    if (data.isEmpty())
+        return {};
+    QByteArray fields(kEntryBytes, '\0');
+    fields[0] = sideByte(picture.width());
+    fields[1] = sideByte(picture.height());
+    if (type == kIconType) {
+        put16(fields, 4, 1);
+        put16(fields, 6, 32);
+    }
+    return assembled(type, {fields}, {0}, {data});
+}
+
+Written write(const Request &request, quint16 type)
+{
+    const std::optional<Directory> directory = request.source.isEmpty() ? std::nullopt : directoryOf(request.source);
+    if (!directory) {
+        // A file of another format, or none read, gives its picture alone: an icon by Qt's
+        // writer, as before.
+        const QByteArray from = FormatKeeping::formatName(request.sourceFormat);
+        if (!request.source.isEmpty() && (from == "ico" || from == "cur"))
+            return refused("its directory is damaged", holdings(request.source).sizes);
+        return IconEdit::pictureAlone(request, type == kIconType ? FormatKeeping::encode(request.picture, "ico", request.quality)
+                                                                 : fileOfPicture(request.picture, type));
+    }
+    const IconEdit edit(request);
+    const auto count = int(directory->entries.size());
+    if (count > 1 && !edit.movesOnly())
+        return refused("a crop or a rescale cannot be applied to each of its sizes", count);
+    if (!edit.keepsPixels() && directory->type == kCursorType)
+        return refused("a rescaled cursor's hotspot would be a guess", count);
+    // A file written under its own kind's name stays of its kind (a cursor named as an icon).
+    const quint16 kind = FormatKeeping::formatName(request.format) == FormatKeeping::formatName(request.sourceFormat)
+                                ? directory->type
+                                : type;
+    // Each size's data moved once, however many entries share it.
+    std::map<std::pair<qsizetype, qsizetype>, int> indexOf;
+    std::vector<Moved> moves;
+    std::vector<int> dataOf;
+    std::vector<QByteArray> fields;
+    for (const Entry &entry : directory->entries) {
+        const auto span = std::make_pair(entry.offset, entry.size);
+        auto found = indexOf.find(span);
+        if (found == indexOf.end()) {
+            const QByteArray bytes = request.source.mid(entry.offset, entry.size);
+            Moved moved;
+            if (edit.keepsPixels()) {
+                moved = movedSize(bytes, edit);
+            } else {
+                // The one size of the file made anew, in its own encoding where that keeps the
+                // picture.
+                const bool bitmap = !isPng(bytes) && request.picture.width() <= kLargestBitmap
+                                    && request.picture.height() <= kLargestBitmap;
+                moved = {bitmap ? bitmapOf(request.picture) : IconEdit::png(request.picture), sidesOf(bytes),
+                         request.picture.size()};
+            }
+            if (moved.data.isEmpty())
+                return refused("one of its sizes cannot be read or written", count);
+            found = indexOf.emplace(span, int(moves.size())).first;
+            moves.push_back(std::move(moved));
+        }
+        const Moved &moved = moves[size_t(found->second)];
+        if (!sidesAgree(entry, moved.stored))
+            return refused("its directory does not give the sides of its pictures", count);
+        dataOf.push_back(found->second);
+        fields.push_back(fieldsOf(entry, directory->type, kind, moved, edit));
+    }
+    std::vector<QByteArray> data;
+    for (const Moved &moved : moves)
+        data.push_back(moved.data);
+    Written out;
+    out.bytes = assembled(kind, fields, dataOf, data);
+    if (out.bytes.isEmpty())
+        return refused("it would grow past what its directory can place", count);
+    // An icon holds no metadata beside its pictures: all it held is written.
+    out.metadataCarried = true;
+    return out;
+}
+
+} // namespace
+
+FormatKeeping::Holdings holdings(const QByteArray &file)
+{
+    FormatKeeping::Holdings held;
+    if (const std::optional<Directory> directory = directoryOf(file)) {
+        held.sizes = int(directory->entries.size());
+    } else if (file.size() >= kHeaderBytes && le16(file.constData()) == 0) {
+        // A damaged directory: the sizes it can hold.
+        const qsizetype room = (file.size() - kHeaderBytes) / kEntryBytes;
+        held.sizes = int(qMax<qsizetype>(1, qMin<qsizetype>(le16(file.constData() + 4), room)));
+    }
+    return held;
+}
+
+Written writeIcon(const Request &request)
+{
+    return write(request, kIconType);
+}
+
+Written writeCursor(const Request &request)
+{
+    return write(request, kCursorType);
+}
+
+} // namespace IcoSave

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "model/media/save/formatkeeping.h"
+
+#include <QByteArray>
+
+// The save of a Windows icon (ICO) or cursor (CUR): every size the file holds is written back
+// in its own encoding (a PNG as PNG, a bitmap as a bitmap of its depth, with its palette and
+// transparency mask) with the edit applied, a cursor's hotspot moved with its picture. Turns and
+// mirrors apply to every size; a crop or a rescale only to a file of one size, and a rescale
+// not to a cursor, whose hotspot it would have to guess. Anything else is refused, naming the
+// sizes, before a byte is written.
+namespace IcoSave {
+
+// The sizes an icon or cursor file holds.
+FormatKeeping::Holdings holdings(const QByteArray &file);
+
+// An icon, and a cursor: from an icon or cursor file, all its sizes; from another format's
+// file, the picture alone (an icon as Qt's writer writes it, a cursor of one size with its
+// hotspot in the corner).
+FormatKeeping::Written writeIcon(const FormatKeeping::Request &request);
+FormatKeeping::Written writeCursor(const FormatKeeping::Request &request);
+
+} // namespace IcoSave

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "model/media/save/formatkeeping.h"
+
+#include <QByteArray>
+
+// The save of a WebP file. A lossless picture (a VP8L bit stream) is written lossless again, with
+// every pixel as edited; a lossy one (VP8) can only be encoded anew, with some loss, which the
+// save says where the edit itself changed no pixel (a turn, a mirror, a crop).
+namespace WebpSave {
+
+// Writes request.picture as a WebP file, lossless where the source is a lossless WebP; refuses
+// (shortfall.unkept) where that cannot be done.
+FormatKeeping::Written write(const FormatKeeping::Request &request);
+
+} // namespace WebpSave
