@@ -278,9 +278,7 @@ void EditController::saveCurrentFileAs(const QString &destPath)
     const QFileInfo dest(destPath);
     const QByteArray format = FormatKeeping::formatName(dest.suffix().toLatin1());
     const std::shared_ptr<ImageStatic> still = m_model->isCached(path) ? stillImageOf(path) : nullptr;
-    const bool encodes = still
-                         && (still->isEdited()
-                             || format != FormatKeeping::formatName(QFileInfo(path).suffix().toLatin1()));
+    const bool encodes = still && FormatKeeping::encodes(still->isEdited(), still->format().toLatin1(), format);
     if (encodes && !format.isEmpty() && !FormatKeeping::canWrite(format)) {
         m_prompts->showError(tr("Cannot save %1: files in the %2 format cannot be written. Choose another format, "
                                 "such as JPEG or PNG.")
@@ -337,8 +335,13 @@ QString EditController::savedText(const MetadataShortfall &shortfall)
                 + tr("Metadata copied unchanged, as it could not be read: %1.").arg(partNames(shortfall.unread));
     if (shortfall.keptUnchanged)
         text += QLatin1Char(' ') + tr("Kept unchanged: %1.").arg(trailerNames(shortfall.keptUnchanged));
-    if (shortfall.leftOut)
-        text += QLatin1Char(' ') + tr("Left out: %1.").arg(trailerNames(shortfall.leftOut));
+    if (shortfall.leftOut || !shortfall.partsLeft.empty()) {
+        QStringList names;
+        if (shortfall.leftOut)
+            names << trailerNames(shortfall.leftOut);
+        names << filePartNames(shortfall.partsLeft);
+        text += QLatin1Char(' ') + tr("Left out: %1.").arg(QLocale().createSeparatedList(names));
+    }
     if (shortfall.notConverted)
         text += QLatin1Char(' ') + tr("Not kept in the new format: %1.").arg(heldNames(shortfall, shortfall.notConverted));
     return text;
@@ -412,7 +415,59 @@ QString EditController::heldNames(const MetadataShortfall &shortfall, MetadataSh
         names << tr("its own compression");
     if (held & Held::Palette)
         names << tr("a palette of colours");
+    if (held & Held::Frames)
+        names << tr("%n frames", nullptr, shortfall.held.frames);
     return QLocale().createSeparatedList(names);
+}
+
+QStringList EditController::filePartNames(const std::vector<MetadataShortfall::FilePart> &parts)
+{
+    using Kind = MetadataShortfall::FilePart::Kind;
+    QStringList names;
+    for (const MetadataShortfall::FilePart &part : parts) {
+        // The file's own name for it, as bytes it may hold: shown as Latin-1, which any byte is.
+        const QString name = QString::fromLatin1(part.name);
+        switch (part.kind) {
+        case Kind::Chunk:
+            names << tr("the chunk %1").arg(name);
+            break;
+        case Kind::Box:
+            names << tr("the box %1").arg(name);
+            break;
+        case Kind::Item:
+            names << tr("the item %1").arg(name);
+            break;
+        case Kind::Tag:
+            names << tr("the tag %1").arg(name);
+            break;
+        }
+    }
+    return names;
+}
+
+QString EditController::unwrittenText(const QString &name, const MetadataShortfall::Unwritten &unwritten)
+{
+    using Why = MetadataShortfall::Unwritten::Why;
+    const QString detail = QString::fromUtf8(unwritten.detail);
+    switch (unwritten.why) {
+    case Why::None:
+        break;
+    case Why::ReadBack:
+        return tr("Cannot save %1: the written file did not read back as the picture. The file is left as it was.")
+            .arg(name);
+    case Why::PageUnreadable:
+        return tr("Cannot save %1: page %2 cannot be read.").arg(name).arg(unwritten.index);
+    case Why::ImageUnreadable:
+        return tr("Cannot save %1: image %2 cannot be read.").arg(name).arg(unwritten.index);
+    case Why::HotspotAfterRescale:
+        return tr("Cannot save %1: the cursor's hotspot cannot be placed after a rescale.").arg(name);
+    case Why::LosslessTurn:
+        return detail.isEmpty() ? tr("Cannot save %1: the picture cannot be turned without loss.").arg(name)
+                                : tr("Cannot save %1: the picture cannot be turned without loss (%2).").arg(name, detail);
+    case Why::Encoder:
+        return tr("Cannot save %1: the picture could not be encoded as %2.").arg(name, detail.toUpper());
+    }
+    return {};
 }
 
 QString EditController::noteOn(SaveOutcome outcome, const QString &path, const MetadataShortfall &shortfall)
@@ -436,6 +491,8 @@ QString EditController::refusedText(const QString &path, const MetadataShortfall
         return tr("Cannot save %1: it holds %2, which cannot be written back in its format. Save As can "
                   "write a copy in another format.")
             .arg(name, heldNames(shortfall, shortfall.unkept));
+    if (shortfall.unwritten)
+        return unwrittenText(name, shortfall.unwritten);
     if (shortfall.sourceTooLarge)
         return tr("Cannot save %1: the file is too large to be read back whole, and what it holds beside its "
                   "picture could not be kept. Save As can write a copy in another format.")
@@ -537,7 +594,7 @@ EditController::SaveOutcome EditController::writeDocument(const QString &path,
         // The full picture, made for the write, may be the first to find the file damaged.
         if (document && document->isDamaged())
             return SaveOutcome::NothingToSave;
-        if (shortfall.staleOrientation || shortfall.unkept || shortfall.sourceTooLarge || shortfall.pointersTooLarge)
+        if (shortfall.refuses())
             return SaveOutcome::Refused;
         qCWarning(lcApp) << "Could not save" << path << "to" << destPath;
         return SaveOutcome::Failed;

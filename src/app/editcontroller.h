@@ -111,8 +111,9 @@ private:
     // or left out.
     static QString savedText(const MetadataShortfall &shortfall);
     // What it says of a save of the file at path that was refused: what the file holds that its
-    // format's writer could not keep, a file too large to read back, the XMP that grew too large,
-    // or the metadata whose orientation could not be brought up to date.
+    // format's writer could not keep, why the writer wrote nothing (a page it could not read, a
+    // file made that did not read back as the picture), a file too large to read back, the XMP
+    // that grew too large, or the metadata whose orientation could not be brought up to date.
     static QString refusedText(const QString &path, const MetadataShortfall &shortfall);
     // What the window says of a save of the document of path to destPath that wrote nothing
     // (SaveOutcome::Failed): why, as far as the document knows, and where the former content of
@@ -130,6 +131,11 @@ private:
     static QString partNames(MetadataShortfall::Parts parts);
     // The names of what lies after a photo's picture, as a list in the interface language.
     static QString trailerNames(MetadataShortfall::TrailerParts parts);
+    // The names of parts of a file by the names the file gives them ("the chunk prVt"), listed
+    // after others.
+    static QStringList filePartNames(const std::vector<MetadataShortfall::FilePart> &parts);
+    // Why a writer wrote nothing, for the file named name.
+    static QString unwrittenText(const QString &name, const MetadataShortfall::Unwritten &unwritten);
     // closing: the window closes once this returns true.
     bool settle(QStringList paths, bool closing);
     // Whether document may be written over its own file at destPath, and approved gets what

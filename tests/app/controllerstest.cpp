@@ -8,6 +8,7 @@
 #include "model/files/fileactions.h"
 #include "model/files/savedfile.h"
 #include "model/media/jpeg/jpegsegments.h"
+#include "model/media/save/formatkeeping.h"
 #include "viewing/overlays/renameoverlay.h"
 #include "window/resizesizes.h"
 #include "common/fixtures.h"
@@ -702,6 +703,31 @@ private slots:
         QCOMPARE(controllers.prompts.messages, messages);
         QVERIFY(read.open(QIODevice::ReadOnly));
         QCOMPARE(read.read(1 << 20) != before, written);
+    }
+
+    // A writer whose file does not read back as the picture (here one that writes another
+    // picture) writes nothing, and the window says why in the words the log uses.
+    void writtenFileThatDoesNotReadBackIsNamed()
+    {
+        ScopedSettings settings;
+        Controllers controllers;
+        const QString folder = makeFolder({});
+        const QString path = folder + QStringLiteral("/a.png");
+        QVERIFY(Fixtures::patternImage(40, 30).save(path));
+        const QByteArray before = Fixtures::readFile(path);
+        FormatKeeping::setStandInWriter("png", [](const FormatKeeping::Request &request) {
+            QImage other = request.picture.convertToFormat(QImage::Format_RGB32);
+            other.invertPixels();
+            return FormatKeeping::Written::of(FormatKeeping::encode(other, "png", 30));
+        });
+        const auto restore = qScopeGuard([] { FormatKeeping::setStandInWriter("png", nullptr); });
+        QVERIFY(controllers.show(folder, QStringLiteral("open:a.png")));
+        controllers.runSave(QStringLiteral("rotateRight"), folder);
+        controllers.runSave(QStringLiteral("save"), folder);
+        QCOMPARE(controllers.prompts.messages,
+                 QStringList{"error: Cannot save a.png: the written file did not read back as the picture. The file is "
+                             "left as it was."});
+        QCOMPARE(Fixtures::readFile(path), before);
     }
 
     // A name in a format no writer takes (a PSD's) is said before anything is tried, whether

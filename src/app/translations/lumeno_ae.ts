@@ -607,6 +607,61 @@
         <source>a palette of colours</source>
         <translation>لوحة ألوان</translation>
     </message>
+    <message numerus="yes">
+        <source>%n frames</source>
+        <translation>
+            <numerusform>%n إطار</numerusform>
+            <numerusform>%n إطار</numerusform>
+            <numerusform>%n إطاران</numerusform>
+            <numerusform>%n إطارات</numerusform>
+            <numerusform>%n إطارًا</numerusform>
+            <numerusform>%n إطار</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the chunk %1</source>
+        <translation>المقطع %1</translation>
+    </message>
+    <message>
+        <source>the box %1</source>
+        <translation>الصندوق %1</translation>
+    </message>
+    <message>
+        <source>the item %1</source>
+        <translation>العنصر %1</translation>
+    </message>
+    <message>
+        <source>the tag %1</source>
+        <translation>الوسم %1</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the written file did not read back as the picture. The file is left as it was.</source>
+        <translation>لا يمكن حفظ %1: الملف المكتوب لم يُقرأ مجددًا على أنه الصورة. تُرك الملف كما كان.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be read.</source>
+        <translation>لا يمكن حفظ %1: تتعذر قراءة الصفحة %2.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: image %2 cannot be read.</source>
+        <translation>لا يمكن حفظ %1: تتعذر قراءة الصورة %2.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the cursor&apos;s hotspot cannot be placed after a rescale.</source>
+        <translation>لا يمكن حفظ %1: لا يمكن تحديد موضع النقطة النشطة للمؤشر بعد تغيير الحجم.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture cannot be turned without loss.</source>
+        <translation>لا يمكن حفظ %1: لا يمكن تدوير الصورة دون فقدان.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture cannot be turned without loss (%2).</source>
+        <translation>لا يمكن حفظ %1: لا يمكن تدوير الصورة دون فقدان (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture could not be encoded as %2.</source>
+        <translation>لا يمكن حفظ %1: تعذّر ترميز الصورة بتنسيق %2.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -552,6 +552,56 @@
         <source>a palette of colours</source>
         <translation>調色盤</translation>
     </message>
+    <message numerus="yes">
+        <source>%n frames</source>
+        <translation>
+            <numerusform>%n 個影格</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the chunk %1</source>
+        <translation>區塊 %1</translation>
+    </message>
+    <message>
+        <source>the box %1</source>
+        <translation>方塊 %1</translation>
+    </message>
+    <message>
+        <source>the item %1</source>
+        <translation>項目 %1</translation>
+    </message>
+    <message>
+        <source>the tag %1</source>
+        <translation>標籤 %1</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the written file did not read back as the picture. The file is left as it was.</source>
+        <translation>無法儲存 %1：寫出的檔案讀回後不是這張影像。檔案維持原狀。</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be read.</source>
+        <translation>無法儲存 %1：無法讀取第 %2 頁。</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: image %2 cannot be read.</source>
+        <translation>無法儲存 %1：無法讀取第 %2 張影像。</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the cursor&apos;s hotspot cannot be placed after a rescale.</source>
+        <translation>無法儲存 %1：縮放後無法放置游標的作用點。</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture cannot be turned without loss.</source>
+        <translation>無法儲存 %1：無法無損旋轉影像。</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture cannot be turned without loss (%2).</source>
+        <translation>無法儲存 %1：無法無損旋轉影像（%2）。</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture could not be encoded as %2.</source>
+        <translation>無法儲存 %1：無法將影像編碼為 %2。</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -563,6 +563,57 @@
         <source>a palette of colours</source>
         <translation>en farvepalet</translation>
     </message>
+    <message numerus="yes">
+        <source>%n frames</source>
+        <translation>
+            <numerusform>%n billede i sekvensen</numerusform>
+            <numerusform>%n billeder i sekvensen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the chunk %1</source>
+        <translation>blokken %1</translation>
+    </message>
+    <message>
+        <source>the box %1</source>
+        <translation>boksen %1</translation>
+    </message>
+    <message>
+        <source>the item %1</source>
+        <translation>elementet %1</translation>
+    </message>
+    <message>
+        <source>the tag %1</source>
+        <translation>mærket %1</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the written file did not read back as the picture. The file is left as it was.</source>
+        <translation>Kan ikke gemme %1: den skrevne fil kunne ikke læses tilbage som billedet. Filen er efterladt, som den var.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be read.</source>
+        <translation>Kan ikke gemme %1: side %2 kan ikke læses.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: image %2 cannot be read.</source>
+        <translation>Kan ikke gemme %1: billede %2 kan ikke læses.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the cursor&apos;s hotspot cannot be placed after a rescale.</source>
+        <translation>Kan ikke gemme %1: markørens aktive punkt kan ikke placeres efter en skalering.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture cannot be turned without loss.</source>
+        <translation>Kan ikke gemme %1: billedet kan ikke drejes uden tab.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture cannot be turned without loss (%2).</source>
+        <translation>Kan ikke gemme %1: billedet kan ikke drejes uden tab (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture could not be encoded as %2.</source>
+        <translation>Kan ikke gemme %1: billedet kunne ikke kodes som %2.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -563,6 +563,57 @@
         <source>a palette of colours</source>
         <translation>eine Farbpalette</translation>
     </message>
+    <message numerus="yes">
+        <source>%n frames</source>
+        <translation>
+            <numerusform>%n Einzelbild</numerusform>
+            <numerusform>%n Einzelbilder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the chunk %1</source>
+        <translation>den Block %1</translation>
+    </message>
+    <message>
+        <source>the box %1</source>
+        <translation>die Box %1</translation>
+    </message>
+    <message>
+        <source>the item %1</source>
+        <translation>das Element %1</translation>
+    </message>
+    <message>
+        <source>the tag %1</source>
+        <translation>das Tag %1</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the written file did not read back as the picture. The file is left as it was.</source>
+        <translation>%1 kann nicht gespeichert werden: Die geschriebene Datei ließ sich nicht wieder als das Bild lesen. Die Datei bleibt, wie sie war.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be read.</source>
+        <translation>%1 kann nicht gespeichert werden: Seite %2 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: image %2 cannot be read.</source>
+        <translation>%1 kann nicht gespeichert werden: Bild %2 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the cursor&apos;s hotspot cannot be placed after a rescale.</source>
+        <translation>%1 kann nicht gespeichert werden: Der Hotspot des Mauszeigers lässt sich nach einer Größenänderung nicht setzen.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture cannot be turned without loss.</source>
+        <translation>%1 kann nicht gespeichert werden: Das Bild lässt sich nicht verlustfrei drehen.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture cannot be turned without loss (%2).</source>
+        <translation>%1 kann nicht gespeichert werden: Das Bild lässt sich nicht verlustfrei drehen (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture could not be encoded as %2.</source>
+        <translation>%1 kann nicht gespeichert werden: Das Bild konnte nicht als %2 kodiert werden.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

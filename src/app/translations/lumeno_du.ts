@@ -563,6 +563,57 @@
         <source>a palette of colours</source>
         <translation>een kleurenpalet</translation>
     </message>
+    <message numerus="yes">
+        <source>%n frames</source>
+        <translation>
+            <numerusform>%n frame</numerusform>
+            <numerusform>%n frames</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the chunk %1</source>
+        <translation>het blok %1</translation>
+    </message>
+    <message>
+        <source>the box %1</source>
+        <translation>de box %1</translation>
+    </message>
+    <message>
+        <source>the item %1</source>
+        <translation>het item %1</translation>
+    </message>
+    <message>
+        <source>the tag %1</source>
+        <translation>de tag %1</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the written file did not read back as the picture. The file is left as it was.</source>
+        <translation>Kan %1 niet opslaan: het geschreven bestand liet zich niet teruglezen als de afbeelding. Het bestand blijft zoals het was.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be read.</source>
+        <translation>Kan %1 niet opslaan: pagina %2 kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: image %2 cannot be read.</source>
+        <translation>Kan %1 niet opslaan: afbeelding %2 kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the cursor&apos;s hotspot cannot be placed after a rescale.</source>
+        <translation>Kan %1 niet opslaan: het actieve punt van de cursor kan na het schalen niet worden geplaatst.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture cannot be turned without loss.</source>
+        <translation>Kan %1 niet opslaan: de afbeelding kan niet zonder verlies worden gedraaid.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture cannot be turned without loss (%2).</source>
+        <translation>Kan %1 niet opslaan: de afbeelding kan niet zonder verlies worden gedraaid (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture could not be encoded as %2.</source>
+        <translation>Kan %1 niet opslaan: de afbeelding kon niet als %2 worden gecodeerd.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

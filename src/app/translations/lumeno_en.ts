@@ -563,6 +563,57 @@
         <source>a palette of colours</source>
         <translation>a palette of colours</translation>
     </message>
+    <message numerus="yes">
+        <source>%n frames</source>
+        <translation>
+            <numerusform>%n frame</numerusform>
+            <numerusform>%n frames</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the chunk %1</source>
+        <translation>the chunk %1</translation>
+    </message>
+    <message>
+        <source>the box %1</source>
+        <translation>the box %1</translation>
+    </message>
+    <message>
+        <source>the item %1</source>
+        <translation>the item %1</translation>
+    </message>
+    <message>
+        <source>the tag %1</source>
+        <translation>the tag %1</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the written file did not read back as the picture. The file is left as it was.</source>
+        <translation>Cannot save %1: the written file did not read back as the picture. The file is left as it was.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be read.</source>
+        <translation>Cannot save %1: page %2 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: image %2 cannot be read.</source>
+        <translation>Cannot save %1: image %2 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the cursor&apos;s hotspot cannot be placed after a rescale.</source>
+        <translation>Cannot save %1: the cursor's hotspot cannot be placed after a rescale.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture cannot be turned without loss.</source>
+        <translation>Cannot save %1: the picture cannot be turned without loss.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture cannot be turned without loss (%2).</source>
+        <translation>Cannot save %1: the picture cannot be turned without loss (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture could not be encoded as %2.</source>
+        <translation>Cannot save %1: the picture could not be encoded as %2.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

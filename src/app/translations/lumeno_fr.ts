@@ -563,6 +563,57 @@
         <source>a palette of colours</source>
         <translation>une palette de couleurs</translation>
     </message>
+    <message numerus="yes">
+        <source>%n frames</source>
+        <translation>
+            <numerusform>%n trame</numerusform>
+            <numerusform>%n trames</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the chunk %1</source>
+        <translation>le bloc %1</translation>
+    </message>
+    <message>
+        <source>the box %1</source>
+        <translation>la boîte %1</translation>
+    </message>
+    <message>
+        <source>the item %1</source>
+        <translation>l'élément %1</translation>
+    </message>
+    <message>
+        <source>the tag %1</source>
+        <translation>la balise %1</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the written file did not read back as the picture. The file is left as it was.</source>
+        <translation>Impossible d'enregistrer %1 : le fichier écrit ne se relit pas comme l'image. Le fichier est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be read.</source>
+        <translation>Impossible d'enregistrer %1 : la page %2 ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: image %2 cannot be read.</source>
+        <translation>Impossible d'enregistrer %1 : l'image %2 ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the cursor&apos;s hotspot cannot be placed after a rescale.</source>
+        <translation>Impossible d'enregistrer %1 : le point actif du curseur ne peut pas être placé après un redimensionnement.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture cannot be turned without loss.</source>
+        <translation>Impossible d'enregistrer %1 : l'image ne peut pas être tournée sans perte.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture cannot be turned without loss (%2).</source>
+        <translation>Impossible d'enregistrer %1 : l'image ne peut pas être tournée sans perte (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture could not be encoded as %2.</source>
+        <translation>Impossible d'enregistrer %1 : l'image n'a pas pu être encodée en %2.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -563,6 +563,57 @@
         <source>a palette of colours</source>
         <translation>μια παλέτα χρωμάτων</translation>
     </message>
+    <message numerus="yes">
+        <source>%n frames</source>
+        <translation>
+            <numerusform>%n καρέ</numerusform>
+            <numerusform>%n καρέ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the chunk %1</source>
+        <translation>το τμήμα %1</translation>
+    </message>
+    <message>
+        <source>the box %1</source>
+        <translation>το πλαίσιο %1</translation>
+    </message>
+    <message>
+        <source>the item %1</source>
+        <translation>το στοιχείο %1</translation>
+    </message>
+    <message>
+        <source>the tag %1</source>
+        <translation>την ετικέτα %1</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the written file did not read back as the picture. The file is left as it was.</source>
+        <translation>Δεν είναι δυνατή η αποθήκευση του %1: το αρχείο που γράφτηκε δεν διαβάστηκε ξανά ως η εικόνα. Το αρχείο έμεινε όπως ήταν.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be read.</source>
+        <translation>Δεν είναι δυνατή η αποθήκευση του %1: η σελίδα %2 δεν μπορεί να διαβαστεί.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: image %2 cannot be read.</source>
+        <translation>Δεν είναι δυνατή η αποθήκευση του %1: η εικόνα %2 δεν μπορεί να διαβαστεί.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the cursor&apos;s hotspot cannot be placed after a rescale.</source>
+        <translation>Δεν είναι δυνατή η αποθήκευση του %1: το ενεργό σημείο του δρομέα δεν μπορεί να τοποθετηθεί μετά από αλλαγή μεγέθους.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture cannot be turned without loss.</source>
+        <translation>Δεν είναι δυνατή η αποθήκευση του %1: η εικόνα δεν μπορεί να περιστραφεί χωρίς απώλειες.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture cannot be turned without loss (%2).</source>
+        <translation>Δεν είναι δυνατή η αποθήκευση του %1: η εικόνα δεν μπορεί να περιστραφεί χωρίς απώλειες (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture could not be encoded as %2.</source>
+        <translation>Δεν είναι δυνατή η αποθήκευση του %1: η εικόνα δεν ήταν δυνατό να κωδικοποιηθεί ως %2.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -563,6 +563,57 @@
         <source>a palette of colours</source>
         <translation>una tavolozza di colori</translation>
     </message>
+    <message numerus="yes">
+        <source>%n frames</source>
+        <translation>
+            <numerusform>%n fotogramma</numerusform>
+            <numerusform>%n fotogrammi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the chunk %1</source>
+        <translation>il blocco %1</translation>
+    </message>
+    <message>
+        <source>the box %1</source>
+        <translation>il box %1</translation>
+    </message>
+    <message>
+        <source>the item %1</source>
+        <translation>l'elemento %1</translation>
+    </message>
+    <message>
+        <source>the tag %1</source>
+        <translation>il tag %1</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the written file did not read back as the picture. The file is left as it was.</source>
+        <translation>Impossibile salvare %1: il file scritto non si rilegge come l'immagine. Il file resta com'era.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be read.</source>
+        <translation>Impossibile salvare %1: la pagina %2 non può essere letta.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: image %2 cannot be read.</source>
+        <translation>Impossibile salvare %1: l'immagine %2 non può essere letta.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the cursor&apos;s hotspot cannot be placed after a rescale.</source>
+        <translation>Impossibile salvare %1: il punto attivo del cursore non può essere collocato dopo un ridimensionamento.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture cannot be turned without loss.</source>
+        <translation>Impossibile salvare %1: l'immagine non può essere ruotata senza perdita.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture cannot be turned without loss (%2).</source>
+        <translation>Impossibile salvare %1: l'immagine non può essere ruotata senza perdita (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture could not be encoded as %2.</source>
+        <translation>Impossibile salvare %1: l'immagine non è stata codificata come %2.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -552,6 +552,56 @@
         <source>a palette of colours</source>
         <translation>カラーパレット</translation>
     </message>
+    <message numerus="yes">
+        <source>%n frames</source>
+        <translation>
+            <numerusform>%n フレーム</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the chunk %1</source>
+        <translation>チャンク %1</translation>
+    </message>
+    <message>
+        <source>the box %1</source>
+        <translation>ボックス %1</translation>
+    </message>
+    <message>
+        <source>the item %1</source>
+        <translation>アイテム %1</translation>
+    </message>
+    <message>
+        <source>the tag %1</source>
+        <translation>タグ %1</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the written file did not read back as the picture. The file is left as it was.</source>
+        <translation>%1 を保存できません: 書き出したファイルを読み戻すと画像と一致しませんでした。ファイルは元のままです。</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be read.</source>
+        <translation>%1 を保存できません: %2 ページ目を読み込めません。</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: image %2 cannot be read.</source>
+        <translation>%1 を保存できません: %2 番目の画像を読み込めません。</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the cursor&apos;s hotspot cannot be placed after a rescale.</source>
+        <translation>%1 を保存できません: サイズ変更後はカーソルのホットスポットを配置できません。</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture cannot be turned without loss.</source>
+        <translation>%1 を保存できません: 画像を劣化なしで回転できません。</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture cannot be turned without loss (%2).</source>
+        <translation>%1 を保存できません: 画像を劣化なしで回転できません (%2)。</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture could not be encoded as %2.</source>
+        <translation>%1 を保存できません: 画像を %2 としてエンコードできませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

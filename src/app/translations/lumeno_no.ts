@@ -563,6 +563,57 @@
         <source>a palette of colours</source>
         <translation>en fargepalett</translation>
     </message>
+    <message numerus="yes">
+        <source>%n frames</source>
+        <translation>
+            <numerusform>%n bilde i sekvensen</numerusform>
+            <numerusform>%n bilder i sekvensen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the chunk %1</source>
+        <translation>blokken %1</translation>
+    </message>
+    <message>
+        <source>the box %1</source>
+        <translation>boksen %1</translation>
+    </message>
+    <message>
+        <source>the item %1</source>
+        <translation>elementet %1</translation>
+    </message>
+    <message>
+        <source>the tag %1</source>
+        <translation>taggen %1</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the written file did not read back as the picture. The file is left as it was.</source>
+        <translation>Kan ikke lagre %1: den skrevne filen kunne ikke leses tilbake som bildet. Filen er latt være som den var.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be read.</source>
+        <translation>Kan ikke lagre %1: side %2 kan ikke leses.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: image %2 cannot be read.</source>
+        <translation>Kan ikke lagre %1: bilde %2 kan ikke leses.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the cursor&apos;s hotspot cannot be placed after a rescale.</source>
+        <translation>Kan ikke lagre %1: pekerens aktive punkt kan ikke plasseres etter en skalering.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture cannot be turned without loss.</source>
+        <translation>Kan ikke lagre %1: bildet kan ikke dreies uten tap.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture cannot be turned without loss (%2).</source>
+        <translation>Kan ikke lagre %1: bildet kan ikke dreies uten tap (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture could not be encoded as %2.</source>
+        <translation>Kan ikke lagre %1: bildet kunne ikke kodes som %2.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -563,6 +563,57 @@
         <source>a palette of colours</source>
         <translation>uma paleta de cores</translation>
     </message>
+    <message numerus="yes">
+        <source>%n frames</source>
+        <translation>
+            <numerusform>%n fotograma</numerusform>
+            <numerusform>%n fotogramas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the chunk %1</source>
+        <translation>o bloco %1</translation>
+    </message>
+    <message>
+        <source>the box %1</source>
+        <translation>a caixa %1</translation>
+    </message>
+    <message>
+        <source>the item %1</source>
+        <translation>o item %1</translation>
+    </message>
+    <message>
+        <source>the tag %1</source>
+        <translation>a etiqueta %1</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the written file did not read back as the picture. The file is left as it was.</source>
+        <translation>Não é possível guardar %1: o ficheiro escrito não foi lido de volta como a imagem. O ficheiro ficou como estava.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be read.</source>
+        <translation>Não é possível guardar %1: a página %2 não pode ser lida.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: image %2 cannot be read.</source>
+        <translation>Não é possível guardar %1: a imagem %2 não pode ser lida.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the cursor&apos;s hotspot cannot be placed after a rescale.</source>
+        <translation>Não é possível guardar %1: o ponto ativo do cursor não pode ser colocado depois de um redimensionamento.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture cannot be turned without loss.</source>
+        <translation>Não é possível guardar %1: a imagem não pode ser rodada sem perdas.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture cannot be turned without loss (%2).</source>
+        <translation>Não é possível guardar %1: a imagem não pode ser rodada sem perdas (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture could not be encoded as %2.</source>
+        <translation>Não é possível guardar %1: não foi possível codificar a imagem como %2.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -574,6 +574,58 @@
         <source>a palette of colours</source>
         <translation>палитра цветов</translation>
     </message>
+    <message numerus="yes">
+        <source>%n frames</source>
+        <translation>
+            <numerusform>%n кадр</numerusform>
+            <numerusform>%n кадра</numerusform>
+            <numerusform>%n кадров</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the chunk %1</source>
+        <translation>блок %1</translation>
+    </message>
+    <message>
+        <source>the box %1</source>
+        <translation>бокс %1</translation>
+    </message>
+    <message>
+        <source>the item %1</source>
+        <translation>элемент %1</translation>
+    </message>
+    <message>
+        <source>the tag %1</source>
+        <translation>тег %1</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the written file did not read back as the picture. The file is left as it was.</source>
+        <translation>Не удаётся сохранить %1: записанный файл не читается обратно как это изображение. Файл оставлен без изменений.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be read.</source>
+        <translation>Не удаётся сохранить %1: страницу %2 невозможно прочитать.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: image %2 cannot be read.</source>
+        <translation>Не удаётся сохранить %1: изображение %2 невозможно прочитать.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the cursor&apos;s hotspot cannot be placed after a rescale.</source>
+        <translation>Не удаётся сохранить %1: активную точку курсора невозможно разместить после изменения размера.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture cannot be turned without loss.</source>
+        <translation>Не удаётся сохранить %1: изображение невозможно повернуть без потерь.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture cannot be turned without loss (%2).</source>
+        <translation>Не удаётся сохранить %1: изображение невозможно повернуть без потерь (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture could not be encoded as %2.</source>
+        <translation>Не удаётся сохранить %1: изображение не удалось закодировать в %2.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

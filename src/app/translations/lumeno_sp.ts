@@ -563,6 +563,57 @@
         <source>a palette of colours</source>
         <translation>una paleta de colores</translation>
     </message>
+    <message numerus="yes">
+        <source>%n frames</source>
+        <translation>
+            <numerusform>%n fotograma</numerusform>
+            <numerusform>%n fotogramas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the chunk %1</source>
+        <translation>el bloque %1</translation>
+    </message>
+    <message>
+        <source>the box %1</source>
+        <translation>la caja %1</translation>
+    </message>
+    <message>
+        <source>the item %1</source>
+        <translation>el elemento %1</translation>
+    </message>
+    <message>
+        <source>the tag %1</source>
+        <translation>la etiqueta %1</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the written file did not read back as the picture. The file is left as it was.</source>
+        <translation>No se puede guardar %1: el archivo escrito no se vuelve a leer como la imagen. El archivo queda como estaba.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be read.</source>
+        <translation>No se puede guardar %1: la página %2 no se puede leer.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: image %2 cannot be read.</source>
+        <translation>No se puede guardar %1: la imagen %2 no se puede leer.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the cursor&apos;s hotspot cannot be placed after a rescale.</source>
+        <translation>No se puede guardar %1: el punto activo del cursor no se puede colocar tras un cambio de tamaño.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture cannot be turned without loss.</source>
+        <translation>No se puede guardar %1: la imagen no se puede girar sin pérdida.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture cannot be turned without loss (%2).</source>
+        <translation>No se puede guardar %1: la imagen no se puede girar sin pérdida (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture could not be encoded as %2.</source>
+        <translation>No se puede guardar %1: la imagen no se pudo codificar como %2.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -563,6 +563,57 @@
         <source>a palette of colours</source>
         <translation>en färgpalett</translation>
     </message>
+    <message numerus="yes">
+        <source>%n frames</source>
+        <translation>
+            <numerusform>%n bildruta</numerusform>
+            <numerusform>%n bildrutor</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the chunk %1</source>
+        <translation>blocket %1</translation>
+    </message>
+    <message>
+        <source>the box %1</source>
+        <translation>boxen %1</translation>
+    </message>
+    <message>
+        <source>the item %1</source>
+        <translation>objektet %1</translation>
+    </message>
+    <message>
+        <source>the tag %1</source>
+        <translation>taggen %1</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the written file did not read back as the picture. The file is left as it was.</source>
+        <translation>Kan inte spara %1: den skrivna filen gick inte att läsa tillbaka som bilden. Filen lämnas som den var.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be read.</source>
+        <translation>Kan inte spara %1: sidan %2 kan inte läsas.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: image %2 cannot be read.</source>
+        <translation>Kan inte spara %1: bild %2 kan inte läsas.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the cursor&apos;s hotspot cannot be placed after a rescale.</source>
+        <translation>Kan inte spara %1: markörens aktiva punkt kan inte placeras efter en skalning.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture cannot be turned without loss.</source>
+        <translation>Kan inte spara %1: bilden kan inte vridas utan förlust.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture cannot be turned without loss (%2).</source>
+        <translation>Kan inte spara %1: bilden kan inte vridas utan förlust (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture could not be encoded as %2.</source>
+        <translation>Kan inte spara %1: bilden kunde inte kodas som %2.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

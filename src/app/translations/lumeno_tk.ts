@@ -552,6 +552,56 @@
         <source>a palette of colours</source>
         <translation>bir renk paleti</translation>
     </message>
+    <message numerus="yes">
+        <source>%n frames</source>
+        <translation>
+            <numerusform>%n kare</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the chunk %1</source>
+        <translation>%1 öbeği</translation>
+    </message>
+    <message>
+        <source>the box %1</source>
+        <translation>%1 kutusu</translation>
+    </message>
+    <message>
+        <source>the item %1</source>
+        <translation>%1 öğesi</translation>
+    </message>
+    <message>
+        <source>the tag %1</source>
+        <translation>%1 etiketi</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the written file did not read back as the picture. The file is left as it was.</source>
+        <translation>%1 kaydedilemiyor: yazılan dosya geri okunduğunda resimle aynı çıkmadı. Dosya olduğu gibi bırakıldı.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be read.</source>
+        <translation>%1 kaydedilemiyor: %2. sayfa okunamıyor.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: image %2 cannot be read.</source>
+        <translation>%1 kaydedilemiyor: %2. görüntü okunamıyor.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the cursor&apos;s hotspot cannot be placed after a rescale.</source>
+        <translation>%1 kaydedilemiyor: yeniden boyutlandırmadan sonra imlecin etkin noktası yerleştirilemez.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture cannot be turned without loss.</source>
+        <translation>%1 kaydedilemiyor: resim kayıpsız döndürülemiyor.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture cannot be turned without loss (%2).</source>
+        <translation>%1 kaydedilemiyor: resim kayıpsız döndürülemiyor (%2).</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the picture could not be encoded as %2.</source>
+        <translation>%1 kaydedilemiyor: resim %2 olarak kodlanamadı.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

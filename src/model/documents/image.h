@@ -82,6 +82,8 @@ public:
     QString loadError() const { return m_loadError; }
     DocumentKind type() const { return m_info->type(); }
     QString fileName() const { return m_info->fileName(); }
+    // The format the file's content names (its reader's name; empty where none names it).
+    QString format() const { return m_info->format(); }
     QString baseName() const { return m_info->baseName(); }
     qint64 fileSize() const { return m_info->fileSize(); }
     QDateTime lastModified() const { return m_info->lastModified(); }

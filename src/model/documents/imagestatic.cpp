@@ -7,7 +7,7 @@
 #include "model/media/jpeg/jpegtransform.h"
 #include "model/media/metadata/photometadata.h"
 #include "model/media/trailer/phototrailer.h"
-#include "model/media/save/png/pngchunks.h"
+#include "model/media/pngchunks.h"
 #include "model/media/regularfile.h"
 #include "model/media/stillreader.h"
 #include "core/settings.h"
@@ -141,12 +141,16 @@ QImage storedPicture(const QImage &upright, int orientation)
                                                 QImageIOHandler::Transformations(inverse));
 }
 
-// Only turns, mirrors and crops, or no edit at all.
-bool movesPixelsOnly(const std::vector<EditGeometry::Step> &steps)
+// Whether bytes, made in format for the save, read back as picture (within the encoder's loss);
+// otherwise shortfall says only why nothing is written.
+bool readsBack(const QByteArray &bytes, const QByteArray &format, const QImage &picture, MetadataShortfall &shortfall)
 {
-    return std::none_of(steps.cbegin(), steps.cend(), [](const EditGeometry::Step &step) {
-        return step.kind == EditGeometry::Step::Kind::Other;
-    });
+    if (FormatKeeping::readsBackAs(bytes, format, picture, false))
+        return true;
+    qCWarning(lcModel, "Not saving: the %s file made does not read back as the picture", format.constData());
+    shortfall = {};
+    shortfall.unwritten = {MetadataShortfall::Unwritten::Why::ReadBack, 0, {}};
+    return false;
 }
 
 bool turnsOrMirrors(const std::vector<EditGeometry::Step> &steps)
@@ -440,11 +444,14 @@ QByteArrayList ImageStatic::encodeEdit(const Source &source, const std::shared_p
             const std::optional<JpegTransform::Plan> plan
                 = whole ? JpegTransform::plan(*layout, geometry) : std::nullopt;
             if (plan) {
-                QByteArray bytes = JpegTransform::apply(trailer.metadataSource(), *layout, *plan);
+                QByteArray why;
+                QByteArray bytes = JpegTransform::apply(trailer.metadataSource(), *layout, *plan, &why);
                 // Data libjpeg cannot turn whole is damaged: an encode of the picture in its
                 // place would write the damage back as picture.
-                if (bytes.isEmpty())
+                if (bytes.isEmpty()) {
+                    shortfall.unwritten = {MetadataShortfall::Unwritten::Why::LosslessTurn, 0, why};
                     return {};
+                }
                 if (plan->kept != picture->rect())
                     kept = std::make_shared<const QImage>(picture->copy(plan->kept));
                 // The copied segments hold the old orientation: never written without the
@@ -452,7 +459,7 @@ QByteArrayList ImageStatic::encodeEdit(const Source &source, const std::shared_p
                 // cannot be carried over is said, and an orientation that cannot be reset
                 // leaves nothing to write.
                 shortfall = PhotoMetadata::carry(trailer.metadataHead(), bytes, *kept);
-                if (shortfall.staleOrientation) {
+                if (shortfall.staleOrientation || !readsBack(bytes, "jpeg", *kept, shortfall)) {
                     kept = picture;
                     return {};
                 }
@@ -491,7 +498,7 @@ QByteArrayList ImageStatic::encodeEdit(const Source &source, const std::shared_p
         request.steps = steps;
         request.quality = quality;
         FormatKeeping::Written written = FormatKeeping::write(request);
-        if (written.shortfall.unkept) {
+        if (written.bytes.isEmpty()) {
             shortfall = written.shortfall;
             return {};
         }
@@ -513,14 +520,19 @@ QByteArrayList ImageStatic::encodeEdit(const Source &source, const std::shared_p
         shortfall.left |= written.left;
         shortfall.notConverted = written.notConverted;
         shortfall.held = written.held;
+        shortfall.partsLeft = written.partsLeft;
     }
+    // The picture encoded as its JPEG was is read back as the table reads back what its writers
+    // make.
+    if (!moved.isEmpty() && !readsBack(bytes, "jpeg", *picture, shortfall))
+        return {};
     // Quality is lost where the file's own data should have stood in: a JPEG turned or mirrored,
     // or one whose data could not be used at all; and where a lossy file's writer encoded its
     // pixels anew (a WebP's, a TIFF's JPEG page). A crop alone that does not start on a block, a
     // rescale or another format is an encode whatever the file.
     shortfall.encodedAgain = writerEncodedAgain || shortfall.encodedAgain
                              || (jpeg && formatName(m_info->format()) == QLatin1String("jpeg")
-                                 && movesPixelsOnly(steps) && (turnsOrMirrors(steps) || from.isEmpty()));
+                                 && EditGeometry::movesPixelsOnly(steps) && (turnsOrMirrors(steps) || from.isEmpty()));
     if (shortfall.left || shortfall.unread)
         qCWarning(lcModel, "%s is written without some of the metadata of %s, or with some unread",
                   qUtf8Printable(suffix), qUtf8Printable(m_path));
@@ -603,7 +615,7 @@ bool ImageStatic::saveTo(const QString &destPath, SavedFile &file)
     bool copied = false;
     const Writer &writer = injectedWriter();
     const Source source = writer && wasEdited ? Source() : readSource(original ? *original : QImage());
-    if (!wasEdited && formatName(suffix) == formatName(m_info->format())) {
+    if (!FormatKeeping::encodes(wasEdited, m_info->format().toLatin1(), suffix.toLatin1())) {
         // The file itself, byte for byte: nothing is encoded again.
         copied = !source.bytes.isEmpty();
         if (copied)

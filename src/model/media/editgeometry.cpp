@@ -149,3 +149,8 @@ QRect EditGeometry::region() const
                        QPoint(std::max(first.x(), last.x()), std::max(first.y(), last.y())));
     return turnedRect(stored);
 }
+
+bool EditGeometry::movesPixelsOnly(const std::vector<Step> &steps)
+{
+    return std::none_of(steps.cbegin(), steps.cend(), [](const Step &step) { return step.kind == Step::Kind::Other; });
+}

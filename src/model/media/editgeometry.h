@@ -3,6 +3,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <vector>
+
 // Where an edited picture lies in the picture its file stores. Quarter turns, mirrors and crops
 // move pixels without changing them, so a picture edited by them alone is a turned part of the
 // stored one and can be written from the file's own data (a JPEG without decoding it again);
@@ -33,6 +35,9 @@ public:
     EditGeometry(QSize storedSize, int orientation);
 
     void apply(const Step &step);
+
+    // Only turns, mirrors and crops, or no edit at all: the steps made no new pixels.
+    static bool movesPixelsOnly(const std::vector<Step> &steps);
 
     // Only turns, mirrors and crops since the stored picture.
     bool keepsPixels() const { return m_keepsPixels; }

@@ -139,4 +139,33 @@ QImage *scaleShared(std::shared_ptr<const QImage> image, QSize size, IVScalingFi
     return scaleImage(*image, size, filter != FilterNearest);
 }
 
+QImage replayed(const QImage &stored, int orientation, const std::vector<EditGeometry::Step> &steps)
+{
+    using Kind = EditGeometry::Step::Kind;
+    std::unique_ptr<QImage> image
+        = applyExifTransform(std::make_unique<QImage>(stored), QImageIOHandler::Transformations(orientation));
+    for (const EditGeometry::Step &step : steps) {
+        switch (step.kind) {
+        case Kind::RotateRight:
+            image.reset(rotateImage(*image, 90));
+            break;
+        case Kind::RotateLeft:
+            image.reset(rotateImage(*image, -90));
+            break;
+        case Kind::FlipHorizontal:
+            image.reset(flipHorizontal(image.get()));
+            break;
+        case Kind::FlipVertical:
+            image.reset(flipVertical(image.get()));
+            break;
+        case Kind::Crop:
+            image.reset(cropImage(*image, step.rect));
+            break;
+        case Kind::Other:
+            return {};
+        }
+    }
+    return *image;
+}
+
 } // namespace ImageTransforms

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/viewertypes.h"
+#include "model/media/editgeometry.h"
 
 #include <QColor>
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <QSize>
 
 #include <memory>
+#include <vector>
 
 // Stateless image operations shared by the edit commands, the loader, the thumbnail maker, the
 // scaler and the tinted icons. They may run on any thread and never change their source image.
@@ -39,6 +41,11 @@ QImage *flipVertical(const QImage *image);
 // than 1..7 return it unchanged.
 std::unique_ptr<QImage> applyExifTransform(std::unique_ptr<QImage> image,
                                            QImageIOHandler::Transformations orientation);
+
+// The picture a file stores, edited as a document edits it: turned upright by the orientation it
+// was read with, then turned, mirrored and cropped by each step. Null where a step made new
+// pixels (a rescale), which only the edited picture holds.
+QImage replayed(const QImage &stored, int orientation, const std::vector<EditGeometry::Step> &steps);
 
 // Whether Qt's smooth scaling gives a picture of this format its own colours. It does not for
 // palette and 1-bit pictures, whose blended colours it forces back into the indexed format (a

@@ -4,6 +4,7 @@
 #include "model/media/metadata/exivsetup.h"
 #include "model/media/imagereaderlimits.h"
 #include "model/media/jpeg/jpegorientation.h"
+#include "model/media/pngchunks.h"
 #include "model/media/regularfile.h"
 
 #include <QFile>
@@ -324,14 +325,13 @@ bool MediaFileInfo::isAnimatedPng(const QString &path)
     QFile file;
     if (!openQuietly(file, path))
         return false;
-    static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
-    if (file.read(signature.size()) != signature)
+    if (!PngChunks::isPng(file.read(8)))
         return false;
 
     // Each chunk is a 4-byte big-endian length, a 4-byte type, the data and a 4-byte CRC. The
     // animation control chunk must come before the first image data for the file to animate.
     const qint64 fileSize = file.size();
-    qint64 position = signature.size();
+    qint64 position = 8;
     for (int count = 0; count < kMaxPngChunks; ++count) {
         const QByteArray header = file.read(8);
         if (header.size() != 8)

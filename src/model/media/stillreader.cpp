@@ -444,6 +444,16 @@ Picture read(const QString &path, const MediaFileInfo &info, const Request &requ
 
 Picture readWhole(const QByteArray &bytes, const QString &path, const MediaFileInfo &info)
 {
+    return readBytes(bytes, readerFormat(path, info), path);
+}
+
+Picture readWritten(const QByteArray &bytes, const QByteArray &format)
+{
+    return readBytes(bytes, format, QStringLiteral("the written file"));
+}
+
+Picture readBytes(const QByteArray &bytes, const QByteArray &format, const QString &path)
+{
     ImageReaderLimits::apply();
     Picture result;
     QBuffer buffer;
@@ -452,7 +462,6 @@ Picture readWhole(const QByteArray &bytes, const QString &path, const MediaFileI
         result.error = QStringLiteral("not readable");
         return result;
     }
-    const QByteArray format = readerFormat(path, info);
     // As read() feeds a JPEG file to the reader, so that its data is judged the same.
     std::optional<JpegFeed> feed;
     if (namesJpeg(format))

@@ -65,6 +65,14 @@ Picture read(const QString &path, const MediaFileInfo &info, const Request &requ
 // left empty.
 Picture readWhole(const QByteArray &bytes, const QString &path, const MediaFileInfo &info);
 
+// The same for bytes a save made in format (a reader's name, as FormatKeeping names formats):
+// the picture a file of them would show, read as read() reads such a file.
+Picture readWritten(const QByteArray &bytes, const QByteArray &format);
+
+// bytes read by the reader of format, as read() reads the file at path (which names it in what
+// the reader says).
+Picture readBytes(const QByteArray &bytes, const QByteArray &format, const QString &path);
+
 // The scale, in eighths, at which a JPEG of the given stored size is read reduced for box
 // (upright): the smallest of the threaded decoder's scales (1/8, 1/4, 1/2) that covers the
 // picture fitted into the box, else the smallest of 5/8 to 7/8 that does; 0 when none is smaller

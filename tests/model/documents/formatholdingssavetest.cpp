@@ -5,7 +5,7 @@
 #include "model/documents/imagecreator.h"
 #include "model/documents/imagestatic.h"
 #include "model/media/imagetransforms.h"
-#include "model/media/save/png/pngchunks.h"
+#include "model/media/pngchunks.h"
 
 #include <QDateTime>
 #include <QLoggingCategory>

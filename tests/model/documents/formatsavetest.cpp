@@ -92,6 +92,15 @@ private slots:
                                        << false;
         QTest::newRow("AVIF, 2 images") << "heif-enc" << QStringList{"-A", "-q", "60", "a.png", "b.png", "-o", "f.avif"}
                                         << "f.avif" << false;
+        QTest::newRow("PNG, 1 bit") << "convert" << QStringList{"a.png", "-monochrome", "f.png"} << "f.png" << true;
+        QTest::newRow("PNG, palette") << "convert" << QStringList{"a.png", "-colors", "16", "-type", "Palette", "f.png"} << "f.png" << true;
+        QTest::newRow("PNG, grey") << "convert" << QStringList{"a.png", "-colorspace", "gray", "f.png"} << "f.png" << true;
+        QTest::newRow("PBM") << "convert" << QStringList{"a.png", "-monochrome", "f.pbm"} << "f.pbm" << true;
+        QTest::newRow("PGM") << "convert" << QStringList{"a.png", "-colorspace", "gray", "f.pgm"} << "f.pgm" << true;
+        QTest::newRow("PPM") << "convert" << QStringList{"a.png", "f.ppm"} << "f.ppm" << true;
+        QTest::newRow("XPM") << "convert" << QStringList{"a.png", "-colors", "16", "f.xpm"} << "f.xpm" << true;
+        QTest::newRow("XBM") << "convert" << QStringList{"a.png", "-monochrome", "f.xbm"} << "f.xbm" << true;
+        QTest::newRow("JPEG, grey") << "convert" << QStringList{"a.png", "-colorspace", "gray", "f.jpg"} << "f.jpg" << false;
     }
     void turnedAndSaved()
     {
@@ -132,7 +141,7 @@ private slots:
             // Refused: named, and nothing of the file touched.
             const MetadataShortfall shortfall = document->lastSaveShortfall();
             QVERIFY2(shortfall.unkept || shortfall.sourceTooLarge, "refused without naming what");
-            QVERIFY(FormatKeeping::notKept(held, {}) & shortfall.unkept);
+            QVERIFY(FormatKeeping::heldsOf(held) & shortfall.unkept);
             QCOMPARE(Fixtures::readFile(target), before);
             return;
         }

@@ -14,7 +14,7 @@
 #include "model/media/jpeg/jpegsegments.h"
 #include "model/media/jpeg/jpegtransform.h"
 #include "model/media/mediakinds.h"
-#include "model/media/save/png/pngchunks.h"
+#include "model/media/pngchunks.h"
 
 #include <QColorSpace>
 #include <QCryptographicHash>

@@ -57,7 +57,7 @@ private slots:
             << "cwebp" << QStringList{"-quiet", "-lossless", "alpha.png", "-o", "a.webp"} << "a.webp"
             << QByteArray("webp") << 1 << 1 << 1 << 8 << false << true << true;
         QTest::newRow("ICO, 3 sizes") << "icotool" << QStringList{"-c", "-o", "a.ico", "s16.png", "s32.png", "s48.png"}
-                                      << "a.ico" << QByteArray("ico") << 1 << 3 << 1 << 8 << false << false << false;
+                                      << "a.ico" << QByteArray("ico") << 1 << 3 << 1 << 8 << false << true << false;
         QTest::newRow("BMP with alpha") << "convert" << QStringList{"alpha.png", "a.bmp"} << "a.bmp"
                                         << QByteArray("bmp") << 1 << 1 << 1 << 8 << false << true << false;
         QTest::newRow("BMP, opaque") << "convert" << QStringList{"in.png", "-type", "truecolor", "a.bmp"} << "a.bmp"
@@ -137,7 +137,7 @@ private slots:
     }
 
     // Each holding beyond a plain picture is lost unless the writer keeps it, and only then.
-    void notKeptNamesWhatTheWriterLoses_data()
+    void heldsNameWhatTheWriterLoses_data()
     {
         QTest::addColumn<int>("pages");
         QTest::addColumn<int>("sizes");
@@ -163,7 +163,7 @@ private slots:
                                              | Held::Compression)
                                          << Helds();
     }
-    void notKeptNamesWhatTheWriterLoses()
+    void heldsNameWhatTheWriterLoses()
     {
         FormatKeeping::Holdings held;
         QFETCH(int, pages);
@@ -181,7 +181,7 @@ private slots:
         held.cmyk = cmyk;
         held.alpha = alpha;
         held.ownCompression = compression;
-        QTEST(FormatKeeping::notKept(held, kept), "lost");
+        QTEST(FormatKeeping::heldsOf(held) & ~kept, "lost");
     }
 
     void formatNames_data()

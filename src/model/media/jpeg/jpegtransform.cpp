@@ -892,20 +892,25 @@ std::optional<JpegTransform::Plan> JpegTransform::plan(const Layout &layout, con
     return plan;
 }
 
-QByteArray JpegTransform::apply(const QByteArray &bytes, const Layout &layout, const Plan &plan)
+QByteArray JpegTransform::apply(const QByteArray &bytes, const Layout &layout, const Plan &plan, QByteArray *why)
 {
+    const auto failed = [why](const QByteArray &words) {
+        if (why)
+            *why = words;
+        return QByteArray();
+    };
     // The coefficients of the stored and the turned picture are held whole: no more of them than
     // the readers would decode.
     if (!ImageReaderLimits::allowsDeclaredSize(layout.size)) {
         qCWarning(lcModel, "Cannot turn the JPEG losslessly: it declares more pixels than any picture is read at");
-        return {};
+        return failed("it declares more pixels than any picture is read at");
     }
     const QSize kept = trimmedSize(layout, plan.turn);
     const QSize turned = transposes(plan.turn) ? kept.transposed() : kept;
     const QSize written = plan.crop.isEmpty() ? turned : plan.crop.size();
     if (kept.isEmpty() || (!plan.crop.isEmpty() && !QRect(QPoint(0, 0), turned).contains(plan.crop))) {
         qCWarning(lcModel, "Cannot turn the JPEG losslessly: the plan does not fit its picture");
-        return {};
+        return failed("the plan does not fit its picture");
     }
     const TurnJob job {movesOf(plan.turn), layout.size,    layout.block,  written.width(), written.height(),
                        turned.width(),     turned.height(), plan.crop.x(), plan.crop.y()};
@@ -917,7 +922,7 @@ QByteArray JpegTransform::apply(const QByteArray &bytes, const Layout &layout, c
         if (refusal != Refusal::None) {
             qCWarning(lcModel, "Cannot turn the JPEG losslessly: %s%s", wordsFor(refusal, reason),
                       qPrintable(watch.message()));
-            return {};
+            return failed(QByteArray(wordsFor(refusal, reason)) + watch.message().toUtf8());
         }
     }
     // What is written must read back whole, as the picture planned, whatever the source was.
@@ -927,7 +932,7 @@ QByteArray JpegTransform::apply(const QByteArray &bytes, const Layout &layout, c
     if (refusal != Refusal::None) {
         qCWarning(lcModel, "The losslessly turned JPEG does not read back whole, and is not written: %s%s",
                   wordsFor(refusal, reason), qPrintable(watch.message()));
-        return {};
+        return failed(QByteArray(wordsFor(refusal, reason)) + watch.message().toUtf8());
     }
     return output;
 }

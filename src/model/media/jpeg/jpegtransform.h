@@ -67,7 +67,9 @@ public:
     // libjpeg would patch over (a file cut short, a bad code, arithmetic-coded data that ends
     // before the file's end marker) is a failure: a turn never writes the patch into the file.
     // Nor is a result given that libjpeg does not read back whole, as the picture planned.
-    static QByteArray apply(const QByteArray &bytes, const Layout &layout, const Plan &plan);
+    // why, when given, gets the reason of a failure in the library's words.
+    static QByteArray apply(const QByteArray &bytes, const Layout &layout, const Plan &plan,
+                            QByteArray *why = nullptr);
 
     // The picture of geometry (an edit of the stored picture of the JPEG of bytes: turns, mirrors,
     // crops) encoded again as the file was, where that cannot be done on its blocks: with its

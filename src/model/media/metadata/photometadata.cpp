@@ -6,7 +6,7 @@
 #include "model/media/metadata/extendedxmp.h"
 #include "model/media/jpeg/jpegsegments.h"
 #include "model/media/trailer/mpfindex.h"
-#include "model/media/save/png/pngchunks.h"
+#include "model/media/pngchunks.h"
 #include "model/media/metadata/xmptext.h"
 
 #include <QBuffer>

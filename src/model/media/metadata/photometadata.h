@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QFlags>
 
+#include <vector>
+
 class QImage;
 
 // What a save could not do with the metadata of the file it was made from; empty when it carried
@@ -64,8 +66,47 @@ struct MetadataShortfall {
         Compression = 0x40,
         // A palette of colours the picture's pixels are numbers in.
         Palette = 0x80,
+        // The frames of a sequence or animation read as one still picture (an AVIF sequence's).
+        Frames = 0x100,
     };
     Q_DECLARE_FLAGS(Helds, Held)
+
+    // A part of a file that none of the above counts and no metadata reader reads, by the name
+    // the file gives it: a PNG's chunk, a HEIF's box or item, a TIFF's tag. Each is carried by
+    // the save (as it stands or restated for the edit) or named.
+    struct FilePart {
+        enum class Kind { Chunk, Box, Item, Tag };
+        Kind kind = Kind::Chunk;
+        // As the file names it: a chunk's or box's four letters, a tag's name or number.
+        QByteArray name;
+
+        bool operator==(const FilePart &other) const = default;
+    };
+
+    // Why a writer wrote nothing, where that is neither a holding it cannot keep nor the
+    // metadata's orientation: said to the user with the page or image it concerns.
+    struct Unwritten {
+        enum class Why {
+            None,
+            // The bytes made did not decode, by the program's own reader, to the picture edited
+            // (its size, pages, images, depth or pixels): the writer went wrong.
+            ReadBack,
+            // A page or image of the file (index, counted from 1) cannot be read, or copied.
+            PageUnreadable,
+            ImageUnreadable,
+            // A cursor's hotspot has no place in a rescaled picture.
+            HotspotAfterRescale,
+            // The lossless turn of a JPEG's data failed (detail: the library's words).
+            LosslessTurn,
+            // The format's encoder refused the picture (detail: the library's words, if any).
+            Encoder,
+        };
+        Why why = Why::None;
+        int index = 0;
+        QByteArray detail;
+
+        explicit operator bool() const { return why != Why::None; }
+    };
 
     // The source holds them, the written file does not: its format has no room for them, or
     // they could be neither read nor written.
@@ -104,6 +145,11 @@ struct MetadataShortfall {
     Helds unkept;
     // Written in another format, which lacks these.
     Helds notConverted;
+    // Parts of the file the written one lacks (FilePart): a format that has no room for them, or
+    // a part the writer does not know how to carry for the edit.
+    std::vector<FilePart> partsLeft;
+    // Nothing was written: why, where the writer itself refused or failed.
+    Unwritten unwritten;
     // The counts their names take: the pages, icon sizes or images the file holds, and the bits
     // per sample of its picture.
     struct HeldCounts {
@@ -111,13 +157,17 @@ struct MetadataShortfall {
         int sizes = 0;
         int images = 0;
         int bits = 0;
+        int frames = 0;
     };
     HeldCounts held;
+
+    // Nothing was written, for a reason the window says.
+    bool refuses() const { return staleOrientation || unkept || sourceTooLarge || pointersTooLarge || unwritten; }
 
     bool isEmpty() const
     {
         return !left && !unread && !staleOrientation && !pointersTooLarge && !encodedAgain && !keptUnchanged
-               && !leftOut && !unkept && !notConverted && !sourceTooLarge;
+               && !leftOut && !unkept && !notConverted && !sourceTooLarge && partsLeft.empty() && !unwritten;
     }
 };
 Q_DECLARE_OPERATORS_FOR_FLAGS(MetadataShortfall::Parts)

@@ -1,6 +1,7 @@
 #include "model/media/save/formatkeeping.h"
 
 #include "model/logging.h"
+#include "model/media/imagereaderlimits.h"
 #include "model/media/save/bmp/bmpsave.h"
 #include "model/media/save/heif/heifsave.h"
 #include "model/media/save/icon/icnssave.h"
@@ -8,74 +9,43 @@
 #include "model/media/save/png/pngsave.h"
 #include "model/media/save/tiff/tiffsave.h"
 #include "model/media/save/webp/webpsave.h"
+#include "model/media/stillreader.h"
 
 #include <QBuffer>
+#include <QColorSpace>
+#include <QImageReader>
 #include <QImageWriter>
-#include <QtEndian>
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace FormatKeeping {
 
 namespace {
 
 using Held = MetadataShortfall::Held;
-using Helds = MetadataShortfall::Helds;
-
-quint32 le32(const QByteArray &bytes, qsizetype at)
-{
-    return qFromLittleEndian<quint32>(bytes.constData() + at);
-}
-
-quint16 le16(const QByteArray &bytes, qsizetype at)
-{
-    return qFromLittleEndian<quint16>(bytes.constData() + at);
-}
-
-// WebP: a RIFF file whose first picture chunk says lossy (VP8) or lossless (VP8L).
-Holdings webpHoldings(const QByteArray &file)
-{
-    Holdings held;
-    if (file.size() < 12 || !file.startsWith("RIFF") || file.mid(8, 4) != "WEBP")
-        return held;
-    for (qsizetype at = 12; at + 8 <= file.size();) {
-        const QByteArray type = file.mid(at, 4);
-        const quint32 size = le32(file, at + 4);
-        if (type == "VP8X" && size >= 1 && at + 9 <= file.size())
-            held.alpha = held.alpha || (file.at(at + 8) & 0x10);
-        if (type == "ALPH")
-            held.alpha = true;
-        if (type == "VP8L") {
-            held.ownCompression = true;
-            // The lossless bit stream says in its header whether its alpha is used.
-            if (at + 13 <= file.size())
-                held.alpha = held.alpha || (le32(file, at + 9) >> 28 & 1);
-            break;
-        }
-        if (type == "VP8 ")
-            break;
-        at += 8 + qsizetype(size) + (size & 1);
-    }
-    return held;
-}
-
-// BMP: a picture of 32 bits whose header gives an alpha mask.
-Holdings bmpHoldings(const QByteArray &file)
-{
-    Holdings held;
-    if (file.size() < 54 || !file.startsWith("BM"))
-        return held;
-    const quint32 header = le32(file, 14);
-    const quint16 bits = le16(file, 28);
-    const quint32 compression = le32(file, 30);
-    // BI_BITFIELDS or BI_ALPHABITFIELDS with a header that holds the alpha mask (56 bytes and up).
-    if (bits == 32 && header >= 56 && (compression == 3 || compression == 6) && file.size() >= 14 + 56)
-        held.alpha = le32(file, 14 + 52) != 0;
-    return held;
-}
+using Why = MetadataShortfall::Unwritten::Why;
 
 using Inspector = Holdings (*)(const QByteArray &);
+using Keeper = Kept (*)(const Request &);
 using Writer = Written (*)(const Request &);
 
 Written qtWriter(const Request &request);
+
+Kept keepsNothing(const Request &)
+{
+    return {};
+}
+
+// A writer of pictures of any depth up to 8 bits: a picture of one bit is written at one bit
+// where it still has only two colours (stored1Bit), at 8 where an edit made more.
+Kept keepsLowDepth(const Request &request)
+{
+    return {request.held.bitsPerSample < 8 ? Helds(Held::BitDepth) : Helds(), {}};
+}
 
 // A TIFF's pages written back; another format's picture becomes a TIFF of one page, whose
 // metadata the save carries after.
@@ -84,26 +54,34 @@ Written tiffWriter(const Request &request)
     return TiffSave::isTiff(request.source) ? TiffSave::write(request) : qtWriter(request);
 }
 
-// What each format's file may hold, and what its writer keeps of it.
+// What each format's file may hold, and what its writer keeps of it. exact: the format keeps
+// every pixel as written (a lossy coding's writer says where it did).
 struct Entry {
     const char *format;
     Inspector inspect;
-    Helds keeps;
+    Keeper keeps;
     Writer writer;
+    bool exact;
 };
 
 const Entry kEntries[] = {
-    {"jpeg", nullptr, {}, qtWriter},
-    {"png", nullptr, Helds(Held::Alpha) | Held::BitDepth, PngSave::write},
-    {"tiff", TiffSave::holdingsOf,
-     Helds(Held::Pages) | Held::BitDepth | Held::ColourModel | Held::Alpha | Held::Compression, tiffWriter},
-    {"webp", webpHoldings, Helds(Held::Alpha) | Held::Compression, WebpSave::write},
-    {"bmp", bmpHoldings, Held::Alpha, BmpSave::write},
-    {"ico", IcoSave::holdings, Helds(Held::Alpha) | Held::Sizes, IcoSave::writeIcon},
-    {"cur", IcoSave::holdings, Helds(Held::Alpha) | Held::Sizes, IcoSave::writeCursor},
-    {"icns", IcnsSave::holdings, Helds(Held::Alpha) | Held::Sizes, IcnsSave::write},
-    {"heif", HeifSave::holdings, Helds(Held::Alpha) | Held::BitDepth | Held::Images, HeifSave::write},
-    {"avif", HeifSave::holdings, Helds(Held::Alpha) | Held::BitDepth | Held::Images, HeifSave::write},
+    {"jpeg", nullptr, keepsNothing, qtWriter, false},
+    {"png", nullptr, PngSave::keeps, PngSave::write, true},
+    {"tiff", TiffSave::holdingsOf, TiffSave::keeps, tiffWriter, true},
+    {"webp", WebpSave::holdings, WebpSave::keeps, WebpSave::write, false},
+    {"bmp", BmpSave::holdings, BmpSave::keeps, BmpSave::write, true},
+    {"ico", IcoSave::holdings, IcoSave::keeps, IcoSave::writeIcon, true},
+    {"cur", IcoSave::holdings, IcoSave::keeps, IcoSave::writeCursor, true},
+    {"icns", IcnsSave::holdings, IcnsSave::keeps, IcnsSave::write, true},
+    {"heif", HeifSave::holdings, HeifSave::keeps, HeifSave::write, false},
+    {"avif", HeifSave::holdings, HeifSave::keeps, HeifSave::write, false},
+    // Formats Qt's writers write, each pixel as it stands.
+    {"pbm", nullptr, keepsLowDepth, qtWriter, true},
+    {"pgm", nullptr, keepsLowDepth, qtWriter, true},
+    {"ppm", nullptr, keepsLowDepth, qtWriter, true},
+    {"xbm", nullptr, keepsLowDepth, qtWriter, true},
+    {"xpm", nullptr, keepsLowDepth, qtWriter, true},
+    {"wbmp", nullptr, keepsLowDepth, qtWriter, true},
 };
 
 const Entry *entryOf(const QByteArray &format)
@@ -116,16 +94,261 @@ const Entry *entryOf(const QByteArray &format)
     return nullptr;
 }
 
-Written qtWriter(const Request &request)
+QMutex &standInMutex()
 {
-    Written written;
-    written.bytes = encode(request.picture, formatName(request.format), request.quality);
-    return written;
+    static QMutex mutex;
+    return mutex;
 }
 
-void countHeld(const Holdings &held, MetadataShortfall &shortfall)
+std::map<QByteArray, std::function<Written(const Request &)>> &standIns()
 {
-    shortfall.held = {held.pages, held.sizes, held.images, held.bitsPerSample};
+    static std::map<QByteArray, std::function<Written(const Request &)>> writers;
+    return writers;
+}
+
+std::function<Written(const Request &)> standInFor(const QByteArray &format)
+{
+    QMutexLocker locker(&standInMutex());
+    const auto found = standIns().find(formatName(format));
+    return found == standIns().end() ? nullptr : found->second;
+}
+
+Written qtWriter(const Request &request)
+{
+    return Written::of(encode(storedDepth(request), formatName(request.format), request.quality));
+}
+
+// The two colours picture has at most, in the order they come; empty where it has more.
+QList<QRgb> twoColoursOf(const QImage &picture)
+{
+    QList<QRgb> colours;
+    if (picture.depth() > 8 || picture.isNull())
+        return {};
+    const QImage pixels = picture.format() == QImage::Format_Grayscale8 || picture.format() == QImage::Format_Indexed8
+                              ? picture
+                              : picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            const QRgb colour = pixels.pixel(x, y);
+            if (colours.contains(colour))
+                continue;
+            if (colours.size() == 2)
+                return {};
+            colours << colour;
+        }
+    }
+    return colours;
+}
+
+// The bits per sample of pictures of format: 1 for a bitmap, 16 or 32 for a deep or floating
+// point one, 8 otherwise.
+int bitsOf(QImage::Format format)
+{
+    switch (format) {
+    case QImage::Format_Mono:
+    case QImage::Format_MonoLSB:
+        return 1;
+    case QImage::Format_Grayscale16:
+    case QImage::Format_RGBX64:
+    case QImage::Format_RGBA64:
+    case QImage::Format_RGBA64_Premultiplied:
+    case QImage::Format_RGBX16FPx4:
+    case QImage::Format_RGBA16FPx4:
+    case QImage::Format_RGBA16FPx4_Premultiplied:
+        return 16;
+    case QImage::Format_RGBX32FPx4:
+    case QImage::Format_RGBA32FPx4:
+    case QImage::Format_RGBA32FPx4_Premultiplied:
+        return 32;
+    default:
+        return 8;
+    }
+}
+
+// What Qt's reader tells of file without decoding it: how many images it holds (frames of an
+// animation or images of a file), the depth and transparency of the first.
+Holdings qtHoldings(const QByteArray &file, const QByteArray &format)
+{
+    Holdings held;
+    ImageReaderLimits::apply();
+    QBuffer buffer;
+    buffer.setData(file);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return held;
+    QImageReader reader(&buffer, format);
+    if (!reader.canRead())
+        return held;
+    const int count = reader.imageCount();
+    if (count > 1) {
+        if (reader.supportsAnimation())
+            held.frames = count;
+        else
+            held.images = count;
+    }
+    const QImage::Format pixels = reader.imageFormat();
+    held.bitsPerSample = bitsOf(pixels);
+    held.alpha = pixels != QImage::Format_Invalid && QImage(1, 1, pixels).hasAlphaChannel();
+    return held;
+}
+
+// What source holds that kept lacks: refused in the source's own format, named in another.
+MetadataShortfall judged(const Request &request, const Kept &kept)
+{
+    MetadataShortfall shortfall;
+    Helds lost = heldsOf(request.held) & ~kept.helds;
+    // A picture of one bit loses nothing in a format of more.
+    if (!request.sameFormat() && request.held.bitsPerSample < 8)
+        lost &= ~Helds(Held::BitDepth);
+    if (lost) {
+        shortfall.held = {request.held.pages, request.held.sizes, request.held.images, request.held.bitsPerSample,
+                          request.held.frames};
+        if (request.sameFormat())
+            shortfall.unkept = lost;
+        else
+            shortfall.notConverted = lost;
+    }
+    for (const FilePart &part : request.held.parts) {
+        if (std::find(kept.parts.cbegin(), kept.parts.cend(), part) == kept.parts.cend())
+            shortfall.partsLeft.push_back(part);
+    }
+    return shortfall;
+}
+
+// Whether back, what the written file holds, holds what the writer said it kept of held; a
+// picture of one bit is written at one bit where oneBit, at 8 bits or more otherwise.
+bool holdsWhatWasKept(const Holdings &held, Helds kept, const Holdings &back, bool oneBit)
+{
+    const Helds both = heldsOf(held) & kept;
+    if ((both & Held::Pages) && back.pages != held.pages)
+        return false;
+    if ((both & Held::Sizes) && back.sizes != held.sizes)
+        return false;
+    if ((both & Held::Images) && back.images != held.images)
+        return false;
+    if ((both & Held::Frames) && back.frames != held.frames)
+        return false;
+    // A depth between the coded ones is written at the next (9 bits as 10).
+    if (both & Held::BitDepth) {
+        if (held.bitsPerSample == 1 ? back.bitsPerSample != (oneBit ? 1 : 8) : back.bitsPerSample < held.bitsPerSample)
+            return false;
+    }
+    if ((both & Held::ColourModel) && !back.cmyk)
+        return false;
+    if ((both & Held::Alpha) && !back.alpha)
+        return false;
+    if ((both & Held::Compression) && !back.ownCompression)
+        return false;
+    if ((both & Held::Palette) && !back.palette)
+        return false;
+    return true;
+}
+
+// The rows of a picture compared in bands of this many, each band converted on its own: a
+// comparison holds no copy of a whole picture.
+constexpr int kBandRows = 64;
+
+bool isGrey(const QImage &image)
+{
+    return image.isGrayscale();
+}
+
+// The picture as a file of the written picture's kind holds it: in its fewer colours (grey, two
+// colours) where it has fewer, as Qt converts it.
+QImage asHeldBy(const QImage &picture, const QImage &back)
+{
+    const QImage::Format format = back.format();
+    if (format == QImage::Format_Mono || format == QImage::Format_MonoLSB)
+        return picture.convertToFormat(format);
+    if (isGrey(back) && !isGrey(picture))
+        return picture.convertToFormat(bitsOf(format) > 8 ? QImage::Format_Grayscale16 : QImage::Format_Grayscale8);
+    return picture;
+}
+
+// Compares a and b (of one size) in bands of 64-bit or 32-bit premultiplied pixels: the largest
+// difference of a sample (on a scale of 255) and the squared error of the means of 8 x 8 blocks,
+// over every pixel where alpha counts, else over those opaque in a.
+struct Difference {
+    double largest = 0;
+    double blockError = 0;
+    qint64 blockSamples = 0;
+};
+
+Difference differenceOf(const QImage &a, const QImage &b, bool deep, bool alpha)
+{
+    Difference difference;
+    const QImage::Format format = deep ? QImage::Format_RGBA64_Premultiplied : QImage::Format_ARGB32_Premultiplied;
+    const double scale = deep ? 255.0 / 65535.0 : 1.0;
+    const int width = a.width();
+    const int blocksAcross = (width + 7) / 8;
+    for (int top = 0; top < a.height(); top += kBandRows) {
+        const int rows = std::min(kBandRows, a.height() - top);
+        const QImage left = a.copy(0, top, width, rows).convertToFormat(format);
+        const QImage right = b.copy(0, top, width, rows).convertToFormat(format);
+        const QImage opacity = alpha ? QImage() : a.copy(0, top, width, rows).convertToFormat(QImage::Format_ARGB32);
+        for (int blockTop = 0; blockTop < rows; blockTop += 8) {
+            std::vector<double> sums(size_t(blocksAcross) * 8, 0.0);
+            std::vector<int> counts(size_t(blocksAcross), 0);
+            for (int y = blockTop; y < std::min(rows, blockTop + 8); ++y) {
+                for (int x = 0; x < width; ++x) {
+                    if (!alpha && qAlpha(reinterpret_cast<const QRgb *>(opacity.constScanLine(y))[x]) != 255)
+                        continue;
+                    double one[4];
+                    double two[4];
+                    if (deep) {
+                        const QRgba64 p = reinterpret_cast<const QRgba64 *>(left.constScanLine(y))[x];
+                        const QRgba64 q = reinterpret_cast<const QRgba64 *>(right.constScanLine(y))[x];
+                        one[0] = p.red(), one[1] = p.green(), one[2] = p.blue(), one[3] = p.alpha();
+                        two[0] = q.red(), two[1] = q.green(), two[2] = q.blue(), two[3] = q.alpha();
+                    } else {
+                        const QRgb p = reinterpret_cast<const QRgb *>(left.constScanLine(y))[x];
+                        const QRgb q = reinterpret_cast<const QRgb *>(right.constScanLine(y))[x];
+                        one[0] = qRed(p), one[1] = qGreen(p), one[2] = qBlue(p), one[3] = qAlpha(p);
+                        two[0] = qRed(q), two[1] = qGreen(q), two[2] = qBlue(q), two[3] = qAlpha(q);
+                    }
+                    const size_t block = size_t(x / 8);
+                    for (int c = 0; c < 4; ++c) {
+                        const double d = (one[c] - two[c]) * scale;
+                        difference.largest = std::max(difference.largest, std::abs(d));
+                        sums[block * 8 + size_t(c)] += one[c] * scale;
+                        sums[block * 8 + 4 + size_t(c)] += two[c] * scale;
+                    }
+                    ++counts[block];
+                }
+            }
+            for (size_t block = 0; block < counts.size(); ++block) {
+                if (counts[block] == 0)
+                    continue;
+                for (size_t c = 0; c < 4; ++c) {
+                    const double d = (sums[block * 8 + c] - sums[block * 8 + 4 + c]) / counts[block];
+                    difference.blockError += d * d;
+                    ++difference.blockSamples;
+                }
+            }
+        }
+    }
+    return difference;
+}
+
+// A lossy coding keeps the means of small blocks of the picture to well within this (as a peak
+// signal-to-noise ratio, in dB), at any quality: a picture that misses it is not the picture
+// coded but another, garbled one.
+constexpr double kLeastBlockPsnr = 20.0;
+
+// Whether the written file, read back, holds what the writer said it kept and shows the picture.
+bool readsBack(const Request &request, const Kept &kept, const Written &written, bool exact)
+{
+    const QByteArray format = formatName(request.format);
+    // What the writer itself named as not converted it did not keep.
+    const Helds keptHelds = kept.helds & ~written.shortfall.notConverted;
+    const bool oneBit = storedDepth(request).depth() == 1;
+    if (!request.source.isEmpty()
+        && !holdsWhatWasKept(request.held, keptHelds, holdingsOf(written.bytes, format), oneBit)) {
+        qCWarning(lcModel, "The %s file written does not hold what the file saved held", format.constData());
+        return false;
+    }
+    // Transparency the file held and the new one lacks is named, not compared.
+    const bool alpha = !(heldsOf(request.held) & Held::Alpha) || (kept.helds & Held::Alpha);
+    return readsBackAs(written.bytes, format, request.picture, exact, alpha);
 }
 
 } // namespace
@@ -142,10 +365,65 @@ QByteArray formatName(const QByteArray &name)
     return lower;
 }
 
+QImage storedDepth(const Request &request)
+{
+    const QImage &picture = request.picture;
+    if (request.held.bitsPerSample != 1)
+        return picture;
+    const QList<QRgb> colours = twoColoursOf(picture);
+    if (colours.isEmpty())
+        return picture;
+    QImage stored(picture.size(), QImage::Format_Mono);
+    if (stored.isNull())
+        return picture;
+    stored.setColorTable(colours.size() == 2 ? colours : QList<QRgb>{colours.front(), colours.front()});
+    stored.setDotsPerMeterX(picture.dotsPerMeterX());
+    stored.setDotsPerMeterY(picture.dotsPerMeterY());
+    stored.setColorSpace(picture.colorSpace());
+    for (const QString &key : picture.textKeys())
+        stored.setText(key, picture.text(key));
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            stored.setPixel(x, y, picture.pixel(x, y) == colours.front() ? 0 : 1);
+    }
+    return stored;
+}
+
+bool Request::sameFormat() const
+{
+    return formatName(sourceFormat) == formatName(format);
+}
+
+Helds heldsOf(const Holdings &holdings)
+{
+    Helds held;
+    if (holdings.pages > 1)
+        held |= Held::Pages;
+    if (holdings.sizes > 1)
+        held |= Held::Sizes;
+    if (holdings.images > 1)
+        held |= Held::Images;
+    if (holdings.frames > 1)
+        held |= Held::Frames;
+    if (holdings.bitsPerSample != 8)
+        held |= Held::BitDepth;
+    if (holdings.cmyk)
+        held |= Held::ColourModel;
+    if (holdings.alpha)
+        held |= Held::Alpha;
+    if (holdings.ownCompression)
+        held |= Held::Compression;
+    if (holdings.palette)
+        held |= Held::Palette;
+    return held;
+}
+
 Holdings holdingsOf(const QByteArray &file, const QByteArray &format)
 {
+    if (file.isEmpty())
+        return {};
     const Entry *entry = entryOf(format);
-    return entry && entry->inspect && !file.isEmpty() ? entry->inspect(file) : Holdings();
+    return entry && entry->inspect ? entry->inspect(file) : qtHoldings(file, formatName(format));
 }
 
 bool canWrite(const QByteArray &format)
@@ -154,30 +432,18 @@ bool canWrite(const QByteArray &format)
     return !name.isEmpty() && QImageWriter::supportedImageFormats().contains(name);
 }
 
-Helds keptBy(const QByteArray &format)
+bool encodes(bool edited, const QByteArray &sourceFormat, const QByteArray &format)
 {
-    const Entry *entry = entryOf(format);
-    return entry ? entry->keeps : Helds();
+    return edited || formatName(sourceFormat) != formatName(format);
 }
 
-Helds notKept(const Holdings &holdings, Helds kept)
+void setStandInWriter(const QByteArray &format, std::function<Written(const Request &)> writer)
 {
-    Helds lost;
-    if (holdings.pages > 1)
-        lost |= Held::Pages;
-    if (holdings.sizes > 1)
-        lost |= Held::Sizes;
-    if (holdings.images > 1)
-        lost |= Held::Images;
-    if (holdings.bitsPerSample != 8)
-        lost |= Held::BitDepth;
-    if (holdings.cmyk)
-        lost |= Held::ColourModel;
-    if (holdings.alpha)
-        lost |= Held::Alpha;
-    if (holdings.ownCompression)
-        lost |= Held::Compression;
-    return lost & ~kept;
+    QMutexLocker locker(&standInMutex());
+    if (writer)
+        standIns()[formatName(format)] = std::move(writer);
+    else
+        standIns().erase(formatName(format));
 }
 
 QByteArray encode(const QImage &image, const QByteArray &format, int quality)
@@ -194,32 +460,83 @@ QByteArray encode(const QImage &image, const QByteArray &format, int quality)
     return buffer.data();
 }
 
-Written write(const Request &request)
+bool readsBackAs(const QByteArray &bytes, const QByteArray &format, const QImage &picture, bool exact, bool alphaKept)
 {
-    const Entry *entry = entryOf(request.format);
-    MetadataShortfall judged;
-    if (!request.source.isEmpty()) {
-        const Holdings held = holdingsOf(request.source, request.sourceFormat);
-        const Helds lost = notKept(held, entry ? entry->keeps : Helds());
-        if (lost) {
-            countHeld(held, judged);
-            if (formatName(request.sourceFormat) == formatName(request.format)) {
-                qCWarning(lcModel, "Not saving: the %s writer cannot keep what the file holds (0x%x)",
-                          formatName(request.format).constData(), unsigned(lost.toInt()));
-                judged.unkept = lost;
-                return {QByteArray(), judged, false};
-            }
-            judged.notConverted = lost;
-        }
+    const QByteArray name = formatName(format);
+    const StillReader::Picture back = StillReader::readWritten(bytes, name);
+    if (back.image.isNull() || back.damaged) {
+        qCWarning(lcModel, "The %s file written does not read back: %s", name.constData(), qUtf8Printable(back.error));
+        return false;
     }
-    Written written = entry ? entry->writer(request) : qtWriter(request);
+    if (back.image.size() != picture.size()) {
+        qCWarning(lcModel, "The %s file written reads back at %dx%d, not %dx%d", name.constData(), back.image.width(),
+                  back.image.height(), picture.width(), picture.height());
+        return false;
+    }
+    const QImage expected = asHeldBy(picture, back.image);
+    const bool deep = bitsOf(expected.format()) > 8 && bitsOf(back.image.format()) > 8;
+    // Transparency counts where the written file keeps it; elsewhere the opaque pixels do.
+    const bool alpha = alphaKept && back.image.hasAlphaChannel();
+    const Difference difference = differenceOf(expected, back.image, deep, alpha);
+    if (exact) {
+        // Pixels converted to the written file's fewer colours may round a level or two apart.
+        const double allowed = expected.format() == picture.format() ? 0.0 : 2.0;
+        if (difference.largest > allowed) {
+            qCWarning(lcModel, "The %s file written reads back with samples %.1f levels off the picture",
+                      name.constData(), difference.largest);
+            return false;
+        }
+        return true;
+    }
+    const double meanSquare = difference.blockSamples > 0 ? difference.blockError / double(difference.blockSamples) : 0;
+    const double psnr = meanSquare > 0 ? 10 * std::log10(255.0 * 255.0 / meanSquare) : 99;
+    if (psnr < kLeastBlockPsnr) {
+        qCWarning(lcModel, "The %s file written reads back as another picture (%.1f dB)", name.constData(), psnr);
+        return false;
+    }
+    return true;
+}
+
+Written write(const Request &in)
+{
+    Request request = in;
+    request.held = holdingsOf(request.source, request.sourceFormat);
+    const Entry *entry = entryOf(request.format);
+    const Kept kept = entry ? entry->keeps(request) : Kept();
+    MetadataShortfall decided = judged(request, kept);
+    if (decided.unkept) {
+        qCWarning(lcModel, "Not saving: the %s writer cannot keep what the file holds (0x%x)",
+                  formatName(request.format).constData(), unsigned(decided.unkept.toInt()));
+        return {QByteArray(), decided, false, std::nullopt};
+    }
+    const std::function<Written(const Request &)> standIn = standInFor(request.format);
+    Written written = standIn ? standIn(request) : entry ? entry->writer(request) : qtWriter(request);
+    // A writer's own refusal (the layout of a page it cannot write) stands as the table's.
     if (written.shortfall.unkept) {
         written.bytes.clear();
         return written;
     }
-    if (judged.notConverted) {
-        written.shortfall.notConverted |= judged.notConverted;
-        written.shortfall.held = judged.held;
+    if (written.bytes.isEmpty()) {
+        if (!written.shortfall.unwritten)
+            written.shortfall.unwritten = {Why::Encoder, 0, formatName(request.format)};
+        return written;
+    }
+    const bool exact = written.exact.value_or(entry ? entry->exact : false);
+    if (!readsBack(request, kept, written, exact)) {
+        qCWarning(lcModel, "Not saving: the %s file written does not read back as the picture",
+                  formatName(request.format).constData());
+        written.bytes.clear();
+        written.shortfall = {};
+        written.shortfall.unwritten = {Why::ReadBack, 0, {}};
+        return written;
+    }
+    written.shortfall.notConverted |= decided.notConverted;
+    if (decided.notConverted)
+        written.shortfall.held = decided.held;
+    for (FilePart &part : decided.partsLeft) {
+        if (std::find(written.shortfall.partsLeft.cbegin(), written.shortfall.partsLeft.cend(), part)
+            == written.shortfall.partsLeft.cend())
+            written.shortfall.partsLeft.push_back(std::move(part));
     }
     return written;
 }

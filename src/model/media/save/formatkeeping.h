@@ -6,15 +6,24 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
-// What a file of each format holds beyond one plain picture (pages, icon sizes, images, a deep
-// or one-bit raster, CMYK inks, transparency, a compression of its own), and what the save of an
-// edit in each format keeps of it. One table (formatkeeping.cpp) says both, so that every
-// format is either written back whole or refused by the same rule: a save in the file's own
-// format that would lose any of it writes nothing and names what; a save in another format
-// writes the picture and names what the new file lacks.
+// What a file of each format holds beyond one plain picture (pages, icon sizes, images, frames,
+// a deep or one-bit raster, CMYK inks, transparency, a compression of its own, and the parts of
+// the file no metadata reader reads: chunks, boxes, tags), and what the save of an edit in each
+// format keeps of it. This table is the one place that decides: each format's inspector says
+// what a file holds, each writer what it keeps of a given source under a given edit, and the
+// table compares the two. A save in the file's own format that would lose a holding writes
+// nothing and names it; a save in another format writes the picture and names what the new
+// file lacks; a part of the file the writer does not carry is named either way. The writers
+// only encode. What a writer made is then read back by the program's own reader of the format
+// and written only where it holds the picture edited.
 namespace FormatKeeping {
+
+using FilePart = MetadataShortfall::FilePart;
+using Helds = MetadataShortfall::Helds;
 
 // One name per format, whatever the suffix or reader calls it ("jpg", "mpo" -> "jpeg").
 QByteArray formatName(const QByteArray &name);
@@ -25,6 +34,7 @@ struct Holdings {
     int pages = 1;
     int sizes = 1;
     int images = 1;
+    int frames = 1;
     // Of the picture shown, per sample.
     int bitsPerSample = 8;
     bool cmyk = false;
@@ -32,9 +42,24 @@ struct Holdings {
     // A compression of the file's own that the writer has to use again (a TIFF's, a lossless
     // WebP's).
     bool ownCompression = false;
+    // The picture's pixels are numbers in a palette of colours, which the file's format keeps
+    // only as such.
+    bool palette = false;
+    // The file may hold metadata (EXIF, IPTC, XMP, a comment, a colour profile): false only
+    // where its format has no room for any or its inspector found none, so that a save does not
+    // say it left out what was never there.
+    bool metadata = true;
+    // The parts of the file, by the names it gives them, that nothing above counts and no
+    // metadata reader reads.
+    std::vector<FilePart> parts;
 };
 
-// What file (in format, as its content names it) holds; a plain picture when it cannot tell.
+// The holdings among the flags a shortfall names.
+Helds heldsOf(const Holdings &holdings);
+
+// What file (in format, as its content names it) holds. A format without an inspector of its
+// own is asked of Qt's reader (its images, depth and transparency), without decoding a picture;
+// a plain picture where neither can tell.
 Holdings holdingsOf(const QByteArray &file, const QByteArray &format);
 
 // What a save asks of a writer.
@@ -42,6 +67,8 @@ struct Request {
     // The file as read; empty when the save has none (the file is not usable).
     QByteArray source;
     QByteArray sourceFormat;
+    // What source holds: filled by the table from source's inspector before a writer sees it.
+    Holdings held;
     // The format to write.
     QByteArray format;
     // The edited picture, upright, and the file's picture as loaded, upright.
@@ -51,22 +78,58 @@ struct Request {
     int orientation = 0;
     std::vector<EditGeometry::Step> steps;
     int quality = 95;
+
+    // The file is written in the source's own format.
+    bool sameFormat() const;
+};
+
+// What a writer keeps of the file a request names, under its edit: the holdings it writes back
+// and the parts it carries, as they stand or restated.
+struct Kept {
+    Helds helds;
+    std::vector<FilePart> parts;
 };
 
 // What a writer made.
 struct Written {
     // The file to write; empty when nothing may be written.
     QByteArray bytes;
-    // What it could not keep or carry (unkept: nothing may be written).
+    // What it could not keep or carry, and why nothing was written where bytes is empty.
     MetadataShortfall shortfall;
     // The writer put the file's metadata into bytes itself: the save carries none over.
     bool metadataCarried = false;
+    // bytes hold the picture's pixels exactly; otherwise within an encoder's loss. Set by the
+    // table from the format, where the writer does not know better.
+    std::optional<bool> exact;
+
+    // A file of bytes and nothing more to say.
+    static Written of(QByteArray bytes)
+    {
+        Written written;
+        written.bytes = std::move(bytes);
+        return written;
+    }
 };
 
 // Writes request.picture in request.format with everything the source holds that this format
-// keeps, or refuses (empty bytes, shortfall.unkept) where the source is in this format and holds
-// what its writer cannot keep.
+// keeps; refuses (empty bytes, shortfall.unkept) where the source is in this format and holds
+// what its writer cannot keep, and (shortfall.unwritten) where the writer failed or what it
+// made does not read back as the picture.
 Written write(const Request &request);
+
+// Whether bytes, made in format from picture, decode by the program's own reader of the format
+// (the picture a file of it shows) to picture: its size and pixels, exactly where exact, within
+// an encoder's loss otherwise (the means of small blocks, which any quality keeps). Both pictures
+// deeper than 8 bits are compared at 16 bits; a written file of fewer colours (grey, two colours)
+// is compared with the picture as Qt converts it to them. Transparency is compared where alphaKept
+// and the written file has it; otherwise the pixels opaque in picture are.
+bool readsBackAs(const QByteArray &bytes, const QByteArray &format, const QImage &picture, bool exact,
+                 bool alphaKept = true);
+
+// request's picture as its file's depth held it: a file of one bit per sample whose picture still
+// has two colours at most (an edit that only moved pixels) gets a picture of one bit with those
+// colours, which a writer of any depth writes at one bit again; any other picture as it is.
+QImage storedDepth(const Request &request);
 
 // The picture in format, by Qt's writer, in memory: a picture that cannot be encoded touches no
 // file. Empty when the writer refused it.
@@ -76,10 +139,13 @@ QByteArray encode(const QImage &image, const QByteArray &format, int quality);
 // program's own formats take it.
 bool canWrite(const QByteArray &format);
 
-// What a writer of format keeps of what a file holds.
-MetadataShortfall::Helds keptBy(const QByteArray &format);
+// Whether a save of a file in sourceFormat to a file in format encodes the picture (and so needs
+// a writer of format): it does where the picture is edited or the formats differ; otherwise the
+// file is copied as it stands.
+bool encodes(bool edited, const QByteArray &sourceFormat, const QByteArray &format);
 
-// What holdings holds that a writer keeping kept does not, with the counts the names take.
-MetadataShortfall::Helds notKept(const Holdings &holdings, MetadataShortfall::Helds kept);
+// A writer standing in for format's own (tests: a writer whose bytes do not read back); an
+// empty function puts the format's own back.
+void setStandInWriter(const QByteArray &format, std::function<Written(const Request &)> writer);
 
 } // namespace FormatKeeping

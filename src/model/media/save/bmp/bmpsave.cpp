@@ -1,9 +1,9 @@
 #include "model/media/save/bmp/bmpsave.h"
 
 #include "model/logging.h"
+#include "model/media/save/bytes.h"
 
 #include <QImage>
-#include <QtEndian>
 
 #include <limits>
 
@@ -21,19 +21,8 @@ constexpr quint32 kSrgbSpace = 0x73524742;
 // Rendering intent: LCS_GM_IMAGES (perceptual).
 constexpr quint32 kPerceptual = 4;
 
-void put32(QByteArray &bytes, quint32 value)
-{
-    char data[4];
-    qToLittleEndian(value, data);
-    bytes.append(data, 4);
-}
-
-void put16(QByteArray &bytes, quint16 value)
-{
-    char data[2];
-    qToLittleEndian(value, data);
-    bytes.append(data, 2);
-}
+using Bytes::appendLe16;
+using Bytes::appendLe32;
 
 bool allOpaque(const QImage &picture)
 {
@@ -62,49 +51,65 @@ QByteArray withAlpha(const QImage &picture)
     QByteArray bytes;
     bytes.reserve(qsizetype(offset + pixelBytes));
     bytes.append("BM");
-    put32(bytes, quint32(offset + pixelBytes));
-    put32(bytes, 0); // reserved
-    put32(bytes, quint32(offset));
-    put32(bytes, kV5Header);
-    put32(bytes, quint32(argb.width()));
+    appendLe32(bytes, quint32(offset + pixelBytes));
+    appendLe32(bytes, 0); // reserved
+    appendLe32(bytes, quint32(offset));
+    appendLe32(bytes, kV5Header);
+    appendLe32(bytes, quint32(argb.width()));
     // Positive: the rows go from the bottom up, as every reader takes them.
-    put32(bytes, quint32(argb.height()));
-    put16(bytes, 1); // planes
-    put16(bytes, 32);
-    put32(bytes, kBitfields);
-    put32(bytes, quint32(pixelBytes));
-    put32(bytes, quint32(qMax(0, argb.dotsPerMeterX())));
-    put32(bytes, quint32(qMax(0, argb.dotsPerMeterY())));
-    put32(bytes, 0); // colours used
-    put32(bytes, 0); // colours important
+    appendLe32(bytes, quint32(argb.height()));
+    appendLe16(bytes, 1); // planes
+    appendLe16(bytes, 32);
+    appendLe32(bytes, kBitfields);
+    appendLe32(bytes, quint32(pixelBytes));
+    appendLe32(bytes, quint32(qMax(0, argb.dotsPerMeterX())));
+    appendLe32(bytes, quint32(qMax(0, argb.dotsPerMeterY())));
+    appendLe32(bytes, 0); // colours used
+    appendLe32(bytes, 0); // colours important
     for (const quint32 mask : {0x00ff0000u, 0x0000ff00u, 0x000000ffu, 0xff000000u})
-        put32(bytes, mask);
-    put32(bytes, kSrgbSpace);
+        appendLe32(bytes, mask);
+    appendLe32(bytes, kSrgbSpace);
     bytes.append(QByteArray(36 + 12, '\0')); // the end points and gammas of a calibrated space
-    put32(bytes, kPerceptual);
+    appendLe32(bytes, kPerceptual);
     bytes.append(QByteArray(12, '\0')); // no profile, reserved
     for (int y = argb.height() - 1; y >= 0; --y) {
         const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
         for (int x = 0; x < argb.width(); ++x)
-            put32(bytes, line[x]);
+            appendLe32(bytes, line[x]);
     }
     return bytes;
+}
+
+// A picture of 32 bits whose header gives an alpha mask: BI_BITFIELDS or BI_ALPHABITFIELDS with
+// a header that holds the alpha mask (56 bytes and up).
+FormatKeeping::Holdings holdings(const QByteArray &file)
+{
+    FormatKeeping::Holdings held;
+    if (file.size() < 54 || !file.startsWith("BM"))
+        return held;
+    const char *bytes = file.constData();
+    const quint32 header = Bytes::le32(bytes + 14);
+    const quint16 bits = Bytes::le16(bytes + 28);
+    const quint32 compression = Bytes::le32(bytes + 30);
+    if (bits == 32 && header >= 56 && (compression == 3 || compression == 6) && file.size() >= 14 + 56)
+        held.alpha = Bytes::le32(bytes + 14 + 52) != 0;
+    return held;
+}
+
+FormatKeeping::Kept keeps(const FormatKeeping::Request &request)
+{
+    // The file's alpha not read with its picture would be lost written without it.
+    if (request.held.alpha && !request.picture.hasAlphaChannel())
+        return {};
+    return {Held::Alpha, {}};
 }
 
 FormatKeeping::Written write(const FormatKeeping::Request &request)
 {
     FormatKeeping::Written written;
-    const bool fromBmp = !request.source.isEmpty() && FormatKeeping::formatName(request.sourceFormat) == "bmp";
-    const bool heldAlpha = fromBmp && FormatKeeping::holdingsOf(request.source, "bmp").alpha;
     const QImage &picture = request.picture;
-    if (heldAlpha && !picture.hasAlphaChannel()) {
-        // The file's alpha was not read with its picture: written without it, it would be lost.
-        qCWarning(lcModel, "Not saving: the BMP file's alpha channel is not in the picture read");
-        written.shortfall.unkept = Held::Alpha;
-        return written;
-    }
-    const bool alpha = heldAlpha || (picture.hasAlphaChannel() && !allOpaque(picture));
-    written.bytes = alpha ? withAlpha(picture) : FormatKeeping::encode(picture, "bmp", request.quality);
+    const bool alpha = (request.sameFormat() && request.held.alpha) || (picture.hasAlphaChannel() && !allOpaque(picture));
+    written.bytes = alpha ? withAlpha(picture) : FormatKeeping::encode(FormatKeeping::storedDepth(request), "bmp", request.quality);
     return written;
 }
 

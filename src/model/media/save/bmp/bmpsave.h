@@ -12,6 +12,12 @@ class QImage;
 // browsers read it.
 namespace BmpSave {
 
+// What a BMP file holds: an alpha channel its header's masks name.
+FormatKeeping::Holdings holdings(const QByteArray &file);
+
+// What the BMP writer keeps: transparency, where the picture read holds it.
+FormatKeeping::Kept keeps(const FormatKeeping::Request &request);
+
 // Writes request.picture as a BMP file, with its alpha where it has any or the source held an
 // alpha channel; refuses (shortfall.unkept) a source's alpha the picture no longer has.
 FormatKeeping::Written write(const FormatKeeping::Request &request);

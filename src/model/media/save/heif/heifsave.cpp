@@ -26,7 +26,6 @@ namespace {
 
 using Held = MetadataShortfall::Held;
 using Part = MetadataShortfall::Part;
-using Step = EditGeometry::Step;
 
 struct ContextFree {
     void operator()(heif_context *context) const { heif_context_free(context); }
@@ -288,37 +287,6 @@ Picture describe(const heif_image_handle *handle)
     return picture;
 }
 
-// The stored picture edited as the document was: turned upright by the orientation it was read
-// with, then each step. Null where a step makes new pixels (a rescale), which only the edited
-// picture holds.
-QImage replayed(const QImage &stored, int orientation, const std::vector<Step> &steps)
-{
-    std::unique_ptr<QImage> image = ImageTransforms::applyExifTransform(
-        std::make_unique<QImage>(stored), QImageIOHandler::Transformations(orientation));
-    for (const Step &step : steps) {
-        switch (step.kind) {
-        case Step::Kind::RotateRight:
-            image.reset(ImageTransforms::rotateImage(*image, 90));
-            break;
-        case Step::Kind::RotateLeft:
-            image.reset(ImageTransforms::rotateImage(*image, -90));
-            break;
-        case Step::Kind::FlipHorizontal:
-            image.reset(ImageTransforms::flipHorizontal(image.get()));
-            break;
-        case Step::Kind::FlipVertical:
-            image.reset(ImageTransforms::flipVertical(image.get()));
-            break;
-        case Step::Kind::Crop:
-            image.reset(ImageTransforms::cropImage(*image, step.rect));
-            break;
-        case Step::Kind::Other:
-            return {};
-        }
-    }
-    return *image;
-}
-
 // The EXIF of an item as libheif gives it: the offset of its TIFF header, what stands before
 // the header (often "Exif\0\0") and the block from the header on.
 struct ExifItem {
@@ -552,18 +520,10 @@ bool isHeifFamily(const QByteArray &format)
     return name == "heif" || name == "avif";
 }
 
-// A save into HEIF or AVIF of a file of another format: the picture by Qt's writer; a depth
-// the picture was read at beyond 8 bits is named.
+// A save into HEIF or AVIF of a file of another format: the picture by Qt's writer.
 FormatKeeping::Written plainWrite(const FormatKeeping::Request &request)
 {
-    FormatKeeping::Written written;
-    written.bytes = FormatKeeping::encode(request.picture, FormatKeeping::formatName(request.format), request.quality);
-    const FormatKeeping::Holdings held = FormatKeeping::holdingsOf(request.source, request.sourceFormat);
-    if (held.bitsPerSample != 8 && !request.source.isEmpty()) {
-        written.shortfall.notConverted |= Held::BitDepth;
-        written.shortfall.held.bits = held.bitsPerSample;
-    }
-    return written;
+    return FormatKeeping::Written::of(FormatKeeping::encode(request.picture, FormatKeeping::formatName(request.format), request.quality));
 }
 
 FormatKeeping::Written refusal(MetadataShortfall::Helds unkept, int images, int bits)
@@ -576,6 +536,13 @@ FormatKeeping::Written refusal(MetadataShortfall::Helds unkept, int images, int 
 }
 
 } // namespace
+
+FormatKeeping::Kept keeps(const FormatKeeping::Request &request)
+{
+    if (!isHeifFamily(request.sourceFormat))
+        return {Held::Alpha, {}};
+    return {FormatKeeping::Helds(Held::Alpha) | Held::BitDepth | Held::Images, {}};
+}
 
 FormatKeeping::Holdings holdings(const QByteArray &file)
 {
@@ -661,16 +628,14 @@ FormatKeeping::Written write(const FormatKeeping::Request &request)
     // The primary is the edited picture, from the file's own samples where the edit only moved
     // them and they are deeper than the picture edited.
     Picture &edited = pictures[primary];
-    const bool movedOnly = std::none_of(request.steps.cbegin(), request.steps.cend(), [](const Step &step) {
-        return step.kind == Step::Kind::Other;
-    });
+    const bool movedOnly = EditGeometry::movesPixelsOnly(request.steps);
     if (edited.bits > 8 && movedOnly) {
         const QImage stored = decoded(handles[primary].get(), edited.bits, edited.alpha);
         if (stored.isNull()) {
             qCWarning(lcModel, "The primary image of the HEIF file cannot be decoded at its depth");
             return {};
         }
-        edited.pixels = replayed(stored, request.orientation, request.steps);
+        edited.pixels = ImageTransforms::replayed(stored, request.orientation, request.steps);
     }
     if (edited.pixels.size() != request.picture.size())
         edited.pixels = request.picture;

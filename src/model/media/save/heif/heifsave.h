@@ -26,6 +26,10 @@ namespace HeifSave {
 // primary; a plain picture when libheif cannot read it.
 FormatKeeping::Holdings holdings(const QByteArray &file);
 
+// What the HEIF and AVIF writers keep: of a HEIF or AVIF file, its images, depth and
+// transparency; of another format's picture, its transparency.
+FormatKeeping::Kept keeps(const FormatKeeping::Request &request);
+
 // The file request asks for, or a refusal (empty bytes, shortfall.unkept and its counts).
 FormatKeeping::Written write(const FormatKeeping::Request &request);
 

@@ -4,6 +4,7 @@
 #include "model/media/save/icon/iconedit.h"
 #include "model/media/save/icon/icnsrle.h"
 #include "model/media/save/icon/pixelgrid.h"
+#include "model/media/pngchunks.h"
 
 #include <QtEndian>
 
@@ -190,7 +191,7 @@ QByteArray moved(const Type &type, const QByteArray &data, const IconEdit &edit,
         return {};
     switch (type.kind) {
     case Kind::Picture: {
-        if (data.startsWith("\x89PNG\r\n\x1a\n")) {
+        if (PngChunks::isPng(data)) {
             QSize stored;
             return edit.movedPng(data, stored);
         }
@@ -253,6 +254,13 @@ QByteArray written(const std::vector<Entry> &entries, const IconEdit &edit, int 
 
 } // namespace
 
+FormatKeeping::Kept keeps(const Request &request)
+{
+    if (FormatKeeping::formatName(request.sourceFormat) == "icns")
+        return {FormatKeeping::Helds(Held::Alpha) | Held::Sizes, {}};
+    return {Held::Alpha, {}};
+}
+
 FormatKeeping::Holdings holdings(const QByteArray &file)
 {
     FormatKeeping::Holdings held;
@@ -261,6 +269,8 @@ FormatKeeping::Holdings holdings(const QByteArray &file)
         for (const Entry &entry : *entries)
             held.sizes += isSize(entry.type) ? 1 : 0;
         held.sizes = qMax(1, held.sizes);
+        // Its sizes have their transparency: masks, alpha in their coding.
+        held.alpha = true;
     }
     return held;
 }
@@ -270,7 +280,7 @@ Written write(const Request &request)
     const std::optional<std::vector<Entry>> entries = request.source.isEmpty() ? std::nullopt : entriesOf(request.source);
     // A file of another format, or none read, gives its picture alone.
     if (!entries && (request.source.isEmpty() || FormatKeeping::formatName(request.sourceFormat) != "icns"))
-        return IconEdit::pictureAlone(request, FormatKeeping::encode(request.picture, "icns", request.quality));
+        return Written::of(FormatKeeping::encode(request.picture, "icns", request.quality));
     Written out;
     const IconEdit edit(request);
     out.bytes = entries && edit.movesOnly() ? written(*entries, edit, 0) : QByteArray();

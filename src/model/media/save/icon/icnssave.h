@@ -17,6 +17,9 @@ namespace IcnsSave {
 // The sizes an ICNS file holds: its pictures, without their masks, names and variants.
 FormatKeeping::Holdings holdings(const QByteArray &file);
 
+// What the ICNS writer keeps: transparency, and every size of an ICNS file.
+FormatKeeping::Kept keeps(const FormatKeeping::Request &request);
+
 // From an ICNS file, all its entries; from another format's file, the picture alone, as Qt's
 // writer writes it.
 FormatKeeping::Written write(const FormatKeeping::Request &request);

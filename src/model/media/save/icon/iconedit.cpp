@@ -69,15 +69,3 @@ QByteArray IconEdit::png(const QImage &picture)
 {
     return picture.isNull() ? QByteArray() : FormatKeeping::encode(picture, "png", kPngQuality);
 }
-
-FormatKeeping::Written IconEdit::pictureAlone(const FormatKeeping::Request &request, QByteArray bytes)
-{
-    FormatKeeping::Written written;
-    written.bytes = std::move(bytes);
-    const FormatKeeping::Holdings held = FormatKeeping::holdingsOf(request.source, request.sourceFormat);
-    if (held.sizes > 1) {
-        written.shortfall.notConverted = MetadataShortfall::Held::Sizes;
-        written.shortfall.held.sizes = held.sizes;
-    }
-    return written;
-}

@@ -36,10 +36,6 @@ public:
     // The PNG of a picture, as an icon's sizes are written.
     static QByteArray png(const QImage &picture);
 
-    // The file of bytes written from request's picture alone, naming the sizes its file held
-    // when it held more than one (an icon of another format's).
-    static FormatKeeping::Written pictureAlone(const FormatKeeping::Request &request, QByteArray bytes);
-
 private:
     std::vector<EditGeometry::Step> m_steps;
     int m_orientation = 0;

@@ -2,9 +2,10 @@
 
 #include "model/logging.h"
 #include "model/media/save/icon/iconedit.h"
+#include "model/media/save/bytes.h"
 #include "model/media/save/icon/pixelgrid.h"
+#include "model/media/pngchunks.h"
 
-#include <QtEndian>
 
 #include <algorithm>
 #include <limits>
@@ -30,25 +31,10 @@ constexpr qsizetype kBitmapHeaderBytes = 40;
 // Beyond this a size is a PNG: the directory's bytes and a bitmap's readers stop there.
 constexpr int kLargestBitmap = 256;
 
-quint16 le16(const char *at)
-{
-    return qFromLittleEndian<quint16>(at);
-}
-
-quint32 le32(const char *at)
-{
-    return qFromLittleEndian<quint32>(at);
-}
-
-void put16(QByteArray &bytes, qsizetype at, quint16 value)
-{
-    qToLittleEndian(value, bytes.data() + at);
-}
-
-void put32(QByteArray &bytes, qsizetype at, quint32 value)
-{
-    qToLittleEndian(value, bytes.data() + at);
-}
+using Bytes::le16;
+using Bytes::le32;
+using Bytes::putLe16;
+using Bytes::putLe32;
 
 // The byte the directory gives a side in: 256 and more as 0.
 char sideByte(int side)
@@ -102,11 +88,6 @@ std::optional<Directory> directoryOf(const QByteArray &file)
     return directory;
 }
 
-bool isPng(const QByteArray &data)
-{
-    return data.startsWith("\x89PNG\r\n\x1a\n");
-}
-
 // A size held as a Windows bitmap without its file header: the header (its height counts the
 // colours' rows and the mask's), the colour masks and the palette, the colours' rows, then the
 // rows of the 1-bit transparency mask, each row padded to four bytes, the bottom row first.
@@ -156,12 +137,12 @@ QByteArray bitmapOf(const QImage &picture)
     const PixelGrid::Layout colours{argb.width(), argb.height(), 32, 4, true};
     const PixelGrid::Layout mask{argb.width(), argb.height(), 1, 4, true};
     QByteArray bytes(kBitmapHeaderBytes, '\0');
-    put32(bytes, 0, quint32(kBitmapHeaderBytes));
-    put32(bytes, 4, quint32(argb.width()));
-    put32(bytes, 8, quint32(argb.height() * 2));
-    put16(bytes, 12, 1);
-    put16(bytes, 14, 32);
-    put32(bytes, 20, quint32(colours.bytes() + mask.bytes()));
+    putLe32(bytes, 0, quint32(kBitmapHeaderBytes));
+    putLe32(bytes, 4, quint32(argb.width()));
+    putLe32(bytes, 8, quint32(argb.height() * 2));
+    putLe16(bytes, 12, 1);
+    putLe16(bytes, 14, 32);
+    putLe32(bytes, 20, quint32(colours.bytes() + mask.bytes()));
     QByteArray maskRows(mask.bytes(), '\0');
     for (int y = argb.height() - 1; y >= 0; --y) {
         // Little-endian ARGB is the bitmap's blue, green, red and alpha.
@@ -204,14 +185,14 @@ Moved movedBitmap(const QByteArray &data, const IconEdit &edit)
         return {};
     moved.size = QSize(colours.width, colours.height);
     QByteArray out = data.left(bitmap->prefix);
-    put32(out, 4, quint32(colours.width));
-    put32(out, 8, quint32(colours.height * 2));
+    putLe32(out, 4, quint32(colours.width));
+    putLe32(out, 8, quint32(colours.height * 2));
     if (le32(out.constData() + 20) != 0)
-        put32(out, 20, quint32(colourRows.size() + maskRows.size()));
+        putLe32(out, 20, quint32(colourRows.size() + maskRows.size()));
     if (PixelGrid::isQuarter(geometry.turn())) {
         const quint32 across = le32(out.constData() + 24);
-        put32(out, 24, le32(out.constData() + 28));
-        put32(out, 28, across);
+        putLe32(out, 24, le32(out.constData() + 28));
+        putLe32(out, 28, across);
     }
     moved.data = out + colourRows + maskRows;
     return moved;
@@ -220,7 +201,7 @@ Moved movedBitmap(const QByteArray &data, const IconEdit &edit)
 // The sides of a size as its data gives them; invalid where it gives none.
 QSize sidesOf(const QByteArray &data)
 {
-    if (isPng(data)) {
+    if (PngChunks::isPng(data)) {
         // The header chunk comes first.
         if (data.size() < 24 || data.mid(12, 4) != "IHDR")
             return {};
@@ -242,7 +223,7 @@ Moved movedSize(const QByteArray &data, const IconEdit &edit)
 {
     if (edit.movesNothing())
         return {data, sidesOf(data), sidesOf(data)};
-    if (!isPng(data))
+    if (!PngChunks::isPng(data))
         return movedBitmap(data, edit);
     Moved moved;
     moved.data = edit.movedPng(data, moved.stored);
@@ -263,7 +244,7 @@ Written refused(const char *why, int sizes)
 // The bits per pixel an icon's directory gives a size.
 quint16 bitsOf(const QByteArray &data)
 {
-    return isPng(data) || data.size() < kBitmapHeaderBytes ? 32 : le16(data.constData() + 14);
+    return PngChunks::isPng(data) || data.size() < kBitmapHeaderBytes ? 32 : le16(data.constData() + 14);
 }
 
 // The fields of an entry for a file of type, and the size's new data: the picture's sides, a
@@ -276,7 +257,7 @@ QByteArray fieldsOf(const Entry &entry, quint16 fromType, quint16 type, const Mo
         // Made anew: no palette, a depth of its own.
         fields[2] = 0;
         if (type == kIconType)
-            put16(fields, 6, bitsOf(moved.data));
+            putLe16(fields, 6, bitsOf(moved.data));
     }
     const EditGeometry geometry = edit.geometryOf(moved.stored);
     if (moved.size == PixelGrid::turnedSize(moved.stored, geometry.turn())) {
@@ -291,14 +272,14 @@ QByteArray fieldsOf(const Entry &entry, quint16 fromType, quint16 type, const Mo
         // A hotspot outside the picture is nowhere on it, and stays.
         if (QRect(QPoint(), moved.stored).contains(hotspot)) {
             const QPoint at = PixelGrid::turnedPoint(hotspot, moved.stored, geometry.turn()) - geometry.region().topLeft();
-            put16(fields, 4, quint16(qBound(0, at.x(), moved.size.width() - 1)));
-            put16(fields, 6, quint16(qBound(0, at.y(), moved.size.height() - 1)));
+            putLe16(fields, 4, quint16(qBound(0, at.x(), moved.size.width() - 1)));
+            putLe16(fields, 6, quint16(qBound(0, at.y(), moved.size.height() - 1)));
         }
     } else if (type == kCursorType) {
-        put32(fields, 4, 0);
+        putLe32(fields, 4, 0);
     } else if (fromType == kCursorType) {
-        put16(fields, 4, 1);
-        put16(fields, 6, bitsOf(moved.data));
+        putLe16(fields, 4, 1);
+        putLe16(fields, 6, bitsOf(moved.data));
     }
     return fields;
 }
@@ -309,8 +290,8 @@ QByteArray assembled(quint16 type, const std::vector<QByteArray> &fields, const 
 {
     const auto count = qsizetype(fields.size());
     QByteArray file(kHeaderBytes, '\0');
-    put16(file, 2, type);
-    put16(file, 4, quint16(count));
+    putLe16(file, 2, type);
+    putLe16(file, 4, quint16(count));
     std::vector<qsizetype> offsets;
     qsizetype at = kHeaderBytes + count * kEntryBytes;
     for (const QByteArray &bytes : data) {
@@ -322,8 +303,8 @@ QByteArray assembled(quint16 type, const std::vector<QByteArray> &fields, const 
     for (qsizetype i = 0; i < count; ++i) {
         QByteArray entry = fields[size_t(i)];
         const int index = dataOf[size_t(i)];
-        put32(entry, 8, quint32(data[size_t(index)].size()));
-        put32(entry, 12, quint32(offsets[size_t(index)]));
+        putLe32(entry, 8, quint32(data[size_t(index)].size()));
+        putLe32(entry, 12, quint32(offsets[size_t(index)]));
         file += entry;
     }
     for (const QByteArray &bytes : data)
@@ -342,8 +323,8 @@ QByteArray fileOfPicture(const QImage &picture, quint16 type)
     fields[0] = sideByte(picture.width());
     fields[1] = sideByte(picture.height());
     if (type == kIconType) {
-        put16(fields, 4, 1);
-        put16(fields, 6, 32);
+        putLe16(fields, 4, 1);
+        putLe16(fields, 6, 32);
     }
     return assembled(type, {fields}, {0}, {data});
 }
@@ -357,8 +338,8 @@ Written write(const Request &request, quint16 type)
         const QByteArray from = FormatKeeping::formatName(request.sourceFormat);
         if (!request.source.isEmpty() && (from == "ico" || from == "cur"))
             return refused("its directory is damaged", holdings(request.source).sizes);
-        return IconEdit::pictureAlone(request, type == kIconType ? FormatKeeping::encode(request.picture, "ico", request.quality)
-                                                                 : fileOfPicture(request.picture, type));
+        return Written::of(type == kIconType ? FormatKeeping::encode(request.picture, "ico", request.quality)
+                                             : fileOfPicture(request.picture, type));
     }
     const IconEdit edit(request);
     const auto count = int(directory->entries.size());
@@ -386,7 +367,7 @@ Written write(const Request &request, quint16 type)
             } else {
                 // The one size of the file made anew, in its own encoding where that keeps the
                 // picture.
-                const bool bitmap = !isPng(bytes) && request.picture.width() <= kLargestBitmap
+                const bool bitmap = !PngChunks::isPng(bytes) && request.picture.width() <= kLargestBitmap
                                     && request.picture.height() <= kLargestBitmap;
                 moved = {bitmap ? bitmapOf(request.picture) : IconEdit::png(request.picture), sidesOf(bytes),
                          request.picture.size()};
@@ -416,11 +397,21 @@ Written write(const Request &request, quint16 type)
 
 } // namespace
 
+FormatKeeping::Kept keeps(const Request &request)
+{
+    const QByteArray from = FormatKeeping::formatName(request.sourceFormat);
+    if (from == "ico" || from == "cur")
+        return {FormatKeeping::Helds(Held::Alpha) | Held::Sizes, {}};
+    return {Held::Alpha, {}};
+}
+
 FormatKeeping::Holdings holdings(const QByteArray &file)
 {
     FormatKeeping::Holdings held;
     if (const std::optional<Directory> directory = directoryOf(file)) {
         held.sizes = int(directory->entries.size());
+        // Every size has its transparency: a bitmap's mask, a PNG's alpha.
+        held.alpha = true;
     } else if (file.size() >= kHeaderBytes && le16(file.constData()) == 0) {
         // A damaged directory: the sizes it can hold.
         const qsizetype room = (file.size() - kHeaderBytes) / kEntryBytes;

@@ -15,6 +15,9 @@ namespace IcoSave {
 // The sizes an icon or cursor file holds.
 FormatKeeping::Holdings holdings(const QByteArray &file);
 
+// What the icon and cursor writers keep: transparency, and every size of an icon or cursor.
+FormatKeeping::Kept keeps(const FormatKeeping::Request &request);
+
 // An icon, and a cursor: from an icon or cursor file, all its sizes; from another format's
 // file, the picture alone (an icon as Qt's writer writes it, a cursor of one size with its
 // hotspot in the corner).

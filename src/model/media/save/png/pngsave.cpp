@@ -1,7 +1,7 @@
 #include "model/media/save/png/pngsave.h"
 
 #include "model/logging.h"
-#include "model/media/save/png/pngchunks.h"
+#include "model/media/pngchunks.h"
 
 #include <QtEndian>
 
@@ -225,10 +225,15 @@ QByteArray withChunksOf(const QByteArray &source, const QByteArray &written, con
     return result;
 }
 
+FormatKeeping::Kept keeps(const FormatKeeping::Request &)
+{
+    return {MetadataShortfall::Helds(MetadataShortfall::Held::Alpha) | MetadataShortfall::Held::BitDepth, {}};
+}
+
 FormatKeeping::Written write(const FormatKeeping::Request &request)
 {
     FormatKeeping::Written written;
-    written.bytes = FormatKeeping::encode(request.picture, "png", request.quality);
+    written.bytes = FormatKeeping::encode(FormatKeeping::storedDepth(request), "png", request.quality);
     if (!written.bytes.isEmpty() && PngChunks::isPng(request.source)) {
         written.bytes = withChunksOf(request.source, written.bytes, QDateTime::currentDateTimeUtc(),
                                      written.shortfall.left);

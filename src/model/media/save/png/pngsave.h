@@ -13,6 +13,9 @@
 // anew; one that cannot be stated for the written picture is left out and named.
 namespace PngSave {
 
+// What a PNG's writer keeps: transparency and any depth.
+FormatKeeping::Kept keeps(const FormatKeeping::Request &request);
+
 // Writes request.picture as a PNG file with the chunks above of a PNG source.
 FormatKeeping::Written write(const FormatKeeping::Request &request);
 

@@ -818,6 +818,7 @@ Written writePages(const Request &request)
             if (jpegColours)
                 TIFFSetField(to, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
             shortfall.encodedAgain = true;
+            written.exact = false;
         }
         writeTags(to, edited, subOffsets, names);
         if (!writeRaster(to, *raster, layout) || !TIFFWriteDirectory(to)) {
@@ -866,6 +867,14 @@ Holdings holdingsOf(const QByteArray &file)
 {
     TiffMemory tiff(file);
     return holdingsIn(tiff);
+}
+
+FormatKeeping::Kept keeps(const Request &request)
+{
+    const Helds any = Helds(Held::BitDepth) | Held::Alpha;
+    if (!isTiff(request.source))
+        return {any, {}};
+    return {any | Held::Pages | Held::ColourModel | Held::Palette | Held::Compression, {}};
 }
 
 bool isTiff(const QByteArray &file)

@@ -19,6 +19,10 @@ namespace TiffSave {
 // are none), and the first page's depth, inks, transparency and compression.
 FormatKeeping::Holdings holdingsOf(const QByteArray &file);
 
+// What the TIFF writer keeps: of a TIFF, its pages, depth, inks, palette, transparency and
+// compression; of another format's picture, its depth and transparency.
+FormatKeeping::Kept keeps(const FormatKeeping::Request &request);
+
 // Whether file is a TIFF (or a BigTIFF), by its header.
 bool isTiff(const QByteArray &file);
 

@@ -9,6 +9,12 @@
 // save says where the edit itself changed no pixel (a turn, a mirror, a crop).
 namespace WebpSave {
 
+// What a WebP file holds: its transparency, and whether its picture is coded lossless.
+FormatKeeping::Holdings holdings(const QByteArray &file);
+
+// What the WebP writer keeps: transparency, and a lossless WebP's coding.
+FormatKeeping::Kept keeps(const FormatKeeping::Request &request);
+
 // Writes request.picture as a WebP file, lossless where the source is a lossless WebP; refuses
 // (shortfall.unkept) where that cannot be done.
 FormatKeeping::Written write(const FormatKeeping::Request &request);

@@ -1,4 +1,4 @@
-#include "model/media/save/png/pngchunks.h"
+#include "model/media/pngchunks.h"
 
 #include <QtEndian>
 
