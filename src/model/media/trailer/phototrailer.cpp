@@ -242,17 +242,19 @@ QImage storedPixels(const QByteArray &bytes)
     return picture;
 }
 
-// The picture encoded again as the JPEG of bytes was, where its own blocks cannot be moved; at
-// the quality its tables are nearest to where its colours cannot be made from a picture.
-QByteArray encodedLike(const QByteArray &bytes, const QImage &picture, const EditGeometry &geometry, int quality)
+// The picture encoded again as the JPEG of bytes (whose header layout holds) was, where its own
+// blocks cannot be moved; at the quality its tables are nearest to where its colours cannot be
+// made from a picture.
+QByteArray encodedLike(const QByteArray &bytes, const JpegTransform::Layout &layout, const QImage &picture,
+                       const EditGeometry &geometry)
 {
-    QByteArray encoded = JpegTransform::encodeLike(bytes, picture, geometry);
+    QByteArray encoded = JpegTransform::encodeLike(bytes, layout, picture, geometry);
     if (!encoded.isEmpty())
         return encoded;
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(quality > 0 ? quality : 90);
+    writer.setQuality(layout.quality > 0 ? layout.quality : 90);
     return writer.write(picture.convertToFormat(QImage::Format_RGB32)) ? buffer.data() : QByteArray();
 }
 
@@ -312,12 +314,13 @@ std::optional<EditGeometry> followed(EditGeometry geometry, QSize shown, const s
 class Scene
 {
 public:
-    Scene(const QByteArray &source, int orientation, QSize shownSize, const std::vector<Step> &steps)
+    // layout: the photo's header, as read once for the save.
+    Scene(const std::optional<JpegTransform::Layout> &layout, int orientation, QSize shownSize,
+          const std::vector<Step> &steps)
         : m_orientation(orientation)
         , m_shown(shownSize)
         , m_steps(steps)
     {
-        const std::optional<JpegTransform::Layout> layout = JpegTransform::inspect(source);
         m_stored = layout ? layout->size : QSize();
         const EditGeometry photo(m_stored, orientation);
         // The crops tell the part of the scene kept where the picture edited is the file's whole.
@@ -343,12 +346,11 @@ public:
     // pictures as they were.
     MetadataShortfall::Parts left() const { return m_left; }
 
-    // The picture of the scene in bytes, moved as the photo is; empty where it cannot be read,
-    // has another shape under a crop, goes beyond the pixels allowed, or would still be read
-    // as turned.
-    QByteArray moved(const QByteArray &bytes)
+    // The picture of the scene in bytes (whose header layout holds), moved as the photo is; empty
+    // where it cannot be read, has another shape under a crop, goes beyond the pixels allowed, or
+    // would still be read as turned.
+    QByteArray moved(const QByteArray &bytes, const std::optional<JpegTransform::Layout> &layout)
     {
-        const std::optional<JpegTransform::Layout> layout = JpegTransform::inspect(bytes);
         if (!layout || !ImageReaderLimits::allowsDeclaredSize(layout->size)) {
             qCInfo(lcModel, "A picture after the photo's own cannot be read");
             return {};
@@ -379,7 +381,7 @@ public:
             if (!stored.isNull())
                 picture = turned(stored, geometry->turn()).copy(geometry->region());
             if (!picture.isNull())
-                written = encodedLike(bytes, picture, *geometry, layout->quality);
+                written = encodedLike(bytes, *layout, picture, *geometry);
         }
         if (written.isEmpty() || picture.isNull()) {
             qCInfo(lcModel, "A picture after the photo's own cannot be turned with it");
@@ -760,14 +762,15 @@ PhotoTrailer::Plan PhotoTrailer::Plan::of(const QByteArray &source, const Readin
         }
         if (piece.kind == Kind::Video && reading.motionStated() && !plan.motionWhole)
             continue;
-        const bool readable = piece.bytes.startsWith("\xff\xd8") && JpegTransform::inspect(piece.bytes);
+        const std::optional<JpegTransform::Layout> layout = JpegTransform::inspect(piece.bytes);
+        const bool readable = layout.has_value();
         if (plan.asItStands) {
             if (isPicture(piece.kind) && !readable) {
                 plan.leave(piece.kind, toJpeg);
                 continue;
             }
         } else if (ofTheScene(piece.kind)) {
-            piece.bytes = scene.moved(piece.bytes);
+            piece.bytes = scene.moved(piece.bytes, layout);
         } else if (isPicture(piece.kind)) {
             piece.bytes = readable ? withoutOwnIndex(piece.bytes) : QByteArray();
         }
@@ -786,6 +789,13 @@ PhotoTrailer::Plan PhotoTrailer::Plan::of(const QByteArray &source, const Readin
 
 PhotoTrailer::PhotoTrailer(const QByteArray &source, int orientation, QSize shownSize,
                            const std::vector<EditGeometry::Step> &steps, bool toJpeg)
+    : PhotoTrailer(source, JpegTransform::inspect(source), orientation, shownSize, steps, toJpeg)
+{
+}
+
+PhotoTrailer::PhotoTrailer(const QByteArray &source, const std::optional<JpegTransform::Layout> &layout,
+                           int orientation, QSize shownSize, const std::vector<EditGeometry::Step> &steps,
+                           bool toJpeg)
     : m_source(source)
     , m_metadataSource(source)
     , m_metadataHead(source)
@@ -796,7 +806,7 @@ PhotoTrailer::PhotoTrailer(const QByteArray &source, int orientation, QSize show
     m_active = true;
     if (reading->iso)
         m_gainMapAnnouncement = reading->iso->bytes(source);
-    Scene scene(source, orientation, shownSize, steps);
+    Scene scene(layout, orientation, shownSize, steps);
     // Pointers that cannot be read cannot be stated anew: what they point at stays where it is.
     if (reading->pointersUnread)
         qCWarning(lcModel, "The XMP that points after the picture does not parse: what follows it goes over as it stands");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/media/editgeometry.h"
+#include "model/media/jpeg/jpegtransform.h"
 #include "model/media/trailer/mpfindex.h"
 #include "model/media/metadata/photometadata.h"
 
@@ -63,6 +64,10 @@ public:
     // scene are moved here.
     PhotoTrailer(const QByteArray &source, int orientation, QSize shownSize,
                  const std::vector<EditGeometry::Step> &steps, bool toJpeg);
+    // The same with the source's header as JpegTransform::inspect read it (nothing for a file
+    // that is no JPEG), which is not read again: a save reads it once and hands it on.
+    PhotoTrailer(const QByteArray &source, const std::optional<JpegTransform::Layout> &layout, int orientation,
+                 QSize shownSize, const std::vector<EditGeometry::Step> &steps, bool toJpeg);
 
     // The source with its XMP pointing at what the saved file holds after its picture, which
     // the save carries the metadata from (PhotoMetadata::carry); the source itself where
