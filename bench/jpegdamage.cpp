@@ -126,6 +126,22 @@ void holdOthersTo(const QByteArray &bytes, const Verdict &verdict, const QString
     }
 }
 
+// Each count of counts, by the words counted, under title.
+void printByWords(const char *title, const QMap<QString, int> &counts)
+{
+    std::printf("%s:\n", title);
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        std::printf("  %5d  %s\n", it.value(), qPrintable(it.key()));
+}
+
+void printBreaches(const Breaches &breaches)
+{
+    std::printf("the threaded decoder decoded a file ours does not call whole: %d\n", breaches.threaded);
+    std::printf("the threaded decoder refused a file ours calls whole: %d\n", breaches.threadedStricter);
+    std::printf("the lossless turn wrote a file ours does not call whole: %d (of %d planned)\n", breaches.turned,
+                breaches.turns);
+}
+
 // Where the entropy-coded data of each scan of jpeg lies, marker bytes (restart markers and
 // stuffed zeros' 0xFF included) left out.
 std::vector<qsizetype> scanDataBytes(const QByteArray &jpeg)
@@ -218,19 +234,10 @@ int mutants(const QString &dir, int count, const QStringList &files)
     std::printf("%d one-byte changes of the entropy-coded data of %lld files\n", made, qlonglong(files.size()));
     for (const char *row : {"both warned", "both silent", "only djpeg warned", "only ours warned", "djpeg refuses"})
         std::printf("  %-18s %5d\n", row, table.value(QString::fromLatin1(row)));
-    std::printf("only djpeg warned, by djpeg's words:\n");
-    for (auto it = onlyDjpeg.cbegin(); it != onlyDjpeg.cend(); ++it)
-        std::printf("  %5d  %s\n", it.value(), qPrintable(it.key()));
-    std::printf("only ours warned, by our words:\n");
-    for (auto it = onlyOurs.cbegin(); it != onlyOurs.cend(); ++it)
-        std::printf("  %5d  %s\n", it.value(), qPrintable(it.key()));
-    std::printf("djpeg refuses, and ours:\n");
-    for (auto it = djpegRefuses.cbegin(); it != djpegRefuses.cend(); ++it)
-        std::printf("  %5d  %s\n", it.value(), qPrintable(it.key()));
-    std::printf("the threaded decoder decoded a file ours does not call whole: %d\n", breaches.threaded);
-    std::printf("the threaded decoder refused a file ours calls whole: %d\n", breaches.threadedStricter);
-    std::printf("the lossless turn wrote a file ours does not call whole: %d (of %d planned)\n", breaches.turned,
-                breaches.turns);
+    printByWords("only djpeg warned, by djpeg's words", onlyDjpeg);
+    printByWords("only ours warned, by our words", onlyOurs);
+    printByWords("djpeg refuses, and ours", djpegRefuses);
+    printBreaches(breaches);
     return breaches.threaded == 0 && breaches.turned == 0 ? 0 : 1;
 }
 
@@ -386,12 +393,8 @@ int zeroTails(const QString &dir, const QStringList &files)
     std::printf("%d files whose picture data ends in zeros, made of %lld encoders' files\n", tails, qlonglong(files.size()));
     for (const char *row : {"both", "only djpeg", "only ours", "neither"})
         std::printf("  %-12s %5d\n", row, table.value(QString::fromLatin1(row)));
-    std::printf("only djpeg warned, by djpeg's words:\n");
-    for (auto it = onlyDjpeg.cbegin(); it != onlyDjpeg.cend(); ++it)
-        std::printf("  %5d  %s\n", it.value(), qPrintable(it.key()));
-    std::printf("only ours warned, by our words:\n");
-    for (auto it = onlyOurs.cbegin(); it != onlyOurs.cend(); ++it)
-        std::printf("  %5d  %s\n", it.value(), qPrintable(it.key()));
+    printByWords("only djpeg warned, by djpeg's words", onlyDjpeg);
+    printByWords("only ours warned, by our words", onlyOurs);
     std::printf("called whole though djpeg's picture lost 8 blocks or more: %lld (goal 0); the most blocks lost "
                 "by a file called whole: %d\n",
                 qlonglong(wholeButLost.size()), worstLost);
@@ -402,10 +405,7 @@ int zeroTails(const QString &dir, const QStringList &files)
                 paddings, qlonglong(paddingDamaged.size()));
     for (const QString &each : paddingDamaged)
         std::printf("  %s\n", qPrintable(each));
-    std::printf("the threaded decoder decoded a file ours does not call whole: %d\n", breaches.threaded);
-    std::printf("the threaded decoder refused a file ours calls whole: %d\n", breaches.threadedStricter);
-    std::printf("the lossless turn wrote a file ours does not call whole: %d (of %d planned)\n", breaches.turned,
-                breaches.turns);
+    printBreaches(breaches);
     return wholeButLost.isEmpty() && paddingDamaged.isEmpty() && breaches.threaded == 0 && breaches.turned == 0 ? 0 : 1;
 }
 

@@ -3,8 +3,6 @@
 #include "common/testregistry.h"
 #include "model/documents/imagecreator.h"
 #include "model/documents/imagestatic.h"
-#include "model/media/editgeometry.h"
-#include "model/media/jpeg/jpegtransform.h"
 #include "model/media/jpeg/paralleljpegdecoder.h"
 #include "model/media/mediakinds.h"
 #include "model/media/readingpaths.h"
@@ -70,21 +68,6 @@ int lostBlocks(const QImage &whole, const QImage &damaged)
     return lost;
 }
 
-// The lossless turn by 90 degrees of bytes: written, refused (empty), or nothing where none is
-// planned.
-std::optional<QByteArray> turned(const QByteArray &bytes)
-{
-    const std::optional<JpegTransform::Layout> layout = JpegTransform::inspect(bytes);
-    if (!layout)
-        return std::nullopt;
-    EditGeometry geometry(layout->size, 0);
-    geometry.apply({EditGeometry::Step::Kind::RotateRight, {}});
-    const std::optional<JpegTransform::Plan> plan = JpegTransform::plan(*layout, geometry);
-    if (!plan)
-        return std::nullopt;
-    return JpegTransform::apply(bytes, *layout, *plan);
-}
-
 } // namespace
 
 // Zero bytes before a JPEG's end marker are an encoder's padding only where they begin at the
@@ -143,25 +126,9 @@ class JpegZeroTailTest : public QObject
         return QImage(out, "ppm");
     }
 
-    // The still-picture reader's verdict on bytes, read whole from a file and from bytes read
-    // earlier (which agree): "whole", "damaged" or "no picture", with its words.
     std::pair<QString, QString> readersVerdict(const QByteArray &bytes)
     {
-        const QString file = path(QStringLiteral("judged.jpg"));
-        if (!Fixtures::writeFile(file, bytes))
-            return {QStringLiteral("unwritten"), {}};
-        std::pair<QString, QString> verdicts[2];
-        const char *const ways[] = {"whole", "bytes read earlier"};
-        for (int i = 0; i < 2; ++i) {
-            const StillReader::Picture picture = ReadingPaths::read(QString::fromLatin1(ways[i]), file, bytes);
-            verdicts[i] = {picture.image.isNull() ? QStringLiteral("no picture")
-                           : picture.damaged      ? QStringLiteral("damaged")
-                                                  : QStringLiteral("whole"),
-                           picture.error};
-        }
-        if (verdicts[0] != verdicts[1])
-            return {QStringLiteral("%1 whole, %2 from bytes read earlier").arg(verdicts[0].first, verdicts[1].first), {}};
-        return verdicts[0];
+        return ReadingPaths::verdict(path(QStringLiteral("judged.jpg")), bytes);
     }
 
     // jpeg with every byte from from up to its end marker set to zero.
@@ -225,7 +192,7 @@ private slots:
         const int lost = lostBlocks(djpeg(whole), djpeg(bytes));
         const auto [verdict, words] = readersVerdict(bytes);
         const Outcome threaded = ParallelJpegDecoder::decode(bytes, 2, 2).outcome;
-        const std::optional<QByteArray> turn = turned(bytes);
+        const std::optional<QByteArray> turn = ReadingPaths::losslessTurn(bytes);
         const QString said = QStringLiteral("%1 blocks lost; the reader: %2 %3; the threaded decoder: %4; the turn: %5")
                                  .arg(lost).arg(verdict, words).arg(int(threaded))
                                  .arg(!turn ? QStringLiteral("none") : turn->isEmpty() ? QStringLiteral("refused") : QStringLiteral("written"));
@@ -265,7 +232,7 @@ private slots:
         QVERIFY2(verdict == QLatin1String("whole") && words.isEmpty(), qPrintable(verdict + QLatin1Char(' ') + words));
         const bool taken = kind != QLatin1String("arithmetic") && kind != QLatin1String("progressive");
         QCOMPARE(ParallelJpegDecoder::decode(bytes, 2, 2).outcome, taken ? Outcome::Decoded : Outcome::NotHandled);
-        const std::optional<QByteArray> turn = turned(bytes);
+        const std::optional<QByteArray> turn = ReadingPaths::losslessTurn(bytes);
         QVERIFY(turn && !turn->isEmpty());
     }
 
@@ -304,7 +271,7 @@ private slots:
         QCOMPARE(bytes.indexOf(marker, data) + 1, split);
         const auto [verdict, words] = readersVerdict(bytes);
         QVERIFY2(verdict == QLatin1String("whole") && words.isEmpty(), qPrintable(verdict + QLatin1Char(' ') + words));
-        const std::optional<QByteArray> turn = turned(bytes);
+        const std::optional<QByteArray> turn = ReadingPaths::losslessTurn(bytes);
         QVERIFY(turn && !turn->isEmpty());
     }
 

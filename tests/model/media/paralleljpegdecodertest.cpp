@@ -459,21 +459,7 @@ class ParallelJpegDecoderTest : public QObject
     {
         QString file = QString::fromLatin1(QTest::currentDataTag());
         file.replace(QRegularExpression("[^A-Za-z0-9]"), "_");
-        file = path(file + ".read.jpg");
-        if (!Fixtures::writeFile(file, bytes))
-            return {QStringLiteral("unwritten"), {}};
-        std::pair<QString, QString> verdicts[2];
-        const char *const ways[] = {"whole", "bytes read earlier"};
-        for (int i = 0; i < 2; ++i) {
-            const StillReader::Picture picture = ReadingPaths::read(QString::fromLatin1(ways[i]), file, bytes);
-            verdicts[i] = {picture.image.isNull() ? QStringLiteral("no picture")
-                           : picture.damaged      ? QStringLiteral("damaged")
-                                                  : QStringLiteral("whole"),
-                           picture.error};
-        }
-        if (verdicts[0] != verdicts[1])
-            return {QStringLiteral("%1 whole, %2 from bytes read earlier").arg(verdicts[0].first, verdicts[1].first), {}};
-        return verdicts[0];
+        return ReadingPaths::verdict(path(file + ".read.jpg"), bytes);
     }
 
     // Both readers of the program judge changed (original with bytes before its end marker)
