@@ -347,11 +347,14 @@ bool JpegWarnings::readZerosAsPicture(const void *decompressInfo, MarkerPlace pl
     }
     // Whole bytes the Huffman decoder read ahead and left unused: where its buffer is not what
     // the data says, as many as it may hold, so that nothing is taken for picture that may have
-    // been read ahead. An arithmetic decoder tells nothing of the kind (zerosReadAsPicture allows
-    // for its look-ahead).
+    // been read ahead, and nothing at all where no bytes were skipped either (whether any follow
+    // the last block is then not known). An arithmetic decoder tells nothing of the kind
+    // (zerosReadAsPicture allows for its look-ahead).
     qsizetype unused = 0;
     if (!decompress.arith_code) {
         const int bits = unreadHuffmanBits(decompress, data);
+        if (bits < 0 && count == 0)
+            return false;
         unused = bits >= 0 ? bits / 8 : kBitBufferBits / 8 - 1;
         // Nothing follows the last block: the data ends where the picture does.
         if (unused == 0 && count == 0)
