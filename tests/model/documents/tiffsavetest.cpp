@@ -596,6 +596,66 @@ protected:
         return ok ? frames : -1;
     }
 
+    // Each mutant of bases (some bytes of the header and of the directories listed for the base,
+    // or of its chain's where none are, changed; the bases themselves first) written as
+    // mutant.tif, opened, turned, mirrored or cropped by crop, and saved over itself: a failed
+    // save leaves the file as it was and says why; a saved file holds no more pages than libtiff
+    // read in the mutant, and its edited page decodes whole. LUMENO_SAVE_MUTANTS sets how many
+    // (300 by default), LUMENO_SAVE_MUTANTS_SEED which; the mutant that kills the program is left
+    // in the test's folder as mutant.tif.
+    void saveMutants(const QList<QByteArray> &bases, const QList<QList<qsizetype>> &directories, const QString &crop)
+    {
+        const int count = qEnvironmentVariableIsSet("LUMENO_SAVE_MUTANTS") ? qEnvironmentVariableIntValue("LUMENO_SAVE_MUTANTS")
+                                                                           : 300;
+        const auto seed = quint32(qEnvironmentVariableIntValue("LUMENO_SAVE_MUTANTS_SEED"));
+        if (!qEnvironmentVariableIsSet("LUMENO_SAVE_MUTANTS_LOG"))
+            QLoggingCategory::setFilterRules(QStringLiteral("lumeno.*=false\nqt.gui.imageio*=false"));
+        const auto restoreLogs = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+        qInfo("Mutants are written in %s", qPrintable(m_dir->path()));
+        int unread = 0, saved = 0, failed = 0;
+        for (int index = 0; index < count; ++index) {
+            const qsizetype base = index % bases.size();
+            const QByteArray mutant = index < bases.size() ? bases[base]
+                                                           : mutantOf(bases[base], seed, index, directories.value(base));
+            const QString which = QStringLiteral("mutant %1 of base %2 (seed %3)").arg(index).arg(base).arg(seed);
+            QVERIFY2(Fixtures::writeFile(path("mutant.tif"), mutant), qPrintable(which));
+            auto document = open("mutant.tif");
+            const std::shared_ptr<const QImage> shown = document ? document->currentImage() : nullptr;
+            if (!shown || shown->isNull() || document->isDamaged()) {
+                ++unread;
+                continue;
+            }
+            const Edit change = editNamed(index % 3 == 0 ? "turn" : index % 3 == 1 ? "flip" : crop);
+            if (!document->setEditedImage(std::unique_ptr<QImage>(editedPicture(shown, change)), change.step)) {
+                ++unread;
+                continue;
+            }
+            if (!document->save()) {
+                ++failed;
+                QVERIFY2(Fixtures::readFile(path("mutant.tif")) == mutant, qPrintable(which + ": a failed save changed the file"));
+                QVERIFY2(document->lastSaveShortfall().refuses(), qPrintable(which + ": a failed save says nothing"));
+                continue;
+            }
+            ++saved;
+            const QByteArray written = Fixtures::readFile(path("mutant.tif"));
+            TiffMemory read(mutant);
+            const int pages = read.tiff() ? read.directoryCount() : 0;
+            QVERIFY2(pagesOf(written).size() <= pages && !pagesOf(written).isEmpty(), qPrintable(which));
+            // The edited page decodes whole.
+            TiffMemory back(written);
+            uint32_t width = 0, height = 0;
+            QVERIFY2(back.tiff() && TIFFGetField(back.tiff(), TIFFTAG_IMAGEWIDTH, &width)
+                         && TIFFGetField(back.tiff(), TIFFTAG_IMAGELENGTH, &height),
+                     qPrintable(which));
+            std::vector<uint32_t> pixels(size_t(width) * height);
+            QVERIFY2(TIFFReadRGBAImage(back.tiff(), width, height, pixels.data(), 1) == 1,
+                     qPrintable(which + ": the edited page does not decode"));
+        }
+        // The bases themselves save.
+        QVERIFY(saved > 0);
+        qInfo("%d mutants: %d not shown, %d saved, %d saves failed", count, unread, saved, failed);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -940,51 +1000,7 @@ private slots:
         qToLittleEndian<quint32>(0x80000000u, hugeCount.data() + directories[1] + 2 + 4);
         bases << hugeCount;
 
-        const int count = qEnvironmentVariableIsSet("LUMENO_SAVE_MUTANTS") ? qEnvironmentVariableIntValue("LUMENO_SAVE_MUTANTS")
-                                                                           : 300;
-        const auto seed = quint32(qEnvironmentVariableIntValue("LUMENO_SAVE_MUTANTS_SEED"));
-        if (!qEnvironmentVariableIsSet("LUMENO_SAVE_MUTANTS_LOG"))
-            QLoggingCategory::setFilterRules(QStringLiteral("lumeno.*=false\nqt.gui.imageio*=false"));
-        const auto restoreLogs = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
-        qInfo("Mutants are written in %s", qPrintable(m_dir->path()));
-        int unread = 0, saved = 0, failed = 0;
-        for (int index = 0; index < count; ++index) {
-            const QByteArray &base = bases[index % bases.size()];
-            const QByteArray mutant = index < bases.size() ? base : mutantOf(base, seed, index);
-            const QString which = QStringLiteral("mutant %1 of base %2 (seed %3)").arg(index).arg(index % bases.size()).arg(seed);
-            QVERIFY2(Fixtures::writeFile(path("mutant.tif"), mutant), qPrintable(which));
-            auto document = open("mutant.tif");
-            const std::shared_ptr<const QImage> shown = document ? document->currentImage() : nullptr;
-            if (!shown || shown->isNull() || document->isDamaged()) {
-                ++unread;
-                continue;
-            }
-            const Edit change = editNamed(index % 3 == 0 ? "turn" : index % 3 == 1 ? "flip" : "crop 1,1,8,8");
-            if (!document->setEditedImage(std::unique_ptr<QImage>(editedPicture(shown, change)), change.step)) {
-                ++unread;
-                continue;
-            }
-            if (!document->save()) {
-                ++failed;
-                QVERIFY2(Fixtures::readFile(path("mutant.tif")) == mutant, qPrintable(which + ": a failed save changed the file"));
-                continue;
-            }
-            ++saved;
-            const QByteArray written = Fixtures::readFile(path("mutant.tif"));
-            TiffMemory read(mutant);
-            const int pages = read.tiff() ? read.directoryCount() : 0;
-            QVERIFY2(pagesOf(written).size() <= pages && !pagesOf(written).isEmpty(), qPrintable(which));
-            // The edited page decodes whole.
-            TiffMemory back(written);
-            uint32_t width = 0, height = 0;
-            QVERIFY2(back.tiff() && TIFFGetField(back.tiff(), TIFFTAG_IMAGEWIDTH, &width)
-                         && TIFFGetField(back.tiff(), TIFFTAG_IMAGELENGTH, &height),
-                     qPrintable(which));
-            std::vector<uint32_t> pixels(size_t(width) * height);
-            QVERIFY2(TIFFReadRGBAImage(back.tiff(), width, height, pixels.data(), 1) == 1,
-                     qPrintable(which + ": the edited page does not decode"));
-        }
-        qInfo("%d mutants: %d not shown, %d saved, %d saves failed", count, unread, saved, failed);
+        saveMutants(bases, {}, "crop 1,1,8,8");
     }
 };
 
@@ -1361,10 +1377,8 @@ private slots:
     // Hostile files through the open and the save, their sub-directories mutated: files with
     // EXIF, GPS and interoperability directories of every type of entry, a sub-image, a private
     // directory and JPEG previews, each mutant with bytes of its header and of any directory
-    // changed, opened, edited and saved over itself. Nothing crashes or hangs (the test build has
-    // address and undefined-behaviour checks); a save that fails leaves the file as it was and
-    // says why. LUMENO_SAVE_MUTANTS sets how many (300 by default), LUMENO_SAVE_MUTANTS_SEED
-    // which.
+    // changed, opened, edited and saved over itself as saveMutants says. Nothing crashes or hangs
+    // (the test build has address and undefined-behaviour checks).
     void mutatedSubDirectoriesSave()
     {
         QList<QByteArray> bases;
@@ -1386,44 +1400,10 @@ private slots:
                                              HandTiff::longs(514, {quint32(preview.size())})}));
         bases << more.bytes();
 
-        const int count = qEnvironmentVariableIsSet("LUMENO_SAVE_MUTANTS") ? qEnvironmentVariableIntValue("LUMENO_SAVE_MUTANTS")
-                                                                           : 300;
-        const auto seed = quint32(qEnvironmentVariableIntValue("LUMENO_SAVE_MUTANTS_SEED"));
-        if (!qEnvironmentVariableIsSet("LUMENO_SAVE_MUTANTS_LOG"))
-            QLoggingCategory::setFilterRules(QStringLiteral("lumeno.*=false\nqt.gui.imageio*=false"));
-        const auto restoreLogs = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
         QList<QList<qsizetype>> directories;
         for (const QByteArray &base : bases)
             directories << everyDirectory(base);
-        int unread = 0, saved = 0, failed = 0;
-        for (int index = 0; index < count; ++index) {
-            const qsizetype which = index % bases.size();
-            const QByteArray mutant = index < bases.size() ? bases[which] : mutantOf(bases[which], seed, index, directories[which]);
-            const QString named = QStringLiteral("mutant %1 of base %2 (seed %3)").arg(index).arg(which).arg(seed);
-            QVERIFY2(Fixtures::writeFile(path("mutant.tif"), mutant), qPrintable(named));
-            auto document = open("mutant.tif");
-            const std::shared_ptr<const QImage> shown = document ? document->currentImage() : nullptr;
-            if (!shown || shown->isNull() || document->isDamaged()) {
-                ++unread;
-                continue;
-            }
-            const Edit change = editNamed(index % 3 == 0 ? "turn" : index % 3 == 1 ? "flip" : "crop 1,1,5,5");
-            if (!document->setEditedImage(std::unique_ptr<QImage>(editedPicture(shown, change)), change.step)) {
-                ++unread;
-                continue;
-            }
-            if (!document->save()) {
-                ++failed;
-                QVERIFY2(Fixtures::readFile(path("mutant.tif")) == mutant, qPrintable(named + ": a failed save changed the file"));
-                QVERIFY2(document->lastSaveShortfall().refuses(), qPrintable(named + ": a failed save says nothing"));
-                continue;
-            }
-            ++saved;
-            QVERIFY2(!pagesOf(Fixtures::readFile(path("mutant.tif"))).isEmpty(), qPrintable(named));
-        }
-        // The unmutated bases save.
-        QVERIFY(saved > 0);
-        qInfo("%d mutants: %d not shown, %d saved, %d saves failed", count, unread, saved, failed);
+        saveMutants(bases, directories, "crop 1,1,5,5");
     }
 };
 
