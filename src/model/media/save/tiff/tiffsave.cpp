@@ -255,15 +255,18 @@ struct Raster {
     uint64_t rowBytes = 0;
     std::vector<std::vector<uint8_t>> planes;
 
-    bool make(uint32_t w, uint32_t h, int bits, int planeCount)
+    // False where the samples would take more than most bytes.
+    bool make(uint32_t w, uint32_t h, int bits, int planeCount, uint64_t most)
     {
         width = w;
         height = h;
         pixelBits = bits;
         rowBytes = (uint64_t(w) * uint64_t(bits) + 7) / 8;
-        if (w == 0 || h == 0 || bits <= 0 || rowBytes * h * uint64_t(planeCount) > kMaxRasterBytes)
+        if (w == 0 || h == 0 || bits <= 0 || planeCount <= 0 || rowBytes * h > most / uint64_t(planeCount))
             return false;
-        planes.assign(size_t(planeCount), std::vector<uint8_t>(size_t(rowBytes * h)));
+        planes.resize(size_t(planeCount));
+        for (std::vector<uint8_t> &plane : planes)
+            plane.resize(size_t(rowBytes * h));
         return true;
     }
     uint8_t *row(size_t plane, uint32_t y) { return planes[plane].data() + rowBytes * y; }
@@ -280,18 +283,19 @@ int planesOf(const Layout &layout)
     return layout.planar == PLANARCONFIG_SEPARATE ? layout.samples : 1;
 }
 
-// The page's samples as libtiff decodes them (a JPEG page's YCbCr as RGB).
-std::optional<Raster> readRaster(TIFF *tiff, const Layout &layout)
+// The page's samples as libtiff decodes them (a JPEG page's YCbCr as RGB), where they and a
+// piece of them take at most most bytes.
+std::optional<Raster> readRaster(TIFF *tiff, const Layout &layout, uint64_t most)
 {
     Raster raster;
     const int planes = planesOf(layout);
-    if (!raster.make(layout.width, layout.height, pixelBitsOf(layout), planes))
+    if (!raster.make(layout.width, layout.height, pixelBitsOf(layout), planes, most))
         return std::nullopt;
     if (layout.tiled) {
         const uint64_t tileRowBytes = (uint64_t(layout.tileWidth) * uint64_t(raster.pixelBits) + 7) / 8;
         const uint64_t tileBytes = tileRowBytes * layout.tileLength;
         if (layout.tileWidth == 0 || layout.tileLength == 0 || uint64_t(TIFFTileRowSize64(tiff)) != tileRowBytes
-            || uint64_t(TIFFTileSize64(tiff)) != tileBytes || tileBytes > kMaxRasterBytes)
+            || uint64_t(TIFFTileSize64(tiff)) != tileBytes || tileBytes > most)
             return std::nullopt;
         std::vector<uint8_t> tile(static_cast<size_t>(tileBytes));
         for (int plane = 0; plane < planes; ++plane) {
@@ -348,6 +352,8 @@ struct EditedRows {
     uint32_t height = 0;
     // The stored samples are the page's own, moved by map; else the picture's new ones.
     bool moved = false;
+    // The bytes a piece written may take, at most.
+    uint64_t most = 0;
 
     uint64_t rowBytes() const { return (uint64_t(width) * uint64_t(stored.pixelBits) + 7) / 8; }
     size_t planes() const { return stored.planes.size(); }
@@ -399,7 +405,7 @@ bool writeRows(TIFF *to, const EditedRows &rows, const Layout &layout)
     if (layout.tiled) {
         const uint64_t tileRowBytes = (uint64_t(layout.tileWidth) * uint64_t(rows.stored.pixelBits) + 7) / 8;
         const uint64_t tileBytes = tileRowBytes * layout.tileLength;
-        if (tileBytes == 0 || tileBytes > kMaxRasterBytes || rowBytes * layout.tileLength > kMaxRasterBytes)
+        if (tileBytes == 0 || tileBytes > rows.most || rowBytes * layout.tileLength > rows.most)
             return false;
         std::vector<uint8_t> tile(static_cast<size_t>(tileBytes));
         // The rows of one row of tiles.
@@ -426,7 +432,7 @@ bool writeRows(TIFF *to, const EditedRows &rows, const Layout &layout)
     uint32_t stripRows = 0;
     TIFFGetField(to, TIFFTAG_ROWSPERSTRIP, &stripRows);
     stripRows = std::max<uint32_t>(1, std::min(stripRows, rows.height));
-    if (rowBytes * stripRows > kMaxRasterBytes)
+    if (rowBytes * stripRows > rows.most)
         return false;
     const uint32_t stripsPerPlane = (rows.height + stripRows - 1) / stripRows;
     std::vector<uint8_t> strip(static_cast<size_t>(rowBytes * stripRows));
@@ -465,7 +471,7 @@ Helds lostToNewPixels(const Layout &layout, bool jpegColours)
 }
 
 // The samples of picture in the page's layout, where that layout holds them exactly.
-std::optional<Raster> rasterOfPicture(const QImage &picture, const Layout &layout, bool jpegColours)
+std::optional<Raster> rasterOfPicture(const QImage &picture, const Layout &layout, bool jpegColours, uint64_t most)
 {
     if (lostToNewPixels(layout, jpegColours))
         return std::nullopt;
@@ -491,7 +497,7 @@ std::optional<Raster> rasterOfPicture(const QImage &picture, const Layout &layou
     const int stride = grey ? 1 : (wide || alpha) ? 4 : 3;
     const bool separate = layout.planar == PLANARCONFIG_SEPARATE;
     Raster raster;
-    if (!raster.make(uint32_t(samples.width()), uint32_t(samples.height()), pixelBitsOf(layout), planesOf(layout)))
+    if (!raster.make(uint32_t(samples.width()), uint32_t(samples.height()), pixelBitsOf(layout), planesOf(layout), most))
         return std::nullopt;
     for (uint32_t y = 0; y < raster.height; ++y) {
         const uchar *line = samples.constScanLine(int(y));
@@ -933,8 +939,12 @@ std::optional<EditedRows> editedRows(TIFF *from, const Layout &layout, const Req
     for (const EditGeometry::Step &step : request.steps)
         geometry.apply(step);
     EditedRows rows;
-    std::optional<Raster> samples = geometry.keepsPixels() ? readRaster(from, layout)
-                                                            : rasterOfPicture(request.picture, layout, jpegColours);
+    // The samples of a page the program shows take a few times its picture (or the edited one)
+    // at most: a page that declares many more samples per pixel than it holds is not decoded.
+    const qsizetype pictureBytes = std::max(request.original.sizeInBytes(), request.picture.sizeInBytes());
+    rows.most = std::min(kMaxRasterBytes, std::max(uint64_t(4) * uint64_t(pictureBytes), uint64_t(1) << 20));
+    std::optional<Raster> samples = geometry.keepsPixels() ? readRaster(from, layout, rows.most)
+                                                            : rasterOfPicture(request.picture, layout, jpegColours, rows.most);
     if (!samples) {
         qCWarning(lcModel, "Not saving: the TIFF's edited page cannot be decoded whole");
         return std::nullopt;
