@@ -1115,6 +1115,9 @@ Written writePages(const Request &request)
         // libtiff wrote the header: what is put beside the pages comes after it.
         if (!to || bytes.size() < (survey.header.big ? 16 : 8))
             return unwritten(Why::Encoder, 0, "tiff");
+        // The file written is about as large as the one read: its bytes are held once, rather
+        // than grown again and again with room to spare.
+        bytes.reserve(request.source.size() + request.source.size() / 8 + 65536);
         if (!writeEditedPage(from, to, bytes, source, edited, *rows, request, written, names)) {
             qCWarning(lcModel, "Not saving: libtiff cannot write the edited page");
             return unwritten(Why::Encoder, 0, "tiff");
@@ -1133,6 +1136,7 @@ Written writePages(const Request &request)
             return unwritten(Why::Encoder, 0, "tiff");
         }
     }
+    bytes.squeeze();
     written.bytes = std::move(bytes);
     written.metadataCarried = true;
     return written;
