@@ -17,6 +17,13 @@
 #                 degrees and written over its file (every page kept, the first still Group 4),
 #                 beside ImageMagick turning the first page and tiffcp putting it before the other
 #                 49 as they stand; time and bytes written
+#   rotate-save-deep
+#                 a 16-bit RGB TIFF of 8000 x 6000 (Deflate) turned by 90 degrees and written over
+#                 its file (in its own depth and compression), beside ImageMagick's
+#                 convert -rotate 90 of the same file; time, the peak of the save's allocations
+#                 against the page's decoded size (target at most 1.5 times), and the peak
+#                 memory of the whole program (loading and the picture on screen included)
+#                 beside convert's
 #   resize        the loaded picture rescaled smoothly to half size, beside vips resize of the
 #                 same picture held in vips' own format
 #   big-trailer   a 2000 x 1500 photo with 200 MiB of a maker's data after its picture, turned
@@ -25,7 +32,7 @@
 #                 4 times the copies, and a peak of the save's allocations under that of the
 #                 photo's own save (saved unedited under another name: its file read once and
 #                 written) plus 50 MiB
-# Usage: BENCH_BIN=<bench build dir> bench/edits.sh [rotate-key|rotate-save|rotate-save-mpf|rotate-save-tiff|resize|big-trailer ...]
+# Usage: BENCH_BIN=<bench build dir> bench/edits.sh [rotate-key|rotate-save|rotate-save-mpf|rotate-save-tiff|rotate-save-deep|resize|big-trailer ...]
 #   (runs itself under xvfb-run; RUNS, default 5; no part named runs them all). The rotate key's
 #   rounds alternate between the viewers, so that a change in the machine's load meets both;
 #   BASE_BIN=<another bench build dir> adds that build of ours to each round, as "base", and
@@ -35,9 +42,9 @@ bin="${BENCH_BIN:?set BENCH_BIN to the folder holding korvanelumeno and bench_ed
 base_bin="${BASE_BIN:-}"
 runs="${RUNS:-5}"
 parts=("$@")
-[ ${#parts[@]} -eq 0 ] && parts=(rotate-key rotate-save rotate-save-mpf rotate-save-tiff resize big-trailer)
+[ ${#parts[@]} -eq 0 ] && parts=(rotate-key rotate-save rotate-save-mpf rotate-save-tiff rotate-save-deep resize big-trailer)
 for p in "${parts[@]}"; do
-  case "$p" in rotate-key|rotate-save|rotate-save-mpf|rotate-save-tiff|resize|big-trailer) ;; *) echo "edits.sh: no part named $p" >&2; exit 2 ;; esac
+  case "$p" in rotate-key|rotate-save|rotate-save-mpf|rotate-save-tiff|rotate-save-deep|resize|big-trailer) ;; *) echo "edits.sh: no part named $p" >&2; exit 2 ;; esac
 done
 wanted() { local p; for p in "${parts[@]}"; do [ "$p" = "$1" ] && return 0; done; return 1; }
 if [ -z "${LUMENO_BENCH_IN_XVFB:-}" ]; then
@@ -177,6 +184,29 @@ echo "  turned, the other 49 copied as stored, one safe write), ours ${fax_total
 echo "  ImageMagick turning the first page + tiffcp joining it to the others ${fax_peer}"
 echo "ratio ours/peer: $(ratio "$fax_save" "$fax_peer"); bytes written: ours ${fax_bytes}, peer" \
      "$(stat -c %s "$work/peer.tif"), source ${fax_source}"
+fi
+
+# --- Rotate and save a 16-bit TIFF of 48 megapixels --------------------------------------------
+if wanted rotate-save-deep; then
+QT_QPA_PLATFORM=offscreen "$bin/bench_edits" make "$work/deep.jpg"
+convert "$work/deep.jpg" -resize '8000x6000!' -depth 16 -compress Zip "$work/deep.tif"
+rm -f "$work/deep.jpg"
+decoded=$((8000 * 6000 * 3 * 2))
+# Each program's peak memory as the kernel counts it (GNU time's %M, in KiB); convert's of its
+# last run, right after ours.
+read -r deep_total deep_save deep_bytes deep_source deep_peer deep_peak _ \
+  < <(/usr/bin/time -f %M -o "$work/ours.rss" env QT_QPA_PLATFORM=offscreen \
+        "$bin/bench_edits" rotate-save-pages "$work/deep.tif" "$runs" \
+        /usr/bin/time -f %M -o "$work/peer.rss" convert "$work/deep.tif" -rotate 90 "$work/peer.tif")
+ours_rss=$(tail -1 "$work/ours.rss"); peer_rss=$(tail -1 "$work/peer.rss")
+echo "rotate and save, 16-bit RGB TIFF of 8000 x 6000 (Deflate), median s: ours ${deep_save} (the page's samples"
+echo "  moved, Deflate again, read back), ours ${deep_total} with the turn on screen; convert -rotate 90 ${deep_peer}"
+echo "ratio ours/convert: $(ratio "$deep_save" "$deep_peer")"
+echo "peak allocations of the save: $(mib "$deep_peak") MiB, the page decoded $(mib "$decoded") MiB: ratio" \
+     "$(awk -v a="$deep_peak" -v b="$decoded" 'BEGIN { printf "%.2f", a / b }') (target at most 1.5)"
+echo "peak memory of the program (loading, the picture and its turn on screen, the save): ours" \
+     "$(mib $((ours_rss * 1024))) MiB, convert $(mib $((peer_rss * 1024))) MiB"
+echo "bytes written: ours ${deep_bytes}, convert $(stat -c %s "$work/peer.tif"), source ${deep_source}"
 fi
 
 # --- Resize to half --------------------------------------------------------------------------

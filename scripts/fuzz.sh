@@ -24,11 +24,13 @@
 #   inputs go up to 16 KB; pictures above a megapixel are only inspected and planned. Small
 #   inputs of its corpus that add coverage are kept in fuzz/corpus/jpegsave/, and the test suite
 #   replays them with its regressions.
-#   tiffsave is the TIFF work of a save: each input is written back with its first page turned
-#   or mirrored, cropped, or of new pixels, by edits chosen from its bytes; what is written must
-#   read in libtiff without an error, with every page of the source (less the reduced copies of
-#   the first), the first at the edited size in its own layout and decoding whole, the others
-#   copied as they stood. Its inputs go up to 64 KB, with exifblock's limits.
+#   tiffsave is the TIFF work of a save: each input is written back with the page it shows (the
+#   first that is no reduced copy of one) turned or mirrored, cropped, or of new pixels, by edits
+#   chosen from its bytes, its EXIF, GPS and interoperability directories carried entry for
+#   entry; what is written must read in libtiff without an error, with every page of the source
+#   (less the reduced copies of the page shown), that page first at the edited size in its own
+#   layout and decoding whole, the others copied as they stood. Its inputs go up to 64 KB, with
+#   exifblock's limits.
 #   phototrailer is what a save does with what a JPEG holds after its picture: its inputs are
 #   JPEG files (MPF previews and gain maps listed by the index in APP2 "MPF", a motion photo's
 #   video and the items its XMP points at, padding, a maker's data). Where the picture ends is

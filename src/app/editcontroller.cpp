@@ -459,6 +459,8 @@ QString EditController::unwrittenText(const QString &name, const MetadataShortfa
         return tr("Cannot save %1: page %2 cannot be read.").arg(name).arg(unwritten.index);
     case Why::ImageUnreadable:
         return tr("Cannot save %1: image %2 cannot be read.").arg(name).arg(unwritten.index);
+    case Why::PageUncopyable:
+        return tr("Cannot save %1: page %2 cannot be copied.").arg(name).arg(unwritten.index);
     case Why::HotspotAfterRescale:
         return tr("Cannot save %1: the cursor's hotspot cannot be placed after a rescale.").arg(name);
     case Why::LosslessTurn:

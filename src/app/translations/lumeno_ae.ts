@@ -662,6 +662,10 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>لا يمكن حفظ %1: تعذّر ترميز الصورة بتنسيق %2.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be copied.</source>
+        <translation>لا يمكن حفظ %1: يتعذر نسخ الصفحة %2.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -602,6 +602,10 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>無法儲存 %1：無法將影像編碼為 %2。</translation>
     </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be copied.</source>
+        <translation>無法儲存 %1：無法複製第 %2 頁。</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -614,6 +614,10 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>%1 kann nicht gespeichert werden: Das Bild konnte nicht als %2 kodiert werden.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be copied.</source>
+        <translation>%1 kann nicht gespeichert werden: Seite %2 kann nicht kopiert werden.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

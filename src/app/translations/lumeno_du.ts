@@ -614,6 +614,10 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>Kan %1 niet opslaan: de afbeelding kon niet als %2 worden gecodeerd.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be copied.</source>
+        <translation>Kan %1 niet opslaan: pagina %2 kan niet worden gekopieerd.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

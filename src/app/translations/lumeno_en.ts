@@ -614,6 +614,10 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>Cannot save %1: the picture could not be encoded as %2.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be copied.</source>
+        <translation>Cannot save %1: page %2 cannot be copied.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

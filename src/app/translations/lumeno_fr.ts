@@ -614,6 +614,10 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>Impossible d'enregistrer %1 : l'image n'a pas pu être encodée en %2.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be copied.</source>
+        <translation>Impossible d'enregistrer %1 : la page %2 ne peut pas être copiée.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -614,6 +614,10 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>Δεν είναι δυνατή η αποθήκευση του %1: η εικόνα δεν ήταν δυνατό να κωδικοποιηθεί ως %2.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be copied.</source>
+        <translation>Δεν είναι δυνατή η αποθήκευση του %1: η σελίδα %2 δεν μπορεί να αντιγραφεί.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -614,6 +614,10 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>Impossibile salvare %1: l'immagine non è stata codificata come %2.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be copied.</source>
+        <translation>Impossibile salvare %1: la pagina %2 non può essere copiata.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -602,6 +602,10 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>%1 を保存できません: 画像を %2 としてエンコードできませんでした。</translation>
     </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be copied.</source>
+        <translation>%1 を保存できません: %2 ページ目をコピーできません。</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

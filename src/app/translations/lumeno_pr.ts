@@ -614,6 +614,10 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>Não é possível guardar %1: não foi possível codificar a imagem como %2.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be copied.</source>
+        <translation>Não é possível guardar %1: a página %2 não pode ser copiada.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -626,6 +626,10 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>Не удаётся сохранить %1: изображение не удалось закодировать в %2.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be copied.</source>
+        <translation>Не удаётся сохранить %1: страницу %2 невозможно скопировать.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -614,6 +614,10 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>No se puede guardar %1: la imagen no se pudo codificar como %2.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be copied.</source>
+        <translation>No se puede guardar %1: la página %2 no se puede copiar.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -614,6 +614,10 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>Kan inte spara %1: bilden kunde inte kodas som %2.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be copied.</source>
+        <translation>Kan inte spara %1: sidan %2 kan inte kopieras.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

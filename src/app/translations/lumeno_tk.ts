@@ -602,6 +602,10 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>%1 kaydedilemiyor: resim %2 olarak kodlanamadı.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be copied.</source>
+        <translation>%1 kaydedilemiyor: %2. sayfa kopyalanamıyor.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -13,6 +13,7 @@
 #include "model/media/mediafileinfo.h"
 #include "model/media/jpeg/paralleljpegdecoder.h"
 #include "model/media/regularfile.h"
+#include "model/media/save/tiff/tiffsave.h"
 #include "platform/idleprocessors.h"
 
 #include <QBuffer>
@@ -334,6 +335,7 @@ Picture read(const QString &path, const MediaFileInfo &info, const Request &requ
     auto reader = std::make_unique<QImageReader>(&device, format);
     // The orientation is applied below from the file information, exactly once.
     reader->setAutoTransform(false);
+    toShownPicture(*reader, device);
     // Even a reduced read walks the whole declared picture: a huge one is refused unread.
     if (!ImageReaderLimits::allowsDeclaredSize(*reader, path)) {
         result.error = tooLarge(reader->size());
@@ -412,6 +414,7 @@ Picture read(const QString &path, const MediaFileInfo &info, const Request &requ
                 return result;
             reader = std::make_unique<QImageReader>(&device, format);
             reader->setAutoTransform(false);
+            toShownPicture(*reader, device);
             QImage full;
             if (!reader->read(&full) || full.isNull()) {
                 result.error = QStringLiteral("decoder error: %1").arg(reader->errorString());
@@ -440,6 +443,18 @@ Picture read(const QString &path, const MediaFileInfo &info, const Request &requ
     image = std::move(*upright);
     result.fullSize = result.reduced ? (quarterTurn ? stored.transposed() : stored) : image.size();
     return result;
+}
+
+void toShownPicture(QImageReader &reader, QIODevice &device)
+{
+    const QByteArray format = reader.format();
+    if (format != "tif" && format != "tiff")
+        return;
+    const qint64 start = device.pos();
+    const int index = TiffSave::shownDirectory(device);
+    device.seek(start);
+    if (index > 0 && !reader.jumpToImage(index))
+        qCWarning(lcModel, "The TIFF's page %d cannot be read", index + 1);
 }
 
 Picture readWhole(const QByteArray &bytes, const QString &path, const MediaFileInfo &info)
@@ -473,6 +488,7 @@ Picture readBytes(const QByteArray &bytes, const QByteArray &format, const QStri
         jpegWarnings.emplace();
     QImageReader reader(feed ? static_cast<QIODevice *>(&*feed) : &buffer, format);
     reader.setAutoTransform(false);
+    toShownPicture(reader, buffer);
     if (!ImageReaderLimits::allowsDeclaredSize(reader, path)) {
         result.error = tooLarge(reader.size());
         return result;

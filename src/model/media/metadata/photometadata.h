@@ -94,6 +94,7 @@ struct MetadataShortfall {
             // A page or image of the file (index, counted from 1) cannot be read, or copied.
             PageUnreadable,
             ImageUnreadable,
+            PageUncopyable,
             // A cursor's hotspot has no place in a rescaled picture.
             HotspotAfterRescale,
             // The lossless turn of a JPEG's data failed (detail: the library's words).
