@@ -563,6 +563,22 @@
         <source>a palette of colours</source>
         <translation>a palette of colours</translation>
     </message>
+    <message>
+        <source>A save or copy that was interrupted left an unfinished file beside the one it was writing: %1</source>
+        <translation>A save or copy that was interrupted left an unfinished file beside the one it was writing: %1</translation>
+    </message>
+    <message>
+        <source>Saves or copies that were interrupted left unfinished files beside the ones they were writing: %1</source>
+        <translation>Saves or copies that were interrupted left unfinished files beside the ones they were writing: %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1: every name for the copy a save keeps beside it is taken.</source>
+        <translation>Could not save %1: every name for the copy a save keeps beside it is taken.</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by a link to %2 after it was opened. Overwrite %2 with the edited picture?</source>
+        <translation>%1 was replaced by a link to %2 after it was opened. Overwrite %2 with the edited picture?</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -563,6 +563,22 @@
         <source>a palette of colours</source>
         <translation>une palette de couleurs</translation>
     </message>
+    <message>
+        <source>A save or copy that was interrupted left an unfinished file beside the one it was writing: %1</source>
+        <translation>Un enregistrement ou une copie interrompu a laissé un fichier inachevé à côté de celui qu&apos;il écrivait : %1</translation>
+    </message>
+    <message>
+        <source>Saves or copies that were interrupted left unfinished files beside the ones they were writing: %1</source>
+        <translation>Des enregistrements ou des copies interrompus ont laissé des fichiers inachevés à côté de ceux qu&apos;ils écrivaient : %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1: every name for the copy a save keeps beside it is taken.</source>
+        <translation>Impossible d&apos;enregistrer %1 : tous les noms que pourrait prendre la copie qu&apos;un enregistrement garde à côté sont déjà pris.</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by a link to %2 after it was opened. Overwrite %2 with the edited picture?</source>
+        <translation>%1 a été remplacé par un lien vers %2 après son ouverture. Écraser %2 avec l&apos;image modifiée ?</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -563,6 +563,22 @@
         <source>a palette of colours</source>
         <translation>una tavolozza di colori</translation>
     </message>
+    <message>
+        <source>A save or copy that was interrupted left an unfinished file beside the one it was writing: %1</source>
+        <translation>Un salvataggio o una copia interrotti hanno lasciato un file incompleto accanto a quello che stavano scrivendo: %1</translation>
+    </message>
+    <message>
+        <source>Saves or copies that were interrupted left unfinished files beside the ones they were writing: %1</source>
+        <translation>Salvataggi o copie interrotti hanno lasciato file incompleti accanto a quelli che stavano scrivendo: %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1: every name for the copy a save keeps beside it is taken.</source>
+        <translation>Impossibile salvare %1: tutti i nomi per la copia che un salvataggio conserva accanto sono già in uso.</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by a link to %2 after it was opened. Overwrite %2 with the edited picture?</source>
+        <translation>%1 è stato sostituito da un collegamento a %2 dopo l&apos;apertura. Sovrascrivere %2 con l&apos;immagine modificata?</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>
