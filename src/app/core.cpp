@@ -476,7 +476,13 @@ void Core::searchLeftovers()
                 qCWarning(lcApp) << "Interrupted saves left" << left.copies.size() << "copies and"
                                  << left.unfinished.size() << "unfinished files in" << folder << ", first"
                                  << left.copies.mid(0, kNamedLeftovers) << left.unfinished.mid(0, kNamedLeftovers);
-                m_mw->showError(leftoversText(left));
+                // The message that the picture shown is damaged, if it is, stays beside them.
+                const std::shared_ptr<Image> shown = !m_currentFilePath.isEmpty() && m_model->isCached(m_currentFilePath)
+                                                         ? m_model->fetchImage(m_currentFilePath)
+                                                         : nullptr;
+                const bool damaged = shown && shown->isDamaged();
+                m_mw->showError(damaged ? damagedText(m_currentFilePath) + QLatin1Char('\n') + leftoversText(left)
+                                        : leftoversText(left));
             }
             emit leftoversSearched(folder);
         };
@@ -504,6 +510,11 @@ QString Core::leftoversText(const SavedFile::Leftovers &left)
                     "writing: %1")
                      .arg(listed(left.unfinished));
     return lines.join(QLatin1Char('\n'));
+}
+
+QString Core::damagedText(const QString &path)
+{
+    return tr("%1 is damaged: only part of the picture could be read.").arg(QFileInfo(path).fileName());
 }
 
 QString Core::withLeftoversOf(const QString &path, const QString &text) const
@@ -645,9 +656,7 @@ void Core::displayImage(const std::shared_ptr<Image> &image)
         // What decoded of a damaged file is shown, as an interrupted download shows its top
         // rows, and said to be only a part.
         if (image->isDamaged())
-            m_mw->showError(withLeftoversOf(image->filePath(),
-                                            tr("%1 is damaged: only part of the picture could be read.")
-                                                .arg(QFileInfo(image->filePath()).fileName())));
+            m_mw->showError(withLeftoversOf(image->filePath(), damagedText(image->filePath())));
         break;
     case DocumentKind::AnimatedImage:
         if (auto animated = std::dynamic_pointer_cast<ImageAnimated>(image))

@@ -198,6 +198,8 @@ private:
     // text, followed by what interrupted saves left of the file at path, if anything: the
     // message that says a file is damaged names its good copy in the same breath.
     QString withLeftoversOf(const QString &path, const QString &text) const;
+    // The message that the picture of the file at path is damaged, shown in part.
+    static QString damagedText(const QString &path);
     void refreshFolder(const QString &path);
     void resetFolder();
     void displayImage(const std::shared_ptr<Image> &image) override;

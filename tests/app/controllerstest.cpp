@@ -1098,6 +1098,38 @@ private slots:
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.jpg")});
     }
 
+    // The file replaced by a link while it is saved: the save leaves the link alone, and the
+    // question asked again names the file the link leads to, which a yes would write over; a
+    // no leaves both as they are.
+    void linkPutInPlaceDuringTheSaveIsNamed()
+    {
+        ScopedSettings settings;
+        Controllers controllers;
+        FakePrompts &prompts = controllers.prompts;
+        const QString folder = makeFolder({QStringLiteral("a.png"), QStringLiteral("other.png")});
+        const QString file = folder + QStringLiteral("/a.png");
+        const QString other = folder + QStringLiteral("/other.png");
+        QVERIFY(controllers.show(folder, QStringLiteral("open:a.png")));
+        controllers.run(QStringLiteral("rotateRight"));
+        const QByteArray otherBefore = Fixtures::readFile(other);
+        bool linked = false;
+        SavedFile::setHook([&](SavedFile::Moment at, const QString &target) {
+            if (at == SavedFile::Moment::BackupMade && !linked)
+                linked = QFile::remove(target) && QFile::link(other, target);
+        });
+        const auto noHook = qScopeGuard([] { SavedFile::setHook({}); });
+        prompts.confirmAnswer = false;
+        controllers.run(QStringLiteral("save"));
+
+        QVERIFY(linked);
+        QCOMPARE(prompts.asked, QStringList{QStringLiteral("confirm: File changed: a.png was replaced by a link to %1 "
+                                                           "after it was opened. Overwrite %1 with the edited picture?")
+                                                .arg(QFileInfo(other).canonicalFilePath())});
+        QVERIFY(QFileInfo(file).isSymLink());
+        QCOMPARE(Fixtures::readFile(other), otherBefore);
+        QVERIFY(controllers.stillOf(file)->isEdited());
+    }
+
     // A save that finds every name its copy could take beside the file taken says so, and
     // writes nothing.
     void everyBackupNameTakenIsSaid()

@@ -269,13 +269,14 @@ private slots:
         const QString shown = shownMessages(*core.mainWindow());
         QVERIFY2(shown.contains(QStringLiteral("A save that was interrupted left a copy of the file it was saving: ") + copy),
                  qPrintable(shown));
-        // What is wrong with the file is on screen as well: the floating message, or the
+        // What is wrong with the file is on screen as well: in the same message, or in the
         // placeholder in the middle of the view.
         const QString placeholder = core.mainWindow()->viewerWidget()->placeholderText();
-        QVERIFY2((shown + placeholder).contains(QStringLiteral("photo.jpg")) && (shown + placeholder).contains(QStringLiteral(":")),
-                 qPrintable(shown + "|" + placeholder));
         if (damage == QLatin1String("no picture"))
             QVERIFY2(placeholder.startsWith(QStringLiteral("Cannot open photo.jpg")), qPrintable(placeholder));
+        else
+            QVERIFY2(shown.contains(QStringLiteral("photo.jpg is damaged: only part of the picture could be read.\n")),
+                     qPrintable(shown));
     }
 
     // A file whose name is not UTF-8, chosen in a dialog or dropped (its stray bytes replaced
