@@ -92,8 +92,6 @@ Core::Core(ActionManager *actions, const QString &firstPicture)
     m_print = std::make_unique<PrintController>(m_model.get(), this, m_mw.get());
     m_compare = std::make_unique<CompareController>(this, m_mw.get());
     m_leftoversSearch.setMaxThreadCount(1);
-    // The search only uses time no picture wants.
-    m_leftoversSearch.setThreadPriority(QThread::IdlePriority);
     // The window asks before its close button drops unsaved edits.
     m_mw->setCloseGuard([this] { return m_edits->settleEditsBeforeClosing(); });
 
@@ -134,6 +132,8 @@ Core::~Core()
     m_memoryTrimTimer.stop();
     m_fullPictureTimer.stop();
     m_preloadTimer.stop();
+    // A search under way ends at its next name.
+    *m_stopLeftovers = true;
     m_leftoversSearch.clear();
     m_leftoversSearch.waitForDone();
     // The presenters end their thumbnail makers and let go of the window's views before the
@@ -449,6 +449,7 @@ void Core::findLeftovers(const QString &folder)
 {
     m_leftovers = {};
     // A search for a folder left meanwhile is of no use.
+    *m_stopLeftovers = true;
     m_leftoversSearch.clear();
     m_leftoversFolder = folder;
     // At the start the first picture comes first: the search waits for the window's first paint.
@@ -468,8 +469,11 @@ void Core::searchLeftovers()
     m_leftoversFolder.clear();
     if (folder.isEmpty())
         return;
-    m_leftoversSearch.start(new BackgroundTask(this, [this, folder]() -> BackgroundTask::Completion {
-        const SavedFile::Leftovers left = SavedFile::leftIn(folder);
+    m_stopLeftovers = std::make_shared<std::atomic<bool>>(false);
+    m_leftoversSearch.start(new BackgroundTask(this, [this, folder, stop = m_stopLeftovers]() -> BackgroundTask::Completion {
+        const SavedFile::Leftovers left = SavedFile::leftIn(folder, stop.get());
+        if (*stop)
+            return {};
         return [this, folder, left] {
             if (folder == m_model->directoryPath() && !left.isEmpty()) {
                 m_leftovers = left;

@@ -19,6 +19,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <atomic>
 #include <memory>
 
 class ActionManager;
@@ -262,6 +263,8 @@ private:
     // The search for what interrupted saves left, one folder at a time, and what it found in
     // the folder open.
     QThreadPool m_leftoversSearch;
+    // Set to end the search under way: another folder is opened, or the controller goes.
+    std::shared_ptr<std::atomic<bool>> m_stopLeftovers = std::make_shared<std::atomic<bool>>(false);
     SavedFile::Leftovers m_leftovers;
     // The folder whose search waits to start (for the window's first paint); empty once started.
     QString m_leftoversFolder;

@@ -217,8 +217,9 @@ qint64 SavedFile::hashesOfLastSearch()
     return searchHashes;
 }
 
-SavedFile::Leftovers SavedFile::leftIn(const QString &folder)
+SavedFile::Leftovers SavedFile::leftIn(const QString &folder, const std::atomic<bool> *stop)
 {
+    const auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
     searchHashes = 0;
     Leftovers left;
     DIR *dir = opendir(encoded(folder).constData());
@@ -229,6 +230,8 @@ SavedFile::Leftovers SavedFile::leftIn(const QString &folder)
     QStringList names;
     QStringList copies;
     while (const dirent *item = readdir(dir)) {
+        if (stopped())
+            break;
         if (item->d_name[0] == '.' && (item->d_name[1] == '\0' || (item->d_name[1] == '.' && item->d_name[2] == '\0')))
             continue;
         const QString name = QFile::decodeName(item->d_name);
@@ -274,8 +277,11 @@ SavedFile::Leftovers SavedFile::leftIn(const QString &folder)
             hashed = true;
             hashes.reserve(names.size() * spellings.size());
             for (const QString &spelling : std::as_const(spellings)) {
-                for (const QString &name : std::as_const(names))
+                for (const QString &name : std::as_const(names)) {
+                    if (stopped())
+                        return false;
                     hashes.insert(hashOf(joined(spelling, name)));
+                }
             }
         }
         return hashes.contains(hash.toString());
@@ -283,6 +289,8 @@ SavedFile::Leftovers SavedFile::leftIn(const QString &folder)
     const QSet<QString> present(names.cbegin(), names.cend());
     copies.sort();
     for (const QString &copy : std::as_const(copies)) {
+        if (stopped())
+            break;
         QStringView stem;
         QStringView hash;
         readCopyName(copy, stem, hash);

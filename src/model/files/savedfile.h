@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <cerrno>
 #include <functional>
 #include <sys/stat.h>
@@ -110,8 +111,9 @@ public:
     // What saves killed before they could clean up left in a folder, by path, each list in the
     // order of the names. Only regular files of this user whose names are the ones a save
     // writes count: a link, a FIFO or another user's file under such a name is not the
-    // program's. The work is bounded by the folder's size: each name is read once, and hashed
-    // at most once for each spelling of the folder.
+    // program's. The work grows with the folder's size alone: each name is read once, and
+    // hashed at most twice for each spelling of the folder (as a file of the folder, and as the
+    // file a copy's name names).
     struct Leftovers {
         // Copies of a file's former content (backupPathFor), and files set aside under the same
         // names by a transfer that was killed: name + "_" + a path's hash (+ "_" and a number).
@@ -126,7 +128,9 @@ public:
 
         bool isEmpty() const { return copies.isEmpty() && unfinished.isEmpty(); }
     };
-    static Leftovers leftIn(const QString &folder);
+    // stop, when given and set (from another thread), ends the search at the next name, with
+    // what it found so far.
+    static Leftovers leftIn(const QString &folder, const std::atomic<bool> *stop = nullptr);
     // The copies alone.
     static QStringList keptCopiesIn(const QString &folder);
     // left (one of leftIn's) was left by a save of the file at file: same folder, and a name
