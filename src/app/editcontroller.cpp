@@ -461,6 +461,9 @@ QString EditController::failedText(const QString &path, const QString &destPath)
     const SaveFailure failure = document ? document->lastSaveFailure() : SaveFailure();
     const QFileInfo dest(destPath);
     const QString name = dest.fileName();
+    // Another file than the document's own, left as another program left it: not asked about.
+    if (document && document->changedDuringLastSave())
+        return tr("Could not save %1: another program changed what stands there while it was being saved.").arg(name);
     QString text;
     switch (failure.reason) {
     case Reason::DiskFull:

@@ -1130,6 +1130,29 @@ private slots:
         QVERIFY(controllers.stillOf(file)->isEdited());
     }
 
+    // A save under a new name where another program puts a file while it is saved leaves that
+    // file, and says why nothing was saved.
+    void saveAsOverAFileMadeMeanwhileSaysWhy()
+    {
+        ScopedSettings settings;
+        Controllers controllers;
+        const QString folder = makeFolder({QStringLiteral("a.png")});
+        QVERIFY(controllers.show(folder, QStringLiteral("open:a.png")));
+        controllers.run(QStringLiteral("rotateRight"));
+        const QString dest = folder + QStringLiteral("/b.png");
+        SavedFile::setHook([&](SavedFile::Moment at, const QString &target) {
+            if (at == SavedFile::Moment::BeforeCommit)
+                QVERIFY(Fixtures::writeFile(target, "theirs"));
+        });
+        const auto noHook = qScopeGuard([] { SavedFile::setHook({}); });
+        controllers.runSave(QStringLiteral("save as:b.png"), folder);
+        QCOMPARE(controllers.prompts.messages,
+                 QStringList{QStringLiteral("error: Could not save b.png: another program changed what stands there "
+                                            "while it was being saved.")});
+        QCOMPARE(Fixtures::readFile(dest), QByteArray("theirs"));
+        QCOMPARE(controllers.prompts.asked, QStringList());
+    }
+
     // A save that finds every name its copy could take beside the file taken says so, and
     // writes nothing.
     void everyBackupNameTakenIsSaid()

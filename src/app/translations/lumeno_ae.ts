@@ -623,6 +623,10 @@
         <source>%1 was replaced by a link to %2 after it was opened. Overwrite %2 with the edited picture?</source>
         <translation>استُبدل %1 برابط إلى %2 بعد فتحه. هل تريد الكتابة فوق %2 بالصورة المعدّلة؟</translation>
     </message>
+    <message>
+        <source>Could not save %1: another program changed what stands there while it was being saved.</source>
+        <translation>تعذّر حفظ %1: غيّر برنامج آخر ما يوجد في ذلك المكان أثناء حفظه.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

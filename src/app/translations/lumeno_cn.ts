@@ -568,6 +568,10 @@
         <source>%1 was replaced by a link to %2 after it was opened. Overwrite %2 with the edited picture?</source>
         <translation>%1 在開啟後已被換成指向 %2 的連結。要以編輯後的圖片覆寫 %2 嗎？</translation>
     </message>
+    <message>
+        <source>Could not save %1: another program changed what stands there while it was being saved.</source>
+        <translation>無法儲存 %1：儲存期間其他程式變更了該位置上的內容。</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

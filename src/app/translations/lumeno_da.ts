@@ -579,6 +579,10 @@
         <source>%1 was replaced by a link to %2 after it was opened. Overwrite %2 with the edited picture?</source>
         <translation>%1 er blevet erstattet af et link til %2, efter at den blev åbnet. Vil du overskrive %2 med det redigerede billede?</translation>
     </message>
+    <message>
+        <source>Could not save %1: another program changed what stands there while it was being saved.</source>
+        <translation>Kunne ikke gemme %1: et andet program ændrede det, der står der, mens det blev gemt.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -579,6 +579,10 @@
         <source>%1 was replaced by a link to %2 after it was opened. Overwrite %2 with the edited picture?</source>
         <translation>%1 wurde nach dem Öffnen durch eine Verknüpfung auf %2 ersetzt. %2 mit dem bearbeiteten Bild überschreiben?</translation>
     </message>
+    <message>
+        <source>Could not save %1: another program changed what stands there while it was being saved.</source>
+        <translation>%1 konnte nicht gespeichert werden: Ein anderes Programm hat während des Speicherns geändert, was dort steht.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

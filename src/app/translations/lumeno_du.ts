@@ -579,6 +579,10 @@
         <source>%1 was replaced by a link to %2 after it was opened. Overwrite %2 with the edited picture?</source>
         <translation>%1 is na het openen vervangen door een koppeling naar %2. %2 overschrijven met de bewerkte afbeelding?</translation>
     </message>
+    <message>
+        <source>Could not save %1: another program changed what stands there while it was being saved.</source>
+        <translation>Kan %1 niet opslaan: een ander programma heeft tijdens het opslaan gewijzigd wat daar staat.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

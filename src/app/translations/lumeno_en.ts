@@ -579,6 +579,10 @@
         <source>%1 was replaced by a link to %2 after it was opened. Overwrite %2 with the edited picture?</source>
         <translation>%1 was replaced by a link to %2 after it was opened. Overwrite %2 with the edited picture?</translation>
     </message>
+    <message>
+        <source>Could not save %1: another program changed what stands there while it was being saved.</source>
+        <translation>Could not save %1: another program changed what stands there while it was being saved.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

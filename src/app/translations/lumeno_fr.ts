@@ -579,6 +579,10 @@
         <source>%1 was replaced by a link to %2 after it was opened. Overwrite %2 with the edited picture?</source>
         <translation>%1 a été remplacé par un lien vers %2 après son ouverture. Écraser %2 avec l&apos;image modifiée ?</translation>
     </message>
+    <message>
+        <source>Could not save %1: another program changed what stands there while it was being saved.</source>
+        <translation>Impossible d&apos;enregistrer %1 : un autre programme a modifié ce qui s&apos;y trouve pendant l&apos;enregistrement.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -579,6 +579,10 @@
         <source>%1 was replaced by a link to %2 after it was opened. Overwrite %2 with the edited picture?</source>
         <translation>Το %1 αντικαταστάθηκε από σύνδεσμο προς το %2 αφού ανοίχτηκε. Να αντικατασταθεί το %2 με την επεξεργασμένη εικόνα;</translation>
     </message>
+    <message>
+        <source>Could not save %1: another program changed what stands there while it was being saved.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση του %1: άλλο πρόγραμμα άλλαξε ό,τι βρίσκεται εκεί κατά την αποθήκευση.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

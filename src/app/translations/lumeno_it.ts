@@ -579,6 +579,10 @@
         <source>%1 was replaced by a link to %2 after it was opened. Overwrite %2 with the edited picture?</source>
         <translation>%1 è stato sostituito da un collegamento a %2 dopo l&apos;apertura. Sovrascrivere %2 con l&apos;immagine modificata?</translation>
     </message>
+    <message>
+        <source>Could not save %1: another program changed what stands there while it was being saved.</source>
+        <translation>Impossibile salvare %1: un altro programma ha modificato ciò che si trova lì durante il salvataggio.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

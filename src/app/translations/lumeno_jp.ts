@@ -568,6 +568,10 @@
         <source>%1 was replaced by a link to %2 after it was opened. Overwrite %2 with the edited picture?</source>
         <translation>%1 は開いた後に %2 へのリンクに置き換えられました。編集した画像で %2 を上書きしますか?</translation>
     </message>
+    <message>
+        <source>Could not save %1: another program changed what stands there while it was being saved.</source>
+        <translation>%1 を保存できませんでした: 保存中に別のプログラムがその場所にあるものを変更しました。</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -579,6 +579,10 @@
         <source>%1 was replaced by a link to %2 after it was opened. Overwrite %2 with the edited picture?</source>
         <translation>%1 er erstattet av en lenke til %2 etter at den ble åpnet. Vil du overskrive %2 med det redigerte bildet?</translation>
     </message>
+    <message>
+        <source>Could not save %1: another program changed what stands there while it was being saved.</source>
+        <translation>Kunne ikke lagre %1: et annet program endret det som ligger der mens det ble lagret.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

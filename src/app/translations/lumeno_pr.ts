@@ -579,6 +579,10 @@
         <source>%1 was replaced by a link to %2 after it was opened. Overwrite %2 with the edited picture?</source>
         <translation>%1 foi substituído por uma ligação para %2 depois de ter sido aberto. Substituir %2 pela imagem editada?</translation>
     </message>
+    <message>
+        <source>Could not save %1: another program changed what stands there while it was being saved.</source>
+        <translation>Não foi possível guardar %1: outro programa alterou o que lá está enquanto estava a ser guardado.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

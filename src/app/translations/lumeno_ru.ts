@@ -590,6 +590,10 @@
         <source>%1 was replaced by a link to %2 after it was opened. Overwrite %2 with the edited picture?</source>
         <translation>После открытия файл %1 был заменён ссылкой на %2. Перезаписать %2 отредактированным изображением?</translation>
     </message>
+    <message>
+        <source>Could not save %1: another program changed what stands there while it was being saved.</source>
+        <translation>Не удалось сохранить %1: во время сохранения другая программа изменила то, что там находится.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

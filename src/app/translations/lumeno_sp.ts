@@ -579,6 +579,10 @@
         <source>%1 was replaced by a link to %2 after it was opened. Overwrite %2 with the edited picture?</source>
         <translation>%1 se sustituyó por un enlace a %2 después de abrirlo. ¿Sobrescribir %2 con la imagen editada?</translation>
     </message>
+    <message>
+        <source>Could not save %1: another program changed what stands there while it was being saved.</source>
+        <translation>No se pudo guardar %1: otro programa cambió lo que hay ahí mientras se guardaba.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

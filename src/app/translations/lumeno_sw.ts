@@ -579,6 +579,10 @@
         <source>%1 was replaced by a link to %2 after it was opened. Overwrite %2 with the edited picture?</source>
         <translation>%1 har ersatts av en länk till %2 efter att den öppnades. Vill du skriva över %2 med den redigerade bilden?</translation>
     </message>
+    <message>
+        <source>Could not save %1: another program changed what stands there while it was being saved.</source>
+        <translation>Det gick inte att spara %1: ett annat program ändrade det som finns där medan det sparades.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

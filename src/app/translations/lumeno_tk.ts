@@ -568,6 +568,10 @@
         <source>%1 was replaced by a link to %2 after it was opened. Overwrite %2 with the edited picture?</source>
         <translation>%1, açıldıktan sonra %2 dosyasına giden bir bağlantıyla değiştirildi. %2 düzenlenen resimle üzerine yazılsın mı?</translation>
     </message>
+    <message>
+        <source>Could not save %1: another program changed what stands there while it was being saved.</source>
+        <translation>%1 kaydedilemedi: Kaydedilirken başka bir program orada bulunanı değiştirdi.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>
