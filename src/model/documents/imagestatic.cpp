@@ -363,6 +363,8 @@ bool ImageStatic::setEditedImage(std::unique_ptr<QImage> image, EditGeometry::St
 bool ImageStatic::discardEdits()
 {
     QMutexLocker locker(&m_mutex);
+    // Nothing left to save again: what the last save read goes with the edit.
+    m_sourceOfLeftSave = {};
     if (!m_editedImage)
         return false;
     m_editedImage.reset();
@@ -418,6 +420,17 @@ ImageStatic::Source ImageStatic::readSource(const QImage &original) const
     qCWarning(lcModel, "%s holds another picture than the one read: its data and metadata are not used",
               qUtf8Printable(m_path));
     return {};
+}
+
+ImageStatic::Source ImageStatic::sourceForSave(const QImage &original) const
+{
+    Source source = readSource(original);
+    QMutexLocker locker(&m_mutex);
+    if (source.bytes.isEmpty() && !m_sourceOfLeftSave.bytes.isEmpty()) {
+        qCInfo(lcModel, "%s is saved with what it held when the last save read it", qUtf8Printable(m_path));
+        return m_sourceOfLeftSave;
+    }
+    return source;
 }
 
 QByteArrayList ImageStatic::encodeEdit(const Source &source, const std::shared_ptr<const QImage> &picture,
@@ -614,7 +627,7 @@ bool ImageStatic::saveTo(const QString &destPath, SavedFile &file)
     SavedFile::Outcome outcome = SavedFile::Outcome::Failed;
     bool copied = false;
     const Writer &writer = injectedWriter();
-    const Source source = writer && wasEdited ? Source() : readSource(original ? *original : QImage());
+    const Source source = writer && wasEdited ? Source() : sourceForSave(original ? *original : QImage());
     if (!FormatKeeping::encodes(wasEdited, m_info->format().toLatin1(), suffix.toLatin1())) {
         // The file itself, byte for byte: nothing is encoded again.
         copied = !source.bytes.isEmpty();
@@ -670,6 +683,7 @@ bool ImageStatic::saveTo(const QString &destPath, SavedFile &file)
     {
         QMutexLocker locker(&m_mutex);
         m_changedDuringSave = outcome == SavedFile::Outcome::LeftAlone;
+        m_sourceOfLeftSave = m_changedDuringSave ? source : Source();
         // A format no writer knows is found before the file is touched; any other failure is
         // the file's.
         const bool fileFailed = outcome == SavedFile::Outcome::Failed || outcome == SavedFile::Outcome::BackupKept;
