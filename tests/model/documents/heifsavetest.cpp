@@ -217,6 +217,11 @@ class HeifSaveTest : public QObject
         }
         if (kind.contains(QLatin1String("two images")))
             inputs << png(QStringLiteral("second"), deep ? deepQuarters(QSize(40, 30)) : Fixtures::patternImage(40, 30));
+        if (kind.contains(QLatin1String("sequence"))) {
+            inputs << png(QStringLiteral("second"), Fixtures::patternImage(64, 48))
+                   << png(QStringLiteral("third"), FormatFixtures::quarters(QSize(64, 48)).mirrored(true, false));
+            return !inputs.contains(QString()) && Fixtures::runTool("avifenc", inputs << target);
+        }
         if (inputs.contains(QString()))
             return false;
         // libheif's AV1 writer makes 10-bit pictures only with colour at half width.
@@ -296,6 +301,9 @@ private slots:
         QTest::newRow("avif, thumbnail") << "avif thumbnail" << "crop 8,6,40,30" << 0;
         QTest::newRow("avif, 10-bit") << "avif 10-bit" << "turn" << 0;
         QTest::newRow("avif, 10-bit, resized") << "avif 10-bit" << "resize" << 0;
+        // The other images go over as coded beside the primary libavif wrote.
+        QTest::newRow("avif, 10-bit, two images") << "avif 10-bit two images" << "turn" << 0;
+        QTest::newRow("avif, 10-bit, two images, resized") << "avif 10-bit two images" << "resize" << 0;
         // libavif, the writer of 10-bit AVIF, writes no thumbnail: it is named.
         QTest::newRow("avif, 10-bit, thumbnail") << "avif 10-bit thumbnail" << "turn" << int(Part::Thumbnail);
     }
@@ -436,21 +444,25 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("edits");
-        QTest::newRow("avif, 10-bit, two images, turned") << "avif 10-bit two images" << "turn";
-        QTest::newRow("avif, 10-bit, two images, resized") << "avif 10-bit two images" << "resize";
+        QTest::addColumn<int>("unkept");
+        QTest::addColumn<int>("frames");
+        // An AVIF sequence shows its first frame; the frames are not written back.
+        QTest::newRow("avif sequence, turned") << "avif sequence" << "turn" << int(Held::Frames) << 3;
+        QTest::newRow("avif sequence, resized") << "avif sequence" << "resize" << int(Held::Frames) << 3;
     }
     void refusedLeavesFileAsItWas()
     {
         QFETCH(QString, kind);
         QFETCH(QString, edits);
+        QFETCH(int, unkept);
+        QFETCH(int, frames);
         QVERIFY(makeFixture(kind, "picture.avif"));
         const QByteArray before = Fixtures::readFile(path("picture.avif"));
         MetadataShortfall shortfall;
         QVERIFY(!editAndSave("picture.avif", edits.split(QLatin1Char(';')), shortfall));
         QCOMPARE(Fixtures::readFile(path("picture.avif")), before);
-        QCOMPARE(shortfall.unkept, MetadataShortfall::Helds(Held::Images) | Held::BitDepth);
-        QCOMPARE(shortfall.held.images, 2);
-        QCOMPARE(shortfall.held.bits, 10);
+        QCOMPARE(int(shortfall.unkept.toInt()), unkept);
+        QCOMPARE(shortfall.held.frames, frames);
     }
 
     // A copy in the other coding keeps what that coding can hold, and names the rest.
