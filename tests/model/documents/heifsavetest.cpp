@@ -145,6 +145,101 @@ QList<QList<int>> primarySamples(const QByteArray &file)
     return rows;
 }
 
+// The samples of image index (in libheif's order) of file decoded at 16 bits per sample, row after
+// row; empty where libheif cannot decode it.
+QByteArray decodedSamples(const QByteArray &file, int index)
+{
+    std::unique_ptr<heif_context, ContextFree> context(heif_context_alloc());
+    if (heif_context_read_from_memory_without_copy(context.get(), file.constData(), size_t(file.size()), nullptr).code
+        != heif_error_Ok)
+        return {};
+    const int count = heif_context_get_number_of_top_level_images(context.get());
+    QList<heif_item_id> ids(qMax(0, count));
+    heif_context_get_list_of_top_level_image_IDs(context.get(), ids.data(), count);
+    heif_image_handle *raw = nullptr;
+    if (index >= ids.size() || heif_context_get_image_handle(context.get(), ids[index], &raw).code != heif_error_Ok)
+        return {};
+    const Handle handle(raw);
+    heif_image *image = nullptr;
+    if (heif_decode_image(raw, &image, heif_colorspace_RGB, heif_chroma_interleaved_RRGGBB_LE, nullptr).code != heif_error_Ok)
+        return {};
+    int stride = 0;
+    const uint8_t *plane = heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride);
+    QByteArray samples;
+    for (int y = 0; y < heif_image_get_height(image, heif_channel_interleaved); ++y)
+        samples.append(reinterpret_cast<const char *>(plane) + qsizetype(y) * stride,
+                       qsizetype(heif_image_get_width(image, heif_channel_interleaved)) * 6);
+    heif_image_release(image);
+    return samples;
+}
+
+heif_error appended(heif_context *, const void *data, size_t size, void *bytes)
+{
+    static_cast<QByteArray *>(bytes)->append(static_cast<const char *>(data), qsizetype(size));
+    return {heif_error_Ok, heif_suberror_Unspecified, "ok"};
+}
+
+// An HEIC of pictures encoded by libheif, each at its bits per sample (8 or 10), the first the
+// primary: heif-enc writes every image of a file at one depth.
+QByteArray heicOf(const QList<std::pair<QImage, int>> &pictures)
+{
+    std::unique_ptr<heif_context, ContextFree> context(heif_context_alloc());
+    heif_encoder *encoder = nullptr;
+    if (heif_context_get_encoder_for_format(context.get(), heif_compression_HEVC, &encoder).code != heif_error_Ok)
+        return {};
+    const auto releaseEncoder = qScopeGuard([encoder] { heif_encoder_release(encoder); });
+    heif_encoder_set_lossy_quality(encoder, 90);
+    for (const auto &[picture, bits] : pictures) {
+        const bool deep = bits > 8;
+        heif_image *image = nullptr;
+        if (heif_image_create(picture.width(), picture.height(), heif_colorspace_RGB,
+                              deep ? heif_chroma_interleaved_RRGGBB_LE : heif_chroma_interleaved_RGB, &image).code
+            != heif_error_Ok)
+            return {};
+        const auto releaseImage = qScopeGuard([image] { heif_image_release(image); });
+        heif_image_add_plane(image, heif_channel_interleaved, picture.width(), picture.height(), bits);
+        int stride = 0;
+        uint8_t *plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
+        const QImage pixels = picture.convertToFormat(QImage::Format_RGBX64);
+        for (int y = 0; y < picture.height(); ++y) {
+            const auto *from = reinterpret_cast<const quint16 *>(pixels.constScanLine(y));
+            for (int x = 0; x < picture.width(); ++x) {
+                for (int c = 0; c < 3; ++c) {
+                    const quint16 sample = from[4 * x + c] >> (16 - bits);
+                    if (deep)
+                        qToLittleEndian<quint16>(sample, plane + qsizetype(y) * stride + 6 * x + 2 * c);
+                    else
+                        plane[qsizetype(y) * stride + 3 * x + c] = uint8_t(sample);
+                }
+            }
+        }
+        if (heif_context_encode_image(context.get(), image, encoder, nullptr, nullptr).code != heif_error_Ok)
+            return {};
+    }
+    QByteArray bytes;
+    heif_writer writer{};
+    writer.writer_api_version = 1;
+    writer.write = appended;
+    return heif_context_write(context.get(), &writer, &bytes).code == heif_error_Ok ? bytes : QByteArray();
+}
+
+// A top-level box of type holding payload, as a motion photo puts its video after the picture.
+QByteArray topLevelBox(const char *type, const QByteArray &payload)
+{
+    QByteArray box(4, '\0');
+    qToBigEndian<quint32>(quint32(payload.size() + 8), box.data());
+    return box + type + payload;
+}
+
+// The names of parts, for a failure's message.
+QByteArray partNames(const std::vector<MetadataShortfall::FilePart> &parts)
+{
+    QByteArrayList names;
+    for (const MetadataShortfall::FilePart &part : parts)
+        names << part.name;
+    return names.join(", ");
+}
+
 // The edits of the tests: a rescale goes to half the fixtures' size.
 DocumentEdits::Edit editNamed(const QString &name)
 {
@@ -378,6 +473,10 @@ private slots:
         QTest::newRow("heic, two images, mirrored") << "heic 10-bit two images" << "flip";
         QTest::newRow("avif, turned") << "avif 10-bit" << "turn";
         QTest::newRow("avif, cropped and mirrored") << "avif 10-bit" << "crop 8,6,40,30;flip";
+        // A rescale made again on the file's own samples, to the size the document's made.
+        QTest::newRow("heic, resized") << "heic 10-bit" << "resize";
+        QTest::newRow("heic, turned and resized") << "heic 10-bit" << "turn;resize 24x32";
+        QTest::newRow("avif, resized and cropped") << "avif 10-bit" << "resize;crop 2,2,24,18";
     }
     void deepSamplesKept()
     {
@@ -475,6 +574,8 @@ private slots:
         QTest::newRow("heic of two images as avif") << "heic two images" << "copy.avif" << 2 << 0;
         QTest::newRow("10-bit heic of two images as avif") << "heic 10-bit two images" << "copy.avif" << 1 << int(Held::Images);
         QTest::newRow("10-bit avif as heic") << "avif 10-bit" << "copy.heic" << 1 << 0;
+        // A sequence's frames: the copy holds the picture shown, and says so.
+        QTest::newRow("avif sequence as heic") << "avif sequence" << "copy.heic" << 1 << int(Held::Frames);
     }
     void copyInTheOtherCoding()
     {
@@ -493,6 +594,101 @@ private slots:
         const HeifRead saved = heifRead(copy);
         QCOMPARE(saved.images(), images);
         QCOMPARE(saved.bits[saved.primary], source.bits[source.primary]);
+    }
+
+    // The images the edit does not touch go over as they are coded: they decode to the very same
+    // samples. The primary is encoded again, which the save says where the edit made no new pixels.
+    void otherImagesGoOverAsCoded_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("edits");
+        QTest::addColumn<bool>("encodedAgain");
+        QTest::newRow("heic, turned") << "heic two images thumbnail" << "turn" << true;
+        QTest::newRow("heic, resized") << "heic two images" << "resize" << false;
+        QTest::newRow("10-bit heic, cropped") << "heic 10-bit two images" << "crop 8,6,40,30" << true;
+        QTest::newRow("avif, mirrored") << "avif two images" << "flip" << true;
+        QTest::newRow("10-bit avif, turned") << "avif 10-bit two images" << "turn" << true;
+    }
+    void otherImagesGoOverAsCoded()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, edits);
+        QFETCH(bool, encodedAgain);
+        const QString name = kind.startsWith(QLatin1String("avif")) ? QStringLiteral("picture.avif") : QStringLiteral("picture.heic");
+        QVERIFY(makeFixture(kind, name));
+        const QByteArray before = Fixtures::readFile(path(name));
+        const HeifRead source = heifRead(before);
+        const int other = 1 - source.primary;
+        MetadataShortfall shortfall;
+        QVERIFY(editAndSave(name, edits.split(QLatin1Char(';')), shortfall));
+        QCOMPARE(shortfall.encodedAgain, encodedAgain);
+        QVERIFY2(shortfall.partsLeft.empty(), partNames(shortfall.partsLeft).constData());
+        const QByteArray after = Fixtures::readFile(path(name));
+        const QByteArray samples = decodedSamples(before, other);
+        QVERIFY(!samples.isEmpty());
+        QCOMPARE(decodedSamples(after, other), samples);
+        QCOMPARE(heifRead(after).thumbnails, source.thumbnails.size() == 2 ? heifRead(after).thumbnails : source.thumbnails);
+    }
+
+    // An HEIC whose primary is of 8 bits and whose second image is of 10, copied as an AVIF: the
+    // primary alone, as the picture (not its samples read at the wrong width), the second named.
+    void mixedDepthsCopiedAsAvif()
+    {
+        const QImage first = FormatFixtures::quarters(QSize(64, 48));
+        const QByteArray heic = heicOf({{first, 8}, {deepQuarters(QSize(40, 30)), 10}});
+        QVERIFY(Fixtures::writeFile(path("mixed.heic"), heic));
+        const HeifRead source = heifRead(heic);
+        QCOMPARE(source.bits, QList<int>({8, 10}));
+        MetadataShortfall shortfall;
+        QVERIFY(editAndSave("mixed.heic", {"turn"}, shortfall, "copy.avif"));
+        QCOMPARE(int(shortfall.notConverted.toInt()), int(Held::Images));
+        QCOMPARE(shortfall.held.images, 2);
+        auto copy = open("copy.avif");
+        QVERIFY(copy && copy->currentImage());
+        const QImage back = copy->currentImage()->convertToFormat(QImage::Format_RGB32);
+        const QImage wanted = edited(first, {"turn"}).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(back.size(), wanted.size());
+        // Each quarter keeps its grey level within the coding's loss.
+        for (const QPoint at : {QPoint(12, 12), QPoint(36, 12), QPoint(12, 52), QPoint(36, 52)})
+            QVERIFY2(qAbs(qGray(back.pixel(at)) - qGray(wanted.pixel(at))) <= 6,
+                     qPrintable(QStringLiteral("%1 at (%2, %3), not %4").arg(qGray(back.pixel(at))).arg(at.x()).arg(at.y()).arg(qGray(wanted.pixel(at)))));
+    }
+
+    // A top-level box after the picture (a motion photo's video) goes over as it stands at the end
+    // of the file; a copy in the other coding names it.
+    void boxesAfterThePicture_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("heic, saved") << "heic two images" << "";
+        QTest::newRow("avif, saved") << "avif" << "";
+        QTest::newRow("heic, copied as avif") << "heic" << "copy.avif";
+    }
+    void boxesAfterThePicture()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, target);
+        const QString name = kind.startsWith(QLatin1String("avif")) ? QStringLiteral("motion.avif") : QStringLiteral("motion.heic");
+        QVERIFY(makeFixture(kind, name));
+        QByteArray video;
+        for (int i = 0; i < 987; ++i)
+            video.append(char(i * 7));
+        const QByteArray box = topLevelBox("mpvd", video);
+        QVERIFY(Fixtures::writeFile(path(name), Fixtures::readFile(path(name)) + box));
+        QCOMPARE(heifRead(Fixtures::readFile(path(name))).read, true);
+        MetadataShortfall shortfall;
+        QVERIFY(editAndSave(name, {"turn"}, shortfall, target));
+        const QByteArray after = Fixtures::readFile(path(target.isEmpty() ? name : target));
+        QVERIFY(heifRead(after).read);
+        if (target.isEmpty()) {
+            QVERIFY2(shortfall.partsLeft.empty(), partNames(shortfall.partsLeft).constData());
+            QVERIFY(after.endsWith(box));
+            QCOMPARE(after.count(box), 1);
+        } else {
+            const std::vector<MetadataShortfall::FilePart> left{{MetadataShortfall::FilePart::Kind::Box, "mpvd"}};
+            QVERIFY2(shortfall.partsLeft == left, partNames(shortfall.partsLeft).constData());
+            QVERIFY(!after.contains(box));
+        }
     }
 
     // HEIF and AVIF files with some bytes of their boxes changed, turned and saved over

@@ -586,10 +586,19 @@ bool isKnownItem(const QByteArray &type)
            || type == "mime" || type == "uri ";
 }
 
-// Images made of other images: a save writes an edited one as one coded image.
-bool isDerived(const QByteArray &type)
+// Whether item is made of several images (a grid of tiles, an overlay), which a save of its
+// edit writes as one coded image. A grid of one tile is how libheif itself writes a picture
+// smaller than its encoder's least size.
+bool isComposed(const HeifBoxes::Layout &layout, const HeifBoxes::Item &item)
 {
-    return type == "grid" || type == "iden" || type == "iovl";
+    if (item.type != "grid" && item.type != "iovl")
+        return false;
+    size_t inputs = 0;
+    for (const HeifBoxes::Reference &reference : layout.references) {
+        if (reference.type == "dimg" && reference.from == item.id)
+            inputs += reference.to.size();
+    }
+    return inputs > 1;
 }
 
 void addPart(std::vector<FormatKeeping::FilePart> &parts, FormatKeeping::FilePart::Kind kind, const QByteArray &name)
@@ -600,7 +609,7 @@ void addPart(std::vector<FormatKeeping::FilePart> &parts, FormatKeeping::FilePar
 }
 
 // The parts of a file no count and no metadata reader stands for: top-level boxes of other
-// kinds, items of kinds libheif does not read, entity groups, and a primary made of other
+// kinds, items of kinds libheif does not read, entity groups, and a primary made of several
 // images. carried: only those a file rebuilt around its edited primary keeps (the boxes after
 // the picture, the items and groups apart from the primary's).
 std::vector<FormatKeeping::FilePart> partsOf(const HeifBoxes::Layout &layout, bool carried)
@@ -615,7 +624,7 @@ std::vector<FormatKeeping::FilePart> partsOf(const HeifBoxes::Layout &layout, bo
     for (const HeifBoxes::Item &item : layout.items) {
         if (dropped.count(item.id))
             continue;
-        if (item.id == layout.primary ? isDerived(item.type) : !isKnownItem(item.type))
+        if (item.id == layout.primary ? isComposed(layout, item) : !isKnownItem(item.type))
             addPart(parts, Kind::Item, item.type);
     }
     const std::vector<QByteArray> leftOut = carried ? HeifBoxes::groupsLeftOut(layout) : std::vector<QByteArray>();
