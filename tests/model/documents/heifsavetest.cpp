@@ -692,20 +692,24 @@ private slots:
     }
 
     // HEIF and AVIF files with some bytes of their boxes changed, turned and saved over
-    // themselves. LUMENO_SAVE_MUTANTS sets how many (60 in the suite), LUMENO_SAVE_MUTANTS_SEED
+    // themselves. LUMENO_SAVE_MUTANTS sets how many (240 in the suite), LUMENO_SAVE_MUTANTS_SEED
     // which; a thousand take about five minutes here, QtTest's limit for one test function, which
     // QTEST_FUNCTION_TIMEOUT (in milliseconds) raises.
     void mutatedFilesSave()
     {
         const int count = qEnvironmentVariableIsSet("LUMENO_SAVE_MUTANTS") ? qEnvironmentVariableIntValue("LUMENO_SAVE_MUTANTS")
-                                                                            : 60;
+                                                                            : 240;
         const auto seed = quint32(qEnvironmentVariableIntValue("LUMENO_SAVE_MUTANTS_SEED"));
-        QList<QByteArray> bases;
+        // Each base with the suffix its file takes.
+        QList<std::pair<QByteArray, QString>> bases;
         for (const QString &kind : {QStringLiteral("heic two images thumbnail metadata"), QStringLiteral("avif 10-bit"),
-                                    QStringLiteral("avif two images")}) {
+                                    QStringLiteral("avif two images"), QStringLiteral("avif sequence"),
+                                    QStringLiteral("heic 10-bit two images")}) {
             QVERIFY(makeFixture(kind, "base"));
-            bases << Fixtures::readFile(path("base"));
+            bases << std::make_pair(Fixtures::readFile(path("base")), kind.left(4));
         }
+        // A motion photo's layout: a box after the picture.
+        bases << std::make_pair(bases.front().first + topLevelBox("mpvd", QByteArray(300, 'v')), QStringLiteral("heic"));
         if (!qEnvironmentVariableIsSet("LUMENO_SAVE_MUTANTS_LOG"))
             QLoggingCategory::setFilterRules(QStringLiteral("lumeno.*=false\nqt.gui.imageio*=false"));
         const auto restoreLogs = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
@@ -713,11 +717,11 @@ private slots:
         int saved = 0;
         int refused = 0;
         for (int index = 0; index < count; ++index) {
-            const QByteArray &base = bases[index % bases.size()];
-            const bool avif = index % bases.size() != 0;
-            const QString name = avif ? QStringLiteral("mutant.avif") : QStringLiteral("mutant.heic");
+            const QByteArray &base = bases[index % bases.size()].first;
+            const QString name = QStringLiteral("mutant.") + bases[index % bases.size()].second;
             // The boxes that describe the images lie before the coded data.
-            const qsizetype boxes = qMax<qsizetype>(16, base.indexOf("mdat"));
+            // (one in four anywhere: the coded data, a sequence's tracks, a box after the picture).
+            const qsizetype boxes = index % 4 == 3 ? base.size() : qMax<qsizetype>(16, base.indexOf("mdat"));
             QRandomGenerator random(seed * 7919u + quint32(index));
             QByteArray mutant = base;
             const int changes = 1 + int(random.bounded(3));
@@ -754,6 +758,7 @@ private slots:
             if (!document->save()) {
                 ++refused;
                 QVERIFY2(Fixtures::readFile(path(name)) == mutant, qPrintable(which + QStringLiteral(": a failed save changed the file")));
+                QVERIFY2(document->lastSaveShortfall().refuses(), qPrintable(which + QStringLiteral(": a failed save names no reason")));
                 continue;
             }
             ++saved;
