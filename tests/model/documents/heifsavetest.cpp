@@ -258,11 +258,12 @@ QImage edited(const QImage &picture, const QStringList &edits)
 } // namespace
 
 // A HEIF (HEVC) or AVIF file edited and saved over itself keeps every top-level image, each at
-// its depth, its transparency, thumbnails, colour profile, EXIF and XMP; a deep primary keeps the
-// samples of its file where the edit only moves them. What cannot be written back (a 10-bit AVIF
-// of several images) is refused, the file left as it was. Files made by heif-enc and avifenc,
-// read back by libheif and exiftool. Mutated files go through the same save without a sanitizer
-// report or a hang, a failed save leaving its file unchanged.
+// its depth, its transparency, thumbnails, colour profile, EXIF and XMP; the images the edit does
+// not touch and the boxes after the picture go over as they stand; a deep primary keeps the
+// samples of its file for every edit. What cannot be written back (an AVIF sequence's frames) is
+// refused, the file left as it was. Files made by heif-enc, avifenc and libheif, read back by
+// libheif and exiftool. Mutated files go through the same save without a sanitizer report or a
+// hang, a failed save leaving its file unchanged and naming why.
 class HeifSaveTest : public QObject
 {
     Q_OBJECT
