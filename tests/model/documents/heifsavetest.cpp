@@ -6,6 +6,7 @@
 #include "model/documents/imagecreator.h"
 #include "model/documents/imagestatic.h"
 #include "model/media/imagetransforms.h"
+#include "model/media/save/heif/heifboxes.h"
 
 #include <QColorSpace>
 #include <QLoggingCategory>
@@ -221,6 +222,86 @@ QByteArray heicOf(const QList<std::pair<QImage, int>> &pictures)
     writer.writer_api_version = 1;
     writer.write = appended;
     return heif_context_write(context.get(), &writer, &bytes).code == heif_error_Ok ? bytes : QByteArray();
+}
+
+// A box of type holding content; a full box where version is given.
+QByteArray boxOf(const char *type, const QByteArray &content, int version = -1)
+{
+    QByteArray head(version < 0 ? 8 : 12, '\0');
+    qToBigEndian<quint32>(quint32(head.size() + content.size()), head.data());
+    head.replace(4, 4, type);
+    if (version >= 0)
+        head[8] = char(version);
+    return head + content;
+}
+
+QByteArray be16(quint16 value)
+{
+    QByteArray bytes(2, '\0');
+    qToBigEndian<quint16>(value, bytes.data());
+    return bytes;
+}
+
+QByteArray be32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToBigEndian<quint32>(value, bytes.data());
+    return bytes;
+}
+
+// An HEIC whose primary is a grid of two tiles side by side, left and right (each of 64 x 64,
+// coded by libheif): the way a camera stores a large photo. Empty where the tiles cannot be made.
+QByteArray gridOf(const QImage &left, const QImage &right)
+{
+    const QByteArray tiles = heicOf({{left, 8}, {right, 8}});
+    HeifBoxes::Layout layout;
+    if (tiles.isEmpty() || !HeifBoxes::read(tiles, layout) || layout.items.size() != 2)
+        return {};
+    QByteArray properties;
+    QByteArray associations;
+    QByteArray locations;
+    QByteArray data;
+    int property = 0;
+    const QByteArray head = boxOf("ftyp", QByteArray("heic") + be32(0) + "mif1heic");
+    QByteArray entries;
+    for (quint16 id = 1; id <= 2; ++id) {
+        const HeifBoxes::Item &tile = layout.items[id - 1];
+        QByteArray list;
+        for (const HeifBoxes::Association &association : tile.properties) {
+            properties += layout.properties[association.index - 1];
+            list += char((association.essential ? 0x80 : 0) | ++property);
+        }
+        associations += be16(id) + char(list.size()) + list;
+        // Hidden: a tile is no image of its own.
+        QByteArray entry = boxOf("infe", be16(id) + be16(0) + "hvc1" + QByteArray(1, '\0'), 2);
+        entry[11] = 1;
+        entries += entry;
+        locations += be16(id) + be16(0) + be16(0) + be16(1) + be32(quint32(data.size())) + be32(quint32(tile.extents.front().length));
+        data += tiles.mid(tile.extents.front().offset, tile.extents.front().length);
+    }
+    // The grid: one row of two columns, 128 x 64.
+    properties += boxOf("ispe", be32(128) + be32(64), 0);
+    associations += be16(3) + char(1) + char(++property);
+    entries += boxOf("infe", be16(3) + be16(0) + "grid" + QByteArray(1, '\0'), 2);
+    const QByteArray grid = QByteArray(2, '\0') + char(0) + char(1) + be16(128) + be16(64);
+    locations += be16(3) + be16(1) + be16(0) + be16(1) + be32(0) + be32(quint32(grid.size()));
+    const auto metaWith = [&](quint32 dataStart) {
+        QByteArray placed = locations;
+        // The tiles' offsets count from the file's start.
+        for (int i = 0; i < 2; ++i) {
+            const qsizetype at = i * 16 + 8;
+            qToBigEndian<quint32>(qFromBigEndian<quint32>(placed.constData() + at) + dataStart, placed.data() + at);
+        }
+        return boxOf("meta",
+                     boxOf("hdlr", be32(0) + "pict" + QByteArray(13, '\0'), 0) + boxOf("pitm", be16(3), 0)
+                         + boxOf("iloc", QByteArray("\x44\x00", 2) + be16(3) + placed, 1)
+                         + boxOf("iinf", be16(3) + entries, 0) + boxOf("iref", boxOf("dimg", be16(3) + be16(2) + be16(1) + be16(2)), 0)
+                         + boxOf("iprp", boxOf("ipco", properties) + boxOf("ipma", be32(3) + associations, 0))
+                         + boxOf("idat", grid),
+                     0);
+    };
+    const quint32 dataStart = quint32(head.size() + metaWith(0).size() + 8);
+    return head + metaWith(dataStart) + boxOf("mdat", data);
 }
 
 // A top-level box of type holding payload, as a motion photo puts its video after the picture.
@@ -690,6 +771,50 @@ private slots:
             QVERIFY2(shortfall.partsLeft == left, partNames(shortfall.partsLeft).constData());
             QVERIFY(!after.contains(box));
         }
+    }
+
+    // A thumbnail is made again where the picture is still larger than it; a picture cropped to its
+    // size needs none, and one too thin for a thumbnail of a pixel or more says it has none.
+    void thumbnailsOfSmallPictures_data()
+    {
+        QTest::addColumn<QString>("edits");
+        QTest::addColumn<int>("thumbnails");
+        QTest::addColumn<int>("left");
+        QTest::newRow("larger") << "crop 0,0,40,36" << 1 << 0;
+        QTest::newRow("as small") << "crop 0,0,24,20" << 0 << 0;
+        QTest::newRow("a line") << "crop 0,0,64,2" << 0 << int(Part::Thumbnail);
+    }
+    void thumbnailsOfSmallPictures()
+    {
+        QFETCH(QString, edits);
+        QFETCH(int, thumbnails);
+        QFETCH(int, left);
+        QVERIFY(makeFixture("heic thumbnail", "small.heic"));
+        MetadataShortfall shortfall;
+        QVERIFY(editAndSave("small.heic", {edits}, shortfall));
+        QCOMPARE(int(shortfall.left.toInt()), left);
+        const HeifRead saved = heifRead(Fixtures::readFile(path("small.heic")));
+        QCOMPARE(saved.thumbnails.value(saved.primary).size(), thumbnails);
+    }
+
+    // A primary made of tiles is written as one image: the save says the grid is left out, and the
+    // picture is the whole of it, turned.
+    void gridPrimaryNamed()
+    {
+        const QImage left = FormatFixtures::quarters(QSize(64, 64));
+        const QImage right = Fixtures::patternImage(64, 64);
+        const QByteArray grid = gridOf(left, right);
+        QVERIFY(Fixtures::writeFile(path("grid.heic"), grid));
+        const HeifRead source = heifRead(grid);
+        QVERIFY(source.read);
+        QCOMPARE(source.sizes, QList<QSize>({QSize(128, 64)}));
+        MetadataShortfall shortfall;
+        QVERIFY(editAndSave("grid.heic", {"turn"}, shortfall));
+        const std::vector<MetadataShortfall::FilePart> named{{MetadataShortfall::FilePart::Kind::Item, "grid"}};
+        QVERIFY2(shortfall.partsLeft == named, partNames(shortfall.partsLeft).constData());
+        QVERIFY(shortfall.encodedAgain);
+        const HeifRead saved = heifRead(Fixtures::readFile(path("grid.heic")));
+        QCOMPARE(saved.sizes, QList<QSize>({QSize(64, 128)}));
     }
 
     // HEIF and AVIF files with some bytes of their boxes changed, turned and saved over

@@ -417,6 +417,7 @@ bool readMeta(const QByteArray &file, const Child &meta, Layout &layout)
         if (found == locations.end())
             continue;
         const Location &location = found->second;
+        item.located = true;
         qint64 begin = 0;
         qint64 end = file.size();
         if (location.construction == 1) {
@@ -792,7 +793,7 @@ QByteArray rebuilt(const QByteArray &file, const Layout &layout, const QByteArra
                 if (extent.length > 0)
                     extents.push_back(&extent);
             }
-            if (extents.empty())
+            if (!item->located)
                 continue;
             appendId(locations, source->ids.at(item->id), wideIds);
             // Construction from the file, in this file, at no base offset.

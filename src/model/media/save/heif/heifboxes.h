@@ -52,6 +52,8 @@ struct Item {
     QByteArray entry;
     // Its data, in order; empty where the item has none.
     std::vector<Extent> extents;
+    // The file states where its data lies (iloc), though there may be none.
+    bool located = false;
     std::vector<Association> properties;
 };
 

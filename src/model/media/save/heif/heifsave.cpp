@@ -510,8 +510,17 @@ public:
         }
         shortfall.unread |= unread;
         // Each thumbnail made again from the picture written, at its size: a picture that is now
-        // as small needs none.
+        // as small needs none. libheif cannot make one whose shorter side would be a pixel or
+        // less (it reads past its picture): such a thumbnail is not made, and named.
+        const qint64 longer = std::max(picture.pixels.width(), picture.pixels.height());
+        const qint64 shorter = std::min(picture.pixels.width(), picture.pixels.height());
         for (const int side : picture.thumbnails) {
+            if (side >= longer)
+                continue;
+            if (shorter * side / longer < 2) {
+                shortfall.left |= Part::Thumbnail;
+                continue;
+            }
             heif_image_handle *thumbnail = nullptr;
             error = heif_context_encode_thumbnail(m_context.get(), image.get(), handle.get(), m_encoder.get(),
                                                   m_options.get(), side, &thumbnail);
