@@ -349,12 +349,21 @@ int framesOf(const QByteArray &file, const Child &moov)
         if (child.type != "stsz" && child.type != "stz2")
             continue;
         // Version and flags, then a sample size (stz2: reserved bytes and a field size), then the
-        // count.
+        // count. Only the samples the file has room for are counted: a table of sizes that fits
+        // the box, or samples of one size that fit the file.
         Cursor cursor(file, child.content, child.end);
+        quint32 size = 0;
         quint32 count = 0;
-        if (!cursor.skip(8) || !cursor.u32(count))
+        if (!cursor.skip(4) || !cursor.u32(size) || !cursor.u32(count))
             return 0;
-        return int(std::min<quint32>(count, quint32(std::numeric_limits<int>::max())));
+        quint64 room = 0;
+        if (child.type == "stz2") {
+            const quint64 bits = size & 0xff;
+            room = bits == 4 || bits == 8 || bits == 16 ? quint64(cursor.left()) * 8 / bits : 0;
+        } else {
+            room = size == 0 ? quint64(cursor.left()) / 4 : quint64(file.size()) / size;
+        }
+        return int(std::min<quint64>({count, room, quint64(std::numeric_limits<int>::max())}));
     }
     return 0;
 }
