@@ -359,6 +359,12 @@ class HeifSaveTest : public QObject
         return std::dynamic_pointer_cast<ImageStatic>(ImageCreator::createImage(path(name)));
     }
 
+    // The name of a fixture of kind: stem with the suffix of its coding.
+    static QString fileOfKind(const QString &kind, const QString &stem)
+    {
+        return stem + (kind.startsWith(QLatin1String("avif")) ? QStringLiteral(".avif") : QStringLiteral(".heic"));
+    }
+
     // A PNG of picture in the test's folder, by its name.
     QString png(const QString &name, const QImage &picture) const
     {
@@ -489,7 +495,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, edits);
         QFETCH(int, left);
-        const QString name = kind.startsWith(QLatin1String("avif")) ? QStringLiteral("picture.avif") : QStringLiteral("picture.heic");
+        const QString name = fileOfKind(kind, QStringLiteral("picture"));
         QVERIFY(makeFixture(kind, name));
         const QByteArray before = Fixtures::readFile(path(name));
         const HeifRead source = heifRead(before);
@@ -564,7 +570,7 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, edits);
-        const QString name = kind.startsWith(QLatin1String("avif")) ? QStringLiteral("deep.avif") : QStringLiteral("deep.heic");
+        const QString name = fileOfKind(kind, QStringLiteral("deep"));
         QVERIFY(makeFixture(kind, name));
         MetadataShortfall shortfall;
         QVERIFY(editAndSave(name, edits.split(QLatin1Char(';')), shortfall));
@@ -665,7 +671,7 @@ private slots:
         QFETCH(QString, target);
         QFETCH(int, images);
         QFETCH(int, notConverted);
-        const QString name = kind.startsWith(QLatin1String("avif")) ? QStringLiteral("picture.avif") : QStringLiteral("picture.heic");
+        const QString name = fileOfKind(kind, QStringLiteral("picture"));
         QVERIFY(makeFixture(kind, name));
         const HeifRead source = heifRead(Fixtures::readFile(path(name)));
         MetadataShortfall shortfall;
@@ -696,7 +702,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, edits);
         QFETCH(bool, encodedAgain);
-        const QString name = kind.startsWith(QLatin1String("avif")) ? QStringLiteral("picture.avif") : QStringLiteral("picture.heic");
+        const QString name = fileOfKind(kind, QStringLiteral("picture"));
         QVERIFY(makeFixture(kind, name));
         const QByteArray before = Fixtures::readFile(path(name));
         const HeifRead source = heifRead(before);
@@ -750,7 +756,7 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, target);
-        const QString name = kind.startsWith(QLatin1String("avif")) ? QStringLiteral("motion.avif") : QStringLiteral("motion.heic");
+        const QString name = fileOfKind(kind, QStringLiteral("motion"));
         QVERIFY(makeFixture(kind, name));
         QByteArray video;
         for (int i = 0; i < 987; ++i)
