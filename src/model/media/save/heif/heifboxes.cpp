@@ -442,11 +442,12 @@ bool readMeta(const QByteArray &file, const Child &meta, Layout &layout)
             const quint64 span = quint64(end - begin);
             if (location.base > span || offset > span - location.base)
                 return false;
+            // An extent of length 0 holds nothing, as libheif reads it.
             const quint64 start = location.base + offset;
-            const quint64 size = length == 0 ? span - start : length;
-            if (size > span - start)
+            if (length > span - start)
                 return false;
-            item.extents.push_back({begin + qint64(start), qint64(size)});
+            if (length > 0)
+                item.extents.push_back({begin + qint64(start), qint64(length)});
         }
     }
     if (!ids.count(layout.primary))
