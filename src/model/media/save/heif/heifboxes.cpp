@@ -538,7 +538,11 @@ bool read(const QByteArray &file, Layout &layout)
             end = std::max(end, holder == top.cend() ? extent.offset + extent.length : holder->end);
         }
     }
-    layout.pictureEnd = end;
+    // What follows goes after a rebuilt file where it starts a box: read from there, it reads
+    // as in the source. Bytes after data that lies outside the boxes are not the file's.
+    const bool onBox = std::any_of(top.cbegin(), top.cend(), [end](const Child &box) { return box.offset == end; })
+                       || end == top.back().end;
+    layout.pictureEnd = onBox ? end : file.size();
     for (const Child &box : top) {
         layout.boxes.push_back({box.type, box.offset, box.end - box.offset});
         if (box.type == "moov" && layout.frames == 0)
