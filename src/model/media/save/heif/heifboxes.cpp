@@ -420,8 +420,10 @@ bool readMeta(const QByteArray &file, const Child &meta, Layout &layout)
     for (Item &item : layout.items) {
         if (!ids.insert(item.id).second)
             return false;
-        if (const auto found = associations.find(item.id); found != associations.end())
+        if (const auto found = associations.find(item.id); found != associations.end()) {
             item.properties = found->second;
+            item.associated = true;
+        }
         const auto found = locations.find(item.id);
         if (found == locations.end())
             continue;
@@ -720,7 +722,7 @@ QByteArray rebuilt(const QByteArray &file, const Layout &layout, const QByteArra
             why = "an item has too many properties";
             return {};
         }
-        if (!list.empty())
+        if (item->associated)
             mapped.emplace_back(source->ids.at(item->id), std::move(list));
     }
     if (propertyIndex.size() > 0x7fff) {

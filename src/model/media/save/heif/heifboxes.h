@@ -55,6 +55,8 @@ struct Item {
     // The file states where its data lies (iloc), though there may be none.
     bool located = false;
     std::vector<Association> properties;
+    // The file lists the item's properties (ipma), though they may be none.
+    bool associated = false;
 };
 
 // A reference of one type from one item to others (thmb, auxl, cdsc, dimg, ...).
