@@ -256,6 +256,10 @@ bool readReferences(const QByteArray &file, const Child &box, Layout &layout)
                 return false;
             reference.to.push_back(to);
         }
+        // libheif reads the references one after another by their counts, not their sizes: a
+        // box of another size is read otherwise there.
+        if (fields.left() != 0)
+            return false;
         layout.references.push_back(std::move(reference));
     }
     return true;
