@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <array>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -140,6 +141,78 @@ std::optional<QByteArray> pngChunk(const QByteArray &png, const char *type)
             return chunk.data(png);
     }
     return std::nullopt;
+}
+
+// A BMP of width x height pixels of bits (16 or 32) under a header of headerSize bytes, its
+// fields given by masks (red, green, blue, alpha) where compression gives them, each pixel the
+// word given, row by row from the top.
+QByteArray bmpOf(int width, int height, int bits, std::array<quint32, 4> masks, const QList<quint32> &words,
+                 quint32 headerSize = 124, quint32 compression = 3)
+{
+    const int rowBytes = (width * bits + 31) / 32 * 4;
+    QByteArray pixels;
+    for (int y = height - 1; y >= 0; --y) {
+        QByteArray row;
+        for (int x = 0; x < width; ++x) {
+            char word[4];
+            qToLittleEndian<quint32>(words[y * width + x], word);
+            row.append(word, bits / 8);
+        }
+        pixels += row.leftJustified(rowBytes, '\0');
+    }
+    QByteArray header(qMax<qsizetype>(headerSize, 40 + (headerSize == 40 ? 12 : 0)), '\0');
+    qToLittleEndian<quint32>(headerSize, header.data());
+    qToLittleEndian<qint32>(width, header.data() + 4);
+    qToLittleEndian<qint32>(height, header.data() + 8);
+    qToLittleEndian<quint16>(1, header.data() + 12);
+    qToLittleEndian<quint16>(quint16(bits), header.data() + 14);
+    qToLittleEndian<quint32>(compression, header.data() + 16);
+    qToLittleEndian<quint32>(quint32(pixels.size()), header.data() + 20);
+    for (int i = 0; i < (headerSize >= 56 ? 4 : 3); ++i)
+        qToLittleEndian<quint32>(masks[size_t(i)], header.data() + 40 + 4 * i);
+    if (headerSize >= 108)
+        qToLittleEndian<quint32>(0x73524742, header.data() + 56);
+    QByteArray file("BM");
+    file += QByteArray(12, '\0');
+    qToLittleEndian<quint32>(quint32(14 + header.size() + pixels.size()), file.data() + 2);
+    qToLittleEndian<quint32>(quint32(14 + header.size()), file.data() + 10);
+    return file + header + pixels;
+}
+
+// The word of each pixel of a BMP of 16 or 32 bits a pixel whose rows go from the bottom up,
+// row by row from the top.
+QList<quint32> bmpWords(const QByteArray &bmp)
+{
+    const quint32 offset = qFromLittleEndian<quint32>(bmp.constData() + 10);
+    const int width = qFromLittleEndian<qint32>(bmp.constData() + 18);
+    const int height = qFromLittleEndian<qint32>(bmp.constData() + 22);
+    const int bits = qFromLittleEndian<quint16>(bmp.constData() + 28);
+    const int rowBytes = (width * bits + 31) / 32 * 4;
+    QList<quint32> words;
+    for (int y = 0; y < height; ++y) {
+        const char *row = bmp.constData() + offset + qsizetype(height - 1 - y) * rowBytes;
+        for (int x = 0; x < width; ++x)
+            words << (bits == 16 ? qFromLittleEndian<quint16>(row + x * 2) : qFromLittleEndian<quint32>(row + x * 4));
+    }
+    return words;
+}
+
+// field of word at full range in 8 bits, its bits repeated below themselves; 255 without one.
+int fullRange(quint32 word, quint32 mask)
+{
+    if (mask == 0)
+        return 255;
+    int shift = 0;
+    while (!(mask >> shift & 1))
+        ++shift;
+    int width = 0;
+    while (mask >> (shift + width) & 1)
+        ++width;
+    const quint32 value = (word & mask) >> shift;
+    int result = 0;
+    for (int filled = 0; filled < 8; filled += width)
+        result |= int(value << (8 - width)) >> filled;
+    return result & 0xff;
 }
 
 } // namespace
@@ -344,6 +417,76 @@ private slots:
         QString mode;
         QVERIFY(samePixels(pillowPicture(path("copy.bmp"), &mode), expected));
         QCOMPARE(mode, QStringLiteral("RGBA"));
+    }
+
+    // Fields of fewer than 8 bits (5-6-5, 5-5-5, 4-4-4-4 and 1-5-5-5 with alpha) are read at
+    // full range, their bits repeated below themselves, so that white stays white and opaque
+    // opaque (Qt's reader reads 31 as 248); turned and saved, the file keeps its fields and
+    // every pixel's word, and ImageMagick reads what the program shows.
+    void bmpFieldsAtFullRange_data()
+    {
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<QList<quint32>>("masks");
+        QTest::addColumn<quint32>("compression");
+        QTest::addColumn<QList<quint32>>("words");
+        // Pillow reads the fields (it reads no alpha field of 16 bits, nor 4-4-4).
+        QTest::addColumn<bool>("pillow");
+        const QList<quint32> words565{0xffff, 0x0000, 0xf800, 0x07e0, 0x001f, 0x8410};
+        QTest::newRow("5-6-5") << 16 << QList<quint32>{0xf800, 0x07e0, 0x001f, 0} << 3u << words565 << true;
+        QTest::newRow("5-5-5 without fields of its own")
+            << 16 << QList<quint32>{0x7c00, 0x03e0, 0x001f, 0} << 0u << QList<quint32>{0x7fff, 0, 0x7c00, 0x03e0, 0x001f, 0x4210} << true;
+        QTest::newRow("4-4-4-4 with alpha")
+            << 16 << QList<quint32>{0x0f00, 0x00f0, 0x000f, 0xf000} << 3u << QList<quint32>{0xffff, 0xf000, 0x8f00, 0x70f0, 0x0fff, 0xc123} << false;
+        QTest::newRow("1-5-5-5 with alpha")
+            << 16 << QList<quint32>{0x7c00, 0x03e0, 0x001f, 0x8000} << 3u << QList<quint32>{0xffff, 0x8000, 0xfc00, 0x03e0, 0x801f, 0xc210} << false;
+        QTest::newRow("8-8-8 in 32 bits")
+            << 32 << QList<quint32>{0xff0000, 0xff00, 0xff, 0} << 3u << QList<quint32>{0xffffff, 0, 0x123456, 0xff00, 0xab, 0x808080} << true;
+    }
+    void bmpFieldsAtFullRange()
+    {
+        QFETCH(int, bits);
+        QFETCH(QList<quint32>, masks);
+        QFETCH(quint32, compression);
+        QFETCH(QList<quint32>, words);
+        const std::array<quint32, 4> fields{masks[0], masks[1], masks[2], masks[3]};
+        const QString name = QStringLiteral("fields.bmp");
+        QVERIFY(Fixtures::writeFile(path(name), bmpOf(3, 2, bits, fields, words, 124, compression)));
+        QImage expected(3, 2, QImage::Format_ARGB32);
+        for (int i = 0; i < words.size(); ++i) {
+            expected.setPixel(i % 3, i / 3, qRgba(fullRange(words[i], masks[0]), fullRange(words[i], masks[1]),
+                                                  fullRange(words[i], masks[2]), fullRange(words[i], masks[3])));
+        }
+        {
+            auto document = open(name);
+            QVERIFY(document && document->currentImage());
+            QCOMPARE(document->currentImage()->convertToFormat(QImage::Format_ARGB32), expected);
+        }
+        MetadataShortfall shortfall;
+        QVERIFY(saveEdited(name, QStringLiteral("turn"), shortfall));
+        QVERIFY(shortfall.isEmpty());
+        const QByteArray saved = Fixtures::readFile(path(name));
+        const QImage turned = expected.transformed(QTransform().rotate(90));
+        QCOMPARE(open(name)->currentImage()->convertToFormat(QImage::Format_ARGB32), turned);
+        if (bits == 16) {
+            QCOMPARE(qFromLittleEndian<quint16>(saved.constData() + 28), quint16(16));
+            for (int i = 0; i < 4; ++i)
+                QCOMPARE(qFromLittleEndian<quint32>(saved.constData() + 54 + 4 * i), masks[i]);
+            // Turned right: the new top row is the old left column, from the bottom up.
+            QCOMPARE(bmpWords(saved), (QList<quint32>{words[3], words[0], words[4], words[1], words[5], words[2]}));
+        }
+        if (QFETCH(bool, pillow); pillow) {
+            // Pillow takes a field to full range by rounding rather than repeating its bits.
+            const QImage reference = pillowPicture(path(name));
+            QCOMPARE(reference.size(), turned.size());
+            for (int y = 0; y < turned.height(); ++y) {
+                for (int x = 0; x < turned.width(); ++x) {
+                    const QRgb a = reference.pixel(x, y);
+                    const QRgb b = turned.pixel(x, y);
+                    QVERIFY2(qAbs(qRed(a) - qRed(b)) <= 4 && qAbs(qGreen(a) - qGreen(b)) <= 4 && qAbs(qBlue(a) - qBlue(b)) <= 4,
+                             qPrintable(QStringLiteral("%1,%2: %3 for %4").arg(x).arg(y).arg(a, 8, 16).arg(b, 8, 16)));
+                }
+            }
+        }
     }
 
     // A PNG's EXIF stays in its eXIf chunk (brought up to date, never as a text readers skip),
