@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -213,6 +214,68 @@ int fullRange(quint32 word, quint32 mask)
     for (int filled = 0; filled < 8; filled += width)
         result |= int(value << (8 - width)) >> filled;
     return result & 0xff;
+}
+
+// A PGM or PPM (kind 2, 3, 5 or 6) of width x height whose samples (row by row, each pixel's
+// red, green and blue in a PPM) are given, with comments.
+QByteArray pnmOf(int kind, int width, int height, int maxval, const QList<int> &samples, const QByteArrayList &comments)
+{
+    QByteArray file = "P" + QByteArray::number(kind) + "\n";
+    for (const QByteArray &comment : comments)
+        file += "#" + comment + "\n";
+    file += QByteArray::number(width) + " " + QByteArray::number(height) + "\n" + QByteArray::number(maxval) + "\n";
+    for (const int sample : samples) {
+        if (kind <= 3) {
+            file += QByteArray::number(sample) + "\n";
+        } else if (maxval > 255) {
+            file += char(sample >> 8);
+            file += char(sample & 0xff);
+        } else {
+            file += char(sample);
+        }
+    }
+    return file;
+}
+
+// The header's lines of a PGM or PPM up to its maximum, and its samples as numbers.
+QPair<QByteArrayList, QList<int>> pnmParts(const QByteArray &file)
+{
+    QByteArrayList header;
+    qsizetype at = 0;
+    int numbers = 0;
+    while (numbers < 4 && at < file.size()) {
+        const qsizetype end = file.indexOf('\n', at);
+        if (end < 0)
+            return {};
+        const QByteArray line = file.mid(at, end - at);
+        header << line;
+        if (!line.startsWith('#'))
+            numbers += int(line.simplified().split(' ').size());
+        at = end + 1;
+    }
+    const int maxval = header.last().toInt();
+    QList<int> samples;
+    if (file.startsWith("P2") || file.startsWith("P3")) {
+        for (const QByteArray &number : file.mid(at).simplified().split(' '))
+            samples << number.toInt();
+    } else {
+        for (qsizetype i = at; i < file.size(); i += maxval > 255 ? 2 : 1)
+            samples << (maxval > 255 ? (uchar(file[i]) << 8 | uchar(file[i + 1])) : uchar(file[i]));
+    }
+    return {header, samples};
+}
+
+// samples of a picture of width x height, channels a pixel, turned right.
+QList<int> turnedRight(const QList<int> &samples, int width, int height, int channels)
+{
+    QList<int> turned;
+    for (int y = 0; y < width; ++y) {
+        for (int x = 0; x < height; ++x) {
+            for (int c = 0; c < channels; ++c)
+                turned << samples[((height - 1 - x) * width + y) * channels + c];
+        }
+    }
+    return turned;
 }
 
 } // namespace
@@ -487,6 +550,122 @@ private slots:
                 }
             }
         }
+    }
+
+    // A PGM or PPM saved over itself keeps its form (plain or raw), its maximum sample value and
+    // its comments; one of more than 256 levels keeps every level, though Qt's reader shows it
+    // at 8 bits: turned, its samples are the file's own turned, and rescaled, they are of 16 bits. ImageMagick reads what it wrote.
+    void pnmKeepsItsLevels_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("maxval");
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("PGM of 16 bits, raw, turned") << 5 << 65535 << "turn";
+        QTest::newRow("PPM of 10 bits, plain, turned") << 3 << 1000 << "turn";
+        QTest::newRow("PGM of 12 bits, raw, cropped") << 5 << 4095 << "crop 1,1,30,20";
+        QTest::newRow("PGM of 16 bits, raw, rescaled") << 5 << 65535 << "resize";
+        QTest::newRow("PGM of 4 bits, raw, turned") << 5 << 15 << "turn";
+        QTest::newRow("PPM of 8 bits, plain, turned") << 3 << 255 << "turn";
+    }
+    void pnmKeepsItsLevels()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, maxval);
+        QFETCH(QString, edit);
+        const int channels = kind % 3 == 0 ? 3 : 1;
+        constexpr int width = 40;
+        constexpr int height = 24;
+        QList<int> samples;
+        for (int i = 0; i < width * height * channels; ++i)
+            samples << int(qint64(i) * 7919 % (maxval + 1));
+        const QByteArrayList comments{" made by hand", "second"};
+        const QString name = kind % 3 == 0 ? QStringLiteral("levels.ppm") : QStringLiteral("levels.pgm");
+        QVERIFY(Fixtures::writeFile(path(name), pnmOf(kind, width, height, maxval, samples, comments)));
+        MetadataShortfall shortfall;
+        QVERIFY(saveEdited(name, edit, shortfall));
+        QVERIFY2(shortfall.isEmpty(), "something named as not carried over");
+        const QByteArray saved = Fixtures::readFile(path(name));
+        QVERIFY(saved.startsWith("P" + QByteArray::number(kind) + "\n"));
+        const auto [header, written] = pnmParts(saved);
+        QCOMPARE(header.mid(1, 2), (QByteArrayList{"# made by hand", "#second"}));
+        QCOMPARE(header.last().toInt(), maxval);
+        if (edit == QLatin1String("turn"))
+            QCOMPARE(written, turnedRight(samples, width, height, channels));
+        if (edit == QLatin1String("resize")) {
+            QCOMPARE(written.size(), width / 2 * height / 2 * channels);
+            // Rescaled at 16 bits: most samples are none of the 256 levels of 8 bits.
+            QVERIFY(std::count_if(written.cbegin(), written.cend(), [](int sample) { return sample % 257 != 0; })
+                    > written.size() / 2);
+        }
+        // ImageMagick's samples at 16 bits are the file's at full range.
+        const QByteArray raw = toolOutput(QStringLiteral("convert"), {path(name), "-depth", "16", "-endian", "MSB",
+                                                                      channels == 3 ? "rgb:-" : "gray:-"});
+        QCOMPARE(raw.size(), written.size() * 2);
+        for (int i = 0; i < written.size(); ++i) {
+            const int magick = uchar(raw[2 * i]) << 8 | uchar(raw[2 * i + 1]);
+            QVERIFY2(qAbs(magick - qint64(written[i]) * 65535 / maxval) <= 1, qPrintable(QString::number(i)));
+        }
+    }
+
+    // Qt's WBMP writer drops the second byte of a side of 128 pixels or more: a WBMP of 640 x 427
+    // is written by the program's own writer, with every pixel, and ImageMagick reads it.
+    void wbmpSavesWhole()
+    {
+        const QString name = QStringLiteral("bitmap.wbmp");
+        QVERIFY(Fixtures::runTool("convert", {"-size", "640x427", "pattern:checkerboard", "-fill", "black",
+                                              "-draw", "rectangle 10,10 100,50", "-monochrome", path(name)}));
+        std::shared_ptr<const QImage> expected;
+        {
+            auto document = open(name);
+            QVERIFY(document && document->currentImage());
+            expected = std::shared_ptr<const QImage>(edited(document->currentImage(), QStringLiteral("turn")).picture.release());
+        }
+        MetadataShortfall shortfall;
+        QVERIFY(saveEdited(name, QStringLiteral("turn"), shortfall));
+        QVERIFY2(shortfall.isEmpty(), "something named as not carried over");
+        const QByteArray saved = Fixtures::readFile(path(name));
+        // Type 0, no extension, 427 as 0x83 0x2b, 640 as 0x85 0x00.
+        QCOMPARE(saved.left(6), QByteArray("\x00\x00\x83\x2b\x85\x00", 6));
+        QVERIFY(samePixels(*open(name)->currentImage(), *expected));
+        const QByteArray grey = toolOutput(QStringLiteral("convert"), {path(name), "-depth", "8", "gray:-"});
+        QCOMPARE(grey.size(), qsizetype(427 * 640));
+        const QImage shown = expected->convertToFormat(QImage::Format_Grayscale8);
+        for (int y = 0; y < shown.height(); ++y)
+            QVERIFY2(std::equal(shown.constScanLine(y), shown.constScanLine(y) + shown.width(),
+                                reinterpret_cast<const uchar *>(grey.constData()) + y * shown.width()),
+                     qPrintable(QString::number(y)));
+    }
+
+    // A format without room for metadata (PBM, XPM, XBM, WBMP), or a file that holds none,
+    // says nothing of metadata not carried over; a PGM's comments go with it.
+    void noMetadataNoneNamed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("PBM") << "f.pbm" << QStringList{"-monochrome"};
+        QTest::newRow("PBM, plain") << "f.pbm" << QStringList{"-monochrome", "-compress", "none"};
+        QTest::newRow("XPM") << "f.xpm" << QStringList{"-colors", "16"};
+        QTest::newRow("XBM") << "f.xbm" << QStringList{"-monochrome"};
+        QTest::newRow("WBMP") << "f.wbmp" << QStringList{"-monochrome"};
+        // ImageMagick writes no comment into a PGM: this one is made here.
+        QTest::newRow("PGM with a comment") << "f.pgm" << QStringList{"comment"};
+        QTest::newRow("BMP") << "f.bmp" << QStringList{};
+    }
+    void noMetadataNoneNamed()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, options);
+        const bool comment = options.contains(QLatin1String("comment"));
+        QVERIFY(Fixtures::patternImage(40, 30).save(path("base.png")));
+        if (comment)
+            QVERIFY(Fixtures::writeFile(path(name), pnmOf(5, 40, 30, 255, QList<int>(40 * 30, 77), {"lumeno"})));
+        else
+            QVERIFY(Fixtures::runTool("convert", QStringList{path("base.png")} + options + QStringList{path(name)}));
+        MetadataShortfall shortfall;
+        QVERIFY(saveEdited(name, QStringLiteral("turn"), shortfall));
+        QVERIFY2(!shortfall.left, qPrintable(QString::number(shortfall.left.toInt(), 16)));
+        if (comment)
+            QVERIFY(Fixtures::readFile(path(name)).contains("#lumeno\n"));
     }
 
     // A PNG's EXIF stays in its eXIf chunk (brought up to date, never as a text readers skip),
