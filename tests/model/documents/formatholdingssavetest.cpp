@@ -339,21 +339,32 @@ class FormatHoldingsSaveTest : public QObject
 
     // A PNG made by Pillow from a 24 x 16 picture in mode ("P" with a palette of 16 colours), with
     // an eXIf chunk (a camera's make and orientation 1) where exif, and the raw chunks given as
-    // Python expressions of type and data.
+    // Python expressions of type and data: those Pillow writes by Pillow, the others put in
+    // before the picture data.
     bool makePng(const QString &name, const QString &mode, bool exif, const QStringList &chunks) const
     {
-        QString script = QStringLiteral("import sys, struct\n"
+        QString script = QStringLiteral("import sys, struct, zlib\n"
                                         "from PIL import Image, PngImagePlugin\n"
                                         "im = Image.new('RGBA', (24, 16))\n"
                                         "im.putdata([(x * 10, y * 15, (x * y) % 256, 60 + x * 8) for y in range(16) for x in range(24)])\n"
                                         "im = im.convert('RGB').quantize(16) if '%1' == 'P' else im.convert('%1')\n"
-                                        "info = PngImagePlugin.PngInfo()\n")
+                                        "info = PngImagePlugin.PngInfo()\n"
+                                        "raw = []\n"
+                                        "def add(kind, data):\n"
+                                        "    if kind in (b'gAMA', b'cHRM', b'sRGB', b'sBIT', b'bKGD', b'tIME'):\n"
+                                        "        info.add(kind, data)\n"
+                                        "    else:\n"
+                                        "        raw.append(struct.pack('>I', len(data)) + kind + data\n"
+                                        "                   + struct.pack('>I', zlib.crc32(kind + data) & 0xffffffff))\n")
                              .arg(mode);
         for (const QString &chunk : chunks)
-            script += QStringLiteral("info.add(%1)\n").arg(chunk);
+            script += QStringLiteral("add(%1)\n").arg(chunk);
         script += exif ? QStringLiteral("e = Image.Exif(); e[0x010f] = 'Korvane'; e[0x0112] = 1\n"
                                         "im.save(sys.argv[1], pnginfo=info, exif=e.tobytes())\n")
                        : QStringLiteral("im.save(sys.argv[1], pnginfo=info)\n");
+        script += QStringLiteral("data = open(sys.argv[1], 'rb').read()\n"
+                                 "at = data.index(b'IDAT') - 4\n"
+                                 "open(sys.argv[1], 'wb').write(data[:at] + b''.join(raw) + data[at:])\n");
         return Fixtures::runTool(kPython, {"-c", script, path(name)});
     }
 
@@ -683,6 +694,8 @@ private slots:
         // Expected data by chunk type, hex; "-" for none.
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<int>("named");
+        // The chunks named as left out.
+        QTest::addColumn<QStringList>("left");
         const QString gama = QStringLiteral("b'gAMA', struct.pack('>I', 45455)");
         const QString chrm = QStringLiteral("b'cHRM', struct.pack('>8I', 31270, 32900, 64000, 33000, 30000, 60000, 15000, 6000)");
         const QString time = QStringLiteral("b'tIME', struct.pack('>HBBBBB', 2020, 1, 2, 3, 4, 5)");
@@ -691,24 +704,61 @@ private slots:
         const QStringList rgb{gama, chrm, "b'sBIT', bytes([5, 6, 5])", "b'bKGD', struct.pack('>3H', 10, 20, 30)", time};
         for (const char *edit : {"turn", "crop 2,2,12,10", "resize"}) {
             QTest::addRow("rgb, %s", edit) << "RGB" << true << rgb << edit
-                                           << QStringList{gamaHex, chrmHex, "sBIT=050605", "bKGD=000a0014001e", "iCCP=-"} << 0;
+                                           << QStringList{gamaHex, chrmHex, "sBIT=050605", "bKGD=000a0014001e", "iCCP=-"} << 0
+                                           << QStringList();
         }
         QTest::newRow("grey with alpha, turn")
             << "LA" << false
             << QStringList{gama, "b'sBIT', bytes([7, 5])", "b'bKGD', struct.pack('>H', 200)", time} << "turn"
-            << QStringList{gamaHex, "sBIT=07070705", "bKGD=00c800c800c8", "iCCP=-"} << 0;
+            << QStringList{gamaHex, "sBIT=07070705", "bKGD=00c800c800c8", "iCCP=-"} << 0 << QStringList();
         QTest::newRow("palette, turn") << "P" << false << QStringList{"b'sBIT', bytes([4, 4, 4])", "b'bKGD', bytes([3])"}
-                                       << "turn" << QStringList{"sBIT=040404", "bKGD=03"} << 0;
+                                       << "turn" << QStringList{"sBIT=040404", "bKGD=03"} << 0 << QStringList();
         QTest::newRow("sRGB intent, turn") << "RGB" << false << QStringList{"b'sRGB', bytes([0])", time} << "turn"
-                                           << QStringList{"sRGB=00", "iCCP=-"} << 0;
+                                           << QStringList{"sRGB=00", "iCCP=-"} << 0 << QStringList();
         // Three significant bits for a grey picture with alpha, which has two samples.
         QTest::newRow("significant bits of another colour type")
             << "LA" << false << QStringList{gama, "b'sBIT', bytes([7, 7, 7])"} << "turn"
-            << QStringList{gamaHex, "sBIT=-"} << int(Part::SignificantBits);
+            << QStringList{gamaHex, "sBIT=-"} << int(Part::SignificantBits) << QStringList();
         // A background colour of a sixteen-bit level, which eight bits cannot state.
         QTest::newRow("background colour of another depth")
             << "RGB" << false << QStringList{"b'bKGD', struct.pack('>3H', 300, 20, 30)"} << "turn"
-            << QStringList{"bKGD=-"} << int(Part::BackgroundColour);
+            << QStringList{"bKGD=-"} << int(Part::BackgroundColour) << QStringList();
+        // Where the picture lies on a page: moved by where a crop starts (in micrometres by the
+        // resolution), kept by a turn, named where a rescale leaves it no place in pixels.
+        const QString offsetPixels = QStringLiteral("b'oFFs', struct.pack('>iiB', 100, -200, 0)");
+        const QString offsetMicrometres = QStringLiteral("b'oFFs', struct.pack('>iiB', 1000, 2000, 1)");
+        const QString resolution = QStringLiteral("b'pHYs', struct.pack('>IIB', 2000, 4000, 1)");
+        QTest::newRow("offset in pixels, cropped") << "RGB" << false << QStringList{offsetPixels} << "crop 2,3,12,10"
+                                                   << QStringList{"oFFs=00000066ffffff3b00"} << 0 << QStringList();
+        QTest::newRow("offset in micrometres, turned") << "RGB" << false << QStringList{offsetMicrometres} << "turn"
+                                                       << QStringList{"oFFs=000003e8000007d001"} << 0 << QStringList();
+        // 2 pixels across at 2000 a metre are 1000 micrometres, 3 down at 4000 a metre 750.
+        QTest::newRow("offset in micrometres, cropped")
+            << "RGB" << false << QStringList{resolution, offsetMicrometres} << "crop 2,3,12,10"
+            << QStringList{"oFFs=000007d000000abe01"} << 0 << QStringList();
+        QTest::newRow("offset in pixels, rescaled") << "RGB" << false << QStringList{offsetPixels} << "resize"
+                                                    << QStringList{"oFFs=-"} << 0 << QStringList{"oFFs"};
+        // The size of a pixel on the subject, in metres: its width and height turn with it.
+        const QString scale = QStringLiteral("b'sCAL', b'\\x010.5\\x000.25'");
+        QTest::newRow("physical scale, turned") << "RGB" << false << QStringList{scale} << "turn"
+                                                << QStringList{"sCAL=01302e323500302e35"} << 0 << QStringList();
+        QTest::newRow("physical scale, mirrored") << "RGB" << false << QStringList{scale} << "flip"
+                                                  << QStringList{"sCAL=01302e3500302e3235"} << 0 << QStringList();
+        QTest::newRow("physical scale, rescaled") << "RGB" << false << QStringList{scale} << "resize"
+                                                  << QStringList{"sCAL=-"} << 0 << QStringList{"sCAL"};
+        // What an edit of the pixels' places leaves true goes over as it stands.
+        const QString calibration = QStringLiteral("b'pCAL', b'temp\\x00' + struct.pack('>iiBB', 0, 255, 0, 1) + b'K\\x00' + b'0\\x00' + b'1'");
+        const QString codePoints = QStringLiteral("b'cICP', bytes([1, 13, 0, 1])");
+        const QString palette = QStringLiteral("b'sPLT', b'few\\x00\\x08' + bytes([255, 0, 0, 255, 0, 1])");
+        QTest::newRow("calibration, code points, suggested palette, rescaled")
+            << "RGB" << false << QStringList{calibration, codePoints, palette} << "resize"
+            << QStringList{"pCAL=74656d700000000000000000ff00014b00300031", "cICP=010d0001",
+                           "sPLT=66657700" "08ff0000ff0001"}
+            << 0 << QStringList();
+        // A chunk of no known type goes over where its type says it is safe to copy.
+        QTest::newRow("private chunks, turned")
+            << "RGB" << false << QStringList{"b'prVt', b'copy me'", "b'prVT', b'not me'"} << "turn"
+            << QStringList{"prVt=636f7079206d65", "prVT=-"} << 0 << QStringList{"prVT"};
     }
     void pngChunksKept()
     {
@@ -718,6 +768,7 @@ private slots:
         QFETCH(QString, edit);
         QFETCH(QStringList, expected);
         QFETCH(int, named);
+        QFETCH(QStringList, left);
         QVERIFY(makePng(QStringLiteral("picture.png"), mode, exif, chunks));
         const QByteArray before = Fixtures::readFile(path("picture.png"));
         const std::optional<QByteArray> time = pngChunk(before, "tIME");
@@ -726,6 +777,10 @@ private slots:
         MetadataShortfall shortfall;
         QVERIFY(saveEdited(QStringLiteral("picture.png"), edit, shortfall));
         QCOMPARE(int(shortfall.left), named);
+        QStringList partsLeft;
+        for (const MetadataShortfall::FilePart &part : shortfall.partsLeft)
+            partsLeft << QString::fromLatin1(part.name);
+        QCOMPARE(partsLeft, left);
         const QByteArray after = Fixtures::readFile(path("picture.png"));
         QVERIFY(PngChunks::list(after));
         for (const QString &chunk : std::as_const(expected)) {
@@ -752,6 +807,44 @@ private slots:
         if (exif)
             QCOMPARE(pillowExif(QStringLiteral("picture.png")), QStringLiteral("Korvane 1"));
         QVERIFY(!pillowPicture(path("picture.png")).isNull());
+    }
+
+    // A PNG saved in a format that cannot hold all it held says what: 16 bits a sample and
+    // transparency in a JPEG, every chunk of its own; a TIFF holds the depth.
+    void pngInAnotherFormatNamesWhatItHeld_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QStringList>("chunks");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("notConverted");
+        QTest::addColumn<int>("bits");
+        QTest::addColumn<QStringList>("left");
+        using Held = MetadataShortfall::Held;
+        QTest::newRow("16 bits, as JPEG") << "I" << QStringList() << "copy.jpg" << int(Held::BitDepth) << 16 << QStringList();
+        QTest::newRow("16 bits, as TIFF") << "I" << QStringList() << "copy.tif" << 0 << 0 << QStringList();
+        QTest::newRow("alpha, as JPEG") << "RGBA" << QStringList() << "copy.jpg" << int(Held::Alpha) << 0 << QStringList();
+        QTest::newRow("chunks of its own, as JPEG")
+            << "RGB" << QStringList{"b'prVt', b'mine'", "b'oFFs', struct.pack('>iiB', 1, 2, 0)"} << "copy.jpg" << 0 << 0
+            << QStringList{"prVt", "oFFs"};
+    }
+    void pngInAnotherFormatNamesWhatItHeld()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QStringList, chunks);
+        QFETCH(QString, target);
+        QVERIFY(makePng(QStringLiteral("picture.png"), mode, false, chunks));
+        auto document = open(QStringLiteral("picture.png"));
+        QVERIFY(document);
+        QVERIFY(document->save(path(target)));
+        const MetadataShortfall shortfall = document->lastSaveShortfall();
+        QTEST(int(shortfall.notConverted), "notConverted");
+        if (shortfall.notConverted & MetadataShortfall::Held::BitDepth)
+            QTEST(shortfall.held.bits, "bits");
+        QStringList partsLeft;
+        for (const MetadataShortfall::FilePart &part : shortfall.partsLeft)
+            partsLeft << QString::fromLatin1(part.name);
+        QTEST(partsLeft, "left");
+        QVERIFY(!pillowPicture(path(target)).isNull());
     }
 
     // A 3D photo named .mpo is the JPEG it holds, with the other view after it: turned and

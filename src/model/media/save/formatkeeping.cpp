@@ -85,7 +85,7 @@ struct Entry {
 
 const Entry kEntries[] = {
     {"jpeg", nullptr, keepsNothing, qtWriter, false},
-    {"png", nullptr, PngSave::keeps, PngSave::write, true},
+    {"png", PngSave::holdings, PngSave::keeps, PngSave::write, true},
     {"tiff", TiffSave::holdingsOf, TiffSave::keeps, tiffWriter, true},
     {"webp", WebpSave::holdings, WebpSave::keeps, WebpSave::write, false},
     {"bmp", BmpSave::holdings, BmpSave::keeps, BmpSave::write, true},
