@@ -534,6 +534,13 @@ Written write(const Request &in)
     const Entry *entry = entryOf(request.format);
     const Kept kept = entry ? entry->keeps(request) : Kept();
     MetadataShortfall decided = judged(request, kept);
+    if (kept.refusal) {
+        qCWarning(lcModel, "Not saving: the %s writer cannot write the file under this edit",
+                  formatName(request.format).constData());
+        MetadataShortfall refused;
+        refused.unwritten = kept.refusal;
+        return {QByteArray(), refused, false, std::nullopt};
+    }
     if (decided.unkept) {
         qCWarning(lcModel, "Not saving: the %s writer cannot keep what the file holds (0x%x)",
                   formatName(request.format).constData(), unsigned(decided.unkept.toInt()));
@@ -560,6 +567,7 @@ Written write(const Request &in)
         written.shortfall.unwritten = {Why::ReadBack, 0, {}};
         return written;
     }
+    written.shortfall.encodedAgain = written.shortfall.encodedAgain || kept.encodedAgain;
     // Nothing to carry where the file held no metadata.
     if (!request.held.metadata)
         written.metadataCarried = true;
