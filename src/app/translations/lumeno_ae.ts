@@ -662,6 +662,14 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>لا يمكن حفظ %1: تعذّر ترميز الصورة بتنسيق %2.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>لا يمكن حفظ %1: لا يمكن إعادة كتابة مدخل الأيقونة %2.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>لا يمكن حفظ %1: أحجام أيقونة Apple ثابتة بحسب أنواعها، والقص أو تغيير الحجم يغيّرها.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -602,6 +602,14 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>無法儲存 %1：無法將影像編碼為 %2。</translation>
     </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>無法儲存 %1：無法寫回圖示項目 %2。</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>無法儲存 %1：Apple 圖示的尺寸由其類型固定，而裁切或縮放會改變尺寸。</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

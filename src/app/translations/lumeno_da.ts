@@ -614,6 +614,14 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>Kan ikke gemme %1: billedet kunne ikke kodes som %2.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>Kan ikke gemme %1: ikonets post %2 kan ikke skrives tilbage.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>Kan ikke gemme %1: størrelserne i et Apple-ikon er fastlagt af deres typer, og en beskæring eller skalering ændrer dem.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

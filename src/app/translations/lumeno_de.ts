@@ -614,6 +614,14 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>%1 kann nicht gespeichert werden: Das Bild konnte nicht als %2 kodiert werden.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>%1 kann nicht gespeichert werden: Der Symboleintrag %2 lässt sich nicht zurückschreiben.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>%1 kann nicht gespeichert werden: Die Größen eines Apple-Symbols sind durch ihre Typen festgelegt, und Zuschneiden oder Skalieren ändert sie.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -614,6 +614,14 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>Kan %1 niet opslaan: de afbeelding kon niet als %2 worden gecodeerd.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>Kan %1 niet opslaan: het pictogramitem %2 kan niet worden teruggeschreven.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>Kan %1 niet opslaan: de formaten van een Apple-pictogram liggen vast door hun typen, en bijsnijden of schalen verandert ze.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -614,6 +614,14 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>Cannot save %1: the picture could not be encoded as %2.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>Cannot save %1: its icon entry %2 cannot be written back.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -614,6 +614,14 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>Impossible d'enregistrer %1 : l'image n'a pas pu être encodée en %2.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>Impossible d'enregistrer %1 : l'entrée d'icône %2 ne peut pas être réécrite.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>Impossible d'enregistrer %1 : les tailles d'une icône Apple sont fixées par leurs types, et un recadrage ou un redimensionnement les change.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -614,6 +614,14 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>Δεν είναι δυνατή η αποθήκευση του %1: η εικόνα δεν ήταν δυνατό να κωδικοποιηθεί ως %2.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>Δεν είναι δυνατή η αποθήκευση του %1: η καταχώριση εικονιδίου %2 δεν μπορεί να γραφτεί ξανά.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>Δεν είναι δυνατή η αποθήκευση του %1: τα μεγέθη ενός εικονιδίου Apple καθορίζονται από τους τύπους τους, και η περικοπή ή η αλλαγή μεγέθους τα αλλάζει.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

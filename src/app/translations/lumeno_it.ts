@@ -614,6 +614,14 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>Impossibile salvare %1: l'immagine non è stata codificata come %2.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>Impossibile salvare %1: la voce dell'icona %2 non può essere riscritta.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>Impossibile salvare %1: le dimensioni di un'icona Apple sono fissate dai loro tipi, e un ritaglio o un ridimensionamento le cambia.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -614,6 +614,14 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>Não é possível guardar %1: não foi possível codificar a imagem como %2.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>Não é possível guardar %1: a entrada de ícone %2 não pode ser reescrita.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>Não é possível guardar %1: os tamanhos de um ícone Apple são fixados pelos seus tipos, e um recorte ou redimensionamento altera-os.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -626,6 +626,14 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>Не удаётся сохранить %1: изображение не удалось закодировать в %2.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>Не удаётся сохранить %1: элемент значка %2 невозможно записать обратно.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>Не удаётся сохранить %1: размеры значка Apple заданы их типами, а обрезка или изменение размера меняет их.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -614,6 +614,14 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>No se puede guardar %1: la imagen no se pudo codificar como %2.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>No se puede guardar %1: la entrada de icono %2 no se puede volver a escribir.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>No se puede guardar %1: los tamaños de un icono de Apple los fijan sus tipos, y un recorte o un cambio de tamaño los modifica.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

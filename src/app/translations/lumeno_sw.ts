@@ -614,6 +614,14 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>Kan inte spara %1: bilden kunde inte kodas som %2.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>Kan inte spara %1: ikonens post %2 kan inte skrivas tillbaka.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>Kan inte spara %1: storlekarna i en Apple-ikon bestäms av deras typer, och en beskärning eller skalning ändrar dem.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>
