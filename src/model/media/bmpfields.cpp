@@ -5,11 +5,14 @@
 #include <QImage>
 
 #include <bit>
+#include <cstdlib>
 
 namespace {
 
 // Where the headers keep what is read here.
+constexpr qsizetype kPixelsAtAt = 10;
 constexpr qsizetype kHeaderSizeAt = 14;
+constexpr qsizetype kSidesAt = 18;
 constexpr qsizetype kCoreBitsAt = 24;
 constexpr qsizetype kBitsAt = 28;
 constexpr qsizetype kCompressionAt = 30;
@@ -24,15 +27,20 @@ std::optional<BmpFields> BmpFields::of(const QByteArray &head)
         return std::nullopt;
     const char *bytes = head.constData();
     BmpFields fields;
+    fields.pixelsAt = Bytes::le32(bytes + kPixelsAtAt);
     fields.header = Bytes::le32(bytes + kHeaderSizeAt);
     if (fields.header == kCoreHeader) {
         if (head.size() < kCoreBitsAt + 2)
             return std::nullopt;
+        fields.width = Bytes::le16(bytes + kSidesAt);
+        fields.height = Bytes::le16(bytes + kSidesAt + 2);
         fields.bits = Bytes::le16(bytes + kCoreBitsAt);
         return fields;
     }
     if (fields.header < kInfoHeader || head.size() < kCompressionAt + 4)
         return std::nullopt;
+    fields.width = qint32(Bytes::le32(bytes + kSidesAt));
+    fields.height = qint32(Bytes::le32(bytes + kSidesAt + 4));
     fields.bits = Bytes::le16(bytes + kBitsAt);
     fields.compression = Bytes::le32(bytes + kCompressionAt);
     if (fields.bits != 16 && fields.bits != 32)
@@ -51,6 +59,13 @@ std::optional<BmpFields> BmpFields::of(const QByteArray &head)
     for (int i = 0; i < count; ++i)
         fields.masks[size_t(i)] = Bytes::le32(bytes + kMasksAt + i * 4);
     return fields;
+}
+
+qint64 BmpFields::leastPixelBytes() const
+{
+    if (compression != kRgb && compression != kBitfields && compression != kAlphaBitfields)
+        return 0;
+    return (std::abs(width) * bits + 31) / 32 * 4 * std::abs(height);
 }
 
 int BmpFields::widthOf(quint32 mask)

@@ -31,6 +31,11 @@ struct BmpFields {
     static constexpr quint32 kAlphaBitfields = 6;
 
     quint32 header = 0;
+    // The picture's sides as the header gives them (a negative height: rows from the top down),
+    // and where its pixels start.
+    qint64 width = 0;
+    qint64 height = 0;
+    quint32 pixelsAt = 0;
     int bits = 0;
     quint32 compression = kRgb;
     // The fields of a pixel of 16 or 32 bits (all zero for other pixels; no alpha: zero).
@@ -48,6 +53,10 @@ struct BmpFields {
     // value, a field of width bits (1 to 8), at full range in 8 bits: its bits repeated below
     // themselves.
     static int widened(quint32 value, int width);
+
+    // The fewest bytes the pixels take: their rows as laid out, where they are not compressed;
+    // 0 where they are (a run-length code may cover a whole picture in a few bytes).
+    qint64 leastPixelBytes() const;
 
     // Of the colour fields, the widest; 0 where the pixels have none (a palette's or 24 bits').
     int widestColour() const;

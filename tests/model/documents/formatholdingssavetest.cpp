@@ -1,3 +1,4 @@
+#include "common/allocationpeak.h"
 #include "common/fixtures.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
@@ -875,6 +876,83 @@ private slots:
         MetadataShortfall shortfall;
         QVERIFY(!saveEdited(QStringLiteral("picture.psd"), QStringLiteral("turn"), shortfall));
         QCOMPARE(Fixtures::readFile(path("picture.psd")), before);
+    }
+
+    // PNG files whose chunk headers (lengths most of all, types) and PBM, PGM and PPM files whose
+    // headers (and a sample here and there) are changed at random, through the open and a save
+    // of an edit: the program never crashes nor hangs (the test build has address and
+    // undefined-behaviour checks), no block it takes is much larger than the pictures the files
+    // truly hold, and a save that fails leaves the file as it was and says why.
+    // LUMENO_PNG_PNM_MUTANTS sets how many (300 here), LUMENO_PNG_PNM_MUTANTS_SEED which.
+    void mutatedPngAndPnmSave()
+    {
+        const int count = qEnvironmentVariableIsSet("LUMENO_PNG_PNM_MUTANTS")
+                              ? qEnvironmentVariableIntValue("LUMENO_PNG_PNM_MUTANTS") : 300;
+        const auto seed = quint32(qEnvironmentVariableIntValue("LUMENO_PNG_PNM_MUTANTS_SEED"));
+        QLoggingCategory::setFilterRules(QStringLiteral("lumeno.*=false\nqt.gui.imageio*=false"));
+        const auto restoreLogs = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+        QList<QPair<QString, QByteArray>> bases;
+        QVERIFY(makePng(QStringLiteral("base.png"), QStringLiteral("RGB"), true,
+                        {"b'prVt', b'mine'", "b'oFFs', struct.pack('>iiB', 1, 2, 0)", "b'tIME', bytes(7)"}));
+        bases.append({QStringLiteral("base.png"), Fixtures::readFile(path("base.png"))});
+        QVERIFY(makePng(QStringLiteral("palette.png"), QStringLiteral("P"), false, {"b'bKGD', bytes([3])"}));
+        bases.append({QStringLiteral("palette.png"), Fixtures::readFile(path("palette.png"))});
+        QList<int> samples;
+        for (int i = 0; i < 40 * 24 * 3; ++i)
+            samples << (i * 7919) % 1000;
+        bases.append({QStringLiteral("deep.pgm"), pnmOf(5, 40, 24, 999, samples.mid(0, 40 * 24), {" comment"})});
+        bases.append({QStringLiteral("plain.ppm"), pnmOf(3, 40, 24, 255, QList<int>(40 * 24 * 3, 200), {})});
+        bases.append({QStringLiteral("few.pgm"), pnmOf(5, 40, 24, 15, QList<int>(40 * 24, 9), {})});
+        QVERIFY(Fixtures::patternImage(40, 24).save(path("pattern.png")));
+        QVERIFY(Fixtures::runTool("convert", {path("pattern.png"), "-monochrome", path("bitmap.pbm")}));
+        bases.append({QStringLiteral("bitmap.pbm"), Fixtures::readFile(path("bitmap.pbm"))});
+        // The readers' and writers' own working memory (zlib's, libpng's, Exiv2's) beside the
+        // pictures, which are of a few kilobytes here, and what the open takes of a file that
+        // holds a quarter of what it declares.
+        constexpr qint64 kMostBlock = qint64(8) << 20;
+        int saved = 0;
+        int failed = 0;
+        for (int index = 0; index < count; ++index) {
+            const auto &[name, base] = bases[index % bases.size()];
+            QRandomGenerator random(seed * 7919u + quint32(index));
+            QByteArray mutant = base;
+            const bool png = name.endsWith(QLatin1String(".png"));
+            const std::vector<PngChunks::Chunk> chunks = png ? *PngChunks::list(base) : std::vector<PngChunks::Chunk>();
+            for (int i = 1 + int(random.bounded(3)); i > 0; --i) {
+                qsizetype at = 0;
+                if (png) {
+                    const PngChunks::Chunk &chunk = chunks[random.bounded(int(chunks.size()))];
+                    at = chunk.offset + (random.bounded(4) ? random.bounded(4) : random.bounded(8));
+                } else {
+                    at = random.bounded(8) ? random.bounded(qMin<int>(24, int(base.size()))) : random.bounded(int(base.size()));
+                }
+                // A digit, a space, a byte of a length or of anything.
+                const char choices[] = {char('0' + random.bounded(10)), ' ', '\n', '#', char(random.bounded(256))};
+                mutant[at] = png ? char(random.bounded(256)) : choices[random.bounded(5)];
+            }
+            const QString file = path(QStringLiteral("mutant-") + name);
+            const QString which = QStringLiteral("mutant %1 of %2 (seed %3)").arg(index).arg(name).arg(seed);
+            QVERIFY2(Fixtures::writeFile(file, mutant), qPrintable(which));
+            const AllocationPeak peak;
+            auto document = open(QFileInfo(file).fileName());
+            const bool shown = document && document->currentImage() && !document->currentImage()->isNull()
+                               && !document->isDamaged();
+            MetadataShortfall shortfall;
+            const QSize size = shown ? document->size() : QSize();
+            const QString edit = index % 2 ? QStringLiteral("turn")
+                                           : QStringLiteral("crop 0,0,%1,%2").arg(qMax(1, size.width() / 2)).arg(qMax(1, size.height() / 2));
+            document.reset();
+            if (shown && saveEdited(QFileInfo(file).fileName(), edit, shortfall)) {
+                ++saved;
+            } else {
+                ++failed;
+                QVERIFY2(Fixtures::readFile(file) == mutant, qPrintable(which + QStringLiteral(": a failed save changed the file")));
+                QVERIFY2(!shown || shortfall.refuses(), qPrintable(which + QStringLiteral(": a save failed without saying why")));
+            }
+            QVERIFY2(peak.largestBlock() < kMostBlock,
+                     qPrintable(which + QStringLiteral(": a block of %1 bytes").arg(peak.largestBlock())));
+        }
+        qInfo("%d mutants: %d saved, %d not read or not saved", count, saved, failed);
     }
 
     // WebP and BMP files with hostile headers (chunk sizes and counts of 2^31 and more, offsets

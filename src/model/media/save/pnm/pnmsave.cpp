@@ -3,11 +3,10 @@
 #include "model/logging.h"
 #include "model/media/imagereaderlimits.h"
 #include "model/media/imagetransforms.h"
+#include "model/media/pnmheader.h"
 #include "model/media/save/bitrows.h"
 
 #include <QImage>
-
-#include <climits>
 
 namespace PnmSave {
 
@@ -19,16 +18,6 @@ using Why = MetadataShortfall::Unwritten::Why;
 // A plain file's lines stay within this many characters, as the format asks.
 constexpr int kPlainLine = 70;
 
-bool isSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 // The kind of file of format (pbm, pgm, ppm) in its raw form: 4, 5 or 6; 0 for another format.
 int rawKindOf(const QByteArray &format)
 {
@@ -36,32 +25,16 @@ int rawKindOf(const QByteArray &format)
     return name == "pbm" ? 4 : name == "pgm" ? 5 : name == "ppm" ? 6 : 0;
 }
 
-// The samples of a plain file, read one number after another from at; -1 at the end of the file
-// or where no number stands.
-qint64 nextNumber(const QByteArray &file, qsizetype &at)
-{
-    while (at < file.size() && isSpace(file[at]))
-        ++at;
-    if (at >= file.size() || !isDigit(file[at]))
-        return -1;
-    qint64 value = 0;
-    while (at < file.size() && isDigit(file[at]) && value <= INT_MAX)
-        value = value * 10 + (file[at++] - '0');
-    return value;
-}
-
 // The samples of a file of more than 256 levels at 16 bits, each level taken to the nearest of
 // 65535: a grey picture of 16 bits or a colour one of 16 bits a sample. Null where the samples
 // are fewer than the header says, one is larger than its maximum, or the picture is larger than
 // any picture is read at.
-QImage deepSamples(const QByteArray &file, const Header &header)
+QImage deepSamples(const QByteArray &file, const PnmHeader &header)
 {
     if (ImageReaderLimits::pictureSize(QSizeF(header.width, header.height)).isEmpty())
         return {};
     const int channels = header.channels();
-    const qint64 samples = qint64(header.width) * header.height * channels;
-    // Two bytes a sample raw; a digit and a space at least plain.
-    if (samples * 2 > file.size() - header.rasterAt + (header.plain() ? 1 : 0))
+    if (header.leastRasterBytes() > file.size() - header.rasterAt)
         return {};
     QImage picture(header.width, header.height, channels == 1 ? QImage::Format_Grayscale16 : QImage::Format_RGBX64);
     if (picture.isNull())
@@ -70,7 +43,7 @@ QImage deepSamples(const QByteArray &file, const Header &header)
     const auto sample = [&]() -> int {
         qint64 value = 0;
         if (header.plain()) {
-            value = nextNumber(file, at);
+            value = PnmHeader::numberAt(file, at);
         } else {
             value = (uchar(file[at]) << 8) | uchar(file[at + 1]);
             at += 2;
@@ -126,7 +99,7 @@ bool replayable(const std::vector<EditGeometry::Step> &steps)
 }
 
 // The header's text: the kind, the comments, the size and the maximum.
-QByteArray headerText(const Header &header)
+QByteArray headerText(const PnmHeader &header)
 {
     QByteArray text = "P" + QByteArray::number(header.kind) + "\n";
     for (const QByteArray &comment : header.comments)
@@ -142,7 +115,7 @@ QByteArray headerText(const Header &header)
 class Samples
 {
 public:
-    explicit Samples(const Header &header) : m_header(header) {}
+    explicit Samples(const PnmHeader &header) : m_header(header) {}
 
     void add(int value)
     {
@@ -167,13 +140,13 @@ public:
     QByteArray bytes() { return m_header.plain() && m_line > 0 ? m_bytes + "\n" : m_bytes; }
 
 private:
-    const Header &m_header;
+    const PnmHeader &m_header;
     QByteArray m_bytes;
     int m_line = 0;
 };
 
 // A bitmap's bits, 1 for black; exact stays true where every pixel is black or white.
-QByteArray bitmapSamples(const QImage &stored, const Header &header, bool &exact)
+QByteArray bitmapSamples(const QImage &stored, const PnmHeader &header, bool &exact)
 {
     const QByteArray rows = BitRows::of(stored, true, exact);
     if (!header.plain())
@@ -190,7 +163,7 @@ QByteArray bitmapSamples(const QImage &stored, const Header &header, bool &exact
 // The samples of 8 bits a sample (grey or RGB) at the header's maximum: each level the
 // smallest whose reading at 8 bits (Qt's reader rounds down) is the sample, so that moved
 // pixels read back as they were; exact stays true where each does.
-QByteArray levelSamples(const QImage &picture, const Header &header, bool &exact)
+QByteArray levelSamples(const QImage &picture, const PnmHeader &header, bool &exact)
 {
     const bool grey = header.channels() == 1;
     const QImage pixels = picture.convertToFormat(grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
@@ -217,7 +190,7 @@ QByteArray levelSamples(const QImage &picture, const Header &header, bool &exact
 }
 
 // The samples of 16 bits a sample at the header's maximum.
-QByteArray deepLevelSamples(const QImage &picture, const Header &header)
+QByteArray deepLevelSamples(const QImage &picture, const PnmHeader &header)
 {
     const int channels = header.channels();
     Samples samples(header);
@@ -235,60 +208,10 @@ QByteArray deepLevelSamples(const QImage &picture, const Header &header)
 
 } // namespace
 
-int Header::bits() const
-{
-    if (bitmap())
-        return 1;
-    int bits = 1;
-    while ((1 << bits) - 1 < maxval)
-        ++bits;
-    return bits;
-}
-
-std::optional<Header> headerOf(const QByteArray &file)
-{
-    if (file.size() < 3 || file[0] != 'P' || file[1] < '1' || file[1] > '6')
-        return std::nullopt;
-    Header header;
-    header.kind = file[1] - '0';
-    qsizetype at = 2;
-    int values[3] = {0, 0, 1};
-    const int count = header.bitmap() ? 2 : 3;
-    for (int i = 0; i < count; ++i) {
-        for (;;) {
-            if (at >= file.size())
-                return std::nullopt;
-            if (file[at] == '#') {
-                qsizetype end = at + 1;
-                while (end < file.size() && file[end] != '\n' && file[end] != '\r')
-                    ++end;
-                header.comments << file.mid(at + 1, end - at - 1);
-                at = end;
-            } else if (isSpace(file[at])) {
-                ++at;
-            } else {
-                break;
-            }
-        }
-        const qint64 value = nextNumber(file, at);
-        if (value <= 0 || value > INT_MAX)
-            return std::nullopt;
-        values[i] = int(value);
-    }
-    // One space ends the header; the samples follow it.
-    if (at >= file.size() || !isSpace(file[at]) || values[2] > 65535)
-        return std::nullopt;
-    header.width = values[0];
-    header.height = values[1];
-    header.maxval = values[2];
-    header.rasterAt = at + 1;
-    return header;
-}
-
 FormatKeeping::Holdings holdings(const QByteArray &file)
 {
     FormatKeeping::Holdings held;
-    const std::optional<Header> header = headerOf(file);
+    const std::optional<PnmHeader> header = PnmHeader::of(file);
     held.metadata = header && !header->comments.isEmpty();
     if (header)
         held.bitsPerSample = header->bits();
@@ -299,7 +222,7 @@ FormatKeeping::Kept keeps(const FormatKeeping::Request &request)
 {
     if (!request.sameFormat())
         return {};
-    const std::optional<Header> header = headerOf(request.source);
+    const std::optional<PnmHeader> header = PnmHeader::of(request.source);
     // Up to 256 levels the picture read holds them all; more are read here at 16 bits.
     const bool depth = header && (header->maxval <= 255 || replayable(request.steps));
     return {depth ? FormatKeeping::Helds(Held::BitDepth) : FormatKeeping::Helds(), {}};
@@ -308,8 +231,8 @@ FormatKeeping::Kept keeps(const FormatKeeping::Request &request)
 FormatKeeping::Written write(const FormatKeeping::Request &request)
 {
     FormatKeeping::Written written;
-    const std::optional<Header> source = request.sameFormat() ? headerOf(request.source) : std::nullopt;
-    Header header;
+    const std::optional<PnmHeader> source = request.sameFormat() ? PnmHeader::of(request.source) : std::nullopt;
+    PnmHeader header;
     header.kind = source ? source->kind : rawKindOf(request.format);
     header.maxval = source ? source->maxval : header.bitmap() ? 1 : 255;
     if (source)

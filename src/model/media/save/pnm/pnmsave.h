@@ -3,9 +3,6 @@
 #include "model/media/save/formatkeeping.h"
 
 #include <QByteArray>
-#include <QList>
-
-#include <optional>
 
 // The save of a PBM, PGM or PPM file. Qt's writer writes 8 bits a sample in the raw form and
 // drops the comments; Qt's reader reads a file of more levels than 256 at 8 bits. A file of its
@@ -15,30 +12,6 @@
 // picture of another format is written raw, at 8 bits a sample (one bit for a PBM), without
 // comments.
 namespace PnmSave {
-
-// What the header of a PBM, PGM or PPM file says.
-struct Header {
-    // The digit after its 'P': 1 to 3 plain, 4 to 6 raw; bitmap, grey, colour in each.
-    int kind = 0;
-    int width = 0;
-    int height = 0;
-    // The sample value that stands for full intensity (1 for a bitmap).
-    int maxval = 1;
-    // Each comment's text after its '#', to the end of its line.
-    QList<QByteArray> comments;
-    // Where the samples start.
-    qsizetype rasterAt = 0;
-
-    bool plain() const { return kind <= 3; }
-    // 1 for a bitmap, 2 for grey, 3 for colour.
-    int channels() const { return kind % 3 == 1 ? 1 : kind % 3 == 2 ? 1 : 3; }
-    bool bitmap() const { return kind % 3 == 1; }
-    // Bits of a sample: 1 for a bitmap, the fewest that hold maxval otherwise.
-    int bits() const;
-};
-
-// The header of file; nothing where it is none or does not hold together.
-std::optional<Header> headerOf(const QByteArray &file);
 
 // What a PBM, PGM or PPM file holds: the bits its maximum sample value takes, and its comments
 // as metadata.
