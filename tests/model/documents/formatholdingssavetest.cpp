@@ -1,5 +1,6 @@
 #include "common/allocationpeak.h"
 #include "common/fixtures.h"
+#include "common/mutants.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
 #include "common/trailerfixtures.h"
@@ -886,11 +887,9 @@ private slots:
     // LUMENO_PNG_PNM_MUTANTS sets how many (300 here), LUMENO_PNG_PNM_MUTANTS_SEED which.
     void mutatedPngAndPnmSave()
     {
-        const int count = qEnvironmentVariableIsSet("LUMENO_PNG_PNM_MUTANTS")
-                              ? qEnvironmentVariableIntValue("LUMENO_PNG_PNM_MUTANTS") : 300;
-        const auto seed = quint32(qEnvironmentVariableIntValue("LUMENO_PNG_PNM_MUTANTS_SEED"));
-        QLoggingCategory::setFilterRules(QStringLiteral("lumeno.*=false\nqt.gui.imageio*=false"));
-        const auto restoreLogs = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+        const int count = Mutants::count("LUMENO_PNG_PNM_MUTANTS", 300);
+        const quint32 seed = Mutants::seed("LUMENO_PNG_PNM_MUTANTS");
+        const Mutants::QuietReaders quiet;
         QList<QPair<QString, QByteArray>> bases;
         QVERIFY(makePng(QStringLiteral("base.png"), QStringLiteral("RGB"), true,
                         {"b'prVt', b'mine'", "b'oFFs', struct.pack('>iiB', 1, 2, 0)", "b'tIME', bytes(7)"}));
@@ -962,11 +961,9 @@ private slots:
     // which.
     void mutatedHeadersSave()
     {
-        const int count = qEnvironmentVariableIsSet("LUMENO_SAVE_MUTANTS")
-                              ? qEnvironmentVariableIntValue("LUMENO_SAVE_MUTANTS") : 200;
-        const auto seed = quint32(qEnvironmentVariableIntValue("LUMENO_SAVE_MUTANTS_SEED"));
-        QLoggingCategory::setFilterRules(QStringLiteral("lumeno.*=false\nqt.gui.imageio*=false"));
-        const auto restoreLogs = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+        const int count = Mutants::count("LUMENO_SAVE_MUTANTS", 200);
+        const quint32 seed = Mutants::seed("LUMENO_SAVE_MUTANTS");
+        const Mutants::QuietReaders quiet;
         QList<QPair<QString, QByteArray>> bases;
         for (const auto &[kind, name] : {std::pair{"lossless webp alpha", "base.webp"}, {"lossy webp", "base.webp"},
                                          {"bmp alpha", "base.bmp"}, {"bmp", "base.bmp"}}) {

@@ -1,11 +1,10 @@
 #include "common/allocationpeak.h"
 #include "common/fixtures.h"
+#include "common/mutants.h"
 #include "common/testregistry.h"
 #include "model/media/imagereaderlimits.h"
 #include "model/media/readingpaths.h"
 
-#include <QLoggingCategory>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -78,8 +77,7 @@ private slots:
         QFETCH(bool, shown);
         const QString target = m_dir.filePath(name);
         QVERIFY(Fixtures::writeFile(target, file));
-        QLoggingCategory::setFilterRules(QStringLiteral("lumeno.*=false\nqt.gui.imageio*=false"));
-        const auto restoreLogs = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+        const Mutants::QuietReaders quiet;
         for (const char *way : {"whole", "reduced", "thumbnail", "bytes read earlier"}) {
             const AllocationPeak peak;
             const StillReader::Picture picture = ReadingPaths::read(QString::fromLatin1(way), target, file);

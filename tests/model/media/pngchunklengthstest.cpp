@@ -1,5 +1,6 @@
 #include "common/allocationpeak.h"
 #include "common/fixtures.h"
+#include "common/mutants.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
 #include "model/documents/imageanimated.h"
@@ -15,9 +16,7 @@
 #include "model/thumbnails/thumbnail.h"
 #include "model/thumbnails/thumbnailmaker.h"
 
-#include <QLoggingCategory>
 #include <QRandomGenerator>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -145,8 +144,7 @@ private slots:
         QVERIFY(!file.isEmpty());
         const QString target = path(name);
         QVERIFY(Fixtures::writeFile(target, file));
-        QLoggingCategory::setFilterRules(QStringLiteral("lumeno.*=false\nqt.gui.imageio*=false"));
-        const auto restoreLogs = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+        const Mutants::QuietReaders quiet;
         const bool animated = MediaFileInfo::isAnimatedPng(target);
 
         const QList<QPair<QString, std::function<bool()>>> ways = {
@@ -197,11 +195,9 @@ private slots:
     // LUMENO_PNG_MUTANTS sets how many (300 here), LUMENO_PNG_MUTANTS_SEED which.
     void mutatedLengthsRead()
     {
-        const int count = qEnvironmentVariableIsSet("LUMENO_PNG_MUTANTS")
-                              ? qEnvironmentVariableIntValue("LUMENO_PNG_MUTANTS") : 300;
-        const auto seed = quint32(qEnvironmentVariableIntValue("LUMENO_PNG_MUTANTS_SEED"));
-        QLoggingCategory::setFilterRules(QStringLiteral("lumeno.*=false\nqt.gui.imageio*=false"));
-        const auto restoreLogs = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+        const int count = Mutants::count("LUMENO_PNG_MUTANTS", 300);
+        const quint32 seed = Mutants::seed("LUMENO_PNG_MUTANTS");
+        const Mutants::QuietReaders quiet;
         QImage texts = Fixtures::patternImage(40, 30);
         texts.setText(QStringLiteral("Comment"), QStringLiteral("lumeno"));
         const QList<QByteArray> bases = {plainPng(), Fixtures::encoded(texts, "png", 0),
