@@ -123,8 +123,9 @@ struct Written {
 
 // Writes request.picture in request.format with everything the source holds that this format
 // keeps; refuses (empty bytes, shortfall.unkept) where the source is in this format and holds
-// what its writer cannot keep, and (shortfall.unwritten) where the writer failed or what it
-// made does not read back as the picture.
+// what its writer cannot keep, and (shortfall.unwritten) where what the writer keeps says why
+// nothing can be written, where the writer failed, or where what it made does not read back as
+// the picture. Where the source holds no metadata, none is carried after.
 Written write(const Request &request);
 
 // Whether bytes, made in format from picture, decode by the program's own reader of the format
