@@ -27,7 +27,9 @@ QImageIOPlugin::Capabilities QApngPlugin::capabilities(QIODevice *device,
 
 QImageIOHandler *QApngPlugin::create(QIODevice *device, const QByteArray &format) const
 {
-    if (!device || !(capabilities(device, format) & CanRead))
+    // Qt asks capabilities() before it creates a handler; the walk it makes over a PNG's chunks
+    // is not made twice. The handler reads a still PNG too, should it be given one.
+    if (!device || (!format.isEmpty() && format != "png" && format != "apng"))
         return nullptr;
     auto *handler = new ApngImageHandler;
     handler->setDevice(device);

@@ -54,6 +54,10 @@ bool holdsDeclaredData(QIODevice *device)
     constexpr qint64 kAnyPicture = 64 * 1024;
     if (!device || device->isSequential())
         return true;
+    // Only a file that starts as these formats do is looked into further.
+    const QByteArray start = device->peek(2);
+    if (start != "BM" && !(start.size() == 2 && start[0] == 'P' && start[1] >= '1' && start[1] <= '6'))
+        return true;
     const QByteArray head = device->peek(kHeadBytes);
     qint64 declared = 0;
     qint64 dataAt = 0;
