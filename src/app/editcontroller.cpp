@@ -463,6 +463,13 @@ QString EditController::unwrittenText(const QString &name, const MetadataShortfa
         return tr("Cannot save %1: page %2 cannot be copied.").arg(name).arg(unwritten.index);
     case Why::HotspotAfterRescale:
         return tr("Cannot save %1: the cursor's hotspot cannot be placed after a rescale.").arg(name);
+    case Why::IconEntry:
+        return tr("Cannot save %1: its icon entry %2 cannot be written back.")
+            .arg(name, detail.isEmpty() ? QString::number(unwritten.index) : detail);
+    case Why::IconSizeFixed:
+        return tr("Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale "
+                  "changes them.")
+            .arg(name);
     case Why::LosslessTurn:
         return detail.isEmpty() ? tr("Cannot save %1: the picture cannot be turned without loss.").arg(name)
                                 : tr("Cannot save %1: the picture cannot be turned without loss (%2).").arg(name, detail);

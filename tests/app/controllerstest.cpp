@@ -656,7 +656,9 @@ private slots:
 
     // A save that cannot write back what the file holds says what, and writes nothing over it; a
     // copy in another format says what the new file lacks. Here a scan of three pages saved as a
-    // PNG, and a photo too large to be read back (a hole after its picture, as a long video).
+    // PNG, a photo too large to be read back (a hole after its picture, as a long video), a PNG's
+    // chunk not safe to copy, a PNG of 16 bits with alpha saved as a JPEG, a PBM (which has no
+    // metadata to lose), a rescaled cursor and an Apple icon with a size in JPEG 2000.
     void saveNamesWhatTheFileHoldsThatCannotBeKept_data()
     {
         QTest::addColumn<QString>("file");
@@ -671,6 +673,21 @@ private slots:
             << QStringList{"error: Cannot save a.jpg: the file is too large to be read back whole, and what it holds "
                            "beside its picture could not be kept. Save As can write a copy in another format."}
             << false;
+        // What the formats of few holdings hold, named in the window's words.
+        QTest::newRow("PNG with a chunk not safe to copy, turn, save")
+            << "chunk.png" << QStringList{"rotateRight", "save"} << QStringList{"error: File saved. Left out: the chunk prVT."}
+            << true;
+        QTest::newRow("PNG of 16 bits with alpha, save as JPEG")
+            << "deep.png" << QStringList{"rotateRight", "save as:b.jpg"}
+            << QStringList{"error: File saved. Not kept in the new format: 16 bits per sample, transparency."} << false;
+        QTest::newRow("PBM, turn, save") << "a.pbm" << QStringList{"rotateRight", "save"}
+                                         << QStringList{"success: File saved."} << true;
+        QTest::newRow("cursor, rescale, save")
+            << "a.cur" << QStringList{"resize:20x15", "save"}
+            << QStringList{"error: Cannot save a.cur: the cursor's hotspot cannot be placed after a rescale."} << false;
+        QTest::newRow("Apple icon with a size in JPEG 2000, turn, save")
+            << "a.icns" << QStringList{"rotateRight", "save"}
+            << QStringList{"error: Cannot save a.icns: its icon entry ic08 (JPEG 2000) cannot be written back."} << false;
     }
     void saveNamesWhatTheFileHoldsThatCannotBeKept()
     {
@@ -682,11 +699,32 @@ private slots:
         Controllers controllers;
         const QString folder = makeFolder({});
         const QString path = folder + QLatin1Char('/') + file;
+        const QString page = folder + QStringLiteral("/page.png");
         if (file.endsWith(QLatin1String(".tif"))) {
-            const QString page = folder + QStringLiteral("/page.png");
             QVERIFY(Fixtures::patternImage(40, 30).save(page));
             QVERIFY(Fixtures::runTool("convert", {page, page, page, "-compress", "none", path}));
             QVERIFY(QFile::remove(page));
+        } else if (file == QLatin1String("chunk.png")) {
+            const QByteArray png = Fixtures::encoded(Fixtures::patternImage(40, 30), "png");
+            const qsizetype data = png.indexOf("IDAT") - 4;
+            QVERIFY(Fixtures::writeFile(path, png.left(data) + Fixtures::pngChunk("prVT", "mine") + png.mid(data)));
+        } else if (file == QLatin1String("deep.png")) {
+            QVERIFY(Fixtures::patternImage(40, 30, QImage::Format_RGBA64).save(path));
+        } else if (file.endsWith(QLatin1String(".pbm"))) {
+            QVERIFY(Fixtures::patternImage(40, 30).save(page));
+            QVERIFY(Fixtures::runTool("convert", {page, "-monochrome", path}));
+            QVERIFY(QFile::remove(page));
+        } else if (file.endsWith(QLatin1String(".cur"))) {
+            QVERIFY(Fixtures::patternImage(32, 32, QImage::Format_ARGB32).save(page));
+            QVERIFY(Fixtures::runTool("icotool", {"-c", "--cursor", "--hotspot-x=3", "--hotspot-y=5", "-o", path, page}));
+            QVERIFY(QFile::remove(page));
+        } else if (file.endsWith(QLatin1String(".icns"))) {
+            // png2icns writes a size of 256 in JPEG 2000, which the picture shown is not.
+            const QString small = folder + QStringLiteral("/small.png");
+            QVERIFY(Fixtures::patternImage(256, 256, QImage::Format_ARGB32).save(page));
+            QVERIFY(Fixtures::patternImage(32, 32, QImage::Format_ARGB32).save(small));
+            QVERIFY(Fixtures::runTool("png2icns", {path, small, page}));
+            QVERIFY(QFile::remove(page) && QFile::remove(small));
         } else {
             QVERIFY(Fixtures::patternImage(40, 30).save(path, "jpg", 90));
             QFile grown(path);

@@ -686,6 +686,14 @@
         <source>Could not save %1: another program changed what stands there while it was being saved.</source>
         <translation>تعذّر حفظ %1: غيّر برنامج آخر ما يوجد في ذلك المكان أثناء حفظه.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>لا يمكن حفظ %1: لا يمكن إعادة كتابة مدخل الأيقونة %2.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>لا يمكن حفظ %1: أحجام أيقونة Apple ثابتة بحسب أنواعها، والقص أو تغيير الحجم يغيّرها.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

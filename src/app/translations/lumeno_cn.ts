@@ -626,6 +626,14 @@
         <source>Could not save %1: another program changed what stands there while it was being saved.</source>
         <translation>無法儲存 %1：儲存期間其他程式變更了該位置上的內容。</translation>
     </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>無法儲存 %1：無法寫回圖示項目 %2。</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>無法儲存 %1：Apple 圖示的尺寸由其類型固定，而裁切或縮放會改變尺寸。</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

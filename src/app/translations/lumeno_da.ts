@@ -638,6 +638,14 @@
         <source>Could not save %1: another program changed what stands there while it was being saved.</source>
         <translation>Kunne ikke gemme %1: et andet program ændrede det, der står der, mens det blev gemt.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>Kan ikke gemme %1: ikonets post %2 kan ikke skrives tilbage.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>Kan ikke gemme %1: størrelserne i et Apple-ikon er fastlagt af deres typer, og en beskæring eller skalering ændrer dem.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

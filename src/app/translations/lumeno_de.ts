@@ -638,6 +638,14 @@
         <source>Could not save %1: another program changed what stands there while it was being saved.</source>
         <translation>%1 konnte nicht gespeichert werden: Ein anderes Programm hat während des Speicherns geändert, was dort steht.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>%1 kann nicht gespeichert werden: Der Symboleintrag %2 lässt sich nicht zurückschreiben.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>%1 kann nicht gespeichert werden: Die Größen eines Apple-Symbols sind durch ihre Typen festgelegt, und Zuschneiden oder Skalieren ändert sie.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

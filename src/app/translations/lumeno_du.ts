@@ -638,6 +638,14 @@
         <source>Could not save %1: another program changed what stands there while it was being saved.</source>
         <translation>Kan %1 niet opslaan: een ander programma heeft tijdens het opslaan gewijzigd wat daar staat.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>Kan %1 niet opslaan: het pictogramitem %2 kan niet worden teruggeschreven.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>Kan %1 niet opslaan: de formaten van een Apple-pictogram liggen vast door hun typen, en bijsnijden of schalen verandert ze.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -638,6 +638,14 @@
         <source>Could not save %1: another program changed what stands there while it was being saved.</source>
         <translation>Could not save %1: another program changed what stands there while it was being saved.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>Cannot save %1: its icon entry %2 cannot be written back.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -638,6 +638,14 @@
         <source>Could not save %1: another program changed what stands there while it was being saved.</source>
         <translation>Impossible d&apos;enregistrer %1 : un autre programme a modifié ce qui s&apos;y trouve pendant l&apos;enregistrement.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>Impossible d&apos;enregistrer %1 : l&apos;entrée d&apos;icône %2 ne peut pas être réécrite.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>Impossible d&apos;enregistrer %1 : les tailles d&apos;une icône Apple sont fixées par leurs types, et un recadrage ou un redimensionnement les change.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -638,6 +638,14 @@
         <source>Could not save %1: another program changed what stands there while it was being saved.</source>
         <translation>Δεν ήταν δυνατή η αποθήκευση του %1: άλλο πρόγραμμα άλλαξε ό,τι βρίσκεται εκεί κατά την αποθήκευση.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>Δεν είναι δυνατή η αποθήκευση του %1: η καταχώριση εικονιδίου %2 δεν μπορεί να γραφτεί ξανά.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>Δεν είναι δυνατή η αποθήκευση του %1: τα μεγέθη ενός εικονιδίου Apple καθορίζονται από τους τύπους τους, και η περικοπή ή η αλλαγή μεγέθους τα αλλάζει.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -638,6 +638,14 @@
         <source>Could not save %1: another program changed what stands there while it was being saved.</source>
         <translation>Impossibile salvare %1: un altro programma ha modificato ciò che si trova lì durante il salvataggio.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>Impossibile salvare %1: la voce dell&apos;icona %2 non può essere riscritta.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>Impossibile salvare %1: le dimensioni di un&apos;icona Apple sono fissate dai loro tipi, e un ritaglio o un ridimensionamento le cambia.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

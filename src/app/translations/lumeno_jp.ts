@@ -626,6 +626,14 @@
         <source>Could not save %1: another program changed what stands there while it was being saved.</source>
         <translation>%1 を保存できませんでした: 保存中に別のプログラムがその場所にあるものを変更しました。</translation>
     </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>%1 を保存できません: アイコンの項目 %2 を書き戻せません。</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>%1 を保存できません: Apple アイコンのサイズは種類ごとに決まっており、切り抜きやサイズ変更でサイズが変わります。</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

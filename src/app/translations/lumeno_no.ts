@@ -638,6 +638,14 @@
         <source>Could not save %1: another program changed what stands there while it was being saved.</source>
         <translation>Kunne ikke lagre %1: et annet program endret det som ligger der mens det ble lagret.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>Kan ikke lagre %1: ikonets oppføring %2 kan ikke skrives tilbake.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>Kan ikke lagre %1: størrelsene i et Apple-ikon er fastsatt av typene deres, og en beskjæring eller skalering endrer dem.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

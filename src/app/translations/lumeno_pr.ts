@@ -638,6 +638,14 @@
         <source>Could not save %1: another program changed what stands there while it was being saved.</source>
         <translation>Não foi possível guardar %1: outro programa alterou o que lá está enquanto estava a ser guardado.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>Não é possível guardar %1: a entrada de ícone %2 não pode ser reescrita.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>Não é possível guardar %1: os tamanhos de um ícone Apple são fixados pelos seus tipos, e um recorte ou redimensionamento altera-os.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -650,6 +650,14 @@
         <source>Could not save %1: another program changed what stands there while it was being saved.</source>
         <translation>Не удалось сохранить %1: во время сохранения другая программа изменила то, что там находится.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>Не удаётся сохранить %1: элемент значка %2 невозможно записать обратно.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>Не удаётся сохранить %1: размеры значка Apple заданы их типами, а обрезка или изменение размера меняет их.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -638,6 +638,14 @@
         <source>Could not save %1: another program changed what stands there while it was being saved.</source>
         <translation>No se pudo guardar %1: otro programa cambió lo que hay ahí mientras se guardaba.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>No se puede guardar %1: la entrada de icono %2 no se puede volver a escribir.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>No se puede guardar %1: los tamaños de un icono de Apple los fijan sus tipos, y un recorte o un cambio de tamaño los modifica.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -638,6 +638,14 @@
         <source>Could not save %1: another program changed what stands there while it was being saved.</source>
         <translation>Det gick inte att spara %1: ett annat program ändrade det som finns där medan det sparades.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>Kan inte spara %1: ikonens post %2 kan inte skrivas tillbaka.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>Kan inte spara %1: storlekarna i en Apple-ikon bestäms av deras typer, och en beskärning eller skalning ändrar dem.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

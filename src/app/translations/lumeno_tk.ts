@@ -626,6 +626,14 @@
         <source>Could not save %1: another program changed what stands there while it was being saved.</source>
         <translation>%1 kaydedilemedi: Kaydedilirken başka bir program orada bulunanı değiştirdi.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>%1 kaydedilemiyor: %2 simge girdisi geri yazılamaz.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>%1 kaydedilemiyor: bir Apple simgesinin boyutları türlerine göre sabittir ve kırpma ya da yeniden boyutlandırma bunları değiştirir.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -2,6 +2,7 @@
 
 #include "imageformats/raw/rawiohandler.h"
 #include "model/logging.h"
+#include "model/media/bmpfields.h"
 #include "model/media/jpeg/decodethreads.h"
 #include "model/media/imagebuffer.h"
 #include "model/media/imagereaderlimits.h"
@@ -288,6 +289,16 @@ void judgeJpegData(const JpegWarnings &jpegWarnings, QIODevice &device, QImage &
         result.damaged = true;
 }
 
+// The fields of a BMP read by the reader named format whose colours or alpha Qt's reader takes
+// short of full range (BmpFields), where head is the file's start; nothing otherwise.
+std::optional<BmpFields> shortFields(const QByteArray &head, const QByteArray &format)
+{
+    if (format != "bmp" && format != "dib")
+        return std::nullopt;
+    const std::optional<BmpFields> fields = BmpFields::of(head);
+    return fields && fields->readShort() ? fields : std::nullopt;
+}
+
 } // namespace
 
 int jpegScale(QSize stored, bool quarterTurn, QSize box)
@@ -320,6 +331,8 @@ Picture read(const QString &path, const MediaFileInfo &info, const Request &requ
     // while a picture saved under another kind's name would not read at all by its name. Opened
     // through a descriptor, the reader cannot fall back on the name by itself.
     const QByteArray format = readerFormat(path, info);
+    // Read whole and taken to full range: a scaled read would blend the short samples first.
+    const std::optional<BmpFields> bmpFields = shortFields(file.peek(BmpFields::kHeadBytes), format);
     // A JPEG reaches libjpeg in pieces short enough for it to hear every bad code.
     std::optional<JpegFeed> feed;
     if (namesJpeg(format))
@@ -358,6 +371,8 @@ Picture read(const QString &path, const MediaFileInfo &info, const Request &requ
     } else switch (request.reduction) {
     case Reduction::None:
         decodeInto(*reader, stored, image, result.damaged, result.error);
+        if (bmpFields)
+            bmpFields->widen(image);
         break;
     case Reduction::Cover: {
         const QByteArray decoder = reader->format();
@@ -388,6 +403,8 @@ Picture read(const QString &path, const MediaFileInfo &info, const Request &requ
             decodeInto(*reader, readSize.isValid() ? readSize : stored, image, result.damaged,
                        result.error);
         }
+        if (bmpFields && !readSize.isValid())
+            bmpFields->widen(image);
         result.reduced = readSize.isValid() && !image.isNull();
         break;
     }
@@ -399,7 +416,7 @@ Picture read(const QString &path, const MediaFileInfo &info, const Request &requ
         // colours of some formats (a 1-bit palette turns into black and white dots): such
         // pictures are read whole and scaled below instead.
         if (reader->supportsOption(QImageIOHandler::Size) && stored.isValid() && !stored.isEmpty()
-            && ImageTransforms::smoothScalingKeepsColours(reader->imageFormat())) {
+            && ImageTransforms::smoothScalingKeepsColours(reader->imageFormat()) && !bmpFields) {
             // A JPEG decoder asked for a scaled size decodes at a fraction of the full size.
             const QSize target = stored.scaled(size, size, aspectMode).expandedTo(QSize(1, 1));
             reader->setScaledSize(target);
@@ -421,6 +438,8 @@ Picture read(const QString &path, const MediaFileInfo &info, const Request &requ
                 return result;
             }
             stored = full.size();
+            if (bmpFields)
+                bmpFields->widen(full);
             image = thumbnailOf(full, size, request.crop);
         }
         result.reduced = !image.isNull();
@@ -503,6 +522,8 @@ Picture readBytes(const QByteArray &bytes, const QByteArray &format, const QStri
         result.storedSize = image.size();
     } else {
         decodeInto(reader, result.storedSize, image, result.damaged, result.error);
+        if (const std::optional<BmpFields> fields = shortFields(bytes.left(BmpFields::kHeadBytes), format))
+            fields->widen(image);
     }
     judgeJpegData(*jpegWarnings, buffer, image, result);
     if (image.isNull()) {

@@ -7,7 +7,9 @@
 #include "model/media/save/icon/icnssave.h"
 #include "model/media/save/icon/icosave.h"
 #include "model/media/save/png/pngsave.h"
+#include "model/media/save/pnm/pnmsave.h"
 #include "model/media/save/tiff/tiffsave.h"
+#include "model/media/save/wbmp/wbmpsave.h"
 #include "model/media/save/webp/webpsave.h"
 #include "model/media/stillreader.h"
 
@@ -35,6 +37,23 @@ using Keeper = Kept (*)(const Request &);
 using Writer = Written (*)(const Request &);
 
 Written qtWriter(const Request &request);
+Written xbmWriter(const Request &request);
+Holdings qtHoldings(const QByteArray &file, const QByteArray &format);
+
+// What Qt's reader tells of an X bitmap or pixmap: their formats have no room for metadata.
+Holdings xbmHoldings(const QByteArray &file)
+{
+    Holdings held = qtHoldings(file, "xbm");
+    held.metadata = false;
+    return held;
+}
+
+Holdings xpmHoldings(const QByteArray &file)
+{
+    Holdings held = qtHoldings(file, "xpm");
+    held.metadata = false;
+    return held;
+}
 
 Kept keepsNothing(const Request &)
 {
@@ -67,7 +86,7 @@ struct Entry {
 
 const Entry kEntries[] = {
     {"jpeg", nullptr, keepsNothing, qtWriter, false},
-    {"png", nullptr, PngSave::keeps, PngSave::write, true},
+    {"png", PngSave::holdings, PngSave::keeps, PngSave::write, true},
     {"tiff", TiffSave::holdingsOf, TiffSave::keeps, tiffWriter, true},
     {"webp", WebpSave::holdings, WebpSave::keeps, WebpSave::write, false},
     {"bmp", BmpSave::holdings, BmpSave::keeps, BmpSave::write, true},
@@ -77,12 +96,12 @@ const Entry kEntries[] = {
     {"heif", HeifSave::holdings, HeifSave::keeps, HeifSave::write, false},
     {"avif", HeifSave::holdings, HeifSave::keeps, HeifSave::write, false},
     // Formats Qt's writers write, each pixel as it stands.
-    {"pbm", nullptr, keepsLowDepth, qtWriter, true},
-    {"pgm", nullptr, keepsLowDepth, qtWriter, true},
-    {"ppm", nullptr, keepsLowDepth, qtWriter, true},
-    {"xbm", nullptr, keepsLowDepth, qtWriter, true},
-    {"xpm", nullptr, keepsLowDepth, qtWriter, true},
-    {"wbmp", nullptr, keepsLowDepth, qtWriter, true},
+    {"pbm", PnmSave::holdings, PnmSave::keeps, PnmSave::write, true},
+    {"pgm", PnmSave::holdings, PnmSave::keeps, PnmSave::write, true},
+    {"ppm", PnmSave::holdings, PnmSave::keeps, PnmSave::write, true},
+    {"xbm", xbmHoldings, keepsLowDepth, xbmWriter, true},
+    {"xpm", xpmHoldings, keepsLowDepth, qtWriter, true},
+    {"wbmp", WbmpSave::holdings, WbmpSave::keeps, WbmpSave::write, true},
 };
 
 const Entry *entryOf(const QByteArray &format)
@@ -117,6 +136,15 @@ std::function<Written(const Request &)> standInFor(const QByteArray &format)
 Written qtWriter(const Request &request)
 {
     return Written::of(encode(storedDepth(request), formatName(request.format), request.quality));
+}
+
+// An X bitmap, of two colours alone, which Qt's writer dithers a picture of more colours to.
+Written xbmWriter(const Request &request)
+{
+    const QImage stored = storedDepth(request);
+    Written written = Written::of(encode(stored, "xbm", request.quality));
+    written.exact = stored.depth() == 1;
+    return written;
 }
 
 // The two colours picture has at most, in the order they come; empty where it has more.
@@ -380,7 +408,9 @@ bool readsBack(const Request &request, const Kept &kept, const Written &written,
     const QByteArray format = formatName(request.format);
     // What the writer itself named as not converted it did not keep.
     const Helds keptHelds = kept.helds & ~written.shortfall.notConverted;
-    const bool oneBit = storedDepth(request).depth() == 1;
+    // A picture of more colours written at one bit (by a format of one bit alone) is a coding
+    // with loss, as its writer says.
+    const bool oneBit = storedDepth(request).depth() == 1 || !exact;
     if (!request.source.isEmpty()
         && !holdsWhatWasKept(request.held, keptHelds, holdingsOf(written.bytes, format), oneBit)) {
         qCWarning(lcModel, "The %s file written does not hold what the file saved held", format.constData());
@@ -546,6 +576,13 @@ Written write(const Request &in)
     const Entry *entry = entryOf(request.format);
     const Kept kept = entry ? entry->keeps(request) : Kept();
     MetadataShortfall decided = judged(request, kept);
+    if (kept.refusal) {
+        qCWarning(lcModel, "Not saving: the %s writer cannot write the file under this edit",
+                  formatName(request.format).constData());
+        MetadataShortfall refused;
+        refused.unwritten = kept.refusal;
+        return {QByteArray(), refused, false, std::nullopt};
+    }
     if (decided.unkept) {
         qCWarning(lcModel, "Not saving: the %s writer cannot keep what the file holds (0x%x)",
                   formatName(request.format).constData(), unsigned(decided.unkept.toInt()));
@@ -572,6 +609,10 @@ Written write(const Request &in)
         written.shortfall.unwritten = {Why::ReadBack, 0, {}};
         return written;
     }
+    written.shortfall.encodedAgain = written.shortfall.encodedAgain || kept.encodedAgain;
+    // Nothing to carry where the file held no metadata.
+    if (!request.held.metadata)
+        written.metadataCarried = true;
     written.shortfall.notConverted |= decided.notConverted;
     if (decided.notConverted)
         written.shortfall.held = decided.held;
