@@ -16,3 +16,18 @@ home() {
   chmod 700 "$h/runtime"
   echo "$h"
 }
+
+# Builds the screen-latency probe from the shared tools beside the repository (TTP_SOURCE names
+# another copy) as the given file. A linked worktree lies elsewhere: the shared tools sit beside
+# its main checkout.
+build_ttp() { # repository root, output file
+  local source=${TTP_SOURCE:-} common
+  if [ -z "$source" ]; then
+    source="$1/../shared/tools/time-to-pixel.c"
+    common=$(git -C "$1" rev-parse --path-format=absolute --git-common-dir 2>/dev/null || true)
+    if [ ! -e "$source" ] && [ -n "$common" ]; then
+      source="$(dirname "$common")/../shared/tools/time-to-pixel.c"
+    fi
+  fi
+  cc -O2 -o "$2" "$source" -lX11 -lXtst
+}

@@ -17,6 +17,13 @@
 #                 degrees and written over its file (every page kept, the first still Group 4),
 #                 beside ImageMagick turning the first page and tiffcp putting it before the other
 #                 49 as they stand; time and bytes written
+#   rotate-save-deep
+#                 a 16-bit RGB TIFF of 8000 x 6000 (Deflate) turned by 90 degrees and written over
+#                 its file (in its own depth and compression), beside ImageMagick's
+#                 convert -rotate 90 of the same file; time, the peak of the save's allocations
+#                 against the page's decoded size (target at most 1.5 times), and the peak
+#                 memory of the whole program (loading and the picture on screen included)
+#                 beside convert's
 #   resize        the loaded picture rescaled smoothly to half size, beside vips resize of the
 #                 same picture held in vips' own format
 #   big-trailer   a 2000 x 1500 photo with 200 MiB of a maker's data after its picture, turned
@@ -25,19 +32,32 @@
 #                 4 times the copies, and a peak of the save's allocations under that of the
 #                 photo's own save (saved unedited under another name: its file read once and
 #                 written) plus 50 MiB
-# Usage: BENCH_BIN=<bench build dir> bench/edits.sh [rotate-key|rotate-save|rotate-save-mpf|rotate-save-tiff|resize|big-trailer ...]
+#   rotate-save-heif
+#                 a 48-megapixel HEIC (8000 x 6000) turned by 90 degrees and written over its file,
+#                 beside ImageMagick turning it (convert -rotate 90, through libheif) and heif-enc
+#                 encoding the turned picture from a PNG (the encode alone, at the same quality);
+#                 time, and peak memory: of our save's allocations, and the peers' largest
+#                 resident size
+#   heif-images   a HEIF of 100 images of 2048 x 2048 with its primary turned and saved over it,
+#                 beside the same save of a HEIF of the one image: the peak of the save's
+#                 allocations, which should be near the one image's (the other 99 go over as
+#                 coded), and the time
+# Usage: BENCH_BIN=<bench build dir> bench/edits.sh [rotate-key|rotate-save|rotate-save-mpf|rotate-save-tiff|rotate-save-deep|resize|big-trailer|rotate-save-heif|heif-images ...]
 #   (runs itself under xvfb-run; RUNS, default 5; no part named runs them all). The rotate key's
 #   rounds alternate between the viewers, so that a change in the machine's load meets both;
 #   BASE_BIN=<another bench build dir> adds that build of ours to each round, as "base", and
-#   runs rotate+save with it too, beside jpegtran again.
+#   runs rotate+save with it too, beside jpegtran again. The HEIF parts run HEIF_RUNS times
+#   (default 1) besides a first run that is not counted.
 set -euo pipefail
 bin="${BENCH_BIN:?set BENCH_BIN to the folder holding korvanelumeno and bench_edits}"
 base_bin="${BASE_BIN:-}"
 runs="${RUNS:-5}"
 parts=("$@")
-[ ${#parts[@]} -eq 0 ] && parts=(rotate-key rotate-save rotate-save-mpf rotate-save-tiff resize big-trailer)
+heif_runs="${HEIF_RUNS:-1}"
+[ ${#parts[@]} -eq 0 ] && parts=(rotate-key rotate-save rotate-save-mpf rotate-save-tiff rotate-save-deep resize big-trailer rotate-save-heif heif-images)
 for p in "${parts[@]}"; do
-  case "$p" in rotate-key|rotate-save|rotate-save-mpf|rotate-save-tiff|resize|big-trailer) ;; *) echo "edits.sh: no part named $p" >&2; exit 2 ;; esac
+  case "$p" in rotate-key|rotate-save|rotate-save-mpf|rotate-save-tiff|rotate-save-deep|resize|big-trailer|rotate-save-heif|heif-images) ;;
+    *) echo "edits.sh: no part named $p" >&2; exit 2 ;; esac
 done
 wanted() { local p; for p in "${parts[@]}"; do [ "$p" = "$1" ] && return 0; done; return 1; }
 if [ -z "${LUMENO_BENCH_IN_XVFB:-}" ]; then
@@ -179,6 +199,29 @@ echo "ratio ours/peer: $(ratio "$fax_save" "$fax_peer"); bytes written: ours ${f
      "$(stat -c %s "$work/peer.tif"), source ${fax_source}"
 fi
 
+# --- Rotate and save a 16-bit TIFF of 48 megapixels --------------------------------------------
+if wanted rotate-save-deep; then
+QT_QPA_PLATFORM=offscreen "$bin/bench_edits" make "$work/deep.jpg"
+convert "$work/deep.jpg" -resize '8000x6000!' -depth 16 -compress Zip "$work/deep.tif"
+rm -f "$work/deep.jpg"
+decoded=$((8000 * 6000 * 3 * 2))
+# Each program's peak memory as the kernel counts it (GNU time's %M, in KiB); convert's of its
+# last run, right after ours.
+read -r deep_total deep_save deep_bytes deep_source deep_peer deep_peak _ \
+  < <(/usr/bin/time -f %M -o "$work/ours.rss" env QT_QPA_PLATFORM=offscreen \
+        "$bin/bench_edits" rotate-save-pages "$work/deep.tif" "$runs" \
+        /usr/bin/time -f %M -o "$work/peer.rss" convert "$work/deep.tif" -rotate 90 "$work/peer.tif")
+ours_rss=$(tail -1 "$work/ours.rss"); peer_rss=$(tail -1 "$work/peer.rss")
+echo "rotate and save, 16-bit RGB TIFF of 8000 x 6000 (Deflate), median s: ours ${deep_save} (the page's samples"
+echo "  moved, Deflate again, read back), ours ${deep_total} with the turn on screen; convert -rotate 90 ${deep_peer}"
+echo "ratio ours/convert: $(ratio "$deep_save" "$deep_peer")"
+echo "peak allocations of the save: $(mib "$deep_peak") MiB, the page decoded $(mib "$decoded") MiB: ratio" \
+     "$(awk -v a="$deep_peak" -v b="$decoded" 'BEGIN { printf "%.2f", a / b }') (target at most 1.5)"
+echo "peak memory of the program (loading, the picture and its turn on screen, the save): ours" \
+     "$(mib $((ours_rss * 1024))) MiB, convert $(mib $((peer_rss * 1024))) MiB"
+echo "bytes written: ours ${deep_bytes}, convert $(stat -c %s "$work/peer.tif"), source ${deep_source}"
+fi
+
 # --- Resize to half --------------------------------------------------------------------------
 if wanted resize; then
 ours_resize=$(QT_QPA_PLATFORM=offscreen "$bin/bench_edits" resize "$work/photo.jpg" "$runs")
@@ -203,4 +246,49 @@ echo "ratio ours/two copies: $(ratio "$big_save" "$big_copies") (target <= 4)"
 echo "peak allocations of the save: $(mib "$big_peak") MiB; of the photo's own save (unedited, under another"
 echo "  name: its file read once and written) $(mib "$big_own") MiB; difference $(mib $((big_peak - big_own))) MiB (target under 50)"
 echo "bytes written: ours ${big_bytes}, source ${big_source}"
+fi
+
+# --- Rotate and save a 48 MP HEIC --------------------------------------------------------------
+# A peer's seconds and largest resident size in KiB, "seconds kib", from GNU time.
+measured() {
+  local out="$work/measured.txt"
+  /usr/bin/time -f '%e %M' -o "$out" "$@" >/dev/null 2>&1
+  cat "$out"
+}
+if wanted rotate-save-heif; then
+convert -seed 11 -size 2000x1500 plasma:navy-orange -resize 8000x6000! -depth 8 "$work/heif48.png"
+heif-enc -q 90 "$work/heif48.png" -o "$work/heif48.heic" >/dev/null
+convert "$work/heif48.png" -rotate 90 "$work/heif48-turned.png"
+read -r heic_total heic_save heic_bytes heic_source _ heic_peak _ \
+  < <(QT_QPA_PLATFORM=offscreen "$bin/bench_edits" rotate-save "$work/heif48.heic" "$heif_runs")
+read -r magick_seconds magick_kib < <(measured convert "$work/heif48.heic" -rotate 90 -quality 90 "$work/magick48.heic")
+read -r enc_seconds enc_kib < <(measured heif-enc -q 90 "$work/heif48-turned.png" -o "$work/enc48.heic")
+echo "rotate and save, 48 MP HEIC (8000 x 6000), median s: ours ${heic_save} (decoded, turned, encoded"
+echo "  again, read back, one safe write), ours ${heic_total} with the turn on screen; convert -rotate 90"
+echo "  ${magick_seconds}; heif-enc of the turned picture from a PNG ${enc_seconds}"
+echo "ratio ours/convert: $(ratio "$heic_save" "$magick_seconds"); ours/heif-enc: $(ratio "$heic_save" "$enc_seconds")"
+echo "peak memory: our save's allocations $(mib "$heic_peak") MiB; convert $((magick_kib / 1024)) MiB, heif-enc" \
+     "$((enc_kib / 1024)) MiB (largest resident size)"
+echo "bytes written: ours ${heic_bytes}, convert $(stat -c %s "$work/magick48.heic"), heif-enc" \
+     "$(stat -c %s "$work/enc48.heic"), source ${heic_source}"
+fi
+
+# --- A HEIF of 100 images ----------------------------------------------------------------------
+if wanted heif-images; then
+images=()
+for ((i = 0; i < 100; i++)); do
+  convert -size 2048x2048 "gradient:rgb($((i * 2)),40,90)-rgb(200,$((250 - i * 2)),30)" -depth 8 "$work/image-$i.png"
+  images+=("$work/image-$i.png")
+done
+heif-enc -q 50 "${images[@]}" -o "$work/hundred.heic" >/dev/null
+heif-enc -q 50 "${images[0]}" -o "$work/single.heic" >/dev/null
+read -r many_total many_save many_bytes many_source _ many_peak _ \
+  < <(QT_QPA_PLATFORM=offscreen "$bin/bench_edits" rotate-save "$work/hundred.heic" "$heif_runs")
+read -r one_total one_save one_bytes one_source _ one_peak _ \
+  < <(QT_QPA_PLATFORM=offscreen "$bin/bench_edits" rotate-save "$work/single.heic" "$heif_runs")
+echo "rotate and save, a HEIF of 100 images of 2048 x 2048 (${many_source} bytes), median s: ours ${many_save}"
+echo "  (${many_total} with the turn on screen); the HEIF of its first image alone ${one_save}"
+echo "peak allocations of the save: 100 images $(mib "$many_peak") MiB, one image $(mib "$one_peak") MiB;" \
+     "ratio $(ratio "$many_peak" "$one_peak") (target near 1)"
+echo "bytes written: 100 images ${many_bytes} (source ${many_source}), one image ${one_bytes} (source ${one_source})"
 fi

@@ -9,6 +9,11 @@
 //                                                  the window's event loop (ms) from the drop
 //                                                  until 500 ms after the copy
 //   bench_files make-pictures <folder> <count>     writes count small PNG pictures into folder
+//   bench_files make-listing <folder> <files> <copies> <RRGGBB>
+//                                                  writes a 1280 x 800 picture of that colour as
+//                                                  000000.png and files - 1 empty .png files after
+//                                                  it, and beside the first copies of them a copy
+//                                                  of each under the name a save's backup takes
 //   bench_files delete <folder>                    opens folder in the folder page (window shown,
 //                                                  offscreen), selects every file, deletes them
 //                                                  with the question answered Yes; prints the
@@ -22,6 +27,7 @@
 #include "browsing/folderviewproxy.h"
 #include "core/actionmanager.h"
 #include "model/directorymodel.h"
+#include "model/files/fileactions.h"
 #include "window/mw.h"
 
 #include <QAbstractButton>
@@ -43,7 +49,8 @@ namespace {
 int usage()
 {
     std::fprintf(stderr, "usage: bench_files make-tree <folder> <files> <MiB> | copy <folder> <destination> |"
-                         " make-pictures <folder> <count> | delete <folder>\n");
+                         " make-pictures <folder> <count> | make-listing <folder> <files> <copies> <RRGGBB> |"
+                         " delete <folder>\n");
     return 2;
 }
 
@@ -157,6 +164,32 @@ int makePictures(const QString &folder, int count)
     return 0;
 }
 
+int makeListing(const QString &folder, int files, int copies, const QString &colour)
+{
+    if (files <= 0 || copies < 0 || copies >= files || !QDir().mkpath(folder))
+        return usage();
+    const QString absolute = QFileInfo(folder).absoluteFilePath();
+    QImage picture(1280, 800, QImage::Format_RGB32);
+    picture.fill(QColor(QLatin1Char('#') + colour));
+    if (!picture.save(absolute + QStringLiteral("/000000.png"))) {
+        std::fprintf(stderr, "cannot write the picture in %s\n", qPrintable(folder));
+        return 1;
+    }
+    const auto make = [](const QString &path) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            return true;
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    };
+    for (int i = 1; i < files; ++i) {
+        const QString path = absolute + QStringLiteral("/%1.png").arg(i, 6, 10, QLatin1Char('0'));
+        if (!make(path) || (i <= copies && !make(FileActions::asideName(path, 0))))
+            return 1;
+    }
+    return 0;
+}
+
 int deleteSelection(const QString &folder)
 {
     const Bench::ScopedBenchSettings settings;
@@ -224,6 +257,8 @@ int main(int argc, char **argv)
         return copyTree(args[2], args[3]);
     if (args.size() == 4 && args[1] == QLatin1String("make-pictures"))
         return makePictures(args[2], args[3].toInt());
+    if (args.size() == 6 && args[1] == QLatin1String("make-listing"))
+        return makeListing(args[2], args[3].toInt(), args[4].toInt(), args[5]);
     if (args.size() == 3 && args[1] == QLatin1String("delete"))
         return deleteSelection(args[2]);
     return usage();

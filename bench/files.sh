@@ -9,10 +9,28 @@
 #            and the window (offscreen, the question answered Yes), beside rm of the same files;
 #            also the longest stall of the window's event loop from the answer until 500 ms
 #            after the command; target under 200 ms
-# Usage: BENCH_BIN=<bench build dir> bench/files.sh   (FILES_FOLDER: where to work, default TMPDIR)
+#   leftovers the whole program started on the first picture of a folder of 100,000 files with
+#            20,000 copies beside them under the names a save's backup takes (which the program
+#            looks for and names), beside the same folder without them: the command line to the
+#            picture on screen (time-to-pixel, under xvfb-run), the two alternating, median of
+#            RUNS each (default 9 here); target ratio at or below 1.1
+# Usage: BENCH_BIN=<bench build dir> bench/files.sh [copy|delete|leftovers ...]
+#   (FILES_FOLDER: where to work, default TMPDIR; no part named runs them all; runs itself under
+#   xvfb-run for the leftovers)
 set -euo pipefail
-bin="${BENCH_BIN:?set BENCH_BIN to the folder holding bench_files}/bench_files"
+parts=("$@")
+[ ${#parts[@]} -eq 0 ] && parts=(copy delete leftovers)
+for p in "${parts[@]}"; do
+  case "$p" in copy|delete|leftovers) ;; *) echo "files.sh: no part named $p" >&2; exit 2 ;; esac
+done
+wanted() { local p; for p in "${parts[@]}"; do [ "$p" = "$1" ] && return 0; done; return 1; }
+if wanted leftovers && [ -z "${LUMENO_BENCH_IN_XVFB:-}" ]; then
+  LUMENO_BENCH_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
+fi
+bin_dir="${BENCH_BIN:?set BENCH_BIN to the folder holding bench_files and korvanelumeno}"
+bin="$bin_dir/bench_files"
 runs="${RUNS:-3}"
+root=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d "${FILES_FOLDER:-${TMPDIR:-/tmp}}/lumeno-files.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen
@@ -25,6 +43,7 @@ seconds_of() { # command... -> seconds it took
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg) ($(nproc) cores)"
 
 # --- Copy of a folder --------------------------------------------------------------------------
+if wanted copy; then
 "$bin" make-tree "$work/tree" 2000 1024
 sync
 ours=(); stalls=(); peer=()
@@ -43,8 +62,10 @@ echo "ratio ours/cp -a: $(ratio "$o" "$p") (target <= 1.2)"
 st=$(printf '%s\n' "${stalls[@]}" | sort -n | tail -1)
 echo "longest event-loop stall of the window during the copy: ${st} ms (runs: ${stalls[*]}; target < 50 ms)"
 rm -rf "$work/tree"
+fi
 
 # --- Delete of a selection in the folder page --------------------------------------------------
+if wanted delete; then
 ours=(); stalls=(); peer=()
 for ((i = 0; i < runs; i++)); do
   "$bin" make-pictures "$work/pics" 1000
@@ -61,4 +82,36 @@ echo "delete of 1,000 selected files in the folder page, median s of $runs: ours
 echo "  runs: ours ${ours[*]}; rm ${peer[*]}"
 echo "ratio ours/rm: $(ratio "$o" "$p")"
 echo "longest event-loop stall of the window during the delete: ${st} ms (runs: ${stalls[*]}; target < 200 ms)"
+fi
+
+# --- First picture of a folder beside the copies interrupted saves left ------------------------
+if wanted leftovers; then
+build_ttp "$root" "$work/ttp"
+colour=30a050
+"$bin" make-listing "$work/plain" 100000 0 "$colour"
+"$bin" make-listing "$work/left" 100000 20000 "$colour"
+sync
+echo "folders: $(ls -f "$work/plain" | wc -l) and $(ls -f "$work/left" | wc -l) names (with . and ..)"
+# The probe watches the picture's top left, away from the middle, where the zoom indicator and
+# the message naming the copies show.
+first_picture() { # side, run
+  local h; h=$(home "$1-$2")
+  env HOME="$h" XDG_CONFIG_HOME="$h/config" XDG_CACHE_HOME="$h/cache" XDG_DATA_HOME="$h/data" \
+    XDG_RUNTIME_DIR="$h/runtime" QT_QPA_PLATFORM=xcb \
+    "$work/ttp" --at 250,200 --rgb "$colour" --timeout 120 -- "$bin_dir/korvanelumeno" "$work/$1/000000.png" \
+    2>/dev/null | awk '$1 == "first" { print $2 }'
+}
+plain=(); left=()
+starts=${RUNS:-9}
+# A first start of each reads the folders into the cache, as the runs that count find them.
+first_picture plain warm >/dev/null; first_picture left warm >/dev/null
+for ((i = 0; i < starts; i++)); do
+  plain+=("$(first_picture plain "$i")")
+  left+=("$(first_picture left "$i")")
+done
+p=$(printf '%s\n' "${plain[@]}" | median); l=$(printf '%s\n' "${left[@]}" | median)
+echo "first picture of a folder of 100,000 files, median ms of $starts: with 20,000 copies left by saves $l, without $p"
+echo "  runs: with ${left[*]}; without ${plain[*]}"
+echo "ratio with/without: $(ratio "$l" "$p") (target <= 1.1)"
+fi
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -6,6 +6,14 @@
 //                                                     on each agrees with djpeg's warnings
 //        bench_jpegdamage corpus FILE...              prints every FILE the program calls
 //                                                     damaged or cannot read, and how many
+//        bench_jpegdamage zerotails DIR FILE...        makes of each FILE copies whose picture
+//                                                     data ends in zeros (its last bytes set to
+//                                                     zero, or cut and filled with zeros to its
+//                                                     length, the end marker kept) and copies
+//                                                     with zero padding before the end marker,
+//                                                     one at a time in DIR, and prints how the
+//                                                     program's verdict agrees with djpeg's and
+//                                                     with the blocks djpeg's picture lost
 //
 // The program's verdict is the still-picture reader's on the whole file (Qt's reader under the
 // libjpeg watch). Beside it: the threaded decoder must never decode a file that verdict calls
@@ -19,11 +27,14 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -113,6 +124,22 @@ void holdOthersTo(const QByteArray &bytes, const Verdict &verdict, const QString
         ++breaches.turned;
         std::printf("  the lossless turn wrote %s\n", qPrintable(name));
     }
+}
+
+// Each count of counts, by the words counted, under title.
+void printByWords(const char *title, const QMap<QString, int> &counts)
+{
+    std::printf("%s:\n", title);
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        std::printf("  %5d  %s\n", it.value(), qPrintable(it.key()));
+}
+
+void printBreaches(const Breaches &breaches)
+{
+    std::printf("the threaded decoder decoded a file ours does not call whole: %d\n", breaches.threaded);
+    std::printf("the threaded decoder refused a file ours calls whole: %d\n", breaches.threadedStricter);
+    std::printf("the lossless turn wrote a file ours does not call whole: %d (of %d planned)\n", breaches.turned,
+                breaches.turns);
 }
 
 // Where the entropy-coded data of each scan of jpeg lies, marker bytes (restart markers and
@@ -207,19 +234,10 @@ int mutants(const QString &dir, int count, const QStringList &files)
     std::printf("%d one-byte changes of the entropy-coded data of %lld files\n", made, qlonglong(files.size()));
     for (const char *row : {"both warned", "both silent", "only djpeg warned", "only ours warned", "djpeg refuses"})
         std::printf("  %-18s %5d\n", row, table.value(QString::fromLatin1(row)));
-    std::printf("only djpeg warned, by djpeg's words:\n");
-    for (auto it = onlyDjpeg.cbegin(); it != onlyDjpeg.cend(); ++it)
-        std::printf("  %5d  %s\n", it.value(), qPrintable(it.key()));
-    std::printf("only ours warned, by our words:\n");
-    for (auto it = onlyOurs.cbegin(); it != onlyOurs.cend(); ++it)
-        std::printf("  %5d  %s\n", it.value(), qPrintable(it.key()));
-    std::printf("djpeg refuses, and ours:\n");
-    for (auto it = djpegRefuses.cbegin(); it != djpegRefuses.cend(); ++it)
-        std::printf("  %5d  %s\n", it.value(), qPrintable(it.key()));
-    std::printf("the threaded decoder decoded a file ours does not call whole: %d\n", breaches.threaded);
-    std::printf("the threaded decoder refused a file ours calls whole: %d\n", breaches.threadedStricter);
-    std::printf("the lossless turn wrote a file ours does not call whole: %d (of %d planned)\n", breaches.turned,
-                breaches.turns);
+    printByWords("only djpeg warned, by djpeg's words", onlyDjpeg);
+    printByWords("only ours warned, by our words", onlyOurs);
+    printByWords("djpeg refuses, and ours", djpegRefuses);
+    printBreaches(breaches);
     return breaches.threaded == 0 && breaches.turned == 0 ? 0 : 1;
 }
 
@@ -249,6 +267,148 @@ int corpus(const QStringList &files)
     return damaged == 0 && breaches.threadedStricter == 0 ? 0 : 1;
 }
 
+// djpeg's picture of file, decoded into ppm; null where it refuses it.
+QImage djpegPicture(const QString &file, const QString &ppm)
+{
+    QFile::remove(ppm);
+    QProcess process;
+    process.start(QStringLiteral("djpeg"), {QStringLiteral("-outfile"), ppm, file});
+    if (!process.waitForFinished(60000) || process.exitCode() == 1)
+        return {};
+    return QImage(ppm, "ppm");
+}
+
+// The blocks of 8 x 8 pixels whose pixels in damaged differ from those in whole by more than 8 on
+// average (over every sample): lost to the damage. -1 where there is no picture to compare.
+int lostBlocks(const QImage &whole, const QImage &damaged)
+{
+    const QImage a = whole.convertToFormat(QImage::Format_RGB32);
+    const QImage b = damaged.convertToFormat(QImage::Format_RGB32);
+    if (a.isNull() || a.size() != b.size())
+        return -1;
+    int lost = 0;
+    for (int by = 0; by < a.height(); by += 8) {
+        for (int bx = 0; bx < a.width(); bx += 8) {
+            qint64 sum = 0;
+            qint64 samples = 0;
+            for (int y = by; y < std::min(by + 8, a.height()); ++y) {
+                const auto *p = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+                const auto *q = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+                for (int x = bx; x < std::min(bx + 8, a.width()); ++x) {
+                    sum += std::abs(qRed(p[x]) - qRed(q[x])) + std::abs(qGreen(p[x]) - qGreen(q[x]))
+                           + std::abs(qBlue(p[x]) - qBlue(q[x]));
+                    samples += 3;
+                }
+            }
+            if (sum > 8 * samples)
+                ++lost;
+        }
+    }
+    return lost;
+}
+
+// Where the data of jpeg's last scan starts; -1 where it has none.
+qsizetype lastScanData(const QByteArray &jpeg)
+{
+    const qsizetype sos = jpeg.lastIndexOf(QByteArray("\xff\xda", 2));
+    if (sos < 0 || sos + 4 > jpeg.size())
+        return -1;
+    return sos + 2 + ((uchar(jpeg[sos + 2]) << 8) | uchar(jpeg[sos + 3]));
+}
+
+int zeroTails(const QString &dir, const QStringList &files)
+{
+    const QString path = dir + QStringLiteral("/tail.jpg");
+    const QString ppm = dir + QStringLiteral("/tail.ppm");
+    QMap<QString, int> table;
+    QMap<QString, int> onlyDjpeg;
+    QMap<QString, int> onlyOurs;
+    // Called whole though djpeg's picture lost 8 blocks or more, by how many.
+    QStringList wholeButLost;
+    QStringList paddingDamaged;
+    Breaches breaches;
+    int tails = 0;
+    int paddings = 0;
+    int worstLost = 0;
+    for (const QString &file : files) {
+        QFile in(file);
+        if (!in.open(QIODevice::ReadOnly))
+            return 1;
+        const QByteArray source = in.readAll();
+        const qsizetype data = lastScanData(source);
+        if (data < 0 || !source.endsWith("\xff\xd9"))
+            return 1;
+        const QImage whole = djpegPicture(file, ppm);
+        const qsizetype end = source.size() - 2;
+        const qsizetype scan = end - data;
+        // The changes: the last bytes of the last scan's data set to zero, a count or a share of
+        // it; the file cut at a share of its length and filled with zeros to it; padding.
+        QList<std::pair<QString, QByteArray>> changes;
+        const auto zeroedFrom = [&](qsizetype from) {
+            QByteArray bytes = source;
+            std::fill(bytes.begin() + from, bytes.begin() + end, '\0');
+            return bytes;
+        };
+        for (const qsizetype count : {1, 4, 16, 64, 256, 1024, 4096, 16384}) {
+            if (count < scan)
+                changes.append({QStringLiteral("last %1 bytes zero").arg(count), zeroedFrom(end - count)});
+        }
+        for (const int share : {1, 5, 25, 60})
+            changes.append({QStringLiteral("last %1 % of the data zero").arg(share), zeroedFrom(end - scan * share / 100)});
+        for (const int share : {30, 50, 70, 90, 99})
+            changes.append({QStringLiteral("cut at %1 % and filled with zeros").arg(share), zeroedFrom(source.size() * share / 100)});
+        for (const qsizetype zeros : {1, 7, 8, 64, 4096, 1 << 20})
+            changes.append({QStringLiteral("padding %1").arg(zeros), source.left(end) + QByteArray(zeros, '\0') + "\xff\xd9"});
+        for (const auto &[change, bytes] : changes) {
+            QFile out(path);
+            if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
+                return 1;
+            out.close();
+            const QString name = QStringLiteral("%1, %2").arg(file, change);
+            const Verdict mine = ours(path);
+            holdOthersTo(bytes, mine, name, breaches);
+            if (change.startsWith(QLatin1String("padding"))) {
+                ++paddings;
+                if (mine.outcome != QLatin1String("whole"))
+                    paddingDamaged << QStringLiteral("%1: %2").arg(name, mine.reason);
+                continue;
+            }
+            ++tails;
+            const Verdict theirs = djpeg(path);
+            const int lost = lostBlocks(whole, djpegPicture(path, ppm));
+            worstLost = std::max(worstLost, mine.outcome == QLatin1String("whole") ? lost : 0);
+            if (mine.outcome == QLatin1String("whole") && (lost >= 8 || lost < 0))
+                wholeButLost << QStringLiteral("%1: %2 blocks lost").arg(name).arg(lost);
+            const bool djpegWarned = theirs.outcome != QLatin1String("whole");
+            const bool oursWarned = mine.outcome != QLatin1String("whole");
+            const QString row = djpegWarned ? (oursWarned ? QStringLiteral("both") : QStringLiteral("only djpeg"))
+                                            : (oursWarned ? QStringLiteral("only ours") : QStringLiteral("neither"));
+            ++table[row];
+            if (djpegWarned && !oursWarned)
+                ++onlyDjpeg[kindOf(theirs.reason)];
+            if (oursWarned && !djpegWarned)
+                ++onlyOurs[kindOf(mine.reason)];
+        }
+    }
+    std::printf("%d files whose picture data ends in zeros, made of %lld encoders' files\n", tails, qlonglong(files.size()));
+    for (const char *row : {"both", "only djpeg", "only ours", "neither"})
+        std::printf("  %-12s %5d\n", row, table.value(QString::fromLatin1(row)));
+    printByWords("only djpeg warned, by djpeg's words", onlyDjpeg);
+    printByWords("only ours warned, by our words", onlyOurs);
+    std::printf("called whole though djpeg's picture lost 8 blocks or more: %lld (goal 0); the most blocks lost "
+                "by a file called whole: %d\n",
+                qlonglong(wholeButLost.size()), worstLost);
+    for (const QString &each : wholeButLost)
+        std::printf("  %s\n", qPrintable(each));
+    std::printf("%d files padded with zeros before the end marker (1 byte to 1 MiB): ours calls %lld damaged "
+                "(goal 0)\n",
+                paddings, qlonglong(paddingDamaged.size()));
+    for (const QString &each : paddingDamaged)
+        std::printf("  %s\n", qPrintable(each));
+    printBreaches(breaches);
+    return wholeButLost.isEmpty() && paddingDamaged.isEmpty() && breaches.threaded == 0 && breaches.turned == 0 ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -259,6 +419,8 @@ int main(int argc, char *argv[])
         return mutants(arguments.at(1), arguments.at(2).toInt(), arguments.mid(3));
     if (arguments.size() >= 2 && arguments.at(0) == QLatin1String("corpus"))
         return corpus(arguments.mid(1));
-    std::fprintf(stderr, "usage: bench_jpegdamage mutants DIR COUNT FILE... | corpus FILE...\n");
+    if (arguments.size() >= 3 && arguments.at(0) == QLatin1String("zerotails"))
+        return zeroTails(arguments.at(1), arguments.mid(2));
+    std::fprintf(stderr, "usage: bench_jpegdamage mutants DIR COUNT FILE... | corpus FILE... | zerotails DIR FILE...\n");
     return 2;
 }

@@ -5,8 +5,15 @@
 # on each (the still-picture reader, whole) against djpeg's warnings, both warned, both silent,
 # only djpeg, only ours, with the reasons where they differ. Then the files of every encoder at
 # hand (cjpeg, jpegtran, ImageMagick, Pillow, ffmpeg, GIMP where installed, files edited by
-# exiftool and exiv2): the program must call none of them damaged. Either way the threaded
-# decoder must decode, and the lossless turn write, no file the program does not call whole.
+# exiftool and exiv2): the program must call none of them damaged. Then photo-like files of
+# 1024x768 and 1536x1152 (4:2:0, 4:2:2 and 4:4:4 at quality 95, grey, progressive, restart
+# markers, optimised and arithmetic coding, from cjpeg, Pillow and ImageMagick) whose picture data
+# ends in zeros (its last bytes set to zero, or cut and filled with zeros to its length with the
+# end marker kept, as a preallocating download leaves a file): both, only djpeg, only ours or
+# neither warned, and the files called whole though djpeg's picture of them lost 8 blocks or more
+# (goal 0); and the same files padded with 1 byte to 1 MiB of zeros before their end marker, which
+# must all be whole. Either way the threaded decoder must decode, and the lossless turn write, no
+# file the program does not call whole.
 # Usage: BENCH_BIN=<build dir's bin> bench/jpegdamage.sh
 set -euo pipefail
 bin="${BENCH_BIN:?set BENCH_BIN to the folder holding bench_jpegdamage}"
@@ -18,7 +25,7 @@ export QT_QPA_PLATFORM=offscreen
 export QT_LOGGING_RULES='qt.gui.imageio.jpeg=false;lumeno.model=false'
 
 # Photo-like pictures: smooth shading with detail, at even and odd sizes.
-mkdir -p "$work/five" "$work/corpus" "$work/mutants"
+mkdir -p "$work/five" "$work/corpus" "$work/mutants" "$work/tails" "$work/tailsources"
 convert -seed 7 -size 160x120 plasma:fractal -attenuate 0.3 +noise Gaussian "$work/small.ppm"
 convert -seed 11 -size 333x251 plasma:fractal "$work/odd.ppm"
 convert -seed 13 -size 640x480 plasma:fractal -attenuate 0.2 +noise Gaussian "$work/photo.ppm"
@@ -99,5 +106,33 @@ for file in "$c"/cjpeg-photo-q75.jpg "$c"/magick-odd.jpg "$c"/pillow-small.jpg "
   exiv2 -q -M'set Exif.Image.Artist Someone' -M'set Exif.Image.Orientation 8' "$c/exiv2-$name.jpg"
 done
 
+# Photo-like pictures the size of a camera's or a download's, for the zero tails.
+t="$work/tailsources"
+for size in 1024x768 1536x1152; do
+  convert -seed 17 -size "$size" plasma:fractal -attenuate 0.2 +noise Gaussian "$work/tail-$size.ppm"
+  in="$work/tail-$size.ppm"
+  cjpeg -outfile "$t/cjpeg-$size-420.jpg" "$in"
+  cjpeg -quality 95 -sample 2x1 -outfile "$t/cjpeg-$size-422-q95.jpg" "$in"
+  cjpeg -quality 95 -sample 1x1 -outfile "$t/cjpeg-$size-444-q95.jpg" "$in"
+  cjpeg -grayscale -outfile "$t/cjpeg-$size-grey.jpg" "$in"
+  cjpeg -progressive -outfile "$t/cjpeg-$size-progressive.jpg" "$in"
+  cjpeg -restart 1 -outfile "$t/cjpeg-$size-restart.jpg" "$in"
+  cjpeg -optimize -outfile "$t/cjpeg-$size-optimize.jpg" "$in"
+  cjpeg -optimize -grayscale -outfile "$t/cjpeg-$size-optimize-grey.jpg" "$in"
+  cjpeg -arithmetic -outfile "$t/cjpeg-$size-arithmetic.jpg" "$in"
+  convert "$in" -quality 85 "$t/magick-$size.jpg"
+  convert "$in" -quality 92 -interlace Plane "$t/magick-$size-progressive.jpg"
+  if /usr/bin/python3 -c 'import PIL' 2>/dev/null; then
+    /usr/bin/python3 -c 'import sys
+from PIL import Image
+p = Image.open(sys.argv[1])
+p.save(sys.argv[2] + ".jpg", quality=85)
+p.save(sys.argv[2] + "-444-q95.jpg", quality=95, subsampling=0)' "$in" "$t/pillow-$size"
+  fi
+done
+
 "$bin/bench_jpegdamage" mutants "$work/mutants" "$count" "$work"/five/{420,444,progressive,restart,grey}.jpg
-"$bin/bench_jpegdamage" corpus "$c"/*.jpg
+status=0
+"$bin/bench_jpegdamage" corpus "$c"/*.jpg || status=1
+"$bin/bench_jpegdamage" zerotails "$work/tails" "$t"/*.jpg || status=1
+exit "$status"

@@ -1,13 +1,16 @@
 // The TIFF work of a save on hostile files (model/media/save/tiff/tiffsave.h), held against libtiff: each
 // input is written back edited, by a turn or mirror and a crop chosen from its bytes, or by new
-// pixels, as a save of a document showing its first page does. Beside the sanitizers' checks it
-// asserts what a save relies on:
+// pixels, as a save of a document showing its page does (the first that is no reduced copy of
+// one). Its inspector and what its writer says it keeps are asked as the save's table asks
+// them. Beside the sanitizers' checks it asserts what a save relies on:
 // - a written file is read by libtiff without an error, page for page as many pages as the
-//   source held (less the reduced copies of the first page, which a save drops);
-// - the first page has the edited size and decodes whole, and keeps its bits, samples, colours
-//   and compression; every other page keeps its layout and its first piece of data byte for
-//   byte;
-// - a save refused names what it cannot keep, and writes nothing.
+//   source held (less the reduced copies of the page shown, before and right after it, which a
+//   save drops);
+// - the page shown comes first, has the edited size and decodes whole, and keeps its bits,
+//   samples, colours and compression; every other page keeps its layout and its first piece of
+//   data byte for byte;
+// - the inspector of the written file finds the pages the source held;
+// - a save the writer cannot make writes nothing and says why.
 // Pages above a megapixel are not edited: the work of a save grows with the page, and a few
 // bytes may declare any size.
 #include "model/media/editgeometry.h"
@@ -119,15 +122,27 @@ std::vector<Step> stepsOf(quint32 choice, QSize size, bool crop)
     return steps;
 }
 
+// The directory of source the save edits: the first that is no reduced copy of a page.
+size_t shownOf(const std::vector<PageFacts> &source)
+{
+    for (size_t index = 0; index < source.size(); ++index) {
+        if (!(source[index].subfileType & FILETYPE_REDUCEDIMAGE))
+            return index;
+    }
+    return 0;
+}
+
 void saveEdited(const QByteArray &bytes, const std::vector<PageFacts> &source, int orientation,
                 const std::vector<Step> &steps)
 {
-    const PageFacts &first = source.front();
+    const size_t shown = shownOf(source);
+    const PageFacts &first = source[shown];
     EditGeometry geometry(QSize(int(first.width), int(first.height)), orientation);
     FormatKeeping::Request request;
     request.source = bytes;
     request.sourceFormat = "tiff";
     request.format = "tiff";
+    request.held = TiffSave::holdingsOf(bytes);
     request.original = QImage(geometry.size(), QImage::Format_RGB32);
     request.original.fill(Qt::gray);
     for (const Step &step : steps)
@@ -137,28 +152,34 @@ void saveEdited(const QByteArray &bytes, const std::vector<PageFacts> &source, i
     request.picture.fill(Qt::darkCyan);
     request.orientation = orientation;
     request.steps = steps;
+    const FormatKeeping::Kept kept = TiffSave::keeps(request);
     const FormatKeeping::Written written = TiffSave::write(request);
-    if (written.bytes.isEmpty())
-        return;
     if (written.shortfall.unkept)
-        fail("a refused save wrote a file");
+        fail("the writer refused by itself");
+    if (written.bytes.isEmpty()) {
+        if (!written.shortfall.unwritten)
+            fail("a save that wrote nothing does not say why");
+        return;
+    }
     std::vector<PageFacts> saved;
     if (!pagesOf(written.bytes, saved))
         fail("libtiff reports an error in the written file");
-    size_t dropped = 0;
-    while (dropped + 1 < source.size() && (source[dropped + 1].subfileType & FILETYPE_REDUCEDIMAGE))
-        ++dropped;
-    if (saved.size() != source.size() - dropped)
+    size_t copiedFrom = shown + 1;
+    while (copiedFrom < source.size() && (source[copiedFrom].subfileType & FILETYPE_REDUCEDIMAGE))
+        ++copiedFrom;
+    if (saved.size() != 1 + source.size() - copiedFrom)
         fail("the written file holds another count of pages");
+    if ((kept.helds & MetadataShortfall::Held::Pages) && TiffSave::holdingsOf(written.bytes).pages != request.held.pages)
+        fail("the inspector counts other pages in the written file");
     const QSize edited = geometry.keepsPixels() ? geometry.size() : request.picture.size();
     if (saved.front().width != uint32_t(edited.width()) || saved.front().height != uint32_t(edited.height()))
-        fail("the first page is not of the edited size");
+        fail("the page shown is not of the edited size");
     if (!saved.front().sameLayout(first))
-        fail("the first page changed its layout");
+        fail("the page shown changed its layout");
     if (!firstPageDecodes(written.bytes))
-        fail("the first page does not decode whole");
+        fail("the page shown does not decode whole");
     for (size_t page = 1; page < saved.size(); ++page) {
-        const PageFacts &was = source[page + dropped];
+        const PageFacts &was = source[page - 1 + copiedFrom];
         if (!saved[page].sameLayout(was) || saved[page].width != was.width || saved[page].height != was.height
             || saved[page].firstPiece != was.firstPiece)
             fail("a page was not copied as it stood", page + 1);
@@ -180,13 +201,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     std::vector<PageFacts> source;
     // A file libtiff does not read whole is not shown, nor saved.
-    if (!pagesOf(bytes, source) || source.empty() || source.front().width == 0 || source.front().height == 0
-        || qint64(source.front().width) * source.front().height > kMostPixels)
+    if (!pagesOf(bytes, source) || source.empty())
+        return 0;
+    const PageFacts &page = source[shownOf(source)];
+    if (page.width == 0 || page.height == 0 || qint64(page.width) * page.height > kMostPixels)
         return 0;
     quint32 hash = 2166136261u;
     for (size_t i = 0; i < size; ++i)
         hash = (hash ^ data[i]) * 16777619u;
-    const QSize stored(int(source.front().width), int(source.front().height));
+    const QSize stored(int(page.width), int(page.height));
     const int orientation = int(hash % 8);
     const QSize shown = EditGeometry(stored, orientation).size();
     saveEdited(bytes, source, orientation, stepsOf(hash >> 3, shown, false));

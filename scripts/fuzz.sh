@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes one image reader with libFuzzer (clang, address and undefined-behaviour checks).
 # Usage: scripts/fuzz.sh TARGET SECONDS [libFuzzer options...]
-#   TARGET: psd, apng, avif, heif, raw, paralleljpeg, exifblock, jpegsave, tiffsave,
+#   TARGET: psd, apng, avif, heif, raw, paralleljpeg, exifblock, jpegsave, tiffsave, heifboxes,
 #   phototrailer or xmptext. The corpus grows in build-fuzz/corpus/TARGET, starting from the
 #   seeds made at build time; crashes land in build-fuzz/crashes/TARGET. Keep a crash as a
 #   regression by copying it to fuzz/regressions/TARGET/ (the test suite replays those).
@@ -24,11 +24,17 @@
 #   inputs go up to 16 KB; pictures above a megapixel are only inspected and planned. Small
 #   inputs of its corpus that add coverage are kept in fuzz/corpus/jpegsave/, and the test suite
 #   replays them with its regressions.
-#   tiffsave is the TIFF work of a save: each input is written back with its first page turned
-#   or mirrored, cropped, or of new pixels, by edits chosen from its bytes; what is written must
-#   read in libtiff without an error, with every page of the source (less the reduced copies of
-#   the first), the first at the edited size in its own layout and decoding whole, the others
-#   copied as they stood. Its inputs go up to 64 KB, with exifblock's limits.
+#   tiffsave is the TIFF work of a save: each input is written back with the page it shows (the
+#   first that is no reduced copy of one) turned or mirrored, cropped, or of new pixels, by edits
+#   chosen from its bytes, its EXIF, GPS and interoperability directories carried entry for
+#   entry; what is written must read in libtiff without an error, with every page of the source
+#   (less the reduced copies of the page shown), that page first at the edited size in its own
+#   layout and decoding whole, the others copied as they stood. Its inputs go up to 64 KB, with
+#   exifblock's limits.
+#   heifboxes is the box reader and writer of a HEIF or AVIF save: each input libheif reads is
+#   rebuilt as it stands and around another primary, and libheif must read both with the same
+#   images (the primary replaced in the second) and the same metadata. Its inputs go up to 16 KB,
+#   with exifblock's limits.
 #   phototrailer is what a save does with what a JPEG holds after its picture: its inputs are
 #   JPEG files (MPF previews and gain maps listed by the index in APP2 "MPF", a motion photo's
 #   video and the items its XMP points at, padding, a maker's data). Where the picture ends is
@@ -63,6 +69,10 @@ elif [ "$target" = jpegsave ]; then
 elif [ "$target" = tiffsave ]; then
   options=(-DLUMENO_FUZZ_TIFFSAVE=ON)
   extra=(-max_len=65536)
+  limits=(-rss_limit_mb=1024 -malloc_limit_mb=256 -timeout=5)
+elif [ "$target" = heifboxes ]; then
+  options=(-DLUMENO_FUZZ_HEIFBOXES=ON)
+  extra=(-max_len=16384)
   limits=(-rss_limit_mb=1024 -malloc_limit_mb=256 -timeout=5)
 elif [ "$target" = exifblock ]; then
   options=(-DLUMENO_FUZZ_EXIF=ON)

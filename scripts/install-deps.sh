@@ -41,6 +41,8 @@ test_packages=(
 )
 bench_packages=(
   libjpeg-turbo-progs libvips-tools eog geeqie
+  # GNU time: the peak memory of a peer tool
+  time
   # a sound server with a null sink, so that the engine's playback benchmark has a sound device
   pulseaudio pulseaudio-utils
 )

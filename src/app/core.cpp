@@ -11,10 +11,10 @@
 #include "browsing/thumbnailstripproxy.h"
 #include "core/actionmanager.h"
 #include "core/settings.h"
+#include "model/backgroundtask.h"
 #include "model/directorymodel.h"
 #include "model/documents/image.h"
 #include "model/documents/imageanimated.h"
-#include "model/files/savedfile.h"
 #include "model/loading/scaler.h"
 #include "model/loading/scalerrequest.h"
 #include "platform/memoryreturn.h"
@@ -33,6 +33,8 @@
 namespace {
 
 constexpr int DocumentViewMode = 0;
+// The paths of a list of leftovers named in the message; the rest are counted.
+constexpr int kNamedLeftovers = 3;
 constexpr int FolderPageMode = 1;
 
 bool foldersShownBySettings()
@@ -89,6 +91,7 @@ Core::Core(ActionManager *actions, const QString &firstPicture)
     m_files = std::make_unique<FileCommands>(this, m_model.get(), this, m_mw.get());
     m_print = std::make_unique<PrintController>(m_model.get(), this, m_mw.get());
     m_compare = std::make_unique<CompareController>(this, m_mw.get());
+    m_leftoversSearch.setMaxThreadCount(1);
     // The window asks before its close button drops unsaved edits.
     m_mw->setCloseGuard([this] { return m_edits->settleEditsBeforeClosing(); });
 
@@ -129,6 +132,10 @@ Core::~Core()
     m_memoryTrimTimer.stop();
     m_fullPictureTimer.stop();
     m_preloadTimer.stop();
+    // A search under way ends at its next name.
+    *m_stopLeftovers = true;
+    m_leftoversSearch.clear();
+    m_leftoversSearch.waitForDone();
     // The presenters end their thumbnail makers and let go of the window's views before the
     // window itself is deleted (member order).
 }
@@ -286,6 +293,7 @@ void Core::firstPaintDone()
     if (QWindow *handle = m_mw->windowHandle())
         handle->removeEventFilter(this);
     QTimer::singleShot(kFullUiDelayMs, m_mw.get(), &MW::setupFullUi);
+    searchLeftovers();
     if (m_startAfterFirstPaint) {
         m_startAfterFirstPaint = false;
         m_preloadTimer.start();
@@ -365,6 +373,15 @@ void Core::loadPath(const QString &input)
         // A path that names nothing says so; one that names something else (a FIFO, a device, a
         // socket) cannot be opened.
         const QFileInfo there(target.path);
+        // A name that is not UTF-8 comes from a dialog or a drop with its stray bytes replaced:
+        // the file is there, under a name this program cannot hold.
+        const QByteArray undecodable = there.exists() ? QByteArray() : undecodableName(target.path);
+        if (!undecodable.isEmpty()) {
+            qCWarning(lcApp) << "Not opening" << visibleName(undecodable)
+                             << "- its name does not survive decoding as a file name";
+            m_mw->showError(tr("Cannot open %1: its name is not valid UTF-8").arg(visibleName(undecodable)));
+            return;
+        }
         m_mw->showError(there.exists() || there.isSymLink() ? tr("Could not open %1.").arg(target.path)
                                                             : tr("%1 does not exist.").arg(target.path));
         return;
@@ -424,20 +441,98 @@ bool Core::openFolder(const QString &dirPath)
         return false;
     }
     m_mw->setDirectoryPath(dirPath);
-    nameKeptCopies(m_model->directoryPath());
+    findLeftovers(m_model->directoryPath());
     return true;
 }
 
-void Core::nameKeptCopies(const QString &folder)
+void Core::findLeftovers(const QString &folder)
 {
-    const QStringList copies = SavedFile::keptCopiesIn(folder);
-    if (copies.isEmpty())
+    m_leftovers = {};
+    // A search for a folder left meanwhile is of no use.
+    *m_stopLeftovers = true;
+    m_leftoversSearch.clear();
+    m_leftoversFolder = folder;
+    // At the start the first picture comes first: the search waits for the window's first paint.
+    if (m_awaitingFirstPaint || !m_mw->isVisible()) {
+        QTimer::singleShot(0, this, [this, folder] {
+            if (folder == m_leftoversFolder && !m_awaitingFirstPaint)
+                searchLeftovers();
+        });
         return;
-    qCWarning(lcApp) << "Saves that were interrupted left copies in" << folder << ":" << copies;
-    m_mw->showError(copies.size() == 1
-                        ? tr("A save that was interrupted left a copy of the file it was saving: %1").arg(copies.front())
-                        : tr("Saves that were interrupted left copies of the files they were saving: %1")
-                              .arg(QLocale().createSeparatedList(copies)));
+    }
+    searchLeftovers();
+}
+
+void Core::searchLeftovers()
+{
+    const QString folder = m_leftoversFolder;
+    m_leftoversFolder.clear();
+    if (folder.isEmpty())
+        return;
+    m_stopLeftovers = std::make_shared<std::atomic<bool>>(false);
+    m_leftoversSearch.start(new BackgroundTask(this, [this, folder, stop = m_stopLeftovers]() -> BackgroundTask::Completion {
+        const SavedFile::Leftovers left = SavedFile::leftIn(folder, stop.get());
+        if (*stop)
+            return {};
+        return [this, folder, left] {
+            if (folder == m_model->directoryPath() && !left.isEmpty()) {
+                m_leftovers = left;
+                qCWarning(lcApp) << "Interrupted saves left" << left.copies.size() << "copies and"
+                                 << left.unfinished.size() << "unfinished files in" << folder << ", first"
+                                 << left.copies.mid(0, kNamedLeftovers) << left.unfinished.mid(0, kNamedLeftovers);
+                // The message that the picture shown is damaged, if it is, stays beside them.
+                const std::shared_ptr<Image> shown = !m_currentFilePath.isEmpty() && m_model->isCached(m_currentFilePath)
+                                                         ? m_model->fetchImage(m_currentFilePath)
+                                                         : nullptr;
+                const bool damaged = shown && shown->isDamaged();
+                m_mw->showError(damaged ? damagedText(m_currentFilePath) + QLatin1Char('\n') + leftoversText(left)
+                                        : leftoversText(left));
+            }
+            emit leftoversSearched(folder);
+        };
+    }));
+}
+
+QString Core::leftoversText(const SavedFile::Leftovers &left)
+{
+    const auto listed = [](const QStringList &paths) {
+        QStringList shown = paths.mid(0, kNamedLeftovers);
+        if (paths.size() > kNamedLeftovers)
+            shown << tr("and %n more", nullptr, int(paths.size() - kNamedLeftovers));
+        return shown.join(QStringLiteral(", "));
+    };
+    QStringList lines;
+    if (left.copies.size() == 1)
+        lines << tr("A save that was interrupted left a copy of the file it was saving: %1").arg(left.copies.front());
+    else if (!left.copies.isEmpty())
+        lines << tr("Saves that were interrupted left copies of the files they were saving: %1").arg(listed(left.copies));
+    if (left.unfinished.size() == 1)
+        lines << tr("A save or copy that was interrupted left an unfinished file beside the one it was writing: %1")
+                     .arg(left.unfinished.front());
+    else if (!left.unfinished.isEmpty())
+        lines << tr("Saves or copies that were interrupted left unfinished files beside the ones they were "
+                    "writing: %1")
+                     .arg(listed(left.unfinished));
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString Core::damagedText(const QString &path)
+{
+    return tr("%1 is damaged: only part of the picture could be read.").arg(QFileInfo(path).fileName());
+}
+
+QString Core::withLeftoversOf(const QString &path, const QString &text) const
+{
+    SavedFile::Leftovers own;
+    for (const QString &copy : m_leftovers.copies) {
+        if (SavedFile::isLeftFor(copy, path))
+            own.copies << copy;
+    }
+    for (const QString &unfinished : m_leftovers.unfinished) {
+        if (SavedFile::isLeftFor(unfinished, path))
+            own.unfinished << unfinished;
+    }
+    return own.isEmpty() ? text : text + QLatin1Char('\n') + leftoversText(own);
 }
 
 void Core::refreshFolder(const QString &path)
@@ -565,8 +660,7 @@ void Core::displayImage(const std::shared_ptr<Image> &image)
         // What decoded of a damaged file is shown, as an interrupted download shows its top
         // rows, and said to be only a part.
         if (image->isDamaged())
-            m_mw->showError(tr("%1 is damaged: only part of the picture could be read.")
-                                .arg(QFileInfo(image->filePath()).fileName()));
+            m_mw->showError(withLeftoversOf(image->filePath(), damagedText(image->filePath())));
         break;
     case DocumentKind::AnimatedImage:
         if (auto animated = std::dynamic_pointer_cast<ImageAnimated>(image))
@@ -613,7 +707,7 @@ void Core::showUnreadable(const QString &path, const QString &reason)
 {
     qCWarning(lcApp) << "Cannot show" << path << "-" << reason;
     m_mw->showUnreadable(
-        tr("Cannot open %1: %2").arg(QFileInfo(path).fileName(), loadFailureText(reason)));
+        withLeftoversOf(path, tr("Cannot open %1: %2").arg(QFileInfo(path).fileName(), loadFailureText(reason))));
 }
 
 void Core::onModelLoaded()

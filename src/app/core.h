@@ -7,6 +7,7 @@
 #include "model/currentdocument.h"
 #include "model/directorypresenter.h"
 #include "model/files/fileopresult.h"
+#include "model/files/savedfile.h"
 #include "model/listing/directoryentry.h"
 
 #include <QObject>
@@ -15,8 +16,10 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 #include <QTimer>
 
+#include <atomic>
 #include <memory>
 
 class ActionManager;
@@ -66,6 +69,15 @@ public:
     ShuffleOrder &shuffleOrder() { return m_shuffleOrder; }
     FileCommands *fileCommands() const { return m_files.get(); }
     const CompareController &compareController() const { return *m_compare; }
+
+    // What the window says of the files interrupted saves left (SavedFile::leftIn): the copies
+    // and the unfinished files, each list named by its first few paths and a count of the rest.
+    static QString leftoversText(const SavedFile::Leftovers &left);
+
+signals:
+    // The search for what interrupted saves left in the folder opened has ended (whether or not
+    // it found anything); its message, if any, is shown.
+    void leftoversSearched(const QString &folder);
 
 public slots:
     void updateInfoString() override;
@@ -177,9 +189,18 @@ private:
     void wireEdits(ActionManager *actions);
     void wireFileCommands(ActionManager *actions);
     bool openFolder(const QString &dirPath);
-    // Names the copies that saves which were interrupted left in folder (SavedFile), the only
-    // good copies of their files where a save was writing over one in place.
-    void nameKeptCopies(const QString &folder);
+    // Looks, on a thread of its own, for the copies and unfinished files that interrupted saves
+    // left in folder (SavedFile::leftIn), and names them when it has found them: a copy may be
+    // the only good one of a file a save was writing over in place. The first picture is not
+    // held up, however large the folder.
+    void findLeftovers(const QString &folder);
+    // Starts the search for the folder findLeftovers was given, unless it has started.
+    void searchLeftovers();
+    // text, followed by what interrupted saves left of the file at path, if anything: the
+    // message that says a file is damaged names its good copy in the same breath.
+    QString withLeftoversOf(const QString &path, const QString &text) const;
+    // The message that the picture of the file at path is damaged, shown in part.
+    static QString damagedText(const QString &path);
     void refreshFolder(const QString &path);
     void resetFolder();
     void displayImage(const std::shared_ptr<Image> &image) override;
@@ -239,4 +260,12 @@ private:
     std::unique_ptr<FileCommands> m_files;
     std::unique_ptr<PrintController> m_print;
     std::unique_ptr<CompareController> m_compare;
+    // The search for what interrupted saves left, one folder at a time, and what it found in
+    // the folder open.
+    QThreadPool m_leftoversSearch;
+    // Set to end the search under way: another folder is opened, or the controller goes.
+    std::shared_ptr<std::atomic<bool>> m_stopLeftovers = std::make_shared<std::atomic<bool>>(false);
+    SavedFile::Leftovers m_leftovers;
+    // The folder whose search waits to start (for the window's first paint); empty once started.
+    QString m_leftoversFolder;
 };

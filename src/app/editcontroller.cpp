@@ -465,8 +465,17 @@ QString EditController::unwrittenText(const QString &name, const MetadataShortfa
         return tr("Cannot save %1: page %2 cannot be read.").arg(name).arg(unwritten.index);
     case Why::ImageUnreadable:
         return tr("Cannot save %1: image %2 cannot be read.").arg(name).arg(unwritten.index);
+    case Why::PageUncopyable:
+        return tr("Cannot save %1: page %2 cannot be copied.").arg(name).arg(unwritten.index);
     case Why::HotspotAfterRescale:
         return tr("Cannot save %1: the cursor's hotspot cannot be placed after a rescale.").arg(name);
+    case Why::IconEntry:
+        return tr("Cannot save %1: its icon entry %2 cannot be written back.")
+            .arg(name, detail.isEmpty() ? QString::number(unwritten.index) : detail);
+    case Why::IconSizeFixed:
+        return tr("Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale "
+                  "changes them.")
+            .arg(name);
     case Why::LosslessTurn:
         return detail.isEmpty() ? tr("Cannot save %1: the picture cannot be turned without loss.").arg(name)
                                 : tr("Cannot save %1: the picture cannot be turned without loss (%2).").arg(name, detail);
@@ -524,6 +533,9 @@ QString EditController::failedText(const QString &path, const QString &destPath)
     const SaveFailure failure = document ? document->lastSaveFailure() : SaveFailure();
     const QFileInfo dest(destPath);
     const QString name = dest.fileName();
+    // Another file than the document's own, left as another program left it: not asked about.
+    if (document && document->changedDuringLastSave())
+        return tr("Could not save %1: another program changed what stands there while it was being saved.").arg(name);
     QString text;
     switch (failure.reason) {
     case Reason::DiskFull:
@@ -545,6 +557,9 @@ QString EditController::failedText(const QString &path, const QString &destPath)
         text = dest.suffix().isEmpty()
                    ? tr("Could not save %1: its name has no suffix to say which format to write.").arg(name)
                    : tr("Could not save %1: pictures cannot be written as %2.").arg(name, dest.suffix().toUpper());
+        break;
+    case Reason::NoBackupName:
+        text = tr("Could not save %1: every name for the copy a save keeps beside it is taken.").arg(name);
         break;
     case Reason::Unknown:
         text = tr("Could not save file.");
@@ -661,11 +676,23 @@ bool EditController::overwriteAllowed(const Image &document, const QString &dest
             return true;
     }
     qCInfo(lcApp) << document.filePath() << "changed on disk since it was loaded";
-    return m_prompts->showConfirmation(
-        tr("File changed"),
-        tr("%1 was changed by another program after it was opened. Overwrite it with the edited "
-           "picture?")
-            .arg(document.fileName()));
+    return m_prompts->showConfirmation(tr("File changed"), changedQuestion(document));
+}
+
+QString EditController::changedQuestion(const Image &document)
+{
+    const QFileInfo now(document.filePath());
+    // A link put in the file's place leads the save elsewhere: the user is told where.
+    if (now.isSymLink() && !document.identityAtLoad().isLink()) {
+        const QString canonical = now.canonicalFilePath();
+        const QString target = canonical.isEmpty() ? now.symLinkTarget() : canonical;
+        qCInfo(lcApp) << document.filePath() << "is a link to" << target << "now";
+        return tr("%1 was replaced by a link to %2 after it was opened. Overwrite %2 with the edited picture?")
+            .arg(document.fileName(), target);
+    }
+    return tr("%1 was changed by another program after it was opened. Overwrite it with the edited "
+              "picture?")
+        .arg(document.fileName());
 }
 
 // ---- Before edits would be dropped -----------------------------------------------------------

@@ -151,6 +151,10 @@ private:
     // save left it alone), and the user does not want it written over.
     bool overwriteAllowed(const Image &document, const QString &destPath, bool changedDuringSave,
                           FileIdentity &approved);
+    // The question overwriteAllowed asks of a file another program changed: where the path is a
+    // link now and was none when the file was opened, it names the file the link leads to,
+    // which is the one a yes writes over.
+    static QString changedQuestion(const Image &document);
 
     DirectoryModel *m_model;
     CurrentDocument *m_document;

@@ -15,6 +15,7 @@
 #include "model/loading/scalerrequest.h"
 #include "model/thumbnails/stockpixmaps.h"
 #include "model/thumbnails/thumbnail.h"
+#include "platform/filesync.h"
 #include "platform/memoryreturn.h"
 #include "viewing/compare/imageviewerwidget.h"
 #include "widgets/messageboxtitlefit.h"
@@ -47,6 +48,9 @@ QString firstPicture(const OpenTarget &target)
 int main(int argc, char *argv[])
 {
     MemoryReturn::configure();
+    // A file written past the size limit set on the program (ulimit -f) is a failed write that
+    // says why, never the end of the program with half a file left.
+    ignoreFileSizeSignal();
     // The version is part of the instance key, which the application object makes at once.
     QCoreApplication::setApplicationVersion(QStringLiteral(LUMENO_VERSION));
     SingleInstanceApp app(argc, argv, true, PerUser | NotifyOnSecondary, 1000);

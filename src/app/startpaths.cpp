@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <dirent.h>
 #include <unistd.h>
 
 namespace {
@@ -205,4 +206,26 @@ QString startFolder()
     if (!desktop.isEmpty() && QFileInfo(desktop).isDir())
         return desktop;
     return QDir::homePath();
+}
+
+QByteArray undecodableName(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString name = path.mid(slash + 1);
+    if (!name.contains(QChar::ReplacementCharacter))
+        return {};
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : QFile::encodeName(path.left(slash));
+    DIR *dir = opendir(folder.constData());
+    if (!dir)
+        return {};
+    QByteArray found;
+    while (const dirent *item = readdir(dir)) {
+        const QByteArray raw(item->d_name);
+        if (!survivesRoundTrip(raw) && QFile::decodeName(raw) == name) {
+            found = (folder.endsWith('/') ? folder : folder + '/') + raw;
+            break;
+        }
+    }
+    closedir(dir);
+    return found;
 }

@@ -55,6 +55,12 @@ StartPath startPath(const QByteArray &message);
 // bytes as text to show a person: valid UTF-8 as it is, every other byte as \xHH.
 QString visibleName(const QByteArray &bytes);
 
+// For a path that names nothing but holds the replacement character U+FFFD, as a name that is
+// not UTF-8 reads once its stray bytes are replaced (a file dialog's choice, a dropped URL): the
+// bytes of the path of a file of its folder whose name reads so (bad\xFF.jpg for bad\uFFFD.jpg).
+// Empty when there is none.
+QByteArray undecodableName(const QString &path);
+
 // The folder shown when the program starts without a path: the Desktop folder, or the home
 // folder when there is no Desktop.
 QString startFolder();

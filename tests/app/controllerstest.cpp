@@ -656,7 +656,9 @@ private slots:
 
     // A save that cannot write back what the file holds says what, and writes nothing over it; a
     // copy in another format says what the new file lacks. Here a scan of three pages saved as a
-    // PNG, and a photo too large to be read back (a hole after its picture, as a long video).
+    // PNG, a photo too large to be read back (a hole after its picture, as a long video), a PNG's
+    // chunk not safe to copy, a PNG of 16 bits with alpha saved as a JPEG, a PBM (which has no
+    // metadata to lose), a rescaled cursor and an Apple icon with a size in JPEG 2000.
     void saveNamesWhatTheFileHoldsThatCannotBeKept_data()
     {
         QTest::addColumn<QString>("file");
@@ -671,6 +673,21 @@ private slots:
             << QStringList{"error: Cannot save a.jpg: the file is too large to be read back whole, and what it holds "
                            "beside its picture could not be kept. Save As can write a copy in another format."}
             << false;
+        // What the formats of few holdings hold, named in the window's words.
+        QTest::newRow("PNG with a chunk not safe to copy, turn, save")
+            << "chunk.png" << QStringList{"rotateRight", "save"} << QStringList{"error: File saved. Left out: the chunk prVT."}
+            << true;
+        QTest::newRow("PNG of 16 bits with alpha, save as JPEG")
+            << "deep.png" << QStringList{"rotateRight", "save as:b.jpg"}
+            << QStringList{"error: File saved. Not kept in the new format: 16 bits per sample, transparency."} << false;
+        QTest::newRow("PBM, turn, save") << "a.pbm" << QStringList{"rotateRight", "save"}
+                                         << QStringList{"success: File saved."} << true;
+        QTest::newRow("cursor, rescale, save")
+            << "a.cur" << QStringList{"resize:20x15", "save"}
+            << QStringList{"error: Cannot save a.cur: the cursor's hotspot cannot be placed after a rescale."} << false;
+        QTest::newRow("Apple icon with a size in JPEG 2000, turn, save")
+            << "a.icns" << QStringList{"rotateRight", "save"}
+            << QStringList{"error: Cannot save a.icns: its icon entry ic08 (JPEG 2000) cannot be written back."} << false;
     }
     void saveNamesWhatTheFileHoldsThatCannotBeKept()
     {
@@ -682,11 +699,32 @@ private slots:
         Controllers controllers;
         const QString folder = makeFolder({});
         const QString path = folder + QLatin1Char('/') + file;
+        const QString page = folder + QStringLiteral("/page.png");
         if (file.endsWith(QLatin1String(".tif"))) {
-            const QString page = folder + QStringLiteral("/page.png");
             QVERIFY(Fixtures::patternImage(40, 30).save(page));
             QVERIFY(Fixtures::runTool("convert", {page, page, page, "-compress", "none", path}));
             QVERIFY(QFile::remove(page));
+        } else if (file == QLatin1String("chunk.png")) {
+            const QByteArray png = Fixtures::encoded(Fixtures::patternImage(40, 30), "png");
+            const qsizetype data = png.indexOf("IDAT") - 4;
+            QVERIFY(Fixtures::writeFile(path, png.left(data) + Fixtures::pngChunk("prVT", "mine") + png.mid(data)));
+        } else if (file == QLatin1String("deep.png")) {
+            QVERIFY(Fixtures::patternImage(40, 30, QImage::Format_RGBA64).save(path));
+        } else if (file.endsWith(QLatin1String(".pbm"))) {
+            QVERIFY(Fixtures::patternImage(40, 30).save(page));
+            QVERIFY(Fixtures::runTool("convert", {page, "-monochrome", path}));
+            QVERIFY(QFile::remove(page));
+        } else if (file.endsWith(QLatin1String(".cur"))) {
+            QVERIFY(Fixtures::patternImage(32, 32, QImage::Format_ARGB32).save(page));
+            QVERIFY(Fixtures::runTool("icotool", {"-c", "--cursor", "--hotspot-x=3", "--hotspot-y=5", "-o", path, page}));
+            QVERIFY(QFile::remove(page));
+        } else if (file.endsWith(QLatin1String(".icns"))) {
+            // png2icns writes a size of 256 in JPEG 2000, which the picture shown is not.
+            const QString small = folder + QStringLiteral("/small.png");
+            QVERIFY(Fixtures::patternImage(256, 256, QImage::Format_ARGB32).save(page));
+            QVERIFY(Fixtures::patternImage(32, 32, QImage::Format_ARGB32).save(small));
+            QVERIFY(Fixtures::runTool("png2icns", {path, small, page}));
+            QVERIFY(QFile::remove(page) && QFile::remove(small));
         } else {
             QVERIFY(Fixtures::patternImage(40, 30).save(path, "jpg", 90));
             QFile grown(path);
@@ -935,10 +973,14 @@ private slots:
         controllers.run(QStringLiteral("save"));
 
         const bool changed = change != QLatin1String("none");
-        QCOMPARE(prompts.asked, changed ? QStringList{QStringLiteral(
-                                              "confirm: File changed: a.png was changed by another program after "
-                                              "it was opened. Overwrite it with the edited picture?")}
-                                        : QStringList());
+        // A link in the file's place leads the save elsewhere, and the question names where.
+        const QString question = change == QLatin1String("link")
+                                     ? QStringLiteral("confirm: File changed: a.png was replaced by a link to %1 after "
+                                                      "it was opened. Overwrite %1 with the edited picture?")
+                                           .arg(QFileInfo(elsewhere).canonicalFilePath())
+                                     : QStringLiteral("confirm: File changed: a.png was changed by another program "
+                                                      "after it was opened. Overwrite it with the edited picture?");
+        QCOMPARE(prompts.asked, changed ? QStringList{question} : QStringList());
         if (!changed || overwrite) {
             // Another picture in the file's place: nothing of that file is carried, and what the
             // file that was read held beside its picture is not known.
@@ -1067,11 +1109,10 @@ private slots:
                 QCOMPARE(Fixtures::readFile(second), removes ? before : written);
             return;
         }
-        // Another picture now in the file's place, or none: nothing of that file is carried.
-        QCOMPARE(prompts.messages.size(), 1);
-        QVERIFY2(prompts.messages.front().startsWith(QStringLiteral("error: File saved.")),
-                 qPrintable(prompts.messages.front()));
-        QVERIFY(prompts.messages.front().contains(QStringLiteral("Metadata not carried over.")));
+        // Another picture now in the file's place, or none: nothing of that file is carried, and
+        // the save writes what the file held when the first save read it, with all it held
+        // beside its picture.
+        QCOMPARE(prompts.messages, QStringList{QStringLiteral("success: File saved.")});
         const QImage saved(file);
         QCOMPARE(saved.size(), QSize(48, 64));
         if (!jpeg)
@@ -1080,6 +1121,122 @@ private slots:
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
         if (twoLinks)
             QCOMPARE(Fixtures::readFile(second), Fixtures::readFile(file));
+    }
+
+    // A motion photo removed by another program while it was saved, and saved again on the
+    // user's yes: the new file carries the video and the metadata of the file the first save
+    // read, which the picture edited came from, and says so.
+    void motionPhotoRemovedDuringTheSaveKeepsItsVideo()
+    {
+        REQUIRE_TOOL(QStringLiteral("ffmpeg"));
+        ScopedSettings settings;
+        Controllers controllers;
+        FakePrompts &prompts = controllers.prompts;
+        const QString folder = makeFolder({});
+        const QString file = folder + QStringLiteral("/a.jpg");
+        const QByteArray video = TrailerFixtures::motionVideo(m_dir.path());
+        QVERIFY(!video.isEmpty());
+        const QByteArray photo = TrailerFixtures::withXmp(
+            Fixtures::encoded(Fixtures::patternImage(64, 48), "jpg", 90),
+            TrailerFixtures::xmpPacket("GCamera:MicroVideo=\"1\" GCamera:MicroVideoOffset=\""
+                                       + QByteArray::number(video.size()) + "\""));
+        QVERIFY(Fixtures::writeFile(file, photo + video));
+        QVERIFY(controllers.show(folder, QStringLiteral("open:a.jpg")));
+        controllers.run(QStringLiteral("rotateRight"));
+        bool removed = false;
+        SavedFile::setHook([&](SavedFile::Moment at, const QString &target) {
+            if (at == SavedFile::Moment::BackupMade && !removed)
+                removed = QFile::remove(target);
+        });
+        const auto noHook = qScopeGuard([] { SavedFile::setHook({}); });
+        prompts.confirmAnswer = true;
+        controllers.run(QStringLiteral("save"));
+
+        QVERIFY(removed);
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.messages.size(), 1);
+        QVERIFY2(!prompts.messages.front().contains(QStringLiteral("not carried")), qPrintable(prompts.messages.front()));
+        QVERIFY2(prompts.messages.front().contains(QStringLiteral("the motion video")), qPrintable(prompts.messages.front()));
+        QVERIFY(Fixtures::readFile(file).endsWith(video));
+        QCOMPARE(QImage(file).size(), QSize(48, 64));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.jpg")});
+    }
+
+    // The file replaced by a link while it is saved: the save leaves the link alone, and the
+    // question asked again names the file the link leads to, which a yes would write over; a
+    // no leaves both as they are.
+    void linkPutInPlaceDuringTheSaveIsNamed()
+    {
+        ScopedSettings settings;
+        Controllers controllers;
+        FakePrompts &prompts = controllers.prompts;
+        const QString folder = makeFolder({QStringLiteral("a.png"), QStringLiteral("other.png")});
+        const QString file = folder + QStringLiteral("/a.png");
+        const QString other = folder + QStringLiteral("/other.png");
+        QVERIFY(controllers.show(folder, QStringLiteral("open:a.png")));
+        controllers.run(QStringLiteral("rotateRight"));
+        const QByteArray otherBefore = Fixtures::readFile(other);
+        bool linked = false;
+        SavedFile::setHook([&](SavedFile::Moment at, const QString &target) {
+            if (at == SavedFile::Moment::BackupMade && !linked)
+                linked = QFile::remove(target) && QFile::link(other, target);
+        });
+        const auto noHook = qScopeGuard([] { SavedFile::setHook({}); });
+        prompts.confirmAnswer = false;
+        controllers.run(QStringLiteral("save"));
+
+        QVERIFY(linked);
+        QCOMPARE(prompts.asked, QStringList{QStringLiteral("confirm: File changed: a.png was replaced by a link to %1 "
+                                                           "after it was opened. Overwrite %1 with the edited picture?")
+                                                .arg(QFileInfo(other).canonicalFilePath())});
+        QVERIFY(QFileInfo(file).isSymLink());
+        QCOMPARE(Fixtures::readFile(other), otherBefore);
+        QVERIFY(controllers.stillOf(file)->isEdited());
+    }
+
+    // A save under a new name where another program puts a file while it is saved leaves that
+    // file, and says why nothing was saved.
+    void saveAsOverAFileMadeMeanwhileSaysWhy()
+    {
+        ScopedSettings settings;
+        Controllers controllers;
+        const QString folder = makeFolder({QStringLiteral("a.png")});
+        QVERIFY(controllers.show(folder, QStringLiteral("open:a.png")));
+        controllers.run(QStringLiteral("rotateRight"));
+        const QString dest = folder + QStringLiteral("/b.png");
+        SavedFile::setHook([&](SavedFile::Moment at, const QString &target) {
+            if (at == SavedFile::Moment::BeforeCommit)
+                QVERIFY(Fixtures::writeFile(target, "theirs"));
+        });
+        const auto noHook = qScopeGuard([] { SavedFile::setHook({}); });
+        controllers.runSave(QStringLiteral("save as:b.png"), folder);
+        QCOMPARE(controllers.prompts.messages,
+                 QStringList{QStringLiteral("error: Could not save b.png: another program changed what stands there "
+                                            "while it was being saved.")});
+        QCOMPARE(Fixtures::readFile(dest), QByteArray("theirs"));
+        QCOMPARE(controllers.prompts.asked, QStringList());
+    }
+
+    // A save that finds every name its copy could take beside the file taken says so, and
+    // writes nothing.
+    void everyBackupNameTakenIsSaid()
+    {
+        ScopedSettings settings;
+        Controllers controllers;
+        const QString file = makeNoisyFile(QStringLiteral("a.png"), false);
+        QVERIFY(!file.isEmpty());
+        const QString folder = QFileInfo(file).path();
+        QVERIFY(controllers.show(folder, QStringLiteral("open:a.png")));
+        controllers.run(QStringLiteral("rotateRight"));
+        for (int attempt = 0; attempt < 1000; ++attempt)
+            QVERIFY(Fixtures::writeFile(FileActions::asideName(file, attempt), {}));
+        const QByteArray before = Fixtures::readFile(file);
+        controllers.run(QStringLiteral("save"));
+        QCOMPARE(controllers.prompts.messages,
+                 QStringList{QStringLiteral("error: Could not save a.png: every name for the copy a save keeps "
+                                            "beside it is taken.")});
+        QCOMPARE(Fixtures::readFile(file), before);
+        QVERIFY(controllers.stillOf(file)->isEdited());
     }
 
     // What the user agreed to write over is the file as it was when asked: another program that
@@ -1188,7 +1345,8 @@ private slots:
         const QString kept = SavedFile::backupPathFor(file);
         SavedFile::setFailureInjector(
             [&](SavedFile::Step step, const QString &) {
-                return error != 0 && (step == SavedFile::Step::Write || putBackFails);
+                return error != 0
+                       && (step == SavedFile::Step::Write || (putBackFails && step == SavedFile::Step::PutBack));
             },
             error);
         const auto noInjector = qScopeGuard([] { SavedFile::setFailureInjector({}); });
@@ -1200,7 +1358,12 @@ private slots:
         QCOMPARE(prompts.messages, QStringList{QStringLiteral("error: ") + message.replace(QLatin1Char('@'), kept)});
         QCOMPARE(prompts.asked, QStringList());
         QVERIFY(controllers.stillOf(file)->isEdited());
-        QCOMPARE(Fixtures::readFile(file), putBackFails ? QByteArray() : before);
+        // A write in place that could not be put back left what it wrote, not known to be on the
+        // disk: the copy holds the content the file had.
+        if (putBackFails)
+            QVERIFY(Fixtures::readFile(file) != before);
+        else
+            QCOMPARE(Fixtures::readFile(file), before);
         QStringList names{QStringLiteral("a.png")};
         if (putBackFails) {
             QCOMPARE(Fixtures::readFile(kept), before);
@@ -1215,7 +1378,7 @@ private slots:
         prompts.messages.clear();
         controllers.run(QStringLiteral("save"));
         QCOMPARE(prompts.asked, QStringList());
-        // A file emptied by the failed write holds no picture to carry metadata from.
+        // The file as the failed write left it holds another picture: no metadata is carried from it.
         QCOMPARE(prompts.messages, QStringList{putBackFails ? QStringLiteral("error: File saved. Metadata not carried over.")
                                                             : QStringLiteral("success: File saved.")});
         QCOMPARE(QImage(file).size(), QSize(20, 15));

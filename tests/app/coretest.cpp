@@ -1,6 +1,7 @@
 #include "app/core.h"
 #include "core/actionmanager.h"
 #include "model/directorymodel.h"
+#include "model/files/fileactions.h"
 #include "model/files/savedfile.h"
 #include "viewing/overlays/floatingmessage.h"
 #include "viewing/imageviewerv2.h"
@@ -28,6 +29,7 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -162,8 +164,12 @@ private slots:
         }
         CountingActionManager actions;
         Core core(&actions);
+        QSignalSpy searched(&core, &Core::leftoversSearched);
         core.loadPath(open == QLatin1String("file") ? dir.filePath(QStringLiteral("a.png")) : dir.path());
         QCOMPARE(core.model()->directoryPath(), dir.path());
+        // The search runs beside the first picture, and ends.
+        QVERIFY(searched.wait(Deadlines::kProcess));
+        QCOMPARE(searched.constFirst().constFirst().toString(), dir.path());
 
         const QString shown = shownMessages(*core.mainWindow());
         if (copies == 0)
@@ -174,6 +180,126 @@ private slots:
                      qPrintable(shown));
         for (const QString &copy : std::as_const(kept))
             QVERIFY2(shown.contains(copy), qPrintable(shown));
+    }
+
+    // However many copies and unfinished files interrupted saves left in a folder (here 20,000
+    // copies and 5 unfinished files), the message names a few of each by their paths and counts
+    // the rest: a few lines that stay on screen long enough to read, and no longer.
+    void manyLeftoversAreNamedInAFewLines()
+    {
+        ScopedSettings settings;
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        makeStill(dir.filePath(QStringLiteral("a.png")));
+        constexpr int kCopies = 20000;
+        for (int i = 0; i < kCopies; ++i) {
+            const QString gone = dir.filePath(QStringLiteral("g%1.png").arg(i, 5, 10, QLatin1Char('0')));
+            QVERIFY(Fixtures::writeFile(FileActions::asideName(gone, 0), {}));
+        }
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(Fixtures::writeFile(dir.filePath(QStringLiteral("a.png.part-%1").arg(i + 10, 0, 16)), {}));
+        CountingActionManager actions;
+        Core core(&actions);
+        QSignalSpy searched(&core, &Core::leftoversSearched);
+        core.loadPath(dir.path());
+        QVERIFY(searched.wait(Deadlines::kProcess));
+
+        const FloatingMessage *bubble = nullptr;
+        for (const FloatingMessage *message : core.mainWindow()->findChildren<FloatingMessage *>()) {
+            if (message->text().contains(QStringLiteral("interrupted")))
+                bubble = message;
+        }
+        QVERIFY(bubble);
+        const QString text = bubble->text();
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines[0].startsWith(QStringLiteral("Saves that were interrupted left copies of the files they were saving: ")
+                                     + FileActions::asideName(dir.filePath(QStringLiteral("g00000.png")), 0)),
+                 qPrintable(lines[0]));
+        QVERIFY2(lines[0].endsWith(QStringLiteral(", and 19997 more")), qPrintable(lines[0]));
+        QCOMPARE(lines[0].count(dir.path()), 3);
+        QVERIFY2(lines[1].startsWith(QStringLiteral("Saves or copies that were interrupted left unfinished files beside the "
+                                                    "ones they were writing: ")),
+                 qPrintable(lines[1]));
+        QVERIFY2(lines[1].endsWith(QStringLiteral(", and 2 more")), qPrintable(lines[1]));
+        QVERIFY(text.size() < 1000);
+        QVERIFY(bubble->duration() <= FloatingMessage::kLongestDuration);
+    }
+
+    // A file a killed save left damaged, opened at the start or from its folder: whichever comes
+    // first, the message that it cannot be shown or is damaged, or the search that finds its
+    // copy, the copy is named on screen once both are done.
+    void damagedFileNamesItsCopy_data()
+    {
+        QTest::addColumn<QString>("damage"); // "cut short" (part of it shown) or "no picture"
+        QTest::addColumn<bool>("folderFirst"); // the folder opened (and searched) before the file
+        for (const bool folderFirst : {false, true}) {
+            const QByteArray how = folderFirst ? "from its folder" : "at the start";
+            QTest::newRow("cut short, " + how) << "cut short" << folderFirst;
+            QTest::newRow("no picture, " + how) << "no picture" << folderFirst;
+        }
+    }
+    void damagedFileNamesItsCopy()
+    {
+        QFETCH(QString, damage);
+        QFETCH(bool, folderFirst);
+        ScopedSettings settings;
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("photo.jpg"));
+        const QByteArray good = Fixtures::encoded(Fixtures::noisyImage(200, 150), "jpg", 90);
+        QVERIFY(Fixtures::writeFile(file, damage == QLatin1String("cut short") ? good.left(good.size() * 6 / 10)
+                                                                              : QByteArray("not a picture")));
+        const QString copy = SavedFile::backupPathFor(file);
+        QVERIFY(Fixtures::writeFile(copy, good));
+        makeStill(dir.filePath(QStringLiteral("other.png")));
+        CountingActionManager actions;
+        Core core(&actions);
+        QSignalSpy searched(&core, &Core::leftoversSearched);
+        if (folderFirst) {
+            core.loadPath(dir.filePath(QStringLiteral("other.png")));
+            QVERIFY(searched.wait(Deadlines::kProcess));
+        }
+        core.loadPath(file);
+        if (!folderFirst)
+            QVERIFY(searched.wait(Deadlines::kProcess));
+        QTRY_VERIFY(!core.model()->isLoaderBusy());
+        QTRY_COMPARE(core.currentFilePath(), file);
+
+        const QString shown = shownMessages(*core.mainWindow());
+        QVERIFY2(shown.contains(QStringLiteral("A save that was interrupted left a copy of the file it was saving: ") + copy),
+                 qPrintable(shown));
+        // What is wrong with the file is on screen as well: in the same message, or in the
+        // placeholder in the middle of the view.
+        const QString placeholder = core.mainWindow()->viewerWidget()->placeholderText();
+        if (damage == QLatin1String("no picture"))
+            QVERIFY2(placeholder.startsWith(QStringLiteral("Cannot open photo.jpg")), qPrintable(placeholder));
+        else
+            QVERIFY2(shown.contains(QStringLiteral("photo.jpg is damaged: only part of the picture could be read.\n")),
+                     qPrintable(shown));
+    }
+
+    // A file whose name is not UTF-8, chosen in a dialog or dropped (its stray bytes replaced
+    // on the way), is refused with the reason and its name as the bytes are, not as missing.
+    void nameThatIsNotUtf8SaysWhy()
+    {
+        ScopedSettings settings;
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        // Made by its bytes: no text names it.
+        const QByteArray raw = QFile::encodeName(dir.path()) + "/bad\xff.png";
+        FILE *out = std::fopen(raw.constData(), "wb");
+        QVERIFY(out);
+        const QByteArray png = Fixtures::encoded(Fixtures::patternImage(40, 30), "png", -1);
+        QCOMPARE(std::fwrite(png.constData(), 1, size_t(png.size()), out), size_t(png.size()));
+        std::fclose(out);
+        CountingActionManager actions;
+        Core core(&actions);
+        core.loadPath(dir.path() + QStringLiteral("/bad") + QChar::ReplacementCharacter + QStringLiteral(".png"));
+        const QString shown = shownMessages(*core.mainWindow());
+        QVERIFY2(shown.contains(QStringLiteral("Cannot open %1/bad\\xFF.png: its name is not valid UTF-8").arg(dir.path())),
+                 qPrintable(shown));
+        QVERIFY2(!shown.contains(QStringLiteral("does not exist")), qPrintable(shown));
     }
 
     // The crop key opens the crop tool over a still picture and closes it again; over an

@@ -121,6 +121,57 @@ private slots:
         QCOMPARE(holder.widget()->duration(), 1500);
     }
 
+    // A word wider than a line (a long file name, a path without spaces) breaks where the line
+    // ends, between characters as a reader sees them: every line fits, nothing is lost or
+    // added but the breaks, and an accented letter made of two code points stays whole.
+    void longWordBreaksWhereTheLineEnds_data()
+    {
+        QTest::addColumn<QString>("text");
+        const QString accented = QStringLiteral("e\u0301");
+        QTest::newRow("a long name") << QStringLiteral("/tmp/pictures/") + QString(250, QLatin1Char('M'))
+                                            + QStringLiteral(".jpg_0123456789abcdef0123456789abcdef");
+        QTest::newRow("words, then a long name")
+            << QStringLiteral("A save that was interrupted left a copy of the file it was saving: /home/")
+                   + QString(200, QLatin1Char('x'));
+        QTest::newRow("letters of two code points") << accented.repeated(300);
+        QTest::newRow("two paragraphs") << QString(120, QLatin1Char('W')) + QLatin1Char('\n') + QString(120, QLatin1Char('i'));
+    }
+    void longWordBreaksWhereTheLineEnds()
+    {
+        QFETCH(QString, text);
+        QLabel label;
+        const QFontMetrics metrics = label.fontMetrics();
+        const int width = 40 * metrics.horizontalAdvance(QLatin1Char('M'));
+        const QString wrapped = FloatingMessage::wrapped(text, metrics, width);
+        const QStringList lines = wrapped.split(QLatin1Char('\n'));
+        QVERIFY(lines.size() > text.count(QLatin1Char('\n')) + 1);
+        for (const QString &line : lines) {
+            QVERIFY2(metrics.horizontalAdvance(line) <= width, qPrintable(line));
+            QVERIFY2(!line.startsWith(QChar(0x0301)), "a letter was split from its accent");
+        }
+        // The breaks replace a space or stand between two characters of a word.
+        QString joined;
+        for (const QString &line : lines)
+            joined += line;
+        QString withoutSpacesOrBreaks = text;
+        withoutSpacesOrBreaks.remove(QLatin1Char(' ')).remove(QLatin1Char('\n'));
+        QCOMPARE(joined.remove(QLatin1Char(' ')), withoutSpacesOrBreaks);
+    }
+
+    // A very long message stays no longer than the longest time a message stays.
+    void longMessageStaysForABoundedTime()
+    {
+        ScopedSettings settings;
+        FloatingWidgetContainer window;
+        window.resize(640, 480);
+        window.show();
+        FloatingMessageHolder holder(&window);
+        holder.showMessage(QString(20000, QLatin1Char('a')), NoIcon, 2800);
+        QCOMPARE(holder.widget()->duration(), FloatingMessage::kLongestDuration);
+        holder.showMessage(QStringLiteral("File saved."), NoIcon, 1500);
+        QCOMPARE(holder.widget()->duration(), 1500);
+    }
+
     // Each kind of message: its icon, its place and how long it stays.
     void kinds_data()
     {

@@ -349,7 +349,8 @@ private slots:
         QVERIFY(Fixtures::writeFile(pdf, "old content"));
         QCOMPARE(::link(QFile::encodeName(pdf).constData(), QFile::encodeName(folder.filePath("second.pdf")).constData()), 0);
         const QString kept = SavedFile::backupPathFor(pdf);
-        SavedFile::setFailureInjector([](SavedFile::Step, const QString &) { return true; }, ENOSPC);
+        SavedFile::setFailureInjector([](SavedFile::Step step, const QString &) { return step != SavedFile::Step::Sync; },
+                                      ENOSPC);
         const auto noInjector = qScopeGuard([] { SavedFile::setFailureInjector({}); });
         PrintDialog dialog(nullptr);
         dialog.setImage(halves(QSize(40, 20)));

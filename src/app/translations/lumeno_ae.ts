@@ -662,6 +662,38 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>لا يمكن حفظ %1: تعذّر ترميز الصورة بتنسيق %2.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be copied.</source>
+        <translation>لا يمكن حفظ %1: يتعذر نسخ الصفحة %2.</translation>
+    </message>
+    <message>
+        <source>A save or copy that was interrupted left an unfinished file beside the one it was writing: %1</source>
+        <translation>تركت عملية حفظ أو نسخ انقطعت ملفًا غير مكتمل بجانب الملف الذي كانت تكتبه: %1</translation>
+    </message>
+    <message>
+        <source>Saves or copies that were interrupted left unfinished files beside the ones they were writing: %1</source>
+        <translation>تركت عمليات حفظ أو نسخ انقطعت ملفات غير مكتملة بجانب الملفات التي كانت تكتبها: %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1: every name for the copy a save keeps beside it is taken.</source>
+        <translation>تعذّر حفظ %1: كل الأسماء التي يمكن أن تأخذها النسخة التي يحتفظ بها الحفظ بجانبه مستخدمة.</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by a link to %2 after it was opened. Overwrite %2 with the edited picture?</source>
+        <translation>استُبدل %1 برابط إلى %2 بعد فتحه. هل تريد الكتابة فوق %2 بالصورة المعدّلة؟</translation>
+    </message>
+    <message>
+        <source>Could not save %1: another program changed what stands there while it was being saved.</source>
+        <translation>تعذّر حفظ %1: غيّر برنامج آخر ما يوجد في ذلك المكان أثناء حفظه.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>لا يمكن حفظ %1: لا يمكن إعادة كتابة مدخل الأيقونة %2.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>لا يمكن حفظ %1: أحجام أيقونة Apple ثابتة بحسب أنواعها، والقص أو تغيير الحجم يغيّرها.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

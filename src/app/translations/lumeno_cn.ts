@@ -602,6 +602,38 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>無法儲存 %1：無法將影像編碼為 %2。</translation>
     </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be copied.</source>
+        <translation>無法儲存 %1：無法複製第 %2 頁。</translation>
+    </message>
+    <message>
+        <source>A save or copy that was interrupted left an unfinished file beside the one it was writing: %1</source>
+        <translation>中斷的儲存或複製作業在其正在寫入的檔案旁留下了未完成的檔案：%1</translation>
+    </message>
+    <message>
+        <source>Saves or copies that were interrupted left unfinished files beside the ones they were writing: %1</source>
+        <translation>中斷的儲存或複製作業在其正在寫入的檔案旁留下了未完成的檔案：%1</translation>
+    </message>
+    <message>
+        <source>Could not save %1: every name for the copy a save keeps beside it is taken.</source>
+        <translation>無法儲存 %1：儲存時在其旁邊保留副本可用的名稱都已被佔用。</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by a link to %2 after it was opened. Overwrite %2 with the edited picture?</source>
+        <translation>%1 在開啟後已被換成指向 %2 的連結。要以編輯後的圖片覆寫 %2 嗎？</translation>
+    </message>
+    <message>
+        <source>Could not save %1: another program changed what stands there while it was being saved.</source>
+        <translation>無法儲存 %1：儲存期間其他程式變更了該位置上的內容。</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>無法儲存 %1：無法寫回圖示項目 %2。</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>無法儲存 %1：Apple 圖示的尺寸由其類型固定，而裁切或縮放會改變尺寸。</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -614,6 +614,38 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>Kan ikke gemme %1: billedet kunne ikke kodes som %2.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be copied.</source>
+        <translation>Kan ikke gemme %1: side %2 kan ikke kopieres.</translation>
+    </message>
+    <message>
+        <source>A save or copy that was interrupted left an unfinished file beside the one it was writing: %1</source>
+        <translation>En afbrudt lagring eller kopiering efterlod en ufærdig fil ved siden af den fil, den var ved at skrive: %1</translation>
+    </message>
+    <message>
+        <source>Saves or copies that were interrupted left unfinished files beside the ones they were writing: %1</source>
+        <translation>Afbrudte lagringer eller kopieringer efterlod ufærdige filer ved siden af de filer, de var ved at skrive: %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1: every name for the copy a save keeps beside it is taken.</source>
+        <translation>Kunne ikke gemme %1: alle navne til den kopi, som en lagring gemmer ved siden af den, er optaget.</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by a link to %2 after it was opened. Overwrite %2 with the edited picture?</source>
+        <translation>%1 er blevet erstattet af et link til %2, efter at den blev åbnet. Vil du overskrive %2 med det redigerede billede?</translation>
+    </message>
+    <message>
+        <source>Could not save %1: another program changed what stands there while it was being saved.</source>
+        <translation>Kunne ikke gemme %1: et andet program ændrede det, der står der, mens det blev gemt.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>Kan ikke gemme %1: ikonets post %2 kan ikke skrives tilbage.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>Kan ikke gemme %1: størrelserne i et Apple-ikon er fastlagt af deres typer, og en beskæring eller skalering ændrer dem.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -614,6 +614,38 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>%1 kann nicht gespeichert werden: Das Bild konnte nicht als %2 kodiert werden.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be copied.</source>
+        <translation>%1 kann nicht gespeichert werden: Seite %2 kann nicht kopiert werden.</translation>
+    </message>
+    <message>
+        <source>A save or copy that was interrupted left an unfinished file beside the one it was writing: %1</source>
+        <translation>Ein unterbrochener Speicher- oder Kopiervorgang hat neben der Datei, die er schrieb, eine unvollständige Datei hinterlassen: %1</translation>
+    </message>
+    <message>
+        <source>Saves or copies that were interrupted left unfinished files beside the ones they were writing: %1</source>
+        <translation>Unterbrochene Speicher- oder Kopiervorgänge haben neben den Dateien, die sie schrieben, unvollständige Dateien hinterlassen: %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1: every name for the copy a save keeps beside it is taken.</source>
+        <translation>%1 konnte nicht gespeichert werden: Jeder Name für die Kopie, die ein Speichervorgang daneben anlegt, ist vergeben.</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by a link to %2 after it was opened. Overwrite %2 with the edited picture?</source>
+        <translation>%1 wurde nach dem Öffnen durch eine Verknüpfung auf %2 ersetzt. %2 mit dem bearbeiteten Bild überschreiben?</translation>
+    </message>
+    <message>
+        <source>Could not save %1: another program changed what stands there while it was being saved.</source>
+        <translation>%1 konnte nicht gespeichert werden: Ein anderes Programm hat während des Speicherns geändert, was dort steht.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>%1 kann nicht gespeichert werden: Der Symboleintrag %2 lässt sich nicht zurückschreiben.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>%1 kann nicht gespeichert werden: Die Größen eines Apple-Symbols sind durch ihre Typen festgelegt, und Zuschneiden oder Skalieren ändert sie.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -614,6 +614,38 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>Kan %1 niet opslaan: de afbeelding kon niet als %2 worden gecodeerd.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be copied.</source>
+        <translation>Kan %1 niet opslaan: pagina %2 kan niet worden gekopieerd.</translation>
+    </message>
+    <message>
+        <source>A save or copy that was interrupted left an unfinished file beside the one it was writing: %1</source>
+        <translation>Een onderbroken opslag- of kopieerbewerking heeft een onvoltooid bestand achtergelaten naast het bestand dat werd geschreven: %1</translation>
+    </message>
+    <message>
+        <source>Saves or copies that were interrupted left unfinished files beside the ones they were writing: %1</source>
+        <translation>Onderbroken opslag- of kopieerbewerkingen hebben onvoltooide bestanden achtergelaten naast de bestanden die werden geschreven: %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1: every name for the copy a save keeps beside it is taken.</source>
+        <translation>Kan %1 niet opslaan: elke naam voor de kopie die een opslagbewerking ernaast bewaart, is al in gebruik.</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by a link to %2 after it was opened. Overwrite %2 with the edited picture?</source>
+        <translation>%1 is na het openen vervangen door een koppeling naar %2. %2 overschrijven met de bewerkte afbeelding?</translation>
+    </message>
+    <message>
+        <source>Could not save %1: another program changed what stands there while it was being saved.</source>
+        <translation>Kan %1 niet opslaan: een ander programma heeft tijdens het opslaan gewijzigd wat daar staat.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>Kan %1 niet opslaan: het pictogramitem %2 kan niet worden teruggeschreven.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>Kan %1 niet opslaan: de formaten van een Apple-pictogram liggen vast door hun typen, en bijsnijden of schalen verandert ze.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

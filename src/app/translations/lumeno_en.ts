@@ -600,7 +600,7 @@
     </message>
     <message>
         <source>Cannot save %1: the cursor&apos;s hotspot cannot be placed after a rescale.</source>
-        <translation>Cannot save %1: the cursor's hotspot cannot be placed after a rescale.</translation>
+        <translation>Cannot save %1: the cursor&apos;s hotspot cannot be placed after a rescale.</translation>
     </message>
     <message>
         <source>Cannot save %1: the picture cannot be turned without loss.</source>
@@ -613,6 +613,38 @@
     <message>
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>Cannot save %1: the picture could not be encoded as %2.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be copied.</source>
+        <translation>Cannot save %1: page %2 cannot be copied.</translation>
+    </message>
+    <message>
+        <source>A save or copy that was interrupted left an unfinished file beside the one it was writing: %1</source>
+        <translation>A save or copy that was interrupted left an unfinished file beside the one it was writing: %1</translation>
+    </message>
+    <message>
+        <source>Saves or copies that were interrupted left unfinished files beside the ones they were writing: %1</source>
+        <translation>Saves or copies that were interrupted left unfinished files beside the ones they were writing: %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1: every name for the copy a save keeps beside it is taken.</source>
+        <translation>Could not save %1: every name for the copy a save keeps beside it is taken.</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by a link to %2 after it was opened. Overwrite %2 with the edited picture?</source>
+        <translation>%1 was replaced by a link to %2 after it was opened. Overwrite %2 with the edited picture?</translation>
+    </message>
+    <message>
+        <source>Could not save %1: another program changed what stands there while it was being saved.</source>
+        <translation>Could not save %1: another program changed what stands there while it was being saved.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>Cannot save %1: its icon entry %2 cannot be written back.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</translation>
     </message>
 </context>
 <context>

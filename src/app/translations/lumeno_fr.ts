@@ -580,7 +580,7 @@
     </message>
     <message>
         <source>the item %1</source>
-        <translation>l'élément %1</translation>
+        <translation>l&apos;élément %1</translation>
     </message>
     <message>
         <source>the tag %1</source>
@@ -588,31 +588,63 @@
     </message>
     <message>
         <source>Cannot save %1: the written file did not read back as the picture. The file is left as it was.</source>
-        <translation>Impossible d'enregistrer %1 : le fichier écrit ne se relit pas comme l'image. Le fichier est laissé tel quel.</translation>
+        <translation>Impossible d&apos;enregistrer %1 : le fichier écrit ne se relit pas comme l&apos;image. Le fichier est laissé tel quel.</translation>
     </message>
     <message>
         <source>Cannot save %1: page %2 cannot be read.</source>
-        <translation>Impossible d'enregistrer %1 : la page %2 ne peut pas être lue.</translation>
+        <translation>Impossible d&apos;enregistrer %1 : la page %2 ne peut pas être lue.</translation>
     </message>
     <message>
         <source>Cannot save %1: image %2 cannot be read.</source>
-        <translation>Impossible d'enregistrer %1 : l'image %2 ne peut pas être lue.</translation>
+        <translation>Impossible d&apos;enregistrer %1 : l&apos;image %2 ne peut pas être lue.</translation>
     </message>
     <message>
         <source>Cannot save %1: the cursor&apos;s hotspot cannot be placed after a rescale.</source>
-        <translation>Impossible d'enregistrer %1 : le point actif du curseur ne peut pas être placé après un redimensionnement.</translation>
+        <translation>Impossible d&apos;enregistrer %1 : le point actif du curseur ne peut pas être placé après un redimensionnement.</translation>
     </message>
     <message>
         <source>Cannot save %1: the picture cannot be turned without loss.</source>
-        <translation>Impossible d'enregistrer %1 : l'image ne peut pas être tournée sans perte.</translation>
+        <translation>Impossible d&apos;enregistrer %1 : l&apos;image ne peut pas être tournée sans perte.</translation>
     </message>
     <message>
         <source>Cannot save %1: the picture cannot be turned without loss (%2).</source>
-        <translation>Impossible d'enregistrer %1 : l'image ne peut pas être tournée sans perte (%2).</translation>
+        <translation>Impossible d&apos;enregistrer %1 : l&apos;image ne peut pas être tournée sans perte (%2).</translation>
     </message>
     <message>
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
-        <translation>Impossible d'enregistrer %1 : l'image n'a pas pu être encodée en %2.</translation>
+        <translation>Impossible d&apos;enregistrer %1 : l&apos;image n&apos;a pas pu être encodée en %2.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be copied.</source>
+        <translation>Impossible d&apos;enregistrer %1 : la page %2 ne peut pas être copiée.</translation>
+    </message>
+    <message>
+        <source>A save or copy that was interrupted left an unfinished file beside the one it was writing: %1</source>
+        <translation>Un enregistrement ou une copie interrompu a laissé un fichier inachevé à côté de celui qu&apos;il écrivait : %1</translation>
+    </message>
+    <message>
+        <source>Saves or copies that were interrupted left unfinished files beside the ones they were writing: %1</source>
+        <translation>Des enregistrements ou des copies interrompus ont laissé des fichiers inachevés à côté de ceux qu&apos;ils écrivaient : %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1: every name for the copy a save keeps beside it is taken.</source>
+        <translation>Impossible d&apos;enregistrer %1 : tous les noms que pourrait prendre la copie qu&apos;un enregistrement garde à côté sont déjà pris.</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by a link to %2 after it was opened. Overwrite %2 with the edited picture?</source>
+        <translation>%1 a été remplacé par un lien vers %2 après son ouverture. Écraser %2 avec l&apos;image modifiée ?</translation>
+    </message>
+    <message>
+        <source>Could not save %1: another program changed what stands there while it was being saved.</source>
+        <translation>Impossible d&apos;enregistrer %1 : un autre programme a modifié ce qui s&apos;y trouve pendant l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>Impossible d&apos;enregistrer %1 : l&apos;entrée d&apos;icône %2 ne peut pas être réécrite.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>Impossible d&apos;enregistrer %1 : les tailles d&apos;une icône Apple sont fixées par leurs types, et un recadrage ou un redimensionnement les change.</translation>
     </message>
 </context>
 <context>

@@ -614,6 +614,38 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>Δεν είναι δυνατή η αποθήκευση του %1: η εικόνα δεν ήταν δυνατό να κωδικοποιηθεί ως %2.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be copied.</source>
+        <translation>Δεν είναι δυνατή η αποθήκευση του %1: η σελίδα %2 δεν μπορεί να αντιγραφεί.</translation>
+    </message>
+    <message>
+        <source>A save or copy that was interrupted left an unfinished file beside the one it was writing: %1</source>
+        <translation>Μια αποθήκευση ή αντιγραφή που διακόπηκε άφησε ένα ημιτελές αρχείο δίπλα σε αυτό που έγραφε: %1</translation>
+    </message>
+    <message>
+        <source>Saves or copies that were interrupted left unfinished files beside the ones they were writing: %1</source>
+        <translation>Αποθηκεύσεις ή αντιγραφές που διακόπηκαν άφησαν ημιτελή αρχεία δίπλα σε αυτά που έγραφαν: %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1: every name for the copy a save keeps beside it is taken.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση του %1: όλα τα ονόματα για το αντίγραφο που κρατά δίπλα του η αποθήκευση είναι κατειλημμένα.</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by a link to %2 after it was opened. Overwrite %2 with the edited picture?</source>
+        <translation>Το %1 αντικαταστάθηκε από σύνδεσμο προς το %2 αφού ανοίχτηκε. Να αντικατασταθεί το %2 με την επεξεργασμένη εικόνα;</translation>
+    </message>
+    <message>
+        <source>Could not save %1: another program changed what stands there while it was being saved.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση του %1: άλλο πρόγραμμα άλλαξε ό,τι βρίσκεται εκεί κατά την αποθήκευση.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>Δεν είναι δυνατή η αποθήκευση του %1: η καταχώριση εικονιδίου %2 δεν μπορεί να γραφτεί ξανά.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>Δεν είναι δυνατή η αποθήκευση του %1: τα μεγέθη ενός εικονιδίου Apple καθορίζονται από τους τύπους τους, και η περικοπή ή η αλλαγή μεγέθους τα αλλάζει.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -580,7 +580,7 @@
     </message>
     <message>
         <source>the item %1</source>
-        <translation>l'elemento %1</translation>
+        <translation>l&apos;elemento %1</translation>
     </message>
     <message>
         <source>the tag %1</source>
@@ -588,7 +588,7 @@
     </message>
     <message>
         <source>Cannot save %1: the written file did not read back as the picture. The file is left as it was.</source>
-        <translation>Impossibile salvare %1: il file scritto non si rilegge come l'immagine. Il file resta com'era.</translation>
+        <translation>Impossibile salvare %1: il file scritto non si rilegge come l&apos;immagine. Il file resta com&apos;era.</translation>
     </message>
     <message>
         <source>Cannot save %1: page %2 cannot be read.</source>
@@ -596,7 +596,7 @@
     </message>
     <message>
         <source>Cannot save %1: image %2 cannot be read.</source>
-        <translation>Impossibile salvare %1: l'immagine %2 non può essere letta.</translation>
+        <translation>Impossibile salvare %1: l&apos;immagine %2 non può essere letta.</translation>
     </message>
     <message>
         <source>Cannot save %1: the cursor&apos;s hotspot cannot be placed after a rescale.</source>
@@ -604,15 +604,47 @@
     </message>
     <message>
         <source>Cannot save %1: the picture cannot be turned without loss.</source>
-        <translation>Impossibile salvare %1: l'immagine non può essere ruotata senza perdita.</translation>
+        <translation>Impossibile salvare %1: l&apos;immagine non può essere ruotata senza perdita.</translation>
     </message>
     <message>
         <source>Cannot save %1: the picture cannot be turned without loss (%2).</source>
-        <translation>Impossibile salvare %1: l'immagine non può essere ruotata senza perdita (%2).</translation>
+        <translation>Impossibile salvare %1: l&apos;immagine non può essere ruotata senza perdita (%2).</translation>
     </message>
     <message>
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
-        <translation>Impossibile salvare %1: l'immagine non è stata codificata come %2.</translation>
+        <translation>Impossibile salvare %1: l&apos;immagine non è stata codificata come %2.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be copied.</source>
+        <translation>Impossibile salvare %1: la pagina %2 non può essere copiata.</translation>
+    </message>
+    <message>
+        <source>A save or copy that was interrupted left an unfinished file beside the one it was writing: %1</source>
+        <translation>Un salvataggio o una copia interrotti hanno lasciato un file incompleto accanto a quello che stavano scrivendo: %1</translation>
+    </message>
+    <message>
+        <source>Saves or copies that were interrupted left unfinished files beside the ones they were writing: %1</source>
+        <translation>Salvataggi o copie interrotti hanno lasciato file incompleti accanto a quelli che stavano scrivendo: %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1: every name for the copy a save keeps beside it is taken.</source>
+        <translation>Impossibile salvare %1: tutti i nomi per la copia che un salvataggio conserva accanto sono già in uso.</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by a link to %2 after it was opened. Overwrite %2 with the edited picture?</source>
+        <translation>%1 è stato sostituito da un collegamento a %2 dopo l&apos;apertura. Sovrascrivere %2 con l&apos;immagine modificata?</translation>
+    </message>
+    <message>
+        <source>Could not save %1: another program changed what stands there while it was being saved.</source>
+        <translation>Impossibile salvare %1: un altro programma ha modificato ciò che si trova lì durante il salvataggio.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>Impossibile salvare %1: la voce dell&apos;icona %2 non può essere riscritta.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>Impossibile salvare %1: le dimensioni di un&apos;icona Apple sono fissate dai loro tipi, e un ritaglio o un ridimensionamento le cambia.</translation>
     </message>
 </context>
 <context>

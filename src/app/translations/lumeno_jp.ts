@@ -602,6 +602,38 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>%1 を保存できません: 画像を %2 としてエンコードできませんでした。</translation>
     </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be copied.</source>
+        <translation>%1 を保存できません: %2 ページ目をコピーできません。</translation>
+    </message>
+    <message>
+        <source>A save or copy that was interrupted left an unfinished file beside the one it was writing: %1</source>
+        <translation>中断された保存またはコピーにより、書き込み中だったファイルの横に未完成のファイルが残っています: %1</translation>
+    </message>
+    <message>
+        <source>Saves or copies that were interrupted left unfinished files beside the ones they were writing: %1</source>
+        <translation>中断された保存またはコピーにより、書き込み中だったファイルの横に未完成のファイルが残っています: %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1: every name for the copy a save keeps beside it is taken.</source>
+        <translation>%1 を保存できませんでした: 保存時にその横に残すコピーに使える名前がすべて使用されています。</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by a link to %2 after it was opened. Overwrite %2 with the edited picture?</source>
+        <translation>%1 は開いた後に %2 へのリンクに置き換えられました。編集した画像で %2 を上書きしますか?</translation>
+    </message>
+    <message>
+        <source>Could not save %1: another program changed what stands there while it was being saved.</source>
+        <translation>%1 を保存できませんでした: 保存中に別のプログラムがその場所にあるものを変更しました。</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>%1 を保存できません: アイコンの項目 %2 を書き戻せません。</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>%1 を保存できません: Apple アイコンのサイズは種類ごとに決まっており、切り抜きやサイズ変更でサイズが変わります。</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -614,6 +614,38 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>Kan ikke lagre %1: bildet kunne ikke kodes som %2.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be copied.</source>
+        <translation>Kan ikke lagre %1: side %2 kan ikke kopieres.</translation>
+    </message>
+    <message>
+        <source>A save or copy that was interrupted left an unfinished file beside the one it was writing: %1</source>
+        <translation>En avbrutt lagring eller kopiering etterlot en uferdig fil ved siden av filen den skrev: %1</translation>
+    </message>
+    <message>
+        <source>Saves or copies that were interrupted left unfinished files beside the ones they were writing: %1</source>
+        <translation>Avbrutte lagringer eller kopieringer etterlot uferdige filer ved siden av filene de skrev: %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1: every name for the copy a save keeps beside it is taken.</source>
+        <translation>Kunne ikke lagre %1: alle navn for kopien som en lagring beholder ved siden av den, er opptatt.</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by a link to %2 after it was opened. Overwrite %2 with the edited picture?</source>
+        <translation>%1 er erstattet av en lenke til %2 etter at den ble åpnet. Vil du overskrive %2 med det redigerte bildet?</translation>
+    </message>
+    <message>
+        <source>Could not save %1: another program changed what stands there while it was being saved.</source>
+        <translation>Kunne ikke lagre %1: et annet program endret det som ligger der mens det ble lagret.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>Kan ikke lagre %1: ikonets oppføring %2 kan ikke skrives tilbake.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>Kan ikke lagre %1: størrelsene i et Apple-ikon er fastsatt av typene deres, og en beskjæring eller skalering endrer dem.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -614,6 +614,38 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>Não é possível guardar %1: não foi possível codificar a imagem como %2.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be copied.</source>
+        <translation>Não é possível guardar %1: a página %2 não pode ser copiada.</translation>
+    </message>
+    <message>
+        <source>A save or copy that was interrupted left an unfinished file beside the one it was writing: %1</source>
+        <translation>Uma gravação ou cópia interrompida deixou um ficheiro incompleto ao lado daquele que estava a escrever: %1</translation>
+    </message>
+    <message>
+        <source>Saves or copies that were interrupted left unfinished files beside the ones they were writing: %1</source>
+        <translation>Gravações ou cópias interrompidas deixaram ficheiros incompletos ao lado daqueles que estavam a escrever: %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1: every name for the copy a save keeps beside it is taken.</source>
+        <translation>Não foi possível guardar %1: todos os nomes para a cópia que uma gravação mantém ao lado estão ocupados.</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by a link to %2 after it was opened. Overwrite %2 with the edited picture?</source>
+        <translation>%1 foi substituído por uma ligação para %2 depois de ter sido aberto. Substituir %2 pela imagem editada?</translation>
+    </message>
+    <message>
+        <source>Could not save %1: another program changed what stands there while it was being saved.</source>
+        <translation>Não foi possível guardar %1: outro programa alterou o que lá está enquanto estava a ser guardado.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>Não é possível guardar %1: a entrada de ícone %2 não pode ser reescrita.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>Não é possível guardar %1: os tamanhos de um ícone Apple são fixados pelos seus tipos, e um recorte ou redimensionamento altera-os.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

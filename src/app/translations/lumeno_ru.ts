@@ -626,6 +626,38 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>Не удаётся сохранить %1: изображение не удалось закодировать в %2.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be copied.</source>
+        <translation>Не удаётся сохранить %1: страницу %2 невозможно скопировать.</translation>
+    </message>
+    <message>
+        <source>A save or copy that was interrupted left an unfinished file beside the one it was writing: %1</source>
+        <translation>Прерванное сохранение или копирование оставило незавершённый файл рядом с записываемым: %1</translation>
+    </message>
+    <message>
+        <source>Saves or copies that were interrupted left unfinished files beside the ones they were writing: %1</source>
+        <translation>Прерванные сохранения или копирования оставили незавершённые файлы рядом с записываемыми: %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1: every name for the copy a save keeps beside it is taken.</source>
+        <translation>Не удалось сохранить %1: все имена для копии, которую сохранение оставляет рядом с файлом, заняты.</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by a link to %2 after it was opened. Overwrite %2 with the edited picture?</source>
+        <translation>После открытия файл %1 был заменён ссылкой на %2. Перезаписать %2 отредактированным изображением?</translation>
+    </message>
+    <message>
+        <source>Could not save %1: another program changed what stands there while it was being saved.</source>
+        <translation>Не удалось сохранить %1: во время сохранения другая программа изменила то, что там находится.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>Не удаётся сохранить %1: элемент значка %2 невозможно записать обратно.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>Не удаётся сохранить %1: размеры значка Apple заданы их типами, а обрезка или изменение размера меняет их.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -614,6 +614,38 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>No se puede guardar %1: la imagen no se pudo codificar como %2.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be copied.</source>
+        <translation>No se puede guardar %1: la página %2 no se puede copiar.</translation>
+    </message>
+    <message>
+        <source>A save or copy that was interrupted left an unfinished file beside the one it was writing: %1</source>
+        <translation>Un guardado o una copia interrumpidos dejaron un archivo incompleto junto al que estaban escribiendo: %1</translation>
+    </message>
+    <message>
+        <source>Saves or copies that were interrupted left unfinished files beside the ones they were writing: %1</source>
+        <translation>Guardados o copias interrumpidos dejaron archivos incompletos junto a los que estaban escribiendo: %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1: every name for the copy a save keeps beside it is taken.</source>
+        <translation>No se pudo guardar %1: todos los nombres para la copia que un guardado deja a su lado están ocupados.</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by a link to %2 after it was opened. Overwrite %2 with the edited picture?</source>
+        <translation>%1 se sustituyó por un enlace a %2 después de abrirlo. ¿Sobrescribir %2 con la imagen editada?</translation>
+    </message>
+    <message>
+        <source>Could not save %1: another program changed what stands there while it was being saved.</source>
+        <translation>No se pudo guardar %1: otro programa cambió lo que hay ahí mientras se guardaba.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>No se puede guardar %1: la entrada de icono %2 no se puede volver a escribir.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>No se puede guardar %1: los tamaños de un icono de Apple los fijan sus tipos, y un recorte o un cambio de tamaño los modifica.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

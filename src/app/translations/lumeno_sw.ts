@@ -614,6 +614,38 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>Kan inte spara %1: bilden kunde inte kodas som %2.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be copied.</source>
+        <translation>Kan inte spara %1: sidan %2 kan inte kopieras.</translation>
+    </message>
+    <message>
+        <source>A save or copy that was interrupted left an unfinished file beside the one it was writing: %1</source>
+        <translation>En spar- eller kopieringsåtgärd som avbröts lämnade kvar en ofullständig fil bredvid den som skrevs: %1</translation>
+    </message>
+    <message>
+        <source>Saves or copies that were interrupted left unfinished files beside the ones they were writing: %1</source>
+        <translation>Spar- eller kopieringsåtgärder som avbröts lämnade kvar ofullständiga filer bredvid de som skrevs: %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1: every name for the copy a save keeps beside it is taken.</source>
+        <translation>Det gick inte att spara %1: alla namn för kopian som en sparåtgärd behåller bredvid den är upptagna.</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by a link to %2 after it was opened. Overwrite %2 with the edited picture?</source>
+        <translation>%1 har ersatts av en länk till %2 efter att den öppnades. Vill du skriva över %2 med den redigerade bilden?</translation>
+    </message>
+    <message>
+        <source>Could not save %1: another program changed what stands there while it was being saved.</source>
+        <translation>Det gick inte att spara %1: ett annat program ändrade det som finns där medan det sparades.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>Kan inte spara %1: ikonens post %2 kan inte skrivas tillbaka.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>Kan inte spara %1: storlekarna i en Apple-ikon bestäms av deras typer, och en beskärning eller skalning ändrar dem.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -602,6 +602,38 @@
         <source>Cannot save %1: the picture could not be encoded as %2.</source>
         <translation>%1 kaydedilemiyor: resim %2 olarak kodlanamadı.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: page %2 cannot be copied.</source>
+        <translation>%1 kaydedilemiyor: %2. sayfa kopyalanamıyor.</translation>
+    </message>
+    <message>
+        <source>A save or copy that was interrupted left an unfinished file beside the one it was writing: %1</source>
+        <translation>Yarıda kesilen bir kaydetme veya kopyalama işlemi, yazmakta olduğu dosyanın yanında tamamlanmamış bir dosya bıraktı: %1</translation>
+    </message>
+    <message>
+        <source>Saves or copies that were interrupted left unfinished files beside the ones they were writing: %1</source>
+        <translation>Yarıda kesilen kaydetme veya kopyalama işlemleri, yazmakta oldukları dosyaların yanında tamamlanmamış dosyalar bıraktı: %1</translation>
+    </message>
+    <message>
+        <source>Could not save %1: every name for the copy a save keeps beside it is taken.</source>
+        <translation>%1 kaydedilemedi: Kaydetmenin yanında tuttuğu kopya için kullanılabilecek tüm adlar dolu.</translation>
+    </message>
+    <message>
+        <source>%1 was replaced by a link to %2 after it was opened. Overwrite %2 with the edited picture?</source>
+        <translation>%1, açıldıktan sonra %2 dosyasına giden bir bağlantıyla değiştirildi. %2 düzenlenen resimle üzerine yazılsın mı?</translation>
+    </message>
+    <message>
+        <source>Could not save %1: another program changed what stands there while it was being saved.</source>
+        <translation>%1 kaydedilemedi: Kaydedilirken başka bir program orada bulunanı değiştirdi.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: its icon entry %2 cannot be written back.</source>
+        <translation>%1 kaydedilemiyor: %2 simge girdisi geri yazılamaz.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
+        <translation>%1 kaydedilemiyor: bir Apple simgesinin boyutları türlerine göre sabittir ve kırpma ya da yeniden boyutlandırma bunları değiştirir.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -123,25 +123,37 @@ bool ApngReader::isAnimatedPng(QIODevice *device)
         }
         return false;
     }
+    return outlineOf(device).animated;
+}
+
+ApngReader::Outline ApngReader::outlineOf(QIODevice *device)
+{
+    Outline outline;
     const qint64 start = device->pos();
+    const qint64 end = device->size();
     qint64 at = start + 8;
-    bool animated = false;
+    bool pictureData = false;
     while (device->seek(at)) {
         const QByteArray header = device->read(8);
         if (header.size() < 8)
             break;
         const quint32 length = bigEndian32(header.constData());
         const QByteArray type = header.mid(4, 4);
-        if (type == "acTL") {
-            animated = true;
+        const bool data = type == "IDAT";
+        if (length > maxChunkLength || qint64(length) > end - at - 8) {
+            // Picture data cut short is read up to the cut; nothing after it is in the file.
+            outline.declaresMoreThanHeld = !data;
             break;
         }
-        if (type == "IDAT" || length > maxChunkLength)
+        if (type == "acTL" && !pictureData)
+            outline.animated = true;
+        if (type == "IEND")
             break;
+        pictureData = pictureData || data;
         at += qint64(length) + 12;
     }
     device->seek(start);
-    return animated;
+    return outline;
 }
 
 bool ApngReader::readChunk(qint64 position, Chunk *chunk) const

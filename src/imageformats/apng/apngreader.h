@@ -52,6 +52,19 @@ public:
     // True when the device holds a PNG whose animation control (acTL) comes before its image
     // data (IDAT), as the APNG format requires; the device position is kept.
     static bool isAnimatedPng(QIODevice *device);
+    // What one walk over the chunk headers of a PNG on a device that can seek finds: whether it
+    // is animated (as isAnimatedPng), and whether a chunk other than picture data declares more
+    // bytes than the device holds after its header, or more than any chunk may. libpng takes a
+    // chunk's declared length as the size of the buffer it reads the chunk into, so a few bytes
+    // would have it allocate up to 2 GiB. Picture data that runs past the end is a file cut
+    // short, read up to the cut. Only the headers are read, each once, up to the end chunk; the
+    // device position is kept.
+    struct Outline
+    {
+        bool animated = false;
+        bool declaresMoreThanHeld = false;
+    };
+    static Outline outlineOf(QIODevice *device);
 
 private:
     struct FrameControl

@@ -342,6 +342,8 @@ bool ImageStatic::setEditedImage(std::unique_ptr<QImage> image, EditGeometry::St
 bool ImageStatic::discardEdits()
 {
     QMutexLocker locker(&m_mutex);
+    // Nothing left to save again: what the last save read goes with the edit.
+    m_sourceOfLeftSave = {};
     if (!m_editedImage)
         return false;
     m_editedImage.reset();
@@ -399,6 +401,17 @@ ImageStatic::Source ImageStatic::readSource(const QImage &original) const
     return {};
 }
 
+ImageStatic::Source ImageStatic::sourceForSave(const QImage &original) const
+{
+    Source source = readSource(original);
+    QMutexLocker locker(&m_mutex);
+    if (source.bytes.isEmpty() && !m_sourceOfLeftSave.bytes.isEmpty()) {
+        qCInfo(lcModel, "%s is saved with what it held when the last save read it", qUtf8Printable(m_path));
+        return m_sourceOfLeftSave;
+    }
+    return source;
+}
+
 // What a save writes, taken from the document by the thread that asks for the save.
 struct ImageStatic::SaveJob {
     QString destPath;
@@ -421,6 +434,8 @@ struct ImageStatic::SaveResult {
     MetadataShortfall shortfall;
     // No writer takes the format the name asks for: no file was touched.
     bool unwritableFormat = false;
+    // The file as the save read it.
+    Source source;
 };
 
 FormatKeeping::Written ImageStatic::encodeEdit(const Source &source, const SaveJob &job) const
@@ -541,7 +556,7 @@ std::optional<ImageStatic::SaveResult> ImageStatic::performSave(SaveJob &job, Sa
         return std::nullopt;
     SaveResult result;
     const Writer &writer = injectedWriter();
-    const Source source = writer && job.edited ? Source() : readSource(job.original ? *job.original : QImage());
+    const Source source = writer && job.edited ? Source() : sourceForSave(job.original ? *job.original : QImage());
     if (!FormatKeeping::encodes(job.edited, job.sourceFormat, job.format) && !source.bytes.isEmpty()) {
         // The file itself, byte for byte: nothing is encoded again.
         result.outcome = file.write(source.bytes);
@@ -564,6 +579,7 @@ std::optional<ImageStatic::SaveResult> ImageStatic::performSave(SaveJob &job, Sa
     } else {
         result = writeEncoded(job, source, file);
     }
+    result.source = source;
     return result;
 }
 
@@ -598,6 +614,7 @@ void ImageStatic::recordLastSave(const QString &destPath, const SavedFile &file,
 {
     QMutexLocker locker(&m_mutex);
     m_changedDuringSave = result.outcome == SavedFile::Outcome::LeftAlone;
+    m_sourceOfLeftSave = m_changedDuringSave ? result.source : Source();
     m_lastShortfall = m_changedDuringSave ? MetadataShortfall() : result.shortfall;
     // A format no writer knows is found before the file is touched; any other failure is the
     // file's.

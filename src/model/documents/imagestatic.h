@@ -153,6 +153,11 @@ private:
     // Reads the document's file; original is the unedited full picture, which a file changed
     // since it was read must still decode to for its data to stand in.
     Source readSource(const QImage &original) const;
+    // readSource, or where that finds nothing to use (the file removed or holding another
+    // picture since), the file as the last save read it before it left the file to another
+    // program (m_sourceOfLeftSave): a save the user asked for again over that program's doing
+    // still writes what the file held beside the picture edited (a motion video, other pages).
+    Source sourceForSave(const QImage &original) const;
     struct SaveJob;
     struct SaveResult;
 
@@ -212,4 +217,7 @@ private:
     MetadataShortfall m_lastShortfall;
     SaveFailure m_lastFailure;
     bool m_changedDuringSave = false;
+    // The file as the last save read it, when that save left the file alone because another
+    // program acted on it; empty otherwise.
+    Source m_sourceOfLeftSave;
 };

@@ -2,6 +2,7 @@
 
 #include "model/files/fileactions.h"
 #include "model/logging.h"
+#include "platform/filesync.h"
 
 #include <QFile>
 #include <QList>
@@ -111,6 +112,8 @@ bool ReplacementFile::openFolder()
 bool ReplacementFile::open(mode_t mode)
 {
     discard();
+    // A file too large for the limit set on the program fails to be written, and says so.
+    ignoreFileSizeSignal();
     if (!openFolder())
         return false;
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
@@ -122,6 +125,7 @@ bool ReplacementFile::open(mode_t mode)
         if (fd >= 0) {
             m_fd = fd;
             m_temporary = candidate;
+            m_flushed = false;
             return true;
         }
         if (errno != EEXIST)
@@ -138,6 +142,7 @@ bool ReplacementFile::write(const QByteArray &bytes)
 
 bool ReplacementFile::write(const QByteArrayList &pieces)
 {
+    m_flushed = false;
     if (m_fd < 0 || !writeAll(m_fd, pieces))
         return failed("Cannot write");
     return true;
@@ -145,6 +150,7 @@ bool ReplacementFile::write(const QByteArrayList &pieces)
 
 bool ReplacementFile::copyFrom(int fd)
 {
+    m_flushed = false;
     if (m_fd < 0 || !copyAll(fd, m_fd))
         return failed("Cannot write");
     return true;
@@ -197,16 +203,18 @@ bool ReplacementFile::status(struct stat &status) const
 
 bool ReplacementFile::flush()
 {
-    if (m_fd >= 0 && fsync(m_fd) == 0)
+    if (m_fd >= 0 && fsync(m_fd) == 0) {
+        m_flushed = true;
         return true;
+    }
     return failed("Cannot write");
 }
 
-bool ReplacementFile::commit(bool replace, const std::function<bool()> &mayRename)
+bool ReplacementFile::close(bool flush)
 {
     if (m_fd < 0)
         return false;
-    const bool flushed = !replace || fsync(m_fd) == 0;
+    const bool flushed = !flush || m_flushed || fsync(m_fd) == 0;
     const int flushError = errno;
     const bool closed = ::close(m_fd) == 0;
     m_fd = -1;
@@ -217,6 +225,13 @@ bool ReplacementFile::commit(bool replace, const std::function<bool()> &mayRenam
         discard();
         return false;
     }
+    return true;
+}
+
+bool ReplacementFile::commit(bool replace, const std::function<bool()> &mayRename)
+{
+    if (!close(replace))
+        return false;
     if (mayRename && !mayRename()) {
         discard();
         return false;
@@ -236,6 +251,50 @@ bool ReplacementFile::commit(bool replace, const std::function<bool()> &mayRenam
     }
     m_temporary.clear();
     return true;
+}
+
+ReplacementFile::Swap ReplacementFile::exchange(const std::function<bool()> &mayRename)
+{
+    if (!close(true))
+        return Swap::Failed;
+    if (mayRename && !mayRename()) {
+        discard();
+        return Swap::Refused;
+    }
+    if (::renameat2(m_folder, m_temporary.constData(), m_folder, m_name.constData(), RENAME_EXCHANGE) == 0)
+        return Swap::Swapped;
+    // A file system that cannot swap two names (EINVAL): the rename replaces the destination in
+    // one step all the same, but whatever another program did to it since mayRename looked is
+    // replaced with it. That moment is kept as short as the two calls.
+    if (errno == EINVAL || errno == ENOSYS) {
+        if (::renameat(m_folder, m_temporary.constData(), m_folder, m_name.constData()) == 0) {
+            m_temporary.clear();
+            return Swap::Renamed;
+        }
+    }
+    failed("Cannot put in place");
+    discard();
+    return Swap::Failed;
+}
+
+bool ReplacementFile::swapBack()
+{
+    if (m_temporary.isEmpty())
+        return false;
+    if (::renameat2(m_folder, m_temporary.constData(), m_folder, m_name.constData(), RENAME_EXCHANGE) == 0)
+        return true;
+    // The file swapped in is gone from the destination already: what was swapped out goes back
+    // to a free name only, and nothing of this object's stays to be removed.
+    if (errno == ENOENT
+        && ::renameat2(m_folder, m_temporary.constData(), m_folder, m_name.constData(), RENAME_NOREPLACE) == 0) {
+        m_temporary.clear();
+        return true;
+    }
+    failed("Cannot put back what stood at");
+    qCWarning(lcModel, "What stood at %s is kept beside it as %s", qUtf8Printable(m_destination),
+              m_temporary.constData());
+    m_temporary.clear();
+    return false;
 }
 
 void ReplacementFile::discard()

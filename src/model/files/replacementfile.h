@@ -59,10 +59,36 @@ public:
     // that a crash can never leave an empty or partial file where a complete one stood. Without
     // replace an existing destination stays and the commit fails; a file under a new name is not
     // flushed of its own (nothing is lost if it does not survive a crash), and a caller that is
-    // about to remove something on the strength of the new file calls flush() first.
+    // about to remove something on the strength of the new file, or that promises the file
+    // survives a power cut, calls flush() first.
     // mayRename, when given, runs once the file is flushed and closed, right before the rename:
     // false leaves the destination alone, and the file is removed.
     bool commit(bool replace, const std::function<bool()> &mayRename = {});
+
+    // What exchange() did.
+    enum class Swap {
+        // The file is at the destination, and what stood there is under the temporary name.
+        Swapped,
+        // The file system cannot swap two names: the file was renamed over the destination.
+        Renamed,
+        // mayRename said no: nothing changed, and the file is removed.
+        Refused,
+        // Nothing changed (the destination is gone, or a step failed: error() says which).
+        Failed,
+    };
+    // Flushes the file and swaps it with the file at the destination in one step, so that
+    // nothing another program does to the destination between a check and the swap is lost: it
+    // is what is swapped out, under the temporary name, where the caller examines it
+    // (temporaryName()). The caller then keeps the swap (discard() removes what was swapped out)
+    // or undoes it (swapBack()). mayRename runs as for commit.
+    Swap exchange(const std::function<bool()> &mayRename = {});
+    // After Swapped: puts what was swapped out back at the destination, and the file under its
+    // temporary name again, where it goes with this object. False, with the temporary name
+    // forgotten so that nothing there is removed, when that cannot be done.
+    bool swapBack();
+    // The file's name in the folder while it is not committed; after Swapped, the name of what
+    // was swapped out.
+    QByteArray temporaryName() const { return m_temporary; }
     // Closes and removes the temporary file.
     void discard();
     // The errno of the last step that failed.
@@ -84,6 +110,9 @@ public:
 
 private:
     bool openFolder();
+    // Flushes the file unless it was flushed since its last write (with flush), and closes it;
+    // on failure the file is removed.
+    bool close(bool flush);
     // Records errno as the reason of the step that failed and logs what failed.
     bool failed(const char *what);
 
@@ -96,4 +125,6 @@ private:
     QByteArray m_temporary;
     int m_fd = -1;
     int m_error = 0;
+    // Nothing was written since the file was last flushed.
+    bool m_flushed = false;
 };

@@ -3,11 +3,12 @@
 #include "model/files/fileactions.h"
 #include "model/files/replacementfile.h"
 #include "model/logging.h"
+#include "platform/filesync.h"
 #include "platform/regularfile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
@@ -112,12 +113,80 @@ bool sameContent(int a, int b)
     return lseek(a, 0, SEEK_SET) == 0 && lseek(b, 0, SEEK_SET) == 0 && same;
 }
 
-// The name a copy of a file gets beside it (FileActions::asideName): the file's name, possibly
-// cut short, "_", the hash of its path and perhaps "_" and a number.
-const QRegularExpression &copyNamePattern()
+bool isLowerHex(QStringView text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^(.*)_([0-9a-f]{32})(?:_[1-9][0-9]*)?$"));
-    return pattern;
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
+    });
+}
+
+constexpr qsizetype kHashDigits = 32;
+
+// The parts of the name a copy of a file gets beside it (FileActions::asideName): the file's
+// name, possibly cut short, "_", the hash of its path and perhaps "_" and a number. False for
+// any other name; a name of any characters, a line break among them, is read the same way.
+bool readHashedName(QStringView name, QStringView &stem, QStringView &hash)
+{
+    if (name.size() < kHashDigits + 2 || name.at(name.size() - kHashDigits - 1) != QLatin1Char('_')
+        || !isLowerHex(name.right(kHashDigits)))
+        return false;
+    hash = name.right(kHashDigits);
+    stem = name.left(name.size() - kHashDigits - 1);
+    return true;
+}
+
+bool readCopyName(QStringView name, QStringView &stem, QStringView &hash)
+{
+    if (readHashedName(name, stem, hash))
+        return true;
+    // "_1", "_2", ... after the hash: digits with no leading zero.
+    const qsizetype underscore = name.lastIndexOf(QLatin1Char('_'));
+    if (underscore < 0 || underscore + 1 >= name.size() || name.at(underscore + 1) == QLatin1Char('0'))
+        return false;
+    const QStringView number = name.mid(underscore + 1);
+    return std::all_of(number.begin(), number.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); })
+           && readHashedName(name.left(underscore), stem, hash);
+}
+
+// The parts of the name of a new file not yet in place (ReplacementFile): the name of the file
+// it is for, possibly cut short, ".part-" and a random number of up to eight hexadecimal digits.
+bool readUnfinishedName(QStringView name, QStringView &stem)
+{
+    static const QLatin1String marker(".part-");
+    const qsizetype at = name.lastIndexOf(marker);
+    if (at <= 0)
+        return false;
+    const QStringView number = name.mid(at + marker.size());
+    stem = name.left(at);
+    return !number.isEmpty() && number.size() <= 8 && isLowerHex(number);
+}
+
+thread_local qint64 searchHashes = 0;
+
+// The hash a copy's name holds for path, counted as the work of a search.
+QString hashOf(const QString &path)
+{
+    ++searchHashes;
+    return FileActions::pathHash(path);
+}
+
+// A name this long may have been cut to make room for the ending a save gives it.
+bool mayBeCut(QStringView name)
+{
+    // The longest ending needs whole characters of up to four bytes cut from the name.
+    return QFile::encodeName(name.toString()).size() > 255 - 4;
+}
+
+// A name of names (sorted) starts with stem, and is not the name itself.
+bool someNameStartsWith(const QStringList &names, QStringView stem, QStringView itself)
+{
+    auto at = std::lower_bound(names.cbegin(), names.cend(), stem,
+                               [](const QString &name, QStringView start) { return QStringView(name) < start; });
+    for (; at != names.cend() && at->startsWith(stem); ++at) {
+        if (*at != itself)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -143,49 +212,117 @@ QString SavedFile::backupPathFor(const QString &path)
     return {};
 }
 
-QStringList SavedFile::keptCopiesIn(const QString &folder)
+qint64 SavedFile::hashesOfLastSearch()
 {
+    return searchHashes;
+}
+
+SavedFile::Leftovers SavedFile::leftIn(const QString &folder, const std::atomic<bool> *stop)
+{
+    const auto stopped = [stop] { return stop && stop->load(std::memory_order_relaxed); };
+    searchHashes = 0;
+    Leftovers left;
     DIR *dir = opendir(encoded(folder).constData());
     if (!dir)
-        return {};
+        return left;
+    const int fd = dirfd(dir);
+    const uid_t user = geteuid();
     QStringList names;
     QStringList copies;
     while (const dirent *item = readdir(dir)) {
-        // A folder is no copy of a file (and "." and ".." go with them).
-        if (item->d_type == DT_DIR)
+        if (stopped())
+            break;
+        if (item->d_name[0] == '.' && (item->d_name[1] == '\0' || (item->d_name[1] == '.' && item->d_name[2] == '\0')))
             continue;
         const QString name = QFile::decodeName(item->d_name);
+        // A name that does not come back as the same bytes could not be named truthfully, and no
+        // save writes beside a file of such a name.
+        if (encoded(name) != item->d_name)
+            continue;
         names << name;
-        if (copyNamePattern().match(name).hasMatch())
-            copies << name;
+        QStringView stem;
+        QStringView hash;
+        const bool copy = readCopyName(name, stem, hash);
+        if ((!copy && !readUnfinishedName(name, stem)) || stem.isEmpty())
+            continue;
+        // Only a regular file of this user's is a save's: never a link, a FIFO or another
+        // user's file planted under such a name.
+        if (item->d_type != DT_REG && item->d_type != DT_UNKNOWN)
+            continue;
+        struct stat status {};
+        if (fstatat(fd, item->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode)
+            || status.st_uid != user)
+            continue;
+        (copy ? copies : left.unfinished) << name;
     }
     closedir(dir);
+    names.sort();
+    left.unfinished.sort();
+    for (QString &name : left.unfinished)
+        name = joined(folder, name);
     if (copies.isEmpty())
-        return {};
+        return left;
+
     // The save named the file as it was given; the folder may be opened by another spelling now.
     QStringList spellings{folder};
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     if (!canonical.isEmpty() && canonical != folder)
         spellings << canonical;
-    QStringList found;
+    // The hashes of the paths of the folder's files, each made once, and only when a copy needs
+    // them: its file's name was cut short to make room for the ending.
+    QSet<QString> hashes;
+    bool hashed = false;
+    const auto hashOfAFile = [&](QStringView hash) {
+        if (!hashed) {
+            hashed = true;
+            hashes.reserve(names.size() * spellings.size());
+            for (const QString &spelling : std::as_const(spellings)) {
+                for (const QString &name : std::as_const(names)) {
+                    if (stopped())
+                        return false;
+                    hashes.insert(hashOf(joined(spelling, name)));
+                }
+            }
+        }
+        return hashes.contains(hash.toString());
+    };
+    const QSet<QString> present(names.cbegin(), names.cend());
+    copies.sort();
     for (const QString &copy : std::as_const(copies)) {
-        const QRegularExpressionMatch match = copyNamePattern().match(copy);
-        const QString stem = match.captured(1);
-        const QString hash = match.captured(2);
-        const bool isCopy = std::any_of(spellings.cbegin(), spellings.cend(), [&](const QString &spelling) {
-            if (FileActions::pathHash(joined(spelling, stem)) == hash)
-                return true;
-            // A long name was cut to make room for the ending: the whole one is the folder's.
-            return std::any_of(names.cbegin(), names.cend(), [&](const QString &name) {
-                return name.size() > stem.size() && name.startsWith(stem) && name != copy
-                       && FileActions::pathHash(joined(spelling, name)) == hash;
-            });
-        });
+        if (stopped())
+            break;
+        QStringView stem;
+        QStringView hash;
+        readCopyName(copy, stem, hash);
+        const bool cut = mayBeCut(copy);
+        const bool isCopy = present.contains(stem.toString())
+                            || std::any_of(spellings.cbegin(), spellings.cend(), [&](const QString &spelling) {
+                                   return hashOf(joined(spelling, stem.toString())) == hash;
+                               })
+                            || (cut && (hashOfAFile(hash) || someNameStartsWith(names, stem, copy)));
         if (isCopy)
-            found << joined(folder, copy);
+            left.copies << joined(folder, copy);
     }
-    found.sort();
-    return found;
+    return left;
+}
+
+QStringList SavedFile::keptCopiesIn(const QString &folder)
+{
+    return leftIn(folder).copies;
+}
+
+bool SavedFile::isLeftFor(const QString &left, const QString &file)
+{
+    const qsizetype slash = left.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0 || !file.startsWith(QStringView(left).left(slash + 1)) || file.indexOf(QLatin1Char('/'), slash + 1) >= 0)
+        return false;
+    const QStringView name = QStringView(left).mid(slash + 1);
+    const QStringView fileName = QStringView(file).mid(slash + 1);
+    QStringView stem;
+    QStringView hash;
+    if (!readCopyName(name, stem, hash) && !readUnfinishedName(name, stem))
+        return false;
+    return stem == fileName || (mayBeCut(name) && fileName.startsWith(stem));
 }
 
 void SavedFile::setHook(Hook hook)
@@ -286,6 +423,8 @@ FileDescriptor SavedFile::openToWrite(struct stat &status) const
 bool SavedFile::prepare(Outcome &outcome)
 {
     outcome = Outcome::Failed;
+    // A file too large for the limit set on the program fails to be written, and says so.
+    ignoreFileSizeSignal();
     // A file that is no longer the one approved is left alone whatever it has become, a FIFO or
     // a folder included: whether to write there is for the user to say again.
     if (!stillApproved()) {
@@ -352,9 +491,14 @@ bool SavedFile::makeBackup(int source)
             m_backup = FileDescriptor();
         }
     }
+    m_backupName.clear();
+    if (backup.isEmpty()) {
+        qCWarning(lcModel, "Not saving over %s: every name for its backup copy is taken", qUtf8Printable(m_target));
+        m_reason = Reason::NoBackupName;
+        return false;
+    }
     qCWarning(lcModel, "Not saving over %s: no backup copy can be made beside it: %s",
               qUtf8Printable(m_target), strerror(error));
-    m_backupName.clear();
     failWith(error, true);
     return false;
 }
@@ -370,7 +514,7 @@ SavedFile::Outcome SavedFile::write(const QByteArrayList &bytes)
     if (!prepare(outcome))
         return outcome;
     if (!m_exists)
-        return writeNew(bytes);
+        return finish(writeNew(bytes));
     if (m_original.st_nlink == 1) {
         bool handled = false;
         outcome = replace(bytes, handled);
@@ -388,20 +532,34 @@ SavedFile::Outcome SavedFile::writeNew(const QByteArrayList &bytes)
         return failWith(file.error(), true);
     if (injectedFailure(Step::Write, m_target) || !file.write(bytes))
         return failWith(errno, false);
+    // On the disk before its name is: a power cut never leaves an empty file under the name.
+    if (!file.flush())
+        return failWith(file.error(), false);
+    reach(Moment::FileSynced, m_target);
     struct stat written {};
     file.status(written);
     bool leftAlone = false;
     const bool committed = file.commit(false, [&] {
         reach(Moment::BeforeCommit, m_target);
         leftAlone = !stillApproved();
+        if (!leftAlone)
+            reach(Moment::Checked, m_target);
         return !leftAlone;
     });
-    if (committed) {
-        recordWritten(written);
-        return Outcome::Written;
-    }
     // The rename never replaces: a file another program put there after the last check stays.
-    return leftAlone || !isFree(m_target) ? Outcome::LeftAlone : failWith(file.error(), true);
+    if (!committed)
+        return leftAlone || !isFree(m_target) ? Outcome::LeftAlone : failWith(file.error(), true);
+    if (!pathLeadsTo(written)) {
+        // The folder moved (or a link on the way changed) between the last check and the
+        // rename: the file went where the path no longer leads, and goes again.
+        qCWarning(lcModel, "Not saving %s: its folder was moved or replaced during the save", qUtf8Printable(m_destPath));
+        struct stat there {};
+        if (fstatat(m_folder.get(), m_name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(there, written))
+            ::unlinkat(m_folder.get(), m_name.constData(), 0);
+        return Outcome::LeftAlone;
+    }
+    recordWritten(written);
+    return Outcome::Written;
 }
 
 SavedFile::Outcome SavedFile::replace(const QByteArrayList &bytes, bool &handled)
@@ -419,23 +577,69 @@ SavedFile::Outcome SavedFile::replace(const QByteArrayList &bytes, bool &handled
     }
     if (injectedFailure(Step::Write, m_target) || !file.write(bytes))
         return failWith(errno, false);
+    if (!file.flush())
+        return failWith(file.error(), false);
+    reach(Moment::FileSynced, m_target);
     struct stat written {};
     file.status(written);
-    // Renamed only over the file examined and approved, as it is once the new file is on the
-    // disk: never over one that took its place, nor over one another program wrote to meanwhile.
+    // Put in place only over the file examined and approved, as it is once the new file is on
+    // the disk: never over one that took its place, nor over one another program wrote to.
     bool leftAlone = false;
-    const bool committed = file.commit(true, [&] {
+    const ReplacementFile::Swap swap = file.exchange([&] {
         reach(Moment::BeforeCommit, m_target);
         struct stat now {};
         leftAlone = fstatat(m_folder.get(), m_name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0
                     || !sameFile(now, m_original) || !stillApproved();
+        if (!leftAlone)
+            reach(Moment::Checked, m_target);
         return !leftAlone;
     });
-    if (committed) {
-        recordWritten(written);
-        return Outcome::Written;
+    switch (swap) {
+    case ReplacementFile::Swap::Swapped:
+        // What another program did between the last check and the swap is what was swapped out:
+        // it goes back, and the user is asked again.
+        if (!swappedOutIsTheFile(file.temporaryName(), written)) {
+            qCWarning(lcModel, "Not saving over %s: another program acted on it during the save",
+                      qUtf8Printable(m_destPath));
+            file.swapBack();
+            return Outcome::LeftAlone;
+        }
+        // The file written over goes; its content is in the backup until the save is done.
+        file.discard();
+        break;
+    case ReplacementFile::Swap::Renamed:
+        break;
+    case ReplacementFile::Swap::Refused:
+        return Outcome::LeftAlone;
+    case ReplacementFile::Swap::Failed:
+        // Nothing to swap with: another program removed the file after the last check.
+        return leftAlone || file.error() == ENOENT ? Outcome::LeftAlone : failWith(file.error(), true);
     }
-    return leftAlone ? Outcome::LeftAlone : failWith(file.error(), true);
+    recordWritten(written);
+    return Outcome::Written;
+}
+
+bool SavedFile::swappedOutIsTheFile(const QByteArray &swappedOut, const struct stat &status) const
+{
+    // The swap moved the change time of both files on, and nothing else: a file that differs in
+    // anything else (its content, size, times, owner, group, mode or links) was changed by
+    // another program since the last check. (A change of extended attributes alone moves only
+    // the change time, and cannot be told from the swap.)
+    struct stat out {};
+    return fstatat(m_folder.get(), swappedOut.constData(), &out, AT_SYMLINK_NOFOLLOW) == 0
+           && sameFile(out, m_original) && out.st_mode == m_original.st_mode && out.st_uid == m_original.st_uid
+           && out.st_gid == m_original.st_gid && out.st_size == m_original.st_size
+           && out.st_nlink == m_original.st_nlink && out.st_mtim.tv_sec == m_original.st_mtim.tv_sec
+           && out.st_mtim.tv_nsec == m_original.st_mtim.tv_nsec && pathLeadsTo(status);
+}
+
+bool SavedFile::pathLeadsTo(const struct stat &status) const
+{
+    struct stat own {};
+    struct stat now {};
+    const QByteArray path = encoded(m_destPath);
+    return lstat(path.constData(), &own) == 0 && S_ISLNK(own.st_mode) == m_throughLink
+           && stat(path.constData(), &now) == 0 && sameFile(now, status);
 }
 
 SavedFile::Outcome SavedFile::writeInPlace(const QByteArrayList &bytes)
@@ -444,17 +648,38 @@ SavedFile::Outcome SavedFile::writeInPlace(const QByteArrayList &bytes)
     const FileDescriptor file = openToWrite(status);
     if (!file.isValid() || !sameFile(status, m_original))
         return notTheFileExamined(file.isValid() ? 0 : errno);
+    // The backup, name and content, is on the disk before the file changes.
+    if (!syncFolder())
+        return Outcome::Failed;
     reach(Moment::BeforeCommit, m_target);
+    // There is no swap to make here: the last check is made on the file opened, right before
+    // the space is asked for and the first byte written.
     if (!stillApproved(file.get()))
         return Outcome::LeftAlone;
-    // From here on the file open is the one this save changes, and the one it restores.
-    if (ftruncate(file.get(), 0) != 0 || injectedFailure(Step::Write, m_target)
-        || !ReplacementFile::writeAll(file.get(), bytes) || fsync(file.get()) != 0) {
+    reach(Moment::Checked, m_target);
+    // From here on the file open is the one this save changes, and the one it restores. The
+    // space comes first: a full disk or a size limit leaves the file as it was.
+    qint64 length = 0;
+    for (const QByteArray &piece : bytes)
+        length += piece.size();
+    if (const int error = reserveSpace(file.get(), off_t(length))) {
+        qCWarning(lcModel, "Cannot write over %s: %s", qUtf8Printable(m_target), strerror(error));
+        // Asking may have moved the file's times on; its content is as it was.
+        const timespec times[2] = {m_original.st_atim, m_original.st_mtim};
+        futimens(file.get(), times);
+        recordLeft(file.get());
+        return failWith(error, false);
+    }
+    // Written over from its start, then cut to its new length: never emptied first.
+    if (lseek(file.get(), 0, SEEK_SET) != 0 || !ReplacementFile::writeAll(file.get(), bytes)
+        || injectedFailure(Step::Write, m_target) || ftruncate(file.get(), off_t(length)) != 0
+        || fsync(file.get()) != 0) {
         const int error = errno;
         qCWarning(lcModel, "Cannot write over %s: %s", qUtf8Printable(m_target), strerror(error));
         failWith(error, false);
         return putBack(file.get());
     }
+    reach(Moment::FileSynced, m_target);
     recordLeft(file.get());
     reach(Moment::Committed, m_target);
     return Outcome::Written;
@@ -465,6 +690,9 @@ SavedFile::Outcome SavedFile::writeWith(const std::function<bool(const QString &
     Outcome outcome = Outcome::Failed;
     if (!prepare(outcome))
         return outcome;
+    // The writer may write in place: the backup is on the disk before it does.
+    if (m_exists && !syncFolder())
+        return finish(Outcome::Failed);
     reach(Moment::BeforeCommit, m_target);
     if (!stillApproved())
         return finish(Outcome::LeftAlone);
@@ -517,7 +745,23 @@ SavedFile::Outcome SavedFile::finish(Outcome outcome)
         m_backupName.clear();
     }
     m_backup = FileDescriptor();
+    // Not saved until the folder says so on the disk: the new name, and the backup gone.
+    if (outcome == Outcome::Written && !syncFolder())
+        return Outcome::Failed;
     return outcome;
+}
+
+bool SavedFile::syncFolder()
+{
+    if (injectedFailure(Step::Sync, m_target) || !::syncFolder(m_folder.get(), m_name.constData())) {
+        const int error = errno;
+        qCWarning(lcModel, "Cannot write the folder of %s to the disk: %s", qUtf8Printable(m_target),
+                  strerror(error));
+        failWith(error, true);
+        return false;
+    }
+    reach(Moment::FolderSynced, m_target);
+    return true;
 }
 
 void SavedFile::recordWritten(const struct stat &status)

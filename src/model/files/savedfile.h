@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <cerrno>
 #include <functional>
 #include <sys/stat.h>
@@ -33,21 +34,37 @@
 // The file is written only while the path still leads to the file the save may write over,
 // unchanged (FileIdentity): the one the user approved, or for a save without an approval the
 // one found when the object was made. That is checked before the backup is made and again at
-// the last moment: right before the new file is renamed over it, or right before the first byte
+// the last moment: right before the new file takes its place, or right before the first byte
 // is written in place. A file another program changed, replaced or removed is left as that
 // program left it (LeftAlone), and nothing of the save stays beside it, the backup neither.
+// The new file takes the file's place by swapping names with it in one step, and what it
+// swapped out is checked once more: another program's file, or the file changed in between, or
+// a path that no longer leads there (a link changed, a folder moved), is swapped back. Where
+// the file system cannot swap names the new file is renamed over the file right after the
+// check. A write in place has no such step: the check is made on the file opened to be
+// written, right before the first byte.
+//
+// Written means written to the disk: the new file is flushed before it takes the file's place
+// and its folder after (the rename, the backup removed), so that a power cut after the save
+// leaves the new file, never an empty one or the old one back. A write in place first asks the
+// file system for the space the new content needs, and writes only once it has it: a full disk
+// or a size limit refuses the save with the file untouched. The backup is on the disk, name and
+// content, before the first byte is written in place.
 //
 // A failed write leaves the file as it was. A new file that was never renamed over it left it
 // untouched; a write in place is undone from the backup into the very file written, never into
 // one that took its place, and the backup goes only once that file is confirmed to hold its
 // former content again. When that cannot be confirmed the backup stays, the only good copy
-// (BackupKept). A copy a save left because it was killed is found by keptCopiesIn.
+// (BackupKept). What a save left because it was killed (its copy, its unfinished new file) is
+// found by leftIn.
 class SavedFile
 {
 public:
     enum class Outcome {
         Written,
-        // Nothing written (refused, or the write failed), and the file is as it was.
+        // Nothing written (refused, or the write failed), and the file is as it was. Also a file
+        // written whose folder could not be written through to the disk: the file may hold its
+        // new content now, but a power cut could undo that (writtenIdentity() says which).
         Failed,
         // Changed, replaced or removed by another program since it was approved: nothing written.
         LeftAlone,
@@ -90,22 +107,51 @@ public:
     // none is free. A file already there may be the only copy left by an interrupted save and is
     // never touched.
     static QString backupPathFor(const QString &path);
-    // The copies that saves killed before they could remove them (and files set aside under
-    // the same names by a transfer that was killed) left in folder, by their paths, in the
-    // order of their names. Only names are read; a name counts where its hash is that of a file
-    // of the folder, whether or not that file is still there.
+
+    // What saves killed before they could clean up left in a folder, by path, each list in the
+    // order of the names. Only regular files of this user whose names are the ones a save
+    // writes count: a link, a FIFO or another user's file under such a name is not the
+    // program's. The work grows with the folder's size alone: each name is read once, and
+    // hashed at most twice for each spelling of the folder (as a file of the folder, and as the
+    // file a copy's name names).
+    struct Leftovers {
+        // Copies of a file's former content (backupPathFor), and files set aside under the same
+        // names by a transfer that was killed: name + "_" + a path's hash (+ "_" and a number).
+        // A name counts where its hash is that of a path of the folder however it is spelled
+        // (the folder as given or its canonical path), with or without the file there now, or
+        // where the file it names stands beside it (the folder was renamed or reached through
+        // a link since).
+        QStringList copies;
+        // New files that never took a file's place: name + ".part-" + a random number. A save
+        // or a copy writes them beside the file it writes; one killed meanwhile leaves them.
+        QStringList unfinished;
+
+        bool isEmpty() const { return copies.isEmpty() && unfinished.isEmpty(); }
+    };
+    // stop, when given and set (from another thread), ends the search at the next name, with
+    // what it found so far.
+    static Leftovers leftIn(const QString &folder, const std::atomic<bool> *stop = nullptr);
+    // The copies alone.
     static QStringList keptCopiesIn(const QString &folder);
+    // left (one of leftIn's) was left by a save of the file at file: same folder, and a name
+    // made from the file's (possibly cut short to fit).
+    static bool isLeftFor(const QString &left, const QString &file);
 
     // Test seams. The hook is called at each moment with the file being written: once its backup
     // is made, at the last moment before it is replaced or written over (after the new file
-    // is flushed and closed), where the last check follows, and once the new file is in place
-    // (renamed, or written in place and flushed). The injector makes a step fail with error (an
-    // errno) by returning true: Write fails the write of the new content (in place, after the
-    // file was emptied), PutBack the restore from the backup. Empty functions remove them.
-    enum class Moment { BackupMade, BeforeCommit, Committed };
+    // is flushed and closed), where the last check follows, once that check has passed (what
+    // another program does then is what the swap catches), once the new file is in place
+    // (renamed, or written in place and flushed), and whenever the new file or the folder has
+    // been written through to the disk. The injector makes a step fail with error (an errno) by
+    // returning true: Write fails the write of the new content (in place, once it is written
+    // over the file's start and before it is cut to length and flushed), PutBack the restore
+    // from the backup, Sync the sync of the folder. Empty functions remove them.
+    enum class Moment { BackupMade, BeforeCommit, Checked, Committed, FileSynced, FolderSynced };
+    // How many paths the last leftIn on the calling thread hashed: the work of a search, counted.
+    static qint64 hashesOfLastSearch();
     using Hook = std::function<void(Moment moment, const QString &target)>;
     static void setHook(Hook hook);
-    enum class Step { Write, PutBack };
+    enum class Step { Write, PutBack, Sync };
     using FailureInjector = std::function<bool(Step step, const QString &target)>;
     static void setFailureInjector(FailureInjector injector, int error = EIO);
 
@@ -143,8 +189,17 @@ private:
     Outcome writeInPlace(const QByteArrayList &bytes);
     // Puts the backup's content back into the file open at fd.
     Outcome putBack(int fd);
-    // Removes the backup unless it is the only good copy.
+    // Removes the backup unless it is the only good copy, and once the file is written,
+    // writes the folder through to the disk.
     Outcome finish(Outcome outcome);
+    // Writes the folder's entries through to the disk; false, with the reason recorded, when
+    // that cannot be done.
+    bool syncFolder();
+    // What the swap took out of the path is the file examined and approved, as it was, and the
+    // path now leads to the new file (status): no other program acted in between.
+    bool swappedOutIsTheFile(const QByteArray &swappedOut, const struct stat &status) const;
+    // The path leads to the file written (status): through the same folders, and the same link.
+    bool pathLeadsTo(const struct stat &status) const;
 
     QString m_destPath;
     // The file written: the path, or the file a link there leads to; its folder (the path it

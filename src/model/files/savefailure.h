@@ -23,6 +23,9 @@ struct SaveFailure {
         NotAFile,
         // No writer knows the format the file's name asks for.
         UnwritableFormat,
+        // Every name the copy of the file's content could take beside it is taken (by copies
+        // that interrupted saves left, or by files under such names).
+        NoBackupName,
     };
 
     Reason reason = Reason::Unknown;

@@ -1,6 +1,8 @@
 #include "model/media/imagereaderlimits.h"
 
 #include "model/logging.h"
+#include "model/media/bmpfields.h"
+#include "model/media/pnmheader.h"
 
 #include <QImageReader>
 
@@ -44,8 +46,40 @@ bool allowsDeclaredSize(QSize declared)
     return !pictureSize(QSizeF(declared)).isEmpty();
 }
 
+bool holdsDeclaredData(QIODevice *device)
+{
+    // As much as any header and its comments take.
+    constexpr qint64 kHeadBytes = 64 * 1024;
+    // A picture whose data is this small is read however little of it the file holds.
+    constexpr qint64 kAnyPicture = 64 * 1024;
+    if (!device || device->isSequential())
+        return true;
+    // Only a file that starts as these formats do is looked into further.
+    const QByteArray start = device->peek(2);
+    if (start != "BM" && !(start.size() == 2 && start[0] == 'P' && start[1] >= '1' && start[1] <= '6'))
+        return true;
+    const QByteArray head = device->peek(kHeadBytes);
+    qint64 declared = 0;
+    qint64 dataAt = 0;
+    if (const std::optional<PnmHeader> pnm = PnmHeader::of(head)) {
+        declared = pnm->leastRasterBytes();
+        dataAt = pnm->rasterAt;
+    } else if (const std::optional<BmpFields> bmp = BmpFields::of(head.left(BmpFields::kHeadBytes))) {
+        declared = bmp->leastPixelBytes();
+        dataAt = bmp->pixelsAt;
+    } else {
+        return true;
+    }
+    const qint64 held = qMax<qint64>(0, device->size() - device->pos() - dataAt);
+    return declared <= kAnyPicture || declared / kLeastShareHeld <= held;
+}
+
 bool allowsDeclaredSize(QImageReader &reader, const QString &path)
 {
+    if (!holdsDeclaredData(reader.device())) {
+        qCWarning(lcModel) << "Not decoding" << path << "- its header declares far more picture data than it holds";
+        return false;
+    }
     const QSize declared = reader.size();
     if (allowsDeclaredSize(declared))
         return true;

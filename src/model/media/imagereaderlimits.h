@@ -5,6 +5,7 @@
 #include <QSizeF>
 #include <QtGlobal>
 
+class QIODevice;
 class QImageReader;
 
 // The one allocation limit of Qt's image readers in this process. Big photos and scans must
@@ -30,8 +31,19 @@ QSize pictureSize(QSizeF source, int width = 0);
 // decoder fails at once on an empty picture.
 bool allowsDeclaredSize(QSize declared);
 
+// A file cut short is shown as far as its data goes, but one whose data is less than this share
+// of what its header declares is refused unread: Qt's readers take the declared picture's memory
+// before they read a byte of its data, and a few bytes would have them take a gigabyte.
+constexpr qint64 kLeastShareHeld = 4;
+
+// Whether the file on device (at its position) holds at least 1 / kLeastShareHeld of the picture
+// data its header declares, where the format's data can be measured so (PBM, PGM, PPM, a BMP's
+// uncompressed pixels); any other file, and any picture of a few kilobytes, passes.
+bool holdsDeclaredData(QIODevice *device);
+
 // Asks reader for the size its source declares (a header read every decode needs anyway) and
-// answers allowsDeclaredSize, warning with the file's name when the source is refused.
+// answers allowsDeclaredSize, warning with the file's name when the source is refused; a source
+// that does not hold enough of its declared data (holdsDeclaredData) is refused first.
 bool allowsDeclaredSize(QImageReader &reader, const QString &path);
 
 // Sets the limit; only the first call has an effect, so start-up and every still-image load

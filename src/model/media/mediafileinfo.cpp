@@ -1,11 +1,14 @@
 #include "model/media/mediafileinfo.h"
 
+#include "model/media/stillreader.h"
+
 #include "core/localetexts.h"
 #include "model/media/metadata/exivsetup.h"
 #include "model/media/imagereaderlimits.h"
 #include "model/media/jpeg/jpegorientation.h"
 #include "model/media/pngchunks.h"
 #include "model/media/regularfile.h"
+#include "model/media/stillreader.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -256,6 +259,7 @@ void MediaFileInfo::readExifTransformation() const
     if (!openRegularFile(file, path))
         return;
     QImageReader reader(&file, m_format.toUtf8());
+    StillReader::toShownPicture(reader, file);
     // A reader that turns its pictures itself (camera files, HEIF) has no orientation to give:
     // its file, which it may have to read whole to know it, is not read for nothing.
     if (reader.supportsOption(QImageIOHandler::ImageTransformation) && reader.canRead()

@@ -2,6 +2,7 @@
 
 #include "imageformats/raw/rawiohandler.h"
 #include "model/logging.h"
+#include "model/media/bmpfields.h"
 #include "model/media/jpeg/decodethreads.h"
 #include "model/media/imagebuffer.h"
 #include "model/media/imagereaderlimits.h"
@@ -13,6 +14,7 @@
 #include "model/media/mediafileinfo.h"
 #include "model/media/jpeg/paralleljpegdecoder.h"
 #include "model/media/regularfile.h"
+#include "model/media/save/tiff/tiffsave.h"
 #include "platform/idleprocessors.h"
 
 #include <QBuffer>
@@ -287,6 +289,16 @@ void judgeJpegData(const JpegWarnings &jpegWarnings, QIODevice &device, QImage &
         result.damaged = true;
 }
 
+// The fields of a BMP read by the reader named format whose colours or alpha Qt's reader takes
+// short of full range (BmpFields), where head is the file's start; nothing otherwise.
+std::optional<BmpFields> shortFields(const QByteArray &head, const QByteArray &format)
+{
+    if (format != "bmp" && format != "dib")
+        return std::nullopt;
+    const std::optional<BmpFields> fields = BmpFields::of(head);
+    return fields && fields->readShort() ? fields : std::nullopt;
+}
+
 } // namespace
 
 int jpegScale(QSize stored, bool quarterTurn, QSize box)
@@ -319,6 +331,8 @@ Picture read(const QString &path, const MediaFileInfo &info, const Request &requ
     // while a picture saved under another kind's name would not read at all by its name. Opened
     // through a descriptor, the reader cannot fall back on the name by itself.
     const QByteArray format = readerFormat(path, info);
+    // Read whole and taken to full range: a scaled read would blend the short samples first.
+    const std::optional<BmpFields> bmpFields = shortFields(file.peek(BmpFields::kHeadBytes), format);
     // A JPEG reaches libjpeg in pieces short enough for it to hear every bad code.
     std::optional<JpegFeed> feed;
     if (namesJpeg(format))
@@ -334,6 +348,7 @@ Picture read(const QString &path, const MediaFileInfo &info, const Request &requ
     auto reader = std::make_unique<QImageReader>(&device, format);
     // The orientation is applied below from the file information, exactly once.
     reader->setAutoTransform(false);
+    toShownPicture(*reader, device);
     // Even a reduced read walks the whole declared picture: a huge one is refused unread.
     if (!ImageReaderLimits::allowsDeclaredSize(*reader, path)) {
         result.error = tooLarge(reader->size());
@@ -356,6 +371,8 @@ Picture read(const QString &path, const MediaFileInfo &info, const Request &requ
     } else switch (request.reduction) {
     case Reduction::None:
         decodeInto(*reader, stored, image, result.damaged, result.error);
+        if (bmpFields)
+            bmpFields->widen(image);
         break;
     case Reduction::Cover: {
         const QByteArray decoder = reader->format();
@@ -386,6 +403,8 @@ Picture read(const QString &path, const MediaFileInfo &info, const Request &requ
             decodeInto(*reader, readSize.isValid() ? readSize : stored, image, result.damaged,
                        result.error);
         }
+        if (bmpFields && !readSize.isValid())
+            bmpFields->widen(image);
         result.reduced = readSize.isValid() && !image.isNull();
         break;
     }
@@ -397,7 +416,7 @@ Picture read(const QString &path, const MediaFileInfo &info, const Request &requ
         // colours of some formats (a 1-bit palette turns into black and white dots): such
         // pictures are read whole and scaled below instead.
         if (reader->supportsOption(QImageIOHandler::Size) && stored.isValid() && !stored.isEmpty()
-            && ImageTransforms::smoothScalingKeepsColours(reader->imageFormat())) {
+            && ImageTransforms::smoothScalingKeepsColours(reader->imageFormat()) && !bmpFields) {
             // A JPEG decoder asked for a scaled size decodes at a fraction of the full size.
             const QSize target = stored.scaled(size, size, aspectMode).expandedTo(QSize(1, 1));
             reader->setScaledSize(target);
@@ -412,12 +431,15 @@ Picture read(const QString &path, const MediaFileInfo &info, const Request &requ
                 return result;
             reader = std::make_unique<QImageReader>(&device, format);
             reader->setAutoTransform(false);
+            toShownPicture(*reader, device);
             QImage full;
             if (!reader->read(&full) || full.isNull()) {
                 result.error = QStringLiteral("decoder error: %1").arg(reader->errorString());
                 return result;
             }
             stored = full.size();
+            if (bmpFields)
+                bmpFields->widen(full);
             image = thumbnailOf(full, size, request.crop);
         }
         result.reduced = !image.isNull();
@@ -440,6 +462,18 @@ Picture read(const QString &path, const MediaFileInfo &info, const Request &requ
     image = std::move(*upright);
     result.fullSize = result.reduced ? (quarterTurn ? stored.transposed() : stored) : image.size();
     return result;
+}
+
+void toShownPicture(QImageReader &reader, QIODevice &device)
+{
+    const QByteArray format = reader.format();
+    if (format != "tif" && format != "tiff")
+        return;
+    const qint64 start = device.pos();
+    const int index = TiffSave::shownDirectory(device);
+    device.seek(start);
+    if (index > 0 && !reader.jumpToImage(index))
+        qCWarning(lcModel, "The TIFF's page %d cannot be read", index + 1);
 }
 
 Picture readWhole(const QByteArray &bytes, const QString &path, const MediaFileInfo &info)
@@ -473,6 +507,7 @@ Picture readBytes(const QByteArray &bytes, const QByteArray &format, const QStri
         jpegWarnings.emplace();
     QImageReader reader(feed ? static_cast<QIODevice *>(&*feed) : &buffer, format);
     reader.setAutoTransform(false);
+    toShownPicture(reader, buffer);
     if (!ImageReaderLimits::allowsDeclaredSize(reader, path)) {
         result.error = tooLarge(reader.size());
         return result;
@@ -487,6 +522,8 @@ Picture readBytes(const QByteArray &bytes, const QByteArray &format, const QStri
         result.storedSize = image.size();
     } else {
         decodeInto(reader, result.storedSize, image, result.damaged, result.error);
+        if (const std::optional<BmpFields> fields = shortFields(bytes.left(BmpFields::kHeadBytes), format))
+            fields->widen(image);
     }
     judgeJpegData(*jpegWarnings, buffer, image, result);
     if (image.isNull()) {

@@ -7,6 +7,8 @@
 #include <QString>
 
 class MediaFileInfo;
+class QIODevice;
+class QImageReader;
 
 // Reads still pictures from files, for the document loader, the thumbnail maker and the compare
 // window alike, so that a file gives the same picture, turned the same way, under the same
@@ -72,6 +74,11 @@ Picture readWritten(const QByteArray &bytes, const QByteArray &format);
 // bytes read by the reader of format, as read() reads the file at path (which names it in what
 // the reader says).
 Picture readBytes(const QByteArray &bytes, const QByteArray &format, const QString &path);
+
+// Moves reader, just made on device at the file's start, to the picture the file shows where
+// that is not its first: a TIFF's first page that is no reduced copy of one (a thumbnail stored
+// before the page), as its save edits it.
+void toShownPicture(QImageReader &reader, QIODevice &device);
 
 // The scale, in eighths, at which a JPEG of the given stored size is read reduced for box
 // (upright): the smallest of the threaded decoder's scales (1/8, 1/4, 1/2) that covers the

@@ -5,6 +5,7 @@
 #include "ui_floatingmessage.h"
 
 #include <QMouseEvent>
+#include <QTextBoundaryFinder>
 
 FloatingMessage::FloatingMessage(FloatingWidgetContainer *parent)
     : OverlayWidget(parent)
@@ -57,8 +58,12 @@ void FloatingMessage::showMessageAt(const QString &text, FloatingWidgetPosition 
 
 void FloatingMessage::display(const QString &text, FloatingMessageIcon icon, int duration)
 {
-    // A long message (a save naming what it kept and left out) stays long enough to be read.
-    m_duration = text.size() > kLongText ? qMax(duration, int(text.size()) * kMillisecondsPerCharacter) : duration;
+    // A long message (a save naming what it kept and left out) stays long enough to be read, and
+    // no longer than a reader needs for a few lines.
+    m_duration = text.size() > kLongText
+                     ? qMax(duration, int(qMin<qsizetype>(text.size(), kLongestDuration / kMillisecondsPerCharacter))
+                                          * kMillisecondsPerCharacter)
+                     : duration;
     const QString path = iconPath(icon);
     if (path.isEmpty()) {
         m_ui->iconLabel->hide();
@@ -70,6 +75,31 @@ void FloatingMessage::display(const QString &text, FloatingMessageIcon icon, int
     show();
 }
 
+namespace {
+
+// How much of word, from its start, fits in width pixels: whole characters as the reader sees
+// them (an accented letter or an emoji is never split), at least one.
+qsizetype fittingStart(const QString &word, const QFontMetrics &metrics, int width)
+{
+    QList<qsizetype> ends;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, word);
+    for (qsizetype at = characters.toNextBoundary(); at > 0; at = characters.toNextBoundary())
+        ends << at;
+    // The longest start that fits, by halving: a long name costs a few measurements per line.
+    qsizetype low = 0;
+    qsizetype high = ends.size() - 1;
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (metrics.horizontalAdvance(word.left(ends.at(middle))) <= width)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return ends.isEmpty() ? word.size() : ends.at(low);
+}
+
+} // namespace
+
 QString FloatingMessage::wrapped(const QString &text, const QFontMetrics &metrics, int width)
 {
     if (width <= 0)
@@ -79,12 +109,22 @@ QString FloatingMessage::wrapped(const QString &text, const QFontMetrics &metric
         QString line;
         for (const QString &word : paragraph.split(QLatin1Char(' '))) {
             const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-            if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
-                lines << line;
-                line = word;
-            } else {
+            if (metrics.horizontalAdvance(longer) <= width) {
                 line = longer;
+                continue;
             }
+            if (!line.isEmpty())
+                lines << line;
+            // A word wider than a whole line (a long file name, a path) breaks where the line ends.
+            QString rest = word;
+            while (rest.size() > 1 && metrics.horizontalAdvance(rest) > width) {
+                const qsizetype cut = fittingStart(rest, metrics, width);
+                if (cut >= rest.size())
+                    break;
+                lines << rest.left(cut);
+                rest = rest.mid(cut);
+            }
+            line = rest;
         }
         lines << line;
     }

@@ -47,12 +47,14 @@ public:
     // The resource picture of an icon kind; empty for the kinds shown without one.
     static QString iconPath(FloatingMessageIcon icon);
     // text with a line break between words wherever a line would be wider than width pixels in
-    // metrics; a single word wider than that stays whole.
+    // metrics; a single word wider than that breaks where the line ends, between characters.
     static QString wrapped(const QString &text, const QFontMetrics &metrics, int width);
 
-    // A message longer than this many characters stays on screen at least this long per character.
+    // A message longer than this many characters stays on screen at least this long per
+    // character, up to the longest time a message stays (unless it was asked to stay longer).
     static constexpr int kLongText = 60;
     static constexpr int kMillisecondsPerCharacter = 60;
+    static constexpr int kLongestDuration = 30000;
 
 public slots:
     void setText(const QString &text);

@@ -276,6 +276,16 @@ class IconSaveTest : public QObject
         }
         if (kind == QLatin1String("icns 16 32 48 128"))
             return png2icns({16, 32, 48, 128});
+        if (kind == QLatin1String("icns 32"))
+            return png2icns({32});
+        if (kind == QLatin1String("ico 16 32 48 256, directory of 65535")) {
+            // The count of its directory damaged: its four sizes are what it holds.
+            if (!make(QStringLiteral("ico 16 32 48 256"), file))
+                return false;
+            QByteArray icon = Fixtures::readFile(file);
+            qToLittleEndian<quint16>(0xffff, icon.data() + 4);
+            return Fixtures::writeFile(file, icon);
+        }
         if (kind == QLatin1String("icns 16 32 128 256"))
             return png2icns({16, 32, 128, 256});
         if (kind == QLatin1String("icns png")) {
@@ -462,17 +472,31 @@ private slots:
         QCOMPARE(open(file)->size(), document->size());
     }
 
+    // Refused, the file left as it was, and the reason said: the sizes a crop or a rescale of
+    // several cannot be applied to, counted; a cursor's hotspot after a rescale; an Apple icon's
+    // entry no writer here writes, by its type and coding; the fixed size of an Apple icon of one
+    // size.
     void refusedLeavesTheFile_data()
     {
+        using Why = MetadataShortfall::Unwritten::Why;
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("suffix");
         QTest::addColumn<QString>("edit");
+        // The sizes named, where the refusal names sizes; otherwise why, and what.
         QTest::addColumn<int>("sizes");
-        QTest::newRow("ICO of four sizes, cropped") << "ico 16 32 48 256" << "ico" << "cropped" << 4;
-        QTest::newRow("ICO of four sizes, rescaled") << "ico 16 32 48 256" << "ico" << "rescaled" << 4;
-        QTest::newRow("CUR of one size, rescaled") << "cur 32" << "cur" << "rescaled" << 1;
-        QTest::newRow("ICNS, cropped") << "icns 16 32 48 128" << "icns" << "cropped" << 4;
-        QTest::newRow("ICNS with a size in JPEG 2000, turned") << "icns 16 32 128 256" << "icns" << "turned right" << 4;
+        QTest::addColumn<int>("why");
+        QTest::addColumn<QByteArray>("detail");
+        QTest::newRow("ICO of four sizes, cropped") << "ico 16 32 48 256" << "ico" << "cropped" << 4 << 0 << QByteArray();
+        QTest::newRow("ICO of four sizes, rescaled") << "ico 16 32 48 256" << "ico" << "rescaled" << 4 << 0 << QByteArray();
+        QTest::newRow("ICO whose directory says 65535 entries, turned")
+            << "ico 16 32 48 256, directory of 65535" << "ico" << "turned right" << 4 << 0 << QByteArray();
+        QTest::newRow("CUR of one size, rescaled") << "cur 32" << "cur" << "rescaled" << 0 << int(Why::HotspotAfterRescale)
+                                                   << QByteArray();
+        QTest::newRow("ICNS, cropped") << "icns 16 32 48 128" << "icns" << "cropped" << 4 << 0 << QByteArray();
+        QTest::newRow("ICNS with a size in JPEG 2000, turned")
+            << "icns 16 32 128 256" << "icns" << "turned right" << 0 << int(Why::IconEntry) << QByteArray("ic08 (JPEG 2000)");
+        QTest::newRow("ICNS of one size, cropped") << "icns 32" << "icns" << "cropped" << 0 << int(Why::IconSizeFixed)
+                                                   << QByteArray();
     }
     void refusedLeavesTheFile()
     {
@@ -489,8 +513,14 @@ private slots:
         QVERIFY(!document->save());
         QCOMPARE(Fixtures::readFile(file), before);
         const MetadataShortfall shortfall = document->lastSaveShortfall();
-        QCOMPARE(shortfall.unkept, MetadataShortfall::Helds(MetadataShortfall::Held::Sizes));
-        QCOMPARE(shortfall.held.sizes, sizes);
+        if (sizes > 0) {
+            QCOMPARE(shortfall.unkept, MetadataShortfall::Helds(MetadataShortfall::Held::Sizes));
+            QCOMPARE(shortfall.held.sizes, sizes);
+        } else {
+            QVERIFY(!shortfall.unkept);
+            QTEST(int(shortfall.unwritten.why), "why");
+            QTEST(shortfall.unwritten.detail, "detail");
+        }
         // The edit stays, for Save As.
         QVERIFY(document->isEdited());
     }

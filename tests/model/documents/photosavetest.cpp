@@ -1033,6 +1033,28 @@ private slots:
         QVERIFY(!JpegTransform::apply(whole, *layout, *plan).isEmpty());
     }
 
+    // A turn the library cannot write (a coefficient arithmetic coding holds that the Huffman
+    // coding of a turn has no code for, which libjpeg reads without a word) leaves the file as it
+    // was and says why in the library's words, never only that the save failed.
+    void losslessTurnThatFailsSaysWhy()
+    {
+        QVERIFY(Fixtures::patternImage(64, 48).save(path("source.ppm")));
+        QVERIFY(Fixtures::runTool("cjpeg", {"-arithmetic", "-outfile", path("arithmetic.jpg"), path("source.ppm")}));
+        QByteArray crafted;
+        QVERIFY(JpegCoding::withCoefficient(Fixtures::readFile(path("arithmetic.jpg")), 3000, &crafted));
+        QVERIFY(Fixtures::writeFile(path("photo.jpg"), crafted));
+        auto document = open("photo.jpg");
+        QVERIFY(document && document->currentImage() && !document->isDamaged());
+        const DocumentEdits::Edit change = DocumentEdits::named("turn");
+        QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
+                                         change.step));
+        QVERIFY(!document->save());
+        const MetadataShortfall shortfall = document->lastSaveShortfall();
+        QCOMPARE(shortfall.unwritten.why, MetadataShortfall::Unwritten::Why::LosslessTurn);
+        QVERIFY2(!shortfall.unwritten.detail.isEmpty(), "the library's words");
+        QCOMPARE(Fixtures::readFile(path("photo.jpg")), crafted);
+    }
+
     // A JPEG whose metadata cannot all be read keeps them: a turn or mirror is jpegtran's all the
     // same, pixel for pixel, and a crop or rescale is encoded again, as usual. An EXIF block that
     // does not hold together goes into the written JPEG byte for byte (with its orientation

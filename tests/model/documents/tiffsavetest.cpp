@@ -5,7 +5,9 @@
 #include "model/documents/imagecreator.h"
 #include "model/documents/imagestatic.h"
 #include "model/media/imagetransforms.h"
+#include "model/media/mediafileinfo.h"
 #include "model/media/save/tiff/tiffmemory.h"
+#include "model/media/stillreader.h"
 
 #include <QColorSpace>
 #include <QFile>
@@ -210,17 +212,209 @@ QList<qsizetype> directoryOffsets(const QByteArray &file)
     return offsets;
 }
 
+// An entry of a directory of a little-endian TIFF, its value resolved wherever it lies.
+struct FileEntry {
+    quint16 tag = 0;
+    quint16 type = 0;
+    quint32 count = 0;
+    QByteArray value;
+
+    bool operator==(const FileEntry &other) const = default;
+};
+
+int elementBytes(quint16 type)
+{
+    static constexpr int kBytes[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4};
+    return type < sizeof kBytes / sizeof kBytes[0] ? kBytes[type] : 0;
+}
+
+// The entries of the directory at offset of a little-endian classic TIFF; those whose value
+// does not lie in the file, or of a type it does not have, come with an empty value.
+QList<FileEntry> entriesAt(const QByteArray &file, qsizetype offset)
+{
+    QList<FileEntry> entries;
+    if (offset <= 0 || offset + 2 > file.size())
+        return entries;
+    const int count = qFromLittleEndian<quint16>(file.constData() + offset);
+    for (int i = 0; i < count && offset + 2 + 12 * (i + 1) <= file.size(); ++i) {
+        const char *at = file.constData() + offset + 2 + 12 * i;
+        FileEntry entry;
+        entry.tag = qFromLittleEndian<quint16>(at);
+        entry.type = qFromLittleEndian<quint16>(at + 2);
+        entry.count = qFromLittleEndian<quint32>(at + 4);
+        const qint64 bytes = qint64(entry.count) * elementBytes(entry.type);
+        const qint64 valueAt = bytes <= 4 ? offset + 2 + 12 * i + 8 : qint64(qFromLittleEndian<quint32>(at + 8));
+        if (bytes > 0 && valueAt + bytes <= file.size())
+            entry.value = file.mid(valueAt, bytes);
+        entries << entry;
+    }
+    return entries;
+}
+
+// The number an entry of one SHORT, LONG or IFD holds; 0 where it holds none.
+quint32 numberIn(const QList<FileEntry> &entries, quint16 tag)
+{
+    for (const FileEntry &entry : entries) {
+        if (entry.tag != tag || entry.count != 1)
+            continue;
+        if (entry.type == 3 && entry.value.size() == 2)
+            return qFromLittleEndian<quint16>(entry.value.constData());
+        if ((entry.type == 4 || entry.type == 13) && entry.value.size() == 4)
+            return qFromLittleEndian<quint32>(entry.value.constData());
+    }
+    return 0;
+}
+
+// The entries of the directory the page at offset points at by tag, and of those that one
+// points at by the EXIF, GPS and interoperability pointers (each directory once), with their
+// pointers' values left out: what the directories hold, wherever they were written.
+QList<FileEntry> subEntries(const QByteArray &file, qsizetype pageAt, quint16 tag, QList<quint32> &seen)
+{
+    const quint32 at = numberIn(entriesAt(file, pageAt), tag);
+    QList<FileEntry> entries;
+    if (at == 0 || seen.contains(at))
+        return entries;
+    seen << at;
+    for (FileEntry entry : entriesAt(file, at)) {
+        if (entry.tag == 34665 || entry.tag == 34853 || entry.tag == 40965) {
+            entries << subEntries(file, at, entry.tag, seen);
+            entry.value.clear();
+        }
+        entries << entry;
+    }
+    return entries;
+}
+
+QByteArray littleEndian(quint32 value, int bytes)
+{
+    QByteArray out(bytes, '\0');
+    for (int i = 0; i < bytes; ++i)
+        out[i] = char((value >> (8 * i)) & 0xff);
+    return out;
+}
+
+// A little-endian TIFF made entry by entry: the blobs first (pieces, previews), then each
+// directory; an entry may point at another directory or at a blob.
+struct HandTiff {
+    struct Entry {
+        quint16 tag = 0;
+        quint16 type = 0;
+        quint32 count = 0;
+        QByteArray value;
+        int directory = -1;
+        int blob = -1;
+    };
+    QList<QByteArray> blobs;
+    QList<QList<Entry>> directories;
+    // The directories of the chain, in order.
+    QList<int> chain;
+
+    static Entry shorts(quint16 tag, const QList<quint16> &values)
+    {
+        Entry entry{tag, 3, quint32(values.size()), {}};
+        for (const quint16 value : values)
+            entry.value += littleEndian(value, 2);
+        return entry;
+    }
+    static Entry longs(quint16 tag, const QList<quint32> &values)
+    {
+        Entry entry{tag, 4, quint32(values.size()), {}};
+        for (const quint32 value : values)
+            entry.value += littleEndian(value, 4);
+        return entry;
+    }
+    static Entry ascii(quint16 tag, const QByteArray &text) { return {tag, 2, quint32(text.size() + 1), text + '\0'}; }
+    static Entry raw(quint16 tag, quint16 type, quint32 count, const QByteArray &value) { return {tag, type, count, value}; }
+    static Entry pointer(quint16 tag, int directory, quint16 type = 4) { return {tag, type, 1, QByteArray(4, '\0'), directory}; }
+    static Entry blobAt(quint16 tag, int blob) { return {tag, 4, 1, QByteArray(4, '\0'), -1, blob}; }
+
+    int add(const QList<Entry> &entries)
+    {
+        directories << entries;
+        return int(directories.size() - 1);
+    }
+    int addBlob(const QByteArray &bytes)
+    {
+        blobs << bytes;
+        return int(blobs.size() - 1);
+    }
+    // A page of picture's 8-bit RGB samples in one strip; a reduced copy of a page where reduced.
+    QList<Entry> rgbPage(const QImage &picture, bool reduced = false, QList<Entry> more = {})
+    {
+        const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+        QByteArray samples;
+        for (int y = 0; y < rgb.height(); ++y)
+            samples += QByteArray(reinterpret_cast<const char *>(rgb.constScanLine(y)), rgb.width() * 3);
+        const int strip = addBlob(samples);
+        QList<Entry> entries{longs(254, {reduced ? 1u : 0u}),      longs(256, {quint32(rgb.width())}),
+                             longs(257, {quint32(rgb.height())}), shorts(258, {8, 8, 8}),
+                             shorts(259, {1}),                    shorts(262, {2}),
+                             blobAt(273, strip),                  shorts(277, {3}),
+                             longs(278, {quint32(rgb.height())}), longs(279, {quint32(samples.size())}),
+                             shorts(284, {1})};
+        return entries + more;
+    }
+
+    QByteArray bytes() const
+    {
+        QByteArray out("II*\0\0\0\0\0", 8);
+        QList<quint32> blobOffsets;
+        for (const QByteArray &blob : blobs) {
+            if (out.size() % 2)
+                out += '\0';
+            blobOffsets << quint32(out.size());
+            out += blob;
+        }
+        QList<quint32> directoryOffsets;
+        QList<QPair<qsizetype, int>> pointers;
+        QList<qsizetype> nexts;
+        for (QList<Entry> entries : directories) {
+            std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.tag < b.tag; });
+            if (out.size() % 2)
+                out += '\0';
+            directoryOffsets << quint32(out.size());
+            const qsizetype start = out.size();
+            out += littleEndian(quint32(entries.size()), 2);
+            out += QByteArray(12 * entries.size() + 4, '\0');
+            nexts << start + 2 + 12 * entries.size();
+            for (qsizetype i = 0; i < entries.size(); ++i) {
+                const Entry &entry = entries[i];
+                const qsizetype at = start + 2 + 12 * i;
+                out.replace(at, 8, littleEndian(entry.tag, 2) + littleEndian(entry.type, 2) + littleEndian(entry.count, 4));
+                QByteArray value = entry.blob >= 0 ? littleEndian(blobOffsets[entry.blob], 4) : entry.value;
+                if (entry.directory >= 0)
+                    pointers << qMakePair(at + 8, entry.directory);
+                if (value.size() <= 4) {
+                    out.replace(at + 8, value.size(), value);
+                    continue;
+                }
+                if (out.size() % 2)
+                    out += '\0';
+                out.replace(at + 8, 4, littleEndian(quint32(out.size()), 4));
+                out += value;
+            }
+        }
+        for (const auto &[at, directory] : pointers)
+            out.replace(at, 4, littleEndian(directoryOffsets[directory], 4));
+        for (qsizetype i = 0; i + 1 < chain.size(); ++i)
+            out.replace(nexts[chain[i]], 4, littleEndian(directoryOffsets[chain[i + 1]], 4));
+        if (!chain.isEmpty())
+            out.replace(4, 4, littleEndian(directoryOffsets[chain.front()], 4));
+        return out;
+    }
+};
+
 // Values that mean something in a directory: none, one, small counts and types, the high
 // bytes of large counts and offsets, all bits.
 constexpr quint8 kTelling[] = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x07, 0x08, 0x0c, 0x10, 0x7f, 0x80, 0xfe, 0xff};
 
 // The mutant number index of base: one to four bytes of its header and directories changed,
 // to a telling value as often as to any other; the same for the same seed and index.
-QByteArray mutantOf(const QByteArray &base, quint32 seed, int index)
+QByteArray mutantOf(const QByteArray &base, quint32 seed, int index, const QList<qsizetype> &among = {})
 {
     QRandomGenerator random(seed * 7919u + quint32(index));
     QByteArray mutant = base;
-    const QList<qsizetype> directories = directoryOffsets(base);
+    const QList<qsizetype> directories = among.isEmpty() ? directoryOffsets(base) : among;
     const int changes = 1 + int(random.bounded(4));
     for (int i = 0; i < changes; ++i) {
         qsizetype at = 0;
@@ -240,18 +434,34 @@ QByteArray mutantOf(const QByteArray &base, quint32 seed, int index)
     return mutant;
 }
 
+// The directories of a little-endian classic TIFF: its chain's, and those its pages point at
+// (EXIF, GPS, interoperability, the first sub-image, a private directory).
+QList<qsizetype> everyDirectory(const QByteArray &file)
+{
+    QList<qsizetype> directories = directoryOffsets(file);
+    for (qsizetype i = 0; i < directories.size() && directories.size() < 64; ++i) {
+        for (const FileEntry &entry : entriesAt(file, directories[i])) {
+            const bool pointer = entry.tag == 34665 || entry.tag == 34853 || entry.tag == 40965 || entry.type == 13
+                                 || (entry.tag == 330 && entry.count >= 1);
+            if (!pointer || entry.value.size() < 4)
+                continue;
+            const qsizetype at = qFromLittleEndian<quint32>(entry.value.constData());
+            if (at > 0 && at < file.size() && !directories.contains(at))
+                directories << at;
+        }
+    }
+    return directories;
+}
+
 } // namespace
 
-// The save of an edited TIFF keeps what the file holds: every page (the first edited, the others
-// as they stood, their data copied as stored), each page's depth, inks, planes, tiles, fill
-// order and compression, its metadata and its georeferencing restated for the moved pixels; or
-// it writes nothing, names what would be lost and leaves the file as it was. Each file is made
-// by ImageMagick, libtiff's tools, exiftool or Pillow, opened as a document, edited and saved
-// over itself; libtiff, tiffinfo, ImageMagick and Pillow read the result back.
-class TiffSaveTest : public QObject
+// What the TIFF save tests share: a folder for each test of files the tools make, opened as
+// documents, edited and saved over themselves, and the tools that read them back.
+class TiffSaveFixture : public QObject
 {
     Q_OBJECT
 
+protected:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScopedSettings> m_settings;
 
@@ -386,6 +596,66 @@ class TiffSaveTest : public QObject
         return ok ? frames : -1;
     }
 
+    // Each mutant of bases (some bytes of the header and of the directories listed for the base,
+    // or of its chain's where none are, changed; the bases themselves first) written as
+    // mutant.tif, opened, turned, mirrored or cropped by crop, and saved over itself: a failed
+    // save leaves the file as it was and says why; a saved file holds no more pages than libtiff
+    // read in the mutant, and its edited page decodes whole. LUMENO_SAVE_MUTANTS sets how many
+    // (300 by default), LUMENO_SAVE_MUTANTS_SEED which; the mutant that kills the program is left
+    // in the test's folder as mutant.tif.
+    void saveMutants(const QList<QByteArray> &bases, const QList<QList<qsizetype>> &directories, const QString &crop)
+    {
+        const int count = qEnvironmentVariableIsSet("LUMENO_SAVE_MUTANTS") ? qEnvironmentVariableIntValue("LUMENO_SAVE_MUTANTS")
+                                                                           : 300;
+        const auto seed = quint32(qEnvironmentVariableIntValue("LUMENO_SAVE_MUTANTS_SEED"));
+        if (!qEnvironmentVariableIsSet("LUMENO_SAVE_MUTANTS_LOG"))
+            QLoggingCategory::setFilterRules(QStringLiteral("lumeno.*=false\nqt.gui.imageio*=false"));
+        const auto restoreLogs = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+        qInfo("Mutants are written in %s", qPrintable(m_dir->path()));
+        int unread = 0, saved = 0, failed = 0;
+        for (int index = 0; index < count; ++index) {
+            const qsizetype base = index % bases.size();
+            const QByteArray mutant = index < bases.size() ? bases[base]
+                                                           : mutantOf(bases[base], seed, index, directories.value(base));
+            const QString which = QStringLiteral("mutant %1 of base %2 (seed %3)").arg(index).arg(base).arg(seed);
+            QVERIFY2(Fixtures::writeFile(path("mutant.tif"), mutant), qPrintable(which));
+            auto document = open("mutant.tif");
+            const std::shared_ptr<const QImage> shown = document ? document->currentImage() : nullptr;
+            if (!shown || shown->isNull() || document->isDamaged()) {
+                ++unread;
+                continue;
+            }
+            const Edit change = editNamed(index % 3 == 0 ? "turn" : index % 3 == 1 ? "flip" : crop);
+            if (!document->setEditedImage(std::unique_ptr<QImage>(editedPicture(shown, change)), change.step)) {
+                ++unread;
+                continue;
+            }
+            if (!document->save()) {
+                ++failed;
+                QVERIFY2(Fixtures::readFile(path("mutant.tif")) == mutant, qPrintable(which + ": a failed save changed the file"));
+                QVERIFY2(document->lastSaveShortfall().refuses(), qPrintable(which + ": a failed save says nothing"));
+                continue;
+            }
+            ++saved;
+            const QByteArray written = Fixtures::readFile(path("mutant.tif"));
+            TiffMemory read(mutant);
+            const int pages = read.tiff() ? read.directoryCount() : 0;
+            QVERIFY2(pagesOf(written).size() <= pages && !pagesOf(written).isEmpty(), qPrintable(which));
+            // The edited page decodes whole.
+            TiffMemory back(written);
+            uint32_t width = 0, height = 0;
+            QVERIFY2(back.tiff() && TIFFGetField(back.tiff(), TIFFTAG_IMAGEWIDTH, &width)
+                         && TIFFGetField(back.tiff(), TIFFTAG_IMAGELENGTH, &height),
+                     qPrintable(which));
+            std::vector<uint32_t> pixels(size_t(width) * height);
+            QVERIFY2(TIFFReadRGBAImage(back.tiff(), width, height, pixels.data(), 1) == 1,
+                     qPrintable(which + ": the edited page does not decode"));
+        }
+        // The bases themselves save.
+        QVERIFY(saved > 0);
+        qInfo("%d mutants: %d not shown, %d saved, %d saves failed", count, unread, saved, failed);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -400,7 +670,19 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
     }
+};
 
+// The save of an edited TIFF keeps what the file holds: every page (the first edited, the others
+// as they stood, their data copied as stored), each page's depth, inks, planes, tiles, fill
+// order and compression, its metadata and its georeferencing restated for the moved pixels; or
+// it writes nothing, names what would be lost and leaves the file as it was. Each file is made
+// by ImageMagick, libtiff's tools, exiftool or Pillow, opened as a document, edited and saved
+// over itself; libtiff, tiffinfo, ImageMagick and Pillow read the result back.
+class TiffSaveTest : public TiffSaveFixture
+{
+    Q_OBJECT
+
+private slots:
     // Every page stays, each in its own layout and compression; the first shows the edit with
     // its samples as ImageMagick moves them, the others keep their data byte for byte, and every
     // reader reads every page.
@@ -718,54 +1000,414 @@ private slots:
         qToLittleEndian<quint32>(0x80000000u, hugeCount.data() + directories[1] + 2 + 4);
         bases << hugeCount;
 
-        const int count = qEnvironmentVariableIsSet("LUMENO_SAVE_MUTANTS") ? qEnvironmentVariableIntValue("LUMENO_SAVE_MUTANTS")
-                                                                           : 300;
-        const auto seed = quint32(qEnvironmentVariableIntValue("LUMENO_SAVE_MUTANTS_SEED"));
-        if (!qEnvironmentVariableIsSet("LUMENO_SAVE_MUTANTS_LOG"))
-            QLoggingCategory::setFilterRules(QStringLiteral("lumeno.*=false\nqt.gui.imageio*=false"));
-        const auto restoreLogs = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
-        qInfo("Mutants are written in %s", qPrintable(m_dir->path()));
-        int unread = 0, saved = 0, failed = 0;
-        for (int index = 0; index < count; ++index) {
-            const QByteArray &base = bases[index % bases.size()];
-            const QByteArray mutant = index < bases.size() ? base : mutantOf(base, seed, index);
-            const QString which = QStringLiteral("mutant %1 of base %2 (seed %3)").arg(index).arg(index % bases.size()).arg(seed);
-            QVERIFY2(Fixtures::writeFile(path("mutant.tif"), mutant), qPrintable(which));
-            auto document = open("mutant.tif");
-            const std::shared_ptr<const QImage> shown = document ? document->currentImage() : nullptr;
-            if (!shown || shown->isNull() || document->isDamaged()) {
-                ++unread;
-                continue;
+        saveMutants(bases, {}, "crop 1,1,8,8");
+    }
+};
+
+// What a TIFF's pages point at goes over as the file stores it, and every tag is kept or named:
+// the directories of EXIF, GPS and interoperability fields entry for entry, whatever tags and
+// types they hold (never read through the accessors of an image's fields), the inks' names, the
+// samples' range, the JPEG previews of pages copied, the XMP's pixel size restated; a tag not
+// carried is named. A file whose first directory is a thumbnail shows, edits and saves its full
+// page. A save that fails says which page and why, the file left as it was. Files are made by
+// ImageMagick, libtiff's tools, exiftool, Pillow, or entry by entry by the test.
+class TiffTagsSaveTest : public TiffSaveFixture
+{
+    Q_OBJECT
+
+    // The file made by hand, under name.
+    bool writeHandMade(const HandTiff &tiff, const QString &name) const { return Fixtures::writeFile(path(name), tiff.bytes()); }
+
+    // A hand-made file of one RGB page whose EXIF directory holds entries of every type (a
+    // SamplesPerPixel, a colour map, rationals of either sign, a type TIFF does not have), and
+    // whose interoperability directory holds image fields too.
+    HandTiff everyTypeInExif() const
+    {
+        HandTiff tiff;
+        const int interoperability = tiff.add({HandTiff::ascii(1, "R98"), HandTiff::shorts(277, {3}),
+                                               HandTiff::shorts(258, {8, 8, 8})});
+        const int exif = tiff.add(
+            {HandTiff::shorts(277, {3}), HandTiff::shorts(320, QList<quint16>(48, 7)),
+             HandTiff::raw(33434, 5, 1, littleEndian(1, 4) + littleEndian(250, 4)),
+             HandTiff::raw(33437, 5, 1, littleEndian(28, 4) + littleEndian(5, 4)),
+             HandTiff::raw(37380, 10, 1, littleEndian(quint32(-1), 4) + littleEndian(3, 4)),
+             HandTiff::raw(37500, 7, 5, "maker"), HandTiff::raw(41000, 6, 3, "\xff\x01\x80"),
+             HandTiff::raw(41001, 8, 2, littleEndian(0xfffe, 2) + littleEndian(7, 2)),
+             HandTiff::raw(41002, 9, 1, littleEndian(quint32(-5), 4)), HandTiff::raw(41003, 11, 1, littleEndian(0x3fc00000, 4)),
+             HandTiff::raw(41004, 12, 1, QByteArray(7, '\0') + '\x40'), HandTiff::raw(41005, 99, 2, "ab"),
+             HandTiff::ascii(36867, "2021:05:06 07:08:09"), HandTiff::longs(kPixelX, {40}), HandTiff::longs(kPixelY, {30}),
+             HandTiff::pointer(40965, interoperability)});
+        tiff.chain << tiff.add(tiff.rgbPage(Fixtures::noisyImage(40, 30), false, {HandTiff::pointer(34665, exif)}));
+        return tiff;
+    }
+
+    static constexpr quint16 kPixelX = 40962;
+    static constexpr quint16 kPixelY = 40963;
+
+    // The entries of the EXIF and GPS directories of a file's first page (and of the
+    // interoperability directory), without the pixel size, what cannot be read and the tags of
+    // left.
+    static QList<FileEntry> exifAndGps(const QByteArray &file, const QStringList &left = {})
+    {
+        QList<FileEntry> entries;
+        const qsizetype first = directoryOffsets(file).value(0);
+        QList<quint32> seen{quint32(first)};
+        for (const quint16 tag : {quint16(34665), quint16(34853)}) {
+            for (const FileEntry &entry : subEntries(file, first, tag, seen)) {
+                if (entry.tag != kPixelX && entry.tag != kPixelY && !entry.value.isEmpty()
+                    && !left.contains(QString::number(entry.tag)))
+                    entries << entry;
             }
-            const Edit change = editNamed(index % 3 == 0 ? "turn" : index % 3 == 1 ? "flip" : "crop 1,1,8,8");
-            if (!document->setEditedImage(std::unique_ptr<QImage>(editedPicture(shown, change)), change.step)) {
-                ++unread;
-                continue;
-            }
-            if (!document->save()) {
-                ++failed;
-                QVERIFY2(Fixtures::readFile(path("mutant.tif")) == mutant, qPrintable(which + ": a failed save changed the file"));
-                continue;
-            }
-            ++saved;
-            const QByteArray written = Fixtures::readFile(path("mutant.tif"));
-            TiffMemory read(mutant);
-            const int pages = read.tiff() ? read.directoryCount() : 0;
-            QVERIFY2(pagesOf(written).size() <= pages && !pagesOf(written).isEmpty(), qPrintable(which));
-            // The edited page decodes whole.
-            TiffMemory back(written);
-            uint32_t width = 0, height = 0;
-            QVERIFY2(back.tiff() && TIFFGetField(back.tiff(), TIFFTAG_IMAGEWIDTH, &width)
-                         && TIFFGetField(back.tiff(), TIFFTAG_IMAGELENGTH, &height),
-                     qPrintable(which));
-            std::vector<uint32_t> pixels(size_t(width) * height);
-            QVERIFY2(TIFFReadRGBAImage(back.tiff(), width, height, pixels.data(), 1) == 1,
-                     qPrintable(which + ": the edited page does not decode"));
         }
-        qInfo("%d mutants: %d not shown, %d saved, %d saves failed", count, unread, saved, failed);
+        return entries;
+    }
+
+    // The lines of complaints not among those of earlier, a file's own (of another name).
+    static QByteArray newComplaints(const QByteArray &complaints, const QByteArray &earlier)
+    {
+        QByteArrayList added;
+        const QByteArrayList known = earlier.split('\n');
+        for (const QByteArray &line : complaints.split('\n')) {
+            const auto same = [&line](const QByteArray &other) {
+                return line.mid(line.indexOf(';')) == other.mid(other.indexOf(';'));
+            };
+            if (!line.isEmpty() && std::none_of(known.cbegin(), known.cend(), same))
+                added << line;
+        }
+        return added.join('\n');
+    }
+
+    static QStringList partNames(const MetadataShortfall &shortfall)
+    {
+        QStringList names;
+        for (const MetadataShortfall::FilePart &part : shortfall.partsLeft)
+            names << QString::fromLatin1(part.name);
+        names.sort();
+        return names;
+    }
+
+private slots:
+    // A directory of EXIF or GPS fields holds whatever entries the file puts there, image
+    // fields among them (the GPS or EXIF pointer aimed at a directory of the page as libtiff's
+    // tools leave one behind, and an EXIF directory of every type of entry): the save
+    // neither crashes nor drops them, each goes over as it stands, and the edited page reads
+    // back whole.
+    void subDirectoriesOfAnyTags_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("GPS at the page's directory") << "gps" << QStringList{};
+        QTest::newRow("EXIF at the page's directory") << "exif" << QStringList{};
+        QTest::newRow("EXIF and interoperability of every type") << "every type" << QStringList{"41005"};
+    }
+    void subDirectoriesOfAnyTags()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, named);
+        const QString file = path("sub.tif");
+        if (kind == QLatin1String("every type")) {
+            QVERIFY(writeHandMade(everyTypeInExif(), "sub.tif"));
+        } else {
+            QVERIFY(Fixtures::noisyImage(37, 29).save(path("sub.png")));
+            QVERIFY(Fixtures::runTool("convert", {path("sub.png"), "-compress", "None", file}));
+            const QByteArray made = Fixtures::readFile(file);
+            const QString first = QString::number(directoryOffsets(made).value(0));
+            QVERIFY(Fixtures::runTool("tiffset", {"-s", kind == QLatin1String("gps") ? "34853" : "34665", first, file}));
+        }
+        const QByteArray before = Fixtures::readFile(file);
+        QVERIFY(QFile::copy(file, path("source.tif")));
+        // Where a pointer leads back to the page itself, the page's own entries are what the
+        // directory holds.
+        const QList<FileEntry> entries = exifAndGps(before, named);
+        QVERIFY(entries.size() > 3);
+
+        MetadataShortfall shortfall;
+        const QByteArray sourceComplaints = tiffinfoComplaints(file);
+        QVERIFY(editAndSave("sub.tif", editNamed("turn"), shortfall));
+        QCOMPARE(partNames(shortfall), named);
+        QCOMPARE(exifAndGps(Fixtures::readFile(file), named), entries);
+        // libtiff's tools may warn of the image fields in the EXIF directory, as in the source.
+        const QByteArray complaints = newComplaints(tiffinfoComplaints(file), sourceComplaints);
+        QVERIFY2(complaints.isEmpty(), complaints.constData());
+        const QImage source(path("source.tif"));
+        QVERIFY(!source.isNull());
+        QCOMPARE(QImage(file).convertToFormat(QImage::Format_RGB32),
+                 source.convertToFormat(QImage::Format_RGB32).transformed(QTransform().rotate(90)));
+    }
+
+    // The EXIF, GPS and interoperability values go over as stored: a rational keeps its
+    // numerator and denominator, every entry its type and bytes; only the pixel size changes.
+    void exifValuesExact()
+    {
+        QVERIFY(makeTiff("lzw 2", "exact.tif"));
+        const QString file = path("exact.tif");
+        QVERIFY(Fixtures::runTool("exiftool", {"-q", "-overwrite_original", "-ExposureTime=1/250", "-FNumber=5.6",
+                                               "-ExposureCompensation=-1/3", "-FocalLength=35", "-ExifImageWidth=37",
+                                               "-ExifImageHeight=29", "-GPSLatitude=48.8583", "-GPSLatitudeRef=N",
+                                               "-GPSAltitude=35.5", "-InteropIndex=R98", file}));
+        const QByteArray before = Fixtures::readFile(file);
+        const QList<FileEntry> entries = exifAndGps(before);
+        QVERIFY(entries.size() >= 9);
+        MetadataShortfall shortfall;
+        QVERIFY(editAndSave("exact.tif", editNamed("turn"), shortfall));
+        QVERIFY2(shortfall.isEmpty(), qPrintable(partNames(shortfall).join(' ')));
+        QCOMPARE(exifAndGps(Fixtures::readFile(file)), entries);
+        const QByteArray said = outputOf("exiftool", {"-a", "-G1", "-s", file});
+        for (const char *expected : {"[ExifIFD]       ExposureTime                    : 1/250",
+                                     "[ExifIFD]       FNumber                         : 5.6",
+                                     "[ExifIFD]       ExposureCompensation            : -1/3",
+                                     "[ExifIFD]       ExifImageWidth                  : 29",
+                                     "[ExifIFD]       ExifImageHeight                 : 37",
+                                     "[InteropIFD]    InteropIndex                    : R98 - DCF basic file (sRGB)",
+                                     "[GPS]           GPSAltitude                     : 35.5 m"}) {
+            QVERIFY2(said.contains(expected), qPrintable(QStringLiteral("%1 missing from:\n%2").arg(expected, said)));
+        }
+    }
+
+    // Tags of no flag go over with their page or are named: the inks' names and count, the
+    // samples' range, a copied page's JPEG preview; the edited page's preview (of the picture
+    // before the edit), a private directory and a tag libtiff refuses are named.
+    void tagsKeptOrNamed_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("inks") << "inks" << QStringList{};
+        QTest::newRow("samples' range") << "range" << QStringList{};
+        QTest::newRow("JPEG previews") << "previews" << QStringList{"JPEGInterchangeFormat"};
+        QTest::newRow("private directory, refused tag") << "private" << QStringList{"50001", "Software"};
+    }
+    void tagsKeptOrNamed()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, named);
+        const QString file = path("tags.tif");
+        QByteArray preview;
+        if (kind == QLatin1String("inks")) {
+            QVERIFY(makeTiff("cmyk", "tags.tif"));
+            QVERIFY(Fixtures::writeFile(path("inks.txt"), QByteArray("Cyan\0Magenta\0Yellow\0Black", 26)));
+            QVERIFY(Fixtures::runTool("tiffset", {"-sf", "333", path("inks.txt"), file}));
+            QVERIFY(Fixtures::runTool("tiffset", {"-s", "334", "4", file}));
+        } else if (kind == QLatin1String("range")) {
+            const QString script = QStringLiteral(
+                "import sys\nfrom PIL import Image, TiffImagePlugin, TiffTags\n"
+                "im = Image.linear_gradient('L').resize((37, 29)).point(lambda v: v * 200, 'I').convert('I;16')\n"
+                "info = TiffImagePlugin.ImageFileDirectory_v2()\n"
+                "info[340] = (3.0,); info.tagtype[340] = TiffTags.DOUBLE\n"
+                "info[341] = (51000.0,); info.tagtype[341] = TiffTags.DOUBLE\n"
+                "im.save(sys.argv[1], tiffinfo=info)\n");
+            QVERIFY(Fixtures::runTool(kPython, {"-c", script, file}));
+        } else {
+            HandTiff tiff;
+            preview = Fixtures::encodedJpeg(Fixtures::noisyImage(16, 12), "baseline");
+            const int second = tiff.addBlob(preview);
+            if (kind == QLatin1String("previews")) {
+                const int first = tiff.addBlob(preview);
+                tiff.chain << tiff.add(tiff.rgbPage(Fixtures::noisyImage(40, 30), false,
+                                                    {HandTiff::blobAt(513, first), HandTiff::longs(514, {quint32(preview.size())})}));
+                tiff.chain << tiff.add(tiff.rgbPage(Fixtures::noisyImage(20, 10), false,
+                                                    {HandTiff::blobAt(513, second), HandTiff::longs(514, {quint32(preview.size())})}));
+            } else {
+                const int privateDirectory = tiff.add({HandTiff::shorts(1, {5}), HandTiff::ascii(2, "private")});
+                tiff.chain << tiff.add(tiff.rgbPage(Fixtures::noisyImage(40, 30), false,
+                                                    {HandTiff::pointer(50001, privateDirectory, 13),
+                                                     HandTiff::raw(305, 5, 1, littleEndian(1, 4) + littleEndian(2, 4)),
+                                                     HandTiff::ascii(315, "A. Painter")}));
+            }
+            QVERIFY(writeHandMade(tiff, "tags.tif"));
+        }
+        const QByteArray sourceInfo = outputOf("tiffinfo", {file});
+        const QByteArray sourceComplaints = tiffinfoComplaints(file);
+        MetadataShortfall shortfall;
+        QVERIFY(editAndSave("tags.tif", editNamed("turn"), shortfall));
+        QVERIFY2(partNames(shortfall) == named, qPrintable(partNames(shortfall).join(' ')));
+        // libtiff warns of the inks' count it reads before their names, as in the source.
+        const QByteArray complaints = newComplaints(tiffinfoComplaints(file), sourceComplaints);
+        QVERIFY2(complaints.isEmpty(), complaints.constData());
+        const QByteArray after = Fixtures::readFile(file);
+        const QByteArray info = outputOf("tiffinfo", {file});
+        if (kind == QLatin1String("inks")) {
+            QVERIFY2(info.contains("Ink Names: Cyan, Magenta, Yellow, Black") || info.contains("Ink Names: CyanMagentaYellowBlack"),
+                     info.constData());
+            QVERIFY2(info.contains("NumberOfInks: 4"), info.constData());
+        } else if (kind == QLatin1String("range")) {
+            for (const QByteArray &line : sourceInfo.split('\n')) {
+                if (line.contains("Sample Value"))
+                    QVERIFY2(info.contains(line), qPrintable(QStringLiteral("%1 missing from:\n%2").arg(line, info)));
+            }
+            QVERIFY2(sourceInfo.contains("SMin Sample Value") || sourceInfo.contains("SMinSampleValue"), sourceInfo.constData());
+        } else if (kind == QLatin1String("previews")) {
+            const QList<qsizetype> pages = directoryOffsets(after);
+            QCOMPARE(pages.size(), 2);
+            QCOMPARE(numberIn(entriesAt(after, pages[0]), 513), 0u);
+            const QList<FileEntry> second = entriesAt(after, pages[1]);
+            QCOMPARE(after.mid(numberIn(second, 513), numberIn(second, 514)), preview);
+        } else {
+            QVERIFY2(info.contains("Artist: A. Painter"), info.constData());
+        }
+    }
+
+    // The XMP's pixel size is that of the edited picture, as a JPEG's save states it; the rest
+    // of the packet stays.
+    void xmpSizesRestated()
+    {
+        QVERIFY(makeTiff("lzw 2", "xmp.tif"));
+        const QString file = path("xmp.tif");
+        QVERIFY(Fixtures::writeFile(
+            path("sizes.xmp"),
+            "<?xpacket begin=\"\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?><x:xmpmeta xmlns:x=\"adobe:ns:meta/\">"
+            "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description rdf:about=\"\" "
+            "xmlns:tiff=\"http://ns.adobe.com/tiff/1.0/\" xmlns:exif=\"http://ns.adobe.com/exif/1.0/\" "
+            "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" tiff:ImageWidth=\"37\" tiff:ImageLength=\"29\" "
+            "exif:PixelXDimension=\"37\" exif:PixelYDimension=\"29\"><dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">"
+            "Harbour</rdf:li></rdf:Alt></dc:title></rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end=\"w\"?>"));
+        QVERIFY(Fixtures::runTool("exiftool", {"-q", "-overwrite_original", "-XMP<=" + path("sizes.xmp"), file}));
+        MetadataShortfall shortfall;
+        QVERIFY(editAndSave("xmp.tif", editNamed("turn"), shortfall));
+        QVERIFY(!(shortfall.unread & Part::Xmp));
+        const QByteArray said = outputOf("exiftool", {"-a", "-XMP:all", "-G1", "-s", file});
+        for (const char *expected : {"[XMP-tiff]      ImageWidth                      : 29",
+                                     "[XMP-tiff]      ImageHeight                     : 37",
+                                     "[XMP-exif]      ExifImageWidth                  : 29",
+                                     "[XMP-exif]      ExifImageHeight                 : 37",
+                                     "[XMP-dc]        Title                           : Harbour"}) {
+            QVERIFY2(said.contains(expected), qPrintable(QStringLiteral("%1 missing from:\n%2").arg(expected, said)));
+        }
+    }
+
+    // A file whose first directory is a thumbnail of the page after it: the page is the
+    // picture shown (at its orientation), its thumbnail in the browser, the edit's and the
+    // save's; the thumbnail directory is left out and named, the page after stays.
+    void fullPageBehindAThumbnail()
+    {
+        HandTiff tiff;
+        QImage small(16, 10, QImage::Format_RGB888);
+        small.fill(Qt::red);
+        const QImage full = Fixtures::noisyImage(40, 30);
+        QImage other(20, 15, QImage::Format_RGB888);
+        other.fill(Qt::blue);
+        tiff.chain << tiff.add(tiff.rgbPage(small, true));
+        tiff.chain << tiff.add(tiff.rgbPage(full, false, {HandTiff::shorts(274, {6})}));
+        tiff.chain << tiff.add(tiff.rgbPage(other));
+        QVERIFY(writeHandMade(tiff, "behind.tif"));
+        const QString file = path("behind.tif");
+
+        // Stored 40 x 30 sideways: shown 30 x 40.
+        const QImage upright = full.convertToFormat(QImage::Format_RGB888).transformed(QTransform().rotate(90));
+        auto document = open("behind.tif");
+        QVERIFY(document && document->currentImage());
+        QCOMPARE(document->currentImage()->size(), QSize(30, 40));
+        QCOMPARE(document->currentImage()->convertToFormat(QImage::Format_RGB888), upright);
+        StillReader::Request thumbnail;
+        thumbnail.reduction = StillReader::Reduction::Thumbnail;
+        thumbnail.box = QSize(20, 20);
+        const StillReader::Picture shown = StillReader::read(file, MediaFileInfo(file), thumbnail);
+        QCOMPARE(shown.image.size(), QSize(15, 20));
+        QVERIFY(qRed(shown.image.pixel(7, 10)) != 255 || qBlue(shown.image.pixel(7, 10)) != 0);
+
+        MetadataShortfall shortfall;
+        QVERIFY(editAndSave("behind.tif", editNamed("turn"), shortfall));
+        QVERIFY(shortfall.left & Part::Thumbnail);
+        const QList<PageFacts> saved = pagesOf(Fixtures::readFile(file));
+        QCOMPARE(saved.size(), 2);
+        QCOMPARE(QSize(int(saved[0].width), int(saved[0].height)), QSize(40, 30));
+        QCOMPARE(QSize(int(saved[1].width), int(saved[1].height)), QSize(20, 15));
+        QImageReader reader(file);
+        QCOMPARE(reader.read().convertToFormat(QImage::Format_RGB888), upright.transformed(QTransform().rotate(90)));
+    }
+
+    // What the writer cannot write is refused before a byte is written, by what the file holds:
+    // sub-images, colours stored subsampled.
+    void layoutsRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("unkept");
+        QTest::newRow("sub-images") << "sub-images" << int(Held::Images);
+        QTest::newRow("YCbCr subsampled") << "subsampled" << int(Held::Compression);
+    }
+    void layoutsRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, unkept);
+        HandTiff tiff;
+        if (kind == QLatin1String("sub-images")) {
+            const int reduced = tiff.add(tiff.rgbPage(Fixtures::noisyImage(20, 15), true));
+            tiff.chain << tiff.add(tiff.rgbPage(Fixtures::noisyImage(40, 30), false, {HandTiff::pointer(330, reduced, 13)}));
+        } else {
+            // 2 x 2 blocks of four luma samples, then blue and red difference.
+            QByteArray samples;
+            for (int block = 0; block < 20 * 15; ++block)
+                samples += QByteArray::fromHex("10406080") + char(100 + block % 50) + char(150 - block % 40);
+            const int strip = tiff.addBlob(samples);
+            tiff.chain << tiff.add({HandTiff::longs(256, {40}), HandTiff::longs(257, {30}), HandTiff::shorts(258, {8, 8, 8}),
+                                    HandTiff::shorts(259, {1}), HandTiff::shorts(262, {6}), HandTiff::blobAt(273, strip),
+                                    HandTiff::shorts(277, {3}), HandTiff::longs(278, {30}),
+                                    HandTiff::longs(279, {quint32(samples.size())}), HandTiff::shorts(284, {1}),
+                                    HandTiff::shorts(530, {2, 2})});
+        }
+        QVERIFY(writeHandMade(tiff, "refused.tif"));
+        const QByteArray before = Fixtures::readFile(path("refused.tif"));
+        MetadataShortfall shortfall;
+        QVERIFY(!editAndSave("refused.tif", editNamed("turn"), shortfall));
+        QCOMPARE(int(shortfall.unkept.toInt()), unkept);
+        QCOMPARE(Fixtures::readFile(path("refused.tif")), before);
+    }
+
+    // A save that fails names the page and why, and leaves the file as it was: a page whose
+    // data lies past the file's end cannot be copied.
+    void failedSaveNamesThePage()
+    {
+        QVERIFY(makeTiff("lzw 3", "failed.tif"));
+        QByteArray bytes = Fixtures::readFile(path("failed.tif"));
+        const QList<qsizetype> pages = directoryOffsets(bytes);
+        QCOMPARE(pages.size(), 3);
+        // The second page's strip offsets, made to point past the end.
+        const QList<FileEntry> second = entriesAt(bytes, pages[1]);
+        for (qsizetype i = 0; i < second.size(); ++i) {
+            if (second[i].tag == 273 && second[i].count == 1)
+                bytes.replace(pages[1] + 2 + 12 * i + 8, 4, littleEndian(quint32(bytes.size() + 100000), 4));
+        }
+        QVERIFY(Fixtures::writeFile(path("failed.tif"), bytes));
+        MetadataShortfall shortfall;
+        QVERIFY(!editAndSave("failed.tif", editNamed("turn"), shortfall));
+        QCOMPARE(int(shortfall.unwritten.why), int(MetadataShortfall::Unwritten::Why::PageUncopyable));
+        QCOMPARE(shortfall.unwritten.index, 2);
+        QCOMPARE(Fixtures::readFile(path("failed.tif")), bytes);
+    }
+
+    // Hostile files through the open and the save, their sub-directories mutated: files with
+    // EXIF, GPS and interoperability directories of every type of entry, a sub-image, a private
+    // directory and JPEG previews, each mutant with bytes of its header and of any directory
+    // changed, opened, edited and saved over itself as saveMutants says. Nothing crashes or hangs
+    // (the test build has address and undefined-behaviour checks).
+    void mutatedSubDirectoriesSave()
+    {
+        QList<QByteArray> bases;
+        QVERIFY(makeTiff("lzw 2", "base.tif"));
+        QVERIFY(Fixtures::runTool("exiftool", {"-q", "-overwrite_original", "-ExposureTime=1/250", "-FNumber=5.6",
+                                               "-UserComment=A comment", "-GPSLatitude=48.8583", "-GPSLatitudeRef=N",
+                                               "-InteropIndex=R98", "-XMP-dc:Title=T", path("base.tif")}));
+        bases << Fixtures::readFile(path("base.tif"));
+        bases << everyTypeInExif().bytes();
+        HandTiff more;
+        const QByteArray preview = Fixtures::encodedJpeg(Fixtures::noisyImage(8, 8), "baseline");
+        const int reduced = more.add(more.rgbPage(Fixtures::noisyImage(10, 8), true));
+        const int privateDirectory = more.add({HandTiff::shorts(1, {5}), HandTiff::raw(2, 5, 1, littleEndian(1, 4) + littleEndian(3, 4))});
+        const int gps = more.add({HandTiff::raw(0, 1, 4, QByteArray("\2\3\0\0", 4)), HandTiff::raw(2, 5, 3, QByteArray(24, '\1'))});
+        more.chain << more.add(more.rgbPage(Fixtures::noisyImage(21, 17), false,
+                                            {HandTiff::pointer(34853, gps), HandTiff::pointer(50001, privateDirectory, 13)}));
+        more.chain << more.add(more.rgbPage(Fixtures::noisyImage(12, 9), false,
+                                            {HandTiff::pointer(330, reduced, 13), HandTiff::blobAt(513, more.addBlob(preview)),
+                                             HandTiff::longs(514, {quint32(preview.size())})}));
+        bases << more.bytes();
+
+        QList<QList<qsizetype>> directories;
+        for (const QByteArray &base : bases)
+            directories << everyDirectory(base);
+        saveMutants(bases, directories, "crop 1,1,5,5");
     }
 };
 
 LUMENO_TEST(TiffSaveTest)
+LUMENO_TEST(TiffTagsSaveTest)
 
 #include "tiffsavetest.moc"

@@ -72,6 +72,8 @@ QByteArray reasonName(SaveFailure::Reason reason)
         return "NotAFile";
     case Reason::UnwritableFormat:
         return "UnwritableFormat";
+    case Reason::NoBackupName:
+        return "NoBackupName";
     }
     return "?";
 }
@@ -193,7 +195,9 @@ private slots:
         QTest::addColumn<int>("moment"); // of the event; -1 for none
         QTest::addColumn<QString>("failure"); // "write", "write and put back", or none
         QTest::addColumn<int>("outcome");
-        QTest::addColumn<QByteArray>("onDisk"); // "old", "new", "theirs", "empty" or "none"
+        // "old", "new", "theirs", "none", or "unflushed": the new content, written over the file's
+        // start by a write that then failed (the flush), which is all a failed write in place leaves.
+        QTest::addColumn<QByteArray>("onDisk");
         const int backupMade = int(Moment::BackupMade);
         const int beforeCommit = int(Moment::BeforeCommit);
         for (const QString layout : {"one link", "two links", "another user's file"}) {
@@ -206,7 +210,7 @@ private slots:
             QTest::newRow(name + "write and restore fail")
                 << layout << "" << -1 << "write and put back"
                 << int(inPlace ? Outcome::BackupKept : Outcome::Failed)
-                << QByteArray(inPlace ? "empty" : "old");
+                << QByteArray(inPlace ? "unflushed" : "old");
             for (const int moment : {backupMade, beforeCommit}) {
                 const QByteArray when = moment == backupMade ? " after the backup" : " at the last moment";
                 for (const QString event : {"written", "renamed over", "removed"}) {
@@ -257,13 +261,13 @@ private slots:
         QCOMPARE(asUser ? ForkedChild::runAs({kNobody, kNobody, {gid_t(kGroup)}}, save) : save(), QByteArray());
 
         const QByteArray expected = onDisk == "old" ? kOld
-                                    : onDisk == "new" ? kNew
+                                    : onDisk == "new" || onDisk == "unflushed" ? kNew
                                     : onDisk == "theirs" ? kTheirs
                                                          : QByteArray();
         QCOMPARE(QFileInfo::exists(dest), onDisk != "none");
         QCOMPARE(Fixtures::readFile(dest), expected);
         // The file written in place, or left, is the same file; a replaced one is a new file.
-        if (onDisk == "old" || onDisk == "empty" || (onDisk == "new" && layout != "one link"))
+        if (onDisk == "old" || onDisk == "unflushed" || (onDisk == "new" && layout != "one link"))
             QCOMPARE(inodeOf(dest), inode);
         if (onDisk == "new" && layout == "one link")
             QVERIFY(inodeOf(dest) != inode);
@@ -771,14 +775,15 @@ private slots:
                 if (at == Moment::BeforeCommit)
                     ::link(QFile::encodeName(backup).constData(), QFile::encodeName(copy).constData());
             });
-            SavedFile::setFailureInjector([&](Step, const QString &) { return copyKept; });
+            SavedFile::setFailureInjector([&](Step step, const QString &) { return copyKept && step != Step::Sync; });
             const Outcome got = SavedFile(dest).write(kNew);
             const Outcome expected = copyKept ? Outcome::BackupKept : Outcome::Written;
             return got == expected ? QByteArray() : "outcome " + outcomeName(got);
         };
         QCOMPARE(asUser ? ForkedChild::runAs({kNobody, kNobody, {gid_t(kGroup)}}, save) : save(), QByteArray());
 
-        QCOMPARE(Fixtures::readFile(dest), copyKept ? QByteArray() : kNew);
+        // A write in place that failed left what it wrote, not known to be on the disk.
+        QCOMPARE(Fixtures::readFile(dest), kNew);
         QCOMPARE(accessOf(dest), original);
         QCOMPARE(Fixtures::readFile(copy), kOld);
         QCOMPARE(accessOf(copy), asUser ? QByteArray("user::rw-\ngroup::---\nother::---") : original);
@@ -855,28 +860,43 @@ private slots:
         });
         QCOMPARE(ended, QByteArray("the child ended by signal 9"));
 
-        QCOMPARE(Fixtures::readFile(dest), twoLinks ? QByteArray() : kOld);
+        // Killed as its write in place was flushed: both names lead to what it wrote, which may
+        // not be on the disk; the copy holds the content the file had.
+        QCOMPARE(Fixtures::readFile(dest), twoLinks ? kNew : kOld);
         if (twoLinks)
-            QCOMPARE(Fixtures::readFile(second), QByteArray());
+            QCOMPARE(Fixtures::readFile(second), kNew);
         QCOMPARE(Fixtures::readFile(backup), kOld);
         QCOMPARE(SavedFile::keptCopiesIn(m_dir->path()), QStringList{backup});
+        // The new file that never took the file's place is named apart from the copy.
+        const QStringList unfinished = SavedFile::leftIn(m_dir->path()).unfinished;
+        QCOMPARE(unfinished.size(), twoLinks ? 0 : 1);
+        if (!twoLinks)
+            QVERIFY2(unfinished.front().startsWith(dest + ".part-"), qPrintable(unfinished.front()));
     }
 
     // A copy is known by its name: the hash in it is that of the path of a file of the folder,
     // however the folder is spelled when it is opened, whether that file is still there, and
-    // where a long name was cut short to make room.
+    // where a long name was cut short to make room; or its file stands beside it, saved under
+    // another path of the folder (renamed since, or reached through a link). A name with a line
+    // break is read as any other.
     void keptCopiesAreFoundByTheirNames_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("fileThere");
         QTest::addColumn<int>("attempt");
         QTest::addColumn<bool>("throughLink"); // the folder opened through a link to it
+        QTest::addColumn<QString>("savedIn");  // the folder's path when the copy was made; empty: as now
         const QString longName = QString(240, QLatin1Char('l')) + ".jpg";
-        QTest::newRow("beside its file") << "photo.jpg" << true << 0 << false;
-        QTest::newRow("a later copy") << "photo.jpg" << true << 2 << false;
-        QTest::newRow("its file gone since") << "photo.jpg" << false << 0 << false;
-        QTest::newRow("a long name cut short") << longName << true << 0 << false;
-        QTest::newRow("the folder opened through a link") << "photo.jpg" << true << 0 << true;
+        QTest::newRow("beside its file") << "photo.jpg" << true << 0 << false << "";
+        QTest::newRow("a later copy") << "photo.jpg" << true << 2 << false << "";
+        QTest::newRow("its file gone since") << "photo.jpg" << false << 0 << false << "";
+        QTest::newRow("a long name cut short") << longName << true << 0 << false << "";
+        QTest::newRow("the folder opened through a link") << "photo.jpg" << true << 0 << true << "";
+        QTest::newRow("saved before the folder was renamed") << "photo.jpg" << true << 0 << false << "old name";
+        QTest::newRow("saved through a link to the folder") << "photo.jpg" << true << 1 << false << "link to folder";
+        QTest::newRow("a long name cut short, folder renamed") << longName << true << 0 << false << "old name";
+        QTest::newRow("a line break in the name") << "two\nlines.jpg" << true << 0 << false << "";
+        QTest::newRow("a line break, its file gone") << "two\nlines.jpg" << false << 1 << false << "";
     }
     void keptCopiesAreFoundByTheirNames()
     {
@@ -884,15 +904,18 @@ private slots:
         QFETCH(bool, fileThere);
         QFETCH(int, attempt);
         QFETCH(bool, throughLink);
+        QFETCH(QString, savedIn);
         const QString folder = path("folder");
         QVERIFY(QDir().mkdir(folder));
         const QString filePath = folder + "/" + file;
         if (fileThere)
             QVERIFY(Fixtures::writeFile(filePath, kNew));
-        const QString copy = FileActions::asideName(filePath, attempt);
+        const QString savedAs = savedIn.isEmpty() ? filePath : path(savedIn) + "/" + file;
+        const QString copy = folder + "/" + QFileInfo(FileActions::asideName(savedAs, attempt)).fileName();
         QVERIFY(Fixtures::writeFile(copy, kOld));
         QVERIFY(Fixtures::writeFile(folder + "/other.jpg", kOld));
-        QVERIFY(Fixtures::writeFile(FileActions::asideName(path("photo.jpg"), 0).replace(m_dir->path(), folder), kOld));
+        // The copy of a file of another folder, whose file is not beside it.
+        QVERIFY(Fixtures::writeFile(FileActions::asideName(path("other photo.jpg"), 0).replace(m_dir->path(), folder), kOld));
         QString opened = folder;
         if (throughLink) {
             opened = path("link to folder");
@@ -999,7 +1022,8 @@ private slots:
             }
             SavedFile::setFailureInjector(
                 [&](Step step, const QString &) {
-                    return injected != 0 && (step == Step::Write || condition.endsWith("put back fails"));
+                    return injected != 0
+                           && (step == Step::Write || (step == Step::PutBack && condition.endsWith("put back fails")));
                 },
                 injected);
             SavedFile saved(dest);
@@ -1104,7 +1128,7 @@ private slots:
         SavedFile::setFailureInjector([&](Step step, const QString &) {
             if (step == Step::Write && folderMoves)
                 movedAway = ::rename(QFile::encodeName(folder).constData(), QFile::encodeName(moved).constData()) == 0;
-            return true;
+            return step != Step::Sync;
         }, ENOSPC);
 
         SavedFile file(dest);
@@ -1114,6 +1138,324 @@ private slots:
         QCOMPARE(file.backupPath(), kept);
         QCOMPARE(file.failure().keptCopy, kept);
         QCOMPARE(Fixtures::readFile(kept), kOld);
+    }
+
+    // What a save promises after a power cut: the new file is on the disk before it takes the
+    // file's place, and the folder after (the rename made, the backup gone); a write in place
+    // has its backup on the disk, name and content, before the file changes. Only then does
+    // the save say written. A folder that cannot be written through to the disk is no save.
+    void savedFileSurvivesAPowerCut_data()
+    {
+        QTest::addColumn<QString>("layout"); // "one link", "two links" or "new name"
+        QTest::addColumn<bool>("syncFails");
+        QTest::addColumn<QList<int>>("moments");
+        using M = Moment;
+        const QList<int> replaced{int(M::BackupMade), int(M::FileSynced), int(M::BeforeCommit), int(M::Checked),
+                                  int(M::Committed), int(M::FolderSynced)};
+        const QList<int> inPlace{int(M::BackupMade), int(M::FolderSynced), int(M::BeforeCommit), int(M::Checked),
+                                 int(M::FileSynced), int(M::Committed), int(M::FolderSynced)};
+        const QList<int> newName{int(M::FileSynced), int(M::BeforeCommit), int(M::Checked), int(M::Committed),
+                                 int(M::FolderSynced)};
+        QTest::newRow("save, replaced") << "one link" << false << replaced;
+        QTest::newRow("save, written in place") << "two links" << false << inPlace;
+        QTest::newRow("save as a new file") << "new name" << false << newName;
+        QTest::newRow("save, replaced, folder not synced") << "one link" << true << replaced.mid(0, 5);
+        QTest::newRow("save, in place, backup not synced") << "two links" << true << QList<int>{int(M::BackupMade)};
+        QTest::newRow("save as, folder not synced") << "new name" << true << newName.mid(0, 4);
+    }
+    void savedFileSurvivesAPowerCut()
+    {
+        QFETCH(QString, layout);
+        QFETCH(bool, syncFails);
+        QFETCH(QList<int>, moments);
+        const QString dest = path(layout == "new name" ? "new.jpg" : "photo.jpg");
+        if (layout == "two links")
+            QCOMPARE(::link(QFile::encodeName(dest).constData(), QFile::encodeName(path("second link.jpg")).constData()), 0);
+        const QString backup = SavedFile::backupPathFor(dest);
+        const QByteArray before = Fixtures::readFile(dest);
+        QList<int> reached;
+        QStringList wrong;
+        SavedFile::setHook([&](Moment at, const QString &) {
+            reached << int(at);
+            const QByteArray now = Fixtures::readFile(dest);
+            // The new file is synced before it takes the file's place.
+            if (at == Moment::FileSynced && layout != "two links" && now != before)
+                wrong << "the path held the new file before it was synced";
+            // The last folder sync comes once the new file is in place and the backup is gone.
+            if (at == Moment::FolderSynced && reached.contains(int(Moment::Committed))
+                && (now != kNew || QFileInfo::exists(backup)))
+                wrong << "the folder was synced before the rename or before the backup went";
+            // A write in place finds its backup on the disk, name and all.
+            if (at == Moment::BeforeCommit && layout == "two links" && !reached.contains(int(Moment::FolderSynced)))
+                wrong << "the file was written in place before its backup's name was synced";
+        });
+        SavedFile::setFailureInjector([&](Step step, const QString &) { return syncFails && step == Step::Sync; }, EIO);
+
+        SavedFile file(dest);
+        const Outcome got = file.write(kNew);
+        QCOMPARE(wrong, QStringList());
+        QCOMPARE(reached, moments);
+        QCOMPARE(outcomeName(got), outcomeName(syncFails ? Outcome::Failed : Outcome::Written));
+        QVERIFY(!QFileInfo::exists(backup));
+        if (syncFails) {
+            // Not said to be saved: a written file not known to be on the disk is named as the
+            // file the save left; a write in place that never began left the file as it was.
+            QCOMPARE(reasonName(file.failure().reason), QByteArray("Unknown"));
+            QCOMPARE(Fixtures::readFile(dest), layout == "two links" ? kOld : kNew);
+            QCOMPARE(file.writtenIdentity().sameAs(FileIdentity::of(dest)), layout != "two links");
+        }
+    }
+
+    // A file larger than the size limit set on the program (ulimit -f) is refused for that
+    // reason, whichever way it is written: the program lives on, even where nothing had told it
+    // to ignore the signal that limit sends, and the file stays as it was.
+    void fileSizeLimitEndsNothing_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("replaced") << "one link";
+        QTest::newRow("written in place") << "two links";
+        QTest::newRow("a new file") << "new name";
+    }
+    void fileSizeLimitEndsNothing()
+    {
+        QFETCH(QString, layout);
+        const QString dest = path(layout == "new name" ? "new.jpg" : "photo.jpg");
+        if (layout == "two links")
+            QCOMPARE(::link(QFile::encodeName(dest).constData(), QFile::encodeName(path("second link.jpg")).constData()), 0);
+        const QStringList before = entries();
+        const QByteArray result = ForkedChild::run([&]() -> QByteArray {
+            // As a program started with the signal's default action finds it.
+            signal(SIGXFSZ, SIG_DFL);
+            const rlimit limit{16 * 1024, 16 * 1024};
+            CHILD_VERIFY(setrlimit(RLIMIT_FSIZE, &limit) == 0);
+            SavedFile file(dest);
+            const Outcome got = file.write(noise(64 * 1024));
+            if (got != Outcome::Failed)
+                return "outcome " + outcomeName(got);
+            if (file.failure().reason != SaveFailure::Reason::TooLarge)
+                return "reason " + reasonName(file.failure().reason);
+            return {};
+        });
+        QCOMPARE(result, QByteArray());
+        QCOMPARE(Fixtures::readFile(dest), layout == "new name" ? QByteArray() : kOld);
+        QCOMPARE(entries(), before);
+    }
+
+    // A write in place asks for its space before it changes the file: on a full disk, or past
+    // the size limit, the file is never written, so nothing has to be put back (the restore
+    // fails here, and the file is still whole).
+    void inPlaceWriteAsksForItsSpaceFirst_data()
+    {
+        QTest::addColumn<QString>("condition");
+        QTest::newRow("full tmpfs") << "tmpfs";
+        QTest::newRow("file size limit") << "limit";
+    }
+    void inPlaceWriteAsksForItsSpaceFirst()
+    {
+        QFETCH(QString, condition);
+        if (!ForkedChild::canSwitchUser())
+            QSKIP("mounting a tmpfs and limiting file sizes need root");
+        QVERIFY(QDir().mkdir(path("folder")));
+        const QString dest = path("folder/photo.jpg");
+        const QByteArray original = noise(12 * 1024);
+        const auto saveAndCheck = [&]() -> QByteArray {
+            CHILD_VERIFY(Fixtures::writeFile(dest, original));
+            CHILD_VERIFY(::link(QFile::encodeName(dest).constData(),
+                                QFile::encodeName(path("folder/second link.jpg")).constData())
+                         == 0);
+            if (condition == "limit") {
+                const rlimit limit{64 * 1024, 64 * 1024};
+                CHILD_VERIFY(setrlimit(RLIMIT_FSIZE, &limit) == 0);
+            }
+            SavedFile::setFailureInjector([](Step step, const QString &) { return step == Step::PutBack; });
+            SavedFile file(dest);
+            const Outcome got = file.write(noise(256 * 1024));
+            if (got != Outcome::Failed)
+                return "outcome " + outcomeName(got);
+            const QByteArray reason = reasonName(file.failure().reason);
+            if (reason != (condition == "limit" ? "TooLarge" : "DiskFull"))
+                return "reason " + reason;
+            CHILD_VERIFY(Fixtures::readFile(dest) == original);
+            CHILD_VERIFY(file.failure().keptCopy.isEmpty());
+            CHILD_VERIFY(entries(path("folder")) == (QStringList{"photo.jpg", "second link.jpg"}));
+            return {};
+        };
+        QByteArray result;
+        if (condition == "tmpfs") {
+            QByteArray whyNot;
+            result = ForkedChild::runOnTmpfs(QFile::encodeName(path("folder")), 64 * 1024, saveAndCheck, whyNot);
+            if (!whyNot.isEmpty())
+                QSKIP(("no tmpfs here: " + whyNot).constData());
+        } else {
+            result = ForkedChild::run(saveAndCheck);
+        }
+        QCOMPARE(result, QByteArray());
+    }
+
+    // The last check and the swap that puts the new file in place are one step: what another
+    // program does to the path after the check (writes, renames another file over it, removes
+    // it, changes its mode, puts a link there, moves the folder away) is what the swap takes
+    // out, and it goes back. That program's result stands, nothing of the save is left, and
+    // the save says it left the file alone, so that the user is asked. A save as a new name
+    // never replaces a file made there meanwhile, nor lands in a folder moved away.
+    void lastCheckAndSwapAreOneStep_data()
+    {
+        QTest::addColumn<QString>("dest");
+        QTest::addColumn<QString>("event");
+        for (const QString event : {"written", "renamed over", "removed", "mode changed", "made a link",
+                                    "folder moved"})
+            QTest::newRow(("save, " + event).toUtf8()) << "photo.jpg" << event;
+        for (const QString event : {"made", "folder moved"})
+            QTest::newRow(("save as, " + event).toUtf8()) << "new.jpg" << event;
+    }
+    void lastCheckAndSwapAreOneStep()
+    {
+        QFETCH(QString, dest);
+        QFETCH(QString, event);
+        const QString folder = path("folder");
+        const QString moved = path("moved");
+        QVERIFY(QDir().mkdir(folder));
+        const QString destPath = folder + "/" + dest;
+        if (dest == "photo.jpg")
+            QVERIFY(Fixtures::writeFile(destPath, kOld));
+        QVERIFY(Fixtures::writeFile(path("other.jpg"), kTheirs));
+        int calls = 0;
+        SavedFile::setHook([&](Moment at, const QString &target) {
+            if (at != Moment::Checked || calls++ > 0)
+                return;
+            const QByteArray name = QFile::encodeName(target);
+            if (event == "mode changed")
+                QCOMPARE(chmod(name.constData(), 0600), 0);
+            else if (event == "made a link")
+                QVERIFY(QFile::remove(target) && QFile::link(path("other.jpg"), target));
+            else if (event == "folder moved")
+                QCOMPARE(::rename(QFile::encodeName(folder).constData(), QFile::encodeName(moved).constData()), 0);
+            else
+                QVERIFY(otherProgram(event, target));
+        });
+        const mode_t mode = 0644;
+        if (dest == "photo.jpg")
+            QCOMPARE(chmod(QFile::encodeName(destPath).constData(), mode), 0);
+
+        QCOMPARE(outcomeName(SavedFile(destPath).write(kNew)), outcomeName(Outcome::LeftAlone));
+        QCOMPARE(calls, 1);
+        QCOMPARE(Fixtures::readFile(path("other.jpg")), kTheirs);
+        if (event == "folder moved") {
+            QCOMPARE(entries(moved), dest == "photo.jpg" ? QStringList{"photo.jpg"} : QStringList());
+            QCOMPARE(Fixtures::readFile(moved + "/photo.jpg"), dest == "photo.jpg" ? kOld : QByteArray());
+            return;
+        }
+        const QByteArray theirs = event == "removed" ? QByteArray()
+                                  : event == "mode changed" ? kOld
+                                  : event == "made a link" ? kTheirs
+                                                           : kTheirs;
+        QCOMPARE(Fixtures::readFile(destPath), theirs);
+        QCOMPARE(QFileInfo(destPath).isSymLink(), event == "made a link");
+        if (event == "mode changed") {
+            struct stat status {};
+            QCOMPARE(stat(QFile::encodeName(destPath).constData(), &status), 0);
+            QCOMPARE(int(status.st_mode & 07777), 0600);
+        }
+        QCOMPARE(entries(folder), event == "removed" ? QStringList() : QStringList{dest});
+    }
+
+    // What interrupted saves left is told only where it is the program's own: a regular file
+    // of this user's under a name a save writes. A link, a FIFO, a folder or another user's file
+    // under such a name (planted there, or pointing at a large file elsewhere) is not named, and
+    // an unfinished new file is named apart from a copy.
+    void onlyTheProgramsOwnLeftoversAreNamed_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("named"); // "copy", "unfinished" or "" for nothing
+        for (const QString ending : {"copy", "part"}) {
+            const QString named = ending == "copy" ? "copy" : "unfinished";
+            QTest::newRow((ending + ": a regular file of this user's").toUtf8()) << ending + " file" << named;
+            QTest::newRow((ending + ": a link to a file").toUtf8()) << ending + " link" << "";
+            QTest::newRow((ending + ": a FIFO").toUtf8()) << ending + " fifo" << "";
+            QTest::newRow((ending + ": a folder").toUtf8()) << ending + " folder" << "";
+            QTest::newRow((ending + ": another user's file").toUtf8()) << ending + " other user's" << "";
+        }
+    }
+    void onlyTheProgramsOwnLeftoversAreNamed()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, named);
+        const QString dest = path("photo.jpg");
+        const QString left = kind.startsWith("copy") ? SavedFile::backupPathFor(dest) : dest + ".part-1a2b3c4d";
+        const QByteArray name = QFile::encodeName(left);
+        QVERIFY(Fixtures::writeFile(path("large.bin"), noise(1024)));
+        if (kind.endsWith("file") || kind.endsWith("other user's")) {
+            QVERIFY(Fixtures::writeFile(left, kOld));
+        } else if (kind.endsWith("link")) {
+            QVERIFY(QFile::link(path("large.bin"), left));
+        } else if (kind.endsWith("fifo")) {
+            QCOMPARE(mkfifo(name.constData(), 0644), 0);
+        } else {
+            QVERIFY(QDir().mkdir(left));
+        }
+        if (kind.endsWith("other user's")) {
+            if (!ForkedChild::canSwitchUser())
+                QSKIP("giving files to other users needs root");
+            QCOMPARE(chown(name.constData(), kNobody, kNobody), 0);
+        }
+        const SavedFile::Leftovers found = SavedFile::leftIn(m_dir->path());
+        QCOMPARE(found.copies, named == "copy" ? QStringList{left} : QStringList());
+        QCOMPARE(found.unfinished, named == "unfinished" ? QStringList{left} : QStringList());
+        QCOMPARE(SavedFile::isLeftFor(left, dest), true);
+        QCOMPARE(SavedFile::isLeftFor(left, path("other.jpg")), false);
+    }
+
+    // A folder of many names a save writes (real copies, copies of files gone since, long names
+    // cut short, and names that only look like them) is searched in work that grows with the
+    // folder alone, never with the folder's size times the number of copies.
+    void searchWorkGrowsWithTheFolder()
+    {
+        const QString folder = path("many");
+        QVERIFY(QDir().mkdir(folder));
+        constexpr int kEach = 5000;
+        const QString longStem = QString(230, QLatin1Char('m'));
+        QStringList expected;
+        for (int i = 0; i < kEach; ++i) {
+            const QString number = QString::number(i);
+            // A copy beside its file, a copy whose file is gone, a long name cut short (its
+            // file there), and a name like a copy's whose hash is no file's of the folder.
+            const QString beside = folder + "/p" + number + ".jpg";
+            QVERIFY(Fixtures::writeFile(beside, {}));
+            const QString longFile = folder + "/" + longStem + number + ".jpg";
+            QVERIFY(Fixtures::writeFile(longFile, {}));
+            for (const QString &copy : {FileActions::asideName(beside, 0), FileActions::asideName(folder + "/gone" + number + ".jpg", 0),
+                                        FileActions::asideName(longFile, 0)}) {
+                QVERIFY(Fixtures::writeFile(copy, {}));
+                expected << copy;
+            }
+            QVERIFY(Fixtures::writeFile(folder + "/q" + number + ".jpg_" + FileActions::pathHash(number), {}));
+        }
+        expected.sort();
+        const int names = int(entries(folder).size());
+        QCOMPARE(names, 6 * kEach);
+
+        const SavedFile::Leftovers found = SavedFile::leftIn(folder);
+        QCOMPARE(found.copies.size(), expected.size());
+        QCOMPARE(found.copies, expected);
+        // One spelling here (the folder's path is its canonical one): each name hashed once for
+        // the set of the folder's files, and each name like a copy's once for the file it names.
+        QVERIFY2(SavedFile::hashesOfLastSearch() <= 2 * names,
+                 qPrintable(QStringLiteral("%1 hashes for %2 names").arg(SavedFile::hashesOfLastSearch()).arg(names)));
+    }
+
+    // A save that finds every name for its copy taken says so, and writes nothing.
+    void everyBackupNameTaken()
+    {
+        const QString dest = path("photo.jpg");
+        for (int attempt = 0; attempt < 1000; ++attempt)
+            QVERIFY(Fixtures::writeFile(FileActions::asideName(dest, attempt), {}));
+        QVERIFY(SavedFile::backupPathFor(dest).isEmpty());
+        const QStringList before = entries();
+        SavedFile file(dest);
+        QCOMPARE(outcomeName(file.write(kNew)), outcomeName(Outcome::Failed));
+        QCOMPARE(reasonName(file.failure().reason), QByteArray("NoBackupName"));
+        QCOMPARE(Fixtures::readFile(dest), kOld);
+        QCOMPARE(entries(), before);
     }
 };
 

@@ -68,6 +68,23 @@ private slots:
                                       << "a.heic" << QByteArray("heif") << 1 << 1 << 1 << 10 << false << false << false;
         QTest::newRow("AVIF, 10-bit") << "avifenc" << QStringList{"-d", "10", "-s", "10", "in16.png", "a.avif"}
                                       << "a.avif" << QByteArray("avif") << 1 << 1 << 1 << 10 << false << false << false;
+        QTest::newRow("PNG, 16 bits") << "convert" << QStringList{"in16.png", "-depth", "16", "PNG48:a.png"} << "a.png"
+                                      << QByteArray("png")
+                                      << 1 << 1 << 1 << 16 << false << false << false;
+        QTest::newRow("PNG, palette with a transparent colour")
+            << "convert"
+            << QStringList{"in.png", "-alpha", "set", "-region", "2x2+0+0", "-alpha", "transparent", "+region", "-colors",
+                           "16", "PNG8:a.png"}
+            << "a.png" << QByteArray("png") << 1 << 1
+            << 1 << 8 << false << true << false;
+        QTest::newRow("PGM, 16 bits") << "convert" << QStringList{"in16.png", "-colorspace", "gray", "a.pgm"} << "a.pgm"
+                                      << QByteArray("pgm") << 1 << 1 << 1 << 16 << false << false << false;
+        QTest::newRow("PBM") << "convert" << QStringList{"in.png", "-monochrome", "a.pbm"} << "a.pbm" << QByteArray("pbm")
+                             << 1 << 1 << 1 << 1 << false << false << false;
+        QTest::newRow("WBMP") << "convert" << QStringList{"in.png", "-monochrome", "a.wbmp"} << "a.wbmp"
+                              << QByteArray("wbmp") << 1 << 1 << 1 << 1 << false << false << false;
+        QTest::newRow("BMP, 5-6-5") << "convert" << QStringList{"in.png", "-define", "bmp:subtype=RGB565", "a.bmp"}
+                                    << "a.bmp" << QByteArray("bmp") << 1 << 1 << 1 << 6 << false << false << false;
         QTest::newRow("not the format it is called") << "convert" << QStringList{"in.png", "a.tif"} << "in.png"
                                                      << QByteArray("tiff") << 1 << 1 << 1 << 8 << false << false << false;
     }
@@ -88,8 +105,12 @@ private slots:
         for (int side : {16, 32, 48})
             QVERIFY(alpha.scaled(side, side).save(dir.filePath(QStringLiteral("s%1.png").arg(side))));
         QStringList made;
-        for (const QString &argument : std::as_const(arguments))
-            made << (argument.contains(QLatin1Char('.')) ? dir.filePath(argument) : argument);
+        for (const QString &argument : std::as_const(arguments)) {
+            // A name in the folder, after the format ImageMagick is to write where it says one.
+            const QString writer = argument.section(QLatin1Char(':'), 0, -2, QString::SectionIncludeTrailingSep);
+            const QString name = argument.mid(writer.size());
+            made << (name.contains(QLatin1Char('.')) ? writer + dir.filePath(name) : argument);
+        }
         QVERIFY(Fixtures::runTool(tool, made));
 
         const FormatKeeping::Holdings held = FormatKeeping::holdingsOf(Fixtures::readFile(dir.filePath(file)), format);
@@ -123,6 +144,16 @@ private slots:
                                                    << QByteArray("webp");
         QTest::newRow("BMP, header cut") << QByteArray("BM\0\0\0\0\0\0\0\0\0\0\0\0\x7c\0\0\0", 18) << QByteArray("bmp");
         QTest::newRow("HEIF, box of 2^31") << QByteArray("\x7f\xff\xff\xff" "ftypheic", 12) << QByteArray("heif");
+        QTest::newRow("PNG, chunk past the end") << QByteArray("\x89PNG\r\n\x1a\n\x7f\xff\xff\xffIHDR", 16)
+                                                 << QByteArray("png");
+        QTest::newRow("PGM, maximum of 70000") << QByteArray("P5 1 1 70000 \x01\x02") << QByteArray("pgm");
+        QTest::newRow("PGM, header cut") << QByteArray("P2\n# comment with no end") << QByteArray("pgm");
+        QTest::newRow("PPM, width past 2^31") << QByteArray("P6 99999999999 1 255 ") << QByteArray("ppm");
+        QTest::newRow("WBMP, width of six bytes") << QByteArray("\0\0\xff\xff\xff\xff\xff\x7f\x01", 9)
+                                                  << QByteArray("wbmp");
+        QTest::newRow("BMP, masks cut") << QByteArray("BM\0\0\0\0\0\0\0\0\0\0\0\0\x28\0\0\0\x04\0\0\0\x04\0\0\0"
+                                                      "\x01\0\x10\0\x03\0\0\0", 34)
+                                        << QByteArray("bmp");
     }
     void holdingsOfDamagedFiles()
     {
@@ -134,6 +165,51 @@ private slots:
         QVERIFY(held.pages >= 1 && held.pages <= 2);
         QVERIFY(held.sizes >= 1 && held.sizes <= 65535);
         QCOMPARE(held.images, 1);
+    }
+
+    // The parts of a file no flag counts and no metadata reader reads are listed by the names the
+    // file gives them, each once, and a file says whether it holds metadata at all.
+    void partsAndMetadataOfFiles_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<QByteArrayList>("parts");
+        QTest::addColumn<bool>("metadata");
+        const QByteArray png = Fixtures::encoded(Fixtures::patternImage(8, 6), "png", 0);
+        const qsizetype data = png.indexOf("IDAT") - 4;
+        const auto withChunks = [&](const QByteArray &chunks) { return png.left(data) + chunks + png.mid(data); };
+        const QByteArray metres = Fixtures::pngChunk("pHYs", QByteArray("\0\0\x0b\x13\0\0\x0b\x13\x01", 9));
+        const QByteArray ratio = Fixtures::pngChunk("pHYs", QByteArray("\0\0\0\x01\0\0\0\x02\0", 9));
+        QTest::newRow("PNG, plain") << withChunks(metres) << QByteArray("png") << QByteArrayList() << false;
+        QTest::newRow("PNG, chunks of its own and a text")
+            << withChunks(Fixtures::pngChunk("prVt", "a") + Fixtures::pngChunk("oFFs", QByteArray(9, '\0'))
+                          + Fixtures::pngChunk("prVt", "b") + Fixtures::pngChunk("tEXt", QByteArray("Title\0x", 7)))
+            << QByteArray("png") << QByteArrayList{"prVt", "oFFs"} << true;
+        QTest::newRow("PNG, an aspect ratio of pixels") << withChunks(ratio) << QByteArray("png") << QByteArrayList{"pHYs"}
+                                                       << false;
+        // A WebP of a chunk not known here, and its EXIF.
+        QByteArray webp("RIFF\0\0\0\0WEBP", 12);
+        webp += QByteArray("VP8L\x05\0\0\0\x2f\0\0\0\0\0", 14);
+        webp += QByteArray("ABCD\x01\0\0\0x\0", 10);
+        webp += QByteArray("EXIF\x02\0\0\0MM", 10);
+        QTest::newRow("WebP, chunk of an unknown type") << webp << QByteArray("webp") << QByteArrayList{"ABCD"} << true;
+        QTest::newRow("PGM with a comment") << QByteArray("P5\n#made here\n1 1\n255\n\x10") << QByteArray("pgm")
+                                            << QByteArrayList() << true;
+        QTest::newRow("PGM") << QByteArray("P5\n1 1\n255\n\x10") << QByteArray("pgm") << QByteArrayList() << false;
+        QTest::newRow("WBMP") << QByteArray("\0\0\x01\x01\x80", 5) << QByteArray("wbmp") << QByteArrayList() << false;
+        QTest::newRow("BMP") << Fixtures::encoded(Fixtures::patternImage(4, 4), "bmp") << QByteArray("bmp")
+                             << QByteArrayList() << false;
+    }
+    void partsAndMetadataOfFiles()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, format);
+        const FormatKeeping::Holdings held = FormatKeeping::holdingsOf(file, format);
+        QByteArrayList parts;
+        for (const FormatKeeping::FilePart &part : held.parts)
+            parts << part.name;
+        QTEST(parts, "parts");
+        QTEST(held.metadata, "metadata");
     }
 
     // Each holding beyond a plain picture is lost unless the writer keeps it, and only then.

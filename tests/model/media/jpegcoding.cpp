@@ -291,4 +291,43 @@ QStringList headOf(const QByteArray &jpeg)
     return head;
 }
 
+// The JPEG of jpeg with the first block's first horizontal coefficient set to value, coded
+// arithmetically, which codes any value; empty on failure. Only plain C data lives in this
+// frame: a libjpeg error comes back here through longjmp.
+bool withCoefficient(const QByteArray &jpeg, int value, QByteArray *result)
+{
+    jpeg_decompress_struct in {};
+    jpeg_compress_struct out {};
+    Errors errors {};
+    unsigned char *written = nullptr;
+    unsigned long writtenSize = 0;
+    setUp(errors);
+    in.err = &errors.manager;
+    out.err = in.err;
+    if (setjmp(errors.jump) != 0) {
+        jpeg_destroy_compress(&out);
+        jpeg_destroy_decompress(&in);
+        std::free(written);
+        return false;
+    }
+    jpeg_create_decompress(&in);
+    jpeg_create_compress(&out);
+    jpeg_mem_src(&in, reinterpret_cast<const unsigned char *>(jpeg.constData()), static_cast<unsigned long>(jpeg.size()));
+    jpeg_read_header(&in, TRUE);
+    jvirt_barray_ptr *coefficients = jpeg_read_coefficients(&in);
+    JBLOCKARRAY rows = in.mem->access_virt_barray(reinterpret_cast<j_common_ptr>(&in), coefficients[0], 0, 1, TRUE);
+    rows[0][0][1] = JCOEF(value);
+    jpeg_copy_critical_parameters(&in, &out);
+    out.arith_code = TRUE;
+    jpeg_mem_dest(&out, &written, &writtenSize);
+    jpeg_write_coefficients(&out, coefficients);
+    jpeg_finish_compress(&out);
+    jpeg_finish_decompress(&in);
+    result->append(reinterpret_cast<const char *>(written), qsizetype(writtenSize));
+    jpeg_destroy_compress(&out);
+    jpeg_destroy_decompress(&in);
+    std::free(written);
+    return true;
+}
+
 } // namespace JpegCoding

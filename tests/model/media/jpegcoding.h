@@ -65,6 +65,11 @@ std::array<int, 64> standardTable(bool chrominance, int quality);
 // pictures of the same size and format.
 double psnr(const QImage &a, const QImage &b);
 
+// The JPEG of jpeg with the first block's first horizontal coefficient set to value, coded
+// arithmetically, which codes any value (libjpeg reads it without a word, but a Huffman coding
+// has no code for a value beyond its range); false on failure.
+bool withCoefficient(const QByteArray &jpeg, int value, QByteArray *result);
+
 // The JFIF headers, other APP0 segments and EXIF segments at a JPEG's head, in their order
 // ("JFIF", "APP0", "EXIF"), the one that starts right after the file's start marked "first".
 QStringList headOf(const QByteArray &jpeg);

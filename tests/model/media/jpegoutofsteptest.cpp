@@ -1,7 +1,5 @@
 #include "common/fixtures.h"
 #include "common/testregistry.h"
-#include "model/media/editgeometry.h"
-#include "model/media/jpeg/jpegtransform.h"
 #include "model/media/jpeg/jpegwarnings.h"
 #include "model/media/jpeg/paralleljpegdecoder.h"
 #include "model/media/readingpaths.h"
@@ -182,20 +180,6 @@ QByteArray beforeEveryRestart(const QByteArray &jpeg, const QByteArray &bytes)
     return restarts.size() >= 3 ? changed : QByteArray();
 }
 
-// The lossless turn by 90 degrees of bytes; nothing where none is planned.
-std::optional<QByteArray> turned(const QByteArray &bytes)
-{
-    const std::optional<JpegTransform::Layout> layout = JpegTransform::inspect(bytes);
-    if (!layout)
-        return std::nullopt;
-    EditGeometry geometry(layout->size, 0);
-    geometry.apply({EditGeometry::Step::Kind::RotateRight, {}});
-    const std::optional<JpegTransform::Plan> plan = JpegTransform::plan(*layout, geometry);
-    if (!plan)
-        return std::nullopt;
-    return JpegTransform::apply(bytes, *layout, *plan);
-}
-
 const char *const kPaths[] = {"whole",           "reduced",          "thumbnail",    "square thumbnail",
                               "bytes read earlier", "threaded decoder", "lossless turn"};
 
@@ -300,7 +284,7 @@ class JpegOutOfStepTest : public QObject
                     {}};
         }
         if (path == QLatin1String("lossless turn")) {
-            const std::optional<QByteArray> written = turned(bytes);
+            const std::optional<QByteArray> written = ReadingPaths::losslessTurn(bytes);
             if (!written)
                 return {QStringLiteral("no plan"), {}};
             return {written->isEmpty() ? QStringLiteral("damaged") : QStringLiteral("whole"), {}};

@@ -79,45 +79,6 @@ struct FixtureErrors {
     std::longjmp(reinterpret_cast<FixtureErrors *>(info->err)->jump, 1);
 }
 
-// The JPEG of jpeg with the first block's first horizontal coefficient set to value, coded
-// arithmetically, which codes any value; empty on failure. Only plain C data lives in this
-// frame: a libjpeg error comes back here through longjmp.
-bool withCoefficient(const QByteArray &jpeg, JCOEF value, QByteArray *result)
-{
-    jpeg_decompress_struct in {};
-    jpeg_compress_struct out {};
-    FixtureErrors errors {};
-    unsigned char *written = nullptr;
-    unsigned long writtenSize = 0;
-    in.err = jpeg_std_error(&errors.manager);
-    out.err = in.err;
-    errors.manager.error_exit = leaveFixture;
-    if (setjmp(errors.jump) != 0) {
-        jpeg_destroy_compress(&out);
-        jpeg_destroy_decompress(&in);
-        std::free(written);
-        return false;
-    }
-    jpeg_create_decompress(&in);
-    jpeg_create_compress(&out);
-    jpeg_mem_src(&in, reinterpret_cast<const unsigned char *>(jpeg.constData()), static_cast<unsigned long>(jpeg.size()));
-    jpeg_read_header(&in, TRUE);
-    jvirt_barray_ptr *coefficients = jpeg_read_coefficients(&in);
-    JBLOCKARRAY rows = in.mem->access_virt_barray(reinterpret_cast<j_common_ptr>(&in), coefficients[0], 0, 1, TRUE);
-    rows[0][0][1] = value;
-    jpeg_copy_critical_parameters(&in, &out);
-    out.arith_code = TRUE;
-    jpeg_mem_dest(&out, &written, &writtenSize);
-    jpeg_write_coefficients(&out, coefficients);
-    jpeg_finish_compress(&out);
-    jpeg_finish_decompress(&in);
-    result->append(reinterpret_cast<const char *>(written), qsizetype(writtenSize));
-    jpeg_destroy_compress(&out);
-    jpeg_destroy_decompress(&in);
-    std::free(written);
-    return true;
-}
-
 // How a JPEG is coded, as its header says.
 struct Coding {
     int width;
@@ -454,7 +415,7 @@ private slots:
     {
         QVERIFY(makeJpeg("source.jpg", QSize(64, 48), {"-arithmetic"}));
         QByteArray crafted;
-        QVERIFY(withCoefficient(Fixtures::readFile(path("source.jpg")), 3000, &crafted));
+        QVERIFY(JpegCoding::withCoefficient(Fixtures::readFile(path("source.jpg")), 3000, &crafted));
         QVERIFY(Fixtures::writeFile(path("crafted.jpg"), crafted));
         QVERIFY(!decoded(path("crafted.jpg")).isEmpty());
         const std::optional<JpegTransform::Layout> layout = JpegTransform::inspect(crafted);
@@ -462,7 +423,9 @@ private slots:
         for (const Turn turn : {Turn::Rotate90, Turn::None}) {
             const std::optional<JpegTransform::Plan> plan = planFor(crafted, turn);
             QVERIFY(plan);
-            QVERIFY(JpegTransform::apply(crafted, *layout, *plan).isEmpty());
+            QByteArray why;
+            QVERIFY(JpegTransform::apply(crafted, *layout, *plan, &why).isEmpty());
+            QVERIFY2(!why.isEmpty(), "a failed turn says why");
         }
     }
 

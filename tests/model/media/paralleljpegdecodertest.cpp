@@ -254,13 +254,17 @@ QByteArray restartFloodJpeg(int width, int height, qint64 size)
 }
 
 // A grey picture of width x height whose data runs on past its last block for extra bytes: zeros,
-// which decode as blocks from any bit, so that a speculative decode finds blocks everywhere. With
+// which decode as blocks from any bit, so that a speculative decode finds blocks everywhere. The
+// byte where the blocks end is filled with ones after them, as an encoder fills it: the zeros
+// after it are padding only where they begin there, and of an odd count of blocks they do. With
 // damaged, its first block is no code.
 QByteArray runOnJpeg(int width, int height, qint64 extra, bool damaged = false,
                      const QByteArray &segments = {})
 {
     const qint64 blocks = qint64((width + 7) / 8) * ((height + 7) / 8);
     QByteArray data((blocks * 2 + 7) / 8 + extra, '\x00');
+    if (const int used = int(blocks * 2 % 8); used != 0)
+        data[(blocks * 2) / 8] = char(0xff >> used);
     if (damaged)
         data[0] = '\x80';
     return greyJpeg(width, height, data, segments);
@@ -455,21 +459,7 @@ class ParallelJpegDecoderTest : public QObject
     {
         QString file = QString::fromLatin1(QTest::currentDataTag());
         file.replace(QRegularExpression("[^A-Za-z0-9]"), "_");
-        file = path(file + ".read.jpg");
-        if (!Fixtures::writeFile(file, bytes))
-            return {QStringLiteral("unwritten"), {}};
-        std::pair<QString, QString> verdicts[2];
-        const char *const ways[] = {"whole", "bytes read earlier"};
-        for (int i = 0; i < 2; ++i) {
-            const StillReader::Picture picture = ReadingPaths::read(QString::fromLatin1(ways[i]), file, bytes);
-            verdicts[i] = {picture.image.isNull() ? QStringLiteral("no picture")
-                           : picture.damaged      ? QStringLiteral("damaged")
-                                                  : QStringLiteral("whole"),
-                           picture.error};
-        }
-        if (verdicts[0] != verdicts[1])
-            return {QStringLiteral("%1 whole, %2 from bytes read earlier").arg(verdicts[0].first, verdicts[1].first), {}};
-        return verdicts[0];
+        return ReadingPaths::verdict(path(file + ".read.jpg"), bytes);
     }
 
     // Both readers of the program judge changed (original with bytes before its end marker)
@@ -951,15 +941,19 @@ private slots:
         // Data that runs on past the last block (zeros, far more than any padding elsewhere): the
         // threads' guesses find blocks all over what runs on, and what is left after the
         // picture's last block is padding before its end marker.
-        QTest::newRow("data running on, 1 MB") << runOnJpeg(8192, 8192, 1 << 20) << Outcome::Decoded
+        QTest::newRow("data running on, 1 MB") << runOnJpeg(8184, 8184, 1 << 20) << Outcome::Decoded
                                                << budget;
-        QTest::newRow("data running on, 2 MB") << runOnJpeg(8192, 8192, 2 << 20) << Outcome::Decoded
+        QTest::newRow("data running on, 2 MB") << runOnJpeg(8184, 8184, 2 << 20) << Outcome::Decoded
                                                << budget;
         // The same, its last byte before the end marker no code: not padding, damage.
         QTest::newRow("data running on, 1 MB, not zero at its end")
-            << notZeroAtTheEnd(runOnJpeg(8192, 8192, 1 << 20)) << Outcome::Failed << budget;
+            << notZeroAtTheEnd(runOnJpeg(8184, 8184, 1 << 20)) << Outcome::Failed << budget;
         QTest::newRow("data running on, 2 MB, not zero at its end")
-            << notZeroAtTheEnd(runOnJpeg(8192, 8192, 2 << 20)) << Outcome::Failed << budget;
+            << notZeroAtTheEnd(runOnJpeg(8184, 8184, 2 << 20)) << Outcome::Failed << budget;
+        // Blocks that end where a byte does, zeros all: the zeros after them cannot be told from
+        // blocks, and the decode stops once the join has found them.
+        QTest::newRow("data running on, 1 MB, the blocks zeros to a byte's end")
+            << runOnJpeg(8192, 8192, 1 << 20) << Outcome::Failed << budget;
         QTest::newRow("damaged at the first block")
             << runOnJpeg(8192, 8192, 1 << 20, true) << Outcome::Failed << qint64(1 << 20);
         const QByteArray piece(kIccPieceBytes, 'p');
@@ -1156,6 +1150,52 @@ private slots:
         tail.replace('R', QByteArray("\xff") + char(0xd0 + markers % 8));
         tail.replace('O', QByteArray("\xff") + char(0xd0 + (markers + 4) % 8));
         judgedAlike(jpeg.left(jpeg.size() - 2) + tail, jpeg, whole);
+    }
+
+    // Zero bytes that the picture's last blocks were decoded from, before zero bytes that follow
+    // them (padding to look at): blocks of greyJpeg's codes take two zero bits each, so that a
+    // picture of them whose blocks end where a byte does is zeros to its end, and one that ends
+    // within a byte has it filled with ones after them, as an encoder fills it. Up to
+    // JpegWarnings::kMostZerosReadAsPicture such bytes may be the picture's own; more before
+    // padding are a tail of zeros that finished the picture early, damage to both readers alike,
+    // whether libjpeg skips the padding or holds it in its bit buffer. The scan's header before
+    // the data ends in a zero byte too, which is no part of it. With nothing after the last block,
+    // the picture is whole however it ends.
+    void zerosReadAsBlocksBeforePadding_data()
+    {
+        QTest::addColumn<int>("blocks");
+        QTest::addColumn<int>("padding");
+        QTest::addColumn<bool>("whole");
+        constexpr int most = int(JpegWarnings::kMostZerosReadAsPicture);
+        for (const int padding : {3, 40}) {
+            QTest::addRow("blocks in %d zero bytes, %d bytes of padding", most, padding) << most * 4 << padding << true;
+            QTest::addRow("blocks in %d zero bytes, %d bytes of padding", most + 1, padding)
+                << (most + 1) * 4 << padding << false;
+            QTest::addRow("blocks in 100 zero bytes, %d bytes of padding", padding) << 400 << padding << false;
+            QTest::addRow("blocks in 100 zero bytes and one filled with ones, %d bytes of padding", padding)
+                << 401 << padding << true;
+        }
+        QTest::newRow("blocks in 100 zero bytes, no padding") << 400 << 0 << true;
+    }
+    void zerosReadAsBlocksBeforePadding()
+    {
+        QFETCH(int, blocks);
+        QFETCH(int, padding);
+        QFETCH(bool, whole);
+        QByteArray data((blocks * 2 + 7) / 8, '\0');
+        if (blocks * 2 % 8 != 0)
+            data.back() = char(0xff >> (blocks * 2 % 8));
+        const QByteArray jpeg = greyJpeg(blocks * 8, 8, data + QByteArray(padding, '\0'));
+        const auto [verdict, words] = readersVerdict(jpeg);
+        if (whole) {
+            QVERIFY2(verdict == QLatin1String("whole") && words.isEmpty(), qPrintable(verdict + QLatin1Char(' ') + words));
+            for (const int threads : {1, 3})
+                QCOMPARE(ParallelJpegDecoder::decode(jpeg, 2, threads).outcome, Outcome::Decoded);
+        } else {
+            QCOMPARE(verdict, QStringLiteral("damaged"));
+            QVERIFY2(words.contains(QStringLiteral("zero bytes read as picture data before marker 0xd9")), qPrintable(words));
+            failsOnAnyThreads(jpeg);
+        }
     }
 
     // Bytes between a restart interval's last block and its restart marker, which libjpeg skips

@@ -17,8 +17,9 @@ class QIODevice;
 //
 // Bytes libjpeg skips before a marker once picture data has begun are damage (the decoder went
 // out of step with the data and finished the picture's blocks early, the rows below garbled)
-// unless an encoder padded with them (isPadding). To tell, the watch looks at the skipped bytes
-// in the file being read: a watch made without the file counts any such bytes as damage.
+// unless an encoder padded with them (isPadding), and zeros it read as blocks before such bytes
+// are damage too (zerosReadAsPicture). To tell, the watch looks at the skipped bytes in the file
+// being read: a watch made without the file counts any such bytes as damage.
 class JpegWarnings
 {
 public:
@@ -37,9 +38,10 @@ public:
     // libjpeg had to fill in or skip picture data: a data segment that ends early, a bad code, a
     // restart marker missing or out of place, the data ending before the picture is complete or
     // where an arithmetic-coded picture was still being read, a component in no scan, bytes
-    // skipped before a marker after picture data has begun that are no encoder's padding.
-    // Notes on the headers (an unknown JFIF revision, a bad colour profile) and bytes skipped
-    // between the segments before the first scan do not count.
+    // skipped before a marker after picture data has begun that are no encoder's padding, zero
+    // bytes read as blocks before those or before the end marker (zerosReadAsPicture). Notes on
+    // the headers (an unknown JFIF revision, a bad colour profile) and bytes skipped between the
+    // segments before the first scan do not count.
     bool damaged() const { return m_damaged; }
     // The data ended before a row of blocks of the first scan was complete: the file holds no
     // picture.
@@ -72,16 +74,47 @@ public:
     // buffer had read ahead (up to 7), which the threaded decoder counts, and with a limit the
     // two would judge alike only where they counted alike. Where the data ends without one, the
     // file may be a download cut short and filled with zeros (which decode as blocks): there
-    // the limit stays.
+    // the limit stays. Where the skipped bytes follow a scan's data, zeros the decoder read as
+    // blocks before them are judged too (zerosReadAsPicture).
     static bool isPadding(int marker, QByteArrayView skipped);
     static bool isRestartMarker(int marker) { return marker >= 0xd0 && marker <= 0xd7; }
+
+    // The most zero bytes at the end of a scan's data that a decoder may read as blocks where
+    // zero bytes follow its last block (see zerosReadAsPicture).
+    static constexpr qsizetype kMostZerosReadAsPicture = 2;
+    // The second rule for zero bytes where a scan's data ends, beside isPadding, on every path
+    // that judges a JPEG whole: zeros are padding only where they begin at the end of the
+    // picture data. A decoder knows where its last block's bits ended; where whole bytes follow
+    // it before the marker (skipped, or read ahead and left unused), all zeros, count is the zero
+    // bytes that lead up to that point, which the decoder read as blocks: zero bits are valid
+    // short codes in arithmetic coding and in tables whose all-zero code is short, so a tail of
+    // the data overwritten with zeros, or a download cut short and filled with them, decodes as
+    // flat blocks and finishes the picture early, the zeros left over taken for padding. More
+    // than kMostZerosReadAsPicture of them are such a tail: an encoder pads with ones the byte
+    // where the data ends, and a picture of its own ends in zero bytes only where its last blocks
+    // code as zero bits to a byte's end; an arithmetic decoder, which cannot tell where its last
+    // block's bits ended, reads up to two bytes ahead.
+    static bool zerosReadAsPicture(qsizetype count) { return count > kMostZerosReadAsPicture; }
 
     // For libjpeg's messages, at level (below zero a warning, else a trace); not for the program.
     static void noteMessage(void *commonInfo, int level);
 
 private:
+    // Where the marker libjpeg found last starts in the file (its first 0xFF), and the marker,
+    // kDataEnd where a source put it in where the data ends; at is -1 where the file does not
+    // tell. read: libjpeg's source has passed the marker's code (else it is at its first 0xFF).
+    struct MarkerPlace {
+        qint64 at = -1;
+        int marker = 0;
+    };
+    MarkerPlace markerPlace(const void *decompress, int marker, bool read) const;
+    // count bytes of the file from at (fewer where it ends first).
+    QByteArray fileBytes(qint64 at, qint64 count) const;
     // Whether the count bytes libjpeg skipped before the marker it just found are padding.
     bool skippedArePadding(const void *decompress, int marker, qint64 count) const;
+    // Whether libjpeg read zeros as blocks where the scan's data ends, before the count bytes it
+    // skipped and the marker at place (zerosReadAsPicture).
+    bool readZerosAsPicture(const void *decompress, MarkerPlace place, qint64 count) const;
 
     QByteArrayView m_bytes;
     QIODevice *m_device = nullptr;
@@ -91,5 +124,7 @@ private:
     bool m_unfinished = false;
     // The reader's source told that the data ended, putting in an end marker of its own.
     bool m_sourceEnded = false;
+    // A scan's data has begun and no marker after it has been read yet.
+    bool m_inScanData = false;
     QString m_message;
 };

@@ -1076,15 +1076,25 @@ bool decodeMcu(const Layout &layout, BitReader &in, Predictors &predictors, int6
 // before marker at bit end (a byte's start), and what is left between them is no more than an
 // encoder's padding. Blocks that need bits past the marker libjpeg fills in; whole bytes left
 // before it libjpeg skips, and they are data the decode had no use for, out of step with the
-// file, unless they are padding by the rule every reader of the program follows
-// (JpegWarnings::isPadding; before a restart marker never). Damaged either way.
+// file, unless they are padding by the rules every reader of the program follows
+// (JpegWarnings::isPadding, before a restart marker never; and padding begins where the picture
+// data ends, JpegWarnings::zerosReadAsPicture). Damaged either way.
 bool endsBefore(const Layout &layout, uint64_t pos, uint64_t end, int marker)
 {
     if (pos > end)
         return false;
     const uint64_t used = (pos + 7) / 8;
     const uint64_t left = end / 8 - used;
-    return left == 0 || JpegWarnings::isPadding(marker, QByteArrayView(layout.data + used, qsizetype(left)));
+    if (left == 0)
+        return true;
+    if (!JpegWarnings::isPadding(marker, QByteArrayView(layout.data + used, qsizetype(left))))
+        return false;
+    // The zero bytes the last blocks were decoded from, up to the padding.
+    qsizetype zeros = 0;
+    while (zeros < qsizetype(used) && zeros <= JpegWarnings::kMostZerosReadAsPicture
+           && layout.data[used - 1 - uint64_t(zeros)] == 0)
+        ++zeros;
+    return !JpegWarnings::zerosReadAsPicture(zeros);
 }
 
 // A stretch of MCUs whose start in the data and predictors are known.

@@ -22,7 +22,8 @@
 // would fill in or skip (data that runs short of an interval's or the picture's blocks, a bad
 // code, a restart marker missing or out of place, bytes left between an interval's or the
 // picture's last block and the marker after it, or skipped among the markers after the data,
-// that are no encoder's padding by JpegWarnings::isPadding). Either way the caller reads the
+// that are no encoder's padding by JpegWarnings::isPadding, or that follow zeros the last blocks
+// were decoded from, JpegWarnings::zerosReadAsPicture). Either way the caller reads the
 // file with Qt's reader instead, which decides about damage. (Where libjpeg itself hears no
 // bytes left, those its bit buffer had read ahead, the decoder refuses all the same.)
 //

@@ -94,8 +94,15 @@ struct MetadataShortfall {
             // A page or image of the file (index, counted from 1) cannot be read, or copied.
             PageUnreadable,
             ImageUnreadable,
+            PageUncopyable,
             // A cursor's hotspot has no place in a rescaled picture.
             HotspotAfterRescale,
+            // An entry of an icon (index, counted from 1, or detail: the type the file gives it
+            // and what it holds, "ic09 (JPEG 2000)") cannot be written back.
+            IconEntry,
+            // The sizes of an Apple icon are fixed by the types of its entries, and the edit (a
+            // crop, a rescale) changes its size.
+            IconSizeFixed,
             // The lossless turn of a JPEG's data failed (detail: the library's words).
             LosslessTurn,
             // The format's encoder refused the picture (detail: the library's words, if any).

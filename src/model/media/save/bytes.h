@@ -62,11 +62,30 @@ inline void appendLe32(QByteArray &bytes, quint32 value)
     bytes.append(data, 4);
 }
 
+inline void appendBe16(QByteArray &bytes, quint16 value)
+{
+    char data[2];
+    qToBigEndian(value, data);
+    bytes.append(data, 2);
+}
+
 inline void appendBe32(QByteArray &bytes, quint32 value)
 {
     char data[4];
     qToBigEndian(value, data);
     bytes.append(data, 4);
+}
+
+inline void appendBe64(QByteArray &bytes, quint64 value)
+{
+    char data[8];
+    qToBigEndian(value, data);
+    bytes.append(data, 8);
+}
+
+inline void putBe64(QByteArray &bytes, qsizetype at, quint64 value)
+{
+    qToBigEndian(value, bytes.data() + at);
 }
 
 } // namespace Bytes

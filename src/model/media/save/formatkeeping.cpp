@@ -8,7 +8,9 @@
 #include "model/media/save/icon/icosave.h"
 #include "model/media/save/jpeg/jpegsave.h"
 #include "model/media/save/png/pngsave.h"
+#include "model/media/save/pnm/pnmsave.h"
 #include "model/media/save/tiff/tiffsave.h"
+#include "model/media/save/wbmp/wbmpsave.h"
 #include "model/media/save/webp/webpsave.h"
 #include "model/media/stillreader.h"
 #include "model/media/trailer/phototrailer.h"
@@ -22,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 
 namespace FormatKeeping {
@@ -36,6 +39,23 @@ using Keeper = Kept (*)(const Request &);
 using Writer = Written (*)(const Request &);
 
 Written qtWriter(const Request &request);
+Written xbmWriter(const Request &request);
+Holdings qtHoldings(const QByteArray &file, const QByteArray &format);
+
+// What Qt's reader tells of an X bitmap or pixmap: their formats have no room for metadata.
+Holdings xbmHoldings(const QByteArray &file)
+{
+    Holdings held = qtHoldings(file, "xbm");
+    held.metadata = false;
+    return held;
+}
+
+Holdings xpmHoldings(const QByteArray &file)
+{
+    Holdings held = qtHoldings(file, "xpm");
+    held.metadata = false;
+    return held;
+}
 
 // A writer of pictures of any depth up to 8 bits: a picture of one bit is written at one bit
 // where it still has only two colours (stored1Bit), at 8 where an edit made more.
@@ -63,7 +83,7 @@ struct Entry {
 
 const Entry kEntries[] = {
     {"jpeg", JpegSave::holdings, JpegSave::keeps, JpegSave::write, false},
-    {"png", nullptr, PngSave::keeps, PngSave::write, true},
+    {"png", PngSave::holdings, PngSave::keeps, PngSave::write, true},
     {"tiff", TiffSave::holdingsOf, TiffSave::keeps, tiffWriter, true},
     {"webp", WebpSave::holdings, WebpSave::keeps, WebpSave::write, false},
     {"bmp", BmpSave::holdings, BmpSave::keeps, BmpSave::write, true},
@@ -73,12 +93,12 @@ const Entry kEntries[] = {
     {"heif", HeifSave::holdings, HeifSave::keeps, HeifSave::write, false},
     {"avif", HeifSave::holdings, HeifSave::keeps, HeifSave::write, false},
     // Formats Qt's writers write, each pixel as it stands.
-    {"pbm", nullptr, keepsLowDepth, qtWriter, true},
-    {"pgm", nullptr, keepsLowDepth, qtWriter, true},
-    {"ppm", nullptr, keepsLowDepth, qtWriter, true},
-    {"xbm", nullptr, keepsLowDepth, qtWriter, true},
-    {"xpm", nullptr, keepsLowDepth, qtWriter, true},
-    {"wbmp", nullptr, keepsLowDepth, qtWriter, true},
+    {"pbm", PnmSave::holdings, PnmSave::keeps, PnmSave::write, true},
+    {"pgm", PnmSave::holdings, PnmSave::keeps, PnmSave::write, true},
+    {"ppm", PnmSave::holdings, PnmSave::keeps, PnmSave::write, true},
+    {"xbm", xbmHoldings, keepsLowDepth, xbmWriter, true},
+    {"xpm", xpmHoldings, keepsLowDepth, qtWriter, true},
+    {"wbmp", WbmpSave::holdings, WbmpSave::keeps, WbmpSave::write, true},
 };
 
 const Entry *entryOf(const QByteArray &format)
@@ -113,6 +133,15 @@ std::function<Written(const Request &)> standInFor(const QByteArray &format)
 Written qtWriter(const Request &request)
 {
     return Written::of(encode(storedDepth(request), formatName(request.format), request.quality));
+}
+
+// An X bitmap, of two colours alone, which Qt's writer dithers a picture of more colours to.
+Written xbmWriter(const Request &request)
+{
+    const QImage stored = storedDepth(request);
+    Written written = Written::of(encode(stored, "xbm", request.quality));
+    written.exact = stored.depth() == 1;
+    return written;
 }
 
 // The two colours picture has at most, in the order they come; empty where it has more.
@@ -240,10 +269,6 @@ bool holdsWhatWasKept(const Holdings &held, Helds kept, const Holdings &back, bo
     return true;
 }
 
-// The rows of a picture compared in bands of this many, each band converted on its own: a
-// comparison holds no copy of a whole picture.
-constexpr int kBandRows = 64;
-
 bool isGrey(const QImage &image)
 {
     return image.isGrayscale();
@@ -261,69 +286,112 @@ QImage asHeldBy(const QImage &picture, const QImage &back)
     return picture;
 }
 
-// Compares a and b (of one size) in bands of 64-bit or 32-bit premultiplied pixels: the largest
-// difference of a sample (on a scale of 255) and the squared error of the means of 8 x 8 blocks,
-// over every pixel where alpha counts, else over those opaque in a.
+// How far b is from a (of one size): the largest difference of a sample (on a scale of 255) and
+// the squared error of the means of 8 x 8 blocks (on the same scale), over every pixel where alpha
+// counts, else over those opaque in a. Pixels are compared as 64-bit or 32-bit premultiplied
+// ones, converted in bands of rows: a comparison holds no copy of a whole picture.
 struct Difference {
     double largest = 0;
     double blockError = 0;
     qint64 blockSamples = 0;
 };
 
+constexpr int kBandRows = 64;
+
+// One band of rows of image in format, shared where image is in it already.
+QImage bandOf(const QImage &image, int top, int rows, QImage::Format format)
+{
+    if (image.format() == format)
+        return QImage(image.constScanLine(top), image.width(), rows, image.bytesPerLine(), format);
+    return image.copy(0, top, image.width(), rows).convertToFormat(format);
+}
+
+template<typename Pixel>
+void addBand(const QImage &left, const QImage &right, const QImage &opacity, int shift, Difference &difference)
+{
+    const int width = left.width();
+    const int blocks = (width + 7) / 8;
+    // Per block: the sums of a's and b's four samples, and the pixels counted.
+    std::vector<qint64> sums(static_cast<size_t>(blocks) * 8);
+    std::vector<int> counts(static_cast<size_t>(blocks));
+    qint64 largest = 0;
+    const auto flush = [&] {
+        for (size_t block = 0; block < counts.size(); ++block) {
+            if (counts[block] == 0)
+                continue;
+            for (size_t c = 0; c < 4; ++c) {
+                const double d = double(sums[block * 8 + c] - sums[block * 8 + 4 + c]) / counts[block]
+                                 / double(1 << shift);
+                difference.blockError += d * d;
+                ++difference.blockSamples;
+            }
+        }
+        std::fill(sums.begin(), sums.end(), 0);
+        std::fill(counts.begin(), counts.end(), 0);
+    };
+    for (int y = 0; y < left.height(); ++y) {
+        const auto *one = reinterpret_cast<const Pixel *>(left.constScanLine(y));
+        const auto *two = reinterpret_cast<const Pixel *>(right.constScanLine(y));
+        const auto *opaque = opacity.isNull() ? nullptr : reinterpret_cast<const QRgb *>(opacity.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            if (opaque && qAlpha(opaque[x]) != 255)
+                continue;
+            const qint64 a[4] = {qint64(one[x].red()), qint64(one[x].green()), qint64(one[x].blue()), qint64(one[x].alpha())};
+            const qint64 b[4] = {qint64(two[x].red()), qint64(two[x].green()), qint64(two[x].blue()), qint64(two[x].alpha())};
+            const size_t block = size_t(x / 8);
+            for (size_t c = 0; c < 4; ++c) {
+                largest = std::max(largest, std::abs(a[c] - b[c]));
+                sums[block * 8 + c] += a[c];
+                sums[block * 8 + 4 + c] += b[c];
+            }
+            ++counts[block];
+        }
+        if (y % 8 == 7)
+            flush();
+    }
+    flush();
+    difference.largest = std::max(difference.largest, double(largest) / double(1 << shift));
+}
+
+// The samples of a 32-bit pixel as QRgba64's accessors name them.
+struct Pixel32 {
+    QRgb rgb;
+    int red() const { return qRed(rgb); }
+    int green() const { return qGreen(rgb); }
+    int blue() const { return qBlue(rgb); }
+    int alpha() const { return qAlpha(rgb); }
+};
+
 Difference differenceOf(const QImage &a, const QImage &b, bool deep, bool alpha)
 {
     Difference difference;
     const QImage::Format format = deep ? QImage::Format_RGBA64_Premultiplied : QImage::Format_ARGB32_Premultiplied;
-    const double scale = deep ? 255.0 / 65535.0 : 1.0;
-    const int width = a.width();
-    const int blocksAcross = (width + 7) / 8;
     for (int top = 0; top < a.height(); top += kBandRows) {
         const int rows = std::min(kBandRows, a.height() - top);
-        const QImage left = a.copy(0, top, width, rows).convertToFormat(format);
-        const QImage right = b.copy(0, top, width, rows).convertToFormat(format);
-        const QImage opacity = alpha ? QImage() : a.copy(0, top, width, rows).convertToFormat(QImage::Format_ARGB32);
-        for (int blockTop = 0; blockTop < rows; blockTop += 8) {
-            std::vector<double> sums(size_t(blocksAcross) * 8, 0.0);
-            std::vector<int> counts(size_t(blocksAcross), 0);
-            for (int y = blockTop; y < std::min(rows, blockTop + 8); ++y) {
-                for (int x = 0; x < width; ++x) {
-                    if (!alpha && qAlpha(reinterpret_cast<const QRgb *>(opacity.constScanLine(y))[x]) != 255)
-                        continue;
-                    double one[4];
-                    double two[4];
-                    if (deep) {
-                        const QRgba64 p = reinterpret_cast<const QRgba64 *>(left.constScanLine(y))[x];
-                        const QRgba64 q = reinterpret_cast<const QRgba64 *>(right.constScanLine(y))[x];
-                        one[0] = p.red(), one[1] = p.green(), one[2] = p.blue(), one[3] = p.alpha();
-                        two[0] = q.red(), two[1] = q.green(), two[2] = q.blue(), two[3] = q.alpha();
-                    } else {
-                        const QRgb p = reinterpret_cast<const QRgb *>(left.constScanLine(y))[x];
-                        const QRgb q = reinterpret_cast<const QRgb *>(right.constScanLine(y))[x];
-                        one[0] = qRed(p), one[1] = qGreen(p), one[2] = qBlue(p), one[3] = qAlpha(p);
-                        two[0] = qRed(q), two[1] = qGreen(q), two[2] = qBlue(q), two[3] = qAlpha(q);
-                    }
-                    const size_t block = size_t(x / 8);
-                    for (int c = 0; c < 4; ++c) {
-                        const double d = (one[c] - two[c]) * scale;
-                        difference.largest = std::max(difference.largest, std::abs(d));
-                        sums[block * 8 + size_t(c)] += one[c] * scale;
-                        sums[block * 8 + 4 + size_t(c)] += two[c] * scale;
-                    }
-                    ++counts[block];
-                }
-            }
-            for (size_t block = 0; block < counts.size(); ++block) {
-                if (counts[block] == 0)
-                    continue;
-                for (size_t c = 0; c < 4; ++c) {
-                    const double d = (sums[block * 8 + c] - sums[block * 8 + 4 + c]) / counts[block];
-                    difference.blockError += d * d;
-                    ++difference.blockSamples;
-                }
-            }
-        }
+        const QImage left = bandOf(a, top, rows, format);
+        const QImage right = bandOf(b, top, rows, format);
+        const QImage opacity = alpha || !a.hasAlphaChannel() ? QImage() : bandOf(a, top, rows, QImage::Format_ARGB32);
+        if (deep)
+            addBand<QRgba64>(left, right, opacity, 8, difference);
+        else
+            addBand<Pixel32>(left, right, opacity, 0, difference);
     }
     return difference;
+}
+
+// Whether a and b hold the same samples, row by row, where they are of one format without
+// padding bits to compare.
+bool sameRows(const QImage &a, const QImage &b)
+{
+    if (a.format() != b.format() || a.size() != b.size() || a.depth() < 8 || a.format() == QImage::Format_RGB32
+        || a.format() == QImage::Format_RGBX64 || a.colorTable() != b.colorTable())
+        return false;
+    const size_t row = size_t(a.width()) * size_t(a.depth() / 8);
+    for (int y = 0; y < a.height(); ++y) {
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), row) != 0)
+            return false;
+    }
+    return true;
 }
 
 // A lossy coding keeps the means of small blocks of the picture to well within this (as a peak
@@ -394,7 +462,9 @@ bool readsBack(const Request &request, const Kept &kept, const Written &written,
     const QByteArray format = formatName(request.format);
     // What the writer itself named as not converted it did not keep.
     const Helds keptHelds = kept.helds & ~written.shortfall.notConverted;
-    const bool oneBit = storedDepth(request).depth() == 1;
+    // A picture of more colours written at one bit (by a format of one bit alone) is a coding
+    // with loss, as its writer says.
+    const bool oneBit = storedDepth(request).depth() == 1 || !exact;
     if (!request.source.isEmpty()
         && !holdsWhatWasKept(request.held, keptHelds, holdingsOf(written.bytes, format), oneBit)) {
         qCWarning(lcModel, "The %s file written does not hold what the file saved held", format.constData());
@@ -528,6 +598,8 @@ bool readsBackAs(const QByteArray &bytes, const QByteArray &format, const QImage
         return false;
     }
     const QImage expected = asHeldBy(picture, back.image);
+    if (sameRows(expected, back.image))
+        return true;
     const bool deep = bitsOf(expected.format()) > 8 && bitsOf(back.image.format()) > 8;
     // Transparency counts where the written file keeps it; elsewhere the opaque pixels do.
     const bool alpha = alphaKept && back.image.hasAlphaChannel();
@@ -558,6 +630,13 @@ Written write(const Request &in)
     const Entry *entry = entryOf(request.format);
     const Kept kept = entry ? entry->keeps(request) : Kept();
     MetadataShortfall decided = judged(request, kept);
+    if (kept.refusal) {
+        qCWarning(lcModel, "Not saving: the %s writer cannot write the file under this edit",
+                  formatName(request.format).constData());
+        MetadataShortfall refused;
+        refused.unwritten = kept.refusal;
+        return {QByteArray(), refused, false, std::nullopt};
+    }
     if (decided.unkept) {
         qCWarning(lcModel, "Not saving: the %s writer cannot keep what the file holds (0x%x)",
                   formatName(request.format).constData(), unsigned(decided.unkept.toInt()));
@@ -587,6 +666,10 @@ Written write(const Request &in)
         written.shortfall.unwritten = {Why::ReadBack, 0, {}};
         return written;
     }
+    written.shortfall.encodedAgain = written.shortfall.encodedAgain || kept.encodedAgain;
+    // Nothing to carry where the file held no metadata.
+    if (!request.held.metadata)
+        written.metadataCarried = true;
     written.shortfall.notConverted |= decided.notConverted;
     if (decided.notConverted)
         written.shortfall.held = decided.held;

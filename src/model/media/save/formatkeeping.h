@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // What a file of each format holds beyond one plain picture (pages, icon sizes, images, frames,
@@ -94,8 +95,17 @@ struct Request {
 // What a writer keeps of the file a request names, under its edit: the holdings it writes back
 // and the parts it carries, as they stand or restated.
 struct Kept {
+    Kept() = default;
+    Kept(Helds keptHelds, std::vector<FilePart> keptParts) : helds(keptHelds), parts(std::move(keptParts)) {}
+
     Helds helds;
     std::vector<FilePart> parts;
+    // The picture is encoded anew, with loss, where the file's own coding held it as the edit
+    // leaves it (a lossy file saved in its own format, turned or cropped): the save says so.
+    bool encodedAgain = false;
+    // Nothing of the source can be written under this edit, for this reason (a cursor's hotspot
+    // after a rescale, an icon's entry no writer here writes), said as a writer's failure is.
+    MetadataShortfall::Unwritten refusal;
 };
 
 // What a writer made.
@@ -130,8 +140,9 @@ struct Written {
 
 // Writes request.picture in request.format with everything the source holds that this format
 // keeps; refuses (empty bytes, shortfall.unkept) where the source is in this format and holds
-// what its writer cannot keep, and (shortfall.unwritten) where the writer failed or what it
-// made does not read back as the picture.
+// what its writer cannot keep, and (shortfall.unwritten) where what the writer keeps says why
+// nothing can be written, where the writer failed, or where what it made does not read back as
+// the picture. Where the source holds no metadata, none is carried after.
 Written write(const Request &request);
 
 // Whether bytes, made in format from picture, decode by the program's own reader of the format

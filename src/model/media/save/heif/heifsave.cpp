@@ -3,6 +3,7 @@
 #include "model/logging.h"
 #include "model/media/imagetransforms.h"
 #include "model/media/metadata/photometadata.h"
+#include "model/media/save/heif/heifboxes.h"
 
 #include <QImageReader>
 #include <QThread>
@@ -18,6 +19,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace HeifSave {
@@ -186,6 +188,49 @@ QImage decoded(const heif_image_handle *handle, int bits, bool alpha)
     return picture;
 }
 
+// The rows of a picture converted for an encoder in bands of this many: no second copy of the
+// whole picture is held.
+constexpr int kBandRows = 64;
+
+// pixels as interleaved samples at plane (rows stride bytes apart): RGB or RGBA, of 8 bits, or
+// deeper: 16-bit words holding samples of bits, little-endian where littleEndian, else in the
+// machine's order.
+bool pack(const QImage &pixels, bool alpha, int bits, uint8_t *plane, qsizetype stride, bool littleEndian)
+{
+    const bool deep = bits > 8;
+    const int width = pixels.width();
+    const int channels = alpha ? 4 : 3;
+    const qsizetype row = qsizetype(width) * channels * (deep ? 2 : 1);
+    if (!plane || stride < row)
+        return false;
+    const QImage::Format format = deep ? (alpha ? QImage::Format_RGBA64 : QImage::Format_RGBX64)
+                                       : (alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    for (int top = 0; top < pixels.height(); top += kBandRows) {
+        const int rows = std::min(kBandRows, pixels.height() - top);
+        const QImage band = pixels.copy(0, top, width, rows).convertToFormat(format);
+        if (band.isNull())
+            return false;
+        for (int y = 0; y < rows; ++y) {
+            uint8_t *to = plane + qsizetype(top + y) * stride;
+            if (!deep) {
+                std::memcpy(to, band.constScanLine(y), size_t(row));
+                continue;
+            }
+            const auto *from = reinterpret_cast<const quint16 *>(band.constScanLine(y));
+            for (int x = 0; x < width; ++x) {
+                for (int c = 0; c < channels; ++c) {
+                    const quint16 sample = narrowed(from[4 * x + c], bits);
+                    if (littleEndian)
+                        qToLittleEndian<quint16>(sample, to + 2 * (x * channels + c));
+                    else
+                        std::memcpy(to + 2 * (x * channels + c), &sample, 2);
+                }
+            }
+        }
+    }
+    return true;
+}
+
 // picture as libheif takes it to encode at bits per sample; null where it cannot be made.
 HeifImage heifImageOf(const Picture &picture, int bits)
 {
@@ -203,24 +248,8 @@ HeifImage heifImageOf(const Picture &picture, int bits)
         return {};
     int stride = 0;
     uint8_t *plane = heif_image_get_plane(raw, heif_channel_interleaved, &stride);
-    const int channels = alpha ? 4 : 3;
-    const qsizetype row = qsizetype(width) * channels * (deep ? 2 : 1);
-    const QImage source = picture.pixels.convertToFormat(
-        deep ? (alpha ? QImage::Format_RGBA64 : QImage::Format_RGBX64) : (alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888));
-    if (!plane || stride < row || source.isNull())
+    if (!pack(picture.pixels, alpha, bits, plane, stride, true))
         return {};
-    for (int y = 0; y < height; ++y) {
-        uint8_t *to = plane + qsizetype(y) * stride;
-        if (!deep) {
-            std::memcpy(to, source.constScanLine(y), size_t(row));
-            continue;
-        }
-        const auto *from = reinterpret_cast<const quint16 *>(source.constScanLine(y));
-        for (int x = 0; x < width; ++x) {
-            for (int c = 0; c < channels; ++c)
-                qToLittleEndian<quint16>(narrowed(from[4 * x + c], bits), to + 2 * (x * channels + c));
-        }
-    }
     heif_image_set_premultiplied_alpha(raw, picture.premultiplied);
     if (picture.nclx && !succeeded(heif_image_set_nclx_color_profile(raw, &*picture.nclx)))
         return {};
@@ -373,25 +402,18 @@ QByteArray avifOf(const Picture &picture, const std::vector<Metadata> &metadata,
             left |= Part::Unknown;
         }
     }
+    // libavif takes samples of 8 bits as bytes, deeper ones as 16-bit words.
     const int channels = picture.alpha ? 4 : 3;
-    const QImage source = picture.pixels.convertToFormat(picture.alpha ? QImage::Format_RGBA64 : QImage::Format_RGBX64);
-    if (source.isNull())
+    const qsizetype row = qsizetype(width) * channels * (bits > 8 ? 2 : 1);
+    std::vector<uint8_t> samples(size_t(row) * size_t(height));
+    if (!pack(picture.pixels, picture.alpha, bits, samples.data(), row, false))
         return {};
-    std::vector<quint16> samples(size_t(width) * size_t(height) * size_t(channels));
-    for (int y = 0; y < height; ++y) {
-        const auto *from = reinterpret_cast<const quint16 *>(source.constScanLine(y));
-        quint16 *to = samples.data() + size_t(y) * size_t(width) * size_t(channels);
-        for (int x = 0; x < width; ++x) {
-            for (int c = 0; c < channels; ++c)
-                to[x * channels + c] = narrowed(from[4 * x + c], bits);
-        }
-    }
     avifRGBImage rgb;
     avifRGBImageSetDefaults(&rgb, image.get());
     rgb.format = picture.alpha ? AVIF_RGB_FORMAT_RGBA : AVIF_RGB_FORMAT_RGB;
     rgb.depth = uint32_t(bits);
-    rgb.pixels = reinterpret_cast<uint8_t *>(samples.data());
-    rgb.rowBytes = uint32_t(size_t(width) * size_t(channels) * 2);
+    rgb.pixels = samples.data();
+    rgb.rowBytes = uint32_t(row);
     rgb.alphaPremultiplied = picture.premultiplied ? AVIF_TRUE : AVIF_FALSE;
     avifResult result = avifImageRGBToYUV(image.get(), &rgb);
     if (result != AVIF_RESULT_OK) {
@@ -444,74 +466,113 @@ Encoder encoderFor(heif_context *context, heif_compression_format format, int qu
     return encoder;
 }
 
-// pictures (primary the index of the primary) as a HEIF file of format's coding through
-// libheif, each at its depth with what goes with it; empty where any cannot be written.
-QByteArray heifOf(const std::vector<Picture> &pictures, size_t primary, heif_compression_format format,
-                  int quality, MetadataShortfall &shortfall)
+// A HEIF file of one coding made by libheif image by image: each image is encoded as it is
+// added, so that no more than its own pixels are held at a time.
+class HeifWriter
 {
-    const Context context(heif_context_alloc());
-    if (!context)
-        return {};
-    const Encoder encoder = encoderFor(context.get(), format, quality);
-    const Options options(heif_encoding_options_alloc());
-    if (!encoder || !options) {
-        qCWarning(lcModel, "libheif has no encoder for the format");
-        return {};
+public:
+    HeifWriter(heif_compression_format format, int quality)
+        : m_context(heif_context_alloc())
+        , m_options(heif_encoding_options_alloc())
+    {
+        if (m_context)
+            m_encoder = encoderFor(m_context.get(), format, quality);
+        if (!m_encoder)
+            qCWarning(lcModel, "libheif has no encoder for the format");
     }
-    Handle primaryHandle;
-    for (size_t i = 0; i < pictures.size(); ++i) {
-        const Picture &picture = pictures[i];
+
+    // picture, with what goes with it (its metadata brought up to date, its thumbnails made again
+    // from it); primary makes it the file's primary image. False where libheif refused it.
+    bool add(const Picture &picture, bool primary, MetadataShortfall &shortfall)
+    {
+        if (!m_context || !m_encoder || !m_options)
+            return false;
         const HeifImage image = heifImageOf(picture, writtenBits(picture.bits));
         if (!image)
-            return {};
-        options->save_two_colr_boxes_when_ICC_and_nclx_available = picture.nclx && !picture.icc.isEmpty();
+            return false;
+        m_options->save_two_colr_boxes_when_ICC_and_nclx_available = picture.nclx && !picture.icc.isEmpty();
         heif_image_handle *raw = nullptr;
-        heif_error error = heif_context_encode_image(context.get(), image.get(), encoder.get(), options.get(), &raw);
+        heif_error error = heif_context_encode_image(m_context.get(), image.get(), m_encoder.get(), m_options.get(), &raw);
         Handle handle(raw);
         if (!succeeded(error) || !handle) {
             qCWarning(lcModel, "Cannot encode an image of the HEIF file: %s", error.message);
-            return {};
+            return false;
         }
         MetadataShortfall::Parts unread;
         for (const Metadata &item : carriedMetadata(picture, unread)) {
-            error = heif_context_add_generic_metadata(context.get(), handle.get(), item.data.constData(),
+            error = heif_context_add_generic_metadata(m_context.get(), handle.get(), item.data.constData(),
                                                       int(item.data.size()), item.type.constData(),
                                                       item.contentType.isEmpty() ? nullptr : item.contentType.constData());
             if (!succeeded(error)) {
                 qCWarning(lcModel, "Cannot write the metadata of an image of the HEIF file: %s", error.message);
-                return {};
+                return false;
             }
         }
         shortfall.unread |= unread;
-        // Each thumbnail made again from the picture written, at its size: a picture that is
-        // now as small needs none.
+        // Each thumbnail made again from the picture written, at its size: a picture that is now
+        // as small needs none. libheif cannot make one whose shorter side would be a pixel or
+        // less (it reads past its picture): such a thumbnail is not made, and named.
+        const qint64 longer = std::max(picture.pixels.width(), picture.pixels.height());
+        const qint64 shorter = std::min(picture.pixels.width(), picture.pixels.height());
         for (const int side : picture.thumbnails) {
+            if (side >= longer)
+                continue;
+            if (shorter * side / longer < 2) {
+                shortfall.left |= Part::Thumbnail;
+                continue;
+            }
             heif_image_handle *thumbnail = nullptr;
-            error = heif_context_encode_thumbnail(context.get(), image.get(), handle.get(), encoder.get(),
-                                                  options.get(), side, &thumbnail);
+            error = heif_context_encode_thumbnail(m_context.get(), image.get(), handle.get(), m_encoder.get(),
+                                                  m_options.get(), side, &thumbnail);
             heif_image_handle_release(thumbnail);
             if (!succeeded(error)) {
                 qCWarning(lcModel, "Cannot encode a thumbnail of the HEIF file: %s", error.message);
-                return {};
+                return false;
             }
         }
         if (picture.auxiliaries)
             shortfall.left |= Part::OldPictureData;
-        if (i == primary)
-            primaryHandle = std::move(handle);
+        if (primary)
+            m_primary = std::move(handle);
+        return true;
     }
-    if (!primaryHandle || !succeeded(heif_context_set_primary_image(context.get(), primaryHandle.get())))
-        return {};
-    QByteArray bytes;
-    heif_writer writer{};
-    writer.writer_api_version = 1;
-    writer.write = collect;
-    const heif_error error = heif_context_write(context.get(), &writer, &bytes);
-    if (!succeeded(error)) {
-        qCWarning(lcModel, "Cannot write the HEIF file: %s", error.message);
-        return {};
+
+    // The file made; empty where it has no primary image or libheif cannot write it.
+    QByteArray finish()
+    {
+        if (!m_primary || !succeeded(heif_context_set_primary_image(m_context.get(), m_primary.get())))
+            return {};
+        QByteArray bytes;
+        heif_writer writer{};
+        writer.writer_api_version = 1;
+        writer.write = collect;
+        const heif_error error = heif_context_write(m_context.get(), &writer, &bytes);
+        if (!succeeded(error)) {
+            qCWarning(lcModel, "Cannot write the HEIF file: %s", error.message);
+            return {};
+        }
+        return bytes;
     }
-    return bytes;
+
+private:
+    Context m_context;
+    Options m_options;
+    Encoder m_encoder;
+    Handle m_primary;
+};
+
+// picture as an AVIF file of it alone through libavif, which writes 10 bits: its EXIF and XMP
+// brought up to date; no thumbnail, and nothing else, which shortfall names.
+QByteArray avifAlone(const Picture &picture, int quality, MetadataShortfall &shortfall)
+{
+    MetadataShortfall::Parts unread;
+    const std::vector<Metadata> metadata = carriedMetadata(picture, unread);
+    shortfall.unread |= unread;
+    if (!picture.thumbnails.empty())
+        shortfall.left |= Part::Thumbnail;
+    if (picture.auxiliaries)
+        shortfall.left |= Part::OldPictureData;
+    return avifOf(picture, metadata, quality, shortfall.left);
 }
 
 bool isHeifFamily(const QByteArray &format)
@@ -520,29 +581,290 @@ bool isHeifFamily(const QByteArray &format)
     return name == "heif" || name == "avif";
 }
 
+// Top-level boxes every HEIF file has or may hold without meaning (free space), and a sequence's
+// track boxes, which the count of frames stands for.
+bool isStructural(const QByteArray &type)
+{
+    return type == "ftyp" || type == "meta" || type == "mdat" || type == "free" || type == "skip" || type == "moov";
+}
+
+// Items libheif reads as images or metadata.
+bool isKnownItem(const QByteArray &type)
+{
+    return type == "hvc1" || type == "av01" || type == "grid" || type == "iden" || type == "iovl" || type == "Exif"
+           || type == "mime" || type == "uri ";
+}
+
+// Whether item is made of several images (a grid of tiles, an overlay), which a save of its
+// edit writes as one coded image. A grid of one tile is how libheif itself writes a picture
+// smaller than its encoder's least size.
+bool isComposed(const HeifBoxes::Layout &layout, const HeifBoxes::Item &item)
+{
+    if (item.type != "grid" && item.type != "iovl")
+        return false;
+    size_t inputs = 0;
+    for (const HeifBoxes::Reference &reference : layout.references) {
+        if (reference.type == "dimg" && reference.from == item.id)
+            inputs += reference.to.size();
+    }
+    return inputs > 1;
+}
+
+void addPart(std::vector<FormatKeeping::FilePart> &parts, FormatKeeping::FilePart::Kind kind, const QByteArray &name)
+{
+    const FormatKeeping::FilePart part{kind, name};
+    if (std::find(parts.cbegin(), parts.cend(), part) == parts.cend())
+        parts.push_back(part);
+}
+
+// The parts of a file no count and no metadata reader stands for: top-level boxes of other
+// kinds, items of kinds libheif does not read, entity groups, and a primary made of several
+// images. carried: only those a file rebuilt around its edited primary keeps (the boxes after
+// the picture, the items and groups apart from the primary's).
+std::vector<FormatKeeping::FilePart> partsOf(const HeifBoxes::Layout &layout, bool carried)
+{
+    using Kind = FormatKeeping::FilePart::Kind;
+    std::vector<FormatKeeping::FilePart> parts;
+    const std::set<quint32> dropped = carried ? HeifBoxes::primaryGroup(layout) : std::set<quint32>();
+    for (const HeifBoxes::Box &box : layout.boxes) {
+        if (!isStructural(box.type) && (!carried || box.offset >= layout.pictureEnd))
+            addPart(parts, Kind::Box, box.type);
+    }
+    for (const HeifBoxes::Item &item : layout.items) {
+        if (dropped.count(item.id))
+            continue;
+        if (item.id == layout.primary ? isComposed(layout, item) : !isKnownItem(item.type))
+            addPart(parts, Kind::Item, item.type);
+    }
+    const std::vector<QByteArray> leftOut = carried ? HeifBoxes::groupsLeftOut(layout) : std::vector<QByteArray>();
+    for (const HeifBoxes::Group &group : layout.groups) {
+        if (std::find(leftOut.cbegin(), leftOut.cend(), group.type) == leftOut.cend())
+            addPart(parts, Kind::Box, group.type);
+    }
+    return parts;
+}
+
 // A save into HEIF or AVIF of a file of another format: the picture by Qt's writer.
 FormatKeeping::Written plainWrite(const FormatKeeping::Request &request)
 {
     return FormatKeeping::Written::of(FormatKeeping::encode(request.picture, FormatKeeping::formatName(request.format), request.quality));
 }
 
-FormatKeeping::Written refusal(MetadataShortfall::Helds unkept, int images, int bits)
+// Nothing written: image index (from 1) of the file cannot be read.
+FormatKeeping::Written unreadable(int index)
 {
     FormatKeeping::Written written;
-    written.shortfall.unkept = unkept;
-    written.shortfall.held.images = images;
-    written.shortfall.held.bits = bits;
+    written.shortfall.unwritten = {MetadataShortfall::Unwritten::Why::ImageUnreadable, index, {}};
+    return written;
+}
+
+// stored, a deep picture as its file holds it, edited as the document edited its picture: turned,
+// mirrored and cropped, and rescaled to the size each rescale made. Null where a step's result is
+// not known (a rescale without its size).
+QImage deepReplayed(const QImage &stored, int orientation, const std::vector<EditGeometry::Step> &steps)
+{
+    QImage image = stored;
+    std::vector<EditGeometry::Step> moves;
+    for (const EditGeometry::Step &step : steps) {
+        if (step.kind != EditGeometry::Step::Kind::Other) {
+            moves.push_back(step);
+            continue;
+        }
+        if (step.rect.isEmpty())
+            return {};
+        image = ImageTransforms::replayed(image, orientation, moves);
+        orientation = 0;
+        moves.clear();
+        // Qt scales pixels with transparency right only premultiplied.
+        const bool alpha = image.hasAlphaChannel();
+        const QImage scaled = image.convertToFormat(alpha ? QImage::Format_RGBA64_Premultiplied : QImage::Format_RGBX64)
+                                  .scaled(step.rect.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image = scaled.convertToFormat(alpha ? QImage::Format_RGBA64 : QImage::Format_RGBX64);
+    }
+    return ImageTransforms::replayed(image, orientation, moves);
+}
+
+// Whether every step of an edit can be made again on the file's own deep samples.
+bool replayable(const std::vector<EditGeometry::Step> &steps)
+{
+    return std::none_of(steps.cbegin(), steps.cend(), [](const EditGeometry::Step &step) {
+        return step.kind == EditGeometry::Step::Kind::Other && step.rect.isEmpty();
+    });
+}
+
+// What a save finds in a HEIF or AVIF source before it writes: its top-level images in libheif's
+// order with their depths, which is the primary, and its boxes.
+struct Source {
+    Context context;
+    std::vector<heif_item_id> ids;
+    std::vector<int> bits;
+    size_t primary = 0;
+    HeifBoxes::Layout layout;
+    bool boxesRead = false;
+
+    int primaryBits() const { return bits[primary]; }
+    bool anyOfBits(int written) const
+    {
+        return std::any_of(bits.cbegin(), bits.cend(), [written](int each) { return writtenBits(each) == written; });
+    }
+};
+
+// The source of request as libheif and the box reader read it; no context where libheif cannot.
+Source sourceOf(const FormatKeeping::Request &request)
+{
+    Source source;
+    source.context = contextOf(request.source);
+    if (!source.context)
+        return source;
+    const int count = heif_context_get_number_of_top_level_images(source.context.get());
+    source.ids.resize(size_t(std::max(0, count)));
+    source.ids.resize(size_t(std::max(0, heif_context_get_list_of_top_level_image_IDs(source.context.get(), source.ids.data(), count))));
+    heif_item_id primary = 0;
+    if (source.ids.empty() || !succeeded(heif_context_get_primary_image_ID(source.context.get(), &primary))
+        || std::find(source.ids.cbegin(), source.ids.cend(), primary) == source.ids.cend()) {
+        qCWarning(lcModel, "The HEIF file has no primary image to write back");
+        source.context.reset();
+        return source;
+    }
+    source.primary = size_t(std::find(source.ids.cbegin(), source.ids.cend(), primary) - source.ids.cbegin());
+    for (const heif_item_id id : source.ids) {
+        heif_image_handle *raw = nullptr;
+        const bool read = succeeded(heif_context_get_image_handle(source.context.get(), id, &raw)) && raw;
+        const Handle handle(raw);
+        source.bits.push_back(read ? bitsOf(raw) : 8);
+    }
+    source.boxesRead = HeifBoxes::read(request.source, source.layout);
+    return source;
+}
+
+// The file is rebuilt around its edited primary, every other item going over as it is coded: a
+// save in its own format of a file whose boxes can be written back.
+bool rebuilds(const FormatKeeping::Request &request, const Source &source)
+{
+    return request.sameFormat() && source.boxesRead && source.layout.notRebuilt.isEmpty();
+}
+
+// Every top-level image is written: carried as coded, or each encoded again at a depth its
+// coding has (libavif, the writer of 10-bit AVIF, writes one image alone).
+bool keepsImages(const FormatKeeping::Request &request, const Source &source)
+{
+    if (rebuilds(request, source))
+        return true;
+    if (source.anyOfBits(0))
+        return false;
+    return !(FormatKeeping::formatName(request.format) == "avif" && source.anyOfBits(10) && source.ids.size() > 1);
+}
+
+// The primary as the save writes it: the edited picture, from the file's own samples where they
+// are deeper (every edit made again on them), at 8 bits where they are deeper and the edit cannot
+// be made again on them. False where the primary cannot be decoded.
+bool editedPrimary(const FormatKeeping::Request &request, const Source &source, Picture &edited)
+{
+    heif_image_handle *raw = nullptr;
+    if (!succeeded(heif_context_get_image_handle(source.context.get(), source.ids[source.primary], &raw)) || !raw)
+        return false;
+    const Handle handle(raw);
+    edited = describe(raw);
+    edited.pixels = request.picture;
+    if (edited.bits <= 8)
+        return true;
+    if (!replayable(request.steps)) {
+        edited.bits = 8;
+        return true;
+    }
+    const QImage stored = decoded(raw, edited.bits, edited.alpha);
+    if (stored.isNull()) {
+        qCWarning(lcModel, "The primary image of the HEIF file cannot be decoded at its depth");
+        return false;
+    }
+    const QImage deep = deepReplayed(stored, request.orientation, request.steps);
+    if (deep.size() == request.picture.size())
+        edited.pixels = deep;
+    else
+        qCWarning(lcModel, "The edit made again on the deep samples gives another size: the picture is written as edited");
+    return true;
+}
+
+// The edited primary alone, as a file of the request's format: by libavif where it is a 10-bit
+// AVIF, by libheif otherwise.
+QByteArray primaryFile(const FormatKeeping::Request &request, const Picture &edited, MetadataShortfall &shortfall)
+{
+    const bool avif = FormatKeeping::formatName(request.format) == "avif";
+    if (avif && writtenBits(edited.bits) == 10)
+        return avifAlone(edited, request.quality, shortfall);
+    HeifWriter writer(avif ? heif_compression_AV1 : heif_compression_HEVC, request.quality);
+    return writer.add(edited, true, shortfall) ? writer.finish() : QByteArray();
+}
+
+// The source rebuilt around its edited primary: the other images, items, groups and boxes after
+// the picture go over as they stand. Empty where the boxes cannot be written back.
+FormatKeeping::Written rebuiltAround(const FormatKeeping::Request &request, const Source &source, const Picture &edited)
+{
+    FormatKeeping::Written written;
+    const QByteArray patch = primaryFile(request, edited, written.shortfall);
+    HeifBoxes::Layout patchLayout;
+    if (patch.isEmpty() || !HeifBoxes::read(patch, patchLayout)) {
+        qCWarning(lcModel, "The edited primary image cannot be encoded");
+        return {};
+    }
+    QByteArray why;
+    written.bytes = HeifBoxes::rebuilt(request.source, source.layout, &patch, &patchLayout, why);
+    if (written.bytes.isEmpty()) {
+        qCWarning(lcModel, "The HEIF file cannot be written back around its edited image (%s): every image is encoded again",
+                  why.constData());
+        return {};
+    }
+    written.metadataCarried = true;
+    written.shortfall.encodedAgain = EditGeometry::movesPixelsOnly(request.steps);
+    return written;
+}
+
+// Every image of the source encoded again, one at a time, the edited primary among them; only the
+// primary where the format cannot hold them all.
+FormatKeeping::Written encodedWhole(const FormatKeeping::Request &request, const Source &source, const Picture &edited)
+{
+    FormatKeeping::Written written;
+    written.metadataCarried = true;
+    MetadataShortfall &shortfall = written.shortfall;
+    const bool avif = FormatKeeping::formatName(request.format) == "avif";
+    const bool all = keepsImages(request, source);
+    if (avif && writtenBits(edited.bits) == 10 && (!all || source.ids.size() == 1)) {
+        written.bytes = avifAlone(edited, request.quality, shortfall);
+    } else {
+        HeifWriter writer(avif ? heif_compression_AV1 : heif_compression_HEVC, request.quality);
+        for (size_t i = 0; i < source.ids.size(); ++i) {
+            if (i == source.primary) {
+                if (!writer.add(edited, true, shortfall))
+                    return {};
+                continue;
+            }
+            if (!all)
+                continue;
+            heif_image_handle *raw = nullptr;
+            if (!succeeded(heif_context_get_image_handle(source.context.get(), source.ids[i], &raw)) || !raw)
+                return unreadable(int(i) + 1);
+            const Handle handle(raw);
+            Picture picture = describe(raw);
+            picture.pixels = decoded(raw, picture.bits, picture.alpha);
+            if (picture.pixels.isNull()) {
+                qCWarning(lcModel, "Image %d of the HEIF file cannot be decoded", int(i) + 1);
+                return unreadable(int(i) + 1);
+            }
+            if (!writer.add(picture, false, shortfall))
+                return {};
+        }
+        written.bytes = writer.finish();
+    }
+    // In its own format, each image was encoded again where its coded data should have gone over.
+    if (request.sameFormat()) {
+        shortfall.encodedAgain = true;
+        if (source.boxesRead)
+            shortfall.partsLeft = partsOf(source.layout, false);
+    }
     return written;
 }
 
 } // namespace
-
-FormatKeeping::Kept keeps(const FormatKeeping::Request &request)
-{
-    if (!isHeifFamily(request.sourceFormat))
-        return {Held::Alpha, {}};
-    return {FormatKeeping::Helds(Held::Alpha) | Held::BitDepth | Held::Images, {}};
-}
 
 FormatKeeping::Holdings holdings(const QByteArray &file)
 {
@@ -556,117 +878,56 @@ FormatKeeping::Holdings holdings(const QByteArray &file)
         const Handle handle(raw);
         held.bitsPerSample = bitsOf(handle.get());
         held.alpha = heif_image_handle_has_alpha_channel(handle.get());
+        held.metadata = heif_image_handle_get_number_of_metadata_blocks(handle.get(), nullptr) > 0
+                        || heif_image_handle_get_color_profile_type(handle.get()) != heif_color_profile_type_not_present;
+    }
+    HeifBoxes::Layout layout;
+    if (HeifBoxes::read(file, layout)) {
+        if (layout.frames > 1)
+            held.frames = layout.frames;
+        held.parts = partsOf(layout, false);
     }
     return held;
 }
 
+FormatKeeping::Kept keeps(const FormatKeeping::Request &request)
+{
+    if (!isHeifFamily(request.sourceFormat) || request.source.isEmpty())
+        return {Held::Alpha, {}};
+    const Source source = sourceOf(request);
+    if (!source.context)
+        return {Held::Alpha, {}};
+    FormatKeeping::Kept kept{Held::Alpha, {}};
+    // A depth beyond 12 bits has no coding; a deep one is kept where the edit can be made again
+    // on the file's own samples.
+    const int bits = source.primaryBits();
+    if (writtenBits(bits) != 0 && (bits <= 8 || replayable(request.steps)))
+        kept.helds |= Held::BitDepth;
+    if (keepsImages(request, source))
+        kept.helds |= Held::Images;
+    if (rebuilds(request, source))
+        kept.parts = partsOf(source.layout, true);
+    return kept;
+}
+
 FormatKeeping::Written write(const FormatKeeping::Request &request)
 {
-    const QByteArray format = FormatKeeping::formatName(request.format);
     if (request.source.isEmpty() || !isHeifFamily(request.sourceFormat))
         return plainWrite(request);
-    const Context source = contextOf(request.source);
-    if (!source) {
+    const Source source = sourceOf(request);
+    if (!source.context) {
         qCWarning(lcModel, "libheif cannot read the file back: nothing is written");
-        return {};
+        return unreadable(1);
     }
-    const int count = heif_context_get_number_of_top_level_images(source.get());
-    std::vector<heif_item_id> ids(size_t(std::max(0, count)));
-    ids.resize(size_t(std::max(0, heif_context_get_list_of_top_level_image_IDs(source.get(), ids.data(), count))));
-    heif_item_id primaryId = 0;
-    if (ids.empty() || !succeeded(heif_context_get_primary_image_ID(source.get(), &primaryId))
-        || std::find(ids.cbegin(), ids.cend(), primaryId) == ids.cend()) {
-        qCWarning(lcModel, "The HEIF file has no primary image to write back");
-        return {};
+    Picture edited;
+    if (!editedPrimary(request, source, edited))
+        return unreadable(int(source.primary) + 1);
+    if (rebuilds(request, source)) {
+        FormatKeeping::Written written = rebuiltAround(request, source, edited);
+        if (!written.bytes.isEmpty())
+            return written;
     }
-    const int images = int(ids.size());
-    const bool conversion = format != FormatKeeping::formatName(request.sourceFormat);
-
-    std::vector<Handle> handles;
-    std::vector<Picture> pictures;
-    size_t primary = 0;
-    int deepest = 8;
-    for (const heif_item_id id : ids) {
-        heif_image_handle *raw = nullptr;
-        if (!succeeded(heif_context_get_image_handle(source.get(), id, &raw)) || !raw) {
-            qCWarning(lcModel, "An image of the HEIF file cannot be read: the save would lose it");
-            return refusal(Held::Images, images, deepest);
-        }
-        if (id == primaryId)
-            primary = handles.size();
-        handles.emplace_back(raw);
-        pictures.push_back(describe(raw));
-        deepest = std::max(deepest, pictures.back().bits);
-    }
-    if (writtenBits(deepest) == 0) {
-        qCWarning(lcModel, "The HEIF file holds a depth of %d bits, which is not written", deepest);
-        return refusal(Held::BitDepth, images, deepest);
-    }
-    // libheif's AV1 writer cannot code 10 bits; libavif, which can, writes one image alone.
-    const bool avif = format == "avif";
-    const bool tenBits = std::any_of(pictures.cbegin(), pictures.cend(), [](const Picture &picture) {
-        return writtenBits(picture.bits) == 10;
-    });
-    MetadataShortfall shortfall;
-    if (avif && tenBits && images > 1) {
-        if (!conversion) {
-            qCWarning(lcModel, "A 10-bit AVIF of several images cannot be written back");
-            return refusal(MetadataShortfall::Helds(Held::Images) | Held::BitDepth, images, deepest);
-        }
-        // A copy in AVIF of a HEIF file's 10-bit images keeps the primary alone, and says so.
-        shortfall.notConverted |= Held::Images;
-        shortfall.held.images = images;
-        Picture only = std::move(pictures[primary]);
-        Handle handle = std::move(handles[primary]);
-        pictures.clear();
-        pictures.push_back(std::move(only));
-        handles.clear();
-        handles.push_back(std::move(handle));
-        primary = 0;
-    }
-
-    // The primary is the edited picture, from the file's own samples where the edit only moved
-    // them and they are deeper than the picture edited.
-    Picture &edited = pictures[primary];
-    const bool movedOnly = EditGeometry::movesPixelsOnly(request.steps);
-    if (edited.bits > 8 && movedOnly) {
-        const QImage stored = decoded(handles[primary].get(), edited.bits, edited.alpha);
-        if (stored.isNull()) {
-            qCWarning(lcModel, "The primary image of the HEIF file cannot be decoded at its depth");
-            return {};
-        }
-        edited.pixels = ImageTransforms::replayed(stored, request.orientation, request.steps);
-    }
-    if (edited.pixels.size() != request.picture.size())
-        edited.pixels = request.picture;
-    for (size_t i = 0; i < handles.size(); ++i) {
-        if (i == primary)
-            continue;
-        pictures[i].pixels = decoded(handles[i].get(), pictures[i].bits, pictures[i].alpha);
-        if (pictures[i].pixels.isNull()) {
-            qCWarning(lcModel, "An image of the HEIF file cannot be decoded: the save would lose it");
-            return refusal(Held::Images, images, deepest);
-        }
-    }
-
-    FormatKeeping::Written written;
-    written.metadataCarried = true;
-    if (avif && tenBits) {
-        const Picture &only = pictures.front();
-        MetadataShortfall::Parts unread;
-        const std::vector<Metadata> metadata = carriedMetadata(only, unread);
-        shortfall.unread |= unread;
-        written.bytes = avifOf(only, metadata, request.quality, shortfall.left);
-        if (!only.thumbnails.empty())
-            shortfall.left |= Part::Thumbnail;
-        if (only.auxiliaries)
-            shortfall.left |= Part::OldPictureData;
-    } else {
-        written.bytes = heifOf(pictures, primary, avif ? heif_compression_AV1 : heif_compression_HEVC,
-                               request.quality, shortfall);
-    }
-    written.shortfall = shortfall;
-    return written;
+    return encodedWhole(request, source, edited);
 }
 
 } // namespace HeifSave

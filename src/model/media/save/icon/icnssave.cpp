@@ -178,10 +178,10 @@ QByteArray movedCoded(const char *data, qsizetype size, const Type &type, int ch
     return out;
 }
 
-QByteArray written(const std::vector<Entry> &entries, const IconEdit &edit, int depth);
+QByteArray written(const std::vector<Entry> &entries, const IconEdit &edit, int depth, QByteArray &failed);
 
 // The data of an entry of type moved by the edit; empty where it cannot be.
-QByteArray moved(const Type &type, const QByteArray &data, const IconEdit &edit, int depth)
+QByteArray moved(const Type &type, const QByteArray &data, const IconEdit &edit, int depth, QByteArray &failed)
 {
     const QSize size(type.width, type.height);
     const EditGeometry geometry = edit.geometryOf(size);
@@ -221,7 +221,7 @@ QByteArray moved(const Type &type, const QByteArray &data, const IconEdit &edit,
                              type.planes, geometry);
     case Kind::Variant: {
         const std::optional<std::vector<Entry>> entries = depth < kDeepestVariant ? entriesOf(data) : std::nullopt;
-        return entries ? written(*entries, edit, depth + 1) : QByteArray();
+        return entries ? written(*entries, edit, depth + 1, failed) : QByteArray();
     }
     case Kind::Kept:
     case Kind::Contents:
@@ -230,16 +230,25 @@ QByteArray moved(const Type &type, const QByteArray &data, const IconEdit &edit,
     return {};
 }
 
-// The file of the entries moved by the edit; empty where one of them cannot be.
-QByteArray written(const std::vector<Entry> &entries, const IconEdit &edit, int depth)
+// The name of an entry's type as a message shows it: its four letters, any byte that is no
+// printable letter by its code.
+QByteArray typeName(const QByteArray &type)
+{
+    return type.toPercentEncoding(" #");
+}
+
+// The file of the entries moved by the edit; empty where one of them cannot be, whose type
+// failed gets (an entry inside a variant by its own).
+QByteArray written(const std::vector<Entry> &entries, const IconEdit &edit, int depth, QByteArray &failed)
 {
     std::vector<Entry> out;
     for (const Entry &entry : entries) {
         const Type *type = typeOf(entry.type);
-        QByteArray data = type ? moved(*type, entry.data, edit, depth) : QByteArray();
+        QByteArray data = type ? moved(*type, entry.data, edit, depth, failed) : QByteArray();
         if (data.isEmpty() && !entry.data.isEmpty()) {
-            qCWarning(lcModel, "Not saving the icon: its entry %s cannot be written back",
-                      qUtf8Printable(QString::fromLatin1(entry.type.toPercentEncoding(" #"))));
+            qCWarning(lcModel, "Not saving the icon: its entry %s cannot be written back", typeName(entry.type).constData());
+            if (failed.isEmpty())
+                failed = entry.type;
             return {};
         }
         out.push_back({entry.type, std::move(data)});
@@ -252,18 +261,111 @@ QByteArray written(const std::vector<Entry> &entries, const IconEdit &edit, int 
     return entryBytes("icns", body);
 }
 
+// A picture coded in JPEG 2000, as a file or a bare code stream, which no encoder here writes.
+bool isJpeg2000(const QByteArray &data)
+{
+    return data.startsWith(QByteArray("\0\0\0\x0cjP  \r\n\x87\n", 12)) || data.startsWith("\xff\x4f\xff\x51");
+}
+
+// The first entry the edit cannot be written to as its type stands, by its type and, for a
+// picture in JPEG 2000, that; nothing where every one can. What cannot be seen without decoding
+// (run-length data that does not decode) is found by the writer.
+std::optional<QByteArray> unwritableEntry(const std::vector<Entry> &entries, const IconEdit &edit, int depth)
+{
+    for (const Entry &entry : entries) {
+        const Type *type = typeOf(entry.type);
+        if (!type)
+            return typeName(entry.type);
+        const QSize size(type->width, type->height);
+        switch (type->kind) {
+        case Kind::Picture:
+            if (isJpeg2000(entry.data))
+                return typeName(entry.type) + " (JPEG 2000)";
+            if (!PngChunks::isPng(entry.data) && !entry.data.startsWith("ARGB"))
+                return typeName(entry.type);
+            break;
+        case Kind::Rgb:
+        case Kind::Mask:
+        case Kind::Cells:
+            // Its type fixes its size: a quarter turn of a size that is not square has no type.
+            if (PixelGrid::turnedSize(size, edit.geometryOf(size).turn()) != size)
+                return typeName(entry.type);
+            break;
+        case Kind::Variant: {
+            const std::optional<std::vector<Entry>> inner = depth < kDeepestVariant ? entriesOf(entry.data) : std::nullopt;
+            if (!inner)
+                return typeName(entry.type);
+            if (std::optional<QByteArray> bad = unwritableEntry(*inner, edit, depth + 1))
+                return bad;
+            break;
+        }
+        case Kind::Kept:
+        case Kind::Contents:
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
+// The entries of a file that does not hold together as far as they do: the sizes among them,
+// and the type of the first that does not (empty where the file ends short of an entry).
+struct Survey {
+    int sizes = 0;
+    QByteArray damaged;
+};
+
+Survey surveyOf(const QByteArray &file)
+{
+    Survey survey;
+    for (qsizetype at = kHeaderBytes; at + kHeaderBytes <= file.size();) {
+        const qsizetype size = qFromBigEndian<quint32>(file.constData() + at + 4);
+        const QByteArray type = file.mid(at, 4);
+        if (size < kHeaderBytes || size > file.size() - at) {
+            survey.damaged = typeName(type);
+            break;
+        }
+        survey.sizes += isSize(type) ? 1 : 0;
+        at += size;
+    }
+    return survey;
+}
+
 } // namespace
 
 FormatKeeping::Kept keeps(const Request &request)
 {
-    if (FormatKeeping::formatName(request.sourceFormat) == "icns")
-        return {FormatKeeping::Helds(Held::Alpha) | Held::Sizes, {}};
-    return {Held::Alpha, {}};
+    using Why = MetadataShortfall::Unwritten::Why;
+    FormatKeeping::Kept kept(Held::Alpha, {});
+    if (FormatKeeping::formatName(request.sourceFormat) != "icns")
+        return kept;
+    // A file that does not hold together keeps none of the sizes it holds; where it holds one at
+    // most, the entry that is damaged is named.
+    const std::optional<std::vector<Entry>> entries = entriesOf(request.source);
+    if (!entries) {
+        if (request.held.sizes <= 1)
+            kept.refusal = {Why::IconEntry, 1, surveyOf(request.source).damaged};
+        return kept;
+    }
+    const IconEdit edit(request);
+    // An entry's type fixes its size: several sizes are named, one is told why.
+    if (!edit.movesOnly()) {
+        if (request.held.sizes <= 1)
+            kept.refusal = {Why::IconSizeFixed, 0, {}};
+        return kept;
+    }
+    if (const std::optional<QByteArray> entry = unwritableEntry(*entries, edit, 0)) {
+        kept.refusal = {Why::IconEntry, 0, *entry};
+        return kept;
+    }
+    kept.helds |= Held::Sizes;
+    return kept;
 }
 
 FormatKeeping::Holdings holdings(const QByteArray &file)
 {
     FormatKeeping::Holdings held;
+    // Its name and information go with it; it holds no other metadata.
+    held.metadata = false;
     if (const std::optional<std::vector<Entry>> entries = entriesOf(file)) {
         held.sizes = 0;
         for (const Entry &entry : *entries)
@@ -271,6 +373,9 @@ FormatKeeping::Holdings holdings(const QByteArray &file)
         held.sizes = qMax(1, held.sizes);
         // Its sizes have their transparency: masks, alpha in their coding.
         held.alpha = true;
+    } else if (file.startsWith("icns")) {
+        // The sizes really there, up to an entry that does not hold together.
+        held.sizes = qMax(1, surveyOf(file).sizes);
     }
     return held;
 }
@@ -279,15 +384,13 @@ Written write(const Request &request)
 {
     const std::optional<std::vector<Entry>> entries = request.source.isEmpty() ? std::nullopt : entriesOf(request.source);
     // A file of another format, or none read, gives its picture alone.
-    if (!entries && (request.source.isEmpty() || FormatKeeping::formatName(request.sourceFormat) != "icns"))
+    if (!entries)
         return Written::of(FormatKeeping::encode(request.picture, "icns", request.quality));
     Written out;
-    const IconEdit edit(request);
-    out.bytes = entries && edit.movesOnly() ? written(*entries, edit, 0) : QByteArray();
+    QByteArray failed;
+    out.bytes = written(*entries, IconEdit(request), 0, failed);
     if (out.bytes.isEmpty()) {
-        qCWarning(lcModel, "Not saving the icon: %s", entries ? "its sizes cannot all be written back" : "it is damaged");
-        out.shortfall.unkept = Held::Sizes;
-        out.shortfall.held.sizes = holdings(request.source).sizes;
+        out.shortfall.unwritten = {MetadataShortfall::Unwritten::Why::IconEntry, 0, typeName(failed)};
         return out;
     }
     // All the icon holds beside its pictures (its name, information) is written.

@@ -232,12 +232,12 @@ Moved movedSize(const QByteArray &data, const IconEdit &edit)
     return moved;
 }
 
-Written refused(const char *why, int sizes)
+// A writer's failure at the size of entry index (counted from 0).
+Written failed(const char *why, int index)
 {
     qCWarning(lcModel, "Not saving the icon: %s", why);
     Written written;
-    written.shortfall.unkept = Held::Sizes;
-    written.shortfall.held.sizes = sizes;
+    written.shortfall.unwritten = {MetadataShortfall::Unwritten::Why::IconEntry, index + 1, {}};
     return written;
 }
 
@@ -329,93 +329,167 @@ QByteArray fileOfPicture(const QImage &picture, quint16 type)
     return assembled(type, {fields}, {0}, {data});
 }
 
-Written write(const Request &request, quint16 type)
+// The kind of file written: a file under its own kind's name stays of its kind (a cursor named
+// as an icon).
+quint16 writtenKind(const Request &request, const Directory &directory, quint16 type)
 {
-    const std::optional<Directory> directory = request.source.isEmpty() ? std::nullopt : directoryOf(request.source);
-    if (!directory) {
-        // A file of another format, or none read, gives its picture alone: an icon by Qt's
-        // writer, as before.
-        const QByteArray from = FormatKeeping::formatName(request.sourceFormat);
-        if (!request.source.isEmpty() && (from == "ico" || from == "cur"))
-            return refused("its directory is damaged", holdings(request.source).sizes);
-        return Written::of(type == kIconType ? FormatKeeping::encode(request.picture, "ico", request.quality)
-                                             : fileOfPicture(request.picture, type));
-    }
+    return FormatKeeping::formatName(request.format) == FormatKeeping::formatName(request.sourceFormat) ? directory.type
+                                                                                                       : type;
+}
+
+// The file of a picture from another format, or none read: an icon as Qt's writer writes it, a
+// cursor of one size with its hotspot in the corner.
+Written pictureAlone(const Request &request, quint16 type)
+{
+    return Written::of(type == kIconType ? FormatKeeping::encode(request.picture, "ico", request.quality)
+                                         : fileOfPicture(request.picture, type));
+}
+
+// The data of a size moved by the edit; where the edit made new pixels (the one size rescaled),
+// the picture made anew in the size's own encoding where that keeps it.
+Moved editedSize(const Request &request, const QByteArray &bytes, const IconEdit &edit)
+{
+    if (edit.keepsPixels())
+        return movedSize(bytes, edit);
+    const bool bitmap = !PngChunks::isPng(bytes) && request.picture.width() <= kLargestBitmap
+                        && request.picture.height() <= kLargestBitmap;
+    return {bitmap ? bitmapOf(request.picture) : IconEdit::png(request.picture), sidesOf(bytes), request.picture.size()};
+}
+
+// Each entry's fields and the index of its data among the sizes moved, each size's data moved
+// once however many entries share it.
+struct Plan {
+    std::vector<QByteArray> fields;
+    std::vector<int> dataOf;
+    std::vector<QByteArray> data;
+};
+
+Written plannedFile(const Request &request, const Directory &directory, quint16 kind, Plan &plan)
+{
     const IconEdit edit(request);
-    const auto count = int(directory->entries.size());
-    if (count > 1 && !edit.movesOnly())
-        return refused("a crop or a rescale cannot be applied to each of its sizes", count);
-    if (!edit.keepsPixels() && directory->type == kCursorType)
-        return refused("a rescaled cursor's hotspot would be a guess", count);
-    // A file written under its own kind's name stays of its kind (a cursor named as an icon).
-    const quint16 kind = FormatKeeping::formatName(request.format) == FormatKeeping::formatName(request.sourceFormat)
-                                ? directory->type
-                                : type;
-    // Each size's data moved once, however many entries share it.
     std::map<std::pair<qsizetype, qsizetype>, int> indexOf;
     std::vector<Moved> moves;
-    std::vector<int> dataOf;
-    std::vector<QByteArray> fields;
-    for (const Entry &entry : directory->entries) {
+    for (size_t i = 0; i < directory.entries.size(); ++i) {
+        const Entry &entry = directory.entries[i];
         const auto span = std::make_pair(entry.offset, entry.size);
         auto found = indexOf.find(span);
         if (found == indexOf.end()) {
-            const QByteArray bytes = request.source.mid(entry.offset, entry.size);
-            Moved moved;
-            if (edit.keepsPixels()) {
-                moved = movedSize(bytes, edit);
-            } else {
-                // The one size of the file made anew, in its own encoding where that keeps the
-                // picture.
-                const bool bitmap = !PngChunks::isPng(bytes) && request.picture.width() <= kLargestBitmap
-                                    && request.picture.height() <= kLargestBitmap;
-                moved = {bitmap ? bitmapOf(request.picture) : IconEdit::png(request.picture), sidesOf(bytes),
-                         request.picture.size()};
-            }
+            Moved moved = editedSize(request, request.source.mid(entry.offset, entry.size), edit);
             if (moved.data.isEmpty())
-                return refused("one of its sizes cannot be read or written", count);
+                return failed("one of its sizes cannot be read or written", int(i));
             found = indexOf.emplace(span, int(moves.size())).first;
             moves.push_back(std::move(moved));
         }
         const Moved &moved = moves[size_t(found->second)];
         if (!sidesAgree(entry, moved.stored))
-            return refused("its directory does not give the sides of its pictures", count);
-        dataOf.push_back(found->second);
-        fields.push_back(fieldsOf(entry, directory->type, kind, moved, edit));
+            return failed("its directory does not give the sides of its pictures", int(i));
+        plan.dataOf.push_back(found->second);
+        plan.fields.push_back(fieldsOf(entry, directory.type, kind, moved, edit));
     }
-    std::vector<QByteArray> data;
-    for (const Moved &moved : moves)
-        data.push_back(moved.data);
+    for (Moved &moved : moves)
+        plan.data.push_back(std::move(moved.data));
+    return {};
+}
+
+Written write(const Request &request, quint16 type)
+{
+    const std::optional<Directory> directory = request.source.isEmpty() ? std::nullopt : directoryOf(request.source);
+    // An icon or cursor whose directory does not hold together is refused by what it keeps.
+    if (!directory)
+        return pictureAlone(request, type);
+    const quint16 kind = writtenKind(request, *directory, type);
+    Plan plan;
+    if (Written failure = plannedFile(request, *directory, kind, plan); failure.shortfall.unwritten)
+        return failure;
     Written out;
-    out.bytes = assembled(kind, fields, dataOf, data);
-    if (out.bytes.isEmpty())
-        return refused("it would grow past what its directory can place", count);
+    out.bytes = assembled(kind, plan.fields, plan.dataOf, plan.data);
+    if (out.bytes.isEmpty()) {
+        qCWarning(lcModel, "Not saving the icon: it would grow past what its directory can place");
+        out.shortfall.unwritten = {MetadataShortfall::Unwritten::Why::Encoder, 0, FormatKeeping::formatName(request.format)};
+        return out;
+    }
     // An icon holds no metadata beside its pictures: all it held is written.
     out.metadataCarried = true;
     return out;
+}
+
+// What a directory that does not hold together really has: its entries in turn, up to the first
+// whose 16 bytes run into the data an entry read so far points at, that point at data inside the
+// file after the directory; and the first entry (from 0) that does not.
+struct Survey {
+    int there = 0;
+    int firstDamaged = 0;
+};
+
+Survey surveyOf(const QByteArray &file)
+{
+    Survey survey;
+    const int count = le16(file.constData() + 4);
+    qsizetype directoryEnd = file.size();
+    survey.firstDamaged = count;
+    for (int i = 0; i < count; ++i) {
+        const qsizetype at = kHeaderBytes + qsizetype(i) * kEntryBytes;
+        if (at + kEntryBytes > directoryEnd) {
+            survey.firstDamaged = qMin(survey.firstDamaged, i);
+            break;
+        }
+        const qsizetype offset = le32(file.constData() + at + 12);
+        const qsizetype size = le32(file.constData() + at + 8);
+        if (size == 0 || offset < at + kEntryBytes || offset > file.size() || size > file.size() - offset) {
+            survey.firstDamaged = qMin(survey.firstDamaged, i);
+            continue;
+        }
+        directoryEnd = qMin(directoryEnd, offset);
+        ++survey.there;
+    }
+    return survey;
 }
 
 } // namespace
 
 FormatKeeping::Kept keeps(const Request &request)
 {
+    FormatKeeping::Kept kept(Held::Alpha, {});
     const QByteArray from = FormatKeeping::formatName(request.sourceFormat);
-    if (from == "ico" || from == "cur")
-        return {FormatKeeping::Helds(Held::Alpha) | Held::Sizes, {}};
-    return {Held::Alpha, {}};
+    if (from != "ico" && from != "cur")
+        return kept;
+    // A directory that does not hold together keeps none of the sizes it holds; where it holds
+    // one at most, the entry that is damaged is named.
+    const std::optional<Directory> directory = directoryOf(request.source);
+    if (!directory) {
+        if (request.held.sizes <= 1 && request.source.size() >= kHeaderBytes)
+            kept.refusal = {MetadataShortfall::Unwritten::Why::IconEntry, surveyOf(request.source).firstDamaged + 1, {}};
+        else if (request.held.sizes <= 1)
+            kept.refusal = {MetadataShortfall::Unwritten::Why::IconEntry, 1, {}};
+        return kept;
+    }
+    const IconEdit edit(request);
+    // A crop's rectangle or a rescale has no exact counterpart in another size's pixels.
+    if (directory->entries.size() > 1 && !edit.movesOnly())
+        return kept;
+    const quint16 kind = writtenKind(request, *directory, FormatKeeping::formatName(request.format) == "cur"
+                                                                 ? kCursorType
+                                                                 : kIconType);
+    if (!edit.keepsPixels() && directory->type == kCursorType && kind == kCursorType) {
+        kept.refusal = {MetadataShortfall::Unwritten::Why::HotspotAfterRescale, 0, {}};
+        return kept;
+    }
+    kept.helds |= Held::Sizes;
+    return kept;
 }
 
 FormatKeeping::Holdings holdings(const QByteArray &file)
 {
     FormatKeeping::Holdings held;
+    // An icon holds no metadata beside its pictures.
+    held.metadata = false;
     if (const std::optional<Directory> directory = directoryOf(file)) {
         held.sizes = int(directory->entries.size());
         // Every size has its transparency: a bitmap's mask, a PNG's alpha.
         held.alpha = true;
     } else if (file.size() >= kHeaderBytes && le16(file.constData()) == 0) {
-        // A damaged directory: the sizes it can hold.
-        const qsizetype room = (file.size() - kHeaderBytes) / kEntryBytes;
-        held.sizes = int(qMax<qsizetype>(1, qMin<qsizetype>(le16(file.constData() + 4), room)));
+        // A damaged directory: the sizes really there, not the slots its count declares.
+        held.sizes = qMax(1, surveyOf(file).there);
     }
     return held;
 }

@@ -72,6 +72,10 @@ struct TiffMemoryAccess {
     {
         char text[512];
         std::vsnprintf(text, sizeof text, format, args);
+        // libtiff reports some of its warnings through its error handler, saying so first (an
+        // ink count it adapts to the inks' names).
+        if (error && std::strncmp(text, "Warning", 7) == 0)
+            error = false;
         if (error) {
             static_cast<TiffMemory *>(userData)->m_failed = true;
             qCInfo(lcModel, "libtiff: %s: %s", module ? module : "", text);

@@ -2,16 +2,19 @@
 
 #include "model/logging.h"
 #include "model/media/jpeg/jpegtransform.h"
+#include "model/media/metadata/photometadata.h"
+#include "model/media/save/tiff/tiffentries.h"
 #include "model/media/save/tiff/tiffgeoreference.h"
 #include "model/media/save/tiff/tiffmemory.h"
 #include "model/media/save/tiff/tifftags.h"
-#include "model/media/metadata/xmptext.h"
 
+#include <QIODevice>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,29 +23,61 @@ namespace TiffSave {
 
 namespace {
 
+using FormatKeeping::FilePart;
 using FormatKeeping::Holdings;
 using FormatKeeping::Request;
 using FormatKeeping::Written;
 using Held = MetadataShortfall::Held;
 using Helds = MetadataShortfall::Helds;
 using Part = MetadataShortfall::Part;
+using Why = MetadataShortfall::Unwritten::Why;
 
 constexpr uint32_t kPhotoshop = 34377;
 constexpr uint32_t kImageSourceData = 37724;
-constexpr uint32_t kPixelXDimension = 40962;
-constexpr uint32_t kPixelYDimension = 40963;
+constexpr uint16_t kPixelXDimension = 40962;
+constexpr uint16_t kPixelYDimension = 40963;
+// A JPEG picture of the page (a preview), and its length.
+constexpr uint16_t kJpegPreview = 513;
+constexpr uint16_t kJpegPreviewLength = 514;
+constexpr char kPreviewName[] = "JPEGInterchangeFormat";
 // Free space of the old file, an old-style JPEG's stream, a DNG's global parameters: places in
 // the file read, which a written file does not have.
-constexpr uint32_t kPlacesInFile[] = {288, 289, 400, 513, 514, TIFFTAG_EXIFIFD, TIFFTAG_GPSIFD,
-                                      TIFFTAG_INTEROPERABILITYIFD};
+constexpr uint32_t kPlacesInFile[] = {288, 289, 400, kJpegPreview, kJpegPreviewLength, TIFFTAG_EXIFIFD,
+                                      TIFFTAG_GPSIFD, TIFFTAG_INTEROPERABILITYIFD};
+// The tags of a page the save states itself: its layout, its coding, where its pieces lie, its
+// sub-images (counted as images) and the directories of EXIF and GPS fields it points at.
+constexpr uint32_t kStatedTags[] = {
+    TIFFTAG_SUBFILETYPE, TIFFTAG_IMAGEWIDTH, TIFFTAG_IMAGELENGTH, TIFFTAG_BITSPERSAMPLE, TIFFTAG_COMPRESSION,
+    TIFFTAG_PHOTOMETRIC, TIFFTAG_THRESHHOLDING, TIFFTAG_FILLORDER, TIFFTAG_STRIPOFFSETS, TIFFTAG_ORIENTATION,
+    TIFFTAG_SAMPLESPERPIXEL, TIFFTAG_ROWSPERSTRIP, TIFFTAG_STRIPBYTECOUNTS, TIFFTAG_MINSAMPLEVALUE,
+    TIFFTAG_MAXSAMPLEVALUE, TIFFTAG_XRESOLUTION, TIFFTAG_YRESOLUTION, TIFFTAG_PLANARCONFIG, TIFFTAG_XPOSITION,
+    TIFFTAG_YPOSITION, 288, 289, TIFFTAG_GROUP3OPTIONS, TIFFTAG_GROUP4OPTIONS, TIFFTAG_RESOLUTIONUNIT,
+    TIFFTAG_PAGENUMBER, TIFFTAG_TRANSFERFUNCTION, TIFFTAG_PREDICTOR, TIFFTAG_COLORMAP, TIFFTAG_HALFTONEHINTS,
+    TIFFTAG_TILEWIDTH, TIFFTAG_TILELENGTH, TIFFTAG_TILEOFFSETS, TIFFTAG_TILEBYTECOUNTS, TIFFTAG_BADFAXLINES,
+    TIFFTAG_CLEANFAXDATA, TIFFTAG_CONSECUTIVEBADFAXLINES, TIFFTAG_SUBIFD, TIFFTAG_INKNAMES, TIFFTAG_NUMBEROFINKS,
+    TIFFTAG_EXTRASAMPLES, TIFFTAG_SAMPLEFORMAT, TIFFTAG_SMINSAMPLEVALUE, TIFFTAG_SMAXSAMPLEVALUE,
+    TIFFTAG_JPEGTABLES, TIFFTAG_YCBCRSUBSAMPLING, TIFFTAG_YCBCRPOSITIONING, TIFFTAG_REFERENCEBLACKWHITE,
+    TIFFTAG_MATTEING, TIFFTAG_DATATYPE, TIFFTAG_EXIFIFD, TIFFTAG_GPSIFD, TIFFTAG_FAXRECVPARAMS,
+    TIFFTAG_FAXSUBADDRESS, TIFFTAG_FAXRECVTIME, TIFFTAG_FAXDCS};
+// The tags that describe a page's inks and its samples' range, which the save carries and
+// another format has no room for.
+constexpr uint32_t kSampleTags[] = {TIFFTAG_INKNAMES, TIFFTAG_NUMBEROFINKS, TIFFTAG_SMINSAMPLEVALUE,
+                                    TIFFTAG_SMAXSAMPLEVALUE};
 // A page's samples decoded at once, at most; a page Qt's reader showed is far smaller.
 constexpr uint64_t kMaxRasterBytes = uint64_t(1) << 31;
 constexpr int kMaxPages = 65536;
+// The sub-images of a page counted, at most.
+constexpr int kMaxSubImages = 65536;
+
+template<typename T, size_t N>
+bool among(const T (&list)[N], uint32_t tag)
+{
+    return std::find(std::begin(list), std::end(list), tag) != std::end(list);
+}
 
 bool pointsIntoFile(const TiffTags::Value &value)
 {
-    return value.type == TIFF_IFD || value.type == TIFF_IFD8
-           || std::find(std::begin(kPlacesInFile), std::end(kPlacesInFile), value.tag) != std::end(kPlacesInFile);
+    return value.type == TIFF_IFD || value.type == TIFF_IFD8 || among(kPlacesInFile, value.tag);
 }
 
 // The layout of a page's picture, as its directory states it.
@@ -65,6 +100,18 @@ struct Layout {
     uint32_t tileWidth = 0;
     uint32_t tileLength = 0;
     uint16_t subDirectories = 0;
+
+    bool reduced() const { return subfileType & FILETYPE_REDUCEDIMAGE; }
+    bool jpeg() const { return compression == COMPRESSION_JPEG; }
+    // YCbCr samples stored at less than the page's size, which only a JPEG coding writes.
+    bool subsampled() const
+    {
+        return photometric == PHOTOMETRIC_YCBCR && (subsamplingX != 1 || subsamplingY != 1);
+    }
+    bool alpha() const
+    {
+        return extraCount > 0 && (alphaKind == EXTRASAMPLE_ASSOCALPHA || alphaKind == EXTRASAMPLE_UNASSALPHA);
+    }
 };
 
 Layout layoutOf(TIFF *tiff)
@@ -124,9 +171,24 @@ void copyText(TIFF *from, TIFF *to, uint32_t tag)
         TIFFSetField(to, tag, text);
 }
 
+// The smallest and largest sample value of each sample, as libtiff holds one per sample.
+void copySampleRange(TIFF *from, TIFF *to)
+{
+    TIFFSetField(from, TIFFTAG_PERSAMPLE, PERSAMPLE_MULTI);
+    TIFFSetField(to, TIFFTAG_PERSAMPLE, PERSAMPLE_MULTI);
+    for (const uint32_t tag : {TIFFTAG_SMINSAMPLEVALUE, TIFFTAG_SMAXSAMPLEVALUE}) {
+        double *values = nullptr;
+        if (TIFFGetField(from, tag, &values) && values)
+            TIFFSetField(to, tag, values);
+    }
+    TIFFSetField(from, TIFFTAG_PERSAMPLE, PERSAMPLE_MERGED);
+    TIFFSetField(to, TIFFTAG_PERSAMPLE, PERSAMPLE_MERGED);
+}
+
 // The tags of the picture's layout and of its coding, which libtiff keeps apart from the others:
-// the page's own, at size, and upright where it is the edited page.
-void copyLayoutTags(TIFF *from, TIFF *to, const Layout &layout, QSize size, bool edited)
+// the page's own, at size, and upright where it is the edited page. inkNames: the names as the
+// page's entry stores them, one after another, each with its end.
+void copyLayoutTags(TIFF *from, TIFF *to, const Layout &layout, QSize size, bool edited, const QByteArray &inkNames)
 {
     TIFFSetField(to, TIFFTAG_COMPRESSION, int(layout.compression));
     TIFFSetField(to, TIFFTAG_IMAGEWIDTH, uint32_t(size.width()));
@@ -157,6 +219,11 @@ void copyLayoutTags(TIFF *from, TIFF *to, const Layout &layout, QSize size, bool
     float *referenceBlackWhite = nullptr;
     if (TIFFGetField(from, TIFFTAG_REFERENCEBLACKWHITE, &referenceBlackWhite))
         TIFFSetField(to, TIFFTAG_REFERENCEBLACKWHITE, referenceBlackWhite);
+    // The inks' names first: libtiff counts the inks by them.
+    if (!inkNames.isEmpty() && inkNames.size() <= 0xffff)
+        TIFFSetField(to, TIFFTAG_INKNAMES, int(inkNames.size()), inkNames.constData());
+    copyValue<uint16_t, int>(from, to, TIFFTAG_NUMBEROFINKS);
+    copySampleRange(from, to);
     // The coding's own tags, known once the compression is set.
     copyValue<uint16_t, int>(from, to, TIFFTAG_PREDICTOR);
     copyValue<uint16_t, int>(from, to, TIFFTAG_CLEANFAXDATA);
@@ -188,15 +255,18 @@ struct Raster {
     uint64_t rowBytes = 0;
     std::vector<std::vector<uint8_t>> planes;
 
-    bool make(uint32_t w, uint32_t h, int bits, int planeCount)
+    // False where the samples would take more than most bytes.
+    bool make(uint32_t w, uint32_t h, int bits, int planeCount, uint64_t most)
     {
         width = w;
         height = h;
         pixelBits = bits;
         rowBytes = (uint64_t(w) * uint64_t(bits) + 7) / 8;
-        if (w == 0 || h == 0 || bits <= 0 || rowBytes * h * uint64_t(planeCount) > kMaxRasterBytes)
+        if (w == 0 || h == 0 || bits <= 0 || planeCount <= 0 || rowBytes * h > most / uint64_t(planeCount))
             return false;
-        planes.assign(size_t(planeCount), std::vector<uint8_t>(size_t(rowBytes * h)));
+        planes.resize(size_t(planeCount));
+        for (std::vector<uint8_t> &plane : planes)
+            plane.resize(size_t(rowBytes * h));
         return true;
     }
     uint8_t *row(size_t plane, uint32_t y) { return planes[plane].data() + rowBytes * y; }
@@ -213,18 +283,19 @@ int planesOf(const Layout &layout)
     return layout.planar == PLANARCONFIG_SEPARATE ? layout.samples : 1;
 }
 
-// The page's samples as libtiff decodes them (a JPEG page's YCbCr as RGB).
-std::optional<Raster> readRaster(TIFF *tiff, const Layout &layout)
+// The page's samples as libtiff decodes them (a JPEG page's YCbCr as RGB), where they and a
+// piece of them take at most most bytes.
+std::optional<Raster> readRaster(TIFF *tiff, const Layout &layout, uint64_t most)
 {
     Raster raster;
     const int planes = planesOf(layout);
-    if (!raster.make(layout.width, layout.height, pixelBitsOf(layout), planes))
+    if (!raster.make(layout.width, layout.height, pixelBitsOf(layout), planes, most))
         return std::nullopt;
     if (layout.tiled) {
         const uint64_t tileRowBytes = (uint64_t(layout.tileWidth) * uint64_t(raster.pixelBits) + 7) / 8;
         const uint64_t tileBytes = tileRowBytes * layout.tileLength;
         if (layout.tileWidth == 0 || layout.tileLength == 0 || uint64_t(TIFFTileRowSize64(tiff)) != tileRowBytes
-            || uint64_t(TIFFTileSize64(tiff)) != tileBytes || tileBytes > kMaxRasterBytes)
+            || uint64_t(TIFFTileSize64(tiff)) != tileBytes || tileBytes > most)
             return std::nullopt;
         std::vector<uint8_t> tile(static_cast<size_t>(tileBytes));
         for (int plane = 0; plane < planes; ++plane) {
@@ -271,62 +342,85 @@ void setBit(uint8_t *row, uint64_t bit, bool on)
     row[bit / 8] = on ? uint8_t(row[bit / 8] | mask) : uint8_t(row[bit / 8] & ~mask);
 }
 
-// The samples of the edited picture, of size, each taken from where map says it was stored.
-std::optional<Raster> movedRaster(const Raster &stored, const TiffGeoreference::PixelMap &map, QSize size)
-{
-    Raster moved;
-    if (!moved.make(uint32_t(size.width()), uint32_t(size.height()), stored.pixelBits, int(stored.planes.size())))
-        return std::nullopt;
-    // Every corner lies in the stored picture, and so does all between them.
-    for (const QPoint corner : {QPoint(0, 0), QPoint(size.width() - 1, 0), QPoint(0, size.height() - 1),
-                                QPoint(size.width() - 1, size.height() - 1)}) {
-        const int64_t u = int64_t(map.a) * corner.x() + int64_t(map.b) * corner.y() + map.c;
-        const int64_t v = int64_t(map.d) * corner.x() + int64_t(map.e) * corner.y() + map.f;
-        if (u < 0 || v < 0 || u >= int64_t(stored.width) || v >= int64_t(stored.height))
-            return std::nullopt;
+// The edited page's samples, a row at a time: each taken from where map says it lies in the
+// stored samples (the page's own, moved; or the edited picture's, as they stand). No second
+// picture of the page is held: its rows are made as they are written.
+struct EditedRows {
+    Raster stored;
+    TiffGeoreference::PixelMap map;
+    uint32_t width = 0;
+    uint32_t height = 0;
+    // The stored samples are the page's own, moved by map; else the picture's new ones.
+    bool moved = false;
+    // The bytes a piece written may take, at most.
+    uint64_t most = 0;
+
+    uint64_t rowBytes() const { return (uint64_t(width) * uint64_t(stored.pixelBits) + 7) / 8; }
+    size_t planes() const { return stored.planes.size(); }
+
+    // Whether every pixel of the edited page lies in the stored samples: every corner does, and
+    // so does all between them.
+    bool inside() const
+    {
+        if (width == 0 || height == 0)
+            return false;
+        for (const QPoint corner : {QPoint(0, 0), QPoint(int(width) - 1, 0), QPoint(0, int(height) - 1),
+                                    QPoint(int(width) - 1, int(height) - 1)}) {
+            const int64_t u = int64_t(map.a) * corner.x() + int64_t(map.b) * corner.y() + map.c;
+            const int64_t v = int64_t(map.d) * corner.x() + int64_t(map.e) * corner.y() + map.f;
+            if (u < 0 || v < 0 || u >= int64_t(stored.width) || v >= int64_t(stored.height))
+                return false;
+        }
+        return true;
     }
-    const int bits = stored.pixelBits;
-    const bool rowsStay = map.a == 1 && map.b == 0 && map.d == 0 && (uint64_t(map.c) * uint64_t(bits)) % 8 == 0;
-    for (size_t plane = 0; plane < stored.planes.size(); ++plane) {
-        for (uint32_t y = 0; y < moved.height; ++y) {
-            uint8_t *to = moved.row(plane, y);
-            if (rowsStay) {
-                const uint32_t v = uint32_t(map.e * int64_t(y) + map.f);
-                std::memcpy(to, stored.row(plane, v) + uint64_t(map.c) * uint64_t(bits) / 8, size_t(moved.rowBytes));
-                continue;
-            }
-            for (uint32_t x = 0; x < moved.width; ++x) {
-                const uint64_t u = uint64_t(int64_t(map.a) * x + int64_t(map.b) * y + map.c);
-                const uint32_t v = uint32_t(int64_t(map.d) * x + int64_t(map.e) * y + map.f);
-                const uint8_t *from = stored.row(plane, v);
-                if (bits % 8 == 0) {
-                    std::memcpy(to + uint64_t(x) * uint64_t(bits / 8), from + u * uint64_t(bits / 8), size_t(bits / 8));
-                } else {
-                    for (int bit = 0; bit < bits; ++bit)
-                        setBit(to, uint64_t(x) * uint64_t(bits) + uint64_t(bit), bitAt(from, u * uint64_t(bits) + uint64_t(bit)));
-                }
+
+    void row(size_t plane, uint32_t y, uint8_t *to) const
+    {
+        const int bits = stored.pixelBits;
+        if (map.a == 1 && map.b == 0 && map.d == 0 && (uint64_t(map.c) * uint64_t(bits)) % 8 == 0) {
+            const auto v = uint32_t(map.e * int64_t(y) + map.f);
+            std::memcpy(to, stored.row(plane, v) + uint64_t(map.c) * uint64_t(bits) / 8, size_t(rowBytes()));
+            return;
+        }
+        if (bits % 8 != 0)
+            std::memset(to, 0, size_t(rowBytes()));
+        for (uint32_t x = 0; x < width; ++x) {
+            const auto u = uint64_t(int64_t(map.a) * x + int64_t(map.b) * y + map.c);
+            const auto v = uint32_t(int64_t(map.d) * x + int64_t(map.e) * y + map.f);
+            const uint8_t *from = stored.row(plane, v);
+            if (bits % 8 == 0) {
+                std::memcpy(to + uint64_t(x) * uint64_t(bits / 8), from + u * uint64_t(bits / 8), size_t(bits / 8));
+            } else {
+                for (int bit = 0; bit < bits; ++bit)
+                    setBit(to, uint64_t(x) * uint64_t(bits) + uint64_t(bit), bitAt(from, u * uint64_t(bits) + uint64_t(bit)));
             }
         }
     }
-    return moved;
-}
+};
 
-// Writes raster as the page's strips or tiles, cut as layout says.
-bool writeRaster(TIFF *to, Raster &raster, const Layout &layout)
+// Writes the edited page's rows as its strips or tiles, cut as layout says.
+bool writeRows(TIFF *to, const EditedRows &rows, const Layout &layout)
 {
-    const size_t planes = raster.planes.size();
+    const uint64_t rowBytes = rows.rowBytes();
     if (layout.tiled) {
-        const uint64_t tileRowBytes = (uint64_t(layout.tileWidth) * uint64_t(raster.pixelBits) + 7) / 8;
+        const uint64_t tileRowBytes = (uint64_t(layout.tileWidth) * uint64_t(rows.stored.pixelBits) + 7) / 8;
         const uint64_t tileBytes = tileRowBytes * layout.tileLength;
+        if (tileBytes == 0 || tileBytes > rows.most || rowBytes * layout.tileLength > rows.most)
+            return false;
         std::vector<uint8_t> tile(static_cast<size_t>(tileBytes));
-        for (size_t plane = 0; plane < planes; ++plane) {
-            for (uint32_t y = 0; y < raster.height; y += layout.tileLength) {
-                for (uint32_t x = 0; x < raster.width; x += layout.tileWidth) {
+        // The rows of one row of tiles.
+        std::vector<uint8_t> band(static_cast<size_t>(rowBytes * layout.tileLength));
+        for (size_t plane = 0; plane < rows.planes(); ++plane) {
+            for (uint32_t y = 0; y < rows.height; y += layout.tileLength) {
+                const uint32_t bandRows = std::min(layout.tileLength, rows.height - y);
+                for (uint32_t row = 0; row < bandRows; ++row)
+                    rows.row(plane, y + row, band.data() + row * rowBytes);
+                for (uint32_t x = 0; x < rows.width; x += layout.tileWidth) {
                     std::fill(tile.begin(), tile.end(), 0);
-                    const uint64_t at = uint64_t(x) * uint64_t(raster.pixelBits) / 8;
-                    const uint64_t bytes = std::min(tileRowBytes, raster.rowBytes - at);
-                    for (uint32_t row = 0; row < layout.tileLength && y + row < raster.height; ++row)
-                        std::memcpy(tile.data() + row * tileRowBytes, raster.row(plane, y + row) + at, size_t(bytes));
+                    const uint64_t at = uint64_t(x) * uint64_t(rows.stored.pixelBits) / 8;
+                    const uint64_t bytes = std::min(tileRowBytes, rowBytes - at);
+                    for (uint32_t row = 0; row < bandRows; ++row)
+                        std::memcpy(tile.data() + row * tileRowBytes, band.data() + row * rowBytes + at, size_t(bytes));
                     const uint32_t index = TIFFComputeTile(to, x, y, 0, uint16_t(plane));
                     if (TIFFWriteEncodedTile(to, index, tile.data(), tmsize_t(tileBytes)) < 0)
                         return false;
@@ -335,16 +429,21 @@ bool writeRaster(TIFF *to, Raster &raster, const Layout &layout)
         }
         return true;
     }
-    uint32_t rows = 0;
-    TIFFGetField(to, TIFFTAG_ROWSPERSTRIP, &rows);
-    rows = std::max<uint32_t>(1, std::min(rows, raster.height));
-    const uint32_t stripsPerPlane = (raster.height + rows - 1) / rows;
-    for (size_t plane = 0; plane < planes; ++plane) {
-        for (uint32_t strip = 0; strip < stripsPerPlane; ++strip) {
-            const uint32_t first = strip * rows;
-            const uint64_t bytes = uint64_t(std::min(rows, raster.height - first)) * raster.rowBytes;
-            if (TIFFWriteEncodedStrip(to, uint32_t(plane) * stripsPerPlane + strip, raster.row(plane, first),
-                                      tmsize_t(bytes))
+    uint32_t stripRows = 0;
+    TIFFGetField(to, TIFFTAG_ROWSPERSTRIP, &stripRows);
+    stripRows = std::max<uint32_t>(1, std::min(stripRows, rows.height));
+    if (rowBytes * stripRows > rows.most)
+        return false;
+    const uint32_t stripsPerPlane = (rows.height + stripRows - 1) / stripRows;
+    std::vector<uint8_t> strip(static_cast<size_t>(rowBytes * stripRows));
+    for (size_t plane = 0; plane < rows.planes(); ++plane) {
+        for (uint32_t index = 0; index < stripsPerPlane; ++index) {
+            const uint32_t first = index * stripRows;
+            const uint32_t count = std::min(stripRows, rows.height - first);
+            for (uint32_t row = 0; row < count; ++row)
+                rows.row(plane, first + row, strip.data() + row * rowBytes);
+            if (TIFFWriteEncodedStrip(to, uint32_t(plane) * stripsPerPlane + index, strip.data(),
+                                      tmsize_t(uint64_t(count) * rowBytes))
                 < 0)
                 return false;
         }
@@ -352,26 +451,32 @@ bool writeRaster(TIFF *to, Raster &raster, const Layout &layout)
     return true;
 }
 
-// The samples of picture in the page's layout, where that layout holds them exactly: 8 or 16
-// bits of grey, RGB or RGB with alpha. What the layout holds that the picture cannot is named
-// in refused.
-std::optional<Raster> rasterOfPicture(const QImage &picture, const Layout &layout, bool jpegColours, Helds &refused)
+// Whether the page's layout holds a picture of new pixels exactly: 8 or 16 bits of grey, RGB or
+// RGB with alpha; what it holds that such a picture cannot is named in lost.
+Helds lostToNewPixels(const Layout &layout, bool jpegColours)
 {
+    Helds lost;
     const bool grey = layout.photometric == PHOTOMETRIC_MINISBLACK || layout.photometric == PHOTOMETRIC_MINISWHITE;
     const bool rgb = layout.photometric == PHOTOMETRIC_RGB || (jpegColours && layout.samples == 3);
     const int colours = layout.samples - layout.extraCount;
-    const bool alpha = layout.extraCount == 1
-                       && (layout.alphaKind == EXTRASAMPLE_ASSOCALPHA || layout.alphaKind == EXTRASAMPLE_UNASSALPHA);
     if ((layout.bits != 8 && layout.bits != 16) || layout.sampleFormat != SAMPLEFORMAT_UINT)
-        refused |= Held::BitDepth;
+        lost |= Held::BitDepth;
     if (layout.photometric == PHOTOMETRIC_PALETTE)
-        refused |= Held::Palette;
+        lost |= Held::Palette;
     else if (!(grey && colours == 1) && !(rgb && colours == 3))
-        refused |= Held::ColourModel;
-    if (layout.extraCount > 0 && !(alpha && rgb))
-        refused |= Held::Alpha;
-    if (refused)
+        lost |= Held::ColourModel;
+    if (layout.extraCount > 0 && !(layout.extraCount == 1 && layout.alpha() && rgb))
+        lost |= Held::Alpha;
+    return lost;
+}
+
+// The samples of picture in the page's layout, where that layout holds them exactly.
+std::optional<Raster> rasterOfPicture(const QImage &picture, const Layout &layout, bool jpegColours, uint64_t most)
+{
+    if (lostToNewPixels(layout, jpegColours))
         return std::nullopt;
+    const bool grey = layout.photometric == PHOTOMETRIC_MINISBLACK || layout.photometric == PHOTOMETRIC_MINISWHITE;
+    const bool alpha = layout.extraCount == 1 && layout.alpha();
     const bool wide = layout.bits == 16;
     QImage samples;
     if (grey) {
@@ -392,7 +497,7 @@ std::optional<Raster> rasterOfPicture(const QImage &picture, const Layout &layou
     const int stride = grey ? 1 : (wide || alpha) ? 4 : 3;
     const bool separate = layout.planar == PLANARCONFIG_SEPARATE;
     Raster raster;
-    if (!raster.make(uint32_t(samples.width()), uint32_t(samples.height()), pixelBitsOf(layout), planesOf(layout)))
+    if (!raster.make(uint32_t(samples.width()), uint32_t(samples.height()), pixelBitsOf(layout), planesOf(layout), most))
         return std::nullopt;
     for (uint32_t y = 0; y < raster.height; ++y) {
         const uchar *line = samples.constScanLine(int(y));
@@ -408,8 +513,27 @@ std::optional<Raster> rasterOfPicture(const QImage &picture, const Layout &layou
     return raster;
 }
 
+// The bytes a save copies from the file as they stand (pieces, tags, previews): a file's pages
+// each hold their own, so a damaged file whose pages point at the same bytes again and again is
+// not copied past twice its size.
+struct CopyBudget {
+    uint64_t left = 0;
+
+    explicit CopyBudget(qint64 fileSize)
+        : left(uint64_t(fileSize) * 2 + (uint64_t(1) << 20))
+    {
+    }
+    bool take(uint64_t bytes)
+    {
+        if (bytes > left)
+            return false;
+        left -= bytes;
+        return true;
+    }
+};
+
 // Copies the page's compressed strips or tiles as they stand.
-bool copyPieces(TIFF *from, TIFF *to, qint64 fileSize)
+bool copyPieces(TIFF *from, TIFF *to, qint64 fileSize, CopyBudget &budget)
 {
     const bool tiled = TIFFIsTiled(from);
     const uint32_t count = tiled ? TIFFNumberOfTiles(from) : TIFFNumberOfStrips(from);
@@ -421,7 +545,7 @@ bool copyPieces(TIFF *from, TIFF *to, qint64 fileSize)
         int failed = 0;
         const uint64_t offset = TIFFGetStrileOffsetWithErr(from, index, &failed);
         const uint64_t bytes = TIFFGetStrileByteCountWithErr(from, index, &failed);
-        if (failed || offset > uint64_t(fileSize) || bytes > uint64_t(fileSize) - offset)
+        if (failed || offset > uint64_t(fileSize) || bytes > uint64_t(fileSize) - offset || !budget.take(bytes))
             return false;
         piece.resize(size_t(bytes));
         if (bytes > 0) {
@@ -468,152 +592,6 @@ bool withoutThumbnails(const std::vector<uint8_t> &resources, std::vector<uint8_
     return dropped && at == resources.size();
 }
 
-// The tags of the directory at offset of file, as its entries name them; empty where the
-// directory does not lie in the file.
-std::vector<uint32_t> entryTagsAt(const QByteArray &file, uint64_t offset)
-{
-    std::vector<uint32_t> tags;
-    if (file.size() < 16)
-        return tags;
-    const bool little = file.startsWith("II");
-    const bool big = (little ? qFromLittleEndian<quint16>(file.constData() + 2) : qFromBigEndian<quint16>(file.constData() + 2)) == 43;
-    const auto number = [&](uint64_t at, int bytes) -> uint64_t {
-        uint64_t value = 0;
-        for (int i = 0; i < bytes; ++i) {
-            const uint64_t byte = uchar(file[qsizetype(at) + (little ? bytes - 1 - i : i)]);
-            value = (value << 8) | byte;
-        }
-        return value;
-    };
-    const int countBytes = big ? 8 : 2;
-    const uint64_t entryBytes = big ? 20 : 12;
-    const auto size = uint64_t(file.size());
-    if (offset > size || size - offset < uint64_t(countBytes))
-        return tags;
-    const uint64_t count = number(offset, countBytes);
-    if (count > (size - offset - uint64_t(countBytes)) / entryBytes)
-        return tags;
-    for (uint64_t i = 0; i < count; ++i)
-        tags.push_back(uint32_t(number(offset + uint64_t(countBytes) + i * entryBytes, 2)));
-    return tags;
-}
-
-// A directory of EXIF or GPS fields read from the file, to be written before the page that
-// points at it.
-struct SubDirectory {
-    bool held = false;
-    TiffTags tags;
-    // Tags its entries hold that libtiff did not take (one of a type it does not expect).
-    std::vector<uint32_t> unread;
-};
-
-SubDirectory readSubDirectory(TIFF *tiff, const QByteArray &file, uint64_t offset, bool gps)
-{
-    SubDirectory directory;
-    if (offset == 0)
-        return directory;
-    directory.held = gps ? TIFFReadGPSDirectory(tiff, offset) : TIFFReadEXIFDirectory(tiff, offset);
-    if (!directory.held)
-        return directory;
-    directory.tags = TiffTags::of(tiff);
-    for (const uint32_t tag : entryTagsAt(file, offset)) {
-        if (!directory.tags.has(tag) && tag != TIFFTAG_INTEROPERABILITYIFD)
-            directory.unread.push_back(tag);
-    }
-    return directory;
-}
-
-// Sets tag, an offset of a directory, in the width the file's libtiff takes it in.
-void setOffset(TIFF *tiff, uint32_t tag, uint64_t offset)
-{
-    const TIFFField *field = TIFFFindField(tiff, tag, TIFF_ANY);
-    if (!field)
-        return;
-    if (TIFFFieldSetGetSize(field) == 8)
-        TIFFSetField(tiff, tag, offset);
-    else
-        TIFFSetField(tiff, tag, uint32_t(offset));
-}
-
-// One page on its way from the file read to the file written.
-struct Page {
-    Layout layout;
-    TiffTags tags;
-    SubDirectory exif;
-    SubDirectory interoperability;
-    SubDirectory gps;
-
-    // Some of its EXIF or GPS fields libtiff did not read, and the written file lacks.
-    bool exifLeft() const { return !exif.unread.empty() || !interoperability.unread.empty() || !gps.unread.empty(); }
-};
-
-// The page the file reads at offset, with its tags and the directories it points at; false
-// where libtiff cannot read them.
-bool readPage(TIFF *tiff, const QByteArray &file, uint64_t offset, Page &page)
-{
-    if (!TIFFSetSubDirectory(tiff, offset))
-        return false;
-    page.layout = layoutOf(tiff);
-    page.tags = TiffTags::of(tiff);
-    const std::vector<double> exifAt = page.tags.numbers(TIFFTAG_EXIFIFD);
-    const std::vector<double> gpsAt = page.tags.numbers(TIFFTAG_GPSIFD);
-    page.tags.removeIf(pointsIntoFile);
-    if (!exifAt.empty()) {
-        page.exif = readSubDirectory(tiff, file, uint64_t(exifAt.front()), false);
-        const std::vector<double> interoperabilityAt = page.exif.tags.numbers(TIFFTAG_INTEROPERABILITYIFD);
-        page.exif.tags.removeIf(pointsIntoFile);
-        if (!interoperabilityAt.empty())
-            page.interoperability = readSubDirectory(tiff, file, uint64_t(interoperabilityAt.front()), false);
-    }
-    if (!gpsAt.empty())
-        page.gps = readSubDirectory(tiff, file, uint64_t(gpsAt.front()), true);
-    // Back at the page, for its pixels.
-    return TIFFSetSubDirectory(tiff, offset);
-}
-
-// Writes the directories the page points at, then starts the page's own: their offsets.
-struct SubOffsets {
-    uint64_t exif = 0;
-    uint64_t gps = 0;
-};
-
-SubOffsets writeSubDirectories(TIFF *to, const Page &page, std::deque<std::string> &names)
-{
-    SubOffsets offsets;
-    uint64_t interoperability = 0;
-    if (page.interoperability.held) {
-        TIFFCreateEXIFDirectory(to);
-        page.interoperability.tags.writeTo(to, names);
-        TIFFWriteCustomDirectory(to, &interoperability);
-    }
-    if (page.exif.held) {
-        TIFFCreateEXIFDirectory(to);
-        page.exif.tags.writeTo(to, names);
-        if (interoperability)
-            setOffset(to, TIFFTAG_INTEROPERABILITYIFD, interoperability);
-        TIFFWriteCustomDirectory(to, &offsets.exif);
-    }
-    if (page.gps.held) {
-        TIFFCreateGPSDirectory(to);
-        page.gps.tags.writeTo(to, names);
-        TIFFWriteCustomDirectory(to, &offsets.gps);
-    }
-    if (page.exif.held || page.gps.held || page.interoperability.held) {
-        TIFFFreeDirectory(to);
-        TIFFCreateDirectory(to);
-    }
-    return offsets;
-}
-
-void writeTags(TIFF *to, const Page &page, const SubOffsets &offsets, std::deque<std::string> &names)
-{
-    page.tags.writeTo(to, names);
-    if (offsets.exif)
-        setOffset(to, TIFFTAG_EXIFIFD, offsets.exif);
-    if (offsets.gps)
-        setOffset(to, TIFFTAG_GPSIFD, offsets.gps);
-}
-
 // The compressions a page is written in again without a loss; JPEG is encoded again, and said.
 bool encodesLosslessly(uint16_t compression)
 {
@@ -656,206 +634,509 @@ int jpegQualityOf(TIFF *tiff, int fallback)
     return layout && layout->quality > 0 ? layout->quality : fallback;
 }
 
-Holdings holdingsIn(TiffMemory &file)
+// The directory of EXIF or GPS fields (tag) the page at offset points at, with the
+// interoperability directory an EXIF one points at; empty where it points at none that can be
+// read. Its values count against budget.
+std::optional<TiffEntries::Directory> subDirectoryOf(const TiffEntries::Reader &read, const TiffEntries::Header &header,
+                                                     uint64_t offset, uint16_t tag, uint64_t &budget)
+{
+    const std::optional<TiffEntries::Entry> pointer = TiffEntries::entryIn(read, header, offset, tag, 8);
+    if (!pointer || !TiffEntries::pointsAtDirectory(tag, pointer->type, pointer->count))
+        return std::nullopt;
+    const std::optional<uint64_t> at = TiffEntries::numberOf(*pointer, header);
+    return at ? TiffEntries::read(read, header, *at, budget, 2) : std::nullopt;
+}
+
+// Where the JPEG preview of the page at offset lies in the file (its offset and length); empty
+// where it holds none that lies in the file.
+std::optional<std::pair<uint64_t, uint64_t>> previewOf(const TiffEntries::Reader &read, const TiffEntries::Header &header,
+                                                       uint64_t offset, qint64 fileSize)
+{
+    const std::optional<TiffEntries::Entry> start = TiffEntries::entryIn(read, header, offset, kJpegPreview, 8);
+    const std::optional<TiffEntries::Entry> length = TiffEntries::entryIn(read, header, offset, kJpegPreviewLength, 8);
+    const std::optional<uint64_t> at = start ? TiffEntries::numberOf(*start, header) : std::nullopt;
+    const std::optional<uint64_t> bytes = length ? TiffEntries::numberOf(*length, header) : std::nullopt;
+    if (!at || !bytes || *bytes == 0 || *at > uint64_t(fileSize) || *bytes > uint64_t(fileSize) - *at)
+        return std::nullopt;
+    return std::pair(*at, *bytes);
+}
+
+void addPart(std::vector<FilePart> &parts, const QByteArray &name)
+{
+    const FilePart part{FilePart::Kind::Tag, name};
+    if (std::find(parts.cbegin(), parts.cend(), part) == parts.cend())
+        parts.push_back(part);
+}
+
+// A tag by the name libtiff gives it, else by its number.
+QByteArray tagName(TIFF *tiff, uint32_t tag)
+{
+    const TIFFField *field = TIFFFindField(tiff, tag, TIFF_ANY);
+    if (field && !TIFFFieldIsAnonymous(field) && TIFFFieldName(field))
+        return QByteArray(TIFFFieldName(field));
+    return QByteArray::number(tag);
+}
+
+// The tags of a directory of EXIF or GPS fields (and of those it points at) not read.
+void addDropped(std::vector<FilePart> &parts, const TiffEntries::Directory &directory)
+{
+    for (const uint16_t tag : directory.dropped)
+        addPart(parts, QByteArray::number(tag));
+    for (const TiffEntries::Directory &child : directory.children)
+        addDropped(parts, child);
+}
+
+// What the file holds, as a save meets it: the directories of its chain, the page shown (the
+// first that is no reduced copy of a page), its pages and sub-images, and the tags of the
+// directories it writes that nothing else counts.
+struct Survey {
+    bool read = false;
+    TiffEntries::Header header;
+    std::vector<uint64_t> offsets;
+    std::vector<Layout> layouts;
+    size_t shown = 0;
+    // The first directory after the shown one that is no reduced copy of it: it and all after
+    // it are written as they stand.
+    size_t copiedFrom = 0;
+    // The pages as the user counts them, for each directory.
+    std::vector<int> pageNumbers;
+    int pages = 0;
+    int subImages = 0;
+    bool oldJpeg = false;
+    bool compressed = false;
+    std::vector<FilePart> parts;
+    // Of parts, those a save of the file as a TIFF carries.
+    std::vector<FilePart> carried;
+    // The page shown holds a JPEG preview, which shows the picture before the edit.
+    bool previewShown = false;
+
+    bool keptAt(size_t index) const { return index == shown || index >= copiedFrom; }
+    int pageAt(size_t index) const { return index < pageNumbers.size() ? pageNumbers[index] : pages + 1; }
+};
+
+// The tags of the directory tiff reads now, the survey's directory at index, that no flag
+// counts and the save does not state itself; the sub-directories' values count against budget,
+// as they do when the save reads them.
+void noteTags(Survey &survey, TIFF *tiff, const TiffEntries::Reader &read, size_t index, qint64 fileSize,
+              uint64_t &budget)
+{
+    const uint64_t offset = survey.offsets[index];
+    std::vector<uint32_t> held;
+    for (int i = 0, count = TIFFGetTagListCount(tiff); i < count; ++i)
+        held.push_back(TIFFGetTagListEntry(tiff, i));
+    const Layout &layout = survey.layouts[index];
+    for (const uint16_t tag : TiffEntries::tagsAt(read, survey.header, offset)) {
+        if (among(kSampleTags, tag)) {
+            addPart(survey.parts, tagName(tiff, tag));
+            addPart(survey.carried, tagName(tiff, tag));
+            continue;
+        }
+        if (among(kStatedTags, tag) || tag == kJpegPreviewLength)
+            continue;
+        if (tag == kJpegPreview) {
+            // An old-style JPEG page's own stream, which the save refuses.
+            if (layout.compression == COMPRESSION_OJPEG)
+                continue;
+            addPart(survey.parts, kPreviewName);
+            if (index == survey.shown)
+                survey.previewShown = true;
+            else if (previewOf(read, survey.header, offset, fileSize))
+                addPart(survey.carried, kPreviewName);
+            continue;
+        }
+        const TIFFField *field = TIFFFindField(tiff, tag, TIFF_ANY);
+        const bool directory = field && (TIFFFieldDataType(field) == TIFF_IFD || TIFFFieldDataType(field) == TIFF_IFD8);
+        if (std::find(held.cbegin(), held.cend(), uint32_t(tag)) != held.cend() && !directory && !among(kPlacesInFile, tag))
+            continue;
+        addPart(survey.parts, tagName(tiff, tag));
+    }
+    for (const uint16_t tag : {uint16_t(TIFFTAG_EXIFIFD), uint16_t(TIFFTAG_GPSIFD)}) {
+        if (!TiffEntries::entryIn(read, survey.header, offset, tag, 8))
+            continue;
+        const std::optional<TiffEntries::Directory> directory = subDirectoryOf(read, survey.header, offset, tag, budget);
+        if (directory)
+            addDropped(survey.parts, *directory);
+        else
+            addPart(survey.parts, tagName(tiff, tag));
+    }
+}
+
+Survey surveyOf(const QByteArray &file)
+{
+    Survey survey;
+    const std::optional<TiffEntries::Header> header = TiffEntries::headerOf(file);
+    TiffMemory memory(file);
+    TIFF *tiff = memory.tiff();
+    if (!header || !tiff)
+        return survey;
+    survey.header = *header;
+    do {
+        survey.offsets.push_back(TIFFCurrentDirOffset(tiff));
+        survey.layouts.push_back(layoutOf(tiff));
+    } while (int(survey.offsets.size()) < kMaxPages && TIFFReadDirectory(tiff));
+    const TiffEntries::Reader read = TiffEntries::readerOf(file);
+    // The directory the program shows, found as the reader finds it.
+    survey.shown = size_t(TiffEntries::shownDirectory(read));
+    survey.read = !memory.failed() && survey.shown < survey.offsets.size();
+    if (survey.shown >= survey.offsets.size())
+        survey.shown = 0;
+    survey.copiedFrom = survey.shown + 1;
+    while (survey.copiedFrom < survey.layouts.size() && survey.layouts[survey.copiedFrom].reduced())
+        ++survey.copiedFrom;
+    for (size_t index = 0; index < survey.layouts.size(); ++index) {
+        const Layout &layout = survey.layouts[index];
+        if (!layout.reduced())
+            ++survey.pages;
+        survey.pageNumbers.push_back(std::max(1, survey.pages));
+        if (!survey.keptAt(index))
+            continue;
+        survey.subImages = std::min(kMaxSubImages, survey.subImages + layout.subDirectories);
+        survey.oldJpeg = survey.oldJpeg || layout.compression == COMPRESSION_OJPEG;
+        survey.compressed = survey.compressed || layout.compression != COMPRESSION_NONE
+                            || (index == survey.shown && layout.subsampled());
+    }
+    uint64_t budget = uint64_t(file.size());
+    for (size_t index = 0; index < survey.offsets.size(); ++index) {
+        if (survey.keptAt(index) && TIFFSetSubDirectory(tiff, survey.offsets[index]))
+            noteTags(survey, tiff, read, index, file.size(), budget);
+    }
+    // The previews of the pages copied go over, but the name stands for the edited page's too.
+    if (survey.previewShown)
+        std::erase(survey.carried, FilePart{FilePart::Kind::Tag, kPreviewName});
+    return survey;
+}
+
+Holdings holdingsFrom(const Survey &survey)
 {
     Holdings held;
-    TIFF *tiff = file.tiff();
-    if (!tiff)
+    if (survey.layouts.empty())
         return held;
-    const Layout first = layoutOf(tiff);
-    int pages = 0;
-    do {
-        uint32_t subfileType = 0;
-        TIFFGetField(tiff, TIFFTAG_SUBFILETYPE, &subfileType);
-        if (!(subfileType & FILETYPE_REDUCEDIMAGE))
-            ++pages;
-    } while (pages < kMaxPages && TIFFReadDirectory(tiff));
-    held.pages = std::max(1, pages);
-    held.bitsPerSample = first.bits;
-    held.cmyk = first.photometric == PHOTOMETRIC_SEPARATED;
-    held.alpha = first.extraCount > 0
-                 && (first.alphaKind == EXTRASAMPLE_ASSOCALPHA || first.alphaKind == EXTRASAMPLE_UNASSALPHA);
-    held.ownCompression = first.compression != COMPRESSION_NONE;
+    const Layout &shown = survey.layouts[survey.shown];
+    held.pages = std::max(1, survey.pages);
+    held.images = 1 + survey.subImages;
+    held.bitsPerSample = shown.bits;
+    held.cmyk = shown.photometric == PHOTOMETRIC_SEPARATED;
+    held.alpha = shown.alpha();
+    held.palette = shown.photometric == PHOTOMETRIC_PALETTE;
+    held.ownCompression = survey.compressed;
+    held.parts = survey.parts;
     return held;
 }
 
-Written refused(Helds what, const Holdings &held)
+// What the TIFF writer cannot write back of the surveyed file under request's edit: an
+// old-style JPEG page, sub-images, the shown page's lossy coding other than JPEG (or its
+// subsampled colours), and, where the edit makes new pixels, what the page's layout cannot hold
+// of them.
+Helds lostBy(const Survey &survey, const Request &request)
 {
-    Written written;
-    written.shortfall.unkept = what;
-    written.shortfall.held = {held.pages, held.sizes, held.images, held.bitsPerSample};
-    return written;
+    Helds lost;
+    if (survey.layouts.empty())
+        return lost;
+    if (survey.oldJpeg)
+        lost |= Held::Compression;
+    if (survey.subImages > 0)
+        lost |= Held::Images;
+    const Layout &layout = survey.layouts[survey.shown];
+    if (!layout.jpeg() && (!encodesLosslessly(layout.compression) || layout.subsampled()))
+        lost |= Held::Compression;
+    EditGeometry geometry(QSize(int(layout.width), int(layout.height)), request.orientation);
+    for (const EditGeometry::Step &step : request.steps)
+        geometry.apply(step);
+    if (!geometry.keepsPixels())
+        lost |= lostToNewPixels(layout, layout.jpeg() && layout.photometric == PHOTOMETRIC_YCBCR);
+    return lost;
 }
 
-// The file of request, its pages kept and the first edited; empty where it cannot be written,
-// with shortfall.unkept naming what would be lost.
-Written writePages(const Request &request)
+// Sets tag, an offset of a directory, in the width the file's libtiff takes it in.
+void setOffset(TIFF *tiff, uint32_t tag, uint64_t offset)
 {
-    const QByteArray &source = request.source;
-    TiffMemory in(source);
-    TIFF *from = in.tiff();
-    if (!from)
-        return {};
-    std::vector<uint64_t> offsets;
-    do
-        offsets.push_back(TIFFCurrentDirOffset(from));
-    while (int(offsets.size()) < kMaxPages && TIFFReadDirectory(from));
-    if (in.failed() || offsets.empty()) {
-        qCWarning(lcModel, "Not saving: libtiff cannot read every page of the file");
-        return {};
+    const TIFFField *field = TIFFFindField(tiff, tag, TIFF_ANY);
+    if (!field)
+        return;
+    if (TIFFFieldSetGetSize(field) == 8)
+        TIFFSetField(tiff, tag, offset);
+    else
+        TIFFSetField(tiff, tag, uint32_t(offset));
+}
+
+// The file a save reads: libtiff over its bytes, what it holds, and what may still be copied.
+struct Source {
+    const QByteArray &bytes;
+    Survey survey;
+    TiffMemory memory;
+    TiffEntries::Reader read;
+    CopyBudget copies;
+    // The values of the EXIF and GPS directories read, as the survey counted them.
+    uint64_t subBudget = 0;
+
+    explicit Source(const QByteArray &file)
+        : bytes(file)
+        , survey(surveyOf(file))
+        , memory(file)
+        , read(TiffEntries::readerOf(file))
+        , copies(file.size())
+        , subBudget(uint64_t(file.size()))
+    {
     }
-    TiffMemory counting(source);
-    const Holdings held = holdingsIn(counting);
+    TIFF *tiff() const { return memory.tiff(); }
+};
 
-    // What no page of this file can be written back with.
-    std::vector<Layout> layouts;
-    for (const uint64_t offset : offsets) {
-        if (!TIFFSetSubDirectory(from, offset))
-            return {};
-        layouts.push_back(layoutOf(from));
-        const Layout &layout = layouts.back();
-        if (layout.compression == COMPRESSION_OJPEG)
-            return refused(Held::Compression, held);
-        if (layout.subDirectories > 0) {
-            Holdings images = held;
-            images.images = layout.subDirectories + 1;
-            return refused(Held::Images, images);
-        }
+// One page on its way from the file read to the file written.
+struct Page {
+    size_t index = 0;
+    Layout layout;
+    TiffTags tags;
+    std::optional<TiffEntries::Directory> exif;
+    std::optional<TiffEntries::Directory> gps;
+    // As the page's entry stores them.
+    QByteArray inkNames;
+    // The page's JPEG preview, which a page copied keeps.
+    QByteArray preview;
+};
+
+// The page at index of the source, with its tags and the directories it points at; libtiff
+// reads it after. The edited page's JPEG preview shows the picture before the edit and is left.
+bool readPage(Source &source, size_t index, bool edited, Page &page)
+{
+    TIFF *tiff = source.tiff();
+    const uint64_t offset = source.survey.offsets[index];
+    const TiffEntries::Header &header = source.survey.header;
+    if (!TIFFSetSubDirectory(tiff, offset))
+        return false;
+    page.index = index;
+    page.layout = source.survey.layouts[index];
+    page.tags = TiffTags::of(tiff);
+    for (const TiffTags::Value &value : page.tags.values()) {
+        if (!source.copies.take(value.data.size()))
+            return false;
     }
+    std::optional<std::pair<uint64_t, uint64_t>> preview;
+    if (!edited && page.layout.compression != COMPRESSION_OJPEG)
+        preview = previewOf(source.read, header, offset, source.bytes.size());
+    if (preview) {
+        if (!source.copies.take(preview->second))
+            return false;
+        page.preview = source.read(preview->first, preview->second);
+    }
+    page.tags.removeIf(pointsIntoFile);
+    const std::optional<TiffEntries::Entry> inks = TiffEntries::entryIn(source.read, header, offset, TIFFTAG_INKNAMES, 0xffff);
+    if (inks && inks->type == TIFF_ASCII)
+        page.inkNames = inks->value;
+    page.exif = subDirectoryOf(source.read, header, offset, TIFFTAG_EXIFIFD, source.subBudget);
+    page.gps = subDirectoryOf(source.read, header, offset, TIFFTAG_GPSIFD, source.subBudget);
+    return !source.memory.failed();
+}
 
-    Page edited;
-    if (!readPage(from, source, offsets.front(), edited))
-        return {};
-    const Layout &layout = edited.layout;
-    const bool jpeg = layout.compression == COMPRESSION_JPEG;
-    if (!jpeg && !encodesLosslessly(layout.compression))
-        return refused(Held::Compression, held);
-    // A JPEG page's YCbCr is read as the RGB it shows, and written so.
-    const bool jpegColours = jpeg && layout.photometric == PHOTOMETRIC_YCBCR;
-    if (jpegColours)
-        TIFFSetField(from, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
-    else if (layout.photometric == PHOTOMETRIC_YCBCR && (layout.subsamplingX != 1 || layout.subsamplingY != 1))
-        return refused(Held::ColourModel, held);
-
+// The edited page's rows: its own samples moved, or the picture's where the edit made new
+// pixels; empty where the page cannot be decoded whole or is not the picture shown.
+std::optional<EditedRows> editedRows(TIFF *from, const Layout &layout, const Request &request, bool jpegColours)
+{
     EditGeometry geometry(QSize(int(layout.width), int(layout.height)), request.orientation);
     if (geometry.size() != request.original.size()) {
-        qCWarning(lcModel, "Not saving: the TIFF's first page is not the picture shown");
-        return {};
+        qCWarning(lcModel, "Not saving: the TIFF's page is not the picture shown");
+        return std::nullopt;
     }
     for (const EditGeometry::Step &step : request.steps)
         geometry.apply(step);
-
-    Written written;
-    MetadataShortfall &shortfall = written.shortfall;
-    std::optional<Raster> raster;
-    const TiffGeoreference::PixelMap map = TiffGeoreference::pixelMapOf(geometry);
-    if (geometry.keepsPixels()) {
-        const std::optional<Raster> stored = readRaster(from, layout);
-        if (!stored) {
-            qCWarning(lcModel, "Not saving: the TIFF's first page cannot be decoded whole");
-            return {};
-        }
-        raster = movedRaster(*stored, map, geometry.size());
-        if (TiffGeoreference::holds(edited.tags))
-            TiffGeoreference::restate(edited.tags, map);
+    EditedRows rows;
+    // The samples of a page the program shows take a few times its picture (or the edited one)
+    // at most: a page that declares many more samples per pixel than it holds is not decoded.
+    const qsizetype pictureBytes = std::max(request.original.sizeInBytes(), request.picture.sizeInBytes());
+    rows.most = std::min(kMaxRasterBytes, std::max(uint64_t(4) * uint64_t(pictureBytes), uint64_t(1) << 20));
+    std::optional<Raster> samples = geometry.keepsPixels() ? readRaster(from, layout, rows.most)
+                                                            : rasterOfPicture(request.picture, layout, jpegColours, rows.most);
+    if (!samples) {
+        qCWarning(lcModel, "Not saving: the TIFF's edited page cannot be decoded whole");
+        return std::nullopt;
+    }
+    rows.stored = std::move(*samples);
+    rows.moved = geometry.keepsPixels();
+    if (rows.moved) {
+        rows.map = TiffGeoreference::pixelMapOf(geometry);
+        rows.width = uint32_t(geometry.size().width());
+        rows.height = uint32_t(geometry.size().height());
     } else {
-        Helds unkept;
-        raster = rasterOfPicture(request.picture, layout, jpegColours, unkept);
-        if (unkept)
-            return refused(unkept, held);
-        if (TiffGeoreference::holds(edited.tags)) {
-            TiffGeoreference::remove(edited.tags);
+        rows.width = rows.stored.width;
+        rows.height = rows.stored.height;
+    }
+    if (!rows.inside())
+        return std::nullopt;
+    return rows;
+}
+
+// The edited page's tags that described its old pixels, brought up to date for them (moved
+// where the edit kept the pixels, size the new size).
+void restateEditedTags(Page &page, const Request &request, bool pixelsKept, const TiffGeoreference::PixelMap &map,
+                       QSize size, const TiffEntries::Header &header, MetadataShortfall &shortfall)
+{
+    TiffTags &tags = page.tags;
+    if (TiffGeoreference::holds(tags)) {
+        if (pixelsKept) {
+            TiffGeoreference::restate(tags, map);
+        } else {
+            TiffGeoreference::remove(tags);
             shortfall.left |= Part::Georeferencing;
         }
     }
-    if (!raster)
-        return {};
-    const QSize size(int(raster->width), int(raster->height));
-
-    // The edited page's tags that described its old pixels.
-    if (const TiffTags::Value *xmp = edited.tags.find(TIFFTAG_XMLPACKET)) {
-        const QByteArray upright = XmpText::withOrientationUpright(
-            QByteArray(reinterpret_cast<const char *>(xmp->data.data()), qsizetype(xmp->data.size())));
-        edited.tags.setData(TIFFTAG_XMLPACKET, std::vector<uint8_t>(upright.cbegin(), upright.cend()));
+    if (const TiffTags::Value *xmp = tags.find(TIFFTAG_XMLPACKET)) {
+        bool unread = false;
+        const QByteArray packet = PhotoMetadata::xmpPacketFor(
+            QByteArray(reinterpret_cast<const char *>(xmp->data.data()), qsizetype(xmp->data.size())), request.picture,
+            unread);
+        tags.setData(TIFFTAG_XMLPACKET, std::vector<uint8_t>(packet.cbegin(), packet.cend()));
+        if (unread)
+            shortfall.unread |= Part::Xmp;
     }
-    if (const TiffTags::Value *resources = edited.tags.find(kPhotoshop)) {
+    if (const TiffTags::Value *resources = tags.find(kPhotoshop)) {
         std::vector<uint8_t> kept;
         if (resources->elementSize == 1 && withoutThumbnails(resources->data, kept)) {
-            edited.tags.setData(kPhotoshop, kept);
+            tags.setData(kPhotoshop, kept);
             shortfall.left |= Part::OldPictureData;
         }
     }
-    if (edited.tags.has(kImageSourceData)) {
+    if (tags.has(kImageSourceData)) {
         // Photoshop's layers of the old picture, which it would open in place of the new one.
-        edited.tags.remove(kImageSourceData);
+        tags.remove(kImageSourceData);
         shortfall.left |= Part::OldPictureData;
     }
-    // The picture's size, which libtiff takes only as a LONG, is stated anew whatever it was.
-    for (const auto &[tag, length] : {std::pair(kPixelXDimension, size.width()), std::pair(kPixelYDimension, size.height())}) {
-        if (edited.exif.tags.has(tag) || std::erase(edited.exif.unread, tag) > 0)
-            edited.exif.tags.setLong(tag, uint32_t(length));
+    if (page.exif) {
+        for (const auto &[tag, length] : {std::pair(kPixelXDimension, size.width()), std::pair(kPixelYDimension, size.height())}) {
+            if (TiffEntries::Entry *entry = page.exif->find(tag))
+                TiffEntries::setLong(*entry, header, uint32_t(length));
+        }
     }
-    if (edited.exifLeft())
-        shortfall.left |= Part::Exif;
+}
 
-    // The same byte order and kind as the file read.
+// Appends what the page points at in the file (its directories of EXIF and GPS fields, its
+// JPEG preview) to out, the file libtiff writes, and points the page at them there.
+void writeBeside(TIFF *to, QByteArray &out, const TiffEntries::Header &header, Page &page)
+{
+    if (page.exif)
+        setOffset(to, TIFFTAG_EXIFIFD, TiffEntries::append(out, header, *page.exif));
+    if (page.gps)
+        setOffset(to, TIFFTAG_GPSIFD, TiffEntries::append(out, header, *page.gps));
+    if (!page.preview.isEmpty()) {
+        if (out.size() % 2)
+            out.append('\0');
+        page.tags.setLong(kJpegPreview, uint32_t(out.size()), kPreviewName);
+        page.tags.setLong(kJpegPreviewLength, uint32_t(page.preview.size()), "JPEGInterchangeFormatLength");
+        out.append(page.preview);
+    }
+}
+
+bool writeEditedPage(TIFF *from, TIFF *to, QByteArray &out, const Source &source, Page &page, const EditedRows &rows,
+                     const Request &request, Written &written, std::deque<std::string> &names)
+{
+    const Layout &layout = page.layout;
+    copyLayoutTags(from, to, layout, QSize(int(rows.width), int(rows.height)), true, page.inkNames);
+    setPieces(to, layout, rows.height);
+    if (layout.jpeg()) {
+        TIFFSetField(to, TIFFTAG_JPEGQUALITY, jpegQualityOf(from, request.quality));
+        if (layout.photometric == PHOTOMETRIC_YCBCR)
+            TIFFSetField(to, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
+        written.shortfall.encodedAgain = true;
+        written.exact = false;
+    }
+    writeBeside(to, out, source.survey.header, page);
+    page.tags.writeTo(to, names);
+    return writeRows(to, rows, layout) && TIFFWriteDirectory(to);
+}
+
+// A page after the edited one, its data copied as stored.
+bool copyPage(TIFF *from, TIFF *to, QByteArray &out, Source &source, Page &page, std::deque<std::string> &names)
+{
+    const Layout &layout = page.layout;
+    copyLayoutTags(from, to, layout, QSize(int(layout.width), int(layout.height)), false, page.inkNames);
+    setPieces(to, layout, layout.height);
+    uint32_t count = 0;
+    const void *tables = nullptr;
+    if (layout.jpeg() && TIFFGetField(from, TIFFTAG_JPEGTABLES, &count, &tables))
+        TIFFSetField(to, TIFFTAG_JPEGTABLES, count, tables);
+    writeBeside(to, out, source.survey.header, page);
+    page.tags.writeTo(to, names);
+    return copyPieces(from, to, source.bytes.size(), source.copies) && TIFFWriteDirectory(to);
+}
+
+Written unwritten(Why why, int index, const QByteArray &detail = {})
+{
+    Written written;
+    written.shortfall.unwritten = {why, index, detail};
+    return written;
+}
+
+// libtiff's mode for a file of the same byte order and kind as the one read.
+std::string writeModeOf(TIFF *from)
+{
     std::string mode = "wm";
     mode += TIFFIsBigEndian(from) ? "b" : "l";
     if (TIFFIsBigTIFF(from))
         mode += "8";
+    return mode;
+}
+
+// The file of request: its page shown edited and first, the pages after it copied; empty where
+// it cannot be written, saying why.
+Written writePages(const Request &request)
+{
+    Source source(request.source);
+    const Survey &survey = source.survey;
+    TIFF *from = source.tiff();
+    if (!from || !survey.read) {
+        qCWarning(lcModel, "Not saving: libtiff cannot read every page of the file");
+        return unwritten(Why::PageUnreadable, survey.pages + 1);
+    }
+    if (lostBy(survey, request)) {
+        qCWarning(lcModel, "Not saving: the TIFF holds what its writer cannot keep");
+        return unwritten(Why::Encoder, 0, "tiff");
+    }
+    const int shownPage = survey.pageAt(survey.shown);
+    Page edited;
+    if (!readPage(source, survey.shown, true, edited))
+        return unwritten(Why::PageUnreadable, shownPage);
+    // A JPEG page's YCbCr is read as the RGB it shows, and written so.
+    if (edited.layout.jpeg() && edited.layout.photometric == PHOTOMETRIC_YCBCR)
+        TIFFSetField(from, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
+    std::optional<EditedRows> rows = editedRows(from, edited.layout, request, edited.layout.jpeg());
+    if (!rows || source.memory.failed())
+        return unwritten(Why::PageUnreadable, shownPage);
+
+    Written written;
+    restateEditedTags(edited, request, rows->moved, rows->map, QSize(int(rows->width), int(rows->height)),
+                      survey.header, written.shortfall);
+    // The reduced copies of the edited page show the old picture.
+    if (survey.shown > 0 || survey.copiedFrom > survey.shown + 1)
+        written.shortfall.left |= Part::Thumbnail;
+
     QByteArray bytes;
     std::deque<std::string> names;
     {
-        TiffMemory out(&bytes, mode.c_str());
+        TiffMemory out(&bytes, writeModeOf(from).c_str());
         TIFF *to = out.tiff();
-        if (!to)
-            return {};
-        const SubOffsets subOffsets = writeSubDirectories(to, edited, names);
-        copyLayoutTags(from, to, layout, size, true);
-        setPieces(to, layout, uint32_t(size.height()));
-        if (jpeg) {
-            TIFFSetField(to, TIFFTAG_JPEGQUALITY, jpegQualityOf(from, request.quality));
-            if (jpegColours)
-                TIFFSetField(to, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
-            shortfall.encodedAgain = true;
-            written.exact = false;
-        }
-        writeTags(to, edited, subOffsets, names);
-        if (!writeRaster(to, *raster, layout) || !TIFFWriteDirectory(to)) {
+        // libtiff wrote the header: what is put beside the pages comes after it.
+        if (!to || bytes.size() < (survey.header.big ? 16 : 8))
+            return unwritten(Why::Encoder, 0, "tiff");
+        // The file written is about as large as the one read: its bytes are held once, rather
+        // than grown again and again with room to spare.
+        bytes.reserve(request.source.size() + request.source.size() / 8 + 65536);
+        if (!writeEditedPage(from, to, bytes, source, edited, *rows, request, written, names)) {
             qCWarning(lcModel, "Not saving: libtiff cannot write the edited page");
-            return {};
+            return unwritten(Why::Encoder, 0, "tiff");
         }
-        raster.reset();
-        // The reduced copies of the edited page that follow it show the old picture.
-        size_t next = 1;
-        while (next < offsets.size() && (layouts[next].subfileType & FILETYPE_REDUCEDIMAGE)) {
-            shortfall.left |= Part::Thumbnail;
-            ++next;
-        }
-        for (; next < offsets.size(); ++next) {
+        rows.reset();
+        for (size_t index = survey.copiedFrom; index < survey.offsets.size(); ++index) {
             Page page;
-            if (!readPage(from, source, offsets[next], page))
-                return {};
-            if (page.exifLeft())
-                shortfall.left |= Part::Exif;
-            const SubOffsets pageOffsets = writeSubDirectories(to, page, names);
-            copyLayoutTags(from, to, page.layout, QSize(int(page.layout.width), int(page.layout.height)), false);
-            setPieces(to, page.layout, page.layout.height);
-            uint32_t count = 0;
-            const void *tables = nullptr;
-            if (page.layout.compression == COMPRESSION_JPEG && TIFFGetField(from, TIFFTAG_JPEGTABLES, &count, &tables))
-                TIFFSetField(to, TIFFTAG_JPEGTABLES, count, tables);
-            writeTags(to, page, pageOffsets, names);
-            if (!copyPieces(from, to, source.size()) || !TIFFWriteDirectory(to)) {
-                qCWarning(lcModel, "Not saving: page %zu of the TIFF cannot be copied", next + 1);
-                return {};
+            if (!readPage(source, index, false, page) || !copyPage(from, to, bytes, source, page, names)
+                || source.memory.failed()) {
+                qCWarning(lcModel, "Not saving: page %d of the TIFF cannot be copied", survey.pageAt(index));
+                return unwritten(Why::PageUncopyable, survey.pageAt(index));
             }
         }
-        if (!out.close() || in.failed()) {
+        if (!out.close()) {
             qCWarning(lcModel, "Not saving: libtiff could not write the pages");
-            return {};
+            return unwritten(Why::Encoder, 0, "tiff");
         }
     }
+    bytes.squeeze();
     written.bytes = std::move(bytes);
     written.metadataCarried = true;
     return written;
@@ -865,8 +1146,7 @@ Written writePages(const Request &request)
 
 Holdings holdingsOf(const QByteArray &file)
 {
-    TiffMemory tiff(file);
-    return holdingsIn(tiff);
+    return holdingsFrom(surveyOf(file));
 }
 
 FormatKeeping::Kept keeps(const Request &request)
@@ -874,7 +1154,9 @@ FormatKeeping::Kept keeps(const Request &request)
     const Helds any = Helds(Held::BitDepth) | Held::Alpha;
     if (!isTiff(request.source))
         return {any, {}};
-    return {any | Held::Pages | Held::ColourModel | Held::Palette | Held::Compression, {}};
+    const Survey survey = surveyOf(request.source);
+    const Helds all = any | Held::Pages | Held::Images | Held::ColourModel | Held::Palette | Held::Compression;
+    return {all & ~lostBy(survey, request), survey.carried};
 }
 
 bool isTiff(const QByteArray &file)
@@ -885,11 +1167,16 @@ bool isTiff(const QByteArray &file)
 
 Written write(const Request &request)
 {
-    Written written = writePages(request);
-    if (written.shortfall.unkept)
-        qCWarning(lcModel, "Not saving: the TIFF holds what its writer cannot keep (0x%x)",
-                  unsigned(written.shortfall.unkept.toInt()));
-    return written;
+    return writePages(request);
+}
+
+int shownDirectory(QIODevice &device)
+{
+    return TiffEntries::shownDirectory([&device](uint64_t offset, uint64_t length) {
+        if (offset > uint64_t(std::numeric_limits<qint64>::max()) || !device.seek(qint64(offset)))
+            return QByteArray();
+        return device.read(qint64(std::min<uint64_t>(length, uint64_t(1) << 24)));
+    });
 }
 
 } // namespace TiffSave

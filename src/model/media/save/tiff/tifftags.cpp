@@ -208,20 +208,9 @@ void TiffTags::remove(uint32_t tag)
     std::erase_if(m_values, [tag](const Value &value) { return value.tag == tag; });
 }
 
-void TiffTags::setLong(uint32_t tag, uint32_t number)
+void TiffTags::setLong(uint32_t tag, uint32_t number, const char *name)
 {
-    remove(tag);
-    Value value;
-    value.tag = tag;
-    value.type = TIFF_LONG;
-    value.readCount = 1;
-    value.writeCount = 1;
-    value.count = 1;
-    value.elementSize = 4;
-    value.single = true;
-    value.data.resize(4);
-    std::memcpy(value.data.data(), &number, 4);
-    m_values.push_back(std::move(value));
+    setAnonymous(tag, TIFF_LONG, 4, 1, &number, name);
 }
 
 void TiffTags::setData(uint32_t tag, const std::vector<uint8_t> &data)
@@ -247,19 +236,25 @@ std::vector<double> TiffTags::numbers(uint32_t tag) const
 
 void TiffTags::setDoubles(uint32_t tag, const std::vector<double> &numbers, const char *name)
 {
+    setAnonymous(tag, TIFF_DOUBLE, 8, uint32_t(numbers.size()), numbers.data(), name);
+}
+
+void TiffTags::setAnonymous(uint32_t tag, TIFFDataType type, int elementSize, uint32_t count, const void *data,
+                            const char *name)
+{
     remove(tag);
     Value value;
     value.tag = tag;
-    value.type = TIFF_DOUBLE;
+    value.type = type;
     value.passCount = true;
     value.readCount = TIFF_VARIABLE2;
     value.writeCount = TIFF_VARIABLE2;
     value.anonymous = true;
     value.name = name;
-    value.count = uint32_t(numbers.size());
-    value.elementSize = 8;
-    value.data.resize(numbers.size() * 8);
-    if (!numbers.empty())
-        std::memcpy(value.data.data(), numbers.data(), value.data.size());
+    value.count = count;
+    value.elementSize = elementSize;
+    value.data.resize(size_t(count) * size_t(elementSize));
+    if (!value.data.empty())
+        std::memcpy(value.data.data(), data, value.data.size());
     m_values.push_back(std::move(value));
 }

@@ -33,7 +33,8 @@ public:
     };
 
     // The tags of the directory tiff reads now that are not part of the picture's layout:
-    // libtiff's custom values.
+    // libtiff's custom values. Only of an image's directory: libtiff hands a directory of EXIF or
+    // GPS fields over through accessors that a tag of an image field's number there does not fit.
     static TiffTags of(TIFF *tiff);
 
     // Sets every tag held in the directory tiff writes now; a tag libtiff refuses is logged and
@@ -48,8 +49,9 @@ public:
     {
         std::erase_if(m_values, predicate);
     }
-    // tag set to one LONG, a tag the directory knows.
-    void setLong(uint32_t tag, uint32_t value);
+    // tag set to one LONG, as a tag of no known name (libtiff keeps a JPEG preview's tags of a
+    // page of another compression so), whatever it held.
+    void setLong(uint32_t tag, uint32_t value, const char *name);
     // Replaces the elements of tag (of its own element size) with data.
     void setData(uint32_t tag, const std::vector<uint8_t> &data);
     // The elements of tag as doubles (any numeric type); empty where it is not held.
@@ -60,5 +62,9 @@ public:
     const std::vector<Value> &values() const { return m_values; }
 
 private:
+    // tag set to count elements of data, as a tag of no known name unless the directory knows it.
+    void setAnonymous(uint32_t tag, TIFFDataType type, int elementSize, uint32_t count, const void *data,
+                      const char *name);
+
     std::vector<Value> m_values;
 };

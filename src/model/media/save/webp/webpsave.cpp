@@ -3,6 +3,8 @@
 #include "model/logging.h"
 #include "model/media/save/bytes.h"
 
+#include <algorithm>
+
 namespace WebpSave {
 
 namespace {
@@ -14,36 +16,53 @@ constexpr int kLosslessQuality = 100;
 
 } // namespace
 
-// A RIFF file whose first picture chunk says lossy (VP8) or lossless (VP8L).
 FormatKeeping::Holdings holdings(const QByteArray &file)
 {
     FormatKeeping::Holdings held;
+    held.metadata = false;
     if (file.size() < 12 || !file.startsWith("RIFF") || file.mid(8, 4) != "WEBP")
         return held;
+    static const QByteArrayList known{"VP8X", "VP8 ", "VP8L", "ALPH", "ANIM", "ANMF", "ICCP", "EXIF", "XMP "};
+    int frames = 0;
+    bool picture = false;
     for (qsizetype at = 12; at + 8 <= file.size();) {
         const QByteArray type = file.mid(at, 4);
         const quint32 size = Bytes::le32(file.constData() + at + 4);
-        if (type == "VP8X" && size >= 1 && at + 9 <= file.size())
+        const bool whole = qint64(size) <= file.size() - at - 8;
+        if (type == "VP8X" && size >= 1 && whole)
             held.alpha = held.alpha || (file.at(at + 8) & 0x10);
         if (type == "ALPH")
             held.alpha = true;
-        if (type == "VP8L") {
+        // The first picture tells its coding; a lossless bit stream tells in its header
+        // whether its alpha is used.
+        if (type == "VP8L" && !picture) {
             held.ownCompression = true;
-            // The lossless bit stream says in its header whether its alpha is used.
             if (at + 13 <= file.size())
                 held.alpha = held.alpha || (Bytes::le32(file.constData() + at + 9) >> 28 & 1);
-            break;
         }
-        if (type == "VP8 ")
+        picture = picture || type == "VP8L" || type == "VP8 ";
+        frames += type == "ANMF" ? 1 : 0;
+        held.metadata = held.metadata || type == "ICCP" || type == "EXIF" || type == "XMP ";
+        const FormatKeeping::FilePart part{FormatKeeping::FilePart::Kind::Chunk, type};
+        if (!known.contains(type) && std::find(held.parts.cbegin(), held.parts.cend(), part) == held.parts.cend())
+            held.parts.push_back(part);
+        if (!whole)
             break;
         at += 8 + qsizetype(size) + (size & 1);
     }
+    held.frames = qMax(1, frames);
     return held;
 }
 
 FormatKeeping::Kept keeps(const FormatKeeping::Request &request)
 {
-    return {request.sameFormat() ? FormatKeeping::Helds(Held::Alpha) | Held::Compression : Held::Alpha, {}};
+    FormatKeeping::Kept kept;
+    kept.helds = request.sameFormat() ? FormatKeeping::Helds(Held::Alpha) | Held::Compression : Held::Alpha;
+    // A lossy picture can only be encoded anew, which the save says where the edit itself made
+    // no new pixels (a turn, a mirror, a crop).
+    kept.encodedAgain = request.sameFormat() && !request.held.ownCompression && !request.source.isEmpty()
+                        && EditGeometry::movesPixelsOnly(request.steps);
+    return kept;
 }
 
 FormatKeeping::Written write(const FormatKeeping::Request &request)
@@ -53,8 +72,6 @@ FormatKeeping::Written write(const FormatKeeping::Request &request)
     const bool lossless = request.sameFormat() && request.held.ownCompression;
     written.bytes = FormatKeeping::encode(request.picture, "webp", lossless ? kLosslessQuality : request.quality);
     written.exact = lossless;
-    written.shortfall.encodedAgain
-        = request.sameFormat() && !lossless && !request.source.isEmpty() && EditGeometry::movesPixelsOnly(request.steps);
     return written;
 }
 

@@ -9,14 +9,15 @@
 // save says where the edit itself changed no pixel (a turn, a mirror, a crop).
 namespace WebpSave {
 
-// What a WebP file holds: its transparency, and whether its picture is coded lossless.
+// What a WebP file holds: its transparency, whether its picture is coded lossless, the frames
+// of an animation, whether it holds metadata (a colour profile, EXIF, XMP), and every chunk of a
+// type not known here.
 FormatKeeping::Holdings holdings(const QByteArray &file);
 
 // What the WebP writer keeps: transparency, and a lossless WebP's coding.
 FormatKeeping::Kept keeps(const FormatKeeping::Request &request);
 
-// Writes request.picture as a WebP file, lossless where the source is a lossless WebP; refuses
-// (shortfall.unkept) where that cannot be done.
+// Writes request.picture as a WebP file, lossless where the source is a lossless WebP.
 FormatKeeping::Written write(const FormatKeeping::Request &request);
 
 } // namespace WebpSave
