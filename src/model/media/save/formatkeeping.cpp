@@ -655,6 +655,9 @@ Written write(const Request &in)
             written.shortfall.unwritten = {Why::Encoder, 0, formatName(request.format)};
         return written;
     }
+    // Nothing to carry where the file held no metadata.
+    if (!request.held.metadata)
+        written.metadataCarried = true;
     if (!carried(request, trailer, written))
         return written;
     const bool exact = written.exact.value_or(entry ? entry->exact : false);
@@ -667,9 +670,6 @@ Written write(const Request &in)
         return written;
     }
     written.shortfall.encodedAgain = written.shortfall.encodedAgain || kept.encodedAgain;
-    // Nothing to carry where the file held no metadata.
-    if (!request.held.metadata)
-        written.metadataCarried = true;
     written.shortfall.notConverted |= decided.notConverted;
     if (decided.notConverted)
         written.shortfall.held = decided.held;
