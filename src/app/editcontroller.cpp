@@ -1,5 +1,6 @@
 #include "app/editcontroller.h"
 
+#include "app/busywait.h"
 #include "app/logging.h"
 #include "core/localetexts.h"
 #include "model/directorymodel.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QScopeGuard>
 
 EditController::EditController(DirectoryModel *model, CurrentDocument *document,
                                WindowPrompts *prompts)
@@ -236,7 +238,11 @@ void EditController::discardEdits()
 {
     if (m_model->isEmpty())
         return;
-    const QString path = m_document->selectedOrCurrentPath();
+    discardEditsOf(m_document->selectedOrCurrentPath());
+}
+
+void EditController::discardEditsOf(const QString &path)
+{
     if (const std::shared_ptr<ImageStatic> document = stillImageOf(path)) {
         document->discardEdits();
         m_model->updateImage(path, document);
@@ -596,8 +602,9 @@ EditController::SaveOutcome EditController::writeDocument(const QString &path,
         }
         // The document's own file is written only while it is the one just approved; another
         // file only while it is the one the save finds.
-        const bool saved = ownFile ? m_model->saveFile(path, destPath, approved)
-                                   : m_model->saveFile(path, destPath);
+        const bool saved = runSave([&] {
+            return ownFile ? m_model->saveFile(path, destPath, approved) : m_model->saveFile(path, destPath);
+        });
         if (document)
             shortfall = document->lastSaveShortfall();
         if (saved)
@@ -616,6 +623,18 @@ EditController::SaveOutcome EditController::writeDocument(const QString &path,
     }
 }
 
+bool EditController::runSave(const std::function<bool()> &save)
+{
+    BusyWait busy(m_prompts->dialogParent());
+    ImageStatic::setWorkRunner([&busy](const std::function<void()> &work) { busy.run(work); });
+    m_saving = true;
+    const auto done = qScopeGuard([this] {
+        ImageStatic::setWorkRunner({});
+        m_saving = false;
+    });
+    return save();
+}
+
 EditController::SaveOutcome EditController::saveDocument(const QString &path,
                                                          const QString &destPath,
                                                          MetadataShortfall &shortfall)
@@ -628,7 +647,7 @@ EditController::SaveOutcome EditController::saveDocument(const QString &path,
     if (m_model->containsFile(written) && written != m_document->currentFilePath()) {
         // A copy saved into the open folder becomes the current file; the original goes back to
         // what is on disk.
-        discardEdits();
+        discardEditsOf(path);
         if (!m_document->folderPageShown())
             m_document->loadPath(written);
     }
@@ -695,6 +714,10 @@ bool EditController::settleEditOf(const QString &path)
 
 bool EditController::settle(QStringList paths, bool closing)
 {
+    // Whatever would open another folder or close the window while a save runs (a path sent by a
+    // second start) would pull the folder from under it: it is refused.
+    if (m_saving)
+        return false;
     if (paths.isEmpty())
         return true;
     // Whatever would drop edits while the question is open (a path sent by a second start) waits

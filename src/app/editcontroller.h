@@ -106,6 +106,12 @@ private:
     SaveOutcome saveDocument(const QString &path, const QString &destPath, MetadataShortfall &shortfall);
     // The write alone: the check of a changed file, then the model's save.
     SaveOutcome writeDocument(const QString &path, const QString &destPath, MetadataShortfall &shortfall);
+    // Runs save (a save through the model) with a still image's long work on a thread of its own
+    // while the window waits, showing that it is busy once that takes a while (BusyWait); what
+    // would save or drop edits meanwhile is refused.
+    bool runSave(const std::function<bool()> &save);
+    // Drops the edit of the document of path, which the viewer then shows unedited.
+    void discardEditsOf(const QString &path);
     // What the window says of a save that wrote the file: that it did, what of the metadata it
     // wrote without or copied unread, and what of the data after the picture it kept unchanged
     // or left out.
@@ -155,4 +161,6 @@ private:
     WindowPrompts *m_prompts;
     // Set while the unsaved-edits question is open.
     bool m_asking = false;
+    // Set while a save runs.
+    bool m_saving = false;
 };

@@ -32,8 +32,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 #include <sys/stat.h>
 
@@ -563,6 +566,63 @@ private slots:
         } else if (!quitting) {
             QCOMPARE(core.model()->directoryPath(), other);
         }
+    }
+
+    // A save that takes a while shows the busy sign over the window; meanwhile a path sent by a
+    // second start opens nothing and the window does not close, and the save then ends as any
+    // save does.
+    void longSaveShowsTheBusySign()
+    {
+        ScopedSettings settings;
+        ActionManager actions;
+        Core core(&actions);
+        const QString folder = makeFolder(QStringLiteral("busy/open"), {QStringLiteral("a.png")});
+        const QString other = makeFolder(QStringLiteral("busy/other"), {QStringLiteral("o.png")});
+        const QString file = folder + QStringLiteral("/a.png");
+        MW *window = core.mainWindow();
+        window->show();
+        core.loadPath(file);
+        emit actions.rotateRight();
+        QStringList asked;
+        window->setUnsavedEditsPrompt([&](QWidget *, const QStringList &names) {
+            asked << names;
+            return UnsavedEditsAnswer::Cancel;
+        });
+
+        // The save waits, on its own thread, right before it writes, until the window has been
+        // tried; the window handles events again once the sign shows.
+        std::mutex mutex;
+        std::condition_variable tried;
+        bool done = false;
+        ImageStatic::setBeforeWriting([&](const QString &) {
+            std::unique_lock<std::mutex> lock(mutex);
+            tried.wait_for(lock, std::chrono::milliseconds(Deadlines::kCondition), [&] { return done; });
+        });
+        const auto noHook = qScopeGuard([] { ImageStatic::setBeforeWriting({}); });
+        bool signShown = false;
+        QTimer::singleShot(0, window, [&] {
+            const auto *sign = window->findChild<QWidget *>(QStringLiteral("busySign"));
+            signShown = sign && sign->isVisible();
+            core.receivedMessage(7, other.toUtf8());
+            static_cast<QWidget *>(window)->close();
+            {
+                const std::lock_guard<std::mutex> lock(mutex);
+                done = true;
+            }
+            tried.notify_all();
+        });
+        emit actions.save();
+
+        QVERIFY(done);
+        QVERIFY(signShown);
+        QVERIFY(asked.isEmpty());
+        QVERIFY(!window->findChild<QWidget *>(QStringLiteral("busySign")));
+        QVERIFY(window->isVisible());
+        QCOMPARE(core.model()->directoryPath(), folder);
+        QCOMPARE(core.currentFilePath(), file);
+        QVERIFY(samePixels(onDisk(file), m_pattern.transformed(QTransform().rotate(90))));
+        QVERIFY(!stillOf(core, file)->isEdited());
+        QVERIFY(shownMessages(*window).contains(QStringLiteral("File saved.")));
     }
 
     // Saving a picture that has no edit writes nothing: the file keeps its bytes and times.

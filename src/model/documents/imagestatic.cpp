@@ -4,9 +4,7 @@
 #include "model/media/save/formatkeeping.h"
 #include "model/logging.h"
 #include "model/media/imagetransforms.h"
-#include "model/media/jpeg/jpegtransform.h"
 #include "model/media/metadata/photometadata.h"
-#include "model/media/trailer/phototrailer.h"
 #include "model/media/pngchunks.h"
 #include "model/media/regularfile.h"
 #include "model/media/stillreader.h"
@@ -31,12 +29,6 @@ namespace {
 // memory.
 constexpr qint64 kMaxSourceBytes = qint64(1) << 30;
 
-// One name per format, whatever the suffix or reader calls it.
-QString formatName(const QString &name)
-{
-    return QString::fromLatin1(FormatKeeping::formatName(name.toLatin1()));
-}
-
 ImageStatic::Writer &injectedWriter()
 {
     static ImageStatic::Writer writer;
@@ -47,6 +39,12 @@ std::function<void(const QString &)> &beforeWriting()
 {
     static std::function<void(const QString &)> hook;
     return hook;
+}
+
+ImageStatic::WorkRunner &workRunner()
+{
+    static ImageStatic::WorkRunner runner;
+    return runner;
 }
 
 // The picture with its pixels shared and without the texts a reader kept beside it that are
@@ -139,25 +137,6 @@ QImage storedPicture(const QImage &upright, int orientation)
                                                                                   : orientation;
     return *ImageTransforms::applyExifTransform(std::make_unique<QImage>(upright),
                                                 QImageIOHandler::Transformations(inverse));
-}
-
-// Whether bytes, made in format for the save, read back as picture (within the encoder's loss);
-// otherwise shortfall says only why nothing is written.
-bool readsBack(const QByteArray &bytes, const QByteArray &format, const QImage &picture, MetadataShortfall &shortfall)
-{
-    if (FormatKeeping::readsBackAs(bytes, format, picture, false))
-        return true;
-    qCWarning(lcModel, "Not saving: the %s file made does not read back as the picture", format.constData());
-    shortfall = {};
-    shortfall.unwritten = {MetadataShortfall::Unwritten::Why::ReadBack, 0, {}};
-    return false;
-}
-
-bool turnsOrMirrors(const std::vector<EditGeometry::Step> &steps)
-{
-    return std::any_of(steps.cbegin(), steps.cend(), [](const EditGeometry::Step &step) {
-        return step.kind != EditGeometry::Step::Kind::Other && step.kind != EditGeometry::Step::Kind::Crop;
-    });
 }
 
 } // namespace
@@ -433,126 +412,60 @@ ImageStatic::Source ImageStatic::sourceForSave(const QImage &original) const
     return source;
 }
 
-QByteArrayList ImageStatic::encodeEdit(const Source &source, const std::shared_ptr<const QImage> &picture,
-                                       const QImage &original, const std::vector<EditGeometry::Step> &steps,
-                                       const QString &suffix, int quality, std::shared_ptr<const QImage> &kept,
-                                       MetadataShortfall &shortfall) const
+// What a save writes, taken from the document by the thread that asks for the save.
+struct ImageStatic::SaveJob {
+    QString destPath;
+    QString suffix;
+    // The formats' names, as the table names them.
+    QByteArray format;
+    QByteArray sourceFormat;
+    int quality = 95;
+    // The edit; the full picture where there is none, once the save's work has made it.
+    std::shared_ptr<const QImage> picture;
+    // The full picture, without the edit: made by the save's work.
+    std::shared_ptr<const QImage> original;
+    std::vector<EditGeometry::Step> steps;
+    bool edited = false;
+};
+
+// What came of a save's work.
+struct ImageStatic::SaveResult {
+    SavedFile::Outcome outcome = SavedFile::Outcome::Failed;
+    MetadataShortfall shortfall;
+    // No writer takes the format the name asks for: no file was touched.
+    bool unwritableFormat = false;
+    // The file as the save read it.
+    Source source;
+};
+
+FormatKeeping::Written ImageStatic::encodeEdit(const Source &source, const SaveJob &job) const
 {
-    kept = picture;
-    const QByteArray format = formatName(suffix).toLatin1();
-    const bool jpeg = format == "jpeg";
-    // What the file holds after its picture goes after the written one, moved with it where it
-    // shows the same scene; the metadata carried point at what the written file holds there.
-    const PhotoTrailer trailer(source.bytes, source.orientation, original.size(), steps, jpeg);
-    // The picture encoded as its JPEG was, where pixels moved but not changed cannot be written
-    // from the file's blocks.
-    QByteArray moved;
-    if (jpeg && !source.bytes.isEmpty()) {
-        if (const std::optional<JpegTransform::Layout> layout = JpegTransform::inspect(source.bytes)) {
-            EditGeometry geometry(layout->size, source.orientation);
-            // The picture in memory must be the file's whole picture for its data to stand in.
-            const bool whole = geometry.size() == original.size();
-            for (const EditGeometry::Step &step : steps)
-                geometry.apply(step);
-            const std::optional<JpegTransform::Plan> plan
-                = whole ? JpegTransform::plan(*layout, geometry) : std::nullopt;
-            if (plan) {
-                QByteArray why;
-                QByteArray bytes = JpegTransform::apply(trailer.metadataSource(), *layout, *plan, &why);
-                // Data libjpeg cannot turn whole is damaged: an encode of the picture in its
-                // place would write the damage back as picture.
-                if (bytes.isEmpty()) {
-                    shortfall.unwritten = {MetadataShortfall::Unwritten::Why::LosslessTurn, 0, why};
-                    return {};
-                }
-                if (plan->kept != picture->rect())
-                    kept = std::make_shared<const QImage>(picture->copy(plan->kept));
-                // The copied segments hold the old orientation: never written without the
-                // metadata brought up to date. Nor is the picture encoded again instead: what
-                // cannot be carried over is said, and an orientation that cannot be reset
-                // leaves nothing to write.
-                shortfall = PhotoMetadata::carry(trailer.metadataHead(), bytes, *kept);
-                if (shortfall.staleOrientation || !readsBack(bytes, "jpeg", *kept, shortfall)) {
-                    kept = picture;
-                    return {};
-                }
-                return trailer.appendedTo(bytes, shortfall);
-            }
-            // Pixels moved but not changed keep the quality they were encoded at: the file's own
-            // tables, sampling and colours (a CMYK or YCCK file's from its own samples), or where
-            // it cannot be encoded so, the quality its tables are nearest to.
-            if (whole && geometry.keepsPixels()) {
-                moved = JpegTransform::encodeLike(source.bytes, *picture, geometry);
-                if (moved.isEmpty() && layout->quality > 0)
-                    quality = layout->quality;
-            }
-        }
-    }
     // The metadata go through Exiv2 alone: the texts the reader kept beside the picture that
     // hold metadata or the comment would otherwise be written a second time, stale. A PNG's
     // texts go from file to file as they stand; those of another format are written anew.
-    const QByteArray &from = source.bytes;
-    const bool textsCarried = PngChunks::isPng(from);
-    QByteArray bytes = moved;
-    bool metadataCarried = false;
-    // The format's writer encoded anew, with loss, a picture the edit only moved (a lossy WebP's).
-    bool writerEncodedAgain = false;
-    if (bytes.isEmpty()) {
-        // Each format's writer keeps what the file holds beyond one plain picture (its pages,
-        // sizes, depth, inks, compression) or refuses, naming it.
-        const bool keepTexts = format == "png" && !textsCarried;
-        FormatKeeping::Request request;
-        request.source = from;
-        request.sourceFormat = m_info->format().toLatin1();
-        request.format = format;
-        request.picture = from.isEmpty() ? *picture : withoutMetadataTexts(*picture, keepTexts);
-        request.original = original;
-        request.orientation = source.orientation;
-        request.steps = steps;
-        request.quality = quality;
-        FormatKeeping::Written written = FormatKeeping::write(request);
-        if (written.bytes.isEmpty()) {
-            shortfall = written.shortfall;
-            return {};
-        }
-        bytes = std::move(written.bytes);
-        shortfall = written.shortfall;
-        metadataCarried = written.metadataCarried;
-        writerEncodedAgain = written.shortfall.encodedAgain;
-    }
-    if (bytes.isEmpty())
-        return {};
-    if (from.isEmpty()) {
-        // Whatever the file held beside its picture is not known, and none of it is carried.
-        shortfall.left = MetadataShortfall::Part::Unknown;
-    } else if (!metadataCarried) {
-        const MetadataShortfall written = shortfall;
-        shortfall = PhotoMetadata::carry(trailer.metadataHead(), bytes, *picture);
-        if (shortfall.staleOrientation)
-            return {};
-        shortfall.left |= written.left;
-        shortfall.notConverted = written.notConverted;
-        shortfall.held = written.held;
-        shortfall.partsLeft = written.partsLeft;
-    }
-    // The picture encoded as its JPEG was is read back as the table reads back what its writers
-    // make.
-    if (!moved.isEmpty() && !readsBack(bytes, "jpeg", *picture, shortfall))
-        return {};
-    // Quality is lost where the file's own data should have stood in: a JPEG turned or mirrored,
-    // or one whose data could not be used at all; and where a lossy file's writer encoded its
-    // pixels anew (a WebP's, a TIFF's JPEG page). A crop alone that does not start on a block, a
-    // rescale or another format is an encode whatever the file.
-    shortfall.encodedAgain = writerEncodedAgain || shortfall.encodedAgain
-                             || (jpeg && formatName(m_info->format()) == QLatin1String("jpeg")
-                                 && EditGeometry::movesPixelsOnly(steps) && (turnsOrMirrors(steps) || from.isEmpty()));
+    const bool keepTexts = job.format == "png" && !PngChunks::isPng(source.bytes);
+    // The table keeps what the file holds beyond one plain picture (its pages, sizes, depth,
+    // inks, compression, what follows a photo's picture) or refuses, naming it.
+    FormatKeeping::Request request;
+    request.source = source.bytes;
+    request.sourceFormat = job.sourceFormat;
+    request.format = job.format;
+    request.picture = source.bytes.isEmpty() ? *job.picture : withoutMetadataTexts(*job.picture, keepTexts);
+    request.original = job.original ? *job.original : QImage();
+    request.orientation = source.orientation;
+    request.steps = job.steps;
+    request.quality = job.quality;
+    FormatKeeping::Written written = FormatKeeping::write(request);
+    const MetadataShortfall &shortfall = written.shortfall;
+    if (written.bytes.isEmpty())
+        return written;
     if (shortfall.left || shortfall.unread)
         qCWarning(lcModel, "%s is written without some of the metadata of %s, or with some unread",
-                  qUtf8Printable(suffix), qUtf8Printable(m_path));
+                  qUtf8Printable(job.suffix), qUtf8Printable(m_path));
     if (shortfall.encodedAgain)
         qCWarning(lcModel, "The picture of %s is encoded again: the edit cannot be written from the file's own data",
                   qUtf8Printable(m_path));
-    return trailer.appendedTo(bytes, shortfall);
+    return written;
 }
 
 bool ImageStatic::save(const QString &destPath)
@@ -571,150 +484,185 @@ bool ImageStatic::save(const QString &destPath, const FileIdentity &approved)
 
 bool ImageStatic::saveTo(const QString &destPath, SavedFile &file)
 {
-    const auto damaged = [this] {
-        if (m_damaged)
-            qCWarning(lcModel, "Not saving %s: only part of its picture could be read",
-                      qUtf8Printable(m_path));
-        return m_damaged.load();
-    };
-    {
-        QMutexLocker locker(&m_mutex);
-        m_lastShortfall = {};
-        m_lastFailure = {};
-        m_changedDuringSave = false;
-    }
-    if (damaged())
+    forgetLastSave();
+    std::optional<SaveJob> job = saveJobFor(destPath);
+    if (!job)
         return false;
-    std::shared_ptr<const QImage> picture;
-    std::shared_ptr<const QImage> original;
-    std::vector<EditGeometry::Step> steps;
-    bool wasEdited = false;
-    bool hasPicture = false;
-    {
-        QMutexLocker locker(&m_mutex);
-        wasEdited = m_editedImage != nullptr;
-        picture = m_editedImage;
-        steps = m_steps;
-        // A file that did not decode has no picture to write.
-        hasPicture = wasEdited || (m_image && !m_image->isNull()) || m_reduced;
-    }
-    if (!hasPicture || destPath.isEmpty())
-        return false;
-    if (!wasEdited && isOwnFile(destPath)) {
+    if (!job->edited && isOwnFile(destPath)) {
         qCDebug(lcModel, "Nothing to save in %s", qUtf8Printable(destPath));
         return true;
     }
+    std::optional<SaveResult> result;
+    runWork([&] { result = performSave(*job, file); });
+    if (!result)
+        return false;
+    recordLastSave(destPath, file, *result);
+    const bool written = result->outcome == SavedFile::Outcome::Written;
+    if (written && destPath == m_path)
+        takeWrittenFile(*job, file);
+    return written;
+}
+
+void ImageStatic::forgetLastSave()
+{
+    QMutexLocker locker(&m_mutex);
+    m_lastShortfall = {};
+    m_lastFailure = {};
+    m_changedDuringSave = false;
+}
+
+bool ImageStatic::damagedForSave() const
+{
+    if (m_damaged)
+        qCWarning(lcModel, "Not saving %s: only part of its picture could be read", qUtf8Printable(m_path));
+    return m_damaged.load();
+}
+
+std::optional<ImageStatic::SaveJob> ImageStatic::saveJobFor(const QString &destPath) const
+{
+    if (damagedForSave() || destPath.isEmpty())
+        return std::nullopt;
+    SaveJob job;
+    {
+        QMutexLocker locker(&m_mutex);
+        job.edited = m_editedImage != nullptr;
+        job.picture = m_editedImage;
+        job.steps = m_steps;
+        // A file that did not decode has no picture to write.
+        if (!job.edited && !(m_image && !m_image->isNull()) && !m_reduced)
+            return std::nullopt;
+    }
+    job.destPath = destPath;
+    job.suffix = QFileInfo(destPath).suffix();
+    job.format = FormatKeeping::formatName(job.suffix.toLatin1());
+    job.sourceFormat = FormatKeeping::formatName(m_info->format().toLatin1());
+    if (job.format == "png")
+        job.quality = 30;
+    else if (job.format == "jpeg")
+        job.quality = Settings::instance()->jpegSaveQuality();
+    return job;
+}
+
+std::optional<ImageStatic::SaveResult> ImageStatic::performSave(SaveJob &job, SavedFile &file) const
+{
     // Never the reduced picture: what is written, and what an edit is measured against, is the
     // full one.
-    original = fullImage();
-    if (!wasEdited)
-        picture = original;
-    if (!picture || picture->isNull())
-        return false;
+    job.original = fullImage();
+    if (!job.edited)
+        job.picture = job.original;
     // The full picture, made just now for a picture shown reduced, may be the first to find the
     // file damaged (cut short on disk since it was shown).
-    if (damaged())
-        return false;
-
-    const QString suffix = QFileInfo(destPath).suffix();
-    int quality = 95;
-    if (formatName(suffix) == QLatin1String("png"))
-        quality = 30;
-    else if (formatName(suffix) == QLatin1String("jpeg"))
-        quality = Settings::instance()->jpegSaveQuality();
-
-    std::shared_ptr<const QImage> kept = picture;
-    SavedFile::Outcome outcome = SavedFile::Outcome::Failed;
-    bool copied = false;
+    if (!job.picture || job.picture->isNull() || damagedForSave())
+        return std::nullopt;
+    SaveResult result;
     const Writer &writer = injectedWriter();
-    const Source source = writer && wasEdited ? Source() : sourceForSave(original ? *original : QImage());
-    if (!FormatKeeping::encodes(wasEdited, m_info->format().toLatin1(), suffix.toLatin1())) {
+    const Source source = writer && job.edited ? Source() : sourceForSave(job.original ? *job.original : QImage());
+    if (!FormatKeeping::encodes(job.edited, job.sourceFormat, job.format) && !source.bytes.isEmpty()) {
         // The file itself, byte for byte: nothing is encoded again.
-        copied = !source.bytes.isEmpty();
-        if (copied)
-            outcome = file.write(source.bytes);
-    }
-    if (!copied && writer) {
-        outcome = file.writeWith([&](const QString &target) {
-            return writer(*picture, target, suffix.toUtf8(), quality);
+        result.outcome = file.write(source.bytes);
+    } else if (writer) {
+        result.outcome = file.writeWith([&](const QString &target) {
+            return writer(*job.picture, target, job.suffix.toUtf8(), job.quality);
         });
-    } else if (!copied && !FormatKeeping::canWrite(suffix.toUtf8())) {
+    } else if (!FormatKeeping::canWrite(job.suffix.toUtf8())) {
         // Nothing can encode the picture in the format the name asks for: no file is touched.
-        qCWarning(lcModel, "Not saving %s: pictures cannot be written as \"%s\"", qUtf8Printable(destPath),
-                  qUtf8Printable(suffix));
-        QMutexLocker locker(&m_mutex);
-        m_lastFailure.reason = SaveFailure::Reason::UnwritableFormat;
-    } else if (!copied && source.tooLarge && formatName(suffix) == formatName(m_info->format())) {
+        qCWarning(lcModel, "Not saving %s: pictures cannot be written as \"%s\"", qUtf8Printable(job.destPath),
+                  qUtf8Printable(job.suffix));
+        result.unwritableFormat = true;
+    } else if (source.tooLarge && job.format == job.sourceFormat) {
         // What the file holds beside its picture is not known, and a save in its own format
         // would drop it unseen: a motion video of minutes after a photo, the other pages of a
         // scan. A copy in another format is a conversion, which says that it carried nothing.
-        qCWarning(lcModel, "Not saving %s: %s is too large to be read back whole", qUtf8Printable(destPath),
+        qCWarning(lcModel, "Not saving %s: %s is too large to be read back whole", qUtf8Printable(job.destPath),
                   qUtf8Printable(m_path));
-        QMutexLocker locker(&m_mutex);
-        m_lastShortfall.sourceTooLarge = true;
-    } else if (!copied) {
-        MetadataShortfall shortfall;
-        QByteArrayList pieces = encodeEdit(source, picture, original ? *original : QImage(), steps,
-                                           suffix, quality, kept, shortfall);
-        // The picture is written as shown: a file a reader would turn once more is not written.
-        // Readers take the orientation from the head alone, the first piece; what follows the
-        // picture is not read for it.
-        const MetadataShortfall::Parts turned
-            = pieces.isEmpty() ? MetadataShortfall::Parts() : PhotoMetadata::turnedIn(pieces.constFirst());
-        if (turned) {
-            qCWarning(lcModel, "Not saving %s: the written file would still be read as turned",
-                      qUtf8Printable(destPath));
-            pieces.clear();
-            shortfall = {};
-            shortfall.staleOrientation = true;
-            shortfall.staleOrientationIn = turned;
-        }
-        if (shortfall.staleOrientation)
-            qCWarning(lcModel, "Not saving %s: an orientation in the metadata of %s cannot be reset",
-                      qUtf8Printable(destPath), qUtf8Printable(m_path));
-        if (!pieces.isEmpty() && beforeWriting())
-            beforeWriting()(m_path);
-        if (!pieces.isEmpty())
-            outcome = file.write(pieces);
-        QMutexLocker locker(&m_mutex);
-        m_lastShortfall = outcome == SavedFile::Outcome::LeftAlone ? MetadataShortfall() : shortfall;
+        result.shortfall.sourceTooLarge = true;
+    } else {
+        result = writeEncoded(job, source, file);
     }
-    const bool written = outcome == SavedFile::Outcome::Written;
-    {
-        QMutexLocker locker(&m_mutex);
-        m_changedDuringSave = outcome == SavedFile::Outcome::LeftAlone;
-        m_sourceOfLeftSave = m_changedDuringSave ? source : Source();
-        // A format no writer knows is found before the file is touched; any other failure is
-        // the file's.
-        const bool fileFailed = outcome == SavedFile::Outcome::Failed || outcome == SavedFile::Outcome::BackupKept;
-        if (fileFailed && m_lastFailure.reason != SaveFailure::Reason::UnwritableFormat)
-            m_lastFailure = file.failure();
-        // A write that failed may have changed the file (emptied, then put back or not): that
-        // change is this program's own, and the next save does not take it for another's.
-        if (!written && destPath == m_path && file.writtenIdentity().isValid())
-            m_leftBySave = file.writtenIdentity();
-    }
+    result.source = source;
+    return result;
+}
 
-    if (written && destPath == m_path) {
-        QMutexLocker locker(&m_mutex);
-        // Only the edit that was written becomes the picture; a newer one stays an edit.
-        if (wasEdited && m_editedImage == picture) {
-            m_image = kept;
-            // The reduced picture showed the content written over.
-            m_reduced.reset();
-            m_editedImage.reset();
-            m_steps.clear();
-            m_edited = false;
-        }
-        // The file now holds upright pixels (a lossless turn writes the orientation as upright,
-        // and a picture encoded anew has none or that), and is a new file: the one written, as
-        // it was written, whatever another program does at its path from then on.
-        m_orientation = 0;
-        m_identity = file.writtenIdentity().isValid() ? file.writtenIdentity() : FileIdentity::of(m_path);
-        m_leftBySave = {};
-        m_info->refresh();
+ImageStatic::SaveResult ImageStatic::writeEncoded(const SaveJob &job, const Source &source, SavedFile &file) const
+{
+    SaveResult result;
+    FormatKeeping::Written written = encodeEdit(source, job);
+    // The picture is written as shown: a file a reader would turn once more is not written.
+    // Readers take the orientation from the head alone, the first piece; what follows the
+    // picture is not read for it.
+    if (const MetadataShortfall::Parts turned
+        = written.bytes.isEmpty() ? MetadataShortfall::Parts() : PhotoMetadata::turnedIn(written.bytes)) {
+        qCWarning(lcModel, "Not saving %s: the written file would still be read as turned",
+                  qUtf8Printable(job.destPath));
+        written = {};
+        written.shortfall.staleOrientation = true;
+        written.shortfall.staleOrientationIn = turned;
     }
-    return written;
+    if (written.shortfall.staleOrientation)
+        qCWarning(lcModel, "Not saving %s: an orientation in the metadata of %s cannot be reset",
+                  qUtf8Printable(job.destPath), qUtf8Printable(m_path));
+    if (!written.bytes.isEmpty()) {
+        if (beforeWriting())
+            beforeWriting()(m_path);
+        result.outcome = file.write(written.pieces());
+    }
+    result.shortfall = written.shortfall;
+    return result;
+}
+
+void ImageStatic::recordLastSave(const QString &destPath, const SavedFile &file, const SaveResult &result)
+{
+    QMutexLocker locker(&m_mutex);
+    m_changedDuringSave = result.outcome == SavedFile::Outcome::LeftAlone;
+    m_sourceOfLeftSave = m_changedDuringSave ? result.source : Source();
+    m_lastShortfall = m_changedDuringSave ? MetadataShortfall() : result.shortfall;
+    // A format no writer knows is found before the file is touched; any other failure is the
+    // file's.
+    const bool fileFailed
+        = result.outcome == SavedFile::Outcome::Failed || result.outcome == SavedFile::Outcome::BackupKept;
+    if (result.unwritableFormat)
+        m_lastFailure.reason = SaveFailure::Reason::UnwritableFormat;
+    else if (fileFailed)
+        m_lastFailure = file.failure();
+    // A write that failed may have changed the file (emptied, then put back or not): that change
+    // is this program's own, and the next save does not take it for another's.
+    if (result.outcome != SavedFile::Outcome::Written && destPath == m_path && file.writtenIdentity().isValid())
+        m_leftBySave = file.writtenIdentity();
+}
+
+void ImageStatic::takeWrittenFile(const SaveJob &job, const SavedFile &file)
+{
+    QMutexLocker locker(&m_mutex);
+    // Only the edit that was written becomes the picture; a newer one stays an edit.
+    if (job.edited && m_editedImage == job.picture) {
+        m_image = job.picture;
+        // The reduced picture showed the content written over.
+        m_reduced.reset();
+        m_editedImage.reset();
+        m_steps.clear();
+        m_edited = false;
+    }
+    // The file now holds upright pixels (a lossless turn writes the orientation as upright, and
+    // a picture encoded anew has none or that), and is a new file: the one written, as it was
+    // written, whatever another program does at its path from then on.
+    m_orientation = 0;
+    m_identity = file.writtenIdentity().isValid() ? file.writtenIdentity() : FileIdentity::of(m_path);
+    m_leftBySave = {};
+    m_info->refresh();
+}
+
+void ImageStatic::runWork(const std::function<void()> &work)
+{
+    const WorkRunner &runner = workRunner();
+    if (runner)
+        runner(work);
+    else
+        work();
+}
+
+void ImageStatic::setWorkRunner(WorkRunner runner)
+{
+    workRunner() = std::move(runner);
 }
 
 MetadataShortfall ImageStatic::lastSaveShortfall() const

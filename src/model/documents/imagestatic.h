@@ -8,9 +8,13 @@
 #include <QMutex>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class SavedFile;
+namespace FormatKeeping {
+struct Written;
+}
 
 // A still image. Besides the picture as loaded (or as last saved over its own file) it may
 // hold an edit that has not been saved yet; currentImage() is the edit while there is one.
@@ -117,6 +121,14 @@ public:
     // function removes it.
     static void setBeforeWriting(std::function<void(const QString &path)> hook);
 
+    // Runs the long work of a save (the full picture made, the file read, the picture encoded,
+    // read back and written) to its end before it returns. The work takes nothing of the
+    // document that the thread asking for the save may change meanwhile, and reads no settings:
+    // it may run on a thread of its own while that thread waits. The default runs it at once.
+    using WorkRunner = std::function<void(const std::function<void()> &work)>;
+    // Sets how every still image runs that work; an empty function puts the default back.
+    static void setWorkRunner(WorkRunner runner);
+
     // The last save found the file it was to write over changed, replaced or removed by another
     // program since it began (or since the approval), and left it as that program left it;
     // nothing was written.
@@ -126,7 +138,6 @@ public:
     SaveFailure lastSaveFailure() const override;
 
 private:
-    bool saveTo(const QString &destPath, SavedFile &file);
     // The document's file as a save finds it.
     struct Source {
         // The file whole, read once, when it holds the picture in memory, unedited: the file
@@ -147,16 +158,37 @@ private:
     // program (m_sourceOfLeftSave): a save the user asked for again over that program's doing
     // still writes what the file held beside the picture edited (a motion video, other pages).
     Source sourceForSave(const QImage &original) const;
-    // The file to write for picture, edited by steps from original, with the data and metadata
-    // of source and what its file holds after its picture (PhotoTrailer); kept gets the picture
-    // the file holds, shortfall what the file could not get of the metadata and of that data,
-    // and whether the picture was encoded again. The file comes as the pieces it is written in
-    // (PhotoTrailer::appendedTo): those after the first may be views of source's bytes, valid
-    // while source is. Empty when nothing may be written.
-    QByteArrayList encodeEdit(const Source &source, const std::shared_ptr<const QImage> &picture,
-                          const QImage &original, const std::vector<EditGeometry::Step> &steps,
-                          const QString &suffix, int quality, std::shared_ptr<const QImage> &kept,
-                          MetadataShortfall &shortfall) const;
+    struct SaveJob;
+    struct SaveResult;
+
+    // A save, step by step: what it writes is taken from the document, the long work runs (see
+    // WorkRunner), and what came of it is recorded and, for the document's own file, taken in.
+    bool saveTo(const QString &destPath, SavedFile &file);
+    void forgetLastSave();
+    // Whether the picture was read only in part, which is never written; said in the log.
+    bool damagedForSave() const;
+    // What a save to destPath writes; nothing where there is nothing to write (a file that did
+    // not decode, or only in part).
+    std::optional<SaveJob> saveJobFor(const QString &destPath) const;
+    // The long work: the full picture made, the file read and copied, or the picture written by
+    // the injected writer, or encoded (writeEncoded); nothing where there turned out to be no
+    // picture to write.
+    std::optional<SaveResult> performSave(SaveJob &job, SavedFile &file) const;
+    // The picture encoded by the table from source (encodeEdit), and written where a reader would
+    // not turn it once more.
+    SaveResult writeEncoded(const SaveJob &job, const Source &source, SavedFile &file) const;
+    void recordLastSave(const QString &destPath, const SavedFile &file, const SaveResult &result);
+    // After a save over the document's own file: the edit written becomes the picture, and the
+    // file written the document's file.
+    void takeWrittenFile(const SaveJob &job, const SavedFile &file);
+    static void runWork(const std::function<void()> &work);
+    // The file the table (FormatKeeping::write) makes for job's picture, edited by its steps from
+    // its original, with the data and metadata of source and what its file holds after its
+    // picture (PhotoTrailer): its head and the pieces that follow it, which may be views of
+    // source's bytes. Its shortfall says what the file could not get of the metadata and of that
+    // data, whether the picture was encoded again, and why nothing may be written where its
+    // bytes are empty.
+    FormatKeeping::Written encodeEdit(const Source &source, const SaveJob &job) const;
     void loadImage();
     // The full picture, made first when only the reduced one is there.
     std::shared_ptr<const QImage> fullImage() const;

@@ -91,6 +91,12 @@ private slots:
             for (const char *fault : {"cut short", "another picture", "a row short"})
                 QTest::addRow("%s, %s", name, fault) << name << "resize 30x20" << fault << readBack;
         }
+        // A JPEG turned or cropped from its own data is the JPEG writer's too, and read back as
+        // any other: encoded as its file was, or cut on its blocks without loss.
+        for (const char *fault : {"cut short", "another picture"}) {
+            QTest::addRow("a.jpg, turned, %s", fault) << "a.jpg" << "turn" << fault << readBack;
+            QTest::addRow("a.jpg, cropped on its blocks, %s", fault) << "a.jpg" << "crop 16,0,24,16" << fault << readBack;
+        }
         QTest::newRow("a.png, nothing made") << "a.png" << "turn" << "nothing" << int(Why::Encoder);
     }
     void writerWhoseBytesDoNotReadBackLeavesTheFile()

@@ -854,6 +854,8 @@ std::optional<JpegTransform::Layout> JpegTransform::inspect(const QByteArray &by
     // The blocks of the component sampled most densely, as many as make one of each other
     // component; a picture of one component is made of single blocks whatever its header says.
     layout.block = header.components == 1 ? QSize(8, 8) : QSize(8 * header.maxH, 8 * header.maxV);
+    layout.components = header.components;
+    layout.colourSpace = header.colours;
     readSegments(bytes, layout);
     return layout;
 }
@@ -939,12 +941,18 @@ QByteArray JpegTransform::apply(const QByteArray &bytes, const Layout &layout, c
 
 QByteArray JpegTransform::encodeLike(const QByteArray &bytes, const QImage &picture, const EditGeometry &geometry)
 {
-    Header header {};
-    if (!readHeader(bytes, &header)) {
+    const std::optional<Layout> layout = inspect(bytes);
+    if (!layout) {
         qCWarning(lcModel, "Cannot encode the picture as its JPEG was: its header cannot be read");
         return {};
     }
-    const QSize stored(header.width, header.height);
+    return encodeLike(bytes, *layout, picture, geometry);
+}
+
+QByteArray JpegTransform::encodeLike(const QByteArray &bytes, const Layout &layout, const QImage &picture,
+                                     const EditGeometry &geometry)
+{
+    const QSize stored = layout.size;
     const QSize size = geometry.size();
     const QSize turned = transposes(geometry.turn()) ? stored.transposed() : stored;
     if (!geometry.keepsPixels() || geometry.storedSize() != stored || size.isEmpty() || geometry.turnedSize() != turned
@@ -952,9 +960,10 @@ QByteArray JpegTransform::encodeLike(const QByteArray &bytes, const QImage &pict
         qCWarning(lcModel, "Cannot encode the picture as its JPEG was: the edit does not move the file's pixels");
         return {};
     }
-    const bool grey = header.colours == JCS_GRAYSCALE && header.components == 1;
-    const bool colours = (header.colours == JCS_YCbCr || header.colours == JCS_RGB) && header.components == 3;
-    const bool inks = (header.colours == JCS_CMYK || header.colours == JCS_YCCK) && header.components == 4;
+    const int space = layout.colourSpace;
+    const bool grey = space == JCS_GRAYSCALE && layout.components == 1;
+    const bool colours = (space == JCS_YCbCr || space == JCS_RGB) && layout.components == 3;
+    const bool inks = (space == JCS_CMYK || space == JCS_YCCK) && layout.components == 4;
     if (!grey && !colours && !inks) {
         qCInfo(lcModel, "Cannot encode the picture as its JPEG was: the file's colours cannot be made from it");
         return {};
@@ -984,7 +993,7 @@ QByteArray JpegTransform::encodeLike(const QByteArray &bytes, const QImage &pict
                 return {};
             }
         }
-        const Rows rows = movedSamples(samples.get(), bytesPerLine, J_COLOR_SPACE(header.colours), geometry);
+        const Rows rows = movedSamples(samples.get(), bytesPerLine, J_COLOR_SPACE(space), geometry);
         refusal = encodeRows(bytes, rows, transposes(geometry.turn()), &output, reason, &standard);
     } else {
         if (picture.size() != size) {
@@ -1007,7 +1016,7 @@ QByteArray JpegTransform::encodeLike(const QByteArray &bytes, const QImage &pict
     const JpegWarnings watch(output);
     Header written {};
     refusal = readsWhole(output, size, watch, reason, &written);
-    if (refusal == Refusal::None && (written.components != header.components || written.colours != header.colours))
+    if (refusal == Refusal::None && (written.components != layout.components || written.colours != space))
         refusal = Refusal::Colours;
     if (refusal != Refusal::None) {
         qCWarning(lcModel, "The JPEG encoded again does not read back whole, and is not written: %s%s",

@@ -37,6 +37,9 @@ public:
         // The quality the file was written at, estimated from its luminance quantization table
         // against the standard one; 0 when there is no such table.
         int quality = 0;
+        // The components the file stores, and the colours they hold (libjpeg's J_COLOR_SPACE).
+        int components = 0;
+        int colourSpace = 0;
     };
 
     // The layout of the JPEG in bytes; nothing for bytes whose header libjpeg cannot read.
@@ -87,4 +90,8 @@ public:
     // read, geometry is not an edit of its picture that keeps the pixels, the file's colours
     // are none of these, or its samples do not decode whole.
     static QByteArray encodeLike(const QByteArray &bytes, const QImage &picture, const EditGeometry &geometry);
+    // The same with the header of bytes as inspect() read it, which is not read again: a save
+    // reads a file's header once and hands that reading on.
+    static QByteArray encodeLike(const QByteArray &bytes, const Layout &layout, const QImage &picture,
+                                 const EditGeometry &geometry);
 };

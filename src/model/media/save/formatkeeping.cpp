@@ -6,12 +6,14 @@
 #include "model/media/save/heif/heifsave.h"
 #include "model/media/save/icon/icnssave.h"
 #include "model/media/save/icon/icosave.h"
+#include "model/media/save/jpeg/jpegsave.h"
 #include "model/media/save/png/pngsave.h"
 #include "model/media/save/pnm/pnmsave.h"
 #include "model/media/save/tiff/tiffsave.h"
 #include "model/media/save/wbmp/wbmpsave.h"
 #include "model/media/save/webp/webpsave.h"
 #include "model/media/stillreader.h"
+#include "model/media/trailer/phototrailer.h"
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -55,11 +57,6 @@ Holdings xpmHoldings(const QByteArray &file)
     return held;
 }
 
-Kept keepsNothing(const Request &)
-{
-    return {};
-}
-
 // A writer of pictures of any depth up to 8 bits: a picture of one bit is written at one bit
 // where it still has only two colours (stored1Bit), at 8 where an edit made more.
 Kept keepsLowDepth(const Request &request)
@@ -85,7 +82,7 @@ struct Entry {
 };
 
 const Entry kEntries[] = {
-    {"jpeg", nullptr, keepsNothing, qtWriter, false},
+    {"jpeg", JpegSave::holdings, JpegSave::keeps, JpegSave::write, false},
     {"png", PngSave::holdings, PngSave::keeps, PngSave::write, true},
     {"tiff", TiffSave::holdingsOf, TiffSave::keeps, tiffWriter, true},
     {"webp", WebpSave::holdings, WebpSave::keeps, WebpSave::write, false},
@@ -402,6 +399,63 @@ bool sameRows(const QImage &a, const QImage &b)
 // coded but another, garbled one.
 constexpr double kLeastBlockPsnr = 20.0;
 
+// The source's header, read once for the whole save, and what follows its picture made ready for
+// the format written; request gets what its writer may use of them. What the file holds after
+// its picture goes after the written one, moved with it where it shows the same scene; the
+// metadata carried point at what the written file holds there.
+PhotoTrailer trailerFor(Request &request)
+{
+    request.sourceHeader = JpegTransform::inspect(request.source);
+    PhotoTrailer trailer(request.source, request.sourceHeader, request.orientation, request.original.size(),
+                         request.steps, formatName(request.format) == "jpeg");
+    request.metadataSource = trailer.metadataSource();
+    return trailer;
+}
+
+// The source's metadata carried into written where its writer did not carry them itself: from
+// the source as trailer states it (its XMP pointing at what the saved file holds after its
+// picture), the fields that described the old pixels brought up to date. The metadata of a
+// source not read are not known, and none is carried. False, with nothing left to write, where
+// an orientation in them cannot be reset.
+bool carried(const Request &request, const PhotoTrailer &trailer, Written &written)
+{
+    if (request.source.isEmpty()) {
+        // Whatever the file held beside its picture is not known, and none of it is carried.
+        written.shortfall.left = MetadataShortfall::Part::Unknown;
+        return true;
+    }
+    if (written.metadataCarried)
+        return true;
+    const MetadataShortfall writers = written.shortfall;
+    written.shortfall = PhotoMetadata::carry(trailer.metadataHead(), written.bytes, request.picture);
+    if (written.shortfall.staleOrientation) {
+        written.bytes.clear();
+        return false;
+    }
+    written.shortfall.left |= writers.left;
+    written.shortfall.notConverted = writers.notConverted;
+    written.shortfall.held = writers.held;
+    written.shortfall.partsLeft = writers.partsLeft;
+    written.shortfall.encodedAgain = written.shortfall.encodedAgain || writers.encodedAgain;
+    return true;
+}
+
+// What followed the source's picture, put after the written one where the format written keeps
+// it (a JPEG's); what goes over unchanged and what is left out is named. Nothing is left to
+// write where the pointers to it could not be stated anew.
+void followed(const Request &request, const PhotoTrailer &trailer, Written &written)
+{
+    QByteArrayList pieces = trailer.appendedTo(written.bytes, written.shortfall);
+    if (pieces.isEmpty()) {
+        written.bytes.clear();
+        return;
+    }
+    written.bytes = pieces.takeFirst();
+    written.following = std::move(pieces);
+    if (!written.following.isEmpty())
+        written.viewed = request.source;
+}
+
 // Whether the written file, read back, holds what the writer said it kept and shows the picture.
 bool readsBack(const Request &request, const Kept &kept, const Written &written, bool exact)
 {
@@ -588,6 +642,7 @@ Written write(const Request &in)
                   formatName(request.format).constData(), unsigned(decided.unkept.toInt()));
         return {QByteArray(), decided, false, std::nullopt};
     }
+    const PhotoTrailer trailer = trailerFor(request);
     const std::function<Written(const Request &)> standIn = standInFor(request.format);
     Written written = standIn ? standIn(request) : entry ? entry->writer(request) : qtWriter(request);
     // A writer's own refusal (the layout of a page it cannot write) stands as the table's.
@@ -600,6 +655,11 @@ Written write(const Request &in)
             written.shortfall.unwritten = {Why::Encoder, 0, formatName(request.format)};
         return written;
     }
+    // Nothing to carry where the file held no metadata.
+    if (!request.held.metadata)
+        written.metadataCarried = true;
+    if (!carried(request, trailer, written))
+        return written;
     const bool exact = written.exact.value_or(entry ? entry->exact : false);
     if (!readsBack(request, kept, written, exact)) {
         qCWarning(lcModel, "Not saving: the %s file written does not read back as the picture",
@@ -610,9 +670,6 @@ Written write(const Request &in)
         return written;
     }
     written.shortfall.encodedAgain = written.shortfall.encodedAgain || kept.encodedAgain;
-    // Nothing to carry where the file held no metadata.
-    if (!request.held.metadata)
-        written.metadataCarried = true;
     written.shortfall.notConverted |= decided.notConverted;
     if (decided.notConverted)
         written.shortfall.held = decided.held;
@@ -621,7 +678,13 @@ Written write(const Request &in)
             == written.shortfall.partsLeft.cend())
             written.shortfall.partsLeft.push_back(std::move(part));
     }
+    followed(request, trailer, written);
     return written;
+}
+
+QByteArrayList Written::pieces() const
+{
+    return bytes.isEmpty() ? QByteArrayList() : QByteArrayList{bytes} + following;
 }
 
 } // namespace FormatKeeping

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "model/media/editgeometry.h"
+#include "model/media/jpeg/jpegtransform.h"
 #include "model/media/metadata/photometadata.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QImage>
 
 #include <functional>
@@ -79,6 +81,12 @@ struct Request {
     int orientation = 0;
     std::vector<EditGeometry::Step> steps;
     int quality = 95;
+    // Filled in by the table, as held is, for a writer that uses a JPEG's own data: the source's
+    // header, read once for the whole save (nothing where the source is no JPEG), and the source
+    // whose segments such a writer copies, its XMP pointing at what the saved file holds after
+    // its picture (PhotoTrailer::metadataSource).
+    std::optional<JpegTransform::Layout> sourceHeader;
+    QByteArray metadataSource;
 
     // The file is written in the source's own format.
     bool sameFormat() const;
@@ -111,6 +119,15 @@ struct Written {
     // bytes hold the picture's pixels exactly; otherwise within an encoder's loss. Set by the
     // table from the format, where the writer does not know better.
     std::optional<bool> exact;
+    // What the file holds after bytes, in the pieces it is written in: what followed a photo's
+    // picture (PhotoTrailer::appendedTo), set by the table. What goes over as it stands is a view
+    // of the source's bytes, never a copy; viewed holds those bytes, so that the views are valid
+    // while this is.
+    QByteArrayList following = {};
+    QByteArray viewed = {};
+
+    // The file, piece by piece: bytes, then what follows them; empty where bytes is.
+    QByteArrayList pieces() const;
 
     // A file of bytes and nothing more to say.
     static Written of(QByteArray bytes)

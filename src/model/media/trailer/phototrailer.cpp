@@ -242,17 +242,19 @@ QImage storedPixels(const QByteArray &bytes)
     return picture;
 }
 
-// The picture encoded again as the JPEG of bytes was, where its own blocks cannot be moved; at
-// the quality its tables are nearest to where its colours cannot be made from a picture.
-QByteArray encodedLike(const QByteArray &bytes, const QImage &picture, const EditGeometry &geometry, int quality)
+// The picture encoded again as the JPEG of bytes (whose header layout holds) was, where its own
+// blocks cannot be moved; at the quality its tables are nearest to where its colours cannot be
+// made from a picture.
+QByteArray encodedLike(const QByteArray &bytes, const JpegTransform::Layout &layout, const QImage &picture,
+                       const EditGeometry &geometry)
 {
-    QByteArray encoded = JpegTransform::encodeLike(bytes, picture, geometry);
+    QByteArray encoded = JpegTransform::encodeLike(bytes, layout, picture, geometry);
     if (!encoded.isEmpty())
         return encoded;
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(quality > 0 ? quality : 90);
+    writer.setQuality(layout.quality > 0 ? layout.quality : 90);
     return writer.write(picture.convertToFormat(QImage::Format_RGB32)) ? buffer.data() : QByteArray();
 }
 
@@ -312,12 +314,13 @@ std::optional<EditGeometry> followed(EditGeometry geometry, QSize shown, const s
 class Scene
 {
 public:
-    Scene(const QByteArray &source, int orientation, QSize shownSize, const std::vector<Step> &steps)
+    // layout: the photo's header, as read once for the save.
+    Scene(const std::optional<JpegTransform::Layout> &layout, int orientation, QSize shownSize,
+          const std::vector<Step> &steps)
         : m_orientation(orientation)
         , m_shown(shownSize)
         , m_steps(steps)
     {
-        const std::optional<JpegTransform::Layout> layout = JpegTransform::inspect(source);
         m_stored = layout ? layout->size : QSize();
         const EditGeometry photo(m_stored, orientation);
         // The crops tell the part of the scene kept where the picture edited is the file's whole.
@@ -343,12 +346,11 @@ public:
     // pictures as they were.
     MetadataShortfall::Parts left() const { return m_left; }
 
-    // The picture of the scene in bytes, moved as the photo is; empty where it cannot be read,
-    // has another shape under a crop, goes beyond the pixels allowed, or would still be read
-    // as turned.
-    QByteArray moved(const QByteArray &bytes)
+    // The picture of the scene in bytes (whose header layout holds), moved as the photo is; empty
+    // where it cannot be read, has another shape under a crop, goes beyond the pixels allowed, or
+    // would still be read as turned.
+    QByteArray moved(const QByteArray &bytes, const std::optional<JpegTransform::Layout> &layout)
     {
-        const std::optional<JpegTransform::Layout> layout = JpegTransform::inspect(bytes);
         if (!layout || !ImageReaderLimits::allowsDeclaredSize(layout->size)) {
             qCInfo(lcModel, "A picture after the photo's own cannot be read");
             return {};
@@ -379,7 +381,7 @@ public:
             if (!stored.isNull())
                 picture = turned(stored, geometry->turn()).copy(geometry->region());
             if (!picture.isNull())
-                written = encodedLike(bytes, picture, *geometry, layout->quality);
+                written = encodedLike(bytes, *layout, picture, *geometry);
         }
         if (written.isEmpty() || picture.isNull()) {
             qCInfo(lcModel, "A picture after the photo's own cannot be turned with it");
@@ -612,6 +614,8 @@ struct PhotoTrailer::Plan {
     Parts leftOut;
     // The photo is turned, mirrored or cropped: what goes over unchanged shows the scene as it was.
     bool changed = false;
+    // The saved file is a JPEG, which keeps what follows its picture.
+    bool toJpeg = true;
 
     // What the save makes of reading, its pictures of the scene moved by scene unless asItStands.
     static Plan of(const QByteArray &source, const Reading &reading, Scene &scene, bool toJpeg, bool asItStands);
@@ -626,7 +630,19 @@ private:
         bool disagrees = false;
     };
     static std::vector<Group> groupsOf(const std::vector<Claim> &claims);
-    void leave(Kind kind, bool toJpeg)
+    // Each range that is no part of a disagreement, as one part; what the others claimed is left.
+    std::vector<Piece> partsOf(const QByteArray &source, const Reading &reading, const std::vector<Group> &groups);
+    // The part of group's range, named by what claims it.
+    Piece pieceOf(const QByteArray &source, const Reading &reading, const Group &group);
+    // A photo that announces a gain map has it among the parts of no other kind.
+    static void findGainMap(const Reading &reading, std::vector<Piece> &parts);
+    // Whether every pointer to the motion video holds; what a pointer that does not hold points
+    // at is left.
+    void judgeMotion(const Reading &reading, const std::vector<Group> &groups);
+    // part as the saved trailer holds it: as it stands, moved with the photo, or left out, its
+    // bytes with it where no claim of unplaced reaches into them.
+    void take(Piece part, const Reading &reading, Scene &scene, const std::vector<const Claim *> &unplaced);
+    void leave(Kind kind)
     {
         // Data nothing describes stays as data wherever the saved file keeps what follows its
         // picture: only its pointer goes.
@@ -670,74 +686,15 @@ PhotoTrailer::Plan PhotoTrailer::Plan::of(const QByteArray &source, const Readin
                                           bool asItStands)
 {
     Plan plan;
+    plan.toJpeg = toJpeg;
     plan.leftOut = reading.broken;
-    std::vector<Group> groups = groupsOf(reading.claims);
+    const std::vector<Group> groups = groupsOf(reading.claims);
     plan.asItStands = asItStands || std::any_of(groups.cbegin(), groups.cend(), [](const Group &group) { return group.disagrees; });
     if (plan.asItStands && !asItStands)
         qCWarning(lcModel, "Pointers after the picture lie over one another: what follows it goes over as it stands, without them");
-
-    // Each range that is no part of a disagreement is one part, of its first entry's picture,
-    // named by the item or the offset where no entry points there.
-    std::vector<Piece> parts;
-    for (Group &group : groups) {
-        if (group.disagrees) {
-            for (const Claim *claim : group.claims)
-                plan.leave(claim->kind, toJpeg);
-            continue;
-        }
-        Piece piece {{.start = group.start, .end = group.end}, {}};
-        // A view: a picture is copied only where it is moved, and the rest never.
-        piece.bytes = QByteArray::fromRawData(source.constData() + piece.start, piece.end - piece.start);
-        for (const Claim *claim : group.claims) {
-            if (claim->entry > 0 && piece.entry > 0) {
-                // Another entry of the same picture: the index lists it once.
-                plan.leave(claim->kind, toJpeg);
-            } else if (claim->entry > 0) {
-                piece.entry = claim->entry;
-                piece.kind = kindOfEntry(reading.index->entries()[size_t(claim->entry)], piece.bytes);
-            } else if (claim->microVideo) {
-                piece.microVideo = true;
-                piece.kind = Kind::Video;
-            } else {
-                piece.item = claim->item;
-                if (piece.entry < 0 && !piece.microVideo)
-                    piece.kind = claim->kind;
-                else if (claim->kind == Kind::GainMap && piece.kind == Kind::OtherPicture)
-                    piece.kind = Kind::GainMap;
-            }
-        }
-        parts.push_back(std::move(piece));
-    }
-    // A photo that announces a gain map has it among the pictures of no other kind, where the
-    // gain map's own metadata do not say which: the first the index lists.
-    if (reading.gainMapAnnounced()
-        && std::none_of(parts.cbegin(), parts.cend(), [](const Piece &piece) { return piece.kind == Kind::GainMap; })) {
-        Piece *unknown = nullptr;
-        for (Piece &piece : parts) {
-            if (piece.kind == Kind::OtherPicture && piece.entry > 0 && reading.index->entries()[size_t(piece.entry)].type() == 0
-                && (!unknown || piece.entry < unknown->entry))
-                unknown = &piece;
-        }
-        if (unknown)
-            unknown->kind = Kind::GainMap;
-    }
-
-    // A motion photo is one whole: where any pointer to its video fails, none is kept, and its
-    // bytes stay as data.
-    for (const Claim &claim : reading.claims) {
-        if (!claim.placed) {
-            plan.leave(claim.kind, toJpeg);
-            plan.motionWhole = plan.motionWhole && claim.kind != Kind::Video;
-        }
-    }
-    for (const Group &group : groups) {
-        plan.motionWhole = plan.motionWhole
-                           && !(group.disagrees && std::any_of(group.claims.cbegin(), group.claims.cend(), [](const Claim *c) {
-                                    return c->kind == Kind::Video;
-                                }));
-    }
-    if (reading.motionStated() && !plan.motionWhole)
-        plan.leftOut |= Part::MotionVideo;
+    std::vector<Piece> parts = plan.partsOf(source, reading, groups);
+    findGainMap(reading, parts);
+    plan.judgeMotion(reading, groups);
 
     // A picture left out takes its bytes with it where nothing else may claim them: the claims
     // placed lie on no other part, those not placed may reach anywhere.
@@ -746,46 +703,136 @@ PhotoTrailer::Plan PhotoTrailer::Plan::of(const QByteArray &source, const Readin
         if (!claim.placed && claim.start < claim.end)
             unplaced.push_back(&claim);
     }
-    const auto reachedByOthers = [&unplaced](const Piece &piece) {
-        return std::any_of(unplaced.cbegin(), unplaced.cend(), [&](const Claim *claim) {
-            return claim->start < piece.end && piece.start < claim->end;
-        });
-    };
     plan.changed = scene.changed();
-    for (Piece &piece : parts) {
-        if (!toJpeg) {
-            plan.leave(piece.kind, toJpeg);
-            plan.dropped.emplace_back(piece.start, piece.end);
-            continue;
-        }
-        if (piece.kind == Kind::Video && reading.motionStated() && !plan.motionWhole)
-            continue;
-        const bool readable = piece.bytes.startsWith("\xff\xd8") && JpegTransform::inspect(piece.bytes);
-        if (plan.asItStands) {
-            if (isPicture(piece.kind) && !readable) {
-                plan.leave(piece.kind, toJpeg);
-                continue;
-            }
-        } else if (ofTheScene(piece.kind)) {
-            piece.bytes = scene.moved(piece.bytes);
-        } else if (isPicture(piece.kind)) {
-            piece.bytes = readable ? withoutOwnIndex(piece.bytes) : QByteArray();
-        }
-        if (piece.bytes.isEmpty()) {
-            plan.leave(piece.kind, toJpeg);
-            if (!reachedByOthers(piece))
-                plan.dropped.emplace_back(piece.start, piece.end);
-            continue;
-        }
-        if (plan.changed && (!ofTheScene(piece.kind) || plan.asItStands))
-            plan.keptUnchanged |= partOf(piece.kind);
-        plan.pieces.push_back(std::move(piece));
-    }
+    for (Piece &part : parts)
+        plan.take(std::move(part), reading, scene, unplaced);
     return plan;
+}
+
+std::vector<Piece> PhotoTrailer::Plan::partsOf(const QByteArray &source, const Reading &reading,
+                                               const std::vector<Group> &groups)
+{
+    // Each range that is no part of a disagreement is one part, of its first entry's picture,
+    // named by the item or the offset where no entry points there.
+    std::vector<Piece> parts;
+    for (const Group &group : groups) {
+        if (group.disagrees) {
+            for (const Claim *claim : group.claims)
+                leave(claim->kind);
+            continue;
+        }
+        parts.push_back(pieceOf(source, reading, group));
+    }
+    return parts;
+}
+
+Piece PhotoTrailer::Plan::pieceOf(const QByteArray &source, const Reading &reading, const Group &group)
+{
+    Piece piece {{.start = group.start, .end = group.end}, {}};
+    // A view: a picture is copied only where it is moved, and the rest never.
+    piece.bytes = QByteArray::fromRawData(source.constData() + piece.start, piece.end - piece.start);
+    for (const Claim *claim : group.claims) {
+        if (claim->entry > 0 && piece.entry > 0) {
+            // Another entry of the same picture: the index lists it once.
+            leave(claim->kind);
+        } else if (claim->entry > 0) {
+            piece.entry = claim->entry;
+            piece.kind = kindOfEntry(reading.index->entries()[size_t(claim->entry)], piece.bytes);
+        } else if (claim->microVideo) {
+            piece.microVideo = true;
+            piece.kind = Kind::Video;
+        } else {
+            piece.item = claim->item;
+            if (piece.entry < 0 && !piece.microVideo)
+                piece.kind = claim->kind;
+            else if (claim->kind == Kind::GainMap && piece.kind == Kind::OtherPicture)
+                piece.kind = Kind::GainMap;
+        }
+    }
+    return piece;
+}
+
+void PhotoTrailer::Plan::findGainMap(const Reading &reading, std::vector<Piece> &parts)
+{
+    // A photo that announces a gain map has it among the pictures of no other kind, where the
+    // gain map's own metadata do not say which: the first the index lists.
+    if (!reading.gainMapAnnounced()
+        || std::any_of(parts.cbegin(), parts.cend(), [](const Piece &piece) { return piece.kind == Kind::GainMap; }))
+        return;
+    Piece *unknown = nullptr;
+    for (Piece &piece : parts) {
+        if (piece.kind == Kind::OtherPicture && piece.entry > 0 && reading.index->entries()[size_t(piece.entry)].type() == 0
+            && (!unknown || piece.entry < unknown->entry))
+            unknown = &piece;
+    }
+    if (unknown)
+        unknown->kind = Kind::GainMap;
+}
+
+void PhotoTrailer::Plan::judgeMotion(const Reading &reading, const std::vector<Group> &groups)
+{
+    // A motion photo is one whole: where any pointer to its video fails, none is kept, and its
+    // bytes stay as data.
+    for (const Claim &claim : reading.claims) {
+        if (!claim.placed) {
+            leave(claim.kind);
+            motionWhole = motionWhole && claim.kind != Kind::Video;
+        }
+    }
+    for (const Group &group : groups) {
+        motionWhole = motionWhole
+                      && !(group.disagrees && std::any_of(group.claims.cbegin(), group.claims.cend(), [](const Claim *c) {
+                               return c->kind == Kind::Video;
+                           }));
+    }
+    if (reading.motionStated() && !motionWhole)
+        leftOut |= Part::MotionVideo;
+}
+
+void PhotoTrailer::Plan::take(Piece part, const Reading &reading, Scene &scene, const std::vector<const Claim *> &unplaced)
+{
+    if (!toJpeg) {
+        leave(part.kind);
+        dropped.emplace_back(part.start, part.end);
+        return;
+    }
+    if (part.kind == Kind::Video && reading.motionStated() && !motionWhole)
+        return;
+    const std::optional<JpegTransform::Layout> layout = JpegTransform::inspect(part.bytes);
+    const bool readable = layout.has_value();
+    if (asItStands) {
+        if (isPicture(part.kind) && !readable) {
+            leave(part.kind);
+            return;
+        }
+    } else if (ofTheScene(part.kind)) {
+        part.bytes = scene.moved(part.bytes, layout);
+    } else if (isPicture(part.kind)) {
+        part.bytes = readable ? withoutOwnIndex(part.bytes) : QByteArray();
+    }
+    if (part.bytes.isEmpty()) {
+        leave(part.kind);
+        const bool reachedByOthers = std::any_of(unplaced.cbegin(), unplaced.cend(), [&](const Claim *claim) {
+            return claim->start < part.end && part.start < claim->end;
+        });
+        if (!reachedByOthers)
+            dropped.emplace_back(part.start, part.end);
+        return;
+    }
+    if (changed && (!ofTheScene(part.kind) || asItStands))
+        keptUnchanged |= partOf(part.kind);
+    pieces.push_back(std::move(part));
 }
 
 PhotoTrailer::PhotoTrailer(const QByteArray &source, int orientation, QSize shownSize,
                            const std::vector<EditGeometry::Step> &steps, bool toJpeg)
+    : PhotoTrailer(source, JpegTransform::inspect(source), orientation, shownSize, steps, toJpeg)
+{
+}
+
+PhotoTrailer::PhotoTrailer(const QByteArray &source, const std::optional<JpegTransform::Layout> &layout,
+                           int orientation, QSize shownSize, const std::vector<EditGeometry::Step> &steps,
+                           bool toJpeg)
     : m_source(source)
     , m_metadataSource(source)
     , m_metadataHead(source)
@@ -796,7 +843,7 @@ PhotoTrailer::PhotoTrailer(const QByteArray &source, int orientation, QSize show
     m_active = true;
     if (reading->iso)
         m_gainMapAnnouncement = reading->iso->bytes(source);
-    Scene scene(source, orientation, shownSize, steps);
+    Scene scene(layout, orientation, shownSize, steps);
     // Pointers that cannot be read cannot be stated anew: what they point at stays where it is.
     if (reading->pointersUnread)
         qCWarning(lcModel, "The XMP that points after the picture does not parse: what follows it goes over as it stands");
@@ -816,26 +863,53 @@ PhotoTrailer::PhotoTrailer(const QByteArray &source, int orientation, QSize show
     m_failed = true;
 }
 
+// Where the pieces of a plan lie in the saved trailer, and how long it is.
+struct PhotoTrailer::Placed {
+    // Where each of the plan's pieces starts, in their order.
+    std::vector<qsizetype> places;
+    qsizetype size = 0;
+    // It holds data between the pieces, other than padding.
+    bool dataKept = false;
+};
+
 bool PhotoTrailer::write(const QByteArray &source, const Reading &reading, const Plan &plan, bool toJpeg)
+{
+    startWriting(source, reading, plan);
+    const Placed placed = lay(source, reading, plan);
+    nameWhatIsLeft(reading, plan, placed, toJpeg);
+    // The XMP states the video's offset and each item's length and padding as they are now, and
+    // nothing that is gone.
+    if (!reading.pointers || !reading.pointers->any())
+        return true;
+    const TrailerXmp::Update update = updateOf(reading, plan, placed, toJpeg);
+    // The motion photo's properties go where its video is not held, and the save says so.
+    if (reading.motionStated() && !update.keepMotionPhoto)
+        m_leftOut |= Part::MotionVideo;
+    return statesTheSame(reading, update) || restated(source, reading, update);
+}
+
+void PhotoTrailer::startWriting(const QByteArray &source, const Reading &reading, const Plan &plan)
 {
     m_metadataSource = source;
     m_metadataHead = QByteArray::fromRawData(source.constData(), reading.pictureEnd);
     m_index = reading.index;
     m_trailer.clear();
-    qsizetype trailerSize = 0;
-    const auto keep = [&](const QByteArray &bytes) {
-        m_trailer << bytes;
-        trailerSize += bytes.size();
-    };
     m_pictures.clear();
     m_gainMapKept = false;
     m_pointersTooLarge = false;
     m_keptUnchanged = plan.keptUnchanged;
     m_leftOut = plan.leftOut;
+}
 
+PhotoTrailer::Placed PhotoTrailer::lay(const QByteArray &source, const Reading &reading, const Plan &plan)
+{
+    Placed placed;
+    const auto keep = [&](const QByteArray &bytes) {
+        m_trailer << bytes;
+        placed.size += bytes.size();
+    };
     // The saved trailer: the pieces in their order, what lies between them as it stands but for
     // the bytes of pictures left out.
-    bool dataKept = false;
     const auto between = [&](qsizetype from, qsizetype to) {
         qsizetype at = from;
         while (at < to) {
@@ -855,87 +929,104 @@ bool PhotoTrailer::write(const QByteArray &source, const Reading &reading, const
             const QByteArray bytes = QByteArray::fromRawData(source.constData() + at, next - at);
             keep(bytes);
             // Padding (zeros, or the fill bytes of JPEG data) is no data worth a word.
-            dataKept = dataKept || std::any_of(bytes.cbegin(), bytes.cend(), [](char c) { return c != 0 && c != char(0xff); });
+            placed.dataKept = placed.dataKept
+                              || std::any_of(bytes.cbegin(), bytes.cend(), [](char c) { return c != 0 && c != char(0xff); });
             at = next;
         }
     };
-    // Where each piece lies in the saved trailer.
-    std::vector<qsizetype> places;
     qsizetype at = reading.pictureEnd;
     for (const Piece &piece : plan.pieces) {
         between(at, piece.start);
-        places.push_back(trailerSize);
+        placed.places.push_back(placed.size);
         keep(piece.bytes);
         at = piece.end;
         if (piece.entry > 0)
-            m_pictures.push_back({piece.entry, places.back(), piece.bytes.size()});
+            m_pictures.push_back({piece.entry, placed.places.back(), piece.bytes.size()});
         if (piece.kind == Kind::GainMap)
             m_gainMapKept = true;
     }
     between(at, reading.fileSize);
-    if (!toJpeg && dataKept)
+    return placed;
+}
+
+void PhotoTrailer::nameWhatIsLeft(const Reading &reading, const Plan &plan, const Placed &placed, bool toJpeg)
+{
+    if (!toJpeg && placed.dataKept)
         m_leftOut |= Part::Data;
-    else if (dataKept && plan.changed)
+    else if (placed.dataKept && plan.changed)
         m_keptUnchanged |= Part::Data;
     if (!toJpeg)
         m_trailer.clear();
     // An announcement of a gain map the saved file does not hold goes.
     if (reading.gainMapAnnounced() && !m_gainMapKept)
         m_leftOut |= Part::GainMap;
+}
 
-    // The XMP states the video's offset and each item's length and padding as they are now, and
-    // nothing that is gone.
-    const std::optional<TrailerXmp::Pointers> &pointers = reading.pointers;
-    if (!pointers || !pointers->any())
-        return true;
+TrailerXmp::Update PhotoTrailer::updateOf(const Reading &reading, const Plan &plan, const Placed &placed,
+                                          bool toJpeg) const
+{
     const std::vector<Piece> &pieces = plan.pieces;
     TrailerXmp::Update update;
     update.keepMotionPhoto = toJpeg && plan.motionWhole && std::any_of(pieces.cbegin(), pieces.cend(), [](const Piece &piece) {
                                  return piece.kind == Kind::Video && (piece.microVideo || piece.item >= 0);
                              });
-    // The motion photo's properties go where its video is not held, and the save says so.
-    if (reading.motionStated() && !update.keepMotionPhoto)
-        m_leftOut |= Part::MotionVideo;
     const auto video = std::find_if(pieces.cbegin(), pieces.cend(), [](const Piece &piece) { return piece.microVideo; });
-    update.microVideoOffset = video != pieces.cend() ? trailerSize - places[size_t(video - pieces.cbegin())] : 0;
+    update.microVideoOffset = video != pieces.cend() ? placed.size - placed.places[size_t(video - pieces.cbegin())] : 0;
     update.keepGainMap = m_gainMapKept;
-    std::vector<std::optional<TrailerXmp::Item>> items(pointers->items.size());
-    if (reading.directoryWhole && toJpeg) {
-        items.front() = pointers->items.front();
-        // Each item kept ends where the next begins, after its padding.
-        std::vector<std::optional<size_t>> listed(pointers->items.size());
-        for (size_t i = 0; i < pieces.size(); ++i) {
-            if (pieces[i].item > 0 && (pieces[i].kind != Kind::Video || update.keepMotionPhoto))
-                listed[size_t(pieces[i].item)] = i;
-        }
-        qsizetype end = 0;
-        std::optional<TrailerXmp::Item> *previous = &items.front();
-        for (size_t i = 1; i < listed.size(); ++i) {
-            if (!listed[i])
-                continue;
-            const qsizetype place = places[*listed[i]];
-            const qsizetype length = pieces[*listed[i]].bytes.size();
-            (*previous)->padding = place - end;
-            items[i] = pointers->items[i];
-            items[i]->length = length;
-            end = place + length;
-            previous = &items[i];
-        }
+    update.items = itemsOf(reading, plan, placed, toJpeg && reading.directoryWhole, update.keepMotionPhoto);
+    return update;
+}
+
+std::vector<std::optional<TrailerXmp::Item>> PhotoTrailer::itemsOf(const Reading &reading, const Plan &plan,
+                                                                  const Placed &placed, bool kept, bool motionKept)
+{
+    const std::vector<TrailerXmp::Item> &was = reading.pointers->items;
+    std::vector<std::optional<TrailerXmp::Item>> items(was.size());
+    if (!kept)
+        return items;
+    const std::vector<Piece> &pieces = plan.pieces;
+    items.front() = was.front();
+    // Each item kept ends where the next begins, after its padding.
+    std::vector<std::optional<size_t>> listed(was.size());
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i].item > 0 && (pieces[i].kind != Kind::Video || motionKept))
+            listed[size_t(pieces[i].item)] = i;
     }
-    update.items = items;
+    qsizetype end = 0;
+    std::optional<TrailerXmp::Item> *previous = &items.front();
+    for (size_t i = 1; i < listed.size(); ++i) {
+        if (!listed[i])
+            continue;
+        const qsizetype place = placed.places[*listed[i]];
+        const qsizetype length = pieces[*listed[i]].bytes.size();
+        (*previous)->padding = place - end;
+        items[i] = was[i];
+        items[i]->length = length;
+        end = place + length;
+        previous = &items[i];
+    }
+    return items;
+}
+
+bool PhotoTrailer::statesTheSame(const Reading &reading, const TrailerXmp::Update &update)
+{
+    const TrailerXmp::Pointers &pointers = *reading.pointers;
+    const std::vector<std::optional<TrailerXmp::Item>> &items = update.items;
     const bool directorySame
-        = pointers->items.empty()
+        = pointers.items.empty()
           || (reading.directoryWhole
-              && std::equal(items.cbegin(), items.cend(), pointers->items.cbegin(), pointers->items.cend(),
+              && std::equal(items.cbegin(), items.cend(), pointers.items.cbegin(), pointers.items.cend(),
                             [](const std::optional<TrailerXmp::Item> &now, const TrailerXmp::Item &was) {
                                 return now && now->length == was.length && now->padding == was.padding;
                             }));
-    const bool same = (!reading.motionStated() || update.keepMotionPhoto)
-                      && (!pointers->microVideoOffset || *pointers->microVideoOffset == update.microVideoOffset)
-                      && (!pointers->gainMap || update.keepGainMap) && directorySame;
-    if (same)
-        return true;
-    const std::optional<QByteArray> rewritten = TrailerXmp::written(reading.packet, *pointers, update);
+    return (!reading.motionStated() || update.keepMotionPhoto)
+           && (!pointers.microVideoOffset || *pointers.microVideoOffset == update.microVideoOffset)
+           && (!pointers.gainMap || update.keepGainMap) && directorySame;
+}
+
+bool PhotoTrailer::restated(const QByteArray &source, const Reading &reading, const TrailerXmp::Update &update)
+{
+    const std::optional<QByteArray> rewritten = TrailerXmp::written(reading.packet, *reading.pointers, update);
     const QByteArray data = kXmpSignature.toByteArray() + rewritten.value_or(QByteArray());
     if (!rewritten || data.size() > kMostSegmentData) {
         // Said where no plan can be written: the packet would outgrow its segment.

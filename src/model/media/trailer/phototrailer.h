@@ -1,7 +1,9 @@
 #pragma once
 
 #include "model/media/editgeometry.h"
+#include "model/media/jpeg/jpegtransform.h"
 #include "model/media/trailer/mpfindex.h"
+#include "model/media/trailer/trailerxmp.h"
 #include "model/media/metadata/photometadata.h"
 
 #include <QByteArray>
@@ -63,6 +65,10 @@ public:
     // scene are moved here.
     PhotoTrailer(const QByteArray &source, int orientation, QSize shownSize,
                  const std::vector<EditGeometry::Step> &steps, bool toJpeg);
+    // The same with the source's header as JpegTransform::inspect read it (nothing for a file
+    // that is no JPEG), which is not read again: a save reads it once and hands it on.
+    PhotoTrailer(const QByteArray &source, const std::optional<JpegTransform::Layout> &layout, int orientation,
+                 QSize shownSize, const std::vector<EditGeometry::Step> &steps, bool toJpeg);
 
     // The source with its XMP pointing at what the saved file holds after its picture, which
     // the save carries the metadata from (PhotoMetadata::carry); the source itself where
@@ -93,8 +99,26 @@ private:
     struct Reading;
     struct Plan;
 
+    struct Placed;
+
     // The trailer and the metadata of plan; false where the XMP cannot state what it points at.
     bool write(const QByteArray &source, const Reading &reading, const Plan &plan, bool toJpeg);
+    // write, step by step: what a former plan wrote forgotten; the saved trailer laid out; what
+    // it keeps unchanged and what it leaves out named; the XMP's pointers stated anew for it,
+    // where they change.
+    void startWriting(const QByteArray &source, const Reading &reading, const Plan &plan);
+    Placed lay(const QByteArray &source, const Reading &reading, const Plan &plan);
+    void nameWhatIsLeft(const Reading &reading, const Plan &plan, const Placed &placed, bool toJpeg);
+    TrailerXmp::Update updateOf(const Reading &reading, const Plan &plan, const Placed &placed, bool toJpeg) const;
+    // The directory's items as the saved trailer holds them, where kept: each item kept with its
+    // length and the padding after it, the motion video's where motionKept; none otherwise.
+    static std::vector<std::optional<TrailerXmp::Item>> itemsOf(const Reading &reading, const Plan &plan,
+                                                                const Placed &placed, bool kept, bool motionKept);
+    // The packet states already what update would state.
+    static bool statesTheSame(const Reading &reading, const TrailerXmp::Update &update);
+    // The metadata with the packet stating update; false where it cannot be written or would not
+    // fit its segment.
+    bool restated(const QByteArray &source, const Reading &reading, const TrailerXmp::Update &update);
 
     struct Picture {
         int entry = 0;

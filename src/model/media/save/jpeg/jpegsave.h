@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/media/save/formatkeeping.h"
+
+#include <QByteArray>
+
+// The save of a JPEG file. A photo whose edit turns, mirrors and crops it on its blocks is
+// written from its own compressed data, without loss (JpegTransform::apply), its every segment
+// copied; one whose edit only moves pixels, but not on its blocks, is encoded again as its file
+// was (JpegTransform::encodeLike: its tables, sampling and colours); anything else is encoded by
+// Qt's writer, at the quality the file's tables are nearest to where its own could not be used.
+// The writer only encodes: the table brings the metadata up to date (the segments a lossless
+// turn copied still describe the picture as it was) and puts what followed the source's picture
+// after the written one (PhotoTrailer).
+namespace JpegSave {
+
+// What a JPEG holds, told without reading it: one picture of 8 bits per sample, without
+// transparency, which is all Qt's reader would tell of it. Its metadata and what follows its
+// picture are the table's to carry.
+FormatKeeping::Holdings holdings(const QByteArray &file);
+
+// What the JPEG writer keeps of what an inspector counts: nothing beyond one plain picture.
+FormatKeeping::Kept keeps(const FormatKeeping::Request &request);
+
+// Writes request.picture as a JPEG file: from the source's own data where its header
+// (request.sourceHeader) allows, else encoded; fails (shortfall.unwritten) where a lossless turn
+// finds the source's data damaged, which is never encoded in its place. Says where a JPEG whose
+// edit only moved pixels is encoded again (shortfall.encodedAgain).
+FormatKeeping::Written write(const FormatKeeping::Request &request);
+
+} // namespace JpegSave
