@@ -6,6 +6,7 @@
 #include "model/documents/imagestatic.h"
 #include "model/media/imagetransforms.h"
 #include "model/media/mediafileinfo.h"
+#include "model/media/save/tiff/tiffentries.h"
 #include "model/media/save/tiff/tiffmemory.h"
 #include "model/media/stillreader.h"
 
@@ -451,6 +452,33 @@ QList<qsizetype> everyDirectory(const QByteArray &file)
         }
     }
     return directories;
+}
+
+// An EXIF directory of entries directories of one entry each (type IFD), laid at offset of a
+// little-endian classic TIFF, each pointing 10 bytes into the next of a run of entries after it
+// whose values end in the count entries: each reads as a directory of entries entries over the
+// same bytes as the next.
+QByteArray overlappingDirectories(quint32 offset, int entries)
+{
+    const quint32 run = offset + 2 + 12 * quint32(entries) + 4;
+    QByteArray out = littleEndian(quint32(entries), 2);
+    for (int k = 0; k < entries; ++k)
+        out += littleEndian(quint32(50000 + k), 2) + littleEndian(13, 2) + littleEndian(1, 4)
+               + littleEndian(run + 12 * quint32(k) + 10, 4);
+    out += littleEndian(0, 4);
+    for (int k = 0; k < 2 * entries; ++k)
+        out += littleEndian(quint32(k), 2) + littleEndian(3, 2) + littleEndian(2, 4) + littleEndian(quint32(k), 2)
+               + littleEndian(quint32(entries), 2);
+    return out + littleEndian(0, 4);
+}
+
+// The entries of directory and of those it points at.
+size_t entriesIn(const TiffEntries::Directory &directory)
+{
+    size_t count = directory.entries.size();
+    for (const TiffEntries::Directory &child : directory.children)
+        count += entriesIn(child);
+    return count;
 }
 
 } // namespace
@@ -1372,6 +1400,39 @@ private slots:
         QCOMPARE(int(shortfall.unwritten.why), int(MetadataShortfall::Unwritten::Why::PageUncopyable));
         QCOMPARE(shortfall.unwritten.index, 2);
         QCOMPARE(Fixtures::readFile(path("failed.tif")), bytes);
+    }
+
+    // Directories that lie over each other, each a few bytes from the last, are read as the
+    // file holds them: the entries a walk keeps are no more than the file's bytes hold, and a
+    // save of the file keeps or names what its EXIF directory points at.
+    void overlappingDirectoriesReadOnce()
+    {
+        HandTiff tiff;
+        tiff.chain << tiff.add(tiff.rgbPage(Fixtures::noisyImage(40, 30), false, {HandTiff::longs(34665, {0})}));
+        QByteArray bytes = tiff.bytes();
+        if (bytes.size() % 2)
+            bytes += '\0';
+        const auto exifAt = quint32(bytes.size());
+        bytes += overlappingDirectories(exifAt, 4096);
+        const qsizetype page = directoryOffsets(bytes).value(0);
+        const QList<FileEntry> entries = entriesAt(bytes, page);
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            if (entries[i].tag == 34665)
+                bytes.replace(page + 2 + 12 * i + 8, 4, littleEndian(exifAt, 4));
+        }
+
+        const std::optional<TiffEntries::Header> header = TiffEntries::headerOf(bytes);
+        QVERIFY(header);
+        uint64_t budget = uint64_t(bytes.size());
+        const std::optional<TiffEntries::Directory> exif = TiffEntries::read(TiffEntries::readerOf(bytes), *header, exifAt, budget, 2);
+        QVERIFY(exif);
+        QCOMPARE(exif->entries.size() + exif->dropped.size(), size_t(4096));
+        QVERIFY2(entriesIn(*exif) <= size_t(bytes.size()) / 12, qPrintable(QString::number(entriesIn(*exif))));
+
+        QVERIFY(Fixtures::writeFile(path("overlapping.tif"), bytes));
+        MetadataShortfall shortfall;
+        QVERIFY(editAndSave("overlapping.tif", editNamed("turn"), shortfall));
+        QCOMPARE(pagesOf(Fixtures::readFile(path("overlapping.tif"))).size(), 1);
     }
 
     // Hostile files through the open and the save, their sub-directories mutated: files with

@@ -5,6 +5,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace TiffEntries {
 
@@ -90,19 +91,24 @@ struct Walk {
     const Reader &read;
     const Header &header;
     uint64_t &budget;
-    std::vector<uint64_t> seen;
+    std::unordered_set<uint64_t> seen;
 };
 
 std::optional<Directory> readAt(Walk &walk, uint64_t offset, int depth)
 {
-    if (std::find(walk.seen.cbegin(), walk.seen.cend(), offset) != walk.seen.cend())
+    if (!walk.seen.insert(offset).second)
         return std::nullopt;
-    walk.seen.push_back(offset);
     const Header &header = walk.header;
     uint64_t count = 0;
     const std::optional<QByteArray> bytes = entriesBytesAt(walk.read, header, offset, count);
     if (!bytes)
         return std::nullopt;
+    // The entries count against the budget as their values do: directories that overlap, each
+    // at a few bytes from the last, would otherwise make the bytes of one read as thousands.
+    const uint64_t entriesLength = count * uint64_t(entryBytes(header));
+    if (entriesLength > walk.budget)
+        return std::nullopt;
+    walk.budget -= entriesLength;
     Directory directory;
     const int countSize = header.big ? 8 : 4;
     const int inlined = inlineBytes(header);
