@@ -1435,6 +1435,32 @@ private slots:
         QCOMPARE(pagesOf(Fixtures::readFile(path("overlapping.tif"))).size(), 1);
     }
 
+    // The picture of a file is the first directory of its chain that is no reduced copy: the
+    // chain is read up to it and no further, however many pages follow.
+    void shownDirectoryReadsUpToIt_data()
+    {
+        QTest::addColumn<int>("reducedFirst");
+        QTest::newRow("the first") << 0;
+        QTest::newRow("behind three reduced copies") << 3;
+    }
+    void shownDirectoryReadsUpToIt()
+    {
+        QFETCH(int, reducedFirst);
+        HandTiff tiff;
+        for (int i = 0; i < reducedFirst + 3000; ++i)
+            tiff.chain << tiff.add({HandTiff::longs(254, {i < reducedFirst ? 1u : 0u}), HandTiff::longs(256, {1})});
+        const QByteArray bytes = tiff.bytes();
+        const TiffEntries::Reader file = TiffEntries::readerOf(bytes);
+        int reads = 0;
+        const TiffEntries::Reader counted = [&](uint64_t offset, uint64_t length) {
+            ++reads;
+            return file(offset, length);
+        };
+        QCOMPARE(TiffEntries::shownDirectory(counted), reducedFirst);
+        // The header, then the count and the entries of each directory up to the picture's.
+        QCOMPARE(reads, 1 + 2 * (reducedFirst + 1));
+    }
+
     // Hostile files through the open and the save, their sub-directories mutated: files with
     // EXIF, GPS and interoperability directories of every type of entry, a sub-image, a private
     // directory and JPEG previews, each mutant with bytes of its header and of any directory

@@ -22,6 +22,8 @@ constexpr uint16_t kLong8 = 16;
 constexpr uint16_t kDirectoryOffset8 = 18;
 // A directory of more entries than this is no directory a writer made.
 constexpr uint64_t kMostEntries = 4096;
+// Past this many directories of reduced copies a chain is no file a writer made.
+constexpr int kMostDirectories = 4096;
 
 uint64_t numberAt(const char *at, int bytes, bool little)
 {
@@ -347,32 +349,19 @@ void setLong(Entry &entry, const Header &header, uint32_t value)
     putNumber(entry.value, 0, value, 4, header.little);
 }
 
-std::vector<uint64_t> chainOf(const Reader &read, const Header &header, int limit)
-{
-    std::vector<uint64_t> chain;
-    uint64_t offset = header.firstDirectory;
-    while (offset != 0 && int(chain.size()) < limit
-           && std::find(chain.cbegin(), chain.cend(), offset) == chain.cend()) {
-        uint64_t count = 0;
-        const std::optional<QByteArray> bytes = entriesBytesAt(read, header, offset, count);
-        if (!bytes)
-            break;
-        chain.push_back(offset);
-        offset = numberAt(bytes->constData() + count * uint64_t(entryBytes(header)), inlineBytes(header), header.little);
-    }
-    return chain;
-}
-
 int shownDirectory(const Reader &read)
 {
     const std::optional<Header> header = headerOf(read(0, 16));
     if (!header)
         return 0;
-    // Each directory's entries are read once; a file of reduced copies only is shown by its first.
-    const std::vector<uint64_t> chain = chainOf(read, *header, 4096);
-    for (size_t index = 0; index < chain.size(); ++index) {
+    // The chain is walked up to the first directory that is no reduced copy, each directory's
+    // entries read once: a file of reduced copies only is shown by its first. A chain that loops
+    // or leaves the file ends there.
+    std::unordered_set<uint64_t> seen;
+    uint64_t offset = header->firstDirectory;
+    for (int index = 0; offset != 0 && index < kMostDirectories && seen.insert(offset).second; ++index) {
         uint64_t count = 0;
-        const std::optional<QByteArray> bytes = entriesBytesAt(read, *header, chain[index], count);
+        const std::optional<QByteArray> bytes = entriesBytesAt(read, *header, offset, count);
         if (!bytes)
             break;
         bool reduced = false;
@@ -388,7 +377,8 @@ int shownDirectory(const Reader &read)
             reduced = type && (*type & 1);
         }
         if (!reduced)
-            return int(index);
+            return index;
+        offset = numberAt(bytes->constData() + count * uint64_t(entryBytes(*header)), inlineBytes(*header), header->little);
     }
     return 0;
 }

@@ -90,13 +90,9 @@ std::optional<uint64_t> numberOf(const Entry &entry, const Header &header);
 // reads).
 void setLong(Entry &entry, const Header &header, uint32_t value);
 
-// The offsets of the directories of the file's chain (the pages and their reduced copies), each
-// once, at most limit of them: a chain that loops or leaves the file ends there.
-std::vector<uint64_t> chainOf(const Reader &read, const Header &header, int limit);
-
 // The index in the chain of the directory the file's picture is (the first that is not a
 // reduced copy of a page: NewSubfileType without its lowest bit); 0 where every one is, or the
-// file is no TIFF.
+// file is no TIFF. The chain is read no further than that directory.
 int shownDirectory(const Reader &read);
 
 } // namespace TiffEntries
