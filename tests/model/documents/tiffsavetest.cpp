@@ -1083,7 +1083,7 @@ class TiffTagsSaveTest : public TiffSaveFixture
         for (const quint16 tag : {quint16(34665), quint16(34853)}) {
             for (const FileEntry &entry : subEntries(file, first, tag, seen)) {
                 if (entry.tag != kPixelX && entry.tag != kPixelY && !entry.value.isEmpty()
-                    && !left.contains(QString::number(entry.tag)))
+                    && !left.contains(QString::number(entry.tag)) && !(entry.tag == 37500 && left.contains("MakerNote")))
                     entries << entry;
             }
         }
@@ -1126,7 +1126,7 @@ private slots:
         QTest::addColumn<QStringList>("named");
         QTest::newRow("GPS at the page's directory") << "gps" << QStringList{};
         QTest::newRow("EXIF at the page's directory") << "exif" << QStringList{};
-        QTest::newRow("EXIF and interoperability of every type") << "every type" << QStringList{"41005"};
+        QTest::newRow("EXIF and interoperability of every type") << "every type" << QStringList{"41005", "MakerNote"};
     }
     void subDirectoriesOfAnyTags()
     {
@@ -1272,6 +1272,36 @@ private slots:
         } else {
             QVERIFY2(info.contains("Artist: A. Painter"), info.constData());
         }
+    }
+
+    // A maker note may count its offsets from the file's header, which it no longer points by at
+    // another place in the written file: it is left out and named, unless it counts them from
+    // its own bytes (Nikon's own TIFF header, Fujifilm's), when it goes over as it stands.
+    void makerNoteLeftOrKept_data()
+    {
+        QTest::addColumn<QByteArray>("note");
+        QTest::addColumn<bool>("kept");
+        QByteArray counted = QByteArray("Canon", 5) + littleEndian(1, 2) + littleEndian(1, 2) + littleEndian(2, 2)
+                             + littleEndian(4, 4) + littleEndian(40, 4);
+        QTest::newRow("offsets from the file's header") << counted << false;
+        QTest::newRow("Nikon's own header") << QByteArray("Nikon\0\x02\x10\0\0II*\0\x08\0\0\0\0\0", 20) << true;
+        QTest::newRow("Fujifilm's") << QByteArray("FUJIFILM\x0c\0\0\0\0\0\0\0", 16) << true;
+    }
+    void makerNoteLeftOrKept()
+    {
+        QFETCH(QByteArray, note);
+        QFETCH(bool, kept);
+        HandTiff tiff;
+        const int exif = tiff.add({HandTiff::raw(33434, 5, 1, littleEndian(1, 4) + littleEndian(250, 4)),
+                                   HandTiff::raw(37500, 7, quint32(note.size()), note)});
+        tiff.chain << tiff.add(tiff.rgbPage(Fixtures::noisyImage(40, 30), false, {HandTiff::pointer(34665, exif)}));
+        QVERIFY(writeHandMade(tiff, "maker.tif"));
+        const QList<FileEntry> before = exifAndGps(Fixtures::readFile(path("maker.tif")));
+        QCOMPARE(before.size(), 2);
+        MetadataShortfall shortfall;
+        QVERIFY(editAndSave("maker.tif", editNamed("turn"), shortfall));
+        QCOMPARE(partNames(shortfall), kept ? QStringList{} : QStringList{"MakerNote"});
+        QCOMPARE(exifAndGps(Fixtures::readFile(path("maker.tif"))), kept ? before : before.mid(0, 1));
     }
 
     // The XMP's pixel size is that of the edited picture, as a JPEG's save states it; the rest
