@@ -667,7 +667,12 @@ protected:
             ++saved;
             const QByteArray written = Fixtures::readFile(path("mutant.tif"));
             TiffMemory read(mutant);
-            const int pages = read.tiff() ? read.directoryCount() : 0;
+            int pages = 0;
+            if (read.tiff()) {
+                do
+                    ++pages;
+                while (TIFFReadDirectory(read.tiff()));
+            }
             QVERIFY2(pagesOf(written).size() <= pages && !pagesOf(written).isEmpty(), qPrintable(which));
             // The edited page decodes whole.
             TiffMemory back(written);
