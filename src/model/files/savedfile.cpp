@@ -598,11 +598,22 @@ SavedFile::Outcome SavedFile::replace(const QByteArrayList &bytes, bool &handled
     case ReplacementFile::Swap::Swapped:
         // What another program did between the last check and the swap is what was swapped out:
         // it goes back, and the user is asked again.
+        reach(Moment::Swapped, m_target);
         if (!swappedOutIsTheFile(file.temporaryName(), written)) {
             qCWarning(lcModel, "Not saving over %s: another program acted on it during the save",
                       qUtf8Printable(m_destPath));
-            file.swapBack();
-            return Outcome::LeftAlone;
+            if (file.swapBack())
+                return Outcome::LeftAlone;
+            // The new file stays at the path, and what was swapped out beside it under the new
+            // file's name: the file's former content is in the backup, which stays. The new file
+            // is taken as after a rename: the swap moved its change time on, and nothing else.
+            const FileIdentity ours = FileIdentity::ofStatus(written, m_throughLink);
+            const FileIdentity now = FileIdentity::of(m_destPath);
+            m_written = now.sameContentAs(ours) ? now : ours;
+            m_keptCopy = pathInFolder(m_backupName);
+            qCWarning(lcModel, "Could not put back what stood at %s; its former content is kept in %s",
+                      qUtf8Printable(m_target), qUtf8Printable(m_keptCopy));
+            return Outcome::Failed;
         }
         // The file written over goes; its content is in the backup until the save is done.
         file.discard();
@@ -740,7 +751,7 @@ SavedFile::Outcome SavedFile::putBack(int fd)
 SavedFile::Outcome SavedFile::finish(Outcome outcome)
 {
     // Removed from the folder it was made in, wherever that folder is now.
-    if (outcome != Outcome::BackupKept && !m_backupName.isEmpty()) {
+    if (outcome != Outcome::BackupKept && m_keptCopy.isEmpty() && !m_backupName.isEmpty()) {
         ::unlinkat(m_folder.get(), m_backupName.constData(), 0);
         m_backupName.clear();
     }

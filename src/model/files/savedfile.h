@@ -64,7 +64,10 @@ public:
         Written,
         // Nothing written (refused, or the write failed), and the file is as it was. Also a file
         // written whose folder could not be written through to the disk: the file may hold its
-        // new content now, but a power cut could undo that (writtenIdentity() says which).
+        // new content now, but a power cut could undo that (writtenIdentity() says which). And a
+        // new file that took the place of what another program put there and could not be swapped
+        // back: the new file stands at the path (writtenIdentity()), what was swapped out beside
+        // it, and the file's former content in backupPath().
         Failed,
         // Changed, replaced or removed by another program since it was approved: nothing written.
         LeftAlone,
@@ -89,10 +92,10 @@ public:
     // succeeded. A file it left elsewhere than in place of the original is not restored.
     Outcome writeWith(const std::function<bool(const QString &target)> &writer);
 
-    // Where the former content is kept after BackupKept (where it is now, should its folder
-    // have moved); empty otherwise.
+    // Where the former content is kept after BackupKept, or after a swap that could not be
+    // undone (where it is now, should its folder have moved); empty otherwise.
     QString backupPath() const { return m_keptCopy; }
-    // Why the write did not happen, where that is known, and the kept copy after BackupKept.
+    // Why the write did not happen, where that is known, and the kept copy where there is one.
     SaveFailure failure() const { return {m_reason, m_keptCopy}; }
     // The file at the path as this save left it, taken from the file written rather than from
     // the path: what another program did to the path after the save is never taken for the
@@ -140,13 +143,14 @@ public:
     // Test seams. The hook is called at each moment with the file being written: once its backup
     // is made, at the last moment before it is replaced or written over (after the new file
     // is flushed and closed), where the last check follows, once that check has passed (what
-    // another program does then is what the swap catches), once the new file is in place
+    // another program does then is what the swap catches), once the new file swapped names
+    // with what stood at the path (before what was swapped out is checked), once it is in place
     // (renamed, or written in place and flushed), and whenever the new file or the folder has
     // been written through to the disk. The injector makes a step fail with error (an errno) by
     // returning true: Write fails the write of the new content (in place, once it is written
     // over the file's start and before it is cut to length and flushed), PutBack the restore
     // from the backup, Sync the sync of the folder. Empty functions remove them.
-    enum class Moment { BackupMade, BeforeCommit, Checked, Committed, FileSynced, FolderSynced };
+    enum class Moment { BackupMade, BeforeCommit, Checked, Swapped, Committed, FileSynced, FolderSynced };
     // How many paths the last leftIn on the calling thread hashed: the work of a search, counted.
     static qint64 hashesOfLastSearch();
     using Hook = std::function<void(Moment moment, const QString &target)>;

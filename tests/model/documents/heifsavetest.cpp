@@ -779,6 +779,46 @@ private slots:
         }
     }
 
+    // A file of many items, each of many extents, among many top-level boxes is read, and its
+    // picture ends with the last box an extent starts in: what follows goes after it.
+    void manyExtentsAmongManyBoxes()
+    {
+        constexpr int kItems = 20000;
+        constexpr int kExtents = 32;
+        constexpr int kBoxes = 1000000;
+        // The last box an extent starts in.
+        constexpr int kLastHeld = 600000;
+        const QByteArray fileType = topLevelBox("ftyp", QByteArray("heic\0\0\0\0mif1heic", 16));
+        const auto be16 = [](quint32 value) { return QByteArray(1, char(value >> 8)) + char(value); };
+        const auto be32 = [&](quint32 value) { return be16(value >> 16) + be16(value & 0xffff); };
+        // The meta box's size does not hang on the extents' offsets: work it out with them 0.
+        const auto metaWith = [&](qint64 boxesAt) {
+            QByteArray entries;
+            QByteArray locations = be32(0) + char(0x44) + char(0) + be16(kItems);
+            for (int id = 1; id <= kItems; ++id) {
+                entries += topLevelBox("infe", be32(2u << 24) + be16(quint32(id)) + be16(0) + "hvc1");
+                locations += be16(quint32(id)) + be16(0) + be16(kExtents);
+                for (int e = 0; e < kExtents; ++e) {
+                    const int box = ((id - 1) * kExtents + e) % (kLastHeld + 1);
+                    locations += be32(quint32(boxesAt + 8 * box + 4 * (e % 2))) + be32(4);
+                }
+            }
+            return topLevelBox("meta", be32(0) + topLevelBox("hdlr", be32(0) + be32(0) + "pict" + QByteArray(13, '\0'))
+                                           + topLevelBox("pitm", be32(0) + be16(1)) + topLevelBox("iinf", be32(0) + be16(kItems) + entries)
+                                           + topLevelBox("iloc", locations));
+        };
+        const qint64 boxesAt = fileType.size() + metaWith(0).size();
+        QByteArray file = fileType + metaWith(boxesAt);
+        QCOMPARE(file.size(), boxesAt);
+        for (int i = 0; i < kBoxes; ++i)
+            file += topLevelBox("free", {});
+        HeifBoxes::Layout layout;
+        QVERIFY(HeifBoxes::read(file, layout));
+        QCOMPARE(layout.items.size(), size_t(kItems));
+        QCOMPARE(layout.boxes.size(), size_t(2 + kBoxes));
+        QCOMPARE(layout.pictureEnd, boxesAt + 8 * (kLastHeld + 1));
+    }
+
     // A thumbnail is made again where the picture is still larger than it; a picture cropped to its
     // size needs none, and one too thin for a thumbnail of a pixel or more says it has none.
     void thumbnailsOfSmallPictures_data()

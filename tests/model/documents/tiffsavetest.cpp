@@ -6,6 +6,7 @@
 #include "model/documents/imagestatic.h"
 #include "model/media/imagetransforms.h"
 #include "model/media/mediafileinfo.h"
+#include "model/media/save/tiff/tiffentries.h"
 #include "model/media/save/tiff/tiffmemory.h"
 #include "model/media/stillreader.h"
 
@@ -453,6 +454,33 @@ QList<qsizetype> everyDirectory(const QByteArray &file)
     return directories;
 }
 
+// An EXIF directory of entries directories of one entry each (type IFD), laid at offset of a
+// little-endian classic TIFF, each pointing 10 bytes into the next of a run of entries after it
+// whose values end in the count entries: each reads as a directory of entries entries over the
+// same bytes as the next.
+QByteArray overlappingDirectories(quint32 offset, int entries)
+{
+    const quint32 run = offset + 2 + 12 * quint32(entries) + 4;
+    QByteArray out = littleEndian(quint32(entries), 2);
+    for (int k = 0; k < entries; ++k)
+        out += littleEndian(quint32(50000 + k), 2) + littleEndian(13, 2) + littleEndian(1, 4)
+               + littleEndian(run + 12 * quint32(k) + 10, 4);
+    out += littleEndian(0, 4);
+    for (int k = 0; k < 2 * entries; ++k)
+        out += littleEndian(quint32(k), 2) + littleEndian(3, 2) + littleEndian(2, 4) + littleEndian(quint32(k), 2)
+               + littleEndian(quint32(entries), 2);
+    return out + littleEndian(0, 4);
+}
+
+// The entries of directory and of those it points at.
+size_t entriesIn(const TiffEntries::Directory &directory)
+{
+    size_t count = directory.entries.size();
+    for (const TiffEntries::Directory &child : directory.children)
+        count += entriesIn(child);
+    return count;
+}
+
 } // namespace
 
 // What the TIFF save tests share: a folder for each test of files the tools make, opened as
@@ -639,7 +667,12 @@ protected:
             ++saved;
             const QByteArray written = Fixtures::readFile(path("mutant.tif"));
             TiffMemory read(mutant);
-            const int pages = read.tiff() ? read.directoryCount() : 0;
+            int pages = 0;
+            if (read.tiff()) {
+                do
+                    ++pages;
+                while (TIFFReadDirectory(read.tiff()));
+            }
             QVERIFY2(pagesOf(written).size() <= pages && !pagesOf(written).isEmpty(), qPrintable(which));
             // The edited page decodes whole.
             TiffMemory back(written);
@@ -1055,7 +1088,7 @@ class TiffTagsSaveTest : public TiffSaveFixture
         for (const quint16 tag : {quint16(34665), quint16(34853)}) {
             for (const FileEntry &entry : subEntries(file, first, tag, seen)) {
                 if (entry.tag != kPixelX && entry.tag != kPixelY && !entry.value.isEmpty()
-                    && !left.contains(QString::number(entry.tag)))
+                    && !left.contains(QString::number(entry.tag)) && !(entry.tag == 37500 && left.contains("MakerNote")))
                     entries << entry;
             }
         }
@@ -1098,7 +1131,7 @@ private slots:
         QTest::addColumn<QStringList>("named");
         QTest::newRow("GPS at the page's directory") << "gps" << QStringList{};
         QTest::newRow("EXIF at the page's directory") << "exif" << QStringList{};
-        QTest::newRow("EXIF and interoperability of every type") << "every type" << QStringList{"41005"};
+        QTest::newRow("EXIF and interoperability of every type") << "every type" << QStringList{"41005", "MakerNote"};
     }
     void subDirectoriesOfAnyTags()
     {
@@ -1246,6 +1279,36 @@ private slots:
         }
     }
 
+    // A maker note may count its offsets from the file's header, which it no longer points by at
+    // another place in the written file: it is left out and named, unless it counts them from
+    // its own bytes (Nikon's own TIFF header, Fujifilm's), when it goes over as it stands.
+    void makerNoteLeftOrKept_data()
+    {
+        QTest::addColumn<QByteArray>("note");
+        QTest::addColumn<bool>("kept");
+        QByteArray counted = QByteArray("Canon", 5) + littleEndian(1, 2) + littleEndian(1, 2) + littleEndian(2, 2)
+                             + littleEndian(4, 4) + littleEndian(40, 4);
+        QTest::newRow("offsets from the file's header") << counted << false;
+        QTest::newRow("Nikon's own header") << QByteArray("Nikon\0\x02\x10\0\0II*\0\x08\0\0\0\0\0", 20) << true;
+        QTest::newRow("Fujifilm's") << QByteArray("FUJIFILM\x0c\0\0\0\0\0\0\0", 16) << true;
+    }
+    void makerNoteLeftOrKept()
+    {
+        QFETCH(QByteArray, note);
+        QFETCH(bool, kept);
+        HandTiff tiff;
+        const int exif = tiff.add({HandTiff::raw(33434, 5, 1, littleEndian(1, 4) + littleEndian(250, 4)),
+                                   HandTiff::raw(37500, 7, quint32(note.size()), note)});
+        tiff.chain << tiff.add(tiff.rgbPage(Fixtures::noisyImage(40, 30), false, {HandTiff::pointer(34665, exif)}));
+        QVERIFY(writeHandMade(tiff, "maker.tif"));
+        const QList<FileEntry> before = exifAndGps(Fixtures::readFile(path("maker.tif")));
+        QCOMPARE(before.size(), 2);
+        MetadataShortfall shortfall;
+        QVERIFY(editAndSave("maker.tif", editNamed("turn"), shortfall));
+        QCOMPARE(partNames(shortfall), kept ? QStringList{} : QStringList{"MakerNote"});
+        QCOMPARE(exifAndGps(Fixtures::readFile(path("maker.tif"))), kept ? before : before.mid(0, 1));
+    }
+
     // The XMP's pixel size is that of the edited picture, as a JPEG's save states it; the rest
     // of the packet stays.
     void xmpSizesRestated()
@@ -1372,6 +1435,65 @@ private slots:
         QCOMPARE(int(shortfall.unwritten.why), int(MetadataShortfall::Unwritten::Why::PageUncopyable));
         QCOMPARE(shortfall.unwritten.index, 2);
         QCOMPARE(Fixtures::readFile(path("failed.tif")), bytes);
+    }
+
+    // Directories that lie over each other, each a few bytes from the last, are read as the
+    // file holds them: the entries a walk keeps are no more than the file's bytes hold, and a
+    // save of the file keeps or names what its EXIF directory points at.
+    void overlappingDirectoriesReadOnce()
+    {
+        HandTiff tiff;
+        tiff.chain << tiff.add(tiff.rgbPage(Fixtures::noisyImage(40, 30), false, {HandTiff::longs(34665, {0})}));
+        QByteArray bytes = tiff.bytes();
+        if (bytes.size() % 2)
+            bytes += '\0';
+        const auto exifAt = quint32(bytes.size());
+        bytes += overlappingDirectories(exifAt, 4096);
+        const qsizetype page = directoryOffsets(bytes).value(0);
+        const QList<FileEntry> entries = entriesAt(bytes, page);
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            if (entries[i].tag == 34665)
+                bytes.replace(page + 2 + 12 * i + 8, 4, littleEndian(exifAt, 4));
+        }
+
+        const std::optional<TiffEntries::Header> header = TiffEntries::headerOf(bytes);
+        QVERIFY(header);
+        uint64_t budget = uint64_t(bytes.size());
+        const std::optional<TiffEntries::Directory> exif = TiffEntries::read(TiffEntries::readerOf(bytes), *header, exifAt, budget, 2);
+        QVERIFY(exif);
+        QCOMPARE(exif->entries.size() + exif->dropped.size(), size_t(4096));
+        QVERIFY2(entriesIn(*exif) <= size_t(bytes.size()) / 12, qPrintable(QString::number(entriesIn(*exif))));
+
+        QVERIFY(Fixtures::writeFile(path("overlapping.tif"), bytes));
+        MetadataShortfall shortfall;
+        QVERIFY(editAndSave("overlapping.tif", editNamed("turn"), shortfall));
+        QCOMPARE(pagesOf(Fixtures::readFile(path("overlapping.tif"))).size(), 1);
+    }
+
+    // The picture of a file is the first directory of its chain that is no reduced copy: the
+    // chain is read up to it and no further, however many pages follow.
+    void shownDirectoryReadsUpToIt_data()
+    {
+        QTest::addColumn<int>("reducedFirst");
+        QTest::newRow("the first") << 0;
+        QTest::newRow("behind three reduced copies") << 3;
+    }
+    void shownDirectoryReadsUpToIt()
+    {
+        QFETCH(int, reducedFirst);
+        HandTiff tiff;
+        for (int i = 0; i < reducedFirst + 3000; ++i)
+            tiff.chain << tiff.add({HandTiff::longs(254, {i < reducedFirst ? 1u : 0u}), HandTiff::longs(256, {1})});
+        const QByteArray bytes = tiff.bytes();
+        const TiffEntries::Reader file = TiffEntries::readerOf(bytes);
+        int reads = 0;
+        const TiffEntries::Reader counted = [&](uint64_t offset, uint64_t length) {
+            ++reads;
+            return file(offset, length);
+        };
+        QCOMPARE(TiffEntries::shownDirectory(counted), reducedFirst);
+        // The header, then the count and the entries of each directory up to the picture's.
+        QCOMPARE(reads, 1 + 2 * (reducedFirst + 1));
     }
 
     // Hostile files through the open and the save, their sub-directories mutated: files with

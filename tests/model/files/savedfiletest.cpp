@@ -1151,7 +1151,7 @@ private slots:
         QTest::addColumn<QList<int>>("moments");
         using M = Moment;
         const QList<int> replaced{int(M::BackupMade), int(M::FileSynced), int(M::BeforeCommit), int(M::Checked),
-                                  int(M::Committed), int(M::FolderSynced)};
+                                  int(M::Swapped),    int(M::Committed),  int(M::FolderSynced)};
         const QList<int> inPlace{int(M::BackupMade), int(M::FolderSynced), int(M::BeforeCommit), int(M::Checked),
                                  int(M::FileSynced), int(M::Committed), int(M::FolderSynced)};
         const QList<int> newName{int(M::FileSynced), int(M::BeforeCommit), int(M::Checked), int(M::Committed),
@@ -1159,7 +1159,7 @@ private slots:
         QTest::newRow("save, replaced") << "one link" << false << replaced;
         QTest::newRow("save, written in place") << "two links" << false << inPlace;
         QTest::newRow("save as a new file") << "new name" << false << newName;
-        QTest::newRow("save, replaced, folder not synced") << "one link" << true << replaced.mid(0, 5);
+        QTest::newRow("save, replaced, folder not synced") << "one link" << true << replaced.mid(0, 6);
         QTest::newRow("save, in place, backup not synced") << "two links" << true << QList<int>{int(M::BackupMade)};
         QTest::newRow("save as, folder not synced") << "new name" << true << newName.mid(0, 4);
     }
@@ -1357,6 +1357,37 @@ private slots:
             QCOMPARE(int(status.st_mode & 07777), 0600);
         }
         QCOMPARE(entries(folder), event == "removed" ? QStringList() : QStringList{dest});
+    }
+
+    // A swap that cannot be undone (what was swapped out went elsewhere meanwhile) is no save
+    // and leaves nothing unnamed: the new file stands at the path and is the file the save says
+    // it left, and the file's former content is kept in the backup, which the failure names.
+    void swapNotUndoneKeepsTheBackup()
+    {
+        const QString dest = path("photo.jpg");
+        const QString backup = SavedFile::backupPathFor(dest);
+        int calls = 0;
+        SavedFile::setHook([&](Moment at, const QString &) {
+            if (at != Moment::Swapped || calls++ > 0)
+                return;
+            const QStringList parts = entries().filter(".part-");
+            QCOMPARE(parts.size(), 1);
+            QCOMPARE(::rename(QFile::encodeName(path(parts.front())).constData(),
+                              QFile::encodeName(path("moved.jpg")).constData()), 0);
+        });
+        SavedFile file(dest);
+        QCOMPARE(outcomeName(file.write(kNew)), outcomeName(Outcome::Failed));
+        QCOMPARE(calls, 1);
+        QCOMPARE(Fixtures::readFile(dest), kNew);
+        QVERIFY(file.writtenIdentity().isValid());
+        QVERIFY(file.writtenIdentity().sameAs(FileIdentity::of(dest)));
+        QCOMPARE(file.failure().keptCopy, backup);
+        QCOMPARE(file.backupPath(), backup);
+        QCOMPARE(Fixtures::readFile(backup), kOld);
+        QCOMPARE(Fixtures::readFile(path("moved.jpg")), kOld);
+        QStringList left{"moved.jpg", "photo.jpg", QFileInfo(backup).fileName()};
+        left.sort();
+        QCOMPARE(entries(), left);
     }
 
     // What interrupted saves left is told only where it is the program's own: a regular file

@@ -536,12 +536,14 @@ bool read(const QByteArray &file, Layout &layout)
     if (!readMeta(file, *meta, layout))
         return false;
     qint64 end = meta->end;
+    // The boxes follow each other in the file's order: the one an extent starts in is the last
+    // that starts at or before it.
     for (const Item &item : layout.items) {
         for (const Extent &extent : item.extents) {
-            const auto holder = std::find_if(top.cbegin(), top.cend(), [&extent](const Child &box) {
-                return extent.offset >= box.offset && extent.offset < box.end;
-            });
-            end = std::max(end, holder == top.cend() ? extent.offset + extent.length : holder->end);
+            const auto after = std::upper_bound(top.cbegin(), top.cend(), extent.offset,
+                                                [](qint64 offset, const Child &box) { return offset < box.offset; });
+            const bool held = after != top.cbegin() && extent.offset < std::prev(after)->end;
+            end = std::max(end, held ? std::prev(after)->end : extent.offset + extent.length);
         }
     }
     // What follows goes after a rebuilt file where it starts a box: read from there, it reads

@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace HeifSave {
@@ -660,10 +661,11 @@ FormatKeeping::Written unreadable(int index)
 
 // stored, a deep picture as its file holds it, edited as the document edited its picture: turned,
 // mirrored and cropped, and rescaled to the size each rescale made. Null where a step's result is
-// not known (a rescale without its size).
-QImage deepReplayed(const QImage &stored, int orientation, const std::vector<EditGeometry::Step> &steps)
+// not known (a rescale without its size). Each step's input goes as soon as it is used: a deep
+// picture is held as few times as the steps need.
+QImage deepReplayed(QImage stored, int orientation, const std::vector<EditGeometry::Step> &steps)
 {
-    QImage image = stored;
+    QImage image = std::move(stored);
     std::vector<EditGeometry::Step> moves;
     for (const EditGeometry::Step &step : steps) {
         if (step.kind != EditGeometry::Step::Kind::Other) {
@@ -672,16 +674,19 @@ QImage deepReplayed(const QImage &stored, int orientation, const std::vector<Edi
         }
         if (step.rect.isEmpty())
             return {};
-        image = ImageTransforms::replayed(image, orientation, moves);
+        image = ImageTransforms::replayed(std::exchange(image, QImage()), orientation, moves);
         orientation = 0;
         moves.clear();
         // Qt scales pixels with transparency right only premultiplied.
         const bool alpha = image.hasAlphaChannel();
-        const QImage scaled = image.convertToFormat(alpha ? QImage::Format_RGBA64_Premultiplied : QImage::Format_RGBX64)
-                                  .scaled(step.rect.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        image = scaled.convertToFormat(alpha ? QImage::Format_RGBA64 : QImage::Format_RGBX64);
+        QImage premultiplied
+            = std::move(image).convertToFormat(alpha ? QImage::Format_RGBA64_Premultiplied : QImage::Format_RGBX64);
+        image = QImage();
+        QImage scaled = premultiplied.scaled(step.rect.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        premultiplied = QImage();
+        image = std::move(scaled).convertToFormat(alpha ? QImage::Format_RGBA64 : QImage::Format_RGBX64);
     }
-    return ImageTransforms::replayed(image, orientation, moves);
+    return ImageTransforms::replayed(std::exchange(image, QImage()), orientation, moves);
 }
 
 // Whether every step of an edit can be made again on the file's own deep samples.
@@ -772,14 +777,14 @@ bool editedPrimary(const FormatKeeping::Request &request, const Source &source, 
         edited.bits = 8;
         return true;
     }
-    const QImage stored = decoded(raw, edited.bits, edited.alpha);
+    QImage stored = decoded(raw, edited.bits, edited.alpha);
     if (stored.isNull()) {
         qCWarning(lcModel, "The primary image of the HEIF file cannot be decoded at its depth");
         return false;
     }
-    const QImage deep = deepReplayed(stored, request.orientation, request.steps);
+    QImage deep = deepReplayed(std::move(stored), request.orientation, request.steps);
     if (deep.size() == request.picture.size())
-        edited.pixels = deep;
+        edited.pixels = std::move(deep);
     else
         qCWarning(lcModel, "The edit made again on the deep samples gives another size: the picture is written as edited");
     return true;

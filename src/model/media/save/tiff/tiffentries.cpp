@@ -5,6 +5,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace TiffEntries {
 
@@ -21,6 +22,8 @@ constexpr uint16_t kLong8 = 16;
 constexpr uint16_t kDirectoryOffset8 = 18;
 // A directory of more entries than this is no directory a writer made.
 constexpr uint64_t kMostEntries = 4096;
+// Past this many directories of reduced copies a chain is no file a writer made.
+constexpr int kMostDirectories = 4096;
 
 uint64_t numberAt(const char *at, int bytes, bool little)
 {
@@ -90,19 +93,24 @@ struct Walk {
     const Reader &read;
     const Header &header;
     uint64_t &budget;
-    std::vector<uint64_t> seen;
+    std::unordered_set<uint64_t> seen;
 };
 
 std::optional<Directory> readAt(Walk &walk, uint64_t offset, int depth)
 {
-    if (std::find(walk.seen.cbegin(), walk.seen.cend(), offset) != walk.seen.cend())
+    if (!walk.seen.insert(offset).second)
         return std::nullopt;
-    walk.seen.push_back(offset);
     const Header &header = walk.header;
     uint64_t count = 0;
     const std::optional<QByteArray> bytes = entriesBytesAt(walk.read, header, offset, count);
     if (!bytes)
         return std::nullopt;
+    // The entries count against the budget as their values do: directories that overlap, each
+    // at a few bytes from the last, would otherwise make the bytes of one read as thousands.
+    const uint64_t entriesLength = count * uint64_t(entryBytes(header));
+    if (entriesLength > walk.budget)
+        return std::nullopt;
+    walk.budget -= entriesLength;
     Directory directory;
     const int countSize = header.big ? 8 : 4;
     const int inlined = inlineBytes(header);
@@ -341,32 +349,19 @@ void setLong(Entry &entry, const Header &header, uint32_t value)
     putNumber(entry.value, 0, value, 4, header.little);
 }
 
-std::vector<uint64_t> chainOf(const Reader &read, const Header &header, int limit)
-{
-    std::vector<uint64_t> chain;
-    uint64_t offset = header.firstDirectory;
-    while (offset != 0 && int(chain.size()) < limit
-           && std::find(chain.cbegin(), chain.cend(), offset) == chain.cend()) {
-        uint64_t count = 0;
-        const std::optional<QByteArray> bytes = entriesBytesAt(read, header, offset, count);
-        if (!bytes)
-            break;
-        chain.push_back(offset);
-        offset = numberAt(bytes->constData() + count * uint64_t(entryBytes(header)), inlineBytes(header), header.little);
-    }
-    return chain;
-}
-
 int shownDirectory(const Reader &read)
 {
     const std::optional<Header> header = headerOf(read(0, 16));
     if (!header)
         return 0;
-    // Each directory's entries are read once; a file of reduced copies only is shown by its first.
-    const std::vector<uint64_t> chain = chainOf(read, *header, 4096);
-    for (size_t index = 0; index < chain.size(); ++index) {
+    // The chain is walked up to the first directory that is no reduced copy, each directory's
+    // entries read once: a file of reduced copies only is shown by its first. A chain that loops
+    // or leaves the file ends there.
+    std::unordered_set<uint64_t> seen;
+    uint64_t offset = header->firstDirectory;
+    for (int index = 0; offset != 0 && index < kMostDirectories && seen.insert(offset).second; ++index) {
         uint64_t count = 0;
-        const std::optional<QByteArray> bytes = entriesBytesAt(read, *header, chain[index], count);
+        const std::optional<QByteArray> bytes = entriesBytesAt(read, *header, offset, count);
         if (!bytes)
             break;
         bool reduced = false;
@@ -382,7 +377,8 @@ int shownDirectory(const Reader &read)
             reduced = type && (*type & 1);
         }
         if (!reduced)
-            return int(index);
+            return index;
+        offset = numberAt(bytes->constData() + count * uint64_t(entryBytes(*header)), inlineBytes(*header), header->little);
     }
     return 0;
 }

@@ -61,10 +61,12 @@ struct Directory {
 bool pointsAtDirectory(uint16_t tag, uint16_t type, uint64_t count);
 
 // The directory at offset of the file read by read (of header's kind), with the directories it
-// points at, at most depth levels down. Every value read counts against budget (bytes), which a
-// directory whose values would pass is not read within: the values of a file's directories lie
-// in the file, and a damaged one that lets many point at the same bytes does not make a save
-// copy them again and again. Empty where the directory itself does not lie in the file.
+// points at, at most depth levels down. Every directory's entries and every value read count
+// against budget (bytes): a directory whose entries would pass it is not read, nor a value that
+// would. The entries and values of a file's directories lie in the file, and a damaged one that
+// lets many directories or values lie over the same bytes does not make a save keep them again
+// and again: with the file's size as budget, what a walk keeps is bounded by the file. Empty
+// where the directory itself does not lie in the file or does not fit the budget.
 std::optional<Directory> read(const Reader &read, const Header &header, uint64_t offset, uint64_t &budget,
                               int depth = 3);
 
@@ -88,13 +90,9 @@ std::optional<uint64_t> numberOf(const Entry &entry, const Header &header);
 // reads).
 void setLong(Entry &entry, const Header &header, uint32_t value);
 
-// The offsets of the directories of the file's chain (the pages and their reduced copies), each
-// once, at most limit of them: a chain that loops or leaves the file ends there.
-std::vector<uint64_t> chainOf(const Reader &read, const Header &header, int limit);
-
 // The index in the chain of the directory the file's picture is (the first that is not a
 // reduced copy of a page: NewSubfileType without its lowest bit); 0 where every one is, or the
-// file is no TIFF.
+// file is no TIFF. The chain is read no further than that directory.
 int shownDirectory(const Reader &read);
 
 } // namespace TiffEntries

@@ -134,17 +134,3 @@ bool TiffMemory::close()
     m_tiff = nullptr;
     return !m_failed;
 }
-
-int TiffMemory::directoryCount(int limit)
-{
-    if (!m_tiff || !m_in)
-        return 0;
-    if (!TIFFSetDirectory(m_tiff, 0))
-        return 0;
-    int count = 1;
-    // libtiff follows the chain once and stops at a directory it has seen (a loop).
-    while (count < limit && TIFFReadDirectory(m_tiff))
-        ++count;
-    TIFFSetDirectory(m_tiff, 0);
-    return count;
-}

@@ -26,10 +26,6 @@ public:
     // libtiff reported an error since the file was opened.
     bool failed() const { return m_failed; }
 
-    // The directories of a file read, each counted once: a chain that loops or points outside
-    // the file ends there. At most limit are counted.
-    int directoryCount(int limit = 65536);
-
 private:
     friend struct TiffMemoryAccess;
     const QByteArray *m_in = nullptr;

@@ -40,6 +40,10 @@ constexpr uint16_t kPixelYDimension = 40963;
 constexpr uint16_t kJpegPreview = 513;
 constexpr uint16_t kJpegPreviewLength = 514;
 constexpr char kPreviewName[] = "JPEGInterchangeFormat";
+// The camera maker's own entries in the EXIF directory: many count the offsets in them from the
+// file's header, which a note moved to another place in a new file no longer points by.
+constexpr uint16_t kMakerNote = 37500;
+constexpr char kMakerNoteName[] = "MakerNote";
 // Free space of the old file, an old-style JPEG's stream, a DNG's global parameters: places in
 // the file read, which a written file does not have.
 constexpr uint32_t kPlacesInFile[] = {288, 289, 400, kJpegPreview, kJpegPreviewLength, TIFFTAG_EXIFIFD,
@@ -634,9 +638,17 @@ int jpegQualityOf(TIFF *tiff, int fallback)
     return layout && layout->quality > 0 ? layout->quality : fallback;
 }
 
+// Whether a maker note counts its offsets from its own bytes, so that it may move: Nikon's with
+// a TIFF header of its own, Fujifilm's counted from its start.
+bool makerNoteMoves(const QByteArray &note)
+{
+    return note.startsWith(QByteArrayView("Nikon\0\x02", 7)) || note.startsWith("FUJIFILM");
+}
+
 // The directory of EXIF or GPS fields (tag) the page at offset points at, with the
 // interoperability directory an EXIF one points at; empty where it points at none that can be
-// read. Its values count against budget.
+// read. Its values count against budget. A maker note that cannot move is left out, among the
+// entries not read.
 std::optional<TiffEntries::Directory> subDirectoryOf(const TiffEntries::Reader &read, const TiffEntries::Header &header,
                                                      uint64_t offset, uint16_t tag, uint64_t &budget)
 {
@@ -644,7 +656,15 @@ std::optional<TiffEntries::Directory> subDirectoryOf(const TiffEntries::Reader &
     if (!pointer || !TiffEntries::pointsAtDirectory(tag, pointer->type, pointer->count))
         return std::nullopt;
     const std::optional<uint64_t> at = TiffEntries::numberOf(*pointer, header);
-    return at ? TiffEntries::read(read, header, *at, budget, 2) : std::nullopt;
+    std::optional<TiffEntries::Directory> directory = at ? TiffEntries::read(read, header, *at, budget, 2) : std::nullopt;
+    if (directory && tag == TIFFTAG_EXIFIFD) {
+        const auto unmoved = [](const TiffEntries::Entry &entry) {
+            return entry.tag == kMakerNote && entry.child < 0 && !makerNoteMoves(entry.value);
+        };
+        if (std::erase_if(directory->entries, unmoved) > 0)
+            directory->dropped.push_back(kMakerNote);
+    }
+    return directory;
 }
 
 // Where the JPEG preview of the page at offset lies in the file (its offset and length); empty
@@ -681,7 +701,7 @@ QByteArray tagName(TIFF *tiff, uint32_t tag)
 void addDropped(std::vector<FilePart> &parts, const TiffEntries::Directory &directory)
 {
     for (const uint16_t tag : directory.dropped)
-        addPart(parts, QByteArray::number(tag));
+        addPart(parts, tag == kMakerNote ? QByteArray(kMakerNoteName) : QByteArray::number(tag));
     for (const TiffEntries::Directory &child : directory.children)
         addDropped(parts, child);
 }

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-// The tags of one directory of a TIFF that libtiff holds beside the picture's layout (texts,
-// colour profile, XMP, IPTC, white point, a GeoTIFF's keys, an EXIF directory's fields, and
-// tags of no name libtiff knows), held apart from the file so that they can be written into
-// another file, in another directory, after the one they came from was left.
+// The tags of one image directory of a TIFF that libtiff holds beside the picture's layout
+// (texts, colour profile, XMP, IPTC, white point, a GeoTIFF's keys, and tags of no name libtiff
+// knows), held apart from the file so that they can be written into another file, in another
+// directory, after the one they came from was left. The EXIF and GPS directories go over
+// through TiffEntries.
 class TiffTags
 {
 public:
