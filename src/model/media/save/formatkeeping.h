@@ -57,6 +57,9 @@ struct Holdings {
     std::vector<FilePart> parts;
 };
 
+// What tells part from every other part of a file (its kind and its name), for sets of them.
+QByteArray partKey(const FilePart &part);
+
 // The holdings among the flags a shortfall names.
 Helds heldsOf(const Holdings &holdings);
 
