@@ -78,9 +78,19 @@ std::optional<PnmHeader> PnmHeader::of(const QByteArray &head)
             return std::nullopt;
         values[i] = int(value);
     }
-    // One space ends the header; the samples follow it.
-    if (at >= head.size() || !isSpace(head[at]) || values[2] > 65535)
+    if (at >= head.size() || values[2] > 65535)
         return std::nullopt;
+    // One space ends the header, or a comment right after the last number (as Qt's reader takes
+    // it, to the end of its line); the samples follow.
+    if (head[at] == '#') {
+        const qsizetype end = head.indexOf('\n', at + 1);
+        if (end < 0)
+            return std::nullopt;
+        header.comments << head.mid(at + 1, end - at - 1);
+        at = end;
+    } else if (!isSpace(head[at])) {
+        return std::nullopt;
+    }
     header.width = values[0];
     header.height = values[1];
     header.maxval = values[2];

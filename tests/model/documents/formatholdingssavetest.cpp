@@ -581,6 +581,25 @@ private slots:
         QTest::newRow("PGM of 4 bits, raw, turned") << 5 << 15 << "turn";
         QTest::newRow("PPM of 8 bits, plain, turned") << 3 << 255 << "turn";
     }
+    // A comment right after the header's last number, as Qt's reader takes it, is the header's
+    // too: the depth and the comment are kept.
+    void pnmCommentAfterItsMaximum()
+    {
+        QList<int> samples;
+        for (int i = 0; i < 6 * 4; ++i)
+            samples << i * 2731;
+        QByteArray file = pnmOf(5, 6, 4, 65535, samples, {});
+        file.replace("65535\n", "65535#after\n");
+        QVERIFY(Fixtures::writeFile(path("after.pgm"), file));
+        MetadataShortfall shortfall;
+        QVERIFY(saveEdited(QStringLiteral("after.pgm"), QStringLiteral("turn"), shortfall));
+        QVERIFY2(shortfall.isEmpty(), "something named as not carried over");
+        const auto [header, written] = pnmParts(Fixtures::readFile(path("after.pgm")));
+        QVERIFY2(header.contains("#after"), header.join('|').constData());
+        QCOMPARE(header.last().toInt(), 65535);
+        QCOMPARE(written, turnedRight(samples, 6, 4, 1));
+    }
+
     void pnmKeepsItsLevels()
     {
         QFETCH(int, kind);
