@@ -1,6 +1,7 @@
 #include "model/media/pnmheader.h"
 
 #include <climits>
+#include <limits>
 
 namespace {
 
@@ -40,7 +41,11 @@ int PnmHeader::bits() const
 
 qint64 PnmHeader::leastRasterBytes() const
 {
+    // Sides near 2^31 take more bytes than 64 bits count, and so more than any file holds.
+    constexpr qint64 kMostPixels = std::numeric_limits<qint64>::max() / 6;
     const qint64 pixels = qint64(width) * height;
+    if (pixels > kMostPixels)
+        return std::numeric_limits<qint64>::max();
     if (plain())
         return bitmap() ? pixels : pixels * channels() * 2 - 1;
     if (bitmap())
