@@ -460,6 +460,9 @@ QStringList EditController::filePartNames(const std::vector<MetadataShortfall::F
         case Kind::Tag:
             names << tr("the tag %1").arg(name);
             break;
+        case Kind::Following:
+            names << tr("data after the picture");
+            break;
         }
     }
     return names;

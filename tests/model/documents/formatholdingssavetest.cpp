@@ -11,6 +11,7 @@
 #include "model/media/save/formatkeeping.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -900,6 +901,42 @@ private slots:
         QCOMPARE(back.size(), edit == QLatin1String("turn") ? QSize(8, 12) : QSize(12, 8));
         QCOMPARE(back.dotsPerMeterX(), across);
         QCOMPARE(back.dotsPerMeterY(), down);
+    }
+
+    // Bytes after the end a picture's data declare (another picture, another program's data) are
+    // named as the save leaves them out; the padding of a writer is not.
+    void dataAfterThePictureNamed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<bool>("named");
+        const QByteArray second = Fixtures::encoded(Fixtures::patternImage(4, 4), "pgm");
+        QTest::newRow("PNG, data after its end") << "f.png" << QByteArray("more data") << true;
+        QTest::newRow("PGM, a second picture") << "f.pgm" << second << true;
+        QTest::newRow("PGM, a line's end") << "f.pgm" << QByteArray("\n") << false;
+        QTest::newRow("BMP, data after its pixels") << "f.bmp" << QByteArray("more data") << true;
+        QTest::newRow("BMP, padding") << "f.bmp" << QByteArray(2, '\0') << false;
+        QTest::newRow("WBMP, data after its rows") << "f.wbmp" << QByteArray("more data") << true;
+        QTest::newRow("PNG, nothing after its end") << "f.png" << QByteArray() << false;
+    }
+    void dataAfterThePictureNamed()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, after);
+        QFETCH(bool, named);
+        const QImage picture = Fixtures::patternImage(12, 8).convertToFormat(
+            name.endsWith(QLatin1String("wbmp")) ? QImage::Format_Mono
+            : name.endsWith(QLatin1String("pgm")) ? QImage::Format_Grayscale8
+                                                   : QImage::Format_RGB32);
+        const QByteArray format = QFileInfo(name).suffix().toLatin1();
+        QVERIFY(Fixtures::writeFile(path(name), Fixtures::encoded(picture, format.constData()) + after));
+        MetadataShortfall shortfall;
+        QVERIFY(saveEdited(name, QStringLiteral("turn"), shortfall));
+        const std::vector<MetadataShortfall::FilePart> expected =
+            named ? std::vector<MetadataShortfall::FilePart>{{MetadataShortfall::FilePart::Kind::Following, {}}}
+                  : std::vector<MetadataShortfall::FilePart>{};
+        QVERIFY(shortfall.partsLeft == expected);
+        QCOMPARE(QImage(path(name)).size(), QSize(8, 12));
     }
 
     // A PNG saved in a format that cannot hold all it held says what: 16 bits a sample and

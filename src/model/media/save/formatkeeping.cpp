@@ -527,6 +527,19 @@ QByteArray partKey(const FilePart &part)
     return char(part.kind) + part.name;
 }
 
+void addFollowing(Holdings &held, const QByteArray &file, qint64 end)
+{
+    if (end < 0 || end >= file.size())
+        return;
+    for (qsizetype at = qsizetype(end); at < file.size(); ++at) {
+        const char c = file[at];
+        if (c != '\0' && c != ' ' && c != '\t' && c != '\n' && c != '\r') {
+            held.parts.push_back({FilePart::Kind::Following, {}});
+            return;
+        }
+    }
+}
+
 Helds heldsOf(const Holdings &holdings)
 {
     Helds held;

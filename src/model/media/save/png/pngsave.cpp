@@ -470,6 +470,7 @@ FormatKeeping::Holdings holdings(const QByteArray &file)
             held.parts.push_back({FilePart::Kind::Chunk, chunk.type});
         }
     }
+    FormatKeeping::addFollowing(held, file, chunks->back().offset + chunks->back().size());
     return held;
 }
 

@@ -45,8 +45,11 @@ FormatKeeping::Holdings holdings(const QByteArray &file)
         ++at;
         const std::optional<quint32> width = readMultiByte(file, at);
         const std::optional<quint32> height = readMultiByte(file, at);
-        if (width && height && *width > 0 && *height > 0)
+        if (width && height && *width > 0 && *height > 0) {
             held.bitsPerSample = 1;
+            // Rows of a bit a pixel, each whole bytes.
+            FormatKeeping::addFollowing(held, file, at + (qint64(*width) + 7) / 8 * qint64(*height));
+        }
     }
     return held;
 }
