@@ -18,6 +18,13 @@
 #include <QLocale>
 #include <QScopeGuard>
 
+namespace {
+
+// A file may hold any number of parts of its own: the first so many are named, the rest counted.
+constexpr size_t kNamedParts = 10;
+
+} // namespace
+
 EditController::EditController(DirectoryModel *model, CurrentDocument *document,
                                WindowPrompts *prompts)
     : m_model(model)
@@ -346,7 +353,10 @@ QString EditController::savedText(const MetadataShortfall &shortfall)
         if (shortfall.leftOut)
             names << trailerNames(shortfall.leftOut);
         names << filePartNames(shortfall.partsLeft);
-        text += QLatin1Char(' ') + tr("Left out: %1.").arg(QLocale().createSeparatedList(names));
+        // The count of the parts not named closes a list of its own words.
+        const QString listed = shortfall.partsLeft.size() > kNamedParts ? names.join(QStringLiteral(", "))
+                                                                        : QLocale().createSeparatedList(names);
+        text += QLatin1Char(' ') + tr("Left out: %1.").arg(listed);
     }
     if (shortfall.notConverted)
         text += QLatin1Char(' ') + tr("Not kept in the new format: %1.").arg(heldNames(shortfall, shortfall.notConverted));
@@ -431,6 +441,10 @@ QStringList EditController::filePartNames(const std::vector<MetadataShortfall::F
     using Kind = MetadataShortfall::FilePart::Kind;
     QStringList names;
     for (const MetadataShortfall::FilePart &part : parts) {
+        if (size_t(names.size()) == kNamedParts) {
+            names << tr("and %n more", nullptr, int(parts.size() - kNamedParts));
+            break;
+        }
         // The file's own name for it, as bytes it may hold: shown as Latin-1, which any byte is.
         const QString name = QString::fromLatin1(part.name);
         switch (part.kind) {
@@ -445,6 +459,9 @@ QStringList EditController::filePartNames(const std::vector<MetadataShortfall::F
             break;
         case Kind::Tag:
             names << tr("the tag %1").arg(name);
+            break;
+        case Kind::Following:
+            names << tr("data after the picture");
             break;
         }
     }

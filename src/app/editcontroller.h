@@ -138,7 +138,7 @@ private:
     // The names of what lies after a photo's picture, as a list in the interface language.
     static QString trailerNames(MetadataShortfall::TrailerParts parts);
     // The names of parts of a file by the names the file gives them ("the chunk prVt"), listed
-    // after others.
+    // after others: the first few, then how many more there are ("and 5 more").
     static QStringList filePartNames(const std::vector<MetadataShortfall::FilePart> &parts);
     // Why a writer wrote nothing, for the file named name.
     static QString unwrittenText(const QString &name, const MetadataShortfall::Unwritten &unwritten);

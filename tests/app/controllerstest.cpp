@@ -588,6 +588,16 @@ private slots:
         QTest::newRow("PNG with a chunk not safe to copy, turn, save")
             << "chunk.png" << QStringList{"rotateRight", "save"} << QStringList{"error: File saved. Left out: the chunk prVT."}
             << true;
+        // Of a file's many parts the first ten are named, the others counted.
+        QTest::newRow("PNG with twelve chunks not safe to copy, turn, save")
+            << "chunks.png" << QStringList{"rotateRight", "save"}
+            << QStringList{"error: File saved. Left out: the chunk prAT, the chunk prBT, the chunk prCT, the chunk prDT, "
+                           "the chunk prET, the chunk prFT, the chunk prGT, the chunk prHT, the chunk prIT, the chunk "
+                           "prJT, and 2 more."}
+            << true;
+        QTest::newRow("PNG with data after its end, turn, save")
+            << "after.png" << QStringList{"rotateRight", "save"}
+            << QStringList{"error: File saved. Left out: data after the picture."} << true;
         QTest::newRow("PNG of 16 bits with alpha, save as JPEG")
             << "deep.png" << QStringList{"rotateRight", "save as:b.jpg"}
             << QStringList{"error: File saved. Not kept in the new format: 16 bits per sample, transparency."} << false;
@@ -619,6 +629,15 @@ private slots:
             const QByteArray png = Fixtures::encoded(Fixtures::patternImage(40, 30), "png");
             const qsizetype data = png.indexOf("IDAT") - 4;
             QVERIFY(Fixtures::writeFile(path, png.left(data) + Fixtures::pngChunk("prVT", "mine") + png.mid(data)));
+        } else if (file == QLatin1String("chunks.png")) {
+            const QByteArray png = Fixtures::encoded(Fixtures::patternImage(40, 30), "png");
+            const qsizetype data = png.indexOf("IDAT") - 4;
+            QByteArray chunks;
+            for (char letter = 'A'; letter < 'A' + 12; ++letter)
+                chunks += Fixtures::pngChunk(QByteArray("pr") + letter + 'T', "mine");
+            QVERIFY(Fixtures::writeFile(path, png.left(data) + chunks + png.mid(data)));
+        } else if (file == QLatin1String("after.png")) {
+            QVERIFY(Fixtures::writeFile(path, Fixtures::encoded(Fixtures::patternImage(40, 30), "png") + "more data"));
         } else if (file == QLatin1String("deep.png")) {
             QVERIFY(Fixtures::patternImage(40, 30, QImage::Format_RGBA64).save(path));
         } else if (file.endsWith(QLatin1String(".pbm"))) {

@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -65,7 +66,13 @@ qint64 BmpFields::leastPixelBytes() const
 {
     if (compression != kRgb && compression != kBitfields && compression != kAlphaBitfields)
         return 0;
-    return (std::abs(width) * bits + 31) / 32 * 4 * std::abs(height);
+    // A row takes less than 2^47 bytes (a side of 2^31 pixels of 65535 bits); rows as many as
+    // the height would count past 64 bits, and so more than any file holds.
+    const qint64 row = (std::abs(width) * bits + 31) / 32 * 4;
+    const qint64 rows = std::abs(height);
+    if (rows != 0 && row > std::numeric_limits<qint64>::max() / rows)
+        return std::numeric_limits<qint64>::max();
+    return row * rows;
 }
 
 int BmpFields::widthOf(quint32 mask)

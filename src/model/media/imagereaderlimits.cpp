@@ -56,7 +56,8 @@ bool holdsDeclaredData(QIODevice *device)
         return true;
     // Only a file that starts as these formats do is looked into further.
     const QByteArray start = device->peek(2);
-    if (start != "BM" && !(start.size() == 2 && start[0] == 'P' && start[1] >= '1' && start[1] <= '6'))
+    const bool pnmStart = start.size() == 2 && start[0] == 'P' && start[1] >= '1' && start[1] <= '6';
+    if (start != "BM" && !pnmStart)
         return true;
     const QByteArray head = device->peek(kHeadBytes);
     qint64 declared = 0;
@@ -64,6 +65,10 @@ bool holdsDeclaredData(QIODevice *device)
     if (const std::optional<PnmHeader> pnm = PnmHeader::of(head)) {
         declared = pnm->leastRasterBytes();
         dataAt = pnm->rasterAt;
+    } else if (pnmStart) {
+        // A header that does not hold together, or runs on past what any header takes, declares
+        // nothing that can be checked: Qt's reader may still take a picture's memory from it.
+        return false;
     } else if (const std::optional<BmpFields> bmp = BmpFields::of(head.left(BmpFields::kHeadBytes))) {
         declared = bmp->leastPixelBytes();
         dataAt = bmp->pixelsAt;

@@ -38,7 +38,9 @@ constexpr qint64 kLeastShareHeld = 4;
 
 // Whether the file on device (at its position) holds at least 1 / kLeastShareHeld of the picture
 // data its header declares, where the format's data can be measured so (PBM, PGM, PPM, a BMP's
-// uncompressed pixels); any other file, and any picture of a few kilobytes, passes.
+// uncompressed pixels); any other file, and any picture of a few kilobytes, passes. A file that
+// starts as a PBM, PGM or PPM does and whose header does not end within what any header takes
+// fails.
 bool holdsDeclaredData(QIODevice *device);
 
 // Asks reader for the size its source declares (a header read every decode needs anyway) and

@@ -22,7 +22,14 @@ QImage *rotateImage(const QImage &image, int degrees)
         return new QImage();
     QTransform transform;
     transform.rotate(degrees, Qt::ZAxis);
-    return new QImage(image.transformed(transform, Qt::SmoothTransformation));
+    auto *turned = new QImage(image.transformed(transform, Qt::SmoothTransformation));
+    // The pixels a metre holds across and down go with the sides of a quarter turn, which Qt
+    // leaves as they were.
+    if (degrees % 180 != 0 && degrees % 90 == 0) {
+        turned->setDotsPerMeterX(image.dotsPerMeterY());
+        turned->setDotsPerMeterY(image.dotsPerMeterX());
+    }
+    return turned;
 }
 
 QImage *rotateImage(std::shared_ptr<const QImage> image, int degrees)

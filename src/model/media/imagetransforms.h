@@ -22,7 +22,8 @@ namespace ImageTransforms {
 // Every pixel takes the colour and keeps its own alpha, so an icon keeps its shape.
 void tintPixmap(QPixmap &pixmap, QColor color);
 
-// Rotates clockwise by degrees (negative: counter-clockwise), with smooth transformation.
+// Rotates clockwise by degrees (negative: counter-clockwise), with smooth transformation; a
+// quarter turn swaps the resolution across and down.
 QImage *rotateImage(const QImage &image, int degrees);
 QImage *rotateImage(std::shared_ptr<const QImage> image, int degrees);
 

@@ -1,6 +1,7 @@
 #include "model/media/pnmheader.h"
 
 #include <climits>
+#include <limits>
 
 namespace {
 
@@ -40,7 +41,11 @@ int PnmHeader::bits() const
 
 qint64 PnmHeader::leastRasterBytes() const
 {
+    // Sides near 2^31 take more bytes than 64 bits count, and so more than any file holds.
+    constexpr qint64 kMostPixels = std::numeric_limits<qint64>::max() / 6;
     const qint64 pixels = qint64(width) * height;
+    if (pixels > kMostPixels)
+        return std::numeric_limits<qint64>::max();
     if (plain())
         return bitmap() ? pixels : pixels * channels() * 2 - 1;
     if (bitmap())
@@ -78,9 +83,19 @@ std::optional<PnmHeader> PnmHeader::of(const QByteArray &head)
             return std::nullopt;
         values[i] = int(value);
     }
-    // One space ends the header; the samples follow it.
-    if (at >= head.size() || !isSpace(head[at]) || values[2] > 65535)
+    if (at >= head.size() || values[2] > 65535)
         return std::nullopt;
+    // One space ends the header, or a comment right after the last number (as Qt's reader takes
+    // it, to the end of its line); the samples follow.
+    if (head[at] == '#') {
+        const qsizetype end = head.indexOf('\n', at + 1);
+        if (end < 0)
+            return std::nullopt;
+        header.comments << head.mid(at + 1, end - at - 1);
+        at = end;
+    } else if (!isSpace(head[at])) {
+        return std::nullopt;
+    }
     header.width = values[0];
     header.height = values[1];
     header.maxval = values[2];

@@ -8,8 +8,10 @@
 #include "model/documents/imagestatic.h"
 #include "model/media/imagetransforms.h"
 #include "model/media/pngchunks.h"
+#include "model/media/save/formatkeeping.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -580,6 +582,25 @@ private slots:
         QTest::newRow("PGM of 4 bits, raw, turned") << 5 << 15 << "turn";
         QTest::newRow("PPM of 8 bits, plain, turned") << 3 << 255 << "turn";
     }
+    // A comment right after the header's last number, as Qt's reader takes it, is the header's
+    // too: the depth and the comment are kept.
+    void pnmCommentAfterItsMaximum()
+    {
+        QList<int> samples;
+        for (int i = 0; i < 6 * 4; ++i)
+            samples << i * 2731;
+        QByteArray file = pnmOf(5, 6, 4, 65535, samples, {});
+        file.replace("65535\n", "65535#after\n");
+        QVERIFY(Fixtures::writeFile(path("after.pgm"), file));
+        MetadataShortfall shortfall;
+        QVERIFY(saveEdited(QStringLiteral("after.pgm"), QStringLiteral("turn"), shortfall));
+        QVERIFY2(shortfall.isEmpty(), "something named as not carried over");
+        const auto [header, written] = pnmParts(Fixtures::readFile(path("after.pgm")));
+        QVERIFY2(header.contains("#after"), header.join('|').constData());
+        QCOMPARE(header.last().toInt(), 65535);
+        QCOMPARE(written, turnedRight(samples, 6, 4, 1));
+    }
+
     void pnmKeepsItsLevels()
     {
         QFETCH(int, kind);
@@ -748,6 +769,12 @@ private slots:
                                                   << QStringList{"sCAL=01302e3500302e3235"} << 0 << QStringList();
         QTest::newRow("physical scale, rescaled") << "RGB" << false << QStringList{scale} << "resize"
                                                   << QStringList{"sCAL=-"} << 0 << QStringList{"sCAL"};
+        // An aspect ratio of pixels turns with them, in place of the resolution in metres the
+        // writer states of its own; a resolution in metres turns as well.
+        QTest::newRow("aspect ratio, turned") << "RGB" << false << QStringList{"b'pHYs', struct.pack('>IIB', 1, 2, 0)"}
+                                              << "turn" << QStringList{"pHYs=000000020000000100"} << 0 << QStringList();
+        QTest::newRow("resolution, turned") << "RGB" << false << QStringList{resolution} << "turn"
+                                            << QStringList{"pHYs=00000fa0000007d001"} << 0 << QStringList();
         // What an edit of the pixels' places leaves true goes over as it stands.
         const QString calibration = QStringLiteral("b'pCAL', b'temp\\x00' + struct.pack('>iiBB', 0, 255, 0, 1) + b'K\\x00' + b'0\\x00' + b'1'");
         const QString codePoints = QStringLiteral("b'cICP', bytes([1, 13, 0, 1])");
@@ -809,6 +836,107 @@ private slots:
         if (exif)
             QCOMPARE(pillowExif(QStringLiteral("picture.png")), QStringLiteral("Korvane 1"));
         QVERIFY(!pillowPicture(path("picture.png")).isNull());
+    }
+
+    // A PNG of a great many chunks of its own, every one of another type, saves in one pass over
+    // them: those safe to copy go over, the others are named, each once and in the file's order.
+    void pngOfManyChunksSaves()
+    {
+        constexpr int kChunks = 100000;
+        const QByteArray png = Fixtures::encoded(Fixtures::patternImage(4, 4), "png");
+        const qsizetype data = png.indexOf("IDAT") - 4;
+        QByteArray chunks;
+        QStringList unsafe;
+        for (int i = 0; i < kChunks; ++i) {
+            // Private ancillary types: a lower-case fourth letter is safe to copy.
+            const char fourth = char(i % 2 ? 'a' + i / 2 % 26 : 'A' + i / 2 % 26);
+            const QByteArray type = QByteArray(1, char('a' + i / 2 / 26 / 26 % 26)) + char('a' + i / 2 / 26 / 26 / 26)
+                                    + char('A' + i / 2 / 26 % 26) + fourth;
+            chunks += Fixtures::pngChunk(type, QByteArray());
+            if (!(i % 2))
+                unsafe << QString::fromLatin1(type);
+        }
+        QVERIFY(Fixtures::writeFile(path("many.png"), png.left(data) + chunks + png.mid(data)));
+        QCOMPARE(FormatKeeping::holdingsOf(Fixtures::readFile(path("many.png")), "png").parts.size(), size_t(kChunks));
+
+        MetadataShortfall shortfall;
+        QVERIFY(saveEdited(QStringLiteral("many.png"), QStringLiteral("turn"), shortfall));
+        QStringList partsLeft;
+        for (const MetadataShortfall::FilePart &part : shortfall.partsLeft)
+            partsLeft << QString::fromLatin1(part.name);
+        QCOMPARE(partsLeft, unsafe);
+        const QByteArray after = Fixtures::readFile(path("many.png"));
+        const std::optional<std::vector<PngChunks::Chunk>> written = PngChunks::list(after);
+        QVERIFY(written);
+        qsizetype copied = 0;
+        for (const PngChunks::Chunk &chunk : *written)
+            copied += chunk.type.at(3) >= 'a' && chunk.type.at(1) >= 'a' ? 1 : 0;
+        QCOMPARE(copied, qsizetype(kChunks / 2));
+    }
+
+    // The pixels a metre holds across and down go with the sides of a quarter turn.
+    void resolutionTurnsWithThePicture_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<int>("across");
+        QTest::addColumn<int>("down");
+        QTest::newRow("BMP, turned") << "f.bmp" << "turn" << 4000 << 2000;
+        QTest::newRow("BMP, mirrored") << "f.bmp" << "flip" << 2000 << 4000;
+        QTest::newRow("PNG, turned") << "f.png" << "turn" << 4000 << 2000;
+    }
+    void resolutionTurnsWithThePicture()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, edit);
+        QFETCH(int, across);
+        QFETCH(int, down);
+        QImage picture = Fixtures::patternImage(12, 8);
+        picture.setDotsPerMeterX(2000);
+        picture.setDotsPerMeterY(4000);
+        QVERIFY(picture.save(path(name)));
+        MetadataShortfall shortfall;
+        QVERIFY(saveEdited(name, edit, shortfall));
+        const QImage back(path(name));
+        QCOMPARE(back.size(), edit == QLatin1String("turn") ? QSize(8, 12) : QSize(12, 8));
+        QCOMPARE(back.dotsPerMeterX(), across);
+        QCOMPARE(back.dotsPerMeterY(), down);
+    }
+
+    // Bytes after the end a picture's data declare (another picture, another program's data) are
+    // named as the save leaves them out; the padding of a writer is not.
+    void dataAfterThePictureNamed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<bool>("named");
+        const QByteArray second = Fixtures::encoded(Fixtures::patternImage(4, 4), "pgm");
+        QTest::newRow("PNG, data after its end") << "f.png" << QByteArray("more data") << true;
+        QTest::newRow("PGM, a second picture") << "f.pgm" << second << true;
+        QTest::newRow("PGM, a line's end") << "f.pgm" << QByteArray("\n") << false;
+        QTest::newRow("BMP, data after its pixels") << "f.bmp" << QByteArray("more data") << true;
+        QTest::newRow("BMP, padding") << "f.bmp" << QByteArray(2, '\0') << false;
+        QTest::newRow("WBMP, data after its rows") << "f.wbmp" << QByteArray("more data") << true;
+        QTest::newRow("PNG, nothing after its end") << "f.png" << QByteArray() << false;
+    }
+    void dataAfterThePictureNamed()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, after);
+        QFETCH(bool, named);
+        const QImage picture = Fixtures::patternImage(12, 8).convertToFormat(
+            name.endsWith(QLatin1String("wbmp")) ? QImage::Format_Mono
+            : name.endsWith(QLatin1String("pgm")) ? QImage::Format_Grayscale8
+                                                   : QImage::Format_RGB32);
+        const QByteArray format = QFileInfo(name).suffix().toLatin1();
+        QVERIFY(Fixtures::writeFile(path(name), Fixtures::encoded(picture, format.constData()) + after));
+        MetadataShortfall shortfall;
+        QVERIFY(saveEdited(name, QStringLiteral("turn"), shortfall));
+        const std::vector<MetadataShortfall::FilePart> expected =
+            named ? std::vector<MetadataShortfall::FilePart>{{MetadataShortfall::FilePart::Kind::Following, {}}}
+                  : std::vector<MetadataShortfall::FilePart>{};
+        QVERIFY(shortfall.partsLeft == expected);
+        QCOMPARE(QImage(path(name)).size(), QSize(8, 12));
     }
 
     // A PNG saved in a format that cannot hold all it held says what: 16 bits a sample and

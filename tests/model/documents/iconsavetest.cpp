@@ -697,6 +697,55 @@ private slots:
         }
     }
 
+    // A PNG size encoded anew for the edit names the chunks its own save would carry or name,
+    // and its EXIF block, each once.
+    void chunksOfPngSizesNamed_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("ICO") << "ico";
+        QTest::newRow("ICNS") << "icns";
+    }
+    void chunksOfPngSizesNamed()
+    {
+        QFETCH(QString, suffix);
+        const auto pngOf = [](int side) {
+            const QByteArray png = Fixtures::encoded(Fixtures::patternImage(side, side, QImage::Format_ARGB32), "png");
+            const qsizetype data = png.indexOf("IDAT") - 4;
+            return png.left(data) + Fixtures::pngChunk("prVt", "mine") + Fixtures::pngChunk("eXIf", "MM\0*\0\0\0\x08\0\0")
+                   + png.mid(data);
+        };
+        QByteArray icon;
+        if (suffix == QLatin1String("ico")) {
+            const QByteArray first = pngOf(32);
+            const QByteArray second = pngOf(16);
+            icon = QByteArray("\0\0\1\0\2\0", 6);
+            qsizetype at = 6 + 2 * 16;
+            for (const QByteArray *data : {&first, &second}) {
+                QByteArray entry(16, '\0');
+                entry[0] = entry[1] = char(data == &first ? 32 : 16);
+                qToLittleEndian<quint16>(1, entry.data() + 4);
+                qToLittleEndian<quint16>(32, entry.data() + 6);
+                qToLittleEndian<quint32>(quint32(data->size()), entry.data() + 8);
+                qToLittleEndian<quint32>(quint32(at), entry.data() + 12);
+                icon += entry;
+                at += data->size();
+            }
+            icon += first + second;
+        } else {
+            icon = withEntry(QByteArray("icns\0\0\0\x08", 8), "ic07", pngOf(128));
+        }
+        const QString file = path(QStringLiteral("chunks.") + suffix);
+        QVERIFY(Fixtures::writeFile(file, icon));
+        auto document = open(file);
+        QVERIFY(document);
+        QVERIFY(IconSaveTest::edit(*document, QStringLiteral("turned right")));
+        QVERIFY(document->save());
+        QStringList left;
+        for (const MetadataShortfall::FilePart &part : document->lastSaveShortfall().partsLeft)
+            left << QString::fromLatin1(part.name);
+        QCOMPARE(left, (QStringList{"prVt", "eXIf"}));
+    }
+
     // Icons with damaged directories, headers and data through the save: each mutant, an icon,
     // a cursor or an Apple icon with one to four of its fields or bytes changed, is opened,
     // turned and saved over itself. Nothing crashes or hangs (the sanitizers watch), a failed

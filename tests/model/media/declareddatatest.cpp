@@ -59,9 +59,18 @@ private slots:
         QTest::newRow("PBM of 30000 x 30000 in 200 bytes") << QByteArray("P4 30000 30000\n") + few << "a.pbm" << false;
         QTest::newRow("PGM of 16 bits, 8000 x 8000 in 200 bytes")
             << QByteArray("P5 8000 8000 65535 ") + few << "b.pgm" << false;
+        QTest::newRow("PGM of 16000 x 16000, a comment after its maximum, in 200 bytes")
+            << QByteArray("P5 16000 16000 255#\n") + few << "c.pgm" << false;
+        QTest::newRow("PGM of 16000 x 16000, a comment longer than any header, in 200 bytes")
+            << QByteArray("P5 16000 16000 #") + QByteArray(70000, 'c') + "\n255\n" + few << "d.pgm" << false;
         QTest::newRow("BMP of 12000 x 12000 in 200 bytes") << bmpDeclaring(12000, 12000, few) << "a.bmp" << false;
         QTest::newRow("BMP of 12000 x 12000 from the top down in 200 bytes")
             << bmpDeclaring(12000, -12000, few) << "b.bmp" << false;
+        // Sides near 2^31, whose data counts past 64 bits.
+        QTest::newRow("PPM of 16 bits, 2147483647 x 2147483647, in 200 bytes")
+            << QByteArray("P6 2147483647 2147483647 65535 ") + few << "huge.ppm" << false;
+        QTest::newRow("BMP of 2147483647 x -2147483648 in 200 bytes")
+            << bmpDeclaring(2147483647, qint32(-2147483647 - 1), few) << "huge.bmp" << false;
         // Two thirds of their data.
         const QByteArray grey = Fixtures::encoded(Fixtures::noisyImage(300, 200, true), "pgm");
         QTest::newRow("PGM cut short") << grey.left(grey.size() * 2 / 3) << "cut.pgm" << true;

@@ -75,7 +75,9 @@ struct MetadataShortfall {
     // the file gives it: a PNG's chunk, a HEIF's box or item, a TIFF's tag. Each is carried by
     // the save (as it stands or restated for the edit) or named.
     struct FilePart {
-        enum class Kind { Chunk, Box, Item, Tag };
+        // Following: the bytes after the end the picture's data declare (a second picture,
+        // another program's data), one part without a name.
+        enum class Kind { Chunk, Box, Item, Tag, Following };
         Kind kind = Kind::Chunk;
         // As the file names it: a chunk's or box's four letters, a tag's name or number.
         QByteArray name;

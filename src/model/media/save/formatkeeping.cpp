@@ -21,6 +21,7 @@
 #include <QImageWriter>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -233,8 +234,11 @@ MetadataShortfall judged(const Request &request, const Kept &kept)
         else
             shortfall.notConverted = lost;
     }
+    QSet<QByteArray> carried;
+    for (const FilePart &part : kept.parts)
+        carried.insert(partKey(part));
     for (const FilePart &part : request.held.parts) {
-        if (std::find(kept.parts.cbegin(), kept.parts.cend(), part) == kept.parts.cend())
+        if (!carried.contains(partKey(part)))
             shortfall.partsLeft.push_back(part);
     }
     return shortfall;
@@ -518,6 +522,24 @@ bool Request::sameFormat() const
     return formatName(sourceFormat) == formatName(format);
 }
 
+QByteArray partKey(const FilePart &part)
+{
+    return char(part.kind) + part.name;
+}
+
+void addFollowing(Holdings &held, const QByteArray &file, qint64 end)
+{
+    if (end < 0 || end >= file.size())
+        return;
+    for (qsizetype at = qsizetype(end); at < file.size(); ++at) {
+        const char c = file[at];
+        if (c != '\0' && c != ' ' && c != '\t' && c != '\n' && c != '\r') {
+            held.parts.push_back({FilePart::Kind::Following, {}});
+            return;
+        }
+    }
+}
+
 Helds heldsOf(const Holdings &holdings)
 {
     Helds held;
@@ -673,10 +695,14 @@ Written write(const Request &in)
     written.shortfall.notConverted |= decided.notConverted;
     if (decided.notConverted)
         written.shortfall.held = decided.held;
+    QSet<QByteArray> named;
+    for (const FilePart &part : written.shortfall.partsLeft)
+        named.insert(partKey(part));
     for (FilePart &part : decided.partsLeft) {
-        if (std::find(written.shortfall.partsLeft.cbegin(), written.shortfall.partsLeft.cend(), part)
-            == written.shortfall.partsLeft.cend())
+        if (!named.contains(partKey(part))) {
+            named.insert(partKey(part));
             written.shortfall.partsLeft.push_back(std::move(part));
+        }
     }
     followed(request, trailer, written);
     return written;

@@ -57,6 +57,13 @@ struct Holdings {
     std::vector<FilePart> parts;
 };
 
+// What tells part from every other part of a file (its kind and its name), for sets of them.
+QByteArray partKey(const FilePart &part);
+
+// Adds to held the bytes of file after end, where its picture's data end, as one part: bytes of
+// nothing (zeros, white space) a writer pads a file with are none.
+void addFollowing(Holdings &held, const QByteArray &file, qint64 end);
+
 // The holdings among the flags a shortfall names.
 Helds heldsOf(const Holdings &holdings);
 

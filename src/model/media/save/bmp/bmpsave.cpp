@@ -203,7 +203,16 @@ FormatKeeping::Holdings holdings(const QByteArray &file)
         held.bitsPerSample = fields->widestColour();
     held.alpha = fields->masks[BmpFields::Alpha] != 0;
     // A BMP holds no metadata but the colour space its header may name.
-    held.metadata = colourSpaceOf(file, *fields).named();
+    const ColourSpace space = colourSpaceOf(file, *fields);
+    held.metadata = space.named();
+    // Uncompressed pixels take the bytes their sides say; an embedded profile may follow them.
+    if (const qint64 pixels = fields->leastPixelBytes(); pixels > 0 && pixels <= file.size()) {
+        qint64 end = qint64(fields->pixelsAt) + pixels;
+        if (!space.profile.isEmpty() && fields->header >= BmpFields::kV5Header)
+            end = qMax(end, qint64(BmpFields::kFileHeader) + qint64(Bytes::le32(file.constData() + kProfileAt))
+                                + space.profile.size());
+        FormatKeeping::addFollowing(held, file, end);
+    }
     return held;
 }
 

@@ -373,6 +373,8 @@ FormatKeeping::Holdings holdings(const QByteArray &file)
         held.sizes = qMax(1, held.sizes);
         // Its sizes have their transparency: masks, alpha in their coding.
         held.alpha = true;
+        for (const Entry &entry : *entries)
+            IconEdit::addPngParts(entry.data, held);
     } else if (file.startsWith("icns")) {
         // The sizes really there, up to an entry that does not hold together.
         held.sizes = qMax(1, surveyOf(file).sizes);

@@ -2,10 +2,13 @@
 
 #include "model/logging.h"
 #include "model/media/imagereaderlimits.h"
+#include "model/media/pngchunks.h"
 #include "model/media/save/icon/pixelgrid.h"
+#include "model/media/save/png/pngsave.h"
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QSet>
 
 #include <utility>
 
@@ -68,4 +71,27 @@ QByteArray IconEdit::movedPng(const QByteArray &png, QSize &size) const
 QByteArray IconEdit::png(const QImage &picture)
 {
     return picture.isNull() ? QByteArray() : FormatKeeping::encode(picture, "png", kPngQuality);
+}
+
+void IconEdit::addPngParts(const QByteArray &data, FormatKeeping::Holdings &held)
+{
+    const std::optional<std::vector<PngChunks::Chunk>> chunks = PngChunks::list(data);
+    if (!chunks)
+        return;
+    std::vector<FormatKeeping::FilePart> parts = PngSave::holdings(data).parts;
+    for (const PngChunks::Chunk &chunk : *chunks) {
+        if (chunk.type == "eXIf") {
+            parts.push_back({FormatKeeping::FilePart::Kind::Chunk, chunk.type});
+            break;
+        }
+    }
+    QSet<QByteArray> named;
+    for (const FormatKeeping::FilePart &part : held.parts)
+        named.insert(FormatKeeping::partKey(part));
+    for (FormatKeeping::FilePart &part : parts) {
+        if (!named.contains(FormatKeeping::partKey(part))) {
+            named.insert(FormatKeeping::partKey(part));
+            held.parts.push_back(std::move(part));
+        }
+    }
 }

@@ -35,6 +35,10 @@ public:
     QByteArray movedPng(const QByteArray &png, QSize &size) const;
     // The PNG of a picture, as an icon's sizes are written.
     static QByteArray png(const QImage &picture);
+    // Adds to held's parts those of a PNG picture of the file that movedPng does not carry (the
+    // chunks a PNG's own save carries or names, and an EXIF block, which Qt's writer drops), each
+    // once; nothing where data is no PNG.
+    static void addPngParts(const QByteArray &data, FormatKeeping::Holdings &held);
 
 private:
     std::vector<EditGeometry::Step> m_steps;

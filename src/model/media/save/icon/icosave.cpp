@@ -464,6 +464,9 @@ FormatKeeping::Kept keeps(const Request &request)
         return kept;
     }
     const IconEdit edit(request);
+    // Sizes written as they stand keep every chunk of their PNG pictures.
+    if (edit.movesNothing())
+        kept.parts = request.held.parts;
     // A crop's rectangle or a rescale has no exact counterpart in another size's pixels.
     if (directory->entries.size() > 1 && !edit.movesOnly())
         return kept;
@@ -487,6 +490,8 @@ FormatKeeping::Holdings holdings(const QByteArray &file)
         held.sizes = int(directory->entries.size());
         // Every size has its transparency: a bitmap's mask, a PNG's alpha.
         held.alpha = true;
+        for (const Entry &entry : directory->entries)
+            IconEdit::addPngParts(file.mid(entry.offset, entry.size), held);
     } else if (file.size() >= kHeaderBytes && le16(file.constData()) == 0) {
         // A damaged directory: the sizes really there, not the slots its count declares.
         held.sizes = qMax(1, surveyOf(file).there);

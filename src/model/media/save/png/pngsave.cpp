@@ -4,6 +4,7 @@
 #include "model/media/pngchunks.h"
 #include "model/media/save/bytes.h"
 
+#include <QSet>
 #include <QtEndian>
 
 #include <algorithm>
@@ -238,8 +239,8 @@ std::optional<std::pair<double, double>> pixelsPerMetre(const QByteArray &file, 
 // (in micrometres by the resolution), a physical scale or an aspect ratio of pixels turned with
 // a quarter turn; nothing where the edit made new pixels (a rescale) and the value depends on
 // them, or the chunk is not one of these.
-std::optional<QByteArray> restated(const QByteArray &file, const std::vector<Chunk> &chunks, const Chunk &chunk,
-                                   const EditGeometry &geometry)
+std::optional<QByteArray> restated(const QByteArray &file, const Chunk &chunk, const EditGeometry &geometry,
+                                   const std::optional<std::pair<double, double>> &resolution)
 {
     QByteArray data = chunk.data(file);
     const bool turned = quarterTurn(geometry.turn());
@@ -255,7 +256,6 @@ std::optional<QByteArray> restated(const QByteArray &file, const std::vector<Chu
         double across = start.x();
         double down = start.y();
         if (micrometres) {
-            const std::optional<std::pair<double, double>> resolution = pixelsPerMetre(file, chunks, turned);
             if (!resolution)
                 return std::nullopt;
             across = across * 1e6 / resolution->first;
@@ -286,20 +286,33 @@ std::optional<QByteArray> restated(const QByteArray &file, const std::vector<Chu
     return std::nullopt;
 }
 
-// Where chunk lies among the source's critical chunks.
-Place placeOf(const Chunk &chunk, const std::vector<Chunk> &chunks)
-{
-    const Chunk *palette = nullptr;
-    for (const Chunk &other : chunks) {
-        if (other.type == "PLTE" && !palette)
-            palette = &other;
-        if (other.type == "IDAT")
-            return chunk.offset > other.offset ? Place::AfterData
-                   : palette && chunk.offset < palette->offset ? Place::BeforePalette
-                                                               : Place::BeforeData;
+// Where the source's first palette and first picture data lie: -1 for none.
+struct CriticalPlaces {
+    qsizetype palette = -1;
+    qsizetype data = -1;
+
+    explicit CriticalPlaces(const std::vector<Chunk> &chunks)
+    {
+        for (const Chunk &chunk : chunks) {
+            if (chunk.type == "PLTE" && palette < 0)
+                palette = chunk.offset;
+            if (chunk.type == "IDAT") {
+                data = chunk.offset;
+                break;
+            }
+        }
     }
-    return Place::BeforeData;
-}
+
+    // Where chunk lies among them.
+    Place of(const Chunk &chunk) const
+    {
+        if (data < 0)
+            return Place::BeforeData;
+        return chunk.offset > data                          ? Place::AfterData
+               : palette >= 0 && chunk.offset < palette ? Place::BeforePalette
+                                                        : Place::BeforeData;
+    }
+};
 
 // The chunks of a PNG source, beyond what the picture and its metadata carry, that go into the
 // written PNG: those stated for the edit (an offset, a physical scale, an aspect ratio of
@@ -309,12 +322,15 @@ std::vector<Carried> carriedChunks(const QByteArray &file, const std::vector<Chu
 {
     static const QByteArrayList leftTrue{"pCAL", "cICP", "sPLT"};
     const EditGeometry geometry = geometryOf(file, chunks, request);
+    const CriticalPlaces places(chunks);
+    const std::optional<std::pair<double, double>> resolution =
+        pixelsPerMetre(file, chunks, quarterTurn(geometry.turn()));
     std::vector<Carried> carried;
     for (const Chunk &chunk : chunks) {
         if (readElsewhere(file, chunk) || statedBySave(chunk.type))
             continue;
-        const Place place = chunk.type == "cICP" ? Place::BeforePalette : placeOf(chunk, chunks);
-        if (const std::optional<QByteArray> data = restated(file, chunks, chunk, geometry))
+        const Place place = chunk.type == "cICP" ? Place::BeforePalette : places.of(chunk);
+        if (const std::optional<QByteArray> data = restated(file, chunk, geometry, resolution))
             carried.push_back({PngChunks::make(chunk.type, *data), place});
         else if (leftTrue.contains(chunk.type)
                  || (safeToCopy(chunk.type) && chunk.type != "oFFs" && chunk.type != "sCAL" && chunk.type != "pHYs"))
@@ -354,12 +370,10 @@ std::vector<Carried> statedChunks(const QByteArray &source, const std::vector<Ch
     return stated;
 }
 
-// written with the chunks put in at their places, without the colour profile the writer made
-// where the source holds none: without a profile of its own, the writer's restates what the
-// source's gamma and chromaticities say (or less: the gamma alone), and a reader would take it
-// before them.
+// written with the chunks put in at their places, without the writer's own chunks of the types
+// dropped.
 QByteArray assembled(const QByteArray &written, const std::vector<Chunk> &to, const std::vector<Carried> &chunks,
-                     bool dropMadeProfiles)
+                     const QByteArrayList &dropped)
 {
     const Chunk *data = firstOf(to, "IDAT");
     const Chunk *end = firstOf(to, "IEND");
@@ -371,7 +385,7 @@ QByteArray assembled(const QByteArray &written, const std::vector<Chunk> &to, co
     qsizetype copied = 0;
     const auto copyUpTo = [&](qsizetype at) {
         for (const Chunk &chunk : to) {
-            if (dropMadeProfiles && chunk.type == "iCCP" && chunk.offset >= copied && chunk.offset < at) {
+            if (dropped.contains(chunk.type) && chunk.offset >= copied && chunk.offset < at) {
                 result += written.mid(copied, chunk.offset - copied);
                 copied = chunk.offset + chunk.size();
             }
@@ -416,11 +430,22 @@ QByteArray withChunksOf(const Request &request, const QByteArray &written, const
     if (!fromLayout || !toLayout || !firstOf(*to, "IDAT") || !firstOf(*to, "IEND"))
         return written;
     std::vector<Carried> chunks = statedChunks(source, *from, *fromLayout, *to, *toLayout, modified, left);
+    // The colour profile the writer made where the source holds none goes: without a profile of
+    // its own, the writer's restates what the source's gamma and chromaticities say (or less: the
+    // gamma alone), and a reader would take it before them.
+    QByteArrayList dropped;
+    if (!firstOf(*from, "iCCP"))
+        dropped << "iCCP";
     for (Carried &chunk : carriedChunks(source, *from, request)) {
-        if (!firstOf(*to, chunk.bytes.mid(4, 4).constData()))
+        const QByteArray type = chunk.bytes.mid(4, 4);
+        // The writer states a resolution in metres of its own, whatever the picture says: an
+        // aspect ratio of the source's pixels takes its place.
+        if (type == "pHYs" && !dropped.contains(type))
+            dropped << type;
+        if (type == "pHYs" || !firstOf(*to, type.constData()))
             chunks.push_back(std::move(chunk));
     }
-    return assembled(written, *to, chunks, !firstOf(*from, "iCCP"));
+    return assembled(written, *to, chunks, dropped);
 }
 
 FormatKeeping::Holdings holdings(const QByteArray &file)
@@ -435,14 +460,17 @@ FormatKeeping::Holdings holdings(const QByteArray &file)
     held.bitsPerSample = layout->colourType == Indexed && layout->depth > 1 ? 8 : layout->depth;
     held.alpha = layout->alpha() || firstOf(*chunks, "tRNS");
     held.metadata = false;
+    QSet<QByteArray> named;
     for (const Chunk &chunk : *chunks) {
         if (chunk.type == "eXIf" || chunk.type == "tEXt" || chunk.type == "zTXt" || chunk.type == "iTXt"
             || chunk.type == "iCCP")
             held.metadata = true;
-        const FilePart part{FilePart::Kind::Chunk, chunk.type};
-        if (!readElsewhere(file, chunk) && std::find(held.parts.cbegin(), held.parts.cend(), part) == held.parts.cend())
-            held.parts.push_back(part);
+        if (!readElsewhere(file, chunk) && !named.contains(chunk.type)) {
+            named.insert(chunk.type);
+            held.parts.push_back({FilePart::Kind::Chunk, chunk.type});
+        }
     }
+    FormatKeeping::addFollowing(held, file, chunks->back().offset + chunks->back().size());
     return held;
 }
 

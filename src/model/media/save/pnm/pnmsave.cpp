@@ -215,6 +215,10 @@ FormatKeeping::Holdings holdings(const QByteArray &file)
     held.metadata = header && !header->comments.isEmpty();
     if (header)
         held.bitsPerSample = header->bits();
+    // A raw file's samples take the bytes its header says (a plain one's, as many as their
+    // digits do).
+    if (header && !header->plain())
+        FormatKeeping::addFollowing(held, file, header->rasterAt + header->leastRasterBytes());
     return held;
 }
 

@@ -18,12 +18,12 @@ QByteArray multiByte(quint32 value)
     return bytes;
 }
 
-// A number as the format writes them, read at at; nothing where it runs past the end or past
-// 32 bits.
+// A number as the format writes them, read at at; nothing where it runs past the end or takes
+// more than four bytes (28 bits), which Qt's reader refuses too.
 std::optional<quint32> readMultiByte(const QByteArray &file, qsizetype &at)
 {
     quint32 value = 0;
-    for (int i = 0; i < 5 && at < file.size(); ++i) {
+    for (int i = 0; i < 4 && at < file.size(); ++i) {
         const uchar byte = uchar(file[at++]);
         value = value << 7 | (byte & 0x7f);
         if (!(byte & 0x80))
@@ -45,8 +45,11 @@ FormatKeeping::Holdings holdings(const QByteArray &file)
         ++at;
         const std::optional<quint32> width = readMultiByte(file, at);
         const std::optional<quint32> height = readMultiByte(file, at);
-        if (width && height && *width > 0 && *height > 0)
+        if (width && height && *width > 0 && *height > 0) {
             held.bitsPerSample = 1;
+            // Rows of a bit a pixel, each whole bytes.
+            FormatKeeping::addFollowing(held, file, at + (qint64(*width) + 7) / 8 * qint64(*height));
+        }
     }
     return held;
 }

@@ -3,7 +3,7 @@
 #include "model/logging.h"
 #include "model/media/save/bytes.h"
 
-#include <algorithm>
+#include <QSet>
 
 namespace WebpSave {
 
@@ -25,6 +25,7 @@ FormatKeeping::Holdings holdings(const QByteArray &file)
     static const QByteArrayList known{"VP8X", "VP8 ", "VP8L", "ALPH", "ANIM", "ANMF", "ICCP", "EXIF", "XMP "};
     int frames = 0;
     bool picture = false;
+    QSet<QByteArray> named;
     for (qsizetype at = 12; at + 8 <= file.size();) {
         const QByteArray type = file.mid(at, 4);
         const quint32 size = Bytes::le32(file.constData() + at + 4);
@@ -43,9 +44,10 @@ FormatKeeping::Holdings holdings(const QByteArray &file)
         picture = picture || type == "VP8L" || type == "VP8 ";
         frames += type == "ANMF" ? 1 : 0;
         held.metadata = held.metadata || type == "ICCP" || type == "EXIF" || type == "XMP ";
-        const FormatKeeping::FilePart part{FormatKeeping::FilePart::Kind::Chunk, type};
-        if (!known.contains(type) && std::find(held.parts.cbegin(), held.parts.cend(), part) == held.parts.cend())
-            held.parts.push_back(part);
+        if (!known.contains(type) && !named.contains(type)) {
+            named.insert(type);
+            held.parts.push_back({FormatKeeping::FilePart::Kind::Chunk, type});
+        }
         if (!whole)
             break;
         at += 8 + qsizetype(size) + (size & 1);
