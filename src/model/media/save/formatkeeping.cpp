@@ -527,6 +527,18 @@ QByteArray partKey(const FilePart &part)
     return char(part.kind) + part.name;
 }
 
+void dropRepeats(std::vector<FilePart> &parts)
+{
+    QSet<QByteArray> seen;
+    std::erase_if(parts, [&seen](const FilePart &part) {
+        const QByteArray key = partKey(part);
+        if (seen.contains(key))
+            return true;
+        seen.insert(key);
+        return false;
+    });
+}
+
 void addFollowing(Holdings &held, const QByteArray &file, qint64 end)
 {
     if (end < 0 || end >= file.size())

@@ -60,6 +60,9 @@ struct Holdings {
 // What tells part from every other part of a file (its kind and its name), for sets of them.
 QByteArray partKey(const FilePart &part);
 
+// parts with every part named again after its first left out, in the order they came.
+void dropRepeats(std::vector<FilePart> &parts);
+
 // Adds to held the bytes of file after end, where its picture's data end, as one part: bytes of
 // nothing (zeros, white space) a writer pads a file with are none.
 void addFollowing(Holdings &held, const QByteArray &file, qint64 end);

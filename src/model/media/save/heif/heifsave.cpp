@@ -611,13 +611,6 @@ bool isComposed(const HeifBoxes::Layout &layout, const HeifBoxes::Item &item)
     return inputs > 1;
 }
 
-void addPart(std::vector<FormatKeeping::FilePart> &parts, FormatKeeping::FilePart::Kind kind, const QByteArray &name)
-{
-    const FormatKeeping::FilePart part{kind, name};
-    if (std::find(parts.cbegin(), parts.cend(), part) == parts.cend())
-        parts.push_back(part);
-}
-
 // The parts of a file no count and no metadata reader stands for: top-level boxes of other
 // kinds, items of kinds libheif does not read, entity groups, and a primary made of several
 // images. carried: only those a file rebuilt around its edited primary keeps (the boxes after
@@ -629,19 +622,24 @@ std::vector<FormatKeeping::FilePart> partsOf(const HeifBoxes::Layout &layout, bo
     const std::set<quint32> dropped = carried ? HeifBoxes::primaryGroup(layout) : std::set<quint32>();
     for (const HeifBoxes::Box &box : layout.boxes) {
         if (!isStructural(box.type) && (!carried || box.offset >= layout.pictureEnd))
-            addPart(parts, Kind::Box, box.type);
+            parts.push_back({Kind::Box, box.type});
     }
     for (const HeifBoxes::Item &item : layout.items) {
         if (dropped.count(item.id))
             continue;
         if (item.id == layout.primary ? isComposed(layout, item) : !isKnownItem(item.type))
-            addPart(parts, Kind::Item, item.type);
+            parts.push_back({Kind::Item, item.type});
     }
-    const std::vector<QByteArray> leftOut = carried ? HeifBoxes::groupsLeftOut(layout) : std::vector<QByteArray>();
+    std::set<QByteArray> leftOut;
+    if (carried) {
+        for (QByteArray &type : HeifBoxes::groupsLeftOut(layout))
+            leftOut.insert(std::move(type));
+    }
     for (const HeifBoxes::Group &group : layout.groups) {
-        if (std::find(leftOut.cbegin(), leftOut.cend(), group.type) == leftOut.cend())
-            addPart(parts, Kind::Box, group.type);
+        if (!leftOut.count(group.type))
+            parts.push_back({Kind::Box, group.type});
     }
+    FormatKeeping::dropRepeats(parts);
     return parts;
 }
 

@@ -681,11 +681,10 @@ std::optional<std::pair<uint64_t, uint64_t>> previewOf(const TiffEntries::Reader
     return std::pair(*at, *bytes);
 }
 
+// Repeats are dropped once the survey is done (dropRepeats).
 void addPart(std::vector<FilePart> &parts, const QByteArray &name)
 {
-    const FilePart part{FilePart::Kind::Tag, name};
-    if (std::find(parts.cbegin(), parts.cend(), part) == parts.cend())
-        parts.push_back(part);
+    parts.push_back({FilePart::Kind::Tag, name});
 }
 
 // A tag by the name libtiff gives it, else by its number.
@@ -820,6 +819,8 @@ Survey surveyOf(const QByteArray &file)
         if (survey.keptAt(index) && TIFFSetSubDirectory(tiff, survey.offsets[index]))
             noteTags(survey, tiff, read, index, file.size(), budget);
     }
+    FormatKeeping::dropRepeats(survey.parts);
+    FormatKeeping::dropRepeats(survey.carried);
     // The previews of the pages copied go over, but the name stands for the edited page's too.
     if (survey.previewShown)
         std::erase(survey.carried, FilePart{FilePart::Kind::Tag, kPreviewName});
