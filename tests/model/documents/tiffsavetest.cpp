@@ -1006,8 +1006,8 @@ private slots:
     }
 
     // The file written is read back a row at a time and compared with the picture: no decoded
-    // picture is held beside it. Every row of every strip counts; a page the rows cannot judge
-    // (tiles, samples stored apart, a depth the picture lacks) is left to the whole read-back.
+    // picture is held beside it. Every row of every strip or tile counts; a page the rows cannot
+    // judge (samples stored apart, a depth the picture lacks) is left to the whole read-back.
     void readsBackInRows_data()
     {
         QTest::addColumn<QString>("kind");
@@ -1020,7 +1020,9 @@ private slots:
             QTest::addRow("%s, a middle row off", kind) << kind << 13 << other;
         }
         QTest::newRow("one strip of the whole page, last row off") << "rgb16 zip one" << 29 << other;
-        QTest::newRow("tiles") << "rgb16 zip tiled" << -1 << unjudged;
+        QTest::newRow("tiles cut by the page's edge") << "rgb16 zip tiled" << -1 << same;
+        QTest::newRow("tiles, last row off") << "rgb16 zip tiled" << 29 << other;
+        QTest::newRow("tiles of grey, a middle row off") << "grey8 zip tiled" << 13 << other;
         QTest::newRow("samples stored apart") << "rgb16 lzw planes" << -1 << unjudged;
         QTest::newRow("16 bits for a picture of 8") << "rgb16 zip shallow" << -1 << unjudged;
     }

@@ -1252,6 +1252,58 @@ Written write(const Request &request)
     return writePages(request);
 }
 
+namespace {
+
+// Whether the rows of the page libtiff reads, a strip's or a row of tiles' at a time, are the
+// picture's; the page is one pictureHoldsPage() takes.
+bool rowsArePicture(TIFF *tiff, const TiffMemory &memory, const Layout &layout, const QImage &picture)
+{
+    const uint64_t rowBytes = (uint64_t(layout.width) * uint64_t(pixelBitsOf(layout)) + 7) / 8;
+    // The rows decoded at once: a strip's one by one, a row of tiles' together.
+    const uint32_t bandRows = layout.tiled ? layout.tileLength : 1;
+    const uint64_t tileRowBytes = (uint64_t(layout.tileWidth) * uint64_t(pixelBitsOf(layout)) + 7) / 8;
+    const uint64_t tileBytes = tileRowBytes * layout.tileLength;
+    if (layout.tiled
+        && (layout.tileWidth == 0 || layout.tileLength == 0 || uint64_t(TIFFTileRowSize64(tiff)) != tileRowBytes
+            || uint64_t(TIFFTileSize64(tiff)) != tileBytes || tileBytes > kMaxRasterBytes
+            || rowBytes * bandRows > kMaxRasterBytes))
+        return false;
+    std::vector<uint8_t> band(static_cast<size_t>(rowBytes * bandRows));
+    std::vector<uint8_t> tile(static_cast<size_t>(layout.tiled ? tileBytes : 0));
+    std::vector<uint8_t> expected(static_cast<size_t>(rowBytes));
+    for (uint32_t top = 0; top < layout.height; top += bandRows) {
+        const uint32_t rows = std::min(bandRows, layout.height - top);
+        bool decoded = !memory.failed();
+        if (layout.tiled) {
+            for (uint32_t x = 0; x < layout.width && decoded; x += layout.tileWidth) {
+                decoded = TIFFReadEncodedTile(tiff, TIFFComputeTile(tiff, x, top, 0, 0), tile.data(), tmsize_t(tileBytes))
+                          == tmsize_t(tileBytes);
+                const uint64_t at = uint64_t(x) * uint64_t(pixelBitsOf(layout)) / 8;
+                for (uint32_t row = 0; row < rows && decoded; ++row)
+                    std::memcpy(band.data() + row * rowBytes + at, tile.data() + row * tileRowBytes,
+                                size_t(std::min(tileRowBytes, rowBytes - at)));
+            }
+        } else {
+            // libtiff decodes a strip a row at a time, in order.
+            decoded = decoded && TIFFReadScanline(tiff, band.data(), top, 0) == 1;
+        }
+        if (!decoded || memory.failed()) {
+            qCWarning(lcModel, "The TIFF file written does not read back: row %u cannot be decoded", top);
+            return false;
+        }
+        for (uint32_t row = 0; row < rows; ++row) {
+            pictureRow(picture, layout, top + row, 0, expected.data());
+            if (std::memcmp(band.data() + row * rowBytes, expected.data(), size_t(rowBytes)) != 0) {
+                qCWarning(lcModel, "The TIFF file written reads back with row %u other than the picture's", top + row);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 std::optional<bool> readsBackInRows(const QByteArray &bytes, const QImage &picture)
 {
     TiffMemory memory(bytes);
@@ -1261,28 +1313,12 @@ std::optional<bool> readsBackInRows(const QByteArray &bytes, const QImage &pictu
     const Layout layout = layoutOf(tiff);
     uint16_t orientation = ORIENTATION_TOPLEFT;
     TIFFGetFieldDefaulted(tiff, TIFFTAG_ORIENTATION, &orientation);
-    if (layout.tiled || !encodesLosslessly(layout.compression) || orientation != ORIENTATION_TOPLEFT
+    if (!encodesLosslessly(layout.compression) || orientation != ORIENTATION_TOPLEFT
         || !pictureHoldsPage(picture, layout) || layout.width != uint32_t(picture.width())
-        || layout.height != uint32_t(picture.height()))
+        || layout.height != uint32_t(picture.height())
+        || uint64_t(TIFFScanlineSize64(tiff)) != (uint64_t(layout.width) * uint64_t(pixelBitsOf(layout)) + 7) / 8)
         return std::nullopt;
-    const uint64_t rowBytes = (uint64_t(layout.width) * uint64_t(pixelBitsOf(layout)) + 7) / 8;
-    if (uint64_t(TIFFScanlineSize64(tiff)) != rowBytes)
-        return std::nullopt;
-    std::vector<uint8_t> row(static_cast<size_t>(rowBytes));
-    std::vector<uint8_t> expected(static_cast<size_t>(rowBytes));
-    // libtiff decodes a strip a row at a time, in order.
-    for (uint32_t y = 0; y < layout.height; ++y) {
-        if (TIFFReadScanline(tiff, row.data(), y, 0) != 1 || memory.failed()) {
-            qCWarning(lcModel, "The TIFF file written does not read back: row %u cannot be decoded", y);
-            return false;
-        }
-        pictureRow(picture, layout, y, 0, expected.data());
-        if (row != expected) {
-            qCWarning(lcModel, "The TIFF file written reads back with row %u other than the picture's", y);
-            return false;
-        }
-    }
-    return true;
+    return rowsArePicture(tiff, memory, layout, picture);
 }
 
 int shownDirectory(QIODevice &device)

@@ -43,9 +43,10 @@ bool isTiff(const QByteArray &file);
 FormatKeeping::Written write(const FormatKeeping::Request &request);
 
 // Whether bytes, a TIFF written from picture in a coding without loss, read back as picture: the
-// page the program shows decoded by libtiff a row at a time and each row compared with the
-// picture's, so that no decoded picture is held. Empty where the page is not one of grey or RGB
-// of the picture's colours and depth in strips, upright, which only the whole read-back judges.
+// page the program shows decoded by libtiff a strip's row or a row of tiles at a time, and each
+// row compared with the picture's, so that no decoded picture is held. Empty where the page is
+// not one of grey or RGB of the picture's colours and depth with its samples together, upright,
+// which only the whole read-back judges.
 std::optional<bool> readsBackInRows(const QByteArray &bytes, const QImage &picture);
 
 // The index of the directory of the TIFF read from device whose picture the program shows: the
