@@ -6,8 +6,10 @@
 #include "model/documents/imagestatic.h"
 #include "model/media/imagetransforms.h"
 #include "model/media/mediafileinfo.h"
+#include "model/media/save/formatkeeping.h"
 #include "model/media/save/tiff/tiffentries.h"
 #include "model/media/save/tiff/tiffmemory.h"
+#include "model/media/save/tiff/tiffsave.h"
 #include "model/media/stillreader.h"
 
 #include <QColorSpace>
@@ -1034,6 +1036,118 @@ private slots:
         bases << hugeCount;
 
         saveMutants(bases, {}, "crop 1,1,8,8");
+    }
+
+    // The file written is read back a row at a time and compared with the picture: no decoded
+    // picture is held beside it. Every row of every strip or tile counts; a page the rows cannot
+    // judge (samples stored apart, a depth the picture lacks) is left to the whole read-back.
+    void readsBackInRows_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("offAt");
+        QTest::addColumn<int>("expected");
+        const int same = 1, other = 0, unjudged = -1;
+        for (const char *kind : {"rgb16 zip", "grey16 zip", "grey8 none", "rgb8 zip"}) {
+            QTest::addRow("%s", kind) << kind << -1 << same;
+            QTest::addRow("%s, last row off", kind) << kind << 29 << other;
+            QTest::addRow("%s, a middle row off", kind) << kind << 13 << other;
+        }
+        QTest::newRow("one strip of the whole page, last row off") << "rgb16 zip one" << 29 << other;
+        QTest::newRow("tiles cut by the page's edge") << "rgb16 zip tiled" << -1 << same;
+        QTest::newRow("tiles, last row off") << "rgb16 zip tiled" << 29 << other;
+        QTest::newRow("tiles of grey, a middle row off") << "grey8 zip tiled" << 13 << other;
+        QTest::newRow("samples stored apart") << "rgb16 lzw planes" << -1 << unjudged;
+        QTest::newRow("16 bits for a picture of 8") << "rgb16 zip shallow" << -1 << unjudged;
+    }
+    void readsBackInRows()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, offAt);
+        QFETCH(int, expected);
+        const bool grey = kind.startsWith(QLatin1String("grey"));
+        const bool wide = kind.contains(QLatin1String("16"));
+        const bool planes = kind.contains(QLatin1String("planes"));
+        const bool tiled = kind.contains(QLatin1String("tiled"));
+        const QImage::Format format = grey ? (wide ? QImage::Format_Grayscale16 : QImage::Format_Grayscale8)
+                                           : (wide ? QImage::Format_RGBX64 : QImage::Format_RGB888);
+        QImage picture = Fixtures::patternImage(40, 30).convertToFormat(format);
+        // Samples whose low bytes differ, as a deep picture's do; RGBX64's fourth stays opaque.
+        for (int y = 0; y < picture.height(); ++y) {
+            uchar *line = picture.scanLine(y);
+            for (qsizetype at = 0; at < picture.bytesPerLine(); ++at) {
+                if (format != QImage::Format_RGBX64 || at % 8 < 6)
+                    line[at] = uchar(line[at] ^ ((at * 7 + y * 3) & 0xff));
+            }
+        }
+        const int samples = grey ? 1 : 3;
+        const int sampleBytes = wide ? 2 : 1;
+        QByteArray file;
+        {
+            TiffMemory out(&file, "wml");
+            TIFF *tiff = out.tiff();
+            QVERIFY(tiff);
+            TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(picture.width()));
+            TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, uint32_t(picture.height()));
+            TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, wide ? 16 : 8);
+            TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, samples);
+            TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, grey ? PHOTOMETRIC_MINISBLACK : PHOTOMETRIC_RGB);
+            TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, planes ? PLANARCONFIG_SEPARATE : PLANARCONFIG_CONTIG);
+            TIFFSetField(tiff, TIFFTAG_COMPRESSION, kind.contains(QLatin1String("zip"))   ? COMPRESSION_ADOBE_DEFLATE
+                                                    : kind.contains(QLatin1String("lzw")) ? COMPRESSION_LZW
+                                                                                          : COMPRESSION_NONE);
+            if (tiled) {
+                TIFFSetField(tiff, TIFFTAG_TILEWIDTH, 16);
+                TIFFSetField(tiff, TIFFTAG_TILELENGTH, 16);
+            } else {
+                TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, kind.endsWith(QLatin1String("one")) ? 30 : 4);
+            }
+            const int planeCount = planes ? samples : 1;
+            const int rowSamples = planes ? 1 : samples;
+            const int stride = grey ? 1 : wide ? 4 : 3;
+            const qsizetype rowBytes = qsizetype(picture.width()) * rowSamples * sampleBytes;
+            std::vector<uchar> band;
+            for (int plane = 0; plane < planeCount; ++plane) {
+                // The page's samples of the plane, row after row.
+                QByteArray page(rowBytes * picture.height(), '\0');
+                for (int y = 0; y < picture.height(); ++y) {
+                    for (int x = 0; x < picture.width(); ++x) {
+                        for (int sample = 0; sample < rowSamples; ++sample) {
+                            std::memcpy(page.data() + y * rowBytes + (x * rowSamples + sample) * sampleBytes,
+                                        picture.constScanLine(y) + (x * stride + sample + plane) * sampleBytes,
+                                        size_t(sampleBytes));
+                        }
+                    }
+                }
+                if (offAt >= 0 && plane == planeCount - 1)
+                    page[offAt * rowBytes + rowBytes - 1] = char(page[offAt * rowBytes + rowBytes - 1] ^ 1);
+                if (tiled) {
+                    for (int y = 0; y < picture.height(); y += 16) {
+                        for (int x = 0; x < picture.width(); x += 16) {
+                            std::vector<uchar> tile(size_t(16 * 16 * rowSamples * sampleBytes), 0);
+                            for (int row = 0; row < 16 && y + row < picture.height(); ++row) {
+                                const qsizetype bytes = qMin<qsizetype>(16, picture.width() - x) * rowSamples * sampleBytes;
+                                std::memcpy(tile.data() + row * 16 * rowSamples * sampleBytes,
+                                            page.constData() + (y + row) * rowBytes + x * rowSamples * sampleBytes,
+                                            size_t(bytes));
+                            }
+                            QVERIFY(TIFFWriteTile(tiff, tile.data(), uint32_t(x), uint32_t(y), 0, uint16_t(plane)) >= 0);
+                        }
+                    }
+                } else {
+                    for (int y = 0; y < picture.height(); ++y)
+                        QVERIFY(TIFFWriteScanline(tiff, page.data() + y * rowBytes, uint32_t(y), uint16_t(plane)) == 1);
+                }
+            }
+            QVERIFY(TIFFWriteDirectory(tiff));
+            QVERIFY(out.close());
+        }
+        const QImage compared = kind.endsWith(QLatin1String("shallow")) ? picture.convertToFormat(QImage::Format_RGB32)
+                                                                        : picture;
+        const std::optional<bool> same = TiffSave::readsBackInRows(file, compared);
+        QCOMPARE(same ? int(*same) : -1, expected);
+        // The whole read-back judges the file alike.
+        if (expected >= 0)
+            QCOMPARE(FormatKeeping::readsBackAs(file, "tiff", picture, true), bool(expected));
     }
 };
 

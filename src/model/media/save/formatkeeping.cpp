@@ -476,6 +476,11 @@ bool readsBack(const Request &request, const Kept &kept, const Written &written,
     }
     // Transparency the file held and the new one lacks is named, not compared.
     const bool alpha = !(heldsOf(request.held) & Held::Alpha) || (kept.helds & Held::Alpha);
+    // A TIFF of one plain picture is compared a row at a time, without a second picture held.
+    if (format == "tiff" && exact) {
+        if (const std::optional<bool> same = TiffSave::readsBackInRows(written.bytes, request.picture))
+            return *same;
+    }
     return readsBackAs(written.bytes, format, request.picture, exact, alpha);
 }
 

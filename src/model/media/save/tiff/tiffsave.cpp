@@ -9,6 +9,7 @@
 #include "model/media/save/tiff/tifftags.h"
 
 #include <QIODevice>
+#include <QImage>
 #include <QtEndian>
 
 #include <algorithm>
@@ -346,11 +347,18 @@ void setBit(uint8_t *row, uint64_t bit, bool on)
     row[bit / 8] = on ? uint8_t(row[bit / 8] | mask) : uint8_t(row[bit / 8] & ~mask);
 }
 
+void pictureRow(const QImage &picture, const Layout &layout, uint32_t y, size_t plane, uint8_t *to);
+
 // The edited page's samples, a row at a time: each taken from where map says it lies in the
-// stored samples (the page's own, moved; or the edited picture's, as they stand). No second
-// picture of the page is held: its rows are made as they are written.
+// stored samples (the page's own, moved; or the edited picture's, as they stand), or from the
+// edited picture itself where it holds the page's samples moved. No second picture of the page
+// is held: its rows are made as they are written.
 struct EditedRows {
+    // Of the stored samples, the pieces' sizes alone where the rows come from the picture.
     Raster stored;
+    // The edited picture, shared, where it holds the page's samples moved; and their layout.
+    QImage picture;
+    Layout layout;
     TiffGeoreference::PixelMap map;
     uint32_t width = 0;
     uint32_t height = 0;
@@ -360,7 +368,7 @@ struct EditedRows {
     uint64_t most = 0;
 
     uint64_t rowBytes() const { return (uint64_t(width) * uint64_t(stored.pixelBits) + 7) / 8; }
-    size_t planes() const { return stored.planes.size(); }
+    size_t planes() const { return picture.isNull() ? stored.planes.size() : size_t(planesOf(layout)); }
 
     // Whether every pixel of the edited page lies in the stored samples: every corner does, and
     // so does all between them.
@@ -380,6 +388,10 @@ struct EditedRows {
 
     void row(size_t plane, uint32_t y, uint8_t *to) const
     {
+        if (!picture.isNull()) {
+            pictureRow(picture, layout, y, plane, to);
+            return;
+        }
         const int bits = stored.pixelBits;
         if (map.a == 1 && map.b == 0 && map.d == 0 && (uint64_t(map.c) * uint64_t(bits)) % 8 == 0) {
             const auto v = uint32_t(map.e * int64_t(y) + map.f);
@@ -474,47 +486,105 @@ Helds lostToNewPixels(const Layout &layout, bool jpegColours)
     return lost;
 }
 
+// The picture format whose pixels hold the samples of a page of layout, which lostToNewPixels()
+// finds holds new pixels exactly: grey, RGB or RGB with alpha, of 8 or 16 bits.
+QImage::Format samplesFormatOf(const Layout &layout)
+{
+    const bool grey = layout.photometric == PHOTOMETRIC_MINISBLACK || layout.photometric == PHOTOMETRIC_MINISWHITE;
+    const bool alpha = layout.extraCount == 1 && layout.alpha();
+    const bool wide = layout.bits == 16;
+    if (grey)
+        return wide ? QImage::Format_Grayscale16 : QImage::Format_Grayscale8;
+    if (!alpha)
+        return wide ? QImage::Format_RGBX64 : QImage::Format_RGB888;
+    if (layout.alphaKind == EXTRASAMPLE_ASSOCALPHA)
+        return wide ? QImage::Format_RGBA64_Premultiplied : QImage::Format_RGBA8888_Premultiplied;
+    return wide ? QImage::Format_RGBA64 : QImage::Format_RGBA8888;
+}
+
+// One row of pixels in samplesFormatOf(layout), as the page stores it: the samples of plane (the
+// only one, or one sample's where the samples are stored apart) put in to.
+void putSamples(const uchar *line, uint32_t width, const Layout &layout, size_t plane, uint8_t *to)
+{
+    const size_t sampleBytes = layout.bits / 8;
+    const size_t samples = layout.samples;
+    // RGBX64 holds a fourth sample the page does not.
+    const QImage::Format format = samplesFormatOf(layout);
+    const size_t stride = format == QImage::Format_Grayscale8 || format == QImage::Format_Grayscale16 ? 1
+                          : format == QImage::Format_RGB888                                             ? 3
+                                                                                                        : 4;
+    if (layout.planar == PLANARCONFIG_SEPARATE) {
+        for (uint32_t x = 0; x < width; ++x)
+            std::memcpy(to + x * sampleBytes, line + (x * stride + plane) * sampleBytes, sampleBytes);
+    } else if (stride == samples) {
+        std::memcpy(to, line, width * samples * sampleBytes);
+    } else {
+        for (uint32_t x = 0; x < width; ++x)
+            std::memcpy(to + x * samples * sampleBytes, line + x * stride * sampleBytes, samples * sampleBytes);
+    }
+}
+
 // The samples of picture in the page's layout, where that layout holds them exactly.
 std::optional<Raster> rasterOfPicture(const QImage &picture, const Layout &layout, bool jpegColours, uint64_t most)
 {
     if (lostToNewPixels(layout, jpegColours))
         return std::nullopt;
-    const bool grey = layout.photometric == PHOTOMETRIC_MINISBLACK || layout.photometric == PHOTOMETRIC_MINISWHITE;
-    const bool alpha = layout.extraCount == 1 && layout.alpha();
-    const bool wide = layout.bits == 16;
-    QImage samples;
-    if (grey) {
-        samples = picture.convertToFormat(wide ? QImage::Format_Grayscale16 : QImage::Format_Grayscale8);
-        if (layout.photometric == PHOTOMETRIC_MINISWHITE)
-            samples.invertPixels();
-    } else if (!alpha) {
-        samples = picture.convertToFormat(wide ? QImage::Format_RGBX64 : QImage::Format_RGB888);
-    } else if (layout.alphaKind == EXTRASAMPLE_ASSOCALPHA) {
-        samples = picture.convertToFormat(wide ? QImage::Format_RGBA64_Premultiplied : QImage::Format_RGBA8888_Premultiplied);
-    } else {
-        samples = picture.convertToFormat(wide ? QImage::Format_RGBA64 : QImage::Format_RGBA8888);
-    }
+    QImage samples = picture.convertToFormat(samplesFormatOf(layout));
+    if (layout.photometric == PHOTOMETRIC_MINISWHITE)
+        samples.invertPixels();
     if (samples.isNull())
         return std::nullopt;
-    const int sampleBytes = layout.bits / 8;
-    // RGBX64 holds a fourth sample the page does not.
-    const int stride = grey ? 1 : (wide || alpha) ? 4 : 3;
-    const bool separate = layout.planar == PLANARCONFIG_SEPARATE;
     Raster raster;
     if (!raster.make(uint32_t(samples.width()), uint32_t(samples.height()), pixelBitsOf(layout), planesOf(layout), most))
         return std::nullopt;
     for (uint32_t y = 0; y < raster.height; ++y) {
-        const uchar *line = samples.constScanLine(int(y));
-        for (uint32_t x = 0; x < raster.width; ++x) {
-            for (int sample = 0; sample < layout.samples; ++sample) {
-                const uchar *from = line + (size_t(x) * stride + size_t(sample)) * sampleBytes;
-                uint8_t *to = separate ? raster.row(size_t(sample), y) + size_t(x) * sampleBytes
-                                       : raster.row(0, y) + (size_t(x) * layout.samples + size_t(sample)) * sampleBytes;
-                std::memcpy(to, from, size_t(sampleBytes));
-            }
-        }
+        for (size_t plane = 0; plane < raster.planes.size(); ++plane)
+            putSamples(samples.constScanLine(int(y)), raster.width, layout, plane, raster.row(plane, y));
     }
     return raster;
+}
+
+// Whether picture, the page shown, holds the page's samples as they are: a page of grey or RGB
+// of 8 or 16 bits without other samples, its samples stored together, which the program's
+// reader shows in a picture of the same colours and depth. What is written of such a page must
+// read back as the picture exactly, so its samples moved are the picture's own, taken from it a
+// row at a time rather than decoded again.
+bool pictureHoldsPage(const QImage &picture, const Layout &layout)
+{
+    if (lostToNewPixels(layout, false) || layout.extraCount > 0 || layout.jpeg()
+        || (layout.planar == PLANARCONFIG_SEPARATE && layout.samples > 1)
+        || (layout.photometric != PHOTOMETRIC_MINISBLACK && layout.photometric != PHOTOMETRIC_RGB))
+        return false;
+    const bool wide = layout.bits == 16;
+    switch (picture.format()) {
+    case QImage::Format_Grayscale8:
+        return layout.photometric == PHOTOMETRIC_MINISBLACK && !wide;
+    case QImage::Format_Grayscale16:
+        return layout.photometric == PHOTOMETRIC_MINISBLACK && wide;
+    case QImage::Format_RGB32:
+    case QImage::Format_RGB888:
+    case QImage::Format_BGR888:
+    case QImage::Format_RGBX8888:
+        return layout.photometric == PHOTOMETRIC_RGB && !wide;
+    case QImage::Format_RGBX64:
+        return layout.photometric == PHOTOMETRIC_RGB && wide;
+    default:
+        return false;
+    }
+}
+
+// Row y of picture as the page of layout stores it, in plane; a picture of another format than
+// the samples' is converted a row at a time.
+void pictureRow(const QImage &picture, const Layout &layout, uint32_t y, size_t plane, uint8_t *to)
+{
+    const QImage::Format format = samplesFormatOf(layout);
+    if (picture.format() == format) {
+        putSamples(picture.constScanLine(int(y)), uint32_t(picture.width()), layout, plane, to);
+        return;
+    }
+    const QImage row = QImage(picture.constScanLine(int(y)), picture.width(), 1, picture.bytesPerLine(), picture.format())
+                           .convertToFormat(format);
+    putSamples(row.constScanLine(0), uint32_t(row.width()), layout, plane, to);
 }
 
 // The bytes a save copies from the file as they stand (pieces, tags, previews): a file's pages
@@ -964,14 +1034,26 @@ std::optional<EditedRows> editedRows(TIFF *from, const Layout &layout, const Req
     // at most: a page that declares many more samples per pixel than it holds is not decoded.
     const qsizetype pictureBytes = std::max(request.original.sizeInBytes(), request.picture.sizeInBytes());
     rows.most = std::min(kMaxRasterBytes, std::max(uint64_t(4) * uint64_t(pictureBytes), uint64_t(1) << 20));
-    std::optional<Raster> samples = geometry.keepsPixels() ? readRaster(from, layout, rows.most)
-                                                            : rasterOfPicture(request.picture, layout, jpegColours, rows.most);
-    if (!samples) {
-        qCWarning(lcModel, "Not saving: the TIFF's edited page cannot be decoded whole");
-        return std::nullopt;
-    }
-    rows.stored = std::move(*samples);
     rows.moved = geometry.keepsPixels();
+    if (rows.moved && pictureHoldsPage(request.picture, layout)) {
+        // The page's samples moved are the edited picture's: the page is not decoded again.
+        if (request.picture.size() != geometry.size())
+            return std::nullopt;
+        rows.stored.width = layout.width;
+        rows.stored.height = layout.height;
+        rows.stored.pixelBits = pixelBitsOf(layout);
+        rows.stored.rowBytes = (uint64_t(layout.width) * uint64_t(rows.stored.pixelBits) + 7) / 8;
+        rows.picture = request.picture;
+        rows.layout = layout;
+    } else {
+        std::optional<Raster> samples = rows.moved ? readRaster(from, layout, rows.most)
+                                                   : rasterOfPicture(request.picture, layout, jpegColours, rows.most);
+        if (!samples) {
+            qCWarning(lcModel, "Not saving: the TIFF's edited page cannot be decoded whole");
+            return std::nullopt;
+        }
+        rows.stored = std::move(*samples);
+    }
     if (rows.moved) {
         rows.map = TiffGeoreference::pixelMapOf(geometry);
         rows.width = uint32_t(geometry.size().width());
@@ -1189,6 +1271,75 @@ bool isTiff(const QByteArray &file)
 Written write(const Request &request)
 {
     return writePages(request);
+}
+
+namespace {
+
+// Whether the rows of the page libtiff reads, a strip's or a row of tiles' at a time, are the
+// picture's; the page is one pictureHoldsPage() takes.
+bool rowsArePicture(TIFF *tiff, const TiffMemory &memory, const Layout &layout, const QImage &picture)
+{
+    const uint64_t rowBytes = (uint64_t(layout.width) * uint64_t(pixelBitsOf(layout)) + 7) / 8;
+    // The rows decoded at once: a strip's one by one, a row of tiles' together.
+    const uint32_t bandRows = layout.tiled ? layout.tileLength : 1;
+    const uint64_t tileRowBytes = (uint64_t(layout.tileWidth) * uint64_t(pixelBitsOf(layout)) + 7) / 8;
+    const uint64_t tileBytes = tileRowBytes * layout.tileLength;
+    if (layout.tiled
+        && (layout.tileWidth == 0 || layout.tileLength == 0 || uint64_t(TIFFTileRowSize64(tiff)) != tileRowBytes
+            || uint64_t(TIFFTileSize64(tiff)) != tileBytes || tileBytes > kMaxRasterBytes
+            || rowBytes * bandRows > kMaxRasterBytes))
+        return false;
+    std::vector<uint8_t> band(static_cast<size_t>(rowBytes * bandRows));
+    std::vector<uint8_t> tile(static_cast<size_t>(layout.tiled ? tileBytes : 0));
+    std::vector<uint8_t> expected(static_cast<size_t>(rowBytes));
+    for (uint32_t top = 0; top < layout.height; top += bandRows) {
+        const uint32_t rows = std::min(bandRows, layout.height - top);
+        bool decoded = !memory.failed();
+        if (layout.tiled) {
+            for (uint32_t x = 0; x < layout.width && decoded; x += layout.tileWidth) {
+                decoded = TIFFReadEncodedTile(tiff, TIFFComputeTile(tiff, x, top, 0, 0), tile.data(), tmsize_t(tileBytes))
+                          == tmsize_t(tileBytes);
+                const uint64_t at = uint64_t(x) * uint64_t(pixelBitsOf(layout)) / 8;
+                for (uint32_t row = 0; row < rows && decoded; ++row)
+                    std::memcpy(band.data() + row * rowBytes + at, tile.data() + row * tileRowBytes,
+                                size_t(std::min(tileRowBytes, rowBytes - at)));
+            }
+        } else {
+            // libtiff decodes a strip a row at a time, in order.
+            decoded = decoded && TIFFReadScanline(tiff, band.data(), top, 0) == 1;
+        }
+        if (!decoded || memory.failed()) {
+            qCWarning(lcModel, "The TIFF file written does not read back: row %u cannot be decoded", top);
+            return false;
+        }
+        for (uint32_t row = 0; row < rows; ++row) {
+            pictureRow(picture, layout, top + row, 0, expected.data());
+            if (std::memcmp(band.data() + row * rowBytes, expected.data(), size_t(rowBytes)) != 0) {
+                qCWarning(lcModel, "The TIFF file written reads back with row %u other than the picture's", top + row);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<bool> readsBackInRows(const QByteArray &bytes, const QImage &picture)
+{
+    TiffMemory memory(bytes);
+    TIFF *tiff = memory.tiff();
+    if (!tiff || !TIFFSetDirectory(tiff, tdir_t(TiffEntries::shownDirectory(TiffEntries::readerOf(bytes)))))
+        return std::nullopt;
+    const Layout layout = layoutOf(tiff);
+    uint16_t orientation = ORIENTATION_TOPLEFT;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_ORIENTATION, &orientation);
+    if (!encodesLosslessly(layout.compression) || orientation != ORIENTATION_TOPLEFT
+        || !pictureHoldsPage(picture, layout) || layout.width != uint32_t(picture.width())
+        || layout.height != uint32_t(picture.height())
+        || uint64_t(TIFFScanlineSize64(tiff)) != (uint64_t(layout.width) * uint64_t(pixelBitsOf(layout)) + 7) / 8)
+        return std::nullopt;
+    return rowsArePicture(tiff, memory, layout, picture);
 }
 
 int shownDirectory(QIODevice &device)

@@ -2,7 +2,10 @@
 
 #include "model/media/save/formatkeeping.h"
 
+#include <optional>
+
 class QIODevice;
+class QImage;
 
 // The save of an edited TIFF. Every page is written back: the one shown (the first that is no
 // reduced copy of a page) with the edit and first, the others after it as they stand, their
@@ -38,6 +41,13 @@ bool isTiff(const QByteArray &file);
 // request, whose source is a TIFF, written as one with the source's pages; empty where it cannot
 // be written, with shortfall.unwritten saying why.
 FormatKeeping::Written write(const FormatKeeping::Request &request);
+
+// Whether bytes, a TIFF written from picture in a coding without loss, read back as picture: the
+// page the program shows decoded by libtiff a strip's row or a row of tiles at a time, and each
+// row compared with the picture's, so that no decoded picture is held. Empty where the page is
+// not one of grey or RGB of the picture's colours and depth with its samples together, upright,
+// which only the whole read-back judges.
+std::optional<bool> readsBackInRows(const QByteArray &bytes, const QImage &picture);
 
 // The index of the directory of the TIFF read from device whose picture the program shows: the
 // first that is no reduced copy of a page (0 where each is, or the file is no TIFF).
