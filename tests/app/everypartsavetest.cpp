@@ -92,6 +92,10 @@ private slots:
         QTest::newRow("CMYK TIFF with ink names")
             << "convert a.png -colorspace cmyk -compress lzw f.tif && tiffset -s 333 Cyan f.tif 2>/dev/null" << "f.tif"
             << turnAndSave << saved << "tiffinfo f.tif 2>/dev/null | grep -c 'Ink Names: Cyan'" << "^1$" << false;
+        QTest::newRow("16-bit TIFF with its samples stored apart")
+            << "convert deep.png -depth 16 -interlace plane -compress lzw f.tif" << "f.tif" << turnAndSave << saved
+            << "identify -format '%wx%h %z ' f.tif; tiffinfo f.tif | grep -c 'Planar Configuration: separate'"
+            << "^32x48 16\\s+1$" << false;
         QTest::newRow("PNG with an offset, a scale, code points, a palette and private chunks")
             << "convert a.png f.png && pngchunk f.png oFFs '\\0\\0\\0\\1\\0\\0\\0\\2\\0' && pngchunk f.png prVt copy "
                "&& pngchunk f.png prVT stay && pngchunk f.png sCAL '\\x011.5\\x002' && "

@@ -188,6 +188,20 @@ bool makesItsOwnPicture(const QByteArray &format)
 bool decodeInto(QImageReader &reader, QSize size, QImage &image, bool &damaged, QString &error)
 {
     damaged = false;
+    // Qt's reader puts the samples of 16 bits a TIFF stores apart together wrongly: libtiff
+    // decodes such a page itself.
+    if ((reader.format() == "tif" || reader.format() == "tiff") && reader.device()) {
+        QIODevice &device = *reader.device();
+        const qint64 start = device.pos();
+        std::optional<QImage> apart = TiffSave::pictureOfSamplesApart(device, std::max(0, reader.currentImageNumber()));
+        device.seek(start);
+        if (apart) {
+            image = apart->size() == size || !size.isValid()
+                        ? std::move(*apart)
+                        : apart->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            return true;
+        }
+    }
     // A decoder fills an image of the right size and format in place, so a big photo goes
     // straight into memory that is cheap to touch for the first time. The program's own readers
     // of camera, HEIF, AVIF, PSD and animated PNG files make their picture themselves: memory

@@ -479,6 +479,47 @@ private slots:
 
     // The threaded decoder, with a Huffman decoder of its own, refuses each of those files at
     // every scale, so that Qt's reader reads it and judges the damage.
+    // A TIFF of 16-bit samples stored apart (one plane per sample), which Qt's own reader puts
+    // together wrongly, reads as the picture it holds: from the file, from bytes read earlier,
+    // and reduced.
+    void tiffSamplesApartReadAsStored_data()
+    {
+        QTest::addColumn<bool>("alpha");
+        QTest::addColumn<QString>("compression");
+        QTest::newRow("RGB, none") << false << "none";
+        QTest::newRow("RGB, LZW") << false << "lzw";
+        QTest::newRow("RGB and alpha, Deflate") << true << "zip";
+    }
+    void tiffSamplesApartReadAsStored()
+    {
+        QFETCH(bool, alpha);
+        QFETCH(QString, compression);
+        // Every sample of its own 16-bit value, none a byte repeated.
+        QImage picture(37, 23, alpha ? QImage::Format_RGBA64 : QImage::Format_RGBX64);
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixelColor(x, y, QColor::fromRgba64(quint16(x * 1771 + 3), quint16(y * 2801 + 5),
+                                                               quint16((x + y) * 997 + 7),
+                                                               alpha ? quint16(40000 + x * 300 + y) : 0xffff));
+        }
+        const QString png = m_dir.filePath(QStringLiteral("apart.png"));
+        const QString file = m_dir.filePath(QStringLiteral("apart-%1.tif").arg(compression));
+        QVERIFY(picture.save(png));
+        QVERIFY(Fixtures::runTool(QStringLiteral("convert"),
+                                  {png, QStringLiteral("-depth"), QStringLiteral("16"), QStringLiteral("-interlace"),
+                                   QStringLiteral("plane"), QStringLiteral("-compress"), compression, file}));
+        const MediaFileInfo info(file, MediaKinds());
+        const QImage expected = picture.convertToFormat(QImage::Format_RGBA64);
+        const StillReader::Picture whole = StillReader::read(file, info, {});
+        QVERIFY2(!whole.image.isNull(), qPrintable(whole.error));
+        QCOMPARE(whole.image.convertToFormat(QImage::Format_RGBA64), expected);
+        const StillReader::Picture fromBytes = StillReader::readWhole(Fixtures::readFile(file), file, info);
+        QCOMPARE(fromBytes.image.convertToFormat(QImage::Format_RGBA64), expected);
+        const StillReader::Picture reduced = readFor(file, QSize(18, 11), false);
+        QVERIFY(!reduced.image.isNull());
+        QVERIFY(reduced.image.width() <= picture.width());
+    }
+
     void badHuffmanCodeFailsTheThreadedDecoder_data()
     {
         QTest::addColumn<int>("change");

@@ -2,6 +2,8 @@
 
 #include "model/logging.h"
 
+#include <QIODevice>
+
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +15,15 @@ struct TiffMemoryAccess {
     static tmsize_t read(thandle_t handle, void *data, tmsize_t size)
     {
         TiffMemory *file = of(handle);
+        if (file->m_device) {
+            if (size < 0 || file->m_position > toff_t(std::numeric_limits<qint64>::max())
+                || !file->m_device->seek(qint64(file->m_position)))
+                return -1;
+            const qint64 count = file->m_device->read(static_cast<char *>(data), qint64(size));
+            if (count > 0)
+                file->m_position += toff_t(count);
+            return tmsize_t(count);
+        }
         // A file being written is read back where libtiff asks (the directory it links to).
         const QByteArray *bytes = file->m_in ? file->m_in : file->m_out;
         if (!bytes || size < 0)
@@ -44,8 +55,7 @@ struct TiffMemoryAccess {
     static toff_t seek(thandle_t handle, toff_t offset, int whence)
     {
         TiffMemory *file = of(handle);
-        const toff_t length = file->m_in ? static_cast<toff_t>(file->m_in->size())
-                                         : static_cast<toff_t>(file->m_out->size());
+        const toff_t length = size(handle);
         toff_t base = 0;
         if (whence == SEEK_CUR)
             base = file->m_position;
@@ -62,6 +72,8 @@ struct TiffMemoryAccess {
     static toff_t size(thandle_t handle)
     {
         TiffMemory *file = of(handle);
+        if (file->m_device)
+            return static_cast<toff_t>(std::max<qint64>(file->m_device->size(), 0));
         return file->m_in ? static_cast<toff_t>(file->m_in->size()) : static_cast<toff_t>(file->m_out->size());
     }
 
@@ -109,6 +121,12 @@ TiffMemory::TiffMemory(const QByteArray &bytes)
     : m_in(&bytes)
 {
     // "m": the bytes are read through the procedures, never mapped.
+    m_tiff = TiffMemoryAccess::open(this, "rm");
+}
+
+TiffMemory::TiffMemory(QIODevice *device)
+    : m_device(device)
+{
     m_tiff = TiffMemoryAccess::open(this, "rm");
 }
 

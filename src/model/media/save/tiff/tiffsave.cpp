@@ -1,6 +1,7 @@
 #include "model/media/save/tiff/tiffsave.h"
 
 #include "model/logging.h"
+#include "model/media/imagereaderlimits.h"
 #include "model/media/jpeg/jpegtransform.h"
 #include "model/media/metadata/photometadata.h"
 #include "model/media/save/tiff/tiffentries.h"
@@ -1340,6 +1341,37 @@ std::optional<bool> readsBackInRows(const QByteArray &bytes, const QImage &pictu
         || uint64_t(TIFFScanlineSize64(tiff)) != (uint64_t(layout.width) * uint64_t(pixelBitsOf(layout)) + 7) / 8)
         return std::nullopt;
     return rowsArePicture(tiff, memory, layout, picture);
+}
+
+std::optional<QImage> pictureOfSamplesApart(QIODevice &device, int index)
+{
+    TiffMemory memory(&device);
+    TIFF *tiff = memory.tiff();
+    if (!tiff || index < 0 || !TIFFSetDirectory(tiff, tdir_t(index)))
+        return std::nullopt;
+    const Layout layout = layoutOf(tiff);
+    uint16_t orientation = ORIENTATION_TOPLEFT;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_ORIENTATION, &orientation);
+    if (layout.planar != PLANARCONFIG_SEPARATE || layout.bits != 16 || layout.photometric != PHOTOMETRIC_RGB
+        || orientation != ORIENTATION_TOPLEFT || lostToNewPixels(layout, false))
+        return std::nullopt;
+    const std::optional<Raster> raster = readRaster(tiff, layout, uint64_t(ImageReaderLimits::allocationLimitBytes));
+    if (!raster || memory.failed())
+        return std::nullopt;
+    // The fourth sample of RGBX64, which the page does not hold, is opaque.
+    QImage picture(int(raster->width), int(raster->height), samplesFormatOf(layout));
+    if (picture.isNull())
+        return std::nullopt;
+    picture.fill(Qt::black);
+    for (uint32_t y = 0; y < raster->height; ++y) {
+        auto *line = reinterpret_cast<quint16 *>(picture.scanLine(int(y)));
+        for (size_t plane = 0; plane < raster->planes.size(); ++plane) {
+            const uint8_t *row = raster->row(plane, y);
+            for (uint32_t x = 0; x < raster->width; ++x)
+                std::memcpy(line + size_t(x) * 4 + plane, row + size_t(x) * 2, 2);
+        }
+    }
+    return picture;
 }
 
 int shownDirectory(QIODevice &device)

@@ -53,4 +53,10 @@ std::optional<bool> readsBackInRows(const QByteArray &bytes, const QImage &pictu
 // first that is no reduced copy of a page (0 where each is, or the file is no TIFF).
 int shownDirectory(QIODevice &device);
 
+// The picture of the page at index of the TIFF read through device, decoded by libtiff, where
+// the page holds RGB samples of 16 bits (with or without an alpha) stored apart, which Qt's
+// reader puts together wrongly; nothing for any other page, or one that does not decode whole.
+// The device is left anywhere.
+std::optional<QImage> pictureOfSamplesApart(QIODevice &device, int index);
+
 } // namespace TiffSave
