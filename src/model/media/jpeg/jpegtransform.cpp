@@ -949,6 +949,11 @@ QByteArray JpegTransform::encodeLike(const QByteArray &bytes, const QImage &pict
     return encodeLike(bytes, *layout, picture, geometry);
 }
 
+bool JpegTransform::holdsInks(const Layout &layout)
+{
+    return (layout.colourSpace == JCS_CMYK || layout.colourSpace == JCS_YCCK) && layout.components == 4;
+}
+
 QByteArray JpegTransform::encodeLike(const QByteArray &bytes, const Layout &layout, const QImage &picture,
                                      const EditGeometry &geometry)
 {
@@ -963,7 +968,7 @@ QByteArray JpegTransform::encodeLike(const QByteArray &bytes, const Layout &layo
     const int space = layout.colourSpace;
     const bool grey = space == JCS_GRAYSCALE && layout.components == 1;
     const bool colours = (space == JCS_YCbCr || space == JCS_RGB) && layout.components == 3;
-    const bool inks = (space == JCS_CMYK || space == JCS_YCCK) && layout.components == 4;
+    const bool inks = holdsInks(layout);
     if (!grey && !colours && !inks) {
         qCInfo(lcModel, "Cannot encode the picture as its JPEG was: the file's colours cannot be made from it");
         return {};

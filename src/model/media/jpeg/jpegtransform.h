@@ -41,6 +41,8 @@ public:
         int components = 0;
         int colourSpace = 0;
     };
+    // The file stores inks: four components of CMYK or YCCK.
+    static bool holdsInks(const Layout &layout);
 
     // The layout of the JPEG in bytes; nothing for bytes whose header libjpeg cannot read.
     static std::optional<Layout> inspect(const QByteArray &bytes);

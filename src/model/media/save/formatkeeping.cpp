@@ -405,7 +405,6 @@ constexpr double kLeastBlockPsnr = 20.0;
 // metadata carried point at what the written file holds there.
 PhotoTrailer trailerFor(Request &request)
 {
-    request.sourceHeader = JpegTransform::inspect(request.source);
     PhotoTrailer trailer(request.source, request.sourceHeader, request.orientation, request.original.size(),
                          request.steps, formatName(request.format) == "jpeg");
     request.metadataSource = trailer.metadataSource();
@@ -442,18 +441,21 @@ bool carried(const Request &request, const PhotoTrailer &trailer, Written &writt
 
 // What followed the source's picture, put after the written one where the format written keeps
 // it (a JPEG's); what goes over unchanged and what is left out is named. Nothing is left to
-// write where the pointers to it could not be stated anew.
-void followed(const Request &request, const PhotoTrailer &trailer, Written &written)
+// write where the pointers to it could not be stated anew: false then, and the shortfall says why.
+bool followed(const Request &request, const PhotoTrailer &trailer, Written &written)
 {
     QByteArrayList pieces = trailer.appendedTo(written.bytes, written.shortfall);
     if (pieces.isEmpty()) {
         written.bytes.clear();
-        return;
+        if (!written.shortfall.pointersTooLarge && !written.shortfall.unwritten)
+            written.shortfall.unwritten = {Why::TrailerPointers, 0, {}};
+        return false;
     }
     written.bytes = pieces.takeFirst();
     written.following = std::move(pieces);
     if (!written.following.isEmpty())
         written.viewed = request.source;
+    return true;
 }
 
 // Whether the written file, read back, holds what the writer said it kept and shows the picture.
@@ -491,6 +493,8 @@ QByteArray formatName(const QByteArray &name)
 
 QImage storedDepth(const Request &request)
 {
+    if (!request.stored.isNull())
+        return request.stored;
     const QImage &picture = request.picture;
     if (request.held.bitsPerSample != 1)
         return picture;
@@ -626,7 +630,12 @@ bool readsBackAs(const QByteArray &bytes, const QByteArray &format, const QImage
 Written write(const Request &in)
 {
     Request request = in;
-    request.held = holdingsOf(request.source, request.sourceFormat);
+    // A JPEG's header is read once, for what it holds, the writer and the trailer.
+    request.sourceHeader = JpegTransform::inspect(request.source);
+    request.held = request.sourceHeader && formatName(request.sourceFormat) == "jpeg"
+                       ? JpegSave::holdingsOf(*request.sourceHeader)
+                       : holdingsOf(request.source, request.sourceFormat);
+    request.stored = storedDepth(request);
     const Entry *entry = entryOf(request.format);
     const Kept kept = entry ? entry->keeps(request) : Kept();
     MetadataShortfall decided = judged(request, kept);
@@ -660,11 +669,16 @@ Written write(const Request &in)
         written.metadataCarried = true;
     if (!carried(request, trailer, written))
         return written;
+    // The head is read back as it is written: with what followed the source's picture after it,
+    // which changes the head (its end, its index of the pictures that follow).
+    if (!followed(request, trailer, written))
+        return written;
     const bool exact = written.exact.value_or(entry ? entry->exact : false);
     if (!readsBack(request, kept, written, exact)) {
         qCWarning(lcModel, "Not saving: the %s file written does not read back as the picture",
                   formatName(request.format).constData());
         written.bytes.clear();
+        written.following.clear();
         written.shortfall = {};
         written.shortfall.unwritten = {Why::ReadBack, 0, {}};
         return written;
@@ -678,7 +692,6 @@ Written write(const Request &in)
             == written.shortfall.partsLeft.cend())
             written.shortfall.partsLeft.push_back(std::move(part));
     }
-    followed(request, trailer, written);
     return written;
 }
 
