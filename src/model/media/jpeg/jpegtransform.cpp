@@ -880,7 +880,6 @@ std::optional<JpegTransform::Plan> JpegTransform::plan(const Layout &layout, con
         // pixels the user kept.
         if (plan.trim)
             return std::nullopt;
-        plan.kept = trimmed;
         return plan;
     }
     // A crop starts on a block of the turned picture, inside what the trim keeps: the pixels
@@ -890,7 +889,6 @@ std::optional<JpegTransform::Plan> JpegTransform::plan(const Layout &layout, con
     if (!trimmed.contains(region) || crop.x() % block.width() != 0 || crop.y() % block.height() != 0)
         return std::nullopt;
     plan.crop = crop;
-    plan.kept = QRect(QPoint(0, 0), region.size());
     return plan;
 }
 
@@ -937,16 +935,6 @@ QByteArray JpegTransform::apply(const QByteArray &bytes, const Layout &layout, c
         return failed(QByteArray(wordsFor(refusal, reason)) + watch.message().toUtf8());
     }
     return output;
-}
-
-QByteArray JpegTransform::encodeLike(const QByteArray &bytes, const QImage &picture, const EditGeometry &geometry)
-{
-    const std::optional<Layout> layout = inspect(bytes);
-    if (!layout) {
-        qCWarning(lcModel, "Cannot encode the picture as its JPEG was: its header cannot be read");
-        return {};
-    }
-    return encodeLike(bytes, *layout, picture, geometry);
 }
 
 bool JpegTransform::holdsInks(const Layout &layout)

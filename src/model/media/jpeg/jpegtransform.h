@@ -58,8 +58,6 @@ public:
         bool trim = false;
         // Empty: the whole turned picture.
         QRect crop;
-        // The part of the edited picture the written file holds: all of it in a plan made here.
-        QRect kept;
     };
     static std::optional<Plan> plan(const Layout &layout, const EditGeometry &geometry);
 
@@ -91,9 +89,8 @@ public:
     // file's components and colours. Empty, with the reason logged, where the header cannot be
     // read, geometry is not an edit of its picture that keeps the pixels, the file's colours
     // are none of these, or its samples do not decode whole.
-    static QByteArray encodeLike(const QByteArray &bytes, const QImage &picture, const EditGeometry &geometry);
-    // The same with the header of bytes as inspect() read it, which is not read again: a save
-    // reads a file's header once and hands that reading on.
+    // layout is the header of bytes as inspect() read it, which is not read again: a save reads a
+    // file's header once and hands that reading on.
     static QByteArray encodeLike(const QByteArray &bytes, const Layout &layout, const QImage &picture,
                                  const EditGeometry &geometry);
 };
