@@ -892,7 +892,8 @@ std::optional<JpegTransform::Plan> JpegTransform::plan(const Layout &layout, con
     return plan;
 }
 
-QByteArray JpegTransform::apply(const QByteArray &bytes, const Layout &layout, const Plan &plan, QByteArray *why)
+QByteArray JpegTransform::apply(const QByteArray &bytes, const Layout &layout, const Plan &plan, QByteArray *why,
+                                bool readBack)
 {
     const auto failed = [why](const QByteArray &words) {
         if (why)
@@ -925,6 +926,8 @@ QByteArray JpegTransform::apply(const QByteArray &bytes, const Layout &layout, c
             return failed(QByteArray(wordsFor(refusal, reason)) + watch.message().toUtf8());
         }
     }
+    if (!readBack)
+        return output;
     // What is written must read back whole, as the picture planned, whatever the source was.
     const JpegWarnings watch(output);
     Header header {};

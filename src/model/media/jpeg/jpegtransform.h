@@ -70,9 +70,11 @@ public:
     // libjpeg would patch over (a file cut short, a bad code, arithmetic-coded data that ends
     // before the file's end marker) is a failure: a turn never writes the patch into the file.
     // Nor is a result given that libjpeg does not read back whole, as the picture planned.
-    // why, when given, gets the reason of a failure in the library's words.
+    // why, when given, gets the reason of a failure in the library's words. Where readBack is
+    // false the result is not read back here: the caller reads back what it writes of it (a
+    // save's table reads the written file back whole, as the picture edited).
     static QByteArray apply(const QByteArray &bytes, const Layout &layout, const Plan &plan,
-                            QByteArray *why = nullptr);
+                            QByteArray *why = nullptr, bool readBack = true);
 
     // The picture of geometry (an edit of the stored picture of the JPEG of bytes: turns, mirrors,
     // crops) encoded again as the file was, where that cannot be done on its blocks: with its

@@ -42,8 +42,10 @@ std::optional<EditGeometry> editOfSource(const FormatKeeping::Request &request)
 FormatKeeping::Written turnedWithoutLoss(const FormatKeeping::Request &request, const JpegTransform::Plan &plan)
 {
     QByteArray why;
-    FormatKeeping::Written written
-        = FormatKeeping::Written::of(JpegTransform::apply(request.metadataSource, *request.sourceHeader, plan, &why));
+    // The table reads back the file written whole, as the picture edited: the turn is not read
+    // back twice.
+    FormatKeeping::Written written = FormatKeeping::Written::of(
+        JpegTransform::apply(request.metadataSource, *request.sourceHeader, plan, &why, false));
     // Data libjpeg cannot turn whole is damaged: an encode of the picture in its place would
     // write the damage back as picture.
     if (written.bytes.isEmpty())
