@@ -365,15 +365,14 @@ void saveEdited(const QByteArray &bytes, const JpegTransform::Layout &layout, co
         const QRect written = plan->crop.isEmpty() ? QRect(QPoint(0, 0), turnedKept) : plan->crop;
         // The plan writes the edited picture, all of it and nothing else.
         if (plan->turn != geometry.turn() || (plan->trim && plan->crop.isEmpty())
-            || written.translated(geometry.turnedRect(QRect(QPoint(0, 0), kept)).topLeft()) != geometry.region()
-            || plan->kept != QRect(QPoint(0, 0), geometry.size()))
+            || written.translated(geometry.turnedRect(QRect(QPoint(0, 0), kept)).topLeft()) != geometry.region())
             fail("a plan does not write the edited picture");
         const QByteArray turned = JpegTransform::apply(bytes, layout, *plan);
         if (!turned.isEmpty())
             checkTurn(turned, plan->turn, kept, written);
     } else if (trimAlso && geometry.region() == QRect(QPoint(0, 0), geometry.turnedSize())) {
         // The turn jpegtran -trim makes, which a caller may plan itself.
-        const JpegTransform::Plan trimmed {geometry.turn(), true, {}, {}};
+        const JpegTransform::Plan trimmed {geometry.turn(), true, {}};
         const QByteArray turned = JpegTransform::apply(bytes, layout, trimmed);
         if (!turned.isEmpty()) {
             const QSize kept = trimmedSize(layout, geometry.turn());
@@ -381,7 +380,7 @@ void saveEdited(const QByteArray &bytes, const JpegTransform::Layout &layout, co
             checkTurn(turned, geometry.turn(), kept, QRect(QPoint(0, 0), turnedKept));
         }
     }
-    const QByteArray encoded = JpegTransform::encodeLike(bytes, pictureOf(geometry.size(), source.components), geometry);
+    const QByteArray encoded = JpegTransform::encodeLike(bytes, layout, pictureOf(geometry.size(), source.components), geometry);
     if (encoded.isEmpty())
         return;
     if (source.components == 4) {

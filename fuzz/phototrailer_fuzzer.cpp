@@ -436,7 +436,7 @@ struct Saved {
 Saved saved(const QByteArray &source, const JpegTransform::Layout &layout, int orientation, const std::vector<Step> &steps)
 {
     EditGeometry geometry(layout.size, orientation);
-    const PhotoTrailer trailer(source, orientation, geometry.size(), steps, true);
+    const PhotoTrailer trailer(source, layout, orientation, geometry.size(), steps, true);
     for (const Step &step : steps)
         geometry.apply(step);
     Saved result{{}, trailer.metadataSource()};
@@ -446,7 +446,7 @@ Saved saved(const QByteArray &source, const JpegTransform::Layout &layout, int o
         bytes = JpegTransform::apply(trailer.metadataSource(), layout, *plan);
         if (bytes.isEmpty())
             return result;
-        picture = QImage(plan->kept.size(), QImage::Format_RGB32);
+        picture = QImage(geometry.size(), QImage::Format_RGB32);
     } else {
         picture = QImage(geometry.size(), QImage::Format_RGB32);
         picture.fill(Qt::darkGreen);

@@ -498,6 +498,8 @@ QString EditController::unwrittenText(const QString &name, const MetadataShortfa
                                 : tr("Cannot save %1: the picture cannot be turned without loss (%2).").arg(name, detail);
     case Why::Encoder:
         return tr("Cannot save %1: the picture could not be encoded as %2.").arg(name, detail.toUpper());
+    case Why::TrailerPointers:
+        return tr("Cannot save %1: the pointers to what follows the picture cannot be written anew.").arg(name);
     }
     return {};
 }

@@ -694,6 +694,10 @@
         <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
         <translation>لا يمكن حفظ %1: أحجام أيقونة Apple ثابتة بحسب أنواعها، والقص أو تغيير الحجم يغيّرها.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: the pointers to what follows the picture cannot be written anew.</source>
+        <translation>لا يمكن حفظ %1: لا يمكن كتابة المؤشرات إلى ما يلي الصورة من جديد.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -634,6 +634,10 @@
         <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
         <translation>無法儲存 %1：Apple 圖示的尺寸由其類型固定，而裁切或縮放會改變尺寸。</translation>
     </message>
+    <message>
+        <source>Cannot save %1: the pointers to what follows the picture cannot be written anew.</source>
+        <translation>無法儲存 %1：無法重新寫入指向圖片後方內容的指標。</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

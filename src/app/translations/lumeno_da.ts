@@ -646,6 +646,10 @@
         <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
         <translation>Kan ikke gemme %1: størrelserne i et Apple-ikon er fastlagt af deres typer, og en beskæring eller skalering ændrer dem.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: the pointers to what follows the picture cannot be written anew.</source>
+        <translation>Kan ikke gemme %1: henvisningerne til det, der følger efter billedet, kan ikke skrives på ny.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -646,6 +646,10 @@
         <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
         <translation>%1 kann nicht gespeichert werden: Die Größen eines Apple-Symbols sind durch ihre Typen festgelegt, und Zuschneiden oder Skalieren ändert sie.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: the pointers to what follows the picture cannot be written anew.</source>
+        <translation>%1 kann nicht gespeichert werden: Die Verweise auf das, was auf das Bild folgt, können nicht neu geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

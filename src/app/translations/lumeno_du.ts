@@ -646,6 +646,10 @@
         <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
         <translation>Kan %1 niet opslaan: de formaten van een Apple-pictogram liggen vast door hun typen, en bijsnijden of schalen verandert ze.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: the pointers to what follows the picture cannot be written anew.</source>
+        <translation>Kan %1 niet opslaan: de verwijzingen naar wat na de afbeelding volgt, kunnen niet opnieuw worden geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -646,6 +646,10 @@
         <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
         <translation>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: the pointers to what follows the picture cannot be written anew.</source>
+        <translation>Cannot save %1: the pointers to what follows the picture cannot be written anew.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

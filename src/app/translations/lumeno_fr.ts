@@ -646,6 +646,10 @@
         <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
         <translation>Impossible d&apos;enregistrer %1 : les tailles d&apos;une icône Apple sont fixées par leurs types, et un recadrage ou un redimensionnement les change.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: the pointers to what follows the picture cannot be written anew.</source>
+        <translation>Impossible d'enregistrer %1 : les pointeurs vers ce qui suit l'image ne peuvent pas être réécrits.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

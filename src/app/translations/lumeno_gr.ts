@@ -646,6 +646,10 @@
         <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
         <translation>Δεν είναι δυνατή η αποθήκευση του %1: τα μεγέθη ενός εικονιδίου Apple καθορίζονται από τους τύπους τους, και η περικοπή ή η αλλαγή μεγέθους τα αλλάζει.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: the pointers to what follows the picture cannot be written anew.</source>
+        <translation>Δεν είναι δυνατή η αποθήκευση του %1: οι δείκτες προς ό,τι ακολουθεί την εικόνα δεν μπορούν να γραφτούν ξανά.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -646,6 +646,10 @@
         <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
         <translation>Impossibile salvare %1: le dimensioni di un&apos;icona Apple sono fissate dai loro tipi, e un ritaglio o un ridimensionamento le cambia.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: the pointers to what follows the picture cannot be written anew.</source>
+        <translation>Impossibile salvare %1: i puntatori a ciò che segue l'immagine non possono essere riscritti.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -634,6 +634,10 @@
         <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
         <translation>%1 を保存できません: Apple アイコンのサイズは種類ごとに決まっており、切り抜きやサイズ変更でサイズが変わります。</translation>
     </message>
+    <message>
+        <source>Cannot save %1: the pointers to what follows the picture cannot be written anew.</source>
+        <translation>%1 を保存できません: 画像の後に続くデータへのポインタを書き直せません。</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -646,6 +646,10 @@
         <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
         <translation>Kan ikke lagre %1: størrelsene i et Apple-ikon er fastsatt av typene deres, og en beskjæring eller skalering endrer dem.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: the pointers to what follows the picture cannot be written anew.</source>
+        <translation>Kan ikke lagre %1: pekerne til det som følger etter bildet, kan ikke skrives på nytt.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

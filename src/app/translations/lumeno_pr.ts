@@ -646,6 +646,10 @@
         <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
         <translation>Não é possível guardar %1: os tamanhos de um ícone Apple são fixados pelos seus tipos, e um recorte ou redimensionamento altera-os.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: the pointers to what follows the picture cannot be written anew.</source>
+        <translation>Não é possível guardar %1: os ponteiros para o que se segue à imagem não podem ser escritos de novo.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -658,6 +658,10 @@
         <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
         <translation>Не удаётся сохранить %1: размеры значка Apple заданы их типами, а обрезка или изменение размера меняет их.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: the pointers to what follows the picture cannot be written anew.</source>
+        <translation>Не удаётся сохранить %1: указатели на то, что следует за изображением, невозможно записать заново.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

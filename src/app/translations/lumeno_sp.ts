@@ -646,6 +646,10 @@
         <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
         <translation>No se puede guardar %1: los tamaños de un icono de Apple los fijan sus tipos, y un recorte o un cambio de tamaño los modifica.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: the pointers to what follows the picture cannot be written anew.</source>
+        <translation>No se puede guardar %1: los punteros a lo que sigue a la imagen no se pueden volver a escribir.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

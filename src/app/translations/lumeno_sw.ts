@@ -646,6 +646,10 @@
         <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
         <translation>Kan inte spara %1: storlekarna i en Apple-ikon bestäms av deras typer, och en beskärning eller skalning ändrar dem.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: the pointers to what follows the picture cannot be written anew.</source>
+        <translation>Kan inte spara %1: pekarna till det som följer efter bilden kan inte skrivas på nytt.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -634,6 +634,10 @@
         <source>Cannot save %1: the sizes of an Apple icon are fixed by their types, and a crop or a rescale changes them.</source>
         <translation>%1 kaydedilemiyor: bir Apple simgesinin boyutları türlerine göre sabittir ve kırpma ya da yeniden boyutlandırma bunları değiştirir.</translation>
     </message>
+    <message>
+        <source>Cannot save %1: the pointers to what follows the picture cannot be written anew.</source>
+        <translation>%1 kaydedilemiyor: resmin ardından gelenleri gösteren işaretçiler yeniden yazılamıyor.</translation>
+    </message>
 </context>
 <context>
     <name>CropPanel</name>

@@ -326,6 +326,8 @@ bool ImageStatic::setEditedImage(std::unique_ptr<QImage> image, EditGeometry::St
         m_editedImage.reset();
         m_steps.clear();
         m_edited = false;
+        // Nothing left to save again: what the last save read goes with the edit.
+        m_sourceOfLeftSave = {};
         return true;
     }
     if (!m_editedImage)
@@ -614,7 +616,9 @@ void ImageStatic::recordLastSave(const QString &destPath, const SavedFile &file,
 {
     QMutexLocker locker(&m_mutex);
     m_changedDuringSave = result.outcome == SavedFile::Outcome::LeftAlone;
-    m_sourceOfLeftSave = m_changedDuringSave ? result.source : Source();
+    // Kept only for a save over the document's own file, the one a later save reads: a file of
+    // up to the most a save reads back is not held for a destination elsewhere.
+    m_sourceOfLeftSave = m_changedDuringSave && destPath == m_path ? result.source : Source();
     m_lastShortfall = m_changedDuringSave ? MetadataShortfall() : result.shortfall;
     // A format no writer knows is found before the file is touched; any other failure is the
     // file's.

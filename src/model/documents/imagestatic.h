@@ -122,9 +122,11 @@ public:
     static void setBeforeWriting(std::function<void(const QString &path)> hook);
 
     // Runs the long work of a save (the full picture made, the file read, the picture encoded,
-    // read back and written) to its end before it returns. The work takes nothing of the
-    // document that the thread asking for the save may change meanwhile, and reads no settings:
-    // it may run on a thread of its own while that thread waits. The default runs it at once.
+    // read back and written) to its end before it returns. What the work reads of the document
+    // beyond the job taken from it (the full picture, made where only the reduced one is there;
+    // the file's identity and orientation as read; what the last save left) it reads under the
+    // document's lock, and it reads no settings: it may run on a thread of its own while the
+    // thread asking for the save waits. The default runs it at once.
     using WorkRunner = std::function<void(const std::function<void()> &work)>;
     // Sets how every still image runs that work; an empty function puts the default back.
     static void setWorkRunner(WorkRunner runner);
@@ -153,10 +155,12 @@ private:
     // Reads the document's file; original is the unedited full picture, which a file changed
     // since it was read must still decode to for its data to stand in.
     Source readSource(const QImage &original) const;
-    // readSource, or where that finds nothing to use (the file removed or holding another
-    // picture since), the file as the last save read it before it left the file to another
-    // program (m_sourceOfLeftSave): a save the user asked for again over that program's doing
-    // still writes what the file held beside the picture edited (a motion video, other pages).
+    // readSource, or where that finds nothing to use (the file removed, no longer a regular
+    // file, unreadable, larger than a save reads back, or holding another picture since), the
+    // file as the last save over it read it before it left the file to another program
+    // (m_sourceOfLeftSave), while the edit of that save is held: a save the user asked for
+    // again over that program's doing still writes what the file held beside the picture
+    // edited (a motion video, other pages).
     Source sourceForSave(const QImage &original) const;
     struct SaveJob;
     struct SaveResult;
@@ -193,8 +197,10 @@ private:
     // The full picture, made first when only the reduced one is there.
     std::shared_ptr<const QImage> fullImage() const;
 
-    // Guards the pictures, the sizes, the edited flag, the steps, the file facts and the last
-    // save's shortfall.
+    // Guards the pictures (full, reduced, edited), the shown box and the full size, the steps,
+    // the orientation, the file's identity as read and as a failed save left it, and what the
+    // last save left: its shortfall, its failure, whether the file changed during it and the
+    // source it read.
     mutable QMutex m_mutex;
     // Held while the full picture is decoded, so that a second asker waits for that decode.
     mutable QMutex m_fullMutex;
@@ -217,7 +223,7 @@ private:
     MetadataShortfall m_lastShortfall;
     SaveFailure m_lastFailure;
     bool m_changedDuringSave = false;
-    // The file as the last save read it, when that save left the file alone because another
-    // program acted on it; empty otherwise.
+    // The file as the last save over it read it, when that save left the file alone because
+    // another program acted on it, until the edit is dropped; empty otherwise.
     Source m_sourceOfLeftSave;
 };

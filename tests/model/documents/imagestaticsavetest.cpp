@@ -251,6 +251,57 @@ private slots:
         QCOMPARE(entries(), event == "removed" ? QStringList() : QStringList{"photo.jpg"});
     }
 
+    // A save over the document's own file that another program acted on keeps what it read for
+    // the save asked again, while its edit is held; a save elsewhere keeps nothing, nor does an
+    // edit turned back to the picture as loaded: a later save over a file that holds another
+    // picture carries nothing of the first.
+    void sourceOfLeftSaveServesItsOwnEditAlone_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<bool>("carried");
+        QTest::newRow("asked again") << "own file" << true;
+        QTest::newRow("saved elsewhere") << "elsewhere" << false;
+        QTest::newRow("edit turned back") << "own file, turned back" << false;
+    }
+    void sourceOfLeftSaveServesItsOwnEditAlone()
+    {
+        QFETCH(QString, first);
+        QFETCH(bool, carried);
+        QVERIFY(Fixtures::runTool("exiv2", {"-M", "set Exif.Image.Make the first file", path("photo.jpg")}));
+        const QByteArray firstFile = Fixtures::readFile(path("photo.jpg"));
+        QVERIFY(firstFile.contains("the first file"));
+        QVERIFY(Fixtures::writeFile(path("other.jpg"), firstFile));
+        const auto renamedOver = [&](const QString &name, const QByteArray &bytes) {
+            return Fixtures::writeFile(path("theirs"), bytes)
+                   && ::rename(QFile::encodeName(path("theirs")).constData(), QFile::encodeName(path(name)).constData()) == 0;
+        };
+        auto document = open("photo.jpg");
+        const auto turned = [&](bool left) {
+            QTransform turn;
+            turn.rotate(left ? -90 : 90);
+            return document->setEditedImage(std::make_unique<QImage>(document->currentImage()->transformed(turn)),
+                                            {left ? EditGeometry::Step::Kind::RotateLeft : EditGeometry::Step::Kind::RotateRight, {}});
+        };
+        QVERIFY(turned(false));
+        const QString dest = path(first == QLatin1String("elsewhere") ? "other.jpg" : "photo.jpg");
+        ImageStatic::setBeforeWriting([&](const QString &) { QVERIFY(renamedOver(QFileInfo(dest).fileName(), firstFile)); });
+        auto noHook = qScopeGuard([] { ImageStatic::setBeforeWriting({}); });
+        QVERIFY(!document->save(dest));
+        QVERIFY(document->changedDuringLastSave());
+        ImageStatic::setBeforeWriting({});
+        if (first.endsWith(QLatin1String("turned back"))) {
+            QVERIFY(turned(true));
+            QVERIFY(!document->isEdited());
+            QVERIFY(turned(false));
+        }
+        // Another program puts another picture in the document's file.
+        QImage other = Fixtures::patternImage(64, 48);
+        other.invertPixels();
+        QVERIFY(renamedOver("photo.jpg", encoded(other, "jpg", 80)));
+        QVERIFY(document->save());
+        QCOMPARE(Fixtures::readFile(path("photo.jpg")).contains("the first file"), carried);
+    }
+
     void editedSavedOverItself()
     {
         auto document = open("photo.jpg");

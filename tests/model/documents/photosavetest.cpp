@@ -15,6 +15,7 @@
 #include "model/media/jpeg/jpegtransform.h"
 #include "model/media/mediakinds.h"
 #include "model/media/pngchunks.h"
+#include "model/media/save/formatkeeping.h"
 
 #include <QColorSpace>
 #include <QCryptographicHash>
@@ -2545,8 +2546,53 @@ private slots:
         QVERIFY2(ours >= again - 0.5, qPrintable(QStringLiteral("%1 dB, a fresh encode %2 dB").arg(ours).arg(again)));
     }
 
+    // A CMYK photo (as ImageMagick writes it) keeps its inks only where the edit moves its pixels:
+    // rescaled, it is not written over in its own format, whose writer would store it in other
+    // colours, and the save says the colour model is what it cannot keep; written in another
+    // format, the loss of the colour model is named; turned, it stays CMYK.
+    void cmykPhotoLosesNoInksUnnamed_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("dest");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("components");
+        QTest::newRow("resized") << "resize" << "photo.jpg" << false << "4";
+        QTest::newRow("resized, saved as another JPEG") << "resize" << "other.jpg" << false << "";
+        QTest::newRow("resized, saved as PNG") << "resize" << "saved.png" << true << "";
+        QTest::newRow("turned") << "turn" << "photo.jpg" << true << "4";
+    }
+    void cmykPhotoLosesNoInksUnnamed()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, dest);
+        QFETCH(bool, saved);
+        QFETCH(QString, components);
+        using Held = MetadataShortfall::Held;
+        QVERIFY(Fixtures::noisyImage(101, 75).save(path("base.png")));
+        QVERIFY(Fixtures::runTool("convert", {path("base.png"), "-colorspace", "cmyk", "-quality", "90", path("photo.jpg")}));
+        const QByteArray before = Fixtures::readFile(path("photo.jpg"));
+        QVERIFY(FormatKeeping::holdingsOf(before, "jpeg").cmyk);
+
+        auto document = open("photo.jpg");
+        QVERIFY(document && document->currentImage() && !document->isDamaged());
+        const DocumentEdits::Edit change = DocumentEdits::named(edit);
+        QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
+                                         change.step));
+        QCOMPARE(document->save(path(dest)), saved);
+        const MetadataShortfall shortfall = document->lastSaveShortfall();
+        const bool otherFormat = !dest.endsWith(QLatin1String(".jpg"));
+        QCOMPARE(bool(shortfall.unkept & Held::ColourModel), !saved);
+        QCOMPARE(bool(shortfall.notConverted & Held::ColourModel), otherFormat);
+        if (!saved) {
+            QCOMPARE(Fixtures::readFile(path("photo.jpg")), before);
+            QVERIFY(!QFileInfo::exists(path("other.jpg")));
+        }
+        if (!components.isEmpty())
+            QCOMPARE(DocumentEdits::exiftoolTags(path(dest), {}).value("File:ColorComponents"), components);
+    }
+
     // A colour profile describes the colours a picture is stored in: a CMYK photo written in other
-    // colours (rescaled, which only Qt's encoder does, or saved as a PNG) leaves its CMYK profile
+    // colours (rescaled and saved as a PNG) leaves its CMYK profile
     // behind, and says so, rather than have colour-managed readers show its RGB as inks. A
     // profile of the written picture's own colours goes with it as ever.
     void profileOfOtherColoursStaysBehind_data()
@@ -2556,8 +2602,8 @@ private slots:
         QTest::addColumn<QString>("dest");
         QTest::addColumn<QString>("written");
         QTest::addColumn<bool>("profileKept");
-        QTest::newRow("CMYK, resized") << "CMYK" << "resize" << "photo.jpg" << "3" << false;
-        QTest::newRow("YCCK, resized") << "YCCK" << "resize" << "photo.jpg" << "3" << false;
+        QTest::newRow("CMYK, resized, saved as PNG") << "CMYK" << "resize" << "saved.png" << "" << false;
+        QTest::newRow("YCCK, resized, saved as PNG") << "YCCK" << "resize" << "saved.png" << "" << false;
         QTest::newRow("CMYK, turned, saved as PNG") << "CMYK" << "turn" << "saved.png" << "" << false;
         QTest::newRow("CMYK, saved as PNG") << "CMYK" << "" << "saved.png" << "" << false;
         QTest::newRow("CMYK, turned: stays CMYK") << "CMYK" << "turn" << "photo.jpg" << "4" << true;

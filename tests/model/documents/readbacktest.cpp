@@ -2,6 +2,7 @@
 #include "common/fixtures.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
+#include "common/trailerfixtures.h"
 #include "model/documents/imagecreator.h"
 #include "model/documents/imagestatic.h"
 #include "model/media/save/formatkeeping.h"
@@ -130,6 +131,40 @@ private slots:
         FormatKeeping::setStandInWriter(format, nullptr);
         QVERIFY(document->save());
         QVERIFY(Fixtures::readFile(path) != before);
+    }
+
+    // What is read back is the file as it is written, with what followed the source's picture
+    // put after the written one: where the pointers to that cannot be stated anew, nothing is
+    // written, and the save says so rather than judge bytes that would never be written.
+    void headIsReadBackAsWritten_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("the picture") << "";
+        QTest::newRow("another picture") << "another picture";
+    }
+    void headIsReadBackAsWritten()
+    {
+        QFETCH(QString, fault);
+        // Pointers at a motion video that, stated anew without it, outgrow their segment.
+        const QByteArray packet = TrailerFixtures::xmpPacket(
+            "GCamera:MicroVideo=\"1\" GCamera:MicroVideoOffset=\"1000000\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\"",
+            "<xmp:Label>" + QByteArray("a\n").repeated(12000) + "</xmp:Label>");
+        const QString path = m_dir->filePath("a.jpg");
+        QVERIFY(Fixtures::writeFile(path, TrailerFixtures::withXmp(encoded(Fixtures::patternImage(40, 32), "jpeg"), packet)));
+        const QByteArray before = Fixtures::readFile(path);
+        FormatKeeping::setStandInWriter("jpeg", [&](const FormatKeeping::Request &request) {
+            return FormatKeeping::Written::of(fault.isEmpty() ? encoded(request.picture, "jpeg")
+                                                              : faulty(fault, request.picture, "jpeg"));
+        });
+        auto document = std::dynamic_pointer_cast<ImageStatic>(ImageCreator::createImage(path));
+        QVERIFY(document && document->currentImage());
+        const DocumentEdits::Edit change = DocumentEdits::named("resize 30x20");
+        QVERIFY(document->setEditedImage(std::unique_ptr<QImage>(change.operation(document->currentImage())),
+                                         change.step));
+        QVERIFY(!document->save());
+        QVERIFY(document->lastSaveShortfall().pointersTooLarge);
+        QCOMPARE(int(document->lastSaveShortfall().unwritten.why), int(Why::None));
+        QCOMPARE(Fixtures::readFile(path), before);
     }
 
     // The comparison itself: exact for an exact coding (a sample one level off is another

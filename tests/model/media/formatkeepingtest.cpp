@@ -43,6 +43,10 @@ private slots:
             << QByteArray("tiff") << 1 << 1 << 1 << 1 << false << false << true;
         QTest::newRow("TIFF, CMYK") << "convert" << QStringList{"in.png", "-colorspace", "cmyk", "-compress", "none", "a.tif"}
                                     << "a.tif" << QByteArray("tif") << 1 << 1 << 1 << 8 << true << false << false;
+        QTest::newRow("JPEG, CMYK") << "convert" << QStringList{"in.png", "-colorspace", "cmyk", "a.jpg"} << "a.jpg"
+                                    << QByteArray("jpeg") << 1 << 1 << 1 << 8 << true << false << false;
+        QTest::newRow("JPEG, plain") << "convert" << QStringList{"in.png", "a.jpg"} << "a.jpg" << QByteArray("jpg")
+                                     << 1 << 1 << 1 << 8 << false << false << false;
         QTest::newRow("TIFF, 16-bit with alpha")
             << "convert" << QStringList{"in16.png", "-alpha", "set", "-compress", "none", "a.tif"} << "a.tif"
             << QByteArray("tiff") << 1 << 1 << 1 << 16 << false << true << false;

@@ -195,6 +195,13 @@ std::array<int, 64> transposed(const std::array<int, 64> &table)
     return result;
 }
 
+// picture encoded as the JPEG source was, its header read here.
+QByteArray encodedLike(const QByteArray &source, const QImage &picture, const EditGeometry &geometry)
+{
+    const std::optional<JpegTransform::Layout> layout = JpegTransform::inspect(source);
+    return layout ? JpegTransform::encodeLike(source, *layout, picture, geometry) : QByteArray();
+}
+
 } // namespace
 
 class JpegTransformTest : public QObject
@@ -337,7 +344,7 @@ private slots:
         QVERIFY(peerLayout);
         const bool trimmed = peerLayout->size != geometry.size();
         QCOMPARE(bool(plan), !trimmed);
-        const JpegTransform::Plan used = plan ? *plan : JpegTransform::Plan{geometry.turn(), true, crop, {}};
+        const JpegTransform::Plan used = plan ? *plan : JpegTransform::Plan{geometry.turn(), true, crop};
         const QByteArray ours = JpegTransform::apply(source, *layout, used);
         QVERIFY(!ours.isEmpty());
         QVERIFY(Fixtures::writeFile(path("ours.jpg"), ours));
@@ -346,8 +353,6 @@ private slots:
         QVERIFY(decoded(path("ours.jpg")) == theirs);
         // The plan says what the file holds: the whole edited picture.
         QCOMPARE(JpegTransform::inspect(ours)->size, peerLayout->size);
-        if (plan)
-            QCOMPARE(plan->kept, QRect(QPoint(0, 0), geometry.size()));
         // A progressive file stays progressive.
         QCOMPARE(JpegTransform::inspect(ours)->progressive, layout->progressive);
     }
@@ -488,8 +493,6 @@ private slots:
             return;
         QCOMPARE(plan->turn, geometry.turn());
         QCOMPARE(plan->trim, trim);
-        // The written picture is the edited one whole.
-        QCOMPARE(plan->kept, QRect(QPoint(0, 0), geometry.size()));
     }
 
     // A turn reads every code of the picture data with care: a one-byte change that makes a bad
@@ -596,7 +599,7 @@ private slots:
         // A picture of the turned size; what counts here is how it is coded.
         const QImage picture = Fixtures::noisyImage(geometry.size().width(), geometry.size().height(),
                                                     options.contains(QStringLiteral("-grayscale")));
-        const QByteArray ours = JpegTransform::encodeLike(source, picture, geometry);
+        const QByteArray ours = encodedLike(source, picture, geometry);
         QCOMPARE(!ours.isEmpty(), encoded);
         if (!encoded)
             return;
@@ -681,7 +684,7 @@ private slots:
             const QImage picture = edited(stored, geometry);
             if (standard)
                 QTest::ignoreMessage(QtWarningMsg, QRegularExpression("quantisation tables hold values its encoder cannot take"));
-            const QByteArray ours = JpegTransform::encodeLike(source, picture, geometry);
+            const QByteArray ours = encodedLike(source, picture, geometry);
             QVERIFY(!ours.isEmpty());
             QVERIFY(Fixtures::writeFile(path("ours.jpg"), ours));
             QVERIFY(!decoded(path("ours.jpg")).isEmpty());
@@ -836,7 +839,7 @@ private slots:
         QCOMPARE(expected.size(), geometry.size());
         // What the viewer holds goes unused: the file's own samples are encoded.
         const QImage shown = QImage::fromData(source).transformed(QTransform().rotate(90));
-        const QByteArray ours = JpegTransform::encodeLike(source, shown, geometry);
+        const QByteArray ours = encodedLike(source, shown, geometry);
         QVERIFY(!ours.isEmpty());
         const std::optional<JpegCoding::Header> to = JpegCoding::headerOf(ours);
         QVERIFY(to);
@@ -926,7 +929,7 @@ private slots:
         const std::optional<JpegTransform::Plan> plan = JpegTransform::plan(*layout, geometry);
         QCOMPARE(bool(plan), lossless);
         const QByteArray ours = lossless ? JpegTransform::apply(source, *layout, *plan)
-                                         : JpegTransform::encodeLike(source, Fixtures::noisyImage(43, 77), geometry);
+                                         : encodedLike(source, Fixtures::noisyImage(43, 77), geometry);
         QVERIFY(!ours.isEmpty());
         // An encode writes no metadata of its own: only the JFIF header, where the file has one.
         if (!lossless) {
@@ -978,9 +981,9 @@ private slots:
         const bool inks = options == QStringList{"cmyk"};
         // The samples of a CMYK file are its own: only the edit can be wrong.
         if (inks && mismatch == QLatin1String("another picture size"))
-            QVERIFY(!JpegTransform::encodeLike(source, picture, geometry).isEmpty());
+            QVERIFY(!encodedLike(source, picture, geometry).isEmpty());
         else
-            QVERIFY(JpegTransform::encodeLike(source, picture, geometry).isEmpty());
+            QVERIFY(encodedLike(source, picture, geometry).isEmpty());
     }
 
     // A header declaring more pixels than any picture is read at is not turned: the turn would

@@ -344,7 +344,7 @@ private slots:
         QByteArray source = withXmp(jpegOf(QSize(32, 32)), pointers);
         if (followed)
             source = withXmp(source, other);
-        const PhotoTrailer trailer(source, 0, QSize(32, 32), {{Step::Kind::RotateRight, {}}}, true);
+        const PhotoTrailer trailer(source, JpegTransform::inspect(source), 0, QSize(32, 32), {{Step::Kind::RotateRight, {}}}, true);
         const QByteArrayList packets = xmpPacketsOf(trailer.metadataSource());
         const QByteArrayList expected = followed ? QByteArrayList{QByteArray(), other} : QByteArrayList();
         QCOMPARE(packets, expected);
@@ -368,7 +368,8 @@ private slots:
             = xmpPacket("GCamera:MicroVideo=\"1\" GCamera:MicroVideoOffset=\"1000000\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\"",
                         "<xmp:Label>" + QByteArray("a\n").repeated(lines) + "</xmp:Label>");
         QVERIFY(kXmpSignature.size() + packet.size() <= 0xffff - 2);
-        const PhotoTrailer trailer(withXmp(jpegOf(QSize(32, 32)), packet), 0, QSize(32, 32),
+        const QByteArray source = withXmp(jpegOf(QSize(32, 32)), packet);
+        const PhotoTrailer trailer(source, JpegTransform::inspect(source), 0, QSize(32, 32),
                                    {{Step::Kind::RotateRight, {}}}, true);
         MetadataShortfall shortfall;
         const QByteArray saved = trailer.appendTo(jpegOf(QSize(32, 32)), shortfall);
@@ -428,7 +429,7 @@ private slots:
         QFETCH(int, leftOut);
         QFETCH(int, kept);
         QFETCH(int, pictures);
-        const PhotoTrailer step(source, 0, QSize(64, 64), {{Step::Kind::RotateRight, {}}}, true);
+        const PhotoTrailer step(source, JpegTransform::inspect(source), 0, QSize(64, 64), {{Step::Kind::RotateRight, {}}}, true);
         MetadataShortfall shortfall;
         const QByteArray saved = step.appendTo(jpegOf(QSize(64, 64)), shortfall);
         QVERIFY(!saved.isEmpty());
@@ -477,7 +478,7 @@ private slots:
         QFETCH(QByteArray, source);
         QFETCH(bool, moves);
         QFETCH(bool, restated);
-        const PhotoTrailer trailer(source, 0, QSize(64, 64), {{Step::Kind::RotateRight, {}}}, true);
+        const PhotoTrailer trailer(source, JpegTransform::inspect(source), 0, QSize(64, 64), {{Step::Kind::RotateRight, {}}}, true);
         const QByteArray written = jpegOf(QSize(64, 64));
         MetadataShortfall shortfall;
         const QByteArrayList pieces = trailer.appendedTo(written, shortfall);
@@ -534,7 +535,7 @@ private slots:
         }
         QCOMPARE(TrailerXmp::read(packet).has_value(), undeclared.isEmpty());
         const QByteArray source = withMpfPictures(withXmp(jpegOf(QSize(64, 64)), packet), {{kUndefined, gainMap}}) + video;
-        const PhotoTrailer step(source, 0, QSize(64, 64), {{Step::Kind::FlipHorizontal, {}}}, true);
+        const PhotoTrailer step(source, JpegTransform::inspect(source), 0, QSize(64, 64), {{Step::Kind::FlipHorizontal, {}}}, true);
         MetadataShortfall shortfall;
         const QByteArray saved = step.appendTo(jpegOf(QSize(64, 64)), shortfall);
         QVERIFY(!saved.isEmpty());
@@ -567,7 +568,7 @@ private slots:
             items.insert(1, {"image/jpeg", "GainMap", gainMap.size(), 0});
         const QByteArray packet = xmpPacket("GCamera:MotionPhoto=\"1\"", withLastItemTyped(directory(items)));
         const QByteArray source = withXmp(jpegOf(QSize(64, 64)), packet) + gainMap + video;
-        const PhotoTrailer step(source, 0, QSize(64, 64), {{Step::Kind::RotateRight, {}}}, true);
+        const PhotoTrailer step(source, JpegTransform::inspect(source), 0, QSize(64, 64), {{Step::Kind::RotateRight, {}}}, true);
         MetadataShortfall shortfall;
         const QByteArray saved = step.appendTo(jpegOf(QSize(64, 64)), shortfall);
         QCOMPARE(int(shortfall.leftOut), 0);
@@ -674,7 +675,7 @@ private slots:
         QVERIFY(!source.isEmpty());
 
         // Turned: the pictures of the scene are moved, the rest kept as it stands.
-        const PhotoTrailer trailer(source, 0, QSize(64, 64), {{Step::Kind::RotateRight, {}}}, true);
+        const PhotoTrailer trailer(source, JpegTransform::inspect(source), 0, QSize(64, 64), {{Step::Kind::RotateRight, {}}}, true);
         MetadataShortfall shortfall;
         const QByteArray saved = trailer.appendTo(jpegOf(QSize(64, 64)), shortfall);
         QVERIFY(!saved.isEmpty());

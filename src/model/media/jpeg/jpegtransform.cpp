@@ -880,7 +880,6 @@ std::optional<JpegTransform::Plan> JpegTransform::plan(const Layout &layout, con
         // pixels the user kept.
         if (plan.trim)
             return std::nullopt;
-        plan.kept = trimmed;
         return plan;
     }
     // A crop starts on a block of the turned picture, inside what the trim keeps: the pixels
@@ -890,11 +889,11 @@ std::optional<JpegTransform::Plan> JpegTransform::plan(const Layout &layout, con
     if (!trimmed.contains(region) || crop.x() % block.width() != 0 || crop.y() % block.height() != 0)
         return std::nullopt;
     plan.crop = crop;
-    plan.kept = QRect(QPoint(0, 0), region.size());
     return plan;
 }
 
-QByteArray JpegTransform::apply(const QByteArray &bytes, const Layout &layout, const Plan &plan, QByteArray *why)
+QByteArray JpegTransform::apply(const QByteArray &bytes, const Layout &layout, const Plan &plan, QByteArray *why,
+                                bool readBack)
 {
     const auto failed = [why](const QByteArray &words) {
         if (why)
@@ -927,6 +926,8 @@ QByteArray JpegTransform::apply(const QByteArray &bytes, const Layout &layout, c
             return failed(QByteArray(wordsFor(refusal, reason)) + watch.message().toUtf8());
         }
     }
+    if (!readBack)
+        return output;
     // What is written must read back whole, as the picture planned, whatever the source was.
     const JpegWarnings watch(output);
     Header header {};
@@ -939,14 +940,9 @@ QByteArray JpegTransform::apply(const QByteArray &bytes, const Layout &layout, c
     return output;
 }
 
-QByteArray JpegTransform::encodeLike(const QByteArray &bytes, const QImage &picture, const EditGeometry &geometry)
+bool JpegTransform::holdsInks(const Layout &layout)
 {
-    const std::optional<Layout> layout = inspect(bytes);
-    if (!layout) {
-        qCWarning(lcModel, "Cannot encode the picture as its JPEG was: its header cannot be read");
-        return {};
-    }
-    return encodeLike(bytes, *layout, picture, geometry);
+    return (layout.colourSpace == JCS_CMYK || layout.colourSpace == JCS_YCCK) && layout.components == 4;
 }
 
 QByteArray JpegTransform::encodeLike(const QByteArray &bytes, const Layout &layout, const QImage &picture,
@@ -963,7 +959,7 @@ QByteArray JpegTransform::encodeLike(const QByteArray &bytes, const Layout &layo
     const int space = layout.colourSpace;
     const bool grey = space == JCS_GRAYSCALE && layout.components == 1;
     const bool colours = (space == JCS_YCbCr || space == JCS_RGB) && layout.components == 3;
-    const bool inks = (space == JCS_CMYK || space == JCS_YCCK) && layout.components == 4;
+    const bool inks = holdsInks(layout);
     if (!grey && !colours && !inks) {
         qCInfo(lcModel, "Cannot encode the picture as its JPEG was: the file's colours cannot be made from it");
         return {};

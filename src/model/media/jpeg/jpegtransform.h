@@ -41,6 +41,8 @@ public:
         int components = 0;
         int colourSpace = 0;
     };
+    // The file stores inks: four components of CMYK or YCCK.
+    static bool holdsInks(const Layout &layout);
 
     // The layout of the JPEG in bytes; nothing for bytes whose header libjpeg cannot read.
     static std::optional<Layout> inspect(const QByteArray &bytes);
@@ -56,8 +58,6 @@ public:
         bool trim = false;
         // Empty: the whole turned picture.
         QRect crop;
-        // The part of the edited picture the written file holds: all of it in a plan made here.
-        QRect kept;
     };
     static std::optional<Plan> plan(const Layout &layout, const EditGeometry &geometry);
 
@@ -70,9 +70,11 @@ public:
     // libjpeg would patch over (a file cut short, a bad code, arithmetic-coded data that ends
     // before the file's end marker) is a failure: a turn never writes the patch into the file.
     // Nor is a result given that libjpeg does not read back whole, as the picture planned.
-    // why, when given, gets the reason of a failure in the library's words.
+    // why, when given, gets the reason of a failure in the library's words. Where readBack is
+    // false the result is not read back here: the caller reads back what it writes of it (a
+    // save's table reads the written file back whole, as the picture edited).
     static QByteArray apply(const QByteArray &bytes, const Layout &layout, const Plan &plan,
-                            QByteArray *why = nullptr);
+                            QByteArray *why = nullptr, bool readBack = true);
 
     // The picture of geometry (an edit of the stored picture of the JPEG of bytes: turns, mirrors,
     // crops) encoded again as the file was, where that cannot be done on its blocks: with its
@@ -89,9 +91,8 @@ public:
     // file's components and colours. Empty, with the reason logged, where the header cannot be
     // read, geometry is not an edit of its picture that keeps the pixels, the file's colours
     // are none of these, or its samples do not decode whole.
-    static QByteArray encodeLike(const QByteArray &bytes, const QImage &picture, const EditGeometry &geometry);
-    // The same with the header of bytes as inspect() read it, which is not read again: a save
-    // reads a file's header once and hands that reading on.
+    // layout is the header of bytes as inspect() read it, which is not read again: a save reads a
+    // file's header once and hands that reading on.
     static QByteArray encodeLike(const QByteArray &bytes, const Layout &layout, const QImage &picture,
                                  const EditGeometry &geometry);
 };

@@ -109,6 +109,9 @@ struct MetadataShortfall {
             LosslessTurn,
             // The format's encoder refused the picture (detail: the library's words, if any).
             Encoder,
+            // The pointers to what follows a JPEG's picture (its MPF index, the XMP of a motion
+            // photo) cannot be stated anew for the written file.
+            TrailerPointers,
         };
         Why why = Why::None;
         int index = 0;

@@ -83,9 +83,4 @@ inline void appendBe64(QByteArray &bytes, quint64 value)
     bytes.append(data, 8);
 }
 
-inline void putBe64(QByteArray &bytes, qsizetype at, quint64 value)
-{
-    qToBigEndian(value, bytes.data() + at);
-}
-
 } // namespace Bytes

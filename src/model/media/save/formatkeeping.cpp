@@ -305,7 +305,9 @@ constexpr int kBandRows = 64;
 // One band of rows of image in format, shared where image is in it already.
 QImage bandOf(const QImage &image, int top, int rows, QImage::Format format)
 {
-    if (image.format() == format)
+    // An opaque pixel is its own premultiplied one: RGB32's rows are read as they are.
+    const bool opaqueAsIs = image.format() == QImage::Format_RGB32 && format == QImage::Format_ARGB32_Premultiplied;
+    if (image.format() == format || opaqueAsIs)
         return QImage(image.constScanLine(top), image.width(), rows, image.bytesPerLine(), format);
     return image.copy(0, top, image.width(), rows).convertToFormat(format);
 }
@@ -315,10 +317,11 @@ void addBand(const QImage &left, const QImage &right, const QImage &opacity, int
 {
     const int width = left.width();
     const int blocks = (width + 7) / 8;
-    // Per block: the sums of a's and b's four samples, and the pixels counted.
-    std::vector<qint64> sums(static_cast<size_t>(blocks) * 8);
+    // Per block: the sums of a's and b's four samples, and the pixels counted. Eight rows of
+    // eight samples of 16 bits at most add up within an int.
+    std::vector<int> sums(static_cast<size_t>(blocks) * 8);
     std::vector<int> counts(static_cast<size_t>(blocks));
-    qint64 largest = 0;
+    int largest = 0;
     const auto flush = [&] {
         for (size_t block = 0; block < counts.size(); ++block) {
             if (counts[block] == 0)
@@ -340,13 +343,14 @@ void addBand(const QImage &left, const QImage &right, const QImage &opacity, int
         for (int x = 0; x < width; ++x) {
             if (opaque && qAlpha(opaque[x]) != 255)
                 continue;
-            const qint64 a[4] = {qint64(one[x].red()), qint64(one[x].green()), qint64(one[x].blue()), qint64(one[x].alpha())};
-            const qint64 b[4] = {qint64(two[x].red()), qint64(two[x].green()), qint64(two[x].blue()), qint64(two[x].alpha())};
+            const int a[4] = {int(one[x].red()), int(one[x].green()), int(one[x].blue()), int(one[x].alpha())};
+            const int b[4] = {int(two[x].red()), int(two[x].green()), int(two[x].blue()), int(two[x].alpha())};
             const size_t block = size_t(x / 8);
+            int *blockSums = sums.data() + block * 8;
             for (size_t c = 0; c < 4; ++c) {
                 largest = std::max(largest, std::abs(a[c] - b[c]));
-                sums[block * 8 + c] += a[c];
-                sums[block * 8 + 4 + c] += b[c];
+                blockSums[c] += a[c];
+                blockSums[4 + c] += b[c];
             }
             ++counts[block];
         }
@@ -366,9 +370,80 @@ struct Pixel32 {
     int alpha() const { return qAlpha(rgb); }
 };
 
+// addBand of two opaque bands of 32-bit pixels, alpha left out (it is 255 in both): the sums of
+// a block's row are gathered before they are added to the block's.
+void addOpaqueBand(const QImage &left, const QImage &right, Difference &difference)
+{
+    const int width = left.width();
+    const int blocks = (width + 7) / 8;
+    std::vector<int> sums(static_cast<size_t>(blocks) * 6);
+    std::vector<int> counts(static_cast<size_t>(blocks));
+    int largest = 0;
+    const auto flush = [&] {
+        for (size_t block = 0; block < counts.size(); ++block) {
+            for (size_t c = 0; c < 3; ++c) {
+                const double d = double(sums[block * 6 + c] - sums[block * 6 + 3 + c]) / counts[block];
+                difference.blockError += d * d;
+            }
+            // Alpha agrees in every opaque pixel: no error, counted as addBand counts it.
+            difference.blockSamples += 4;
+        }
+        std::fill(sums.begin(), sums.end(), 0);
+        std::fill(counts.begin(), counts.end(), 0);
+    };
+    for (int y = 0; y < left.height(); ++y) {
+        const auto *one = reinterpret_cast<const QRgb *>(left.constScanLine(y));
+        const auto *two = reinterpret_cast<const QRgb *>(right.constScanLine(y));
+        for (int block = 0; block < blocks; ++block) {
+            const int start = block * 8;
+            const int end = std::min(width, start + 8);
+            int ra = 0, ga = 0, ba = 0, rb = 0, gb = 0, bb = 0;
+            for (int x = start; x < end; ++x) {
+                const QRgb p = one[x];
+                const QRgb q = two[x];
+                const int r1 = qRed(p), g1 = qGreen(p), b1 = qBlue(p);
+                const int r2 = qRed(q), g2 = qGreen(q), b2 = qBlue(q);
+                largest = std::max({largest, std::abs(r1 - r2), std::abs(g1 - g2), std::abs(b1 - b2)});
+                ra += r1;
+                ga += g1;
+                ba += b1;
+                rb += r2;
+                gb += g2;
+                bb += b2;
+            }
+            int *blockSums = sums.data() + size_t(block) * 6;
+            blockSums[0] += ra;
+            blockSums[1] += ga;
+            blockSums[2] += ba;
+            blockSums[3] += rb;
+            blockSums[4] += gb;
+            blockSums[5] += bb;
+            counts[size_t(block)] += end - start;
+        }
+        if (y % 8 == 7)
+            flush();
+    }
+    if (left.height() % 8 != 0)
+        flush();
+    difference.largest = std::max(difference.largest, double(largest));
+}
+
+bool opaque32(const QImage &image)
+{
+    return image.format() == QImage::Format_RGB32;
+}
+
 Difference differenceOf(const QImage &a, const QImage &b, bool deep, bool alpha)
 {
     Difference difference;
+    if (!deep && opaque32(a) && opaque32(b)) {
+        for (int top = 0; top < a.height(); top += kBandRows) {
+            const int rows = std::min(kBandRows, a.height() - top);
+            addOpaqueBand(bandOf(a, top, rows, QImage::Format_RGB32), bandOf(b, top, rows, QImage::Format_RGB32),
+                          difference);
+        }
+        return difference;
+    }
     const QImage::Format format = deep ? QImage::Format_RGBA64_Premultiplied : QImage::Format_ARGB32_Premultiplied;
     for (int top = 0; top < a.height(); top += kBandRows) {
         const int rows = std::min(kBandRows, a.height() - top);
@@ -409,7 +484,6 @@ constexpr double kLeastBlockPsnr = 20.0;
 // metadata carried point at what the written file holds there.
 PhotoTrailer trailerFor(Request &request)
 {
-    request.sourceHeader = JpegTransform::inspect(request.source);
     PhotoTrailer trailer(request.source, request.sourceHeader, request.orientation, request.original.size(),
                          request.steps, formatName(request.format) == "jpeg");
     request.metadataSource = trailer.metadataSource();
@@ -446,18 +520,21 @@ bool carried(const Request &request, const PhotoTrailer &trailer, Written &writt
 
 // What followed the source's picture, put after the written one where the format written keeps
 // it (a JPEG's); what goes over unchanged and what is left out is named. Nothing is left to
-// write where the pointers to it could not be stated anew.
-void followed(const Request &request, const PhotoTrailer &trailer, Written &written)
+// write where the pointers to it could not be stated anew: false then, and the shortfall says why.
+bool followed(const Request &request, const PhotoTrailer &trailer, Written &written)
 {
     QByteArrayList pieces = trailer.appendedTo(written.bytes, written.shortfall);
     if (pieces.isEmpty()) {
         written.bytes.clear();
-        return;
+        if (!written.shortfall.pointersTooLarge && !written.shortfall.unwritten)
+            written.shortfall.unwritten = {Why::TrailerPointers, 0, {}};
+        return false;
     }
     written.bytes = pieces.takeFirst();
     written.following = std::move(pieces);
     if (!written.following.isEmpty())
         written.viewed = request.source;
+    return true;
 }
 
 // Whether the written file, read back, holds what the writer said it kept and shows the picture.
@@ -500,6 +577,8 @@ QByteArray formatName(const QByteArray &name)
 
 QImage storedDepth(const Request &request)
 {
+    if (!request.stored.isNull())
+        return request.stored;
     const QImage &picture = request.picture;
     if (request.held.bitsPerSample != 1)
         return picture;
@@ -665,7 +744,12 @@ bool readsBackAs(const QByteArray &bytes, const QByteArray &format, const QImage
 Written write(const Request &in)
 {
     Request request = in;
-    request.held = holdingsOf(request.source, request.sourceFormat);
+    // A JPEG's header is read once, for what it holds, the writer and the trailer.
+    request.sourceHeader = JpegTransform::inspect(request.source);
+    request.held = request.sourceHeader && formatName(request.sourceFormat) == "jpeg"
+                       ? JpegSave::holdingsOf(*request.sourceHeader)
+                       : holdingsOf(request.source, request.sourceFormat);
+    request.stored = storedDepth(request);
     const Entry *entry = entryOf(request.format);
     const Kept kept = entry ? entry->keeps(request) : Kept();
     MetadataShortfall decided = judged(request, kept);
@@ -699,11 +783,16 @@ Written write(const Request &in)
         written.metadataCarried = true;
     if (!carried(request, trailer, written))
         return written;
+    // The head is read back as it is written: with what followed the source's picture after it,
+    // which changes the head (its end, its index of the pictures that follow).
+    if (!followed(request, trailer, written))
+        return written;
     const bool exact = written.exact.value_or(entry ? entry->exact : false);
     if (!readsBack(request, kept, written, exact)) {
         qCWarning(lcModel, "Not saving: the %s file written does not read back as the picture",
                   formatName(request.format).constData());
         written.bytes.clear();
+        written.following.clear();
         written.shortfall = {};
         written.shortfall.unwritten = {Why::ReadBack, 0, {}};
         return written;
@@ -721,7 +810,6 @@ Written write(const Request &in)
             written.shortfall.partsLeft.push_back(std::move(part));
         }
     }
-    followed(request, trailer, written);
     return written;
 }
 

@@ -97,6 +97,9 @@ struct Request {
     // its picture (PhotoTrailer::metadataSource).
     std::optional<JpegTransform::Layout> sourceHeader;
     QByteArray metadataSource;
+    // Filled in by the table, as held is: picture as its file's depth held it (storedDepth),
+    // worked out once for the writer and the read back.
+    QImage stored;
 
     // The file is written in the source's own format.
     bool sameFormat() const;
@@ -167,6 +170,7 @@ bool readsBackAs(const QByteArray &bytes, const QByteArray &format, const QImage
 // request's picture as its file's depth held it: a file of one bit per sample whose picture still
 // has two colours at most (an edit that only moved pixels) gets a picture of one bit with those
 // colours, which a writer of any depth writes at one bit again; any other picture as it is.
+// Request::stored where the table has filled it in.
 QImage storedDepth(const Request &request);
 
 // The picture in format, by Qt's writer, in memory: a picture that cannot be encoded touches no

@@ -824,12 +824,6 @@ void PhotoTrailer::Plan::take(Piece part, const Reading &reading, Scene &scene, 
     pieces.push_back(std::move(part));
 }
 
-PhotoTrailer::PhotoTrailer(const QByteArray &source, int orientation, QSize shownSize,
-                           const std::vector<EditGeometry::Step> &steps, bool toJpeg)
-    : PhotoTrailer(source, JpegTransform::inspect(source), orientation, shownSize, steps, toJpeg)
-{
-}
-
 PhotoTrailer::PhotoTrailer(const QByteArray &source, const std::optional<JpegTransform::Layout> &layout,
                            int orientation, QSize shownSize, const std::vector<EditGeometry::Step> &steps,
                            bool toJpeg)
@@ -850,13 +844,13 @@ PhotoTrailer::PhotoTrailer(const QByteArray &source, const std::optional<JpegTra
     const Plan plan = Plan::of(source, *reading, scene, toJpeg, reading->pointersUnread);
     // What the pictures moved with the photo dropped of their segments, by the photo's rule.
     m_left = scene.left();
-    if (write(source, *reading, plan, toJpeg))
+    if (write(source, *reading, plan))
         return;
     if (!plan.asItStands) {
         qCWarning(lcModel, "The XMP cannot state anew what follows the picture: it goes over as it stands");
         // Nothing is moved then, and nothing of a picture dropped.
         m_left = {};
-        if (write(source, *reading, Plan::of(source, *reading, scene, toJpeg, true), toJpeg))
+        if (write(source, *reading, Plan::of(source, *reading, scene, toJpeg, true)))
             return;
     }
     qCWarning(lcModel, "The XMP cannot state anew what follows the picture: nothing is written");
@@ -872,16 +866,16 @@ struct PhotoTrailer::Placed {
     bool dataKept = false;
 };
 
-bool PhotoTrailer::write(const QByteArray &source, const Reading &reading, const Plan &plan, bool toJpeg)
+bool PhotoTrailer::write(const QByteArray &source, const Reading &reading, const Plan &plan)
 {
     startWriting(source, reading, plan);
     const Placed placed = lay(source, reading, plan);
-    nameWhatIsLeft(reading, plan, placed, toJpeg);
+    nameWhatIsLeft(reading, plan, placed);
     // The XMP states the video's offset and each item's length and padding as they are now, and
     // nothing that is gone.
     if (!reading.pointers || !reading.pointers->any())
         return true;
-    const TrailerXmp::Update update = updateOf(reading, plan, placed, toJpeg);
+    const TrailerXmp::Update update = updateOf(reading, plan, placed);
     // The motion photo's properties go where its video is not held, and the save says so.
     if (reading.motionStated() && !update.keepMotionPhoto)
         m_leftOut |= Part::MotionVideo;
@@ -949,22 +943,22 @@ PhotoTrailer::Placed PhotoTrailer::lay(const QByteArray &source, const Reading &
     return placed;
 }
 
-void PhotoTrailer::nameWhatIsLeft(const Reading &reading, const Plan &plan, const Placed &placed, bool toJpeg)
+void PhotoTrailer::nameWhatIsLeft(const Reading &reading, const Plan &plan, const Placed &placed)
 {
-    if (!toJpeg && placed.dataKept)
+    if (!plan.toJpeg && placed.dataKept)
         m_leftOut |= Part::Data;
     else if (placed.dataKept && plan.changed)
         m_keptUnchanged |= Part::Data;
-    if (!toJpeg)
+    if (!plan.toJpeg)
         m_trailer.clear();
     // An announcement of a gain map the saved file does not hold goes.
     if (reading.gainMapAnnounced() && !m_gainMapKept)
         m_leftOut |= Part::GainMap;
 }
 
-TrailerXmp::Update PhotoTrailer::updateOf(const Reading &reading, const Plan &plan, const Placed &placed,
-                                          bool toJpeg) const
+TrailerXmp::Update PhotoTrailer::updateOf(const Reading &reading, const Plan &plan, const Placed &placed) const
 {
+    const bool toJpeg = plan.toJpeg;
     const std::vector<Piece> &pieces = plan.pieces;
     TrailerXmp::Update update;
     update.keepMotionPhoto = toJpeg && plan.motionWhole && std::any_of(pieces.cbegin(), pieces.cend(), [](const Piece &piece) {

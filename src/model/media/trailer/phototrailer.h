@@ -62,11 +62,9 @@ public:
     // The trailer of source (a file's bytes; only a JPEG has one) for a save, to a JPEG where
     // toJpeg, of its picture shown at shownSize (the stored picture turned upright by
     // orientation, QImageIOHandler::Transformations) and edited by steps. The pictures of the
-    // scene are moved here.
-    PhotoTrailer(const QByteArray &source, int orientation, QSize shownSize,
-                 const std::vector<EditGeometry::Step> &steps, bool toJpeg);
-    // The same with the source's header as JpegTransform::inspect read it (nothing for a file
-    // that is no JPEG), which is not read again: a save reads it once and hands it on.
+    // scene are moved here. layout is the source's header as JpegTransform::inspect read it
+    // (nothing for a file that is no JPEG), which is not read again: a save reads it once and
+    // hands it on.
     PhotoTrailer(const QByteArray &source, const std::optional<JpegTransform::Layout> &layout, int orientation,
                  QSize shownSize, const std::vector<EditGeometry::Step> &steps, bool toJpeg);
 
@@ -102,14 +100,14 @@ private:
     struct Placed;
 
     // The trailer and the metadata of plan; false where the XMP cannot state what it points at.
-    bool write(const QByteArray &source, const Reading &reading, const Plan &plan, bool toJpeg);
+    bool write(const QByteArray &source, const Reading &reading, const Plan &plan);
     // write, step by step: what a former plan wrote forgotten; the saved trailer laid out; what
     // it keeps unchanged and what it leaves out named; the XMP's pointers stated anew for it,
     // where they change.
     void startWriting(const QByteArray &source, const Reading &reading, const Plan &plan);
     Placed lay(const QByteArray &source, const Reading &reading, const Plan &plan);
-    void nameWhatIsLeft(const Reading &reading, const Plan &plan, const Placed &placed, bool toJpeg);
-    TrailerXmp::Update updateOf(const Reading &reading, const Plan &plan, const Placed &placed, bool toJpeg) const;
+    void nameWhatIsLeft(const Reading &reading, const Plan &plan, const Placed &placed);
+    TrailerXmp::Update updateOf(const Reading &reading, const Plan &plan, const Placed &placed) const;
     // The directory's items as the saved trailer holds them, where kept: each item kept with its
     // length and the padding after it, the motion video's where motionKept; none otherwise.
     static std::vector<std::optional<TrailerXmp::Item>> itemsOf(const Reading &reading, const Plan &plan,

@@ -42,8 +42,10 @@ std::optional<EditGeometry> editOfSource(const FormatKeeping::Request &request)
 FormatKeeping::Written turnedWithoutLoss(const FormatKeeping::Request &request, const JpegTransform::Plan &plan)
 {
     QByteArray why;
-    FormatKeeping::Written written
-        = FormatKeeping::Written::of(JpegTransform::apply(request.metadataSource, *request.sourceHeader, plan, &why));
+    // The table reads back the file written whole, as the picture edited: the turn is not read
+    // back twice.
+    FormatKeeping::Written written = FormatKeeping::Written::of(
+        JpegTransform::apply(request.metadataSource, *request.sourceHeader, plan, &why, false));
     // Data libjpeg cannot turn whole is damaged: an encode of the picture in its place would
     // write the damage back as picture.
     if (written.bytes.isEmpty())
@@ -61,6 +63,9 @@ QByteArray encoded(const FormatKeeping::Request &request, const std::optional<Ed
         QByteArray moved = JpegTransform::encodeLike(request.source, *request.sourceHeader, request.picture, *geometry);
         if (!moved.isEmpty())
             return moved;
+        // Qt's writer has no inks: a file of them that encodeLike was to keep is not written.
+        if (request.held.cmyk)
+            return {};
         if (request.sourceHeader->quality > 0)
             quality = request.sourceHeader->quality;
     }
@@ -69,14 +74,30 @@ QByteArray encoded(const FormatKeeping::Request &request, const std::optional<Ed
 
 } // namespace
 
-FormatKeeping::Holdings holdings(const QByteArray &)
+FormatKeeping::Holdings holdings(const QByteArray &file)
 {
-    return {};
+    const std::optional<JpegTransform::Layout> layout = JpegTransform::inspect(file);
+    return layout ? holdingsOf(*layout) : FormatKeeping::Holdings();
 }
 
-FormatKeeping::Kept keeps(const FormatKeeping::Request &)
+FormatKeeping::Holdings holdingsOf(const JpegTransform::Layout &layout)
 {
-    return {};
+    FormatKeeping::Holdings held;
+    held.cmyk = JpegTransform::holdsInks(layout);
+    return held;
+}
+
+FormatKeeping::Kept keeps(const FormatKeeping::Request &request)
+{
+    // The inks of a CMYK or YCCK file are kept where its own data or samples are written again:
+    // an edit that only moves its pixels, of the whole picture it holds.
+    FormatKeeping::Kept kept;
+    if (!request.held.cmyk || !request.sameFormat())
+        return kept;
+    const std::optional<EditGeometry> geometry = editOfSource(request);
+    if (geometry && geometry->keepsPixels())
+        kept.helds |= MetadataShortfall::Held::ColourModel;
+    return kept;
 }
 
 FormatKeeping::Written write(const FormatKeeping::Request &request)

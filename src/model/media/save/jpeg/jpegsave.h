@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/media/jpeg/jpegtransform.h"
 #include "model/media/save/formatkeeping.h"
 
 #include <QByteArray>
@@ -14,12 +15,16 @@
 // after the written one (PhotoTrailer).
 namespace JpegSave {
 
-// What a JPEG holds, told without reading it: one picture of 8 bits per sample, without
-// transparency, which is all Qt's reader would tell of it. Its metadata and what follows its
-// picture are the table's to carry.
+// What a JPEG holds, told from its header: one picture of 8 bits per sample, without
+// transparency, of inks where it stores CMYK or YCCK. Its metadata and what follows its picture
+// are the table's to carry.
 FormatKeeping::Holdings holdings(const QByteArray &file);
+// The same of the header that JpegTransform::inspect read.
+FormatKeeping::Holdings holdingsOf(const JpegTransform::Layout &layout);
 
-// What the JPEG writer keeps of what an inspector counts: nothing beyond one plain picture.
+// What the JPEG writer keeps of what an inspector counts: the inks of a CMYK or YCCK file where
+// the edit only moves its pixels (a lossless turn, or encodeLike from its own samples); nothing
+// beyond one plain picture otherwise, as Qt's writer writes.
 FormatKeeping::Kept keeps(const FormatKeeping::Request &request);
 
 // Writes request.picture as a JPEG file: from the source's own data where its header
