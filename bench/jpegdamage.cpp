@@ -18,6 +18,7 @@
 // The program's verdict is the still-picture reader's on the whole file (Qt's reader under the
 // libjpeg watch). Beside it: the threaded decoder must never decode a file that verdict calls
 // damaged, nor the lossless turn write one; each breach is counted.
+#include "common/jpegtails.h"
 #include "model/media/editgeometry.h"
 #include "model/media/jpeg/jpegtransform.h"
 #include "model/media/mediafileinfo.h"
@@ -276,44 +277,6 @@ QImage djpegPicture(const QString &file, const QString &ppm)
     if (!process.waitForFinished(60000) || process.exitCode() == 1)
         return {};
     return QImage(ppm, "ppm");
-}
-
-// The blocks of 8 x 8 pixels whose pixels in damaged differ from those in whole by more than 8 on
-// average (over every sample): lost to the damage. -1 where there is no picture to compare.
-int lostBlocks(const QImage &whole, const QImage &damaged)
-{
-    const QImage a = whole.convertToFormat(QImage::Format_RGB32);
-    const QImage b = damaged.convertToFormat(QImage::Format_RGB32);
-    if (a.isNull() || a.size() != b.size())
-        return -1;
-    int lost = 0;
-    for (int by = 0; by < a.height(); by += 8) {
-        for (int bx = 0; bx < a.width(); bx += 8) {
-            qint64 sum = 0;
-            qint64 samples = 0;
-            for (int y = by; y < std::min(by + 8, a.height()); ++y) {
-                const auto *p = reinterpret_cast<const QRgb *>(a.constScanLine(y));
-                const auto *q = reinterpret_cast<const QRgb *>(b.constScanLine(y));
-                for (int x = bx; x < std::min(bx + 8, a.width()); ++x) {
-                    sum += std::abs(qRed(p[x]) - qRed(q[x])) + std::abs(qGreen(p[x]) - qGreen(q[x]))
-                           + std::abs(qBlue(p[x]) - qBlue(q[x]));
-                    samples += 3;
-                }
-            }
-            if (sum > 8 * samples)
-                ++lost;
-        }
-    }
-    return lost;
-}
-
-// Where the data of jpeg's last scan starts; -1 where it has none.
-qsizetype lastScanData(const QByteArray &jpeg)
-{
-    const qsizetype sos = jpeg.lastIndexOf(QByteArray("\xff\xda", 2));
-    if (sos < 0 || sos + 4 > jpeg.size())
-        return -1;
-    return sos + 2 + ((uchar(jpeg[sos + 2]) << 8) | uchar(jpeg[sos + 3]));
 }
 
 int zeroTails(const QString &dir, const QStringList &files)

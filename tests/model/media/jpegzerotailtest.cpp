@@ -1,4 +1,5 @@
 #include "common/fixtures.h"
+#include "common/jpegtails.h"
 #include "common/scopedsettings.h"
 #include "common/testregistry.h"
 #include "model/documents/imagecreator.h"
@@ -32,41 +33,6 @@ const QHash<QString, QStringList> kKinds{
     {QStringLiteral("arithmetic"), {QStringLiteral("-arithmetic")}},
     {QStringLiteral("progressive"), {QStringLiteral("-progressive")}},
 };
-
-// Where the data of jpeg's last scan starts.
-qsizetype lastScanData(const QByteArray &jpeg)
-{
-    const qsizetype sos = jpeg.lastIndexOf(QByteArray("\xff\xda", 2));
-    return sos < 0 ? -1 : sos + 2 + ((uchar(jpeg[sos + 2]) << 8) | uchar(jpeg[sos + 3]));
-}
-
-// The blocks of 8 x 8 pixels whose pixels in damaged differ from those in whole by more than 8 on
-// average: lost to the damage.
-int lostBlocks(const QImage &whole, const QImage &damaged)
-{
-    const QImage a = whole.convertToFormat(QImage::Format_RGB32);
-    const QImage b = damaged.convertToFormat(QImage::Format_RGB32);
-    if (a.isNull() || a.size() != b.size())
-        return -1;
-    int lost = 0;
-    for (int by = 0; by < a.height(); by += 8) {
-        for (int bx = 0; bx < a.width(); bx += 8) {
-            int sum = 0;
-            int samples = 0;
-            for (int y = by; y < std::min(by + 8, a.height()); ++y) {
-                for (int x = bx; x < std::min(bx + 8, a.width()); ++x) {
-                    const QRgb p = a.pixel(x, y);
-                    const QRgb q = b.pixel(x, y);
-                    sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-                    samples += 3;
-                }
-            }
-            if (sum > 8 * samples)
-                ++lost;
-        }
-    }
-    return lost;
-}
 
 } // namespace
 
