@@ -206,11 +206,12 @@ convert "$work/deep.jpg" -resize '8000x6000!' -depth 16 -compress Zip "$work/dee
 rm -f "$work/deep.jpg"
 decoded=$((8000 * 6000 * 3 * 2))
 # Each program's peak memory as the kernel counts it (GNU time's %M, in KiB); convert's of its
-# last run, right after ours.
-read -r deep_total deep_save deep_bytes deep_source deep_peer deep_peak _ \
-  < <(/usr/bin/time -f %M -o "$work/ours.rss" env QT_QPA_PLATFORM=offscreen \
-        "$bin/bench_edits" rotate-save-pages "$work/deep.tif" "$runs" \
-        /usr/bin/time -f %M -o "$work/peer.rss" convert "$work/deep.tif" -rotate 90 "$work/peer.tif")
+# last run, right after ours. The figures go through a file, so that GNU time has written ours
+# before it is read.
+/usr/bin/time -f %M -o "$work/ours.rss" env QT_QPA_PLATFORM=offscreen \
+  "$bin/bench_edits" rotate-save-pages "$work/deep.tif" "$runs" \
+  /usr/bin/time -f %M -o "$work/peer.rss" convert "$work/deep.tif" -rotate 90 "$work/peer.tif" > "$work/deep.out"
+read -r deep_total deep_save deep_bytes deep_source deep_peer deep_peak _ < "$work/deep.out"
 ours_rss=$(tail -1 "$work/ours.rss"); peer_rss=$(tail -1 "$work/peer.rss")
 echo "rotate and save, 16-bit RGB TIFF of 8000 x 6000 (Deflate), median s: ours ${deep_save} (the page's samples"
 echo "  moved, Deflate again, read back), ours ${deep_total} with the turn on screen; convert -rotate 90 ${deep_peer}"
